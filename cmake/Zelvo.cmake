@@ -1,0 +1,24 @@
+# zelvo_test(NAME SOURCES file... [LIBS lib...])
+# One GoogleTest binary beside the code it tests, its cases registered with CTest.
+function(zelvo_test name)
+  if(NOT ZELVO_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELVO_BIN=${CMAKE_BINARY_DIR}/bin")
+endfunction()
+
+# zelvo_module(TARGET OUTPUT file-name SOURCES file... [LIBS lib...])
+# A shared library loaded by file name at run time (engine modules, the dictionary
+# database); it keeps the exact file name the host builds.
+function(zelvo_module target)
+  cmake_parse_arguments(M "" "OUTPUT" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${M_SOURCES})
+  target_link_libraries(${target} PRIVATE ${M_LIBS})
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX "" OUTPUT_NAME ${M_OUTPUT})
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+endfunction()

@@ -1,0 +1,87 @@
+// A minimal COM server module: one class whose object counts references and
+// answers a fixed number through slot 3.
+#include <atomic>
+
+#include "platform/com/com.h"
+
+namespace {
+
+constexpr CLSID CLSID_Counter = MakeGuid("{5A0F0001-0000-4000-8000-00000000C0DE}");
+constexpr IID IID_ICounter = MakeGuid("{5A0F0002-0000-4000-8000-00000000C0DE}");
+
+std::atomic<int> g_objects{0};
+
+struct ICounter : IUnknown {
+  virtual int Answer() = 0;
+};
+
+class CCounter final : public ICounter {
+ public:
+  CCounter() { ++g_objects; }
+  ~CCounter() { --g_objects; }
+  HRESULT QueryInterface(REFIID iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid != IID_IUnknown && iid != IID_ICounter) return E_NOINTERFACE;
+    *out = static_cast<ICounter*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  int Answer() override { return 42; }
+
+ private:
+  std::atomic<ULONG> refs_{0};
+};
+
+class CFactory final : public IClassFactory {
+ public:
+  HRESULT QueryInterface(REFIID iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid != IID_IUnknown && iid != IID_IClassFactory) return E_NOINTERFACE;
+    *out = static_cast<IClassFactory*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    auto* object = new CCounter;
+    HRESULT hr = object->QueryInterface(iid, out);
+    if (FAILED(hr)) delete object;
+    return hr;
+  }
+  HRESULT LockServer(BOOL) override { return E_NOTIMPL; }
+
+ private:
+  std::atomic<ULONG> refs_{0};
+};
+
+}  // namespace
+
+ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (clsid != CLSID_Counter) return CLASS_E_CLASSNOTAVAILABLE;
+  auto* factory = new CFactory;
+  HRESULT hr = factory->QueryInterface(iid, out);
+  if (FAILED(hr)) delete factory;
+  return hr;
+}
+
+ZELVO_EXPORT HRESULT DllCanUnloadNow() { return g_objects == 0 ? S_OK : S_FALSE; }
+ZELVO_EXPORT HRESULT DllRegisterServer() { return S_OK; }
+ZELVO_EXPORT HRESULT DllUnregisterServer() { return S_OK; }
