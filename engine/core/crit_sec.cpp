@@ -1,0 +1,9 @@
+#include "engine/core/crit_sec.h"
+
+CCritSec::CCritSec() : mutex_(std::make_unique<std::recursive_mutex>()) {}
+
+CCritSec::~CCritSec() = default;
+
+void CCritSec::Enter() { mutex_->lock(); }
+
+void CCritSec::Leave() { mutex_->unlock(); }

@@ -1,0 +1,5 @@
+#include "engine/core/error_hooks.h"
+
+int ReportArrayError(int sourceLine, const char* /*format*/, ...) { return sourceLine; }
+
+int ReportStringError(int sourceLine, const char* /*format*/, ...) { return sourceLine; }

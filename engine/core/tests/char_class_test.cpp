@@ -1,0 +1,84 @@
+#include "engine/core/char_class.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+char B(int byte) { return char(byte); }
+
+TEST(CharClass, sample_bytes_carry_their_masks) {
+  struct Case { int byte; uint8_t mask; };
+  constexpr Case kCases[] = {
+      {'a', 0x05}, {'z', 0x05}, {'A', 0x0A}, {'Z', 0x0A}, {'0', 0x20}, {'$', 0x20},
+      {' ', 0x00}, {'\'', 0x40}, {'-', 0x40}, {'.', 0x40}, {',', 0x80}, {'?', 0x80},
+      {0x00, 0x10}, {0x1F, 0x10}, {0x81, 0x01}, {0xA4, 0x01}, {0xA6, 0x01}, {0xA5, 0x02},
+      {0xB5, 0x02}, {0x87, 0x00}, {0x9C, 0x20}, {0xC8, 0x20}, {0xDA, 0x20}, {0xC1, 0x80},
+      {0xA8, 0x80}, {0xAD, 0x80}, {0xC2, 0x40}, {0xFC, 0x00}, {0xFF, 0x10},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(g_charClass[c.byte], c.mask) << std::hex << c.byte;
+}
+
+struct CaseMapCase {
+  int byte;
+  int mode;
+  int upper;
+  int lower;
+};
+
+// ToUpperChar / ToLowerChar in both modes; other modes only lower A-Z.
+constexpr CaseMapCase kCaseMaps[] = {
+    {'a', 0, 'A', 'a'},   {'A', 0, 'A', 'a'},   {0x98, 0, 'Y', 0x98}, {'Y', 0, 'Y', 'y'},
+    {0xA0, 0, 0xB5, 0xA0}, {0xB5, 0, 0xB5, 0xA0}, {0xA4, 0, 0xA5, 0xA4}, {0xA5, 0, 0xA5, 0xA4},
+    {0x81, 0, 0x9A, 0x81}, {0x94, 0, 0x99, 0x94}, {0xEC, 0, 0xED, 0xEC}, {0x91, 0, 0x91, 0x91},
+    {'1', 0, '1', '1'},
+    {'a', 1, 'a', 'a'},   {'A', 1, 'A', 'a'},   {0xA0, 1, 0x80, 0xA0}, {0x80, 1, 0x80, 0xA0},
+    {0xE0, 1, 0x90, 0xE0}, {0x90, 1, 0x90, 0xE0}, {0xF1, 1, 0xF0, 0xF1}, {0xF0, 1, 0xF0, 0xF1},
+    {'a', 7, 'a', 'a'},   {'A', 7, 'A', 'a'},   {0xB5, 7, 0xB5, 0xB5},
+};
+
+class CaseMaps : public testing::TestWithParam<CaseMapCase> {};
+
+TEST_P(CaseMaps, upper_and_lower) {
+  const CaseMapCase& c = GetParam();
+  EXPECT_EQ(ToUpperChar(B(c.byte), c.mode), B(c.upper));
+  EXPECT_EQ(ToLowerChar(B(c.byte), c.mode), B(c.lower));
+}
+
+INSTANTIATE_TEST_SUITE_P(CharClass, CaseMaps, testing::ValuesIn(kCaseMaps));
+
+// Every capital made by ToUpperChar lowers back, except y-diaeresis -> Y.
+TEST(CharClass, upper_case_lowers_back_in_both_modes) {
+  for (int mode : {0, 1}) {
+    for (int b = 0; b < 256; ++b) {
+      char upper = ToUpperChar(B(b), mode);
+      if (upper == B(b) || b == 0x98) continue;
+      EXPECT_EQ(ToLowerChar(upper, mode), B(b)) << "mode " << mode << " byte " << b;
+      EXPECT_TRUE(IsUpperLetter(upper, mode));
+      EXPECT_FALSE(IsUpperLetter(B(b), mode));
+    }
+  }
+  EXPECT_FALSE(IsUpperLetter('5', 0));
+}
+
+TEST(CharClass, lexical_maps_follow_their_own_pairs) {
+  struct Case { int byte; int upper; int lower; };
+  constexpr Case kCases[] = {
+      {'a', 'A', 'a'},    {'Z', 'Z', 'z'},    {0xA0, 0xB5, 0xA0}, {0xB5, 0xB5, 0xA0},
+      {0x91, 0x92, 0x91}, {0x92, 0x92, 0x91}, {0xB3, 0xB4, 0xB3}, {0xB4, 0xB4, 0xB3},
+      {0xC4, 0xC4, 0x84}, {0x84, 0x8E, 0x84}, {0x94, 0x94, 0x94}, {0x99, 0x99, 0x99},
+      {0x86, 0x86, 0x86}, {0x8F, 0x8F, 0x8F}, {'?', '?', '?'},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ToUpperCp850(nullptr, B(c.byte)), B(c.upper)) << std::hex << c.byte;
+    EXPECT_EQ(ToLowerCp850(nullptr, B(c.byte)), B(c.lower)) << std::hex << c.byte;
+  }
+}
+
+// The ordinal indicators have no capital; upper-casing "1a" with the
+// feminine indicator must not turn it into a-ring.
+TEST(CharClass, keeps_ordinal_indicators_when_upper_casing) {
+  EXPECT_EQ(ToUpperCp850(nullptr, B(0xA6)), B(0xA6));
+  EXPECT_EQ(ToUpperCp850(nullptr, B(0xA7)), B(0xA7));
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "engine/core/text_utils.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "engine/core/cstr.h"
+#include "platform/kelds40/kelds40.h"
+
+namespace {
+
+constexpr int kMaxCopyBytes = 1024;
+constexpr int kConcatLocalMax = 1024;
+
+int Length(const char* s) { return int(std::strlen(s)); }
+
+uint8_t FoldAscii(char ch) {
+  uint8_t b = uint8_t(ch);
+  return b >= 0x41 && b <= 0x5A ? uint8_t(b + 0x20) : b;
+}
+
+// Membership of ch in a NUL-terminated set of bytes; NUL is never a member.
+int InSet(const char* set, char ch) { return ch != '\0' && std::strchr(set, ch) != nullptr; }
+
+}  // namespace
+
+// --- Bounded copies and edits -------------------------------------------------
+
+const char* CopySubstring(const char* src, int start, int count, char* dst, int dstMax) {
+  int length = Length(src);
+  if (start < 0) start = 0;
+  if (start > length) start = length;
+  int n = count < dstMax ? count : dstMax;
+  if (n > length - start) n = length - start;
+  if (n < 0) n = 0;
+  std::memmove(dst, src + start, size_t(n));
+  dst[n] = '\0';
+  return src + start + n;
+}
+
+void CopyString(const char* src, char* dst, int dstMax) { CopySubstring(src, 0, Length(src), dst, dstMax); }
+
+void CopyBytes(const char* src, char* dst, int n) {
+  if (n <= 0) return;
+  std::memmove(dst, src, size_t(n < kMaxCopyBytes ? n : kMaxCopyBytes));
+}
+
+int CopyIfAvailable(const char* src, int available, char* dst, int n) {
+  if (n <= 0 || n > available) return 0;
+  std::memcpy(dst, src, size_t(n));
+  return n;
+}
+
+void ConcatStrings(const char* a, const char* b, char* dst, int dstMax) {
+  if (dstMax < 0) return;
+  char local[kConcatLocalMax + 4];
+  std::unique_ptr<char[]> heap;
+  char* aside = local;
+  if (dstMax > kConcatLocalMax) {
+    heap.reset(new (std::nothrow) char[size_t(dstMax) + 1]);
+    if (heap == nullptr) return;  // dst keeps what it had
+    aside = heap.get();
+  }
+  CopyString(b, aside, dstMax);  // b may be dst
+  int n = Length(a) < dstMax ? Length(a) : dstMax;
+  std::memmove(dst, a, size_t(n));
+  CopyString(aside, dst + n, dstMax - n);
+}
+
+void AppendSubstring(const char* text, int start, int count, char* dst, int dstMax) {
+  int used = Length(dst);
+  if (used > dstMax) return;
+  CopySubstring(text, start, count, dst + used, dstMax - used);
+}
+
+void DeleteChars(char* str, int pos, int n) {
+  int length = Length(str);
+  if (pos < 0 || pos >= length || n <= 0) return;
+  if (n > length - pos) n = length - pos;
+  std::memmove(str + pos, str + pos + n, size_t(length - pos - n) + 1);
+}
+
+void TrimRight(char* str) {
+  int length = Length(str);
+  while (length > 0 && str[length - 1] == ' ') str[--length] = '\0';
+}
+
+void PascalToCString(char* buf) {
+  int length = uint8_t(buf[0]);
+  std::memmove(buf, buf + 1, size_t(length));
+  buf[length] = '\0';
+}
+
+void CToPascalString(char* buf) {
+  int length = Length(buf);
+  if (length > 255) length = 255;
+  std::memmove(buf + 1, buf, size_t(length));
+  buf[0] = char(length);
+}
+
+// --- Searching and comparing -------------------------------------------------
+
+int FindChar(char ch, const char* str) {
+  if (ch == '\0') return 0;
+  const char* hit = std::strchr(str, ch);
+  return hit != nullptr ? int(hit - str) + 1 : 0;
+}
+
+int FindLastChar(char ch, const char* str) {
+  if (ch == '\0') return 0;
+  const char* hit = std::strrchr(str, ch);
+  return hit != nullptr ? int(hit - str) + 1 : 0;
+}
+
+const char* FindLastCharPtr(const char* str, char ch) { return std::strrchr(str, ch); }
+
+int CountChar(char ch, const char* str) {
+  int n = 0;
+  for (; *str != '\0'; ++str) n += *str == ch;
+  return n;
+}
+
+int FindCharOfSet(const char* set, const char* str) {
+  if (set == nullptr || str == nullptr) return 0;
+  for (int i = 0; str[i] != '\0'; ++i) {
+    if (InSet(set, str[i])) return i + 1;
+  }
+  return 0;
+}
+
+int FindString(const char* pattern, const char* str) {
+  const char* hit = std::strstr(str, pattern);
+  return hit != nullptr ? int(hit - str) + 1 : 0;
+}
+
+int FindSubstring(const char* pattern, const char* text) {
+  int n = Length(pattern);
+  int length = Length(text);
+  if (length < n || n == 0) return 0;
+  int k = FindChar(pattern[0], text) - 1;
+  while (k >= 0) {
+    int i = 1;
+    while (i < n && pattern[i] == text[k + i]) ++i;
+    if (i == n) return k + 1;
+    int next = FindChar(pattern[0], text + k + 1);
+    if (next == 0) return 0;
+    k += next;
+  }
+  return 0;
+}
+
+int CompareStrings(const char* a, const char* b) {
+  int c = std::strcmp(a, b);  // strcmp compares as unsigned char
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int EqualStrings(const char* a, const char* b) { return std::strcmp(a, b) == 0 ? 1 : 0; }
+
+int CompareNameKeys(const char* a, const char* b) { return CompareNoCaseAscii(a, b); }
+
+int CompareNoCaseAscii(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    int d = FoldAscii(*a) - FoldAscii(*b);
+    if (d != 0 || *a == '\0') return d;
+  }
+}
+
+int CompareNoCaseAsciiN(const char* a, const char* b, int n) {
+  for (int i = 0; i < n; ++i) {
+    int d = FoldAscii(a[i]) - FoldAscii(b[i]);
+    if (d != 0 || a[i] == '\0') return d;
+  }
+  return 0;
+}
+
+// --- Character tests and constant hooks ---------------------------------------
+
+int IsQuoteChar(CEngine*, char ch) { return InSet("\"'", ch); }
+int IsQuoteMark(CEngine*, char ch) { return InSet("\"'", ch); }
+int IsBracketChar(CEngine*, char ch) { return InSet("()<>[]{}", ch); }
+int IsOpeningBracket(CEngine*, char ch) { return InSet("(<[{", ch); }
+int IsClosingBracket(CEngine*, char ch) { return InSet(")>]}", ch); }
+int IsApostrophe(CEngine*, char ch) { return InSet("'\xC2", ch); }
+int IsAmpOrHash(CEngine*, char ch) { return InSet("&#", ch); }
+int IsVowelAEIO(CEngine*, char ch) { return InSet("AEIOaeio", ch); }
+
+int IsVowelChar(CEngine*, char ch) {
+  static constexpr char kVowels[] =
+      "AEIOUYaeiouy"
+      "\x81\x82\x83\x84\x85\x88\x89\x8A\x8B\x8C\x8E\x90\x91\x92\x93\x96\x97\x9A"
+      "\xA0\xA1\xA2\xA3\xB3\xB4\xB5\xB6\xB7\xC4\xD2\xD3\xD4\xD6\xD7\xD8\xE0\xE2"
+      "\xE9\xEA\xEB";
+  return InSet(kVowels, ch);
+}
+
+int ReturnFalseHook(CEngine*, char) { return 0; }
+int LexicalWordHook() { return 0; }
+CEngine* EngineIdentityHook(CEngine* engine) { return engine; }
+
+// --- Host wide strings <-> engine text ------------------------------------------
+
+int AnsiToWideString(std::u16string& out, const char* text, int16_t language) {
+  if (text == nullptr || text[0] == '\0') return 0;
+  int length = Length(text);
+  out.assign(size_t(length), u'\0');
+  for (int i = 0; i < length; ++i) {
+    char windows = '\0';
+    ConvertOemToAnsiN(language, text + i, &windows, 1);
+    out[size_t(i)] = ConvertAnsiCharToWide(uint8_t(windows), language);
+  }
+  return length;
+}
+
+void WideToAnsiString(const std::u16string& wide, CStr& out, int16_t language) {
+  int length = int(wide.size());
+  out.Fill(length, ' ');
+  if (out.Length() != length || length == 0) return;  // Fill could not grow
+  char* text = out.At(1);
+  ConvertWideToAnsiN(wide.data(), text, length);
+  ConvertAnsiToOemN(language, text, text, length);
+}
+
+// --- Automation functions ------------------------------------------------------
+
+HostString StubGetHostString(const WCHAR*) { return nullptr; }
+HostString StubAllocHostString(const char*, uint32_t) { return nullptr; }
+HostString StubHostStringFrom(const WCHAR*, uint32_t) { return nullptr; }
+uint32_t StubZero(HostString) { return 0; }
+uint32_t StubHostStringLength(HostString) { return 0; }
+void StubFreeHostString(HostString) {}
+void StubInitHostValue(HostValue*) {}
+void StubClearHostValue(HostValue*) {}
+
+HRESULT StubCreateHostObject(REFCLSID, IUnknown*, DWORD, REFIID, void**) { return E_NOTIMPL; }
