@@ -1,0 +1,193 @@
+#include "platform/zelvoldb/dictionary_file.h"
+
+#include <sqlite3.h>
+
+#include "platform/zelvoldb/store_schema.h"
+
+namespace zelvoldb {
+
+const char* const kCandidatesSql =
+    "SELECT id, kind, headword FROM entries WHERE first_word = ?1 ORDER BY kind, words DESC, id";
+const char* const kEntrySql = "SELECT headword, code, pairs, text FROM entries WHERE id = ?1";
+const char* const kHeadwordSql = "SELECT id FROM entries WHERE headword = ?1 ORDER BY id";
+
+namespace {
+
+// Resets a statement whatever way the caller leaves.
+class CStatementUse {
+ public:
+  explicit CStatementUse(sqlite3_stmt* s) : s_(s) {}
+  ~CStatementUse() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+  }
+  CStatementUse(const CStatementUse&) = delete;
+  CStatementUse& operator=(const CStatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* s_;
+};
+
+std::string ColumnBytes(sqlite3_stmt* s, int column) {
+  const void* data = sqlite3_column_blob(s, column);
+  int size = sqlite3_column_bytes(s, column);
+  return data ? std::string(static_cast<const char*>(data), size) : std::string();
+}
+
+bool BindText(sqlite3_stmt* s, std::string_view text) {
+  return sqlite3_bind_blob(s, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+         SQLITE_OK;
+}
+
+std::vector<CodeForm> DecodePairs(const std::string& bytes) {
+  std::vector<CodeForm> pairs;
+  auto value = [&](size_t at) {
+    auto low = static_cast<uint8_t>(bytes[at]), high = static_cast<uint8_t>(bytes[at + 1]);
+    return static_cast<int16_t>(low | (high << 8));
+  };
+  for (size_t at = 0; at + 4 <= bytes.size(); at += 4) pairs.push_back({value(at), value(at + 2)});
+  return pairs;
+}
+
+// Runs `sql` (no parameters) and calls row(statement) for each row.
+template <class Row>
+bool ForEachRow(sqlite3* db, const char* sql, Row row) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) return false;
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) row(s);
+  sqlite3_finalize(s);
+  return rc == SQLITE_DONE;
+}
+
+// An SQLite URI for `path` that opens it as immutable: the dictionaries are
+// read-only data, so SQLite takes no file lock per statement (most of a
+// look-up's cost otherwise). Every byte outside the unreserved set is escaped.
+std::string ImmutableUri(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                 c == '/' || c == '.' || c == '_' || c == '-' || c == '~';
+    if (plain) {
+      uri.push_back(static_cast<char>(c));
+    } else {
+      uri += {'%', kHex[c >> 4], kHex[c & 15]};
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+std::unique_ptr<CDictionaryFile> CDictionaryFile::Open(const std::string& path,
+                                                       std::string* error) {
+  std::unique_ptr<CDictionaryFile> file(new CDictionaryFile);
+  if (sqlite3_open_v2(ImmutableUri(path).c_str(), &file->db_,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                      nullptr) != SQLITE_OK) {
+    if (error) *error = file->db_ ? sqlite3_errmsg(file->db_) : "cannot open";
+    return nullptr;
+  }
+  std::string format;
+  bool read = ForEachRow(file->db_, "SELECT key, value FROM meta", [&](sqlite3_stmt* s) {
+    std::string key = ColumnBytes(s, 0), value = ColumnBytes(s, 1);
+    if (key == kMetaFormat) format = value;
+    if (key == kMetaDirection) file->direction_ = value;
+    if (key == kMetaTemplate) file->template_ = value;
+    if (key == kMetaTemplateAnsi) file->templateAnsi_ = value;
+  });
+  if (!read || format != kFormatVersion || file->direction_.empty()) {
+    if (error) *error = "not a dictionary of format " + std::string(kFormatVersion);
+    return nullptr;
+  }
+  if (!file->Prepare(error)) return nullptr;
+  return file;
+}
+
+bool CDictionaryFile::Prepare(std::string* error) {
+  for (auto [sql, statement] : {std::pair{kCandidatesSql, &candidates_}, std::pair{kEntrySql, &entry_},
+                                std::pair{kHeadwordSql, &headword_}}) {
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
+        SQLITE_OK) {
+      if (error) *error = sqlite3_errmsg(db_);
+      return false;
+    }
+  }
+  return true;
+}
+
+CDictionaryFile::~CDictionaryFile() {
+  sqlite3_finalize(candidates_);
+  sqlite3_finalize(entry_);
+  sqlite3_finalize(headword_);
+  sqlite3_close(db_);
+}
+
+bool CDictionaryFile::FindCandidates(std::string_view token, TokenCandidates* out) {
+  *out = {};
+  CStatementUse use(candidates_);
+  if (!BindText(candidates_, token)) return false;
+  int rc;
+  while ((rc = sqlite3_step(candidates_)) == SQLITE_ROW) {
+    int64_t id = sqlite3_column_int64(candidates_, 0);
+    auto kind = static_cast<EntryKind>(sqlite3_column_int(candidates_, 1));
+    if (kind == EntryKind::kWord) out->words.push_back(id);
+    if (kind == EntryKind::kPhrase) out->phrases.push_back({id, ColumnBytes(candidates_, 2)});
+    if (kind == EntryKind::kExpression) out->expressions.push_back({id, ColumnBytes(candidates_, 2)});
+  }
+  return rc == SQLITE_DONE;
+}
+
+bool CDictionaryFile::LoadEntry(int64_t id, StoredEntry* out) {
+  CStatementUse use(entry_);
+  if (sqlite3_bind_int64(entry_, 1, id) != SQLITE_OK || sqlite3_step(entry_) != SQLITE_ROW)
+    return false;
+  out->headword = ColumnBytes(entry_, 0);
+  out->code = ColumnBytes(entry_, 1);
+  out->pairs = DecodePairs(ColumnBytes(entry_, 2));
+  out->text = ColumnBytes(entry_, 3);
+  out->valid = true;
+  return true;
+}
+
+bool CDictionaryFile::FindHeadword(std::string_view headword, std::vector<int64_t>* ids) {
+  ids->clear();
+  CStatementUse use(headword_);
+  if (!BindText(headword_, headword)) return false;
+  int rc;
+  while ((rc = sqlite3_step(headword_)) == SQLITE_ROW) ids->push_back(sqlite3_column_int64(headword_, 0));
+  return rc == SQLITE_DONE;
+}
+
+bool CDictionaryFile::LoadFlex(FlexData* out) {
+  *out = {};
+  auto inRange = [](int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; };
+  bool ok = ForEachRow(db_, "SELECT idx, value FROM flex_header", [&](sqlite3_stmt* s) {
+    int64_t i = sqlite3_column_int64(s, 0);
+    if (inRange(i, 0, 17)) out->header[i] = static_cast<int16_t>(sqlite3_column_int(s, 1));
+  });
+  ok = ok && ForEachRow(db_, "SELECT idx, value FROM flex_entries", [&](sqlite3_stmt* s) {
+    int64_t i = sqlite3_column_int64(s, 0);
+    if (inRange(i, 1, 300)) out->entries[i - 1] = static_cast<int16_t>(sqlite3_column_int(s, 1));
+  });
+  ok = ok && ForEachRow(db_, "SELECT code, forms FROM paradigms", [&](sqlite3_stmt* s) {
+    int64_t code = sqlite3_column_int64(s, 0), forms = sqlite3_column_int64(s, 1);
+    if (!inRange(code, 1, 32767) || !inRange(forms, 0, 1000)) return;
+    if (out->forms.size() <= static_cast<size_t>(code)) {
+      out->forms.resize(code + 1);
+      out->known.resize(code + 1);
+    }
+    out->forms[code].assign(forms, "&");
+    out->known[code] = true;
+  });
+  ok = ok && ForEachRow(db_, "SELECT code, form, text FROM forms", [&](sqlite3_stmt* s) {
+    int64_t code = sqlite3_column_int64(s, 0), form = sqlite3_column_int64(s, 1);
+    if (code < 1 || static_cast<size_t>(code) >= out->forms.size()) return;
+    auto& texts = out->forms[code];
+    if (form >= 1 && static_cast<size_t>(form) <= texts.size()) texts[form - 1] = ColumnBytes(s, 2);
+  });
+  return ok;
+}
+
+}  // namespace zelvoldb

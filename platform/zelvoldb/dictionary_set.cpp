@@ -1,0 +1,189 @@
+#include "platform/zelvoldb/dictionary_set.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/zelvoldb/store_schema.h"
+
+namespace zelvoldb {
+
+namespace {
+
+bool SameAsciiNoCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool HasDictionaryExtension(const std::filesystem::path& file) {
+  return SameAsciiNoCase(file.extension().string(), kFileExtension);
+}
+
+// The dictionary files of the folder that belong to `prefix`, by file name.
+std::vector<std::shared_ptr<CDictionaryFile>> OpenFolder(const std::string& folder,
+                                                         std::string_view prefix) {
+  std::vector<std::filesystem::path> paths;
+  std::error_code error;
+  for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+    if (item.is_regular_file(error) && HasDictionaryExtension(item.path())) paths.push_back(item.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<std::shared_ptr<CDictionaryFile>> files;
+  for (const auto& path : paths) {
+    std::shared_ptr<CDictionaryFile> file = CDictionaryFile::Open(path.string(), nullptr);
+    if (file && SameAsciiNoCase(file->direction(), prefix)) files.push_back(std::move(file));
+  }
+  return files;
+}
+
+std::vector<std::string_view> WindowTexts(std::string_view head, const DictPhraseWord* window,
+                                          int slots) {
+  std::vector<std::string_view> texts{head};
+  for (int i = 1; i < slots; ++i)
+    texts.emplace_back(window[i].text, strnlen(window[i].text, kWindowWordMax));
+  return texts;
+}
+
+// The word entry of the answer: the token's first entry, else a stub.
+bool LoadWord(CDictionaryFile& file, const std::vector<int64_t>& words, size_t index,
+              std::string_view token, StoredEntry* out) {
+  if (index < words.size()) return file.LoadEntry(words[index], out);
+  *out = StoredEntry{std::string(token), std::string(), {}, "#", false};
+  return true;
+}
+
+bool LoadPhrase(CDictionaryFile& file, int64_t id, SearchAnswer* answer) {
+  if (!file.LoadEntry(id, &answer->phrase)) return false;
+  answer->hasPhrase = true;
+  answer->phraseHeadword = answer->phrase.headword;
+  answer->phrase.headword = ContinuationOf(answer->phraseHeadword);
+  return true;
+}
+
+HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
+                  const std::vector<std::string_view>& words, const TokenCandidates& found,
+                  SearchAnswer* answer) {
+  int phrase = -1;
+  if (request.resultIndex == 0 && request.withPhrase)
+    phrase = FindLongestPhrase(words, found.phrases, request.moreThan);
+  if (found.words.empty() && phrase < 0) return S_FALSE;
+  size_t results = std::max<size_t>(found.words.size(), 1);
+  auto index = static_cast<size_t>(request.resultIndex);
+  if (request.resultIndex < 0 || index >= results) return S_FALSE;
+  if (!LoadWord(file, found.words, index, words[0], &answer->word)) return E_FAIL;
+  answer->nextResult = index + 1 < found.words.size() ? static_cast<int32_t>(index + 1) : 0;
+  if (phrase < 0) {
+    answer->keyWords.assign(words.begin(), words.begin() + 1);
+    return S_OK;
+  }
+  if (!LoadPhrase(file, found.phrases[phrase].id, answer)) return E_FAIL;
+  size_t covered = SplitWords(answer->phraseHeadword).size();
+  answer->keyWords.assign(words.begin(), words.begin() + covered);
+  return S_OK;
+}
+
+HRESULT SearchWindow(CDictionaryFile& file, const SearchRequest& request,
+                     std::string_view token, const TokenCandidates& found,
+                     SearchAnswer* answer) {
+  std::vector<PhraseCandidate> candidates = found.phrases;
+  candidates.insert(candidates.end(), found.expressions.begin(), found.expressions.end());
+  std::sort(candidates.begin(), candidates.end(),
+            [](const PhraseCandidate& a, const PhraseCandidate& b) { return a.id < b.id; });
+  int slots = std::clamp(request.windowSlots, 1, static_cast<int>(kPhraseWindowMax));
+  std::vector<WindowMatch> matches =
+      MatchWindow(WindowTexts(token, request.window, slots), candidates, request.moreThan);
+  auto index = static_cast<size_t>(request.resultIndex);
+  if (request.resultIndex < 0 || index >= matches.size()) return S_FALSE;
+  const WindowMatch& match = matches[index];
+  if (!LoadWord(file, found.words, 0, token, &answer->word)) return E_FAIL;
+  if (!LoadPhrase(file, candidates[match.candidate].id, answer)) return E_FAIL;
+  answer->slots = match.slots;
+  answer->nextResult = index + 1 < matches.size() ? static_cast<int32_t>(index + 1) : 0;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAnswer* answer) {
+  std::vector<std::string_view> words = SplitWords(request.key.substr(0, kKeyMax));
+  // A key that begins with a blank has no token.
+  if (words.empty() || request.key.front() == ' ') return S_FALSE;
+  TokenCandidates found;
+  if (!file.FindCandidates(words[0], &found)) return E_FAIL;
+  answer->headsExpressions = !found.expressions.empty();
+  if (request.window) return SearchWindow(file, request, words[0], found, answer);
+  return SearchKey(file, request, words, found, answer);
+}
+
+HRESULT CDictionarySet::Open(std::string_view prefix, const std::string& path, int count,
+                             const char* const* names, HRESULT* results) {
+  Close();
+  std::vector<std::shared_ptr<CDictionaryFile>> candidates = OpenFolder(path, prefix);
+  auto general = std::find_if(candidates.begin(), candidates.end(),
+                              [](const auto& f) { return f->isGeneral(); });
+  if (general == candidates.end()) return E_FAIL;
+  FlexData flex;
+  if (!(*general)->LoadFlex(&flex)) return E_FAIL;
+  for (int i = 0; i < count; ++i) {
+    results[i] = E_FAIL;
+    if (!names[i] || !*names[i]) continue;
+    auto subject = std::find_if(candidates.begin(), candidates.end(), [&](const auto& f) {
+      return !f->isGeneral() && SameAsciiNoCase(f->templateAnsi(), names[i]);
+    });
+    if (subject == candidates.end()) continue;
+    files_.push_back(*subject);
+    results[i] = S_OK;
+  }
+  files_.push_back(*general);
+  on_.assign(files_.size(), false);
+  on_.back() = true;
+  flex_ = std::move(flex);
+  return S_OK;
+}
+
+void CDictionarySet::Close() {
+  files_.clear();
+  on_.clear();
+  flex_ = {};
+}
+
+HRESULT CDictionarySet::SetTemplate(int index, bool on) {
+  if (index < 0 || index >= generalNumber()) return E_INVALIDARG;
+  on_[index] = on;
+  return S_OK;
+}
+
+std::shared_ptr<CDictionaryFile> CDictionarySet::File(int number) const {
+  if (!isOpen() || number >= dictionaryCount()) return nullptr;
+  return files_[number < 0 ? generalNumber() : number];
+}
+
+std::string CDictionarySet::NameOf(int number) const {
+  std::shared_ptr<CDictionaryFile> file = File(number);
+  return file ? file->templateAnsi() : std::string();
+}
+
+HRESULT CDictionarySet::Search(const SearchRequest& request, bool alternate,
+                               int16_t* dictNumber, SearchAnswer* answer) {
+  *answer = {};
+  if (!isOpen()) return E_UNEXPECTED;
+  int first = *dictNumber < 0 ? (alternate ? generalNumber() : 0) : *dictNumber;
+  int last = alternate ? first : dictionaryCount() - 1;
+  *dictNumber = -1;
+  if (alternate && first >= dictionaryCount()) return E_INVALIDARG;
+  for (int n = first; n <= last; ++n) {
+    if (!alternate && !on_[n]) continue;
+    *answer = {};
+    HRESULT hr = SearchFile(*files_[n], request, answer);
+    if (hr != S_FALSE) {
+      if (hr == S_OK) *dictNumber = answer->dictNumber = static_cast<int16_t>(n);
+      return hr;
+    }
+  }
+  *answer = {};
+  return S_FALSE;
+}
+
+}  // namespace zelvoldb

@@ -1,0 +1,77 @@
+// The open dictionaries of one direction and the search over them. No COM here:
+// the objects of the component translate their slots into these calls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/com/com.h"
+#include "platform/zelvoldb/dictionary_file.h"
+#include "platform/zelvoldb/dictionary_interfaces.h"
+
+namespace zelvoldb {
+
+// The found byte's request kind that asks for the window search.
+inline constexpr uint8_t kWindowRequest = 23;
+inline constexpr size_t kKeyMax = 255;
+
+struct SearchRequest {
+  std::string_view key;
+  const DictPhraseWord* window = nullptr;  // set: window search over `windowSlots`
+  int windowSlots = 0;
+  int moreThan = 1;                        // a phrase must cover more words
+  int32_t resultIndex = 0;
+  bool withPhrase = true;
+};
+
+struct SearchAnswer {
+  StoredEntry word;
+  bool hasPhrase = false;
+  StoredEntry phrase;             // its headword: the continuation beyond the token
+  std::string phraseHeadword;     // the phrase's headword as stored
+  std::vector<std::string> keyWords;   // key search: the key's words the phrase covers
+  std::vector<SlotMatch> slots;        // window search: the covered slots
+  bool headsExpressions = false;
+  int32_t nextResult = 0;
+  int16_t dictNumber = -1;
+};
+
+// One dictionary's answer: S_OK found, S_FALSE nothing, E_FAIL storage error.
+HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAnswer* answer);
+
+class CDictionarySet {
+ public:
+  // Opens the general dictionary of `prefix` in folder `path` and the subject
+  // dictionaries named (results[i] S_OK or E_FAIL). Closes what was open first.
+  // E_FAIL without a general dictionary (nothing stays open).
+  HRESULT Open(std::string_view prefix, const std::string& path, int count,
+               const char* const* names, HRESULT* results);
+  void Close();
+
+  bool isOpen() const { return !files_.empty(); }
+  int16_t generalNumber() const { return static_cast<int16_t>(files_.size() - 1); }
+  int dictionaryCount() const { return static_cast<int>(files_.size()); }
+  const FlexData& flex() const { return flex_; }
+
+  // Subject dictionary `index` on or off; E_INVALIDARG for no such index.
+  HRESULT SetTemplate(int index, bool on);
+  // The file of dictionary `number` (below 0: the general one); null when none.
+  std::shared_ptr<CDictionaryFile> File(int number) const;
+  // Its name as partB of an entry block hands it out ("" general).
+  std::string NameOf(int number) const;
+
+  // Searches from dictionary *dictNumber on (alternate: that one only) and
+  // sets *dictNumber to the one that answered, -1 when none did.
+  HRESULT Search(const SearchRequest& request, bool alternate, int16_t* dictNumber,
+                 SearchAnswer* answer);
+
+ private:
+  std::vector<std::shared_ptr<CDictionaryFile>> files_;  // subjects first, general last
+  std::vector<bool> on_;
+  FlexData flex_;
+};
+
+}  // namespace zelvoldb

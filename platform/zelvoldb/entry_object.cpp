@@ -1,0 +1,76 @@
+// Entry objects: one entry of a look-up answer, in its whole and its short form.
+#include <cstring>
+
+#include "platform/zelvoldb/com_objects.h"
+#include "platform/zelvoldb/entry_packer.h"
+
+namespace zelvoldb {
+
+namespace {
+
+bool Fits(int32_t size, size_t needed) { return size >= 0 && static_cast<size_t>(size) >= needed; }
+
+void PutTextField(const std::string& text, char* out) {
+  std::memcpy(out, text.data(), text.size());
+  out[text.size()] = 0;
+}
+
+void EmptyBlock(const BlockBuffers& b) {
+  for (auto [size, buffer] : {std::pair{b.headwordSize, b.headword}, std::pair{b.textSize, b.text},
+                              std::pair{b.partBSize, b.partB}, std::pair{b.partASize, b.partA}})
+    if (size > 0) buffer[0] = 0;
+  if (b.codeSize > 0) std::memset(b.code, ' ', b.codeSize);
+  if (b.pairValues > 0) std::memset(b.pairs, 0, sizeof(int16_t) * b.pairValues);
+}
+
+}  // namespace
+
+HRESULT FillBlock(const StoredEntry& entry, const std::string& storedHeadword,
+                  const std::string& dictName, const BlockBuffers& b) {
+  if (!b.headword || !b.code || !b.pairs || !b.text || !b.partB || !b.partA) return E_POINTER;
+  bool fits = Fits(b.headwordSize, entry.headword.size() + 1) &&
+              Fits(b.codeSize, entry.code.size()) && Fits(b.pairValues, 2 * entry.pairs.size()) &&
+              Fits(b.textSize, entry.text.size() + 1) && Fits(b.partBSize, dictName.size() + 1) &&
+              Fits(b.partASize, storedHeadword.size() + 1);
+  EmptyBlock(b);
+  if (!fits) return E_INVALIDARG;
+  PutTextField(entry.headword, b.headword);
+  std::memcpy(b.code, entry.code.data(), entry.code.size());
+  for (size_t i = 0; i < entry.pairs.size(); ++i) {
+    b.pairs[2 * i] = entry.pairs[i].code;
+    b.pairs[2 * i + 1] = entry.pairs[i].form;
+  }
+  PutTextField(entry.text, b.text);
+  PutTextField(dictName, b.partB);
+  PutTextField(storedHeadword, b.partA);
+  return S_OK;
+}
+
+HRESULT CEntryObject::QueryInterface(REFIID iid, void** out) {
+  return Answer(iid, out, {IID_IUnknown, IID_IDictionaryEntry, IID_IDictionaryEntry2});
+}
+
+HRESULT CEntryObject::IsValid(int32_t* exists) {
+  if (!exists) return E_POINTER;
+  *exists = entry_.valid ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT CEntryObject::GetShortEntry(DictShortEntry* out) {
+  if (!out) return E_POINTER;
+  return Guarded([&] {
+    PackShortEntry(entry_, out);
+    return S_OK;
+  });
+}
+
+HRESULT CEntryObject::GetBlock(int32_t headwordSize, char* headword, int32_t codeSize, char* code,
+                               int32_t pairValues, int16_t* pairs, int32_t textSize,
+                               char* translation, int32_t partBSize, char* partB,
+                               int32_t partASize, char* partA) {
+  BlockBuffers block{headwordSize, headword, codeSize, code,  pairValues, pairs,
+                     textSize,     translation, partBSize, partB, partASize, partA};
+  return Guarded([&] { return FillBlock(entry_, storedHeadword_, dictName_, block); });
+}
+
+}  // namespace zelvoldb

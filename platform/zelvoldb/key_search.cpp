@@ -1,0 +1,139 @@
+#include "platform/zelvoldb/key_search.h"
+
+#include <algorithm>
+
+#include "platform/zelvoldb/stored_entry.h"
+
+namespace zelvoldb {
+
+int GapMarkerWidth(std::string_view word) {
+  if (word.size() < 2 || word.size() > 3 || word[0] != '{') return 0;
+  int width = 0;
+  for (char c : word.substr(1)) {
+    if (c < '0' || c > '9') return 0;
+    width = width * 10 + (c - '0');
+  }
+  return width;
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    size_t end = text.find(' ', at);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+std::string NormalizeBlanks(std::string_view text) {
+  std::string out;
+  for (std::string_view word : SplitWords(text)) {
+    if (!out.empty()) out.push_back(' ');
+    out.append(word);
+  }
+  return out;
+}
+
+std::string ContinuationOf(std::string_view headword) {
+  size_t blank = headword.find(' ');
+  return blank == std::string_view::npos ? std::string() : std::string(headword.substr(blank + 1));
+}
+
+int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
+                      const std::vector<PhraseCandidate>& phrases, int moreThan) {
+  int best = -1;
+  size_t bestWords = 0;
+  for (size_t i = 0; i < phrases.size(); ++i) {
+    std::vector<std::string_view> words = SplitWords(phrases[i].headword);
+    if (words.size() < 2 || words.size() <= static_cast<size_t>(std::max(moreThan, 0))) continue;
+    if (words.size() > keyWords.size() || words.size() <= bestWords) continue;
+    bool same = true;
+    for (size_t w = 0; w < words.size() && same; ++w)
+      same = GapMarkerWidth(words[w]) == 0 && words[w] == keyWords[w];
+    if (same) {
+      best = static_cast<int>(i);
+      bestWords = words.size();
+    }
+  }
+  return best;
+}
+
+namespace {
+
+// Depth-first walk over the ways one candidate covers the slots.
+class CWindowWalk {
+ public:
+  CWindowWalk(const std::vector<std::string_view>& slots, const std::vector<std::string_view>& words,
+              size_t candidate, std::vector<WindowMatch>* out)
+      : slots_(slots), words_(words), candidate_(candidate), out_(out) {}
+
+  void Run() {
+    path_.push_back({SlotRole::kWord, 0});
+    Step(1, 1);
+  }
+
+ private:
+  // Matches headword word `w` on from window slot `s`.
+  void Step(size_t w, size_t s) {
+    if (out_->size() >= kWindowMatchLimit) return;
+    if (w == words_.size()) {
+      out_->push_back({candidate_, path_});
+      return;
+    }
+    int width = GapMarkerWidth(words_[w]);
+    if (width == 0) {
+      if (s < slots_.size() && slots_[s] == words_[w]) Extend(w + 1, s + 1, {{SlotRole::kWord, w}});
+      return;
+    }
+    bool member = w + 1 == words_.size();
+    std::vector<std::pair<SlotRole, size_t>> taken;
+    for (int n = 0; n <= width && s + n <= slots_.size(); ++n) {
+      if (n > 0) taken.push_back({SlotRole::kGap, w});
+      if (member && n == 0) continue;
+      std::vector<std::pair<SlotRole, size_t>> roles = taken;
+      if (member) roles.back().first = SlotRole::kMember;
+      Extend(w + 1, s + n, roles);
+    }
+  }
+
+  void Extend(size_t w, size_t s, const std::vector<std::pair<SlotRole, size_t>>& roles) {
+    size_t mark = path_.size();
+    for (const auto& [role, word] : roles)
+      path_.push_back({role, static_cast<int16_t>(role == SlotRole::kGap ? -1 : word)});
+    Step(w, s);
+    path_.resize(mark);
+  }
+
+  const std::vector<std::string_view>& slots_;
+  const std::vector<std::string_view>& words_;
+  size_t candidate_;
+  std::vector<WindowMatch>* out_;
+  std::vector<SlotMatch> path_;
+};
+
+}  // namespace
+
+std::vector<WindowMatch> MatchWindow(const std::vector<std::string_view>& slotTexts,
+                                     const std::vector<PhraseCandidate>& candidates,
+                                     int moreThan) {
+  std::vector<WindowMatch> matches;
+  if (slotTexts.empty()) return matches;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    std::vector<std::string_view> words = SplitWords(candidates[i].headword);
+    if (words.size() < 2) continue;
+    CWindowWalk(slotTexts, words, i, &matches).Run();
+  }
+  std::erase_if(matches, [&](const WindowMatch& m) {
+    return m.slots.size() <= static_cast<size_t>(std::max(moreThan, 0)) || m.slots.size() < 2;
+  });
+  std::stable_sort(matches.begin(), matches.end(), [](const WindowMatch& a, const WindowMatch& b) {
+    return a.slots.size() > b.slots.size();
+  });
+  return matches;
+}
+
+}  // namespace zelvoldb

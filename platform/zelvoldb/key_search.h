@@ -1,0 +1,56 @@
+// Matching of phrase headwords against a look-up key and against the phrase
+// window. Pure functions over texts; the store supplies the candidates.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvoldb {
+
+// A multi-word entry that may match: its headword (words separated by one
+// blank, the first word being the key's token or the window's head).
+struct PhraseCandidate {
+  int64_t id = 0;
+  std::string headword;
+};
+
+// Key search: the index in `phrases` of the longest phrase whose words all equal
+// the key's words from the first on and that has more than `moreThan` words;
+// -1 when none. Phrases holding a gap marker never match. Among phrases of equal
+// length the earlier one wins.
+int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
+                      const std::vector<PhraseCandidate>& phrases, int moreThan);
+
+// What one window slot became in a match.
+enum class SlotRole : uint8_t { kGap = 0, kWord = 1, kMember = 2 };
+
+struct SlotMatch {
+  SlotRole role;
+  int16_t headwordWord;  // index of the headword word it matched; -1 for a gap word
+};
+
+// One way in which a candidate covers the window's first slots.
+struct WindowMatch {
+  size_t candidate = 0;           // index into the candidates
+  std::vector<SlotMatch> slots;   // slot 0 (the head) first; its size is the slots used
+};
+
+// Most matches one window search enumerates; the rest are not reported.
+inline constexpr size_t kWindowMatchLimit = 256;
+
+// Window search: every way in which a candidate's words after the first cover
+// slots 1, 2, ... of `slotTexts` (slot 0 is the head and is not compared): a
+// plain word equals its slot's text; a gap marker "{n" takes 0 to n slots (gap
+// words); a marker that ends the headword is a member: 1 to n slots, the last
+// of which is the member. Only matches over more than `moreThan` slots count.
+// The matches come longest first, then by candidate order.
+std::vector<WindowMatch> MatchWindow(const std::vector<std::string_view>& slotTexts,
+                                     const std::vector<PhraseCandidate>& candidates,
+                                     int moreThan);
+
+// The headword without its first word: "nueva york" -> "york".
+std::string ContinuationOf(std::string_view headword);
+
+}  // namespace zelvoldb

@@ -1,0 +1,35 @@
+// The SQLite layout of one dictionary file (".zdb"), shared by the compiler that
+// writes it and the component that reads it.
+//
+// One file holds one dictionary of one direction: the general dictionary (which
+// also carries the direction's paradigm data) or one subject dictionary.
+//   meta(key, value)            format, direction, template, template_ansi
+//   entries(id, first_word, headword, words, kind, code, pairs, text)
+//       id: source order; first_word/headword: engine text (code page 850);
+//       kind: EntryKind; code: grammar code without trailing blanks; pairs:
+//       little-endian int16 (code, form) per part; text: the translation text.
+//   flex_header(idx 0..17, value), flex_entries(idx 1..300, value)
+//   paradigms(code, name, forms), forms(code, form, text)
+// Look-ups go through the indexes on (first_word, kind, words) and (headword).
+#pragma once
+
+#include <string>
+
+struct sqlite3;
+
+namespace zelvoldb {
+
+inline constexpr const char* kFormatVersion = "1";
+inline constexpr const char* kFileExtension = ".zdb";
+
+// Meta keys.
+inline constexpr const char* kMetaFormat = "format";
+inline constexpr const char* kMetaDirection = "direction";
+inline constexpr const char* kMetaTemplate = "template";          // UTF-8, "" general
+inline constexpr const char* kMetaTemplateAnsi = "template_ansi";  // host 8-bit form
+
+// Creates the tables and indexes in an empty database. False with *error set
+// when SQLite refuses.
+bool CreateStoreSchema(sqlite3* db, std::string* error);
+
+}  // namespace zelvoldb

@@ -1,0 +1,88 @@
+#include "platform/zelvoldb/key_search.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/zelvoldb/stored_entry.h"
+
+namespace zelvoldb {
+namespace {
+
+std::vector<PhraseCandidate> Candidates(std::initializer_list<const char*> headwords) {
+  std::vector<PhraseCandidate> out;
+  int64_t id = 1;
+  for (const char* h : headwords) out.push_back({id++, h});
+  return out;
+}
+
+TEST(KeySearchTest, LongestPhraseWinsAndGappedOnesNeverMatchAKey) {
+  auto phrases = Candidates({"de nuevo", "de nuevo en", "de {1 nuevo", "de nuevo en casa"});
+  struct Case {
+    const char* key;
+    int moreThan;
+    int expected;
+  };
+  const Case cases[] = {
+      {"de nuevo en casa hoy", 1, 3}, {"de nuevo en la casa", 1, 1}, {"de nuevo", 1, 0},
+      {"de nuevo en", 2, 1},          {"de nuevo en", 3, -1},        {"de", 1, -1},
+      {"de x nuevo", 1, -1},  // the gap marker is for the window only
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string_view> words = SplitWords(c.key);
+    EXPECT_EQ(FindLongestPhrase(words, phrases, c.moreThan), c.expected) << c.key;
+  }
+}
+
+std::string Roles(const WindowMatch& m) {
+  std::string out;
+  for (const SlotMatch& s : m.slots) out += "GWM"[static_cast<int>(s.role)];
+  return out;
+}
+
+TEST(KeySearchTest, WindowGapsTakeUpToTheirWidthAndAFinalGapIsAMember) {
+  std::vector<std::string_view> slots = {"tomar", "el", "pelo", "a", "juan"};
+  struct Case {
+    const char* headword;
+    std::vector<std::string> matches;  // longest first: W word, G gap word, M member
+  };
+  const Case cases[] = {
+      {"tomar {1 pelo", {"WGW"}},
+      {"tomar el pelo", {"WWW"}},
+      {"tomar {2 el pelo", {"WWW"}},  // a gap may take nothing
+      {"tomar {2", {"WGM", "WM"}},
+      {"tomar el {1", {"WWM"}},
+      {"tomar pelo", {}},
+      {"tomar {1 el {3", {"WWGGM", "WWGM", "WWM"}},  // "{1" taking "el" leaves no "el"
+  };
+  for (const Case& c : cases) {
+    std::vector<WindowMatch> found = MatchWindow(slots, Candidates({c.headword}), 0);
+    std::vector<std::string> roles;
+    for (const WindowMatch& m : found) roles.push_back(Roles(m));
+    EXPECT_EQ(roles, c.matches) << c.headword;
+  }
+}
+
+TEST(KeySearchTest, WindowMatchesOverFewSlotsAreNotReported) {
+  std::vector<std::string_view> slots = {"dejar", "muy", "contento"};
+  auto candidates = Candidates({"dejar {2"});
+  EXPECT_EQ(MatchWindow(slots, candidates, 0).size(), 2u);
+  EXPECT_EQ(MatchWindow(slots, candidates, 2).size(), 1u);
+  EXPECT_TRUE(MatchWindow(slots, candidates, 3).empty());
+  // A member needs a slot: the head alone is no match.
+  EXPECT_TRUE(MatchWindow({"dejar"}, candidates, 0).empty());
+}
+
+TEST(KeySearchTest, WindowSearchStopsAtItsLimit) {
+  std::vector<std::string_view> slots(100, "x");
+  slots[0] = "a";
+  auto found = MatchWindow(slots, Candidates({"a {99 {99 {99 {99"}), 0);
+  EXPECT_EQ(found.size(), kWindowMatchLimit);
+}
+
+TEST(KeySearchTest, GapMarkersAreABraceAndOneOrTwoDigits) {
+  EXPECT_EQ(GapMarkerWidth("{1"), 1);
+  EXPECT_EQ(GapMarkerWidth("{12"), 12);
+  for (const char* no : {"{", "{123", "{a", "1", "x{1"}) EXPECT_EQ(GapMarkerWidth(no), 0) << no;
+}
+
+}  // namespace
+}  // namespace zelvoldb

@@ -1,0 +1,264 @@
+#include "tools/dictc/paradigm_source.h"
+
+#include <algorithm>
+
+namespace dictc {
+
+namespace {
+
+struct ClassRow {
+  ParadigmClass cls;
+  const char* name;
+  int formCountIndex;  // header value that bounds its forms
+};
+constexpr ClassRow kClasses[] = {
+    {ParadigmClass::kSourceNoun, "source-noun", 6},
+    {ParadigmClass::kSourceAdjective, "source-adjective", 7},
+    {ParadigmClass::kSourceVerb, "source-verb", 8},
+    {ParadigmClass::kTargetNoun, "target-noun", 9},
+    {ParadigmClass::kTargetAdjective, "target-adjective", 10},
+    {ParadigmClass::kTargetPronoun, "target-pronoun", 10},
+    {ParadigmClass::kTargetVerb, "target-verb", 11},
+};
+
+struct HeaderName {
+  int index;
+  const char* name;
+};
+constexpr HeaderName kHeaderNames[] = {
+    {5, "target-verb-count"},      {6, "source-noun-forms"},      {7, "source-adjective-forms"},
+    {8, "source-verb-forms"},      {9, "target-noun-forms"},      {10, "target-middle-forms"},
+    {11, "target-verb-forms"},     {13, "source-noun-max"},       {14, "source-adjective-max"},
+    {15, "source-verb-max"},       {16, "target-adjective-start"}, {17, "target-verb-start"},
+};
+
+const ClassRow* FindClass(std::string_view name) {
+  for (const ClassRow& row : kClasses)
+    if (name == row.name) return &row;
+  return nullptr;
+}
+
+const ClassRow& RowOf(ParadigmClass c) {
+  return *std::find_if(std::begin(kClasses), std::end(kClasses),
+                       [&](const ClassRow& row) { return row.cls == c; });
+}
+
+// First code minus one and the highest number of a class under the header.
+std::pair<int, int> ClassRange(ParadigmClass c, const std::array<int16_t, kHeaderValues>& h) {
+  switch (c) {
+    case ParadigmClass::kSourceNoun: return {0, h[13]};
+    case ParadigmClass::kSourceAdjective: return {h[13], h[14] - h[13]};
+    case ParadigmClass::kSourceVerb: return {h[14], h[15] - h[14]};
+    case ParadigmClass::kTargetNoun: return {h[15], h[16] - h[15] - 1};
+    case ParadigmClass::kTargetAdjective: return {h[16], 79};
+    case ParadigmClass::kTargetPronoun: return {h[16] + 80, h[17] - h[16] - 81};
+    case ParadigmClass::kTargetVerb: return {h[17], h[5]};
+  }
+  return {0, 0};
+}
+
+// Two letters as one entry value, the first in the low byte.
+bool LettersValue(std::string_view text, int16_t* value, std::string* error) {
+  std::string letters;
+  if (!DecodeText(text, &letters, error)) return false;
+  if (letters.size() != 2) {
+    *error = "expected two letters";
+    return false;
+  }
+  *value = static_cast<int16_t>(static_cast<uint8_t>(letters[0]) |
+                                (static_cast<uint8_t>(letters[1]) << 8));
+  return true;
+}
+
+}  // namespace
+
+bool IsSourceClass(ParadigmClass c) {
+  return c == ParadigmClass::kSourceNoun || c == ParadigmClass::kSourceAdjective ||
+         c == ParadigmClass::kSourceVerb;
+}
+
+int CParadigmSet::FormCount(ParadigmClass c) const { return header_[RowOf(c).formCountIndex]; }
+
+const Paradigm* CParadigmSet::Find(const std::string& name) const {
+  auto found = byName_.find(name);
+  return found == byName_.end() ? nullptr : &paradigms_[found->second];
+}
+
+bool CParadigmSet::Load(const std::string& path, CDiagnostics* diagnostics) {
+  std::vector<SourceLine> lines;
+  std::string error;
+  if (!ReadSourceLines(path, &lines, &error)) {
+    diagnostics->Error(path, 0, error);
+    return false;
+  }
+  bool ok = true;
+  for (const SourceLine& line : lines) {
+    error.clear();
+    currentLine_ = line.number;
+    if (!ParseLine(line, &error)) {
+      diagnostics->Error(path, line.number, error);
+      ok = false;
+    }
+  }
+  if (ok) Resolve(path, diagnostics);
+  return diagnostics->ok();
+}
+
+bool CParadigmSet::ParseLine(const SourceLine& line, std::string* error) {
+  auto [keyword, rest] = SplitKeyword(line.text);
+  if (keyword == "header") return ParseHeader(rest, error);
+  if (keyword == "entry") return ParseEntry(rest, error);
+  if (keyword == "paradigm") return ParseParadigm(rest, line.number, error);
+  if (keyword == "letters" || keyword == "forms" || keyword == "form") {
+    if (paradigms_.empty()) {
+      *error = std::string(keyword) + " outside a paradigm";
+      return false;
+    }
+    return ParseForms(keyword, rest, error);
+  }
+  *error = "unknown keyword " + std::string(keyword);
+  return false;
+}
+
+bool CParadigmSet::ParseHeader(std::string_view rest, std::string* error) {
+  auto [which, value] = SplitKeyword(rest);
+  long index = -1, number;
+  for (const HeaderName& name : kHeaderNames)
+    if (which == name.name) index = name.index;
+  if (index < 0 && !ParseInteger(which, 0, kHeaderValues - 1, &index)) {
+    *error = "unknown header value " + std::string(which);
+    return false;
+  }
+  if (!ParseInteger(value, -32768, 32767, &number)) {
+    *error = "expected a 16-bit number after the header value's name";
+    return false;
+  }
+  header_[index] = static_cast<int16_t>(number);
+  return true;
+}
+
+bool CParadigmSet::SetEntry(int index, int16_t value, std::string* error) {
+  if (entrySet_[index - 1]) {
+    *error = "paradigm entry " + std::to_string(index) + " is set twice";
+    return false;
+  }
+  entrySet_[index - 1] = true;
+  entries_[index - 1] = value;
+  return true;
+}
+
+bool CParadigmSet::ParseEntry(std::string_view rest, std::string* error) {
+  auto [which, text] = SplitKeyword(rest);
+  long index, number;
+  if (!ParseInteger(which, 1, kParadigmEntries, &index)) {
+    *error = "expected an entry number 1..300";
+    return false;
+  }
+  int16_t value;
+  if (ParseInteger(text, -32768, 32767, &number)) {
+    value = static_cast<int16_t>(number);
+  } else if (!LettersValue(text, &value, error)) {
+    return false;
+  }
+  return SetEntry(static_cast<int>(index), value, error);
+}
+
+bool CParadigmSet::ParseParadigm(std::string_view rest, int line, std::string* error) {
+  auto [className, more] = SplitKeyword(rest);
+  auto [numberText, name] = SplitKeyword(more);
+  const ClassRow* row = FindClass(className);
+  long number;
+  if (!row) {
+    *error = "unknown paradigm class " + std::string(className);
+    return false;
+  }
+  if (!ParseInteger(numberText, 1, 32767, &number) || name.empty() ||
+      name.find_first_of(" \t") != std::string_view::npos) {
+    *error = "expected: paradigm CLASS NUMBER NAME";
+    return false;
+  }
+  if (byName_.count(std::string(name))) {
+    *error = "paradigm " + std::string(name) + " is defined twice";
+    return false;
+  }
+  byName_[std::string(name)] = paradigms_.size();
+  paradigms_.push_back({row->cls, static_cast<int>(number), 0, std::string(name), {}, {}, line});
+  return true;
+}
+
+bool CParadigmSet::ParseForms(std::string_view keyword, std::string_view rest,
+                              std::string* error) {
+  Paradigm& p = paradigms_.back();
+  if (keyword == "letters") {
+    int16_t value;
+    if (!LettersValue(rest, &value, error)) return false;
+    letters_.push_back({paradigms_.size() - 1, value, currentLine_});
+    return true;
+  }
+  long at = static_cast<long>(p.forms.size()) + 1;
+  if (keyword == "form") {
+    auto [number, text] = SplitKeyword(rest);
+    if (!ParseInteger(number, 1, 1000, &at)) {
+      *error = "expected: form N TEXT";
+      return false;
+    }
+    rest = text;
+  }
+  for (std::string_view text = rest; !text.empty();) {
+    auto [word, more] = keyword == "form" ? std::pair{text, std::string_view()} : SplitKeyword(text);
+    std::string form;
+    if (word != "-" && !DecodeText(word, &form, error)) return false;
+    if (form.size() > kFormTextMax || form.find('\0') != std::string::npos) {
+      *error = "a form text holds at most 255 characters and no NUL";
+      return false;
+    }
+    if (static_cast<long>(p.forms.size()) < at) {
+      p.forms.resize(at, "&");
+      p.given.resize(at, false);
+    }
+    if (p.given[at - 1]) {
+      *error = "form " + std::to_string(at) + " of " + p.name + " is given twice";
+      return false;
+    }
+    p.forms[at - 1] = form;
+    p.given[at - 1] = true;
+    ++at;
+    text = more;
+  }
+  return true;
+}
+
+void CParadigmSet::Resolve(const std::string& path, CDiagnostics* diagnostics) {
+  std::map<int, std::string> byCode;
+  for (Paradigm& p : paradigms_) {
+    auto [base, highest] = ClassRange(p.cls, header_);
+    const char* className = RowOf(p.cls).name;
+    if (p.number > highest) {
+      diagnostics->Error(path, p.line,
+                         "paradigm " + p.name + ": number " + std::to_string(p.number) +
+                             " is outside " + className + " 1.." + std::to_string(highest) +
+                             " (set by the header values)");
+      continue;
+    }
+    p.code = base + p.number;
+    if (static_cast<int>(p.forms.size()) > FormCount(p.cls))
+      diagnostics->Error(path, p.line,
+                         "paradigm " + p.name + " has " + std::to_string(p.forms.size()) +
+                             " forms; " + className + " paradigms have at most " +
+                             std::to_string(FormCount(p.cls)));
+    if (byCode.count(p.code))
+      diagnostics->Error(path, p.line,
+                         "paradigm " + p.name + " has the code of " + byCode[p.code]);
+    byCode[p.code] = p.name;
+  }
+  for (const LettersLine& letters : letters_) {
+    int code = paradigms_[letters.paradigm].code;
+    std::string error;
+    if (code < 1 || code > kParadigmEntries)
+      diagnostics->Error(path, letters.line, "letters need a paradigm code of 1..300");
+    else if (!SetEntry(code, letters.value, &error))
+      diagnostics->Error(path, letters.line, error);
+  }
+}
+
+}  // namespace dictc

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/zelvoldb/dictionary_file.h"
+#include "tools/dictc/dictionary_source.h"
+#include "tools/dictc/feature_table.h"
+#include "tools/dictc/paradigm_source.h"
+#include "tools/dictc/store_writer.h"
+
+namespace dictc {
+namespace {
+
+const char* kParadigms = R"(
+header target-verb-count 10
+header source-noun-forms 2
+header source-adjective-forms 5
+header source-verb-forms 75
+header target-noun-forms 2
+header target-middle-forms 3
+header target-verb-forms 5
+header source-noun-max 200
+header source-adjective-max 260
+header source-verb-max 300
+header target-adjective-start 400
+header target-verb-start 600
+paradigm source-noun 101 casa   # a comment
+  letters ga
+  forms a as
+paradigm source-verb 1 hablar
+  forms ar o as a amos áis an
+paradigm target-noun 1 house
+  forms - s
+)";
+
+std::string WriteTemp(const std::string& name, const std::string& text) {
+  std::string path = ::testing::TempDir() + "/" + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+class DictcTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(features_.Load(ZELVO_FEATURES, &diagnostics_));
+    ASSERT_TRUE(paradigms_.Load(WriteTemp("paradigms.txt", kParadigms), &diagnostics_))
+        << diagnostics_.messages().front();
+  }
+
+  // Compiles a source of the given lines; the first line is line 1.
+  CompiledDictionary Compile(const std::string& text, CDiagnostics* diagnostics) {
+    CompiledDictionary out;
+    CompileDictionarySource(WriteTemp("src.dict", text), features_, paradigms_, &out, diagnostics);
+    return out;
+  }
+
+  CFeatureTable features_;
+  CParadigmSet paradigms_;
+  CDiagnostics diagnostics_;
+};
+
+TEST_F(DictcTest, CompilesEntriesIntoCodePairsAndText) {
+  CDiagnostics d;
+  CompiledDictionary out = Compile(
+      "dictionary SE\n"
+      "entry casa\n"
+      "  features noun, paradigm casa, semantic-class=x, 130=1n1g\n"
+      "  homonym\n"
+      "    short \\xAA\n"
+      "    note el edificio # a comment\n"
+      "    tr hous | house\n"
+      "    tr home | 301 2\n"
+          "  homonym\n"
+          "    tr casa | fixed\n"
+          "entry   hablar   de más\n"
+          "  features verb\n"
+          "  tr talk about it\n"
+          "entry tener {1 previsto\n"
+          "  features 0=v\n"
+          "  tr plan | house 1\n",
+      &d);
+  ASSERT_TRUE(d.ok()) << d.messages().front();
+  ASSERT_EQ(out.prefix, "SE");
+  ASSERT_EQ(out.entries.size(), 3u);
+  const CompiledEntry& casa = out.entries[0];
+  EXPECT_EQ(casa.kind, zelvoldb::EntryKind::kWord);
+  EXPECT_EQ(casa.entry.code.substr(0, 4), "n 1\x8D");
+  EXPECT_EQ(casa.entry.code.substr(8, 1), "x");
+  EXPECT_EQ(casa.entry.code.substr(130), "1n1g");
+  EXPECT_EQ(casa.entry.text, "\xAA\x03" "el edificio\x02hous&home#casa#");
+  EXPECT_EQ(casa.entry.pairs, (std::vector<zelvoldb::CodeForm>{{301, 1}, {301, 2}, {32000, 0}}));
+  const CompiledEntry& phrase = out.entries[1];
+  EXPECT_EQ(phrase.entry.headword, "hablar de m\xA0s");  // blank runs made one, UTF-8 made 850
+  EXPECT_EQ(phrase.kind, zelvoldb::EntryKind::kPhrase);
+  EXPECT_EQ(phrase.firstWord, "hablar");
+  EXPECT_EQ(phrase.words, 3);
+  EXPECT_EQ(out.entries[2].kind, zelvoldb::EntryKind::kExpression);
+}
+
+TEST_F(DictcTest, BadSourceLinesFailWithFileLineAndReason) {
+  // {source after "dictionary SE" on line 1, line of the error, reason}
+  const std::string longText(87, 'x');
+  const std::string longHeadword(128, 'x');
+  std::string fiftyOne;
+  for (int i = 0; i < 51; ++i) fiftyOne += "  tr w\n";
+  const std::string cases[][3] = {
+      {"entry a\n  features nown\n  tr x\n", "3", "unknown feature name nown"},
+      {"entry a\n  features noun, reading-group=4\n  tr x\n", "3", "not one of the letters of position 26"},
+      {"entry a\n  features noun, 0=v\n  tr x\n", "3", "position 0 is set twice"},
+      {"entry a\n  features noun\n  tr " + longText + "\n", "4", "at most 86"},
+      {"entry a\n  features noun\n  homonym\n    short ab\n    note " + std::string(80, 'n') +
+           "\n    tr abc\n",
+       "7", "with its short code and note; at most 86"},
+      {"entry a\n  features noun\n" + fiftyOne, "2", "51 translation parts; at most 50"},
+      {"entry " + longHeadword + "\n  features noun\n  tr x\n", "2", "128 characters; at most 127"},
+      {"entry a\n  features noun\n  tr x | mouse\n", "4", "unknown paradigm mouse"},
+      {"entry a\n  features noun\n  tr x | casa\n", "4", "a source paradigm"},
+      {"entry a\n  features noun\n  tr x | house 15000\n", "4", "0..14999"},
+      {"entry libro\n  features noun, paradigm casa\n  tr x\n", "3", "does not end with \"a\""},
+      {"entry a\n  features noun\n  tr 5 \xE2\x82\xAC\n", "4", "U+20AC has no code page 850 byte"},
+      {"entry a\n  features noun\n  tr x & y\n", "4", "cannot hold '&'"},
+      {"entry a\n  features noun\n  short abcdefghijk\n  tr x\n", "4", "at most 10"},
+      {"entry a\n  tr x\n", "2", "has no class"},
+      {"entry a\n  features noun\n  homonym\n  homonym\n  tr x\n", "4", "a homonym without tr"},
+      {"entry {1 a\n  features noun\n  tr x\n", "2", "never the first word"},
+      {"entry a {x\n  features noun\n  tr x\n", "2", "a gap marker"},
+      {"tr x\n", "2", "tr outside an entry"},
+      {"entry a\n  features noun\n  tr x \\q\n", "4", "unknown escape"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[2]);
+    CDiagnostics d;
+    Compile("dictionary SE\n" + c[0], &d);
+    ASSERT_FALSE(d.ok());
+    std::string expected = ":" + c[1] + ": ";
+    EXPECT_NE(d.messages().front().find(expected), std::string::npos) << d.messages().front();
+    EXPECT_NE(d.messages().front().find(c[2]), std::string::npos) << d.messages().front();
+  }
+  CDiagnostics d;
+  Compile("entry a\n", &d);
+  ASSERT_FALSE(d.ok());
+  EXPECT_NE(d.messages().front().find("src.dict:1: expected \"dictionary PREFIX\" first"),
+            std::string::npos);
+}
+
+TEST_F(DictcTest, BadParadigmLinesFailWithTheirLine) {
+  const std::string header = "header source-noun-max 10\nheader source-noun-forms 2\n";
+  const std::string cases[][3] = {
+      {"paradigm source-noun 11 a\n", "3", "outside source-noun 1..10"},
+      {"paradigm source-noun 1 a\n  forms a b c\n", "3", "has 3 forms"},
+      {"paradigm source-noun 1 a\nparadigm source-noun 2 a\n", "4", "defined twice"},
+      {"paradigm source-noun 1 a\nparadigm source-noun 1 b\n", "4", "has the code of a"},
+      {"header plural-forms 2\n", "3", "unknown header value"},
+      {"header source-adjective-max 400\nparadigm source-adjective 350 a\n  letters xy\n", "5",
+       "letters need a paradigm code of 1..300"},
+      {"entry 5 xy\nentry 5 7\n", "4", "set twice"},
+      {"forms a\n", "3", "outside a paradigm"},
+      {"paradigm source-noun 1 a\n  form 2 x\n  form 2 y\n", "5", "given twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[2]);
+    CDiagnostics d;
+    CParadigmSet set;
+    std::string path = WriteTemp("bad_paradigms.txt", header + c[0]);
+    ASSERT_FALSE(set.Load(path, &d));
+    EXPECT_NE(d.messages().front().find(path + ":" + c[1] + ": "), std::string::npos)
+        << d.messages().front();
+    EXPECT_NE(d.messages().front().find(c[2]), std::string::npos) << d.messages().front();
+  }
+}
+
+TEST_F(DictcTest, WrittenFileReadsBackThroughTheStore) {
+  CDiagnostics d;
+  CompiledDictionary out =
+      Compile("dictionary SE\nentry casa\n  features noun, paradigm casa\n  tr hous | house\n"
+              "entry casa blanca\n  features noun\n  tr White House\n",
+              &d);
+  ASSERT_TRUE(d.ok());
+  std::string path = ::testing::TempDir() + "/written.zdb";
+  std::string error;
+  ASSERT_TRUE(WriteDictionaryFile(path, out, paradigms_, &error)) << error;
+  auto file = zelvoldb::CDictionaryFile::Open(path, &error);
+  ASSERT_NE(file, nullptr) << error;
+  EXPECT_TRUE(file->isGeneral());
+  zelvoldb::TokenCandidates found;
+  ASSERT_TRUE(file->FindCandidates("casa", &found));
+  ASSERT_EQ(found.words.size(), 1u);
+  ASSERT_EQ(found.phrases.size(), 1u);
+  EXPECT_EQ(found.phrases[0].headword, "casa blanca");
+  zelvoldb::StoredEntry entry;
+  ASSERT_TRUE(file->LoadEntry(found.words[0], &entry));
+  EXPECT_EQ(entry.text, "hous#");
+  EXPECT_EQ(entry.pairs, (std::vector<zelvoldb::CodeForm>{{301, 1}}));
+  zelvoldb::FlexData flex;
+  ASSERT_TRUE(file->LoadFlex(&flex));
+  EXPECT_EQ(flex.header[15], 300);
+  EXPECT_EQ(flex.entries[100], 'g' | ('a' << 8));
+  EXPECT_EQ(flex.forms[261][5], "\xA0is");  // "áis" in code page 850
+  EXPECT_EQ(flex.forms[301][0], "");
+}
+
+TEST_F(DictcTest, AFailedWriteLeavesNoFile) {
+  CompiledDictionary out{"SE", "", {}};
+  std::string path = ::testing::TempDir() + "/missing_dir/x.zdb";
+  std::string error;
+  EXPECT_FALSE(WriteDictionaryFile(path, out, paradigms_, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+}
+
+}  // namespace
+}  // namespace dictc
