@@ -1,0 +1,94 @@
+#include "engine/core/engine.h"
+
+#include <cstring>
+#include <new>
+
+#include "platform/zelvoldb/dictionary_interfaces.h"
+
+namespace {
+
+constexpr int kWindowPositions = 1000;
+constexpr int kWordRecords = 250;
+constexpr int kOutputSpans = 250;
+constexpr int kTemplateZeros = 26;
+
+template <typename T>
+void ReleaseAndClear(T** pointer) {
+  if (*pointer != nullptr) (*pointer)->Release();
+  *pointer = nullptr;
+}
+
+}  // namespace
+
+CEngine::CEngine() : wordInfo(kWindowPositions, kWordRecords, kOutputSpans) {
+  // The records start cleared: empty headword, codes 0, no dictionary (-2).
+  lookupRecord.dictNumber = -2;
+  for (DictEntryRecord& record : entryRecords) record.dictNumber = -2;
+  std::memset(templateLine, ' ', kTemplateLineSize - 1);
+  std::memset(templateLine, '0', kTemplateZeros);
+  templateLine[kTemplateLineSize - 1] = '\0';
+  wordInfo.engine = this;
+}
+
+bool CEngine::BuildBuffers() {
+  // The three bundles are optional: a failed allocation leaves a null pointer.
+  engineArrays = new (std::nothrow) CEngineArrays{this};
+  arrayPair = new (std::nothrow) CArrayPair{};
+  arrayBundle = new (std::nothrow) CArrayBundle{};
+  inputCopy = nullptr;
+  wordPropertyAccess = new (std::nothrow) CWordPropertyAccess{this};
+  sentenceCursor = new (std::nothrow) CSentenceCursor{this};
+  if (wordPropertyAccess == nullptr || sentenceCursor == nullptr) return false;
+  window = new (std::nothrow) char[kWindowBufferSize]();
+  outputWords = new (std::nothrow) OutputWord[kOutputWordCount]();
+  if (window == nullptr || outputWords == nullptr) return false;
+  properName = nullptr;
+  tokenLength = matchLength = lookupStart = lookupAlt = scanPos = nextStart = 0;
+  singleWordMode = 0;
+  return wordInfo.IsValid();
+}
+
+CEngine::~CEngine() {
+  delete[] inputCopy;
+  delete arrayBundle;
+  delete engineArrays;
+  delete arrayPair;
+  delete wordPropertyAccess;
+  delete sentenceCursor;
+  delete[] outputWords;
+  delete[] window;
+}
+
+CEngine* CreateEngine(IDictionaryBase* dictionary) {
+  CEngine* engine = new (std::nothrow) CEngine;
+  if (engine == nullptr) return nullptr;
+  if (!engine->BuildBuffers()) {
+    delete engine;
+    return nullptr;
+  }
+  AttachDictionary(engine, dictionary);
+  return engine;
+}
+
+void DestroyEngine(CEngine* engine) { delete engine; }
+
+void AttachDictionary(CEngine* engine, IDictionaryBase* dictionary) {
+  engine->dictionary = dictionary;
+  engine->lookup3 = nullptr;
+  engine->lookup = nullptr;
+  engine->lookup2 = nullptr;
+  if (dictionary == nullptr) return;
+  void* lookup = nullptr;
+  if (FAILED(dictionary->QueryInterface(IID_IDictionaryLookup, &lookup)) || lookup == nullptr) return;
+  engine->lookup = static_cast<IDictionaryLookup*>(lookup);
+  void* lookup2 = nullptr;
+  if (SUCCEEDED(engine->lookup->QueryInterface(IID_IDictionaryLookup2, &lookup2)))
+    engine->lookup2 = static_cast<IDictionaryLookup2*>(lookup2);
+}
+
+void ReleaseDictionary(CEngine* engine) {
+  ReleaseAndClear(&engine->dictionary);
+  ReleaseAndClear(&engine->lookup);
+  ReleaseAndClear(&engine->lookup2);
+  ReleaseAndClear(&engine->lookup3);
+}

@@ -1,0 +1,169 @@
+// The engine context: the working state of one translator object.
+//
+// One CEngine per CTranslator, created by ITranslator::Initialize and destroyed
+// when the translator releases its engine. Nearly every function of the engine
+// takes the CEngine first; the rule modules keep their working state in its
+// field groups, which stand below in their fixed order with the stage that owns
+// each. A CEngine is used only under its translator's object lock and is never
+// shared. Text fields hold engine text (code page 850).
+//
+// Groups owned by later stages (word information table, output records and
+// output assembly state, automaton state, clause area) come from their own
+// headers, where their owners complete them; owners add named fields to their
+// group below.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/automaton_state.h"
+#include "engine/core/clause_area.h"
+#include "engine/core/lookup_records.h"
+#include "engine/core/output_word.h"
+#include "engine/core/word_info_table.h"
+
+struct IDictionaryBase;
+struct IDictionaryLookup;
+struct IDictionaryLookup2;
+struct ITranslationSink;
+struct IUnknown;
+class COutputSink;
+class CWord;
+class CWordList;
+class CSentence;
+
+constexpr int kPhraseWordMax = 100;
+constexpr int kTokenTextSize = 128;
+constexpr int kTemplateLineSize = 1025;
+constexpr int kCarryTextSize = 1000;
+constexpr int kWindowBufferSize = 1045;
+constexpr int kOutputWordCount = 251;
+
+class CEngine {
+ public:
+  CEngine();
+  ~CEngine();
+  CEngine(const CEngine&) = delete;
+  CEngine& operator=(const CEngine&) = delete;
+
+  // Allocates the buffers and the objects built with the engine. False when a
+  // required one cannot be had; the destructor frees whatever was built.
+  bool BuildBuffers();
+
+  // ---- Dictionary and request objects --------------------------------------
+  IDictionaryBase* dictionary = nullptr;  // one reference held by the engine
+  IDictionaryLookup* lookup = nullptr;    // queried from dictionary
+  IDictionaryLookup2* lookup2 = nullptr;  // queried from lookup
+  IUnknown* lookup3 = nullptr;            // never set here; released when set
+  ITranslationSink* sink = nullptr;       // the caller's sink during a request
+  IUnknown* outerObject = nullptr;        // outer object of the wide-text path
+  COutputSink* outputSink = nullptr;      // set on text-object and wide paths
+
+  // ---- Word information (owner: word information table) --------------------
+  CWordPropertyAccess* wordPropertyAccess = nullptr;
+  CSentenceCursor* sentenceCursor = nullptr;
+  CWordInfoTable wordInfo;
+
+  // ---- Dictionary look-up ---------------------------------------------------
+  uint8_t lookupFlag = 0;
+  PhraseWord phraseWords[kPhraseWordMax] = {};
+  int16_t phraseWordCount = 0;
+  CWord* reportedWord = nullptr;  // word being reported as left in the source
+  int32_t optionFlags = 0;        // GetOptionFlags of the request
+
+  // ---- Auxiliary objects built with the engine -------------------------------
+  CEngineArrays* engineArrays = nullptr;  // the object bound to the engine
+  CArrayPair* arrayPair = nullptr;
+  CArrayBundle* arrayBundle = nullptr;
+  void* properName = nullptr;  // proper-name analysis
+
+  // ---- Token scan and windows -----------------------------------------------
+  char scannedTokenCopy[kTokenTextSize] = {};
+  int16_t sentenceHookAnswer = 0;
+  int16_t firstWindow = 0;
+  int16_t leadingBlanks = 0;
+  int16_t trailingBlanks = 0;
+  int16_t outputLength = 0;
+  int16_t windowLength = 0;
+  int16_t endOfInput = 0;
+  int16_t wordCount = 0;  // word cursor; later the number of OutputWord records
+  char* window = nullptr;  // kWindowBufferSize bytes
+  int16_t wholePhraseRetry = 0;
+  int16_t lookupScratch = 0;
+  int32_t tokenizing = 0;
+  char* inputCopy = nullptr;  // private copy of the request text
+  char initialCapital = ' ';
+  char* outputText = nullptr;           // owned by the window step
+  OutputWord* outputWords = nullptr;    // kOutputWordCount records
+  CWordList* wordList = nullptr;        // tokenising and lexical phase only
+  CSentence* sentence = nullptr;        // after the lexical phase only
+  int16_t tokenLength = 0;
+  int16_t matchLength = 0;
+  int16_t lookupStart = 0;
+  int16_t lookupAlt = 0;
+  int16_t scanPos = 0;
+  int16_t nextStart = 0;
+  char tokenText[kTokenTextSize] = {};
+  char numberPart[kTokenTextSize] = {};
+  char unitText[kTokenTextSize] = {};
+  char savedToken[kTokenTextSize] = {};
+  char analysedWordText[kTokenTextSize] = {};
+  int16_t matchCount = 0;
+  int16_t labelCode = 0;
+  int16_t unitMatchCount = 0;
+  char tokenCaseMark = 0;
+  char currentTokenClass = 0;
+  int32_t noLowerCase = 0;
+  LookupRecord lookupRecord = {};
+  DictEntryRecord entryRecords[3] = {};
+  int16_t insideQuote = 0;
+  int16_t insideSingleQuote = 0;
+  int16_t insideBracket = 0;
+  char templateLine[kTemplateLineSize] = {};  // 26 '0', blanks, NUL at 1024
+
+  // ---- Request text and window carry ----------------------------------------
+  const char* callerText = nullptr;  // the caller's text, not the copy
+  int32_t callerLength = 0;          // cut to 32747
+  int16_t carryLength = 0;
+  int16_t nextSourcePos = 0;
+  char carryText[kCarryTextSize] = {};
+
+  // ---- Output assembly state (owner: output assembly) -----------------------
+  COutputAssemblyState outputState;
+
+  // ---- Single-word look-up service ------------------------------------------
+  int16_t singleWordMode = 0;
+  int32_t serviceType = 0;
+  int16_t lookupMode = 0;  // 1 LookUpWord, 2 LookUpWordEx
+  int32_t lookupFlags = 0;
+  int32_t accentsPresent = 0;
+
+  // ---- Automaton state (owner: group automata) ------------------------------
+  NounGroupState nounGroupState;
+  int16_t nounGroupStack[kNounGroupStackMax][3] = {};  // first, head, third
+  int16_t segmentStart = 0;
+  int16_t markerPosition = 0;
+
+  // ---- Clause area, to the end (owner: clause analysis) ---------------------
+  int16_t clauseStart[CLAUSE_LEVELS] = {};
+  int16_t clauseEnd[CLAUSE_LEVELS] = {};
+  int16_t sentenceClauseStart = 0;
+  int16_t sentenceClauseEnd = 0;
+  SubClauseEntry subClauses[SUB_CLAUSE_MAX] = {};
+  int16_t subClauseLast = 0;
+  int16_t subClauseCur = 0;
+};
+
+// Creates an engine over `dictionary` (no reference is taken here). Null when
+// the engine or a required buffer cannot be allocated.
+CEngine* CreateEngine(IDictionaryBase* dictionary);
+
+// Destroys an engine made by CreateEngine; null is ignored.
+void DestroyEngine(CEngine* engine);
+
+// Stores `dictionary` without taking a reference and queries its look-up
+// interfaces; failures leave them null and are not reported.
+void AttachDictionary(CEngine* engine, IDictionaryBase* dictionary);
+
+// Releases the dictionary and the look-up interfaces held by the engine and
+// clears the fields, so a second call releases nothing.
+void ReleaseDictionary(CEngine* engine);

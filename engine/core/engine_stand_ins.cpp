@@ -1,0 +1,65 @@
+// Stand-ins for operations of later stages (see engine_stand_ins.h).
+#include "engine/core/engine_stand_ins.h"
+
+#include <cstring>
+
+#include "engine/core/char_class.h"
+#include "engine/core/cstr.h"
+#include "engine/core/engine.h"
+#include "engine/core/itranslator.h"
+#include "engine/core/text_utils.h"
+#include "engine/core/version_reply.h"
+#include "engine/core/word_access.h"
+#include "platform/zelvoldb/dictionary_interfaces.h"
+
+namespace {
+
+constexpr int kRequestMax = 32747;  // characters of a request that are translated
+
+}  // namespace
+
+void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* outputSink) {
+  engine->outputSink = outputSink;
+  engine->sink = sink;
+  engine->singleWordMode = 0;
+  engine->firstWindow = 1;
+  const size_t length = strnlen(text, kRequestMax);
+  engine->callerText = text;
+  engine->callerLength = static_cast<int32_t>(length);
+  delete[] engine->inputCopy;
+  engine->inputCopy = new char[length + 1];
+  std::memcpy(engine->inputCopy, text, length);
+  engine->inputCopy[length] = '\0';
+  if (sink == nullptr) return;
+  if (auto reply = AnswerVersionQuery(engine->inputCopy, static_cast<int>(length))) {
+    sink->PutTranslation(static_cast<uint16_t>(std::strlen(reply.get())), reply.get());
+    return;
+  }
+  sink->PutTranslation(static_cast<uint16_t>(length), engine->inputCopy);
+}
+
+int16_t LookUpSingleWord(CEngine* engine, const char* word) {
+  if (engine->dictionary == nullptr || word == nullptr || word[0] == '\0') return 0;
+  char key[kHeadwordSize];
+  CopyString(word, key, kHeadwordSize - 1);
+  DictShortEntry entry{};
+  DictShortEntry phrase{};
+  int16_t dictNumber = -1;
+  return engine->dictionary->LookUp(key, 0, &entry, &phrase, &dictNumber) == S_OK ? 1 : 0;
+}
+
+void CopyPascalText(CEngine*, char* in, char* out) {
+  PascalToCString(in);
+  CopyString(in, out, 255);
+  CToPascalString(out);
+}
+
+char GetCaseClass(const CStr& text, int mode) {
+  if (text.IsEmpty()) return ' ';
+  const char* chars = text.Text();
+  if (!IsUpperLetter(chars[0], mode)) return ' ';
+  if (text.Length() < 2) return 'L';
+  for (int i = 1; i < text.Length(); ++i)
+    if (!IsUpperLetter(chars[i], mode)) return 'L';
+  return 'C';
+}

@@ -1,0 +1,31 @@
+// Operations of later stages that the translator calls, declared here until
+// their owners land. Each is defined in engine_stand_ins.cpp with the least
+// behaviour the translator needs; its owner moves the declaration into its own
+// header and deletes both entries here.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/word_form.h"  // BuildWordForm, which landed there
+
+class CEngine;
+class CStr;
+class COutputSink;
+struct ITranslationSink;
+
+// The translate driver. Stand-in: hands the request back unchanged as one
+// window (after the hidden version reply), so the host road runs end to end.
+void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* outputSink);
+
+// 1 when the dictionary look-up recognises the word. Stand-in: the word's
+// dictionary entry through the database's plain key search.
+int16_t LookUpSingleWord(CEngine* engine, const char* word);
+
+// The phrase step: `in` (length-prefixed) made a C string in place, `out` a
+// length-prefixed copy of at most 255 characters.
+void CopyPascalText(CEngine* engine, char* in, char* out);
+
+
+// The case class of a text: ' ' empty; 'C' at least two characters, all
+// upper-case letters in the mode; 'L' the first one is; else ' '.
+char GetCaseClass(const CStr& text, int mode);

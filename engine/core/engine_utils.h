@@ -1,0 +1,19 @@
+// Text utilities that read the engine's words.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+
+// The number of words directly before 1-based position p whose text begins
+// with one of ( ' { ` [ " < ; the count stops at the first word that does not.
+// Reads the word list while one exists, else the output word records.
+int16_t CountOpeningMarksBefore(CEngine* engine, int16_t p);
+
+// True when i lies inside the word list and letter 350 of the first reading's
+// grammar code of word i is not 'p'. False without a word list.
+bool IsUsableNameWord(CEngine* engine, int16_t i);
+
+// Gives the translations the case of the word's text: all capitals for a word
+// in capitals ('C'), an initial capital for one with an initial capital ('L').
+void ApplyWordCaseToTranslations(CEngine* engine, int16_t i);

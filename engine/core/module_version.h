@@ -1,0 +1,7 @@
+// The module's version strings, in place of the platform's version resource:
+// they come from our own build.
+#pragma once
+
+// The value of the version string `name` ("Comments", "FileVersion"); null for
+// a name the module does not carry.
+const char* GetModuleVersionString(const char* name);

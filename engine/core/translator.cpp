@@ -1,0 +1,163 @@
+// The translator object: lifetime, IUnknown, Initialize and the engine
+// release, and the operations that bind the engine and its dictionary.
+#include "engine/core/translator.h"
+
+#include <cctype>
+#include <cstring>
+#include <new>
+
+#include "engine/core/data_files.h"
+#include "engine/core/engine.h"
+#include "engine/core/engine_stand_ins.h"
+#include "engine/core/load_status.h"
+#include "engine/core/module_state.h"
+#include "platform/zelvoldb/dictionary_interfaces.h"
+
+namespace {
+
+bool IsTranslatorInterface(REFIID iid) {
+  if (iid == IID_IUnknown) return true;
+  for (const IID& id : kTranslatorInterfaceIds)
+    if (iid == id) return true;
+  return false;
+}
+
+// Copies text into a field of `size` bytes when it fits; false otherwise.
+bool CopyField(const char* text, char* field, size_t size) {
+  const size_t length = std::strlen(text);
+  if (length >= size) return false;
+  std::memcpy(field, text, length + 1);
+  return true;
+}
+
+// The extension joins file names: exactly two letters or digits, so it can
+// never change which folder a name points into.
+bool IsValidExtension(const char* ext) {
+  return std::strlen(ext) == 2 && std::isalnum(static_cast<unsigned char>(ext[0])) &&
+         std::isalnum(static_cast<unsigned char>(ext[1]));
+}
+
+}  // namespace
+
+CTranslator::CTranslator() { ++g_liveObjects; }
+
+CTranslator::~CTranslator() {
+  if (targetObject != nullptr) targetObject->Release();
+  if (sourceObject != nullptr) sourceObject->Release();
+  --g_liveObjects;
+}
+
+HRESULT CTranslator::QueryInterface(REFIID iid, void** out) noexcept {
+  if (out == nullptr) return E_POINTER;
+  *out = nullptr;
+  if (!IsTranslatorInterface(iid)) return E_NOINTERFACE;
+  *out = static_cast<ITranslator*>(this);
+  AddRef();
+  return S_OK;
+}
+
+ULONG CTranslator::AddRef() noexcept {
+  lock.Enter();
+  const int32_t count = ++refCount;
+  lock.Leave();
+  return static_cast<ULONG>(count);
+}
+
+ULONG CTranslator::Release() noexcept {
+  lock.Enter();
+  const int32_t count = --refCount;
+  lock.Leave();  // never destroy the object while its own lock is held
+  if (count > 0) return static_cast<ULONG>(count);
+  ReleaseEngine();
+  delete this;
+  return 0;
+}
+
+void CTranslator::ReleaseEngine() {
+  CObjectLock hold(this);
+  hold.Lock();
+  CModuleLockHold moduleHold;
+  if (engine == nullptr) return;
+  ReleaseDictionary(engine);
+  DestroyEngine(engine);
+  engine = nullptr;
+  if (--g_engineCount == 0) FreeSharedTables();
+}
+
+HRESULT CTranslator::Initialize(const char* dir, const char* extension,
+                                IDictionaryBase* dictionary) noexcept {
+  // A value too long for its field is refused rather than cut or overrun.
+  if (dir != nullptr && !CopyField(dir, dataDir, sizeof dataDir)) return E_INVALIDARG;
+  if (extension != nullptr && !CopyField(extension, ext, sizeof ext)) return E_INVALIDARG;
+  if (dir == nullptr || extension == nullptr || dictionary == nullptr) return E_INVALIDARG;
+  if (!IsValidExtension(extension)) return E_INVALIDARG;
+  CObjectLock hold(this);
+  hold.Lock();
+  CModuleLockHold moduleHold;  // left before the object lock
+  return GuardCall([&] { return InitializeLocked(dictionary); });
+}
+
+// Under the object lock and g_moduleLock.
+HRESULT CTranslator::InitializeLocked(IDictionaryBase* dictionary) {
+  ClearLoadError();
+  if (engine != nullptr) return E_FAIL;
+  const bool firstEngine = g_engineCount == 0;
+  // A failed load frees what it loaded, so the next Initialize starts clean.
+  if (firstEngine && LoadDataFiles(dictionary, dataDir, ext) != 0) {
+    FreeSharedTables();
+    return E_FAIL;
+  }
+  engine = CreateEngine(dictionary);
+  if (engine == nullptr) {
+    if (firstEngine) FreeSharedTables();
+    return E_OUTOFMEMORY;
+  }
+  ++g_engineCount;
+  dictionary->AddRef();  // the engine's reference
+  return S_OK;
+}
+
+HRESULT CTranslator::IsReady(int32_t* notNull) noexcept {
+  if (notNull == nullptr) return E_INVALIDARG;
+  CObjectLock hold(this);
+  hold.Lock();
+  return engine != nullptr ? S_OK : S_FALSE;
+}
+
+HRESULT CTranslator::IsReady2(int32_t* notNull) noexcept { return IsReady(notNull); }
+
+HRESULT CTranslator::GetDictionary(IDictionaryBase** out) noexcept {
+  if (out == nullptr) return E_INVALIDARG;
+  CObjectLock hold(this);
+  hold.Lock();
+  if (engine == nullptr) return S_FALSE;
+  *out = engine->dictionary;
+  if (*out == nullptr) return S_FALSE;
+  (*out)->AddRef();
+  return S_OK;
+}
+
+HRESULT CTranslator::SetDictionary(IDictionaryBase* dictionary) noexcept {
+  if (dictionary == nullptr) return E_INVALIDARG;
+  CObjectLock hold(this);
+  hold.Lock();
+  if (engine == nullptr) return S_FALSE;
+  // The new reference first: the new object may be the old one, held only by us.
+  dictionary->AddRef();
+  ReleaseDictionary(engine);
+  AttachDictionary(engine, dictionary);
+  return S_OK;
+}
+
+HRESULT CTranslator::Translate(const char* text, ITranslationSink* sink) noexcept {
+  if (text == nullptr || sink == nullptr) return E_INVALIDARG;
+  CObjectLock hold(this);
+  hold.Lock();
+  if (engine == nullptr) return S_FALSE;
+  const HRESULT hr = GuardCall([&] {
+    TranslateText(engine, text, sink, nullptr);
+    return S_OK;
+  });
+  engine->sink = nullptr;  // the sink lives for this call only
+  return hr;
+}
