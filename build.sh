@@ -38,8 +38,8 @@ case "${1:-}" in
     install_missing
     configure build -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCH=ON
     cmake --build build -j "$JOBS"
-    if [ -x build/bin/zelvo-translate ] && [ -x tools/sample.sh ]; then
-      tools/sample.sh build
+    if [ -x build/bin/zelvo-translate ] && [ -x tools/translate/sample.sh ]; then
+      tools/translate/sample.sh build
     else
       echo "Built. The translate road does not exist yet: nothing to translate."
     fi

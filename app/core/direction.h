@@ -1,0 +1,119 @@
+// CDirection: one installed translation direction, read from the device
+// registry, bound on demand to its engine module and the dictionary database,
+// and translating UTF-16 text through them.
+//
+// Registry (HKEY_CURRENT_USER, under "Software\Zelvo Labs\Pocket Zelvo"):
+// "Path" of the product key is the program root; each subkey of "Directions"
+// holds "DirID" (low word source language, high word target language: 1
+// English, 2 Russian, 32 Spanish), "Prefix" (two letters, "SE"), "Path" (the
+// direction's folder), "Name" and the "Templates" subkeys. Paths are device
+// paths; they reach the file system only through the attached device
+// (platform/device), so a value that would leave the device root fails the
+// bind.
+//
+// Ownership: the direction owns its templates and, while bound, one reference
+// to the engine and one to the database object, and the open engine module.
+// UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/registry_key.h"
+#include "platform/com/module_loader.h"
+
+// Registry names of the catalogue (below HKEY_CURRENT_USER).
+inline constexpr char16_t kProductKey[] = u"Software\\Zelvo Labs\\Pocket Zelvo";
+inline constexpr char16_t kDirectionsKey[] = u"Software\\Zelvo Labs\\Pocket Zelvo\\Directions";
+
+struct ITranslator;
+struct IDictionaryBase;
+
+// One dictionary template: its items ("0", "1", ... values) and display name.
+class CDirectionTemplate {
+ public:
+  virtual ~CDirectionTemplate() = default;
+  void AddItem(std::u16string item) { items_.push_back(std::move(item)); }
+  size_t GetCount() const { return items_.size(); }
+  const std::u16string& GetAt(size_t index) const { return items_[index]; }
+  const std::u16string& GetName() const { return name_; }
+  void SetName(std::u16string name) { name_ = std::move(name); }
+
+ private:
+  std::vector<std::u16string> items_;
+  std::u16string name_;
+};
+
+class CDirection {
+ public:
+  CDirection();
+  virtual ~CDirection();
+  CDirection(const CDirection&) = delete;
+  CDirection& operator=(const CDirection&) = delete;
+
+  // Reads the direction from subkey `name` of `parent` (the Directions key).
+  // False, with nothing kept, for a key without DirID or Prefix, without a
+  // folder, or when the product key's Path is empty.
+  bool Load(HKEY parent, std::u16string_view name, std::u16string_view defaultRoot);
+
+  DWORD GetDirID() const { return dirId_; }
+  std::u16string GetName() const { return name_; }
+  std::u16string GetPath() const { return path_; }
+  std::u16string GetPrefix() const { return prefix_; }
+  std::u16string GetRootPath() const { return rootPath_; }
+  uint32_t GetMenuId() const { return menuId_; }
+  void SetMenuId(uint32_t id) { menuId_ = id; }
+
+  int16_t GetTemplateCount() const { return static_cast<int16_t>(templates_.size()); }
+  bool IsValidTemplateIndex(int16_t index) const { return index >= 0 && index < GetTemplateCount(); }
+  std::u16string GetTemplateName(int16_t index) const;
+  const CDirectionTemplate* GetTemplate(int16_t index) const;
+  int16_t GetCurrentTemplate() const { return currentTemplate_; }
+
+  // Loads the dictionary database and the engine and initialises the engine;
+  // true at once when bound. On failure nothing stays bound and
+  // GetBindError says why.
+  bool Bind();
+  // Releases the engine and the database object and closes the engine module.
+  void Unbind();
+  bool IsBound() const { return bound_; }
+  const std::string& GetBindError() const { return bindError_; }
+  // Makes template `index` current in the open database (0: none switched on).
+  bool SelectTemplate(int16_t index);
+
+  // The translation of a UTF-16 text: cut at CR, LF and FF (copied through),
+  // one engine call per run. Unbound, only the separators come back.
+  std::u16string Translate(std::u16string_view text);
+
+ private:
+  void ReadTemplates(CRegistryKey& key);
+  bool Fail(std::string why);
+  bool CreateDatabase();
+  bool CreateEngine();
+  bool OpenDatabase();
+  void DropRefusedTemplates(const std::vector<HRESULT>& results);
+  void TranslateRun(std::u16string_view run);
+
+  IDictionaryBase* database_ = nullptr;
+  ITranslator* engine_ = nullptr;
+  std::u16string subKey_;
+  std::u16string path_;
+  std::u16string prefix_;
+  std::u16string name_;
+  DWORD dirId_ = 0;
+  std::u16string rootPath_;
+  bool bound_ = false;
+  uint32_t menuId_ = 0;
+  int16_t currentTemplate_ = -1;
+  std::vector<std::unique_ptr<CDirectionTemplate>> templates_;
+  std::u16string output_;
+
+  // Binding state that lives only while bound.
+  bool hasOpenEx_ = false;
+  IDictionaryBase* databaseObject_ = nullptr;  // the reference of step "create"
+  platform::ModuleHandle engineModule_ = nullptr;
+  std::string bindError_;
+};

@@ -1,0 +1,133 @@
+// A stand-in engine module: one translator class answering both engine class
+// ids. Initialize fails when the data folder holds a file "FAIL"; Translate
+// answers "<text>" unless a test hooks it.
+#include <sys/stat.h>
+
+#include <atomic>
+#include <string>
+
+#include "app/core/tests/fake_modules.h"
+#include "platform/zelvoldb/dictionary_interfaces.h"
+
+namespace {
+
+std::string g_log;
+std::atomic<int> g_live{0};
+FakeTranslateHook g_hook = nullptr;
+void* g_hookContext = nullptr;
+
+class CFakeTranslator final : public ITranslator {
+ public:
+  CFakeTranslator() { ++g_live; }
+  ~CFakeTranslator() {
+    if (dictionary_) dictionary_->Release();
+    --g_live;
+  }
+  HRESULT QueryInterface(REFIID iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid != IID_IUnknown && iid != IID_ITranslator) return E_NOINTERFACE;
+    *out = static_cast<ITranslator*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT Initialize(const char* dataDir, const char* ext, IDictionaryBase* dictionary) override {
+    g_log += std::string("Initialize(") + dataDir + "," + ext + ")";
+    struct stat info;
+    if (::stat((std::string(dataDir) + "FAIL").c_str(), &info) == 0) return E_FAIL;
+    dictionary_ = dictionary;
+    dictionary_->AddRef();
+    return S_OK;
+  }
+  HRESULT Translate(const char* text, ITranslationSink* sink) override {
+    if (g_hook) return g_hook(text, sink, g_hookContext);
+    std::string answer = std::string("<") + text + ">";
+    return sink->PutTranslation(static_cast<uint16_t>(answer.size()), answer.c_str());
+  }
+  HRESULT IsReady(int32_t*) override { return E_NOTIMPL; }
+  HRESULT IsReady2(int32_t*) override { return E_NOTIMPL; }
+  HRESULT GetDictionary(IDictionaryBase**) override { return E_NOTIMPL; }
+  HRESULT SetDictionary(IDictionaryBase*) override { return E_NOTIMPL; }
+  HRESULT TranslatePhrase(const char*, int16_t, char*) override { return E_NOTIMPL; }
+  HRESULT IsKnownWord(const char*, int32_t*) override { return E_NOTIMPL; }
+  HRESULT LookUpWord(int32_t, int32_t, const char*, unsigned char*, int32_t, int32_t*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT InflectWord(int32_t, const char*, int32_t, int32_t, int16_t, char*) override { return E_NOTIMPL; }
+  HRESULT TranslateTextObject(IHostTextObject*, IHostTextObject*) override { return E_NOTIMPL; }
+  HRESULT GetAlgoData(IAlgoReceiver*) override { return E_NOTIMPL; }
+  HRESULT ReselectVariants(IHostPropertyBag*, const char16_t*, const char16_t*, const char16_t*,
+                           char16_t**) override {
+    return E_NOTIMPL;
+  }
+  HRESULT GetCapability(int32_t, int32_t*) override { return E_NOTIMPL; }
+  HRESULT LookUpWordEx(int32_t, int32_t, const char*, unsigned char*, int32_t, int32_t*, int32_t*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT NormalizeSpacing(const char*, char*, int32_t, int16_t*) override { return E_NOTIMPL; }
+  HRESULT TranslateTextObjectChunks(const char16_t*, IWideTranslationSink*) override { return E_NOTIMPL; }
+  HRESULT TranslatePhraseW(const char16_t*, int16_t, char16_t*) override { return E_NOTIMPL; }
+  HRESULT TranslateTextObjects(IHostTextObject*, IHostTextObject*) override { return E_NOTIMPL; }
+  HRESULT TranslateTextW(const char16_t*, IWideTranslationSink*) override { return E_NOTIMPL; }
+
+ private:
+  std::atomic<ULONG> refs_{0};
+  IDictionaryBase* dictionary_ = nullptr;
+};
+
+class CFactory final : public IClassFactory {
+ public:
+  HRESULT QueryInterface(REFIID iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid != IID_IUnknown && iid != IID_IClassFactory) return E_NOINTERFACE;
+    *out = static_cast<IClassFactory*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    auto* object = new CFakeTranslator;
+    HRESULT hr = object->QueryInterface(iid, out);
+    if (FAILED(hr)) delete object;
+    return hr;
+  }
+  HRESULT LockServer(BOOL) override { return S_OK; }
+
+ private:
+  std::atomic<ULONG> refs_{0};
+};
+
+}  // namespace
+
+ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (clsid != CLSID_SpanishEnglishEngine && clsid != CLSID_EnglishSpanishEngine) return CLASS_E_CLASSNOTAVAILABLE;
+  auto* factory = new CFactory;
+  HRESULT hr = factory->QueryInterface(iid, out);
+  if (FAILED(hr)) delete factory;
+  return hr;
+}
+
+ZELVO_EXPORT const char* FakeLog() { return g_log.c_str(); }
+ZELVO_EXPORT int FakeLiveObjects() { return g_live; }
+ZELVO_EXPORT void FakeReset() { g_log.clear(); }
+ZELVO_EXPORT void FakeSetHook(FakeTranslateHook hook, void* context) {
+  g_hook = hook;
+  g_hookContext = context;
+}

@@ -1,0 +1,135 @@
+#include "app/core/tests/host_fixture.h"
+#include "app/core/translation_kernel.h"
+#include "app/core/translation_sink.h"
+
+namespace {
+
+constexpr DWORD Dir(uint16_t source, uint16_t target) { return static_cast<DWORD>(target) << 16 | source; }
+
+// The sink's answer to one piece after the engine reported `words`.
+std::u16string Put(DWORD dirId, std::initializer_list<const char*> words, const std::string& piece) {
+  CTranslationSink sink(dirId);
+  for (const char* word : words) sink.PutSourceWord(word, nullptr);
+  sink.PutTranslation(static_cast<uint16_t>(piece.size()), piece.data());
+  return sink.GetOutput();
+}
+
+TEST(TranslationSink, ConvertsSourceWordsWithTheSourceCodePage) {
+  struct Case {
+    const char* name;
+    DWORD dirId;
+    std::initializer_list<const char*> words;
+    std::string piece;
+    std::u16string expected;
+  };
+  // 0xE0..0xE2 are "рст" in code page 866 and "Óßô" in 850; 0xA4/0xA5 are "ñÑ" in 850 and "де" in 866.
+  const Case cases[] = {
+      {"target only", kSpanishEnglish, {}, "ni\xA4o", u"niño"},
+      {"nested range dropped", Dir(2, 1), {"\xE0\xE1\xE2", "\xE1"}, "\xE0\xE0\xE1\xE2\xE0", u"Ó\u0440\u0441\u0442Ó"},
+      {"found in any case", Dir(32, 2), {"Ni\xA4o"}, "NI\xA5O ni\xA4o \xA4", u"NIÑO niño \u0434"},
+      {"converts_overlapping_source_words_once", Dir(2, 1), {"\xE0\xE1", "\xE1\xE2"}, "\xE0\xE1\xE2",
+       u"\u0440\u0441\u0442"},
+      {"every hit of a word", Dir(2, 1), {"\xE0"}, "\xE0x\xE0", u"\u0440x\u0440"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Put(c.dirId, c.words, c.piece), c.expected) << c.name;
+}
+
+TEST(TranslationSink, MapsThePrivateCodesBack) {
+  EXPECT_EQ(Put(kSpanishEnglish, {}, "a\xC1 \xFC\xC8"), u"a\u2026 \u2116\u20AC");
+  EXPECT_EQ(Put(kEnglishSpanish, {}, "\xDA" "5"), u"£5");
+  EXPECT_NE(Put(kSpanishEnglish, {}, "\xDA"), u"£");
+  EXPECT_EQ(Put(kSpanishEnglish, {}, "\x9C"), u"£");
+}
+
+TEST(TranslationSink, TakesOnlyTheGivenLengthAndKeepsWordsForLaterPieces) {
+  CTranslationSink sink(Dir(2, 1));
+  sink.PutSourceWord("\xE0", nullptr);
+  sink.PutSourceWord("\xE0", nullptr);
+  sink.PutSourceWord(nullptr, nullptr);
+  sink.PutSourceWord("", nullptr);
+  EXPECT_TRUE(sink.HasSourceWord("\xE0"));
+  EXPECT_FALSE(sink.HasSourceWord(""));
+  sink.PutTranslation(2, "ab\xE0");
+  sink.PutTranslation(0, "zz");
+  sink.PutTranslation(5, "\0zzzz");
+  sink.PutTranslation(1, "\xE0");
+  EXPECT_EQ(sink.GetOutput(), u"ab\u0440");
+  int32_t flags = 0;
+  int16_t length = 0;
+  EXPECT_EQ(sink.GetOptionFlags(&flags, 0), S_OK);
+  EXPECT_EQ(sink.GetReservedWordLength("x", &length), S_OK);
+  EXPECT_EQ(flags, 0);
+  EXPECT_EQ(length, 0);
+  void* out = &flags;
+  EXPECT_EQ(sink.QueryInterface(IID_IUnknown, &out), E_FAIL);
+  EXPECT_EQ(out, nullptr);
+}
+
+// The runs the fake engine received; it answers each as "<run>".
+HRESULT RecordRun(const char* text, ITranslationSink* sink, void* context) {
+  static_cast<std::vector<std::string>*>(context)->push_back(text);
+  std::string answer = std::string("<") + text + ">";
+  return sink->PutTranslation(static_cast<uint16_t>(answer.size()), answer.c_str());
+}
+
+class DirectionTranslateTest : public HostFixture {
+ public:
+  // Binds the direction of `prefix` and hooks its engine.
+  CDirection* Bind(std::u16string_view prefix) {
+    EXPECT_TRUE(kernel_.Init());
+    for (int16_t i = 0; i < kernel_.GetCount(); ++i) {
+      CDirection* d = kernel_.GetDirection(i);
+      if (d->GetPrefix() != prefix) continue;
+      EXPECT_TRUE(d->Bind()) << d->GetBindError();
+      Export<PFN_FakeSetHook>(EngineFile(prefix), "FakeSetHook")(RecordRun, &runs_);
+      return d;
+    }
+    return nullptr;
+  }
+  void SetUp() override {
+    HostFixture::SetUp();
+    InstallProduct();
+    InstallDirection(u"SE", kSpanishEnglish, u"SE");
+    InstallDirection(u"ES", kEnglishSpanish, u"ES");
+  }
+
+  CTranslationKernel kernel_;
+  std::vector<std::string> runs_;
+};
+
+TEST_F(DirectionTranslateTest, CallsTheEngineOncePerRunAndKeepsTheSeparators) {
+  CDirection* se = Bind(u"SE");
+  ASSERT_NE(se, nullptr);
+  EXPECT_EQ(se->Translate(u"uno\r\n\r\ndos\f"), u"<uno>\r\n\r\n<dos>\f");
+  EXPECT_EQ(runs_, (std::vector<std::string>{"uno", "dos"}));
+  runs_.clear();
+  EXPECT_EQ(se->Translate(u"\r\n\f\n"), u"\r\n\f\n");
+  EXPECT_TRUE(runs_.empty());
+  EXPECT_EQ(se->Translate(u""), u"");
+  EXPECT_EQ(se->Translate(u"año"), u"<año>");
+  EXPECT_EQ(runs_, (std::vector<std::string>{"a\xA4o"}));
+}
+
+TEST_F(DirectionTranslateTest, SendsThePrivateCodesTheDirectionNeeds) {
+  CDirection* es = Bind(u"ES");
+  ASSERT_NE(es, nullptr);
+  EXPECT_EQ(es->Translate(u"£…€№"), u"<£…€№>");
+  CDirection* se = Bind(u"SE");
+  ASSERT_NE(se, nullptr);
+  EXPECT_EQ(se->Translate(u"£…€№"), u"<£…€№>");
+  EXPECT_EQ(runs_, (std::vector<std::string>{"\xDA\xC1\xC8\xFC", "\x9C\xC1\xC8\xFC"}));
+}
+
+TEST_F(DirectionTranslateTest, cuts_long_paragraphs_at_a_blank_within_the_engine_limit) {
+  CDirection* se = Bind(u"SE");
+  ASSERT_NE(se, nullptr);
+  std::u16string text;
+  for (int i = 0; i < 8000; ++i) text += i ? u" abcd" : u"abcd";
+  std::u16string translated = se->Translate(text);
+  ASSERT_EQ(runs_.size(), 2u);
+  EXPECT_LE(runs_[0].size(), 32747u);
+  EXPECT_EQ(runs_[0] + " " + runs_[1], platform::Utf16ToUtf8(text));
+  EXPECT_EQ(translated, u"<" + platform::Utf8ToUtf16(runs_[0]) + u"> <" + platform::Utf8ToUtf16(runs_[1]) + u">");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/device/device.h"
+#include "platform/device/name_fold.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("zelvo-device-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Program Files" / "Pocket Zelvo" / "SE");
+    std::ofstream(root_ / "Program Files" / "Pocket Zelvo" / "SE" / "SEXLAT32.DLL") << "x";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path root_;
+};
+
+TEST_F(DeviceTest, MapsDevicePathsIntoTheRootWithoutRegardToCase) {
+  platform::Device device(root_);
+  struct Case {
+    const char* device;
+    fs::path host;
+  };
+  const fs::path se = root_ / "Program Files" / "Pocket Zelvo" / "SE";
+  const Case cases[] = {
+      {"\\Program Files\\Pocket Zelvo\\SE\\SEXLAT32.DLL", se / "SEXLAT32.DLL"},
+      {"\\PROGRAM FILES\\pocket zelvo\\se\\sexlat32.dll", se / "SEXLAT32.DLL"},
+      {"/program files/Pocket Zelvo/./SE//SEXLAT32.dll", se / "SEXLAT32.DLL"},
+      // Parts that do not exist keep their case; existing parents are still found.
+      {"\\program files\\New Folder\\File.TXT", root_ / "Program Files" / "New Folder" / "File.TXT"},
+      {"\\", root_},
+      {"Windows\\AppMgr", root_ / "Windows" / "AppMgr"},
+  };
+  for (const Case& c : cases) {
+    fs::path host;
+    std::string error;
+    ASSERT_TRUE(device.MapPath(std::string_view(c.device), &host, &error)) << c.device << ": " << error;
+    EXPECT_EQ(host, c.host) << c.device;
+  }
+}
+
+TEST_F(DeviceTest, FoldsAccentedAndCyrillicNames) {
+  fs::create_directories(root_ / "Ñandú" / "Пример");
+  platform::Device device(root_);
+  fs::path host;
+  ASSERT_TRUE(device.MapPath(std::string_view("\\ñANDÚ\\пРИМЕР"), &host));
+  EXPECT_EQ(host, root_ / "Ñandú" / "Пример");
+  EXPECT_TRUE(platform::SameName(u"ŁÓDŹ ÿ", u"łódź Ÿ"));
+  EXPECT_FALSE(platform::SameName(u"abc", u"abd"));
+}
+
+TEST_F(DeviceTest, RefusesPathsThatLeaveTheRootOrThatTheDeviceCannotName) {
+  fs::create_directories(root_ / "inner");
+  fs::create_directory_symlink(fs::temp_directory_path(), root_ / "inner" / "out");
+  platform::Device device(root_);
+  for (const char* bad : {"\\..\\etc\\passwd", "\\Windows\\..\\..\\x", "..", "\\a\\..\\b", "C:\\Windows",
+                          "\\file.txt:stream", "\\a*b", "\\a?b", "\\a|b", "\\a\x01z", "\\inner\\out\\x",
+                          "\\INNER\\OUT"}) {
+    fs::path host = "untouched";
+    std::string error;
+    EXPECT_FALSE(device.MapPath(std::string_view(bad), &host, &error)) << bad;
+    EXPECT_EQ(host, "untouched") << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+}
+
+TEST_F(DeviceTest, ChoosesTheRootFromOptionEnvironmentAndXdg) {
+  const char* saved[] = {std::getenv("ZELVO_DEVICE"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")};
+  std::string keep[3];
+  for (int i = 0; i < 3; ++i) keep[i] = saved[i] ? saved[i] : "";
+  ::setenv("ZELVO_DEVICE", "/env/device", 1);
+  ::setenv("XDG_DATA_HOME", "/xdg", 1);
+  ::setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(platform::ChooseDeviceRoot("/opt/dev"), fs::path("/opt/dev"));
+  EXPECT_EQ(platform::ChooseDeviceRoot(""), fs::path("/env/device"));
+  ::setenv("ZELVO_DEVICE", "", 1);
+  EXPECT_EQ(platform::ChooseDeviceRoot(""), fs::path("/xdg/pocket-zelvo/device"));
+  ::setenv("XDG_DATA_HOME", "relative", 1);
+  EXPECT_EQ(platform::ChooseDeviceRoot(""), fs::path("/home/someone/.local/share/pocket-zelvo/device"));
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("HOME");
+  EXPECT_TRUE(platform::ChooseDeviceRoot("").empty());
+  const char* names[] = {"ZELVO_DEVICE", "XDG_DATA_HOME", "HOME"};
+  for (int i = 0; i < 3; ++i)
+    saved[i] ? ::setenv(names[i], keep[i].c_str(), 1) : ::unsetenv(names[i]);
+}
+
+TEST_F(DeviceTest, AttachesOnlyAnExistingRootUnlessAskedToCreateIt) {
+  std::string error;
+  EXPECT_FALSE(platform::AttachDevice(root_ / "missing", false, &error));
+  EXPECT_NE(error.find("no device at"), std::string::npos) << error;
+  EXPECT_EQ(platform::CurrentDevice(), nullptr);
+  ASSERT_TRUE(platform::AttachDevice(root_ / "made", true, &error)) << error;
+  ASSERT_NE(platform::CurrentDevice(), nullptr);
+  EXPECT_EQ(platform::CurrentDevice()->Root(), root_ / "made");
+  EXPECT_TRUE(fs::is_directory(root_ / "made"));
+  platform::DetachDevice();
+  EXPECT_EQ(platform::CurrentDevice(), nullptr);
+}
+
+}  // namespace
