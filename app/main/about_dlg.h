@@ -1,0 +1,21 @@
+// CAboutDlg: the About dialog (dialog 100): the program's name and version,
+// an empty list of installed products, an empty information box and a Help
+// button.
+#pragma once
+
+#include <QDialog>
+
+class QListWidget;
+class QPlainTextEdit;
+
+class CAboutDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CAboutDlg(QWidget* parent = nullptr);
+  // Button 1016: the program's help file.
+  void OnHelp();
+
+ private:
+  QListWidget* products_;
+  QPlainTextEdit* information_;
+};

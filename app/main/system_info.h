@@ -1,0 +1,31 @@
+// The system information box (Ctrl+I): what the machine reports, and the text
+// made of it with the string table's formats.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace zelvo {
+
+struct SpaceInfo {
+  uint64_t totalBytes = 0;
+  uint64_t freeBytes = 0;
+};
+
+struct SystemFacts {
+  std::optional<uint32_t> osMajor, osMinor, osBuild;  // the handheld's version; none here
+  SpaceInfo memory;                   // program memory
+  std::optional<SpaceInfo> store;     // the device's storage
+  bool canAskCard = true;             // whether cards can be asked about at all
+  std::optional<SpaceInfo> card;      // the storage card, when one is there
+};
+
+// What this machine reports: memory from the system, storage from the device
+// root's file system, the card from the device folder "\Storage Card".
+SystemFacts ReadSystemFacts();
+
+// The text of the box; sizes are shown in KB (bytes / 1024, 64-bit).
+QString FormatSystemInfo(const SystemFacts& facts);
+
+}  // namespace zelvo

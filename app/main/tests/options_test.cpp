@@ -1,0 +1,121 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QRadioButton>
+
+#include "app/main/about_dlg.h"
+#include "app/main/app_state.h"
+#include "app/main/options_dlg.h"
+#include "app/main/resource_ids.h"
+#include "app/main/string_table.h"
+#include "app/main/system_info.h"
+#include "app/main/tests/app_fixture.h"
+#include "platform/window/window_messages.h"
+
+namespace {
+
+using namespace zelvo;
+
+using Options = AppFixture;
+
+TEST_F(Options, FontsPagePreselectsTheFaceWithoutRegardToCaseAndOkWritesTheProfile) {
+  ASSERT_TRUE(Start());
+  const QStringList families = QFontDatabase::families();
+  ASSERT_FALSE(families.isEmpty());
+  const QString face = families.front();
+  g_editorFontName = face.toLower();
+  g_editorFontSize = 14;
+  COptionsDlg sheet(Frame());
+  COptionsFontsDlg& fonts = sheet.FontsPage();
+  EXPECT_EQ(fonts.NameCombo()->currentText(), face);
+  ASSERT_EQ(fonts.SizeCombo()->count(), 21);
+  EXPECT_EQ(fonts.SizeCombo()->itemText(0), " 8");
+  EXPECT_EQ(fonts.SizeCombo()->currentData().toInt(), 14);
+  fonts.SizeCombo()->setCurrentIndex(fonts.SizeCombo()->findData(20));
+  sheet.accept();
+  Frame()->ApplyEditorFont();
+  EXPECT_EQ(GetProfileString(u"Fonts", u"FontName"), face);
+  EXPECT_EQ(GetProfileInt(u"Fonts", u"FontSize", 0), 20);
+  EXPECT_EQ(Source()->font().pixelSize(), -CMainFrame::FontHeight(20, Source()->logicalDpiY()));
+}
+
+TEST_F(Options, FaceThatIsNotInstalledKeepsTheFontName) {
+  ASSERT_TRUE(Start());
+  g_editorFontName = "No Such Face";
+  COptionsDlg sheet(Frame());
+  EXPECT_EQ(sheet.FontsPage().NameCombo()->currentIndex(), -1);
+  EXPECT_EQ(sheet.FontsPage().SizeCombo()->count(), 0);
+  sheet.accept();
+  EXPECT_EQ(g_editorFontName, "No Such Face");
+  EXPECT_EQ(g_editorFontSize, 12);
+}
+
+TEST_F(Options, LauncherPageClosesTheLauncherOrStartsItOnce) {
+  ASSERT_TRUE(Start());
+  platform::CWindowEndpoint launcher;
+  ASSERT_TRUE(launcher.Open(platform::kLauncherWindowTitle));
+  int closeRequests = 0;
+  QObject::connect(&launcher, &platform::CWindowEndpoint::MessagePosted,
+                   [&](quint32 message, quint32, quint32) { closeRequests += message == platform::kMsgCloseLauncher; });
+  // Off, twice: the close request goes out even when it was already off.
+  for (int round = 1; round <= 2; ++round) {
+    COptionsDlg sheet(Frame());
+    sheet.IconPage().ShowCheck()->setChecked(false);
+    sheet.IconPage().OpenMode()->setChecked(true);
+    sheet.accept();
+    ASSERT_TRUE(PumpUntil([&] { return closeRequests == round; }));
+  }
+  EXPECT_EQ(GetProfileInt(u"Launcher", u"Show Launcher", 1), 0);
+  EXPECT_EQ(GetProfileInt(u"Launcher", u"Launcher Mode", 0), 1);
+  EXPECT_TRUE(started_.empty());
+  // On from off starts it; OK again without a change does not start a second.
+  for (int round = 0; round < 2; ++round) {
+    COptionsDlg sheet(Frame());
+    EXPECT_TRUE(sheet.IconPage().OpenMode()->isChecked());
+    sheet.IconPage().ShowCheck()->setChecked(true);
+    sheet.accept();
+  }
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_TRUE(started_[0].endsWith("/pzlaunch"));
+  EXPECT_EQ(GetProfileInt(u"Launcher", u"Show Launcher", 0), 1);
+  // Cancel changes nothing.
+  COptionsDlg sheet(Frame());
+  sheet.IconPage().ShowCheck()->setChecked(false);
+  sheet.reject();
+  EXPECT_EQ(GetProfileInt(u"Launcher", u"Show Launcher", 0), 1);
+}
+
+TEST_F(Options, HelpOpensTheDevicesHelpFileOrSaysThereIsNone) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Frame()->RunCommand(ID_HELP));
+  ASSERT_EQ(helps_.size(), 1u);
+  EXPECT_TRUE(helps_[0].endsWith("/Pocket Zelvo Help/zelvo.htc")) << helps_[0].toStdString();
+  EXPECT_TRUE(shown_.empty());
+  AppServices().showHelp = [](const QString&) { return platform::HelpResult::kNoViewer; };
+  CAboutDlg about(Frame());
+  about.OnHelp();
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0], LoadString(IDS_NO_HELP));
+}
+
+TEST(SystemInfo, SizesInKilobytesWith64BitArithmetic) {
+  SystemFacts facts;
+  facts.memory = {32ull << 20, 8ull << 20};
+  facts.store = SpaceInfo{16ull << 20, 1ull << 20};
+  facts.card = SpaceInfo{64ull << 20, 6ull << 30};
+  EXPECT_EQ(FormatSystemInfo(facts),
+            "Program memory: total 32768 KB, 8192 KB free\n"
+            "Storage memory: total 16384 KB, 1024 KB free\n"
+            "PC Card: total 65536 KB, 6291456 KB free\n");
+  facts.card.reset();
+  facts.store.reset();
+  facts.osMajor = 3, facts.osMinor = 0, facts.osBuild = 11171;
+  EXPECT_EQ(FormatSystemInfo(facts),
+            "Windows CE version 3.0.11171\n"
+            "Program memory: total 32768 KB, 8192 KB free\n"
+            "PC Card: not available\n");
+  facts.canAskCard = false;
+  EXPECT_EQ(FormatSystemInfo(facts).count('\n'), 2);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include <QComboBox>
+#include <fstream>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QToolBar>
+
+#include "app/main/resource_ids.h"
+#include "app/main/string_table.h"
+#include "app/main/tests/app_fixture.h"
+#include "platform/window/window_messages.h"
+
+namespace {
+
+using namespace zelvo;
+
+using Startup = AppFixture;
+
+TEST_F(Startup, ShowsTheTwoPanesAndWritesAScreenshot) {
+  AddTemplate(u"English-Spanish", u"General", {});
+  AddTemplate(u"English-Spanish", u"Computers", {u"COMP"});
+  ASSERT_TRUE(Start());
+  CMainFrame* frame = Frame();
+  ASSERT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->windowTitle(), "Pocket Zelvo");
+  EXPECT_TRUE(platform::FindTopLevelWindow("Pocket Zelvo"));
+  frame->resize(360, 480);
+  Source()->setPlainText(QString::fromUtf8("El perro come.\nLa casa es grande."));
+  Frame()->RunCommand(ID_TRANSLATE_TEXT);
+  QCoreApplication::processEvents();
+  // Source above, translation below, the source with 1 / 2.5 of the height.
+  const QList<int> sizes = frame->GetSplitter()->sizes();
+  ASSERT_EQ(sizes.size(), 2);
+  EXPECT_LT(Source()->geometry().top(), Target()->geometry().top());
+  EXPECT_NEAR(sizes[0], CMainFrame::SourcePaneHeight(frame->GetSplitter()->height()), 1);
+  EXPECT_EQ(frame->GetTemplateCombo()->width(), 100);
+  EXPECT_EQ(frame->GetTemplateCombo()->currentText(), "General");
+  const QImage shot = frame->grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QStringLiteral(ZELVO_SCREENSHOT)));
+}
+
+TEST_F(Startup, PaneAndFontSizesFollowTheHandheldsRules) {
+  EXPECT_EQ(CMainFrame::SourcePaneHeight(240), 96);
+  EXPECT_EQ(CMainFrame::SourcePaneHeight(601), 240);
+  EXPECT_EQ(CMainFrame::FontHeight(12, 96), -16);
+  EXPECT_EQ(CMainFrame::FontHeight(9, 130), -16);
+  EXPECT_EQ(GetTooltipText(ID_TRANSLATE_TEXT), "Translate");
+  EXPECT_EQ(GetTooltipText(ID_TRANSLATE_CLIPBOARD), "Translate Clipboard");
+}
+
+TEST_F(Startup, SecondStartBringsTheFirstToTheFrontAndStartsNothing) {
+  ASSERT_TRUE(Start());
+  CZelvoApp second;
+  Frame()->showMinimized();
+  EXPECT_FALSE(second.InitInstance({"--device", QString::fromStdString(root_.string())}));
+  EXPECT_EQ(second.GetMainFrame(), nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return !Frame()->isMinimized(); }));
+  EXPECT_TRUE(shown_.empty());
+  second.ExitInstance();
+  Source()->setPlainText("sigue");
+  Doc()->OnTranslateText();
+  EXPECT_EQ(Target()->toPlainText(), "<sigue>") << "the refused start leaves the first one working";
+}
+
+TEST_F(Startup, ClipboardSwitchInCapitalsTranslatesTheClipboard) {
+  QGuiApplication::clipboard()->setText("hola");
+  ASSERT_TRUE(Start({"/CLIPBOARD"}));
+  EXPECT_EQ(Source()->toPlainText(), "hola");
+  EXPECT_EQ(Target()->toPlainText(), "<hola>");
+}
+
+TEST_F(Startup, ClipboardSwitchWithoutTextBeepsAndSaysSo) {
+  ASSERT_TRUE(Start({"-clipboard"}));
+  EXPECT_EQ(beeps_, 1);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0], LoadString(IDS_NO_CLIPBOARD_TEXT));
+}
+
+TEST_F(Startup, LaunchersMessageTranslatesTheClipboard) {
+  ASSERT_TRUE(Start());
+  QGuiApplication::clipboard()->setText("adios");
+  ASSERT_TRUE(platform::PostWindowMessage("Pocket Zelvo", platform::kMsgTranslateClipboard));
+  ASSERT_TRUE(PumpUntil([&] { return Target()->toPlainText() == "<adios>"; }));
+}
+
+TEST_F(Startup, NoLoadableDirectionShowsMessage1032AndEnds) {
+  CRegistryKey directions;
+  ASSERT_TRUE(directions.Open(HKEY_CURRENT_USER, kDirectionsPath, false));
+  ASSERT_TRUE(directions.DeleteKey(true));
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(Frame(), nullptr);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0], LoadString(IDS_INIT_FAILED));
+}
+
+TEST_F(Startup, SavedDirectionThatCannotBeBoundEndsStartUp) {
+  // Both engines refuse to initialise.
+  for (const char16_t* prefix : {u"SE", u"ES"})
+    std::ofstream(Host(std::u16string(kProgramFolder) + u"\\" + prefix + u"\\FAIL")) << "x";
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0], LoadString(IDS_INIT_FAILED));
+  EXPECT_FALSE(platform::FindTopLevelWindow("Pocket Zelvo"));
+}
+
+TEST_F(Startup, DocumentOnTheCommandLineIsOpened) {
+  std::ofstream(root_ / "start.txt") << "uno dos";
+  ASSERT_TRUE(Start({HostPath("start.txt")}));
+  EXPECT_EQ(Source()->toPlainText(), "uno dos");
+  EXPECT_EQ(Doc()->GetFileName(CZelvoDoc::kSource), HostPath("start.txt"));
+}
+
+TEST(CommandLine, ClipboardSwitchDeviceAndDocument) {
+  const auto info = CClipboardCommandLineInfo::Parse({"--device", "/dev/root", "/Clipboard", "a.txt", "b.txt"});
+  EXPECT_TRUE(info.clipboard);
+  EXPECT_EQ(info.deviceRoot, "/dev/root");
+  EXPECT_EQ(info.fileName, "a.txt");
+  EXPECT_FALSE(CClipboardCommandLineInfo::Parse({"clipboard"}).clipboard) << "not a switch";
+  EXPECT_FALSE(CClipboardCommandLineInfo::Parse({"/clipboards"}).clipboard);
+  EXPECT_EQ(CClipboardCommandLineInfo::Parse({"--device=/x"}).deviceRoot, "/x");
+}
+
+TEST_F(Startup, MenusAndAcceleratorsCarryTheirCommands) {
+  ASSERT_TRUE(Start());
+  const std::pair<const char*, uint32_t> accelerators[] = {
+      {"Ctrl+A", ID_EDIT_SELECT_ALL}, {"Ctrl+C", ID_EDIT_COPY},       {"Alt+H", ID_HELP},
+      {"Ctrl+I", ID_SYSTEM_INFO},     {"Ctrl+L", ID_TRANSLATE_CLIPBOARD}, {"Ctrl+N", ID_FILE_NEW},
+      {"Ctrl+O", ID_FILE_OPEN},       {"Ctrl+R", ID_RETURN_TRANSLATION}, {"Ctrl+S", ID_SAVE_BOTH},
+      {"Ctrl+T", ID_TRANSLATE_TEXT},  {"Ctrl+V", ID_EDIT_PASTE},      {"Alt+Backspace", ID_EDIT_UNDO},
+      {"Ctrl+Tab", ID_NEXT_PANE},     {"Ctrl+W", ID_FILE_CLOSE},      {"Ctrl+X", ID_EDIT_CUT},
+      {"Ctrl+Z", ID_EDIT_UNDO},
+  };
+  for (const auto& [key, id] : accelerators) {
+    QAction* action = Frame()->FindCommand(id);
+    ASSERT_NE(action, nullptr) << id;
+    EXPECT_TRUE(action->shortcuts().contains(QKeySequence(QString::fromLatin1(key)))) << key;
+  }
+  // The direction items stand between the two separators of the Translate menu.
+  QMenu* translate = Frame()->menuBar()->actions().at(2)->menu();
+  const QList<QAction*> items = translate->actions();
+  ASSERT_EQ(items.size(), 9);
+  EXPECT_EQ(items[5]->text(), "English-Spanish");
+  EXPECT_EQ(items[5]->data().toUInt(), ID_DIRECTION_FIRST);
+  EXPECT_EQ(items[6]->text(), "Spanish-English");
+  EXPECT_TRUE(items[4]->isSeparator() && items[7]->isSeparator());
+  EXPECT_EQ(items[0]->text(), "&Text\tCtrl+T");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "app/main/zelvo_app.h"
+
+#include <QFileInfo>
+
+#include "app/core/direction.h"
+#include "app/core/registry_key.h"
+#include "app/core/translation_kernel.h"
+#include "app/main/about_dlg.h"
+#include "app/main/app_services.h"
+#include "app/main/app_state.h"
+#include "app/main/main_frame.h"
+#include "app/main/profile.h"
+#include "app/main/resource_ids.h"
+#include "app/main/string_table.h"
+#include "app/main/zelvo_doc.h"
+#include "app/main/zelvo_view.h"
+#include "platform/device/device.h"
+#include "platform/registry/registry.h"
+
+using namespace zelvo;
+
+CTranslationKernel* g_pKernel = nullptr;
+CDirection* g_pCurrentDirection = nullptr;
+QString g_editorFontName = QStringLiteral("Tahoma");
+int g_editorFontSize = 12;
+
+int16_t CurrentSourceLanguage() { return CurrentSideLanguage(CZelvoDoc::kSource); }
+
+int16_t CurrentSideLanguage(int side) {
+  if (!g_pCurrentDirection) return 0;
+  const DWORD dirId = g_pCurrentDirection->GetDirID();
+  return static_cast<int16_t>(side == CZelvoDoc::kSource ? dirId & 0xFFFF : dirId >> 16);
+}
+
+namespace {
+
+constexpr char16_t kRegistryKey[] = u"Zelvo Labs\\Pocket Zelvo";
+constexpr char16_t kAppName[] = u"Pocket Zelvo";
+constexpr char kHelpFile[] = "\\Windows\\Pocket Zelvo Help\\zelvo.htc";
+
+}  // namespace
+
+void CClipboardCommandLineInfo::ParseParam(const QString& token, bool isSwitch, bool isLast) {
+  (void)isLast;
+  if (isSwitch && token.compare(QLatin1String("clipboard"), Qt::CaseInsensitive) == 0) clipboard = true;
+  // The framework's meaning: the first plain token is the document to open.
+  if (!isSwitch && fileName.isEmpty()) fileName = token;
+}
+
+CClipboardCommandLineInfo CClipboardCommandLineInfo::Parse(const QStringList& arguments) {
+  CClipboardCommandLineInfo info;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& token = arguments[i];
+    if (token == QLatin1String("--device") && i + 1 < arguments.size()) {
+      info.deviceRoot = arguments[++i];
+      continue;
+    }
+    if (token.startsWith(QLatin1String("--device="))) {
+      info.deviceRoot = token.mid(9);
+      continue;
+    }
+    const bool isSwitch = token.size() > 1 && (token[0] == QLatin1Char('/') || token[0] == QLatin1Char('-'));
+    // A leading "/" is also the start of an absolute path: only a name that
+    // is not a file there counts as a switch.
+    const bool asSwitch = isSwitch && !(token[0] == QLatin1Char('/') && QFileInfo::exists(token));
+    info.ParseParam(asSwitch ? token.mid(1) : token, asSwitch, i + 1 == arguments.size());
+  }
+  return info;
+}
+
+CZelvoApp::CZelvoApp(QObject* parent) : QObject(parent) {}
+
+CZelvoApp::~CZelvoApp() { ExitInstance(); }
+
+// The device named on the command line (or chosen the usual way), unless the
+// process already works on that device or was given none and has one.
+bool CZelvoApp::AttachDeviceOf(const CClipboardCommandLineInfo& info) {
+  const platform::Device* current = platform::CurrentDevice();
+  const std::string option = QFile::encodeName(info.deviceRoot).toStdString();
+  const std::filesystem::path root = platform::ChooseDeviceRoot(option);
+  const bool keep = current && (option.empty() || (!root.empty() && current->Root() == std::filesystem::absolute(root)));
+  if (!keep) {
+    if (root.empty()) return false;
+    platform::DetachDeviceRegistry();
+    if (!platform::AttachDevice(root, false)) return false;
+  }
+  return platform::DeviceRegistry() || platform::AttachDeviceRegistry(*platform::CurrentDevice());
+}
+
+bool CZelvoApp::InitInstance(const QStringList& arguments) {
+  // 1-3. One instance: a running one comes to the front, one that is still
+  // starting makes this start end quietly.
+  if (instance_.Acquire(QString::fromLatin1(platform::kMainWindowTitle)) !=
+      platform::CSingleInstance::Claim::kFirst)
+    return false;
+  const CClipboardCommandLineInfo info = CClipboardCommandLineInfo::Parse(arguments);
+  // 4. The profile under the program's registry key.
+  SetRegistryProfile(kRegistryKey, kAppName);
+  g_editorFontName = QStringLiteral("Tahoma");
+  g_editorFontSize = 12;
+  // 5. The catalogue.
+  kernel_ = std::make_unique<CTranslationKernel>();
+  g_pKernel = kernel_.get();
+  g_pCurrentDirection = nullptr;
+  if (!AttachDeviceOf(info) || !kernel_->Init()) {
+    ShowMessage(nullptr, IDS_INIT_FAILED);
+    return false;
+  }
+  recentFiles_.Load();
+  // 6-8. The document with its frame and panes; the frame binds the direction.
+  doc_ = new CZelvoDoc(this);
+  frame_ = new CMainFrame(doc_, &recentFiles_);
+  frame_->setAttribute(Qt::WA_DeleteOnClose, false);
+  connect(frame_, &CMainFrame::RecentFileChosen, this, &CZelvoApp::OpenDocumentFile);
+  connect(frame_, &CMainFrame::AboutRequested, this, &CZelvoApp::OnAppAbout);
+  connect(doc_, &CZelvoDoc::DocumentOpened, this, [this](const QString& path) {
+    recentFiles_.Add(path);
+    frame_->UpdateRecentFileMenu();
+  });
+  if (frame_->OnCreate() != 0) return false;
+  if (!info.fileName.isEmpty()) doc_->OnOpenDocument(info.fileName);
+  // 9. In front, with the focus.
+  frame_->showNormal();
+  frame_->raise();
+  frame_->activateWindow();
+  frame_->GetSourcePane()->setFocus();
+  // The launcher and a second start reach the window by its title.
+  endpoint_.Open(QString::fromLatin1(platform::kMainWindowTitle), frame_);
+  connect(&endpoint_, &platform::CWindowEndpoint::MessagePosted, frame_,
+          [this](quint32 message, quint32, quint32) { frame_->PreTranslateMessage(message); });
+  // 10. The launcher's start: translate the clipboard.
+  if (info.clipboard) doc_->OnTranslateClipboard();
+  return true;
+}
+
+int CZelvoApp::ExitInstance() {
+  endpoint_.Close();
+  delete frame_;
+  frame_ = nullptr;
+  delete doc_;
+  doc_ = nullptr;
+  if (kernel_) {
+    kernel_->Shutdown();
+    if (g_pKernel == kernel_.get()) {
+      g_pKernel = nullptr;
+      g_pCurrentDirection = nullptr;
+    }
+    kernel_.reset();
+  }
+  instance_.Release();
+  return 0;
+}
+
+void CZelvoApp::OnAppAbout() {
+  CAboutDlg about(frame_);
+  about.exec();
+}
+
+bool CZelvoApp::OpenDocumentFile(const QString& path) {
+  if (!doc_ || !doc_->SaveModified()) return false;
+  if (doc_->OnOpenDocument(path)) return true;
+  recentFiles_.Remove(path);
+  if (frame_) frame_->UpdateRecentFileMenu();
+  return false;
+}
+
+void ShowProgramHelp(QWidget* owner) {
+  const platform::Device* device = platform::CurrentDevice();
+  std::filesystem::path help;
+  platform::HelpResult result = platform::HelpResult::kNoFile;
+  if (device && device->MapPath(std::string_view(kHelpFile), &help))
+    result = AppServices().showHelp(QFile::decodeName(help.c_str()));
+  if (result != platform::HelpResult::kShown) ShowMessage(owner, IDS_NO_HELP);
+}
