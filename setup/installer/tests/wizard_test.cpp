@@ -1,0 +1,215 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "setup/installer/main_dlg.h"
+#include "setup/installer/setup_strings.h"
+#include "setup/installer/tests/test_support.h"
+
+namespace setup::testing {
+namespace {
+
+class Wizard : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { fs::create_directories(ZELVO_SCREENSHOT_DIR); }
+
+  Wizard() : setup_(TestFolder("setup")), root_(TestFolder("device")) {
+    WriteInstallSet(setup_ / "Pocket" / "ARM", 100);
+  }
+  ~Wizard() override {
+    fs::remove_all(setup_);
+    fs::remove_all(root_);
+  }
+
+  std::unique_ptr<CMainDlg> Open() {
+    auto wizard = std::make_unique<CMainDlg>(&fixture_->device, &fixture_->messages, setup_, SetupIni{'S', 'E', 0});
+    EXPECT_TRUE(wizard->RunChecks());
+    wizard->show();
+    QApplication::processEvents();
+    return wizard;
+  }
+
+  static void Screenshot(CMainDlg& wizard, const char* name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(wizard.grab().save(QString(ZELVO_SCREENSHOT_DIR) + "/" + name + ".png")) << name;
+  }
+
+  // Runs the event loop until the wizard has closed (or 20 s have gone).
+  static bool WaitClosed(CMainDlg& wizard) {
+    QElapsedTimer clock;
+    clock.start();
+    while (wizard.isVisible() && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !wizard.isVisible();
+  }
+
+  void Finish(CMainDlg& wizard) {
+    ASSERT_EQ(wizard.currentId(), kPageConfirm);
+    wizard.button(QWizard::FinishButton)->click();
+    EXPECT_TRUE(wizard.WorkerStarted());
+  }
+
+  bool Shown(int id) const {
+    for (const ShownMessage& message : fixture_->messages.shown)
+      if (message.text == SetupString(id)) return true;
+    return false;
+  }
+
+  fs::path setup_, root_;
+  std::unique_ptr<CDeviceFixture> fixture_ = std::make_unique<CDeviceFixture>(root_);
+};
+
+TEST_F(Wizard, FirstInstallationShowsEachPageAndInstalls) {
+  auto wizard = Open();
+  auto* type = static_cast<CInstallType*>(wizard->Page(kPageInstallType));
+  ASSERT_EQ(wizard->currentId(), kPageInstallType);
+  EXPECT_EQ(type->Button(0)->text(), "Full");
+  EXPECT_TRUE(type->Button(0)->isChecked());
+  EXPECT_FALSE(wizard->button(QWizard::BackButton)->isVisible());
+  Screenshot(*wizard, "1_install_type");
+
+  wizard->next();
+  ASSERT_EQ(wizard->currentId(), kPageDestination);
+  auto* medium = static_cast<CDestinationTypeDlg*>(wizard->Page(kPageDestination));
+  ASSERT_EQ(medium->Media()->count(), 1);
+  EXPECT_EQ(medium->Media()->item(0)->text(), "Main memory");
+  Screenshot(*wizard, "2_destination");
+
+  wizard->back();
+  type->Button(1)->setChecked(true);  // Custom
+  wizard->next();
+  ASSERT_EQ(wizard->currentId(), kPageComponents);
+  auto* components = static_cast<CComponentsPage*>(wizard->Page(kPageComponents));
+  QTreeWidget* tree = components->Tree();
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->childCount(), 3);  // two modules and help: no dictionaries
+  for (int c : {0, 1, 2, 5}) EXPECT_EQ(components->ItemOf(c)->checkState(0), Qt::Checked) << c;
+  EXPECT_EQ(components->Destination()->text(), "\\Program Files\\Zelvo");
+  EXPECT_EQ(components->Destination()->maxLength(), 50);
+  Screenshot(*wizard, "3_components");
+
+  // The E-S modules stay off the device.
+  components->ItemOf(2)->setCheckState(0, Qt::Unchecked);
+  wizard->next();
+  ASSERT_EQ(wizard->currentId(), kPageConfirm);
+  auto* confirm = static_cast<CConfirmDlg*>(wizard->Page(kPageConfirm));
+  QString details = confirm->Details()->toPlainText();
+  EXPECT_TRUE(details.contains("The following components will be installed:"));
+  EXPECT_TRUE(details.contains("Pocket Zelvo S-E modules"));
+  EXPECT_FALSE(details.contains("E-S"));
+  Screenshot(*wizard, "4_confirm");
+
+  Finish(*wizard);
+  ASSERT_TRUE(WaitClosed(*wizard));
+  EXPECT_EQ(wizard->result(), QDialog::Accepted);
+  EXPECT_TRUE(Shown(kIdsFinished));
+  EXPECT_TRUE(fs::exists(root_ / "Program Files" / "Zelvo" / "SE" / "SEXLAT32.DLL"));
+  EXPECT_FALSE(fs::exists(root_ / "Program Files" / "Zelvo" / "ES"));
+  EXPECT_TRUE(fs::exists(root_ / "Windows" / "StartUp" / "Launcher.lnk"));
+}
+
+TEST_F(Wizard, MaintenanceRemoveAllGoesStraightToConfirmation) {
+  const std::set<std::string> before = Snapshot(root_);
+  auto first = Open();
+  first->next();
+  first->next();
+  Finish(*first);
+  ASSERT_TRUE(WaitClosed(*first));
+
+  auto wizard = Open();
+  auto* type = static_cast<CInstallType*>(wizard->Page(kPageInstallType));
+  EXPECT_EQ(type->Button(0)->text(), "Add/Remove");
+  EXPECT_EQ(type->Button(1)->text(), "Remove All");
+  type->Button(1)->setChecked(true);
+  wizard->next();
+  ASSERT_EQ(wizard->currentId(), kPageConfirm);
+  QString details = static_cast<CConfirmDlg*>(wizard->Page(kPageConfirm))->Details()->toPlainText();
+  EXPECT_TRUE(details.startsWith("\nThe following components will be removed:"));
+  for (const char* name : {"kernel files", "S-E modules", "E-S modules", "Help files"})
+    EXPECT_TRUE(details.contains(name)) << name;
+  Screenshot(*wizard, "5_confirm_remove_all");
+  Finish(*wizard);
+  ASSERT_TRUE(WaitClosed(*wizard));
+  EXPECT_EQ(Snapshot(root_), before);
+}
+
+TEST_F(Wizard, CancelAsksAndNoKeepsTheWizard) {
+  auto wizard = Open();
+  fixture_->messages.answers = {MessageAnswer::kNo, MessageAnswer::kYes};
+  wizard->reject();
+  EXPECT_TRUE(wizard->isVisible());
+  ASSERT_EQ(fixture_->messages.shown.size(), 1u);
+  EXPECT_EQ(fixture_->messages.shown[0].text, SetupString(kIdsCancelQuery));
+  EXPECT_EQ(fixture_->messages.shown[0].caption, SetupString(kIdsTitle));
+  wizard->reject();
+  EXPECT_FALSE(wizard->isVisible());
+  EXPECT_EQ(wizard->result(), QDialog::Rejected);
+}
+
+TEST_F(Wizard, CancelWhileTheWorkerRunsWaitsForItsEnd) {
+  // The worker waits on a message about a missing file while the user cancels.
+  const fs::path source = setup_ / "Pocket" / "ARM";
+  WriteBytes(source / "installSE.ini", CrLf({"missing.bin", "SEXLAT32.DLL", "PREFIX.SE"}));
+  auto wizard = Open();
+  fixture_->messages.onShow = [&](const std::string& text) {
+    if (text.find("missing.bin") == std::string::npos) return;
+    fixture_->messages.answers = {MessageAnswer::kYes};
+    wizard->reject();
+    EXPECT_TRUE(wizard->isVisible()) << "the wizard stays while the worker runs";
+  };
+  wizard->next();
+  wizard->next();
+  Finish(*wizard);
+  ASSERT_TRUE(WaitClosed(*wizard));
+  EXPECT_EQ(wizard->result(), QDialog::Rejected);
+  EXPECT_FALSE(Shown(kIdsFinished));
+  EXPECT_TRUE(Shown(kIdsCancelQuery));
+  // Stopped at the line after the message.
+  EXPECT_TRUE(fs::exists(root_ / "Program Files" / "Zelvo" / "pzelvo.exe"));
+  EXPECT_FALSE(fs::exists(root_ / "Program Files" / "Zelvo" / "SE" / "SEXLAT32.DLL"));
+}
+
+TEST_F(Wizard, NotEnoughSpaceAsksAtNext) {
+  WriteBytes(root_ / "device.ini", "[Device]\nStoreSize=100\n");
+  fixture_ = std::make_unique<CDeviceFixture>(root_);
+  auto wizard = Open();
+  auto* medium = static_cast<CDestinationTypeDlg*>(wizard->Page(kPageDestination));
+  wizard->next();
+  ASSERT_EQ(wizard->currentId(), kPageDestination);
+  fixture_->messages.answers = {MessageAnswer::kNo};
+  wizard->next();
+  EXPECT_EQ(wizard->currentId(), kPageDestination);
+  ASSERT_FALSE(fixture_->messages.shown.empty());
+  EXPECT_EQ(fixture_->messages.shown.back().caption, SetupString(kIdsNotEnoughSpaceCaption));
+  EXPECT_EQ(fixture_->messages.shown.back().text, FormatNotEnoughSpace(0, 0));
+  fixture_->messages.answers = {MessageAnswer::kYes};
+  wizard->next();
+  EXPECT_EQ(wizard->currentId(), kPageConfirm);
+  (void)medium;
+  fixture_->messages.answers = {MessageAnswer::kYes};
+  wizard->reject();
+}
+
+TEST_F(Wizard, UnsupportedDeviceEndsBeforeTheFirstPage) {
+  WriteBytes(root_ / "device.ini", "[Device]\nProcessor=10003\nOsMajor=4\n");
+  fixture_ = std::make_unique<CDeviceFixture>(root_);
+  CMainDlg wizard(&fixture_->device, &fixture_->messages, setup_, SetupIni{'S', 'E', 0});
+  EXPECT_FALSE(wizard.RunChecks());
+  ASSERT_EQ(fixture_->messages.shown.size(), 1u);
+  EXPECT_EQ(fixture_->messages.shown[0].text, SetupString(kIdsNotSupported));
+}
+
+}  // namespace
+}  // namespace setup::testing
+
+// The widgets need one Qt application for the whole test binary.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

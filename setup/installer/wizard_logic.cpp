@@ -1,0 +1,44 @@
+// The pages' effects on the component data.
+#include "setup/installer/wizard_logic.h"
+
+#include "setup/installer/setup_strings.h"
+
+namespace setup {
+
+int PageAfterInstallType(bool maintenance, int choice) {
+  if (maintenance) return choice == 0 ? kPageComponents : kPageConfirm;
+  return choice == 0 ? kPageDestination : kPageComponents;
+}
+
+void ApplyInstallType(CComponentData* data, bool maintenance, int choice) {
+  if (!maintenance && choice == 0)
+    for (int c = 0; c < kComponentCount; ++c) data->component[c].selected = data->TakenIntoAccount(c);
+  if (maintenance && choice == 1)
+    for (ComponentRecord& record : data->component) record.selected = false;
+}
+
+std::string DestinationRootOfMedium(const CComponentData& data, int medium) {
+  if (medium < 1 || medium > 2 || data.cardMatch[medium - 1].empty()) return data.defaultDestination;
+  return "\\" + data.cardMatch[medium - 1] + "\\Zelvo";
+}
+
+std::string ConfirmationDetails(const CComponentData& data) {
+  struct Section {
+    int title;
+    bool (CComponentData::*wanted)(int) const;
+  };
+  constexpr Section kSections[] = {{kIdsWillInstall, &CComponentData::ShouldInstall},
+                                   {kIdsWillRemove, &CComponentData::ShouldRemove}};
+  std::string text;
+  for (const Section& section : kSections) {
+    std::string lines;
+    for (int c = 0; c < kComponentCount; ++c)
+      if ((data.*section.wanted)(c)) lines += " - " + ComponentName(c, data.ini) + "\n";
+    if (lines.empty()) continue;
+    if (!text.empty()) text += "\n";
+    text += "\n" + std::string(SetupString(section.title)) + "\n" + lines;
+  }
+  return text;
+}
+
+}  // namespace setup
