@@ -25,8 +25,9 @@
 //   when no database is open, E_FAIL when a file cannot be read, E_NOTIMPL from
 //   a placeholder. No exception crosses an interface.
 // - Ownership: out objects (IDictionary, IDictionaryEntry) come with one
-//   reference that the caller releases; they keep the database open while they
-//   live. Buffers are the caller's; nothing is kept after a call returns.
+//   reference that the caller releases. A dictionary object keeps its file open
+//   while it lives; an entry object holds its own copy of the entry. Buffers
+//   are the caller's; nothing is kept after a call returns.
 // - Threads: an object may be used from one thread at a time.
 //
 // Dictionaries and their numbers. OpenDatabase opens the direction's general
@@ -48,7 +49,8 @@
 //   words from the token on. Its headword, as handed out, is the continuation
 //   beyond the token: for the key "nueva york es" and the entry "nueva york" it
 //   is "york". When a phrase matches and the token has no entry of its own, the
-//   word entry is a stub with the token as headword and no translation.
+//   word entry is a stub with the token as headword, the text "#" and no pairs
+//   (IsValid answers 0 for it).
 // - Entries whose headword holds a gap marker ("{" and digits, as "tener {1
 //   cuenta") are expressions: the key search never matches them; they are
 //   matched only in the phrase window (below).
@@ -66,14 +68,18 @@
 //   phrase window (below), any other value (the engine passes 16) searches the
 //   key. Out: 0 nothing found; 1 found; 3 found, and the word heads expressions
 //   of that dictionary that only the window search matches. Always written.
+//   With 3 and no phrase of the key, the phrase entry is the first of those
+//   expressions (its control letters travel with the head word) and the match
+//   length stays 0.
 // - window, wordsUsed (in/out), count: the phrase window of at most *wordsUsed
 //   (at most 100) DictPhraseWords. count: a phrase or window match is reported
 //   only when it covers more than count words (head included); the word entry is
 //   not affected. Key search: the component writes the words of the phrase it
 //   matched into the window (text and second text the word, mark 1; one slot with
 //   the token when no phrase matched) and sets *wordsUsed to their number.
-//   Window search (found 23): slot 0 holds the head (an entry's headword), slots
-//   1.. the words that follow it in the text; see "The phrase window".
+//   Window search (found 23): slot 0 stands for the head, which is the key
+//   (an entry's headword; the engine puts the same word in slot 0), slots 1..
+//   hold the words that follow it in the text; see "The phrase window".
 // - matchLength (in/out): in, not read; out, the length of the phrase entry's
 //   headword (the continuation), 0 without a phrase.
 // - flags (in/out): handed through and not changed; the component sets no bit.
@@ -82,7 +88,7 @@
 //   the first result carries the phrase entry of a key search.
 //
 // The phrase window. Window search matches the expressions (and plain phrases)
-// whose first word equals slot 0 against slots 1, 2, ...: a plain word of the
+// whose first word is the head against slots 1, 2, ...: a plain word of the
 // headword must equal the slot's text; a gap marker "{n" takes up to n slots,
 // which are words inside a gap (mark 0); a gap marker that ends the headword is
 // a variable member: it takes 1 to n slots, the last of which is the member

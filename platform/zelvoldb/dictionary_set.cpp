@@ -76,7 +76,11 @@ HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
   answer->nextResult = index + 1 < found.words.size() ? static_cast<int32_t>(index + 1) : 0;
   if (phrase < 0) {
     answer->keyWords.assign(words.begin(), words.begin() + 1);
-    return S_OK;
+    if (index > 0 || !request.withExpression || found.expressions.empty()) return S_OK;
+    auto first = std::min_element(found.expressions.begin(), found.expressions.end(),
+                                  [](const auto& a, const auto& b) { return a.id < b.id; });
+    answer->phraseIsExpression = true;
+    return LoadPhrase(file, first->id, answer) ? S_OK : E_FAIL;
   }
   if (!LoadPhrase(file, found.phrases[phrase].id, answer)) return E_FAIL;
   size_t covered = SplitWords(answer->phraseHeadword).size();

@@ -25,11 +25,15 @@ struct SearchRequest {
   int moreThan = 1;                        // a phrase must cover more words
   int32_t resultIndex = 0;
   bool withPhrase = true;
+  // Key search with a found byte: a token that heads expressions and matched no
+  // phrase brings its first expression as the phrase entry (match length 0).
+  bool withExpression = false;
 };
 
 struct SearchAnswer {
   StoredEntry word;
   bool hasPhrase = false;
+  bool phraseIsExpression = false;  // the phrase entry covers no key words
   StoredEntry phrase;             // its headword: the continuation beyond the token
   std::string phraseHeadword;     // the phrase's headword as stored
   std::vector<std::string> keyWords;   // key search: the key's words the phrase covers

@@ -67,6 +67,7 @@ SearchRequest MakeRequest(const LookupArgs& args) {
   request.moreThan = args.count;
   request.resultIndex = args.resultIndex ? *args.resultIndex : 0;
   request.withPhrase = args.withPhrase;
+  request.withExpression = args.found != nullptr;
   if (IsWindowSearch(args)) {
     request.window = args.window;
     request.windowSlots = std::clamp<int>(*args.wordsUsed, 0, kPhraseWindowMax);
@@ -91,7 +92,8 @@ void WriteLookupOutputs(const LookupArgs& args, HRESULT hr, const SearchAnswer& 
                                                                : kFound;
   }
   if (args.matchLength)
-    *args.matchLength = static_cast<int16_t>(found && answer.hasPhrase ? answer.phrase.headword.size() : 0);
+    *args.matchLength = static_cast<int16_t>(
+        found && answer.hasPhrase && !answer.phraseIsExpression ? answer.phrase.headword.size() : 0);
   if (args.resultIndex) *args.resultIndex = found ? answer.nextResult : 0;
 }
 

@@ -177,8 +177,14 @@ TEST_F(ComponentTest, PhraseKeyGivesTheWordAndTheLongestContinuation) {
     EXPECT_EQ(a.wordsUsed, c.wordsUsed);
     EXPECT_EQ(std::string(window_[0].text), c.word);
     if (!c.continuation) {
-      EXPECT_EQ(a.phrase, nullptr);
       EXPECT_EQ(a.matchLength, 0);
+      // A head of expressions brings the first one along, covering no key words.
+      if (c.found == 3) {
+        ASSERT_NE(a.phrase, nullptr);
+        EXPECT_EQ(ReadBlock(a.phrase).headword, "{1 previsto");
+      } else {
+        EXPECT_EQ(a.phrase, nullptr);
+      }
       continue;
     }
     ASSERT_NE(a.phrase, nullptr);

@@ -31,7 +31,7 @@ TEST(StorePlanTest, LookUpStatementsSearchByIndex) {
 TEST(StorePlanTest, RefusesFilesOfAnotherFormat) {
   std::string error;
   EXPECT_EQ(CDictionaryFile::Open("/nonexistent.zdb", &error), nullptr);
-  std::string path = ::testing::TempDir() + "/other.zdb";
+  std::string path = ::testing::TempDir() + "/zelvoldb_other_format.zdb";
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   sqlite3_exec(db, "CREATE TABLE meta(key TEXT, value BLOB); INSERT INTO meta VALUES('format','9')",

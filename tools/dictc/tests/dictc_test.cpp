@@ -35,8 +35,14 @@ paradigm target-noun 1 house
   forms - s
 )";
 
+// A file of the running test's own (the tests run in parallel processes).
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + "/dictc_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+}
+
 std::string WriteTemp(const std::string& name, const std::string& text) {
-  std::string path = ::testing::TempDir() + "/" + name;
+  std::string path = TempPath(name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -178,7 +184,7 @@ TEST_F(DictcTest, WrittenFileReadsBackThroughTheStore) {
               "entry casa blanca\n  features noun\n  tr White House\n",
               &d);
   ASSERT_TRUE(d.ok());
-  std::string path = ::testing::TempDir() + "/written.zdb";
+  std::string path = TempPath("written.zdb");
   std::string error;
   ASSERT_TRUE(WriteDictionaryFile(path, out, paradigms_, &error)) << error;
   auto file = zelvoldb::CDictionaryFile::Open(path, &error);
@@ -203,7 +209,7 @@ TEST_F(DictcTest, WrittenFileReadsBackThroughTheStore) {
 
 TEST_F(DictcTest, AFailedWriteLeavesNoFile) {
   CompiledDictionary out{"SE", "", {}};
-  std::string path = ::testing::TempDir() + "/missing_dir/x.zdb";
+  std::string path = TempPath("missing_dir") + "/x.zdb";
   std::string error;
   EXPECT_FALSE(WriteDictionaryFile(path, out, paradigms_, &error));
   EXPECT_FALSE(error.empty());
