@@ -1,0 +1,48 @@
+// pzlaunch: the task-bar launcher of Pocket Zelvo.
+//
+//   pzlaunch [--device DIR] [/always]
+//
+// The remaining arguments, joined by blanks, are the launcher's command line.
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+
+#include "launcher/launcher.h"
+#include "launcher/qt_desktop.h"
+#include "platform/device/device.h"
+#include "platform/registry/registry.h"
+
+namespace {
+
+// Attaches the device and its registry. Without them the launcher finds no
+// main program and says so.
+void AttachDeviceOf(const QString& option) {
+  const std::filesystem::path root = platform::ChooseDeviceRoot(QFile::encodeName(option).toStdString());
+  std::string error;
+  if (root.empty() || !platform::AttachDevice(root, false, &error) ||
+      !platform::AttachDeviceRegistry(*platform::CurrentDevice(), &error))
+    std::fprintf(stderr, "pzlaunch: no device: %s\n", root.empty() ? "give --device DIR" : error.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Pocket Zelvo Launcher"));
+  // Message boxes and the menu close without ending the launcher.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QStringList arguments = QApplication::arguments().mid(1);
+  QString device;
+  QStringList commandLine;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--device") && i + 1 < arguments.size())
+      device = arguments[++i];
+    else if (arguments[i].startsWith(QLatin1String("--device=")))
+      device = arguments[i].mid(9);
+    else
+      commandLine << arguments[i];
+  }
+  AttachDeviceOf(device);
+  CQtLauncherDesktop desktop;
+  return LauncherMain(desktop, commandLine.join(QLatin1Char(' ')));
+}
