@@ -6,37 +6,9 @@
 #include "engine/core/char_class.h"
 #include "engine/core/cstr.h"
 #include "engine/core/engine.h"
-#include "engine/core/itranslator.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/version_reply.h"
 #include "engine/core/word_access.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
-
-namespace {
-
-constexpr int kRequestMax = 32747;  // characters of a request that are translated
-
-}  // namespace
-
-void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* outputSink) {
-  engine->outputSink = outputSink;
-  engine->sink = sink;
-  engine->singleWordMode = 0;
-  engine->firstWindow = 1;
-  const size_t length = strnlen(text, kRequestMax);
-  engine->callerText = text;
-  engine->callerLength = static_cast<int32_t>(length);
-  delete[] engine->inputCopy;
-  engine->inputCopy = new char[length + 1];
-  std::memcpy(engine->inputCopy, text, length);
-  engine->inputCopy[length] = '\0';
-  if (sink == nullptr) return;
-  if (auto reply = AnswerVersionQuery(engine->inputCopy, static_cast<int>(length))) {
-    sink->PutTranslation(static_cast<uint16_t>(std::strlen(reply.get())), reply.get());
-    return;
-  }
-  sink->PutTranslation(static_cast<uint16_t>(length), engine->inputCopy);
-}
 
 int16_t LookUpSingleWord(CEngine* engine, const char* word) {
   if (engine->dictionary == nullptr || word == nullptr || word[0] == '\0') return 0;

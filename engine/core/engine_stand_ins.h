@@ -13,10 +13,6 @@ class CStr;
 class COutputSink;
 struct ITranslationSink;
 
-// The translate driver. Stand-in: hands the request back unchanged as one
-// window (after the hidden version reply), so the host road runs end to end.
-void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* outputSink);
-
 // 1 when the dictionary look-up recognises the word. Stand-in: the word's
 // dictionary entry through the database's plain key search.
 int16_t LookUpSingleWord(CEngine* engine, const char* word);

@@ -13,5 +13,3 @@ class CWordInfoTable;
 
 // Builds every reading's grammar code and feature matrix from the token.
 void BuildHomonymCodes(CWord* word, CToken* token);
-// Marks the record of a word id removed (state 2) when the id names one.
-void MarkWordInfoRemoved(CWordInfoTable* table, int32_t wordId);

@@ -49,11 +49,6 @@ bool RowsAgree(const FeatureRow& t, const FeatureRow& o, int16_t mode) {
 
 }  // namespace
 
-// Replaced when its owner lands: the matrix is cleared.
-void DecodeFeatureMatrix(CWord*, CHomonym* reading) {
-  if (reading != nullptr) reading->features = FeatureMatrix{};
-}
-
 // Replaced when its owner lands.
 int16_t AgreesWithWord(CEngine* e, int16_t i, int16_t clsI, CWord* word, char clsJ, int16_t mode) {
   constexpr int kMaxRows = 4 * kFeatureRows;

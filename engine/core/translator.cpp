@@ -11,6 +11,7 @@
 #include "engine/core/engine_stand_ins.h"
 #include "engine/core/load_status.h"
 #include "engine/core/module_state.h"
+#include "engine/core/translate_driver.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace {

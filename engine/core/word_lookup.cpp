@@ -79,6 +79,8 @@ void TakeOverPhraseEntry(DictEntryRecord* record, const LookupRecord& phrase) {
   record->dictNumber = phrase.dictNumber;
 }
 
+}  // namespace
+
 void MarkJoinedPhrase(CEngine* engine, DictEntryRecord* record) {
   char* code = record->grammarCode;
   if (!IsBlankMark(engine->tokenCaseMark)) code[kCaseMarkPosition] = engine->tokenCaseMark;
@@ -88,8 +90,6 @@ void MarkJoinedPhrase(CEngine* engine, DictEntryRecord* record) {
   else if (FindChar('/', record->headword))
     code[kJoinMarkPosition] = '/';
 }
-
-}  // namespace
 
 char* AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t position) {
   CToken* token = NewLookupToken(engine, record);

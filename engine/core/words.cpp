@@ -5,6 +5,7 @@
 
 #include "engine/core/pending_stand_ins.h"
 #include "engine/core/text_utils.h"
+#include "engine/core/word_info_table.h"
 #include "engine/core/words.h"
 
 namespace {

@@ -305,6 +305,9 @@ char* AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t 
 // Joins the record with the phrase record of the words after it into one word.
 int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const LookupRecord& phrase,
                             int16_t position);
+// The joined record's marks: position 29 takes the tokenizer's case mark unless
+// it is blank; a blank position 27 becomes '-' or '/' when the headword has one.
+void MarkJoinedPhrase(CEngine* engine, DictEntryRecord* record);
 
 // Positions.
 int16_t IsValidPosition(CEngine* engine, int16_t i);

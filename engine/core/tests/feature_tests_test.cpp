@@ -98,7 +98,9 @@ TEST(CodeMembers, SettersOfLetterTwoRebuildEveryMatrix) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EngineWithWords env;
-    CWord* w = Word({CodedReading(c.cls, {{2, '1'}}), CodedReading('9', {{2, '1'}})});
+    // The second reading is of another class the decoder knows: it is rebuilt too.
+    const char other = c.cls == 'n' ? 'a' : 'n';
+    CWord* w = Word({CodedReading(c.cls, {{2, '1'}}), CodedReading(other, {{2, '1'}})});
     for (int i = 0; i < 2; ++i) w->homonyms.GetAt(i)->features[0][5] = 0x777;
     env.UseWordList({w});
     c.set(env.engine(), 1, '2');

@@ -389,8 +389,33 @@ TEST_F(WordEntryTest, PhraseJoinsTheHeadwords) {
   EXPECT_STREQ(h->lemma, "nueva-x york");
   EXPECT_STREQ(h->GetAt(0)->text, "New York");
   EXPECT_EQ(h->dictNumber, 6);
-  EXPECT_EQ(h->grammarCode[29], 'L');
-  EXPECT_EQ(h->grammarCode[27], '-');
+}
+
+TEST_F(WordEntryTest, JoinedPhraseTakesTheCaseMarkAndTheJoinMark) {
+  struct Case {
+    const char* headword;
+    char caseMark;
+    char join;
+    char expectedCase;
+    char expectedJoin;
+  };
+  const Case cases[] = {
+      {"nueva-x york", 'L', ' ', 'L', '-'},
+      {"a/b c", ' ', ' ', ' ', '/'},
+      {"a-b/c", 'C', ' ', 'C', '-'},
+      {"a-b", 'L', 'x', 'L', 'x'},  // a join mark already set stays
+      {"nueva york", 'L', ' ', 'L', ' '},
+  };
+  for (const Case& c : cases) {
+    DictEntryRecord record = {};
+    std::memset(record.grammarCode, ' ', kRecordCodeSize - 1);
+    std::strcpy(record.headword, c.headword);
+    record.grammarCode[27] = c.join;
+    engine_.tokenCaseMark = c.caseMark;
+    MarkJoinedPhrase(&engine_, &record);
+    EXPECT_EQ(record.grammarCode[29], c.expectedCase) << c.headword;
+    EXPECT_EQ(record.grammarCode[27], c.expectedJoin) << c.headword;
+  }
 }
 
 TEST_F(WordEntryTest, KeepFirstHomonymOnTheCurrentAlternative) {

@@ -1,0 +1,27 @@
+// The host's reserved-word entry at a text position, for the tokenizer. Kept
+// apart from the other sink calls: the category conversion belongs to the
+// language module's lexical rules.
+#include <cstring>
+
+#include "engine/core/driver_phases.h"
+#include "engine/core/engine.h"
+#include "engine/core/entry_codec.h"
+#include "engine/core/itranslator.h"
+#include "engine/core/lookup_records.h"
+#include "engine/core/output_sink.h"
+#include "engine/core/translate_driver.h"
+
+int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out) {
+  ShortEntry entry;
+  std::memset(&entry, 0, sizeof entry);
+  char* bytes = reinterpret_cast<char*>(&entry);
+  HRESULT hr = E_POINTER;
+  if (engine->outputSink != nullptr)
+    hr = engine->outputSink->GetReservedWordEntry(position, bytes);
+  else if (engine->sink != nullptr)
+    hr = engine->sink->GetReservedWordEntry(position, bytes);
+  if (FAILED(hr)) return 0;
+  DecodeShortEntry(&entry, out);
+  CategoryToNounCode(engine, out);
+  return 1;
+}

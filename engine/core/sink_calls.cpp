@@ -1,0 +1,65 @@
+// The engine's calls into the request's sink: the host's ITranslationSink on
+// the plain path, the engine's own COutputSink on the others.
+#include <memory>
+#include <new>
+
+#include "engine/core/engine.h"
+#include "engine/core/itranslator.h"
+#include "engine/core/output_sink.h"
+#include "engine/core/translate_driver.h"
+
+namespace {
+
+constexpr int kValuesPerSpan = 4;
+
+// Runs call on outputSink when set, else on sink; E_POINTER without either.
+template <class Call>
+HRESULT CallSink(CEngine* engine, Call call) {
+  if (engine->outputSink != nullptr) return call(engine->outputSink);
+  if (engine->sink != nullptr) return call(engine->sink);
+  return E_POINTER;
+}
+
+}  // namespace
+
+void GetSinkOptionFlags(CEngine* engine) {
+  engine->optionFlags = 0;
+  const HRESULT hr = CallSink(engine, [&](auto* s) { return s->GetOptionFlags(&engine->optionFlags, 0); });
+  if (FAILED(hr)) engine->optionFlags = 0;
+}
+
+int16_t GetReservedWordLength(CEngine* engine, const char* position, int16_t) {
+  int16_t length = 0;
+  const HRESULT hr = CallSink(engine, [&](auto* s) { return s->GetReservedWordLength(position, &length); });
+  return FAILED(hr) ? 0 : length;
+}
+
+int16_t NotifySourceWord(CEngine* engine, const char* word) {
+  CallSink(engine, [&](auto* s) { return s->PutSourceWord(word, engine); });
+  return 0;
+}
+
+void EmitTranslation(CEngine* engine, const char* text, int16_t length) {
+  CallSink(engine, [&](auto* s) { return s->PutTranslation(static_cast<uint16_t>(length), text); });
+}
+
+int16_t LexicalEndHook(CEngine*) { return 0; }
+
+void EmitWordOffsets(CEngine* engine, int32_t targetOffset) {
+  const CWordInfoTable& table = engine->wordInfo;
+  const int32_t n = table.outputCount;
+  std::unique_ptr<int32_t[]> values(new (std::nothrow) int32_t[size_t(n) * kValuesPerSpan + 1]);
+  if (values == nullptr) return;
+  int32_t count = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    int32_t sourceStart = 0, sourceLength = 0, targetStart = 0, targetLength = 0;
+    int16_t dictNumber = 0;
+    table.GetOutputSpan(i, &sourceStart, &sourceLength, &targetStart, &targetLength, &dictNumber);
+    if (targetLength <= 0) continue;
+    values[size_t(count++)] = sourceStart;
+    values[size_t(count++)] = sourceStart + sourceLength - 1;
+    values[size_t(count++)] = targetOffset + targetStart;
+    values[size_t(count++)] = targetOffset + targetStart + targetLength - 1;
+  }
+  CallSink(engine, [&](auto* s) { return s->PutWordOffsets(count, values.get()); });
+}

@@ -1,0 +1,177 @@
+// The next text window of a request: the spaced copy with its position maps,
+// and the cut of a full window.
+#include "engine/core/text_windows.h"
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "engine/core/engine.h"
+#include "engine/core/module_state.h"
+#include "engine/core/placeholder_marks.h"
+#include "engine/core/spacing_rules.h"
+
+namespace {
+
+constexpr char kSentenceEnds[] = ".:;?!";
+constexpr char kClosingMarks[] = "\"]})";
+constexpr int kWorkSlack = 8;  // the copy carries two blanks after the request
+
+bool IsIn(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+// The request with two blanks behind it, in which 0xF0 reads as "-" and 0xFF
+// as a blank, except inside numbered reserved-word markers, which stay as
+// they are. The conversion runs word by word just ahead of the window copy,
+// from the start of the word the copy resumes in, so a window costs what it
+// reads, not the length of the whole request.
+class CWorkCopy {
+ public:
+  CWorkCopy(const char* request, int length, int resumeAt)
+      : text_(new (std::nothrow) char[size_t(length) + kWorkSlack]), length_(length) {
+    if (text_ == nullptr) FatalStop();
+    std::memcpy(text_.get(), request, size_t(length));
+    std::memset(text_.get() + length, ' ', 2);
+    text_[size_t(length) + 2] = '\0';
+    done_ = resumeAt;  // a word start: the character before it is a blank
+    while (done_ > 0 && text_[size_t(done_) - 1] != ' ') --done_;
+  }
+  const char* Text() const { return text_.get(); }
+
+  // Converts every character up to and including position p.
+  void ConvertThrough(int p) {
+    for (; done_ <= p && done_ < length_; ++done_) {
+      char& c = text_[size_t(done_)];
+      if (done_ == 0 || text_[size_t(done_) - 1] == ' ') inMarker_ = ParseNumberedMarker(&c) >= 0;
+      if (c == ' ') inMarker_ = false;
+      if (inMarker_) continue;
+      if (c == '\xF0') c = '-';
+      if (c == '\xFF') c = ' ';
+    }
+  }
+
+ private:
+  std::unique_ptr<char[]> text_;
+  int length_;
+  int done_ = 0;
+  bool inMarker_ = false;
+};
+
+// Writes one step's characters; C maps the character to its request
+// position(s) unless it is a blank.
+void WriteStep(CEngine* engine, const SpacingStep& step, const char* work, char* window, int* w, int r) {
+  CWordInfoTable& table = engine->wordInfo;
+  const char c = work[r];
+  if (step.before) window[(*w)++] = ' ';
+  if (step.copy) {
+    window[*w] = c;
+    if (c != ' ') {
+      table.startMap[*w] = r;
+      table.endMap[*w] = (step.consume == 2 && work[r + 1] != ' ') ? r + 1 : r;
+      if (*w > table.mappedCount) table.mappedCount = *w;
+      table.RecordPosition(r, *w, *w);
+    }
+    ++*w;
+  }
+  if (step.after) window[(*w)++] = ' ';
+}
+
+// Tokens (runs of non-blanks) that start in window[from, to).
+int CountTokenStarts(const char* window, int from, int to) {
+  int n = 0;
+  for (int q = from; q < to; ++q)
+    if (window[q] != ' ' && (q == 0 || window[q - 1] == ' ')) ++n;
+  return n;
+}
+
+// The last cut point of the window filled up to a, or -1: after a closing
+// mark behind a sentence end, else after a sentence end, else after a comma
+// (each standing after a blank), else after the last word.
+int FindCutPoint(const char* window, int a) {
+  for (int i = a - 1; i >= 2; --i)
+    if (IsIn(window[i], kClosingMarks) && window[i - 1] == ' ' && IsIn(window[i - 2], kSentenceEnds)) return i;
+  for (int i = a - 1; i >= 1; --i)
+    if (IsIn(window[i], kSentenceEnds) && window[i - 1] == ' ') return i;
+  for (int i = a - 1; i >= 1; --i)
+    if (window[i] == ',' && window[i - 1] == ' ') return i;
+  for (int i = a - 2; i >= 1; --i)
+    if (window[i] != ' ' && window[i + 1] == ' ') return i;
+  return -1;
+}
+
+}  // namespace
+
+void NextWindow(CEngine* engine, const char* request, const int16_t* length) {
+  const int total = *length;
+  char* window = engine->window;
+  engine->windowLength = 0;
+  engine->leadingBlanks = 0;
+  std::memset(window, ' ', kWindowChars);
+  int w = 0;
+  int r = 0;
+  if (engine->firstWindow) {
+    while (r < total && request[r] == ' ') ++r;
+    engine->leadingBlanks = static_cast<int16_t>(r);
+    int end = total;
+    while (end > r && request[end - 1] == ' ') --end;
+    engine->trailingBlanks = static_cast<int16_t>(total - end);  // 0 for a text of blanks only
+    engine->carryLength = 0;
+  } else {
+    w = engine->carryLength;
+    std::memcpy(window, engine->carryText, size_t(w));
+    engine->wordInfo.ResetPositions();
+    r = engine->nextSourcePos;
+    while (r < total && request[r] == ' ') ++r;
+  }
+  FillWindow(engine, request, total, window, &w, &r);
+  while (w > 0 && window[w - 1] == ' ') --w;
+  engine->windowLength = static_cast<int16_t>(w);
+  window[kWindowChars] = '\0';
+}
+
+void FillWindow(CEngine* engine, const char* request, int length, char* window, int* windowPos,
+                int* requestPos) {
+  int w = *windowPos;
+  int r = *requestPos;
+  if (r >= length) {
+    engine->endOfInput = 1;
+    return;
+  }
+  CWorkCopy work(request, length, r);
+  const char* text = work.Text();
+  bool marker = false;
+  int tokens = CountTokenStarts(window, 0, w);  // the carried ones
+  while (r < length) {
+    if (w > kWindowCutAt || tokens >= kWindowTokenMax) {
+      *windowPos = CutWindow(engine, window, w, r);
+      *requestPos = r;
+      return;
+    }
+    work.ConvertThrough(r + 3);  // the rules look up to three characters ahead
+    if (r == 0 || text[r - 1] == ' ') marker = ParseNumberedMarker(text + r) >= 0;
+    const int previous = w > 0 ? static_cast<unsigned char>(window[w - 1]) : kNoPrevious;
+    const SpacingContext context{text, length, r, previous, marker};
+    const SpacingStep step = DecideSpacing(context);
+    const int before = w;
+    WriteStep(engine, step, text, window, &w, r);
+    tokens += CountTokenStarts(window, before, w);
+    r += step.consume;
+  }
+  engine->endOfInput = 1;
+  *windowPos = w;
+  *requestPos = r;
+}
+
+int CutWindow(CEngine* engine, char* window, int windowPos, int requestPos) {
+  const int a = windowPos;
+  const int i = FindCutPoint(window, a);
+  const int kept = i >= 0 ? i + 1 : a;
+  engine->carryLength = static_cast<int16_t>(a - kept);
+  std::memcpy(engine->carryText, window + kept, size_t(a - kept));
+  std::memset(window + kept, ' ', size_t(a - kept));
+  engine->nextSourcePos = static_cast<int16_t>(requestPos);
+  engine->wordInfo.cutShift = kept;
+  engine->wordInfo.carriedCount = engine->carryLength;
+  engine->endOfInput = 0;
+  engine->windowLength = static_cast<int16_t>(kept);
+  return kept;
+}

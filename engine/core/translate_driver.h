@@ -1,0 +1,63 @@
+// The translate driver: every translation request ends in TranslateText,
+// which copies the request, cuts it into windows and runs each window through
+// the phases, and hands the window's target text and word offsets to the
+// caller's sink. Also the engine's calls into the sink, and the conversion of
+// the sentence into the OutputWord records the output assembly reads.
+//
+// Sink calls go to the engine's outputSink when it is set, else to its sink;
+// their answers are ignored except where noted. Everything runs on the
+// caller's thread under the translator's object lock.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+class COutputSink;
+class CSentence;
+class CWord;
+struct DictEntryRecord;
+struct ITranslationSink;
+struct OutputWord;
+
+constexpr int kRequestMax = 32747;  // characters of a request that are translated
+
+// Translates text (engine text, NUL-terminated; only its first 32747
+// characters) window by window: per window PutWordOffsets, then
+// PutTranslation. A request copy, word list or sentence that cannot be
+// allocated ends the request through FatalStop (E_OUTOFMEMORY at the module
+// boundary); per-window objects are freed on the way out.
+void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* outputSink);
+
+// ---- Steps of a window -------------------------------------------------------
+
+// Positions and alternatives whose first translation is empty or "@" (code
+// 32000) go when that translation is all they hold.
+void RemoveEmptyTranslations(CEngine* engine);
+// One record per alternative of every position, from record 1, at most 249;
+// the record after the last gets grammarCode[0] = 0; *count = records filled.
+void FillOutputWords(CSentence* sentence, int16_t* count);
+// One word into one record (the fields of output_word.h).
+void WordToOutputWord(const CWord& word, OutputWord* out);
+// The table's dictionary number of every sentence word's record becomes the
+// word's first reading's.
+void StoreDictNumbers(CEngine* engine);
+// PutWordOffsets with four values per output span with a target: source
+// first, source last, target first and target last, the target shifted by
+// targetOffset (the characters sent for the earlier windows).
+void EmitWordOffsets(CEngine* engine, int32_t targetOffset);
+
+// ---- Calls into the sink -----------------------------------------------------
+
+// optionFlags = the sink's GetOptionFlags, 0 when it fails.
+void GetSinkOptionFlags(CEngine* engine);
+// The length of a reserved word at position; 0 when none or on failure.
+int16_t GetReservedWordLength(CEngine* engine, const char* position, int16_t limit);
+// The reserved-word entry at position decoded into out, its category name
+// made a noun grammar code; 1, or 0 when the sink has no entry.
+int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out);
+// Tells the sink of a word that stays in the source language; answers 0.
+int16_t NotifySourceWord(CEngine* engine, const char* word);
+// PutTranslation(length, text); nothing without a sink.
+void EmitTranslation(CEngine* engine, const char* text, int16_t length);
+// Called at the end of the lexical pass; answers 0.
+int16_t LexicalEndHook(CEngine* engine);

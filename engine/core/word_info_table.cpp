@@ -1,0 +1,347 @@
+// The word information table: construction, position maps, word records and
+// property slots. Output spans are in output_spans.cpp.
+#include "engine/core/word_info_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "engine/core/words.h"
+
+// ---- Property slots and records ---------------------------------------------
+
+PropertySlot& PropertySlot::operator=(const PropertySlot& other) {
+  if (this == &other) return *this;
+  Clear();
+  charValue = other.charValue;
+  charValue2 = other.charValue2;
+  intValue = other.intValue;
+  flags = static_cast<int16_t>(other.flags & ~kSlotHasString);
+  if (other.GetString() != nullptr) SetString(other.string);
+  return *this;
+}
+
+bool PropertySlot::SetString(const char* text) {
+  delete[] string;
+  string = nullptr;
+  stringLength = 0;
+  flags = static_cast<int16_t>(flags & ~kSlotHasString);
+  if (text == nullptr) return true;
+  const size_t length = std::strlen(text);
+  string = new (std::nothrow) char[length + 1];
+  if (string == nullptr) return false;
+  std::memcpy(string, text, length + 1);
+  stringLength = static_cast<int32_t>(length);
+  flags = static_cast<int16_t>(flags | kSlotHasString);
+  return true;
+}
+
+void PropertySlot::Clear() {
+  delete[] string;
+  string = nullptr;
+  stringLength = 0;
+  charValue = charValue2 = 0;
+  intValue = 0;
+  flags = 0;
+}
+
+void WordInfo::Clear() {
+  start = length = 0;
+  dictNumber = -2;
+  text[0] = '\0';
+  variantIndex = 0;
+  flags = 0;
+  state = 0;
+  for (PropertySlot& slot : slots) slot.Clear();
+}
+
+char WordInfo::GetSlotChar(int slot) const {
+  return (slot >= 0 && slot < kPropertySlots) ? slots[slot].GetChar() : 0;
+}
+
+const char* WordInfo::GetSlotString(int slot) const {
+  return (slot >= 0 && slot < kPropertySlots) ? slots[slot].GetString() : nullptr;
+}
+
+// ---- Construction -----------------------------------------------------------
+
+CWordInfoTable::CWordInfoTable(int32_t positions, int32_t words, int32_t spans)
+    : positionCapacity(positions), wordCapacity(words), outputCapacity(spans) {
+  int32_t** maps[] = {&startMap, &endMap, &startMap2, &endMap2};
+  for (int32_t** map : maps) *map = new (std::nothrow) int32_t[positions];
+  records = new (std::nothrow) WordInfo[words];
+  outputRecords = new (std::nothrow) WordInfo[spans];
+  targetSpans = new (std::nothrow) WordInfo[spans];
+  outputValues = new (std::nothrow) int32_t[spans]();
+  bool complete = records != nullptr && outputRecords != nullptr && targetSpans != nullptr &&
+                  outputValues != nullptr;
+  for (int32_t** map : maps) complete = complete && *map != nullptr;
+  if (!complete) {
+    FreeStorage();
+    return;
+  }
+  // Unmapped until the first window copy: a search before it finds nothing.
+  for (int32_t** map : maps) std::fill_n(*map, positions, -1);
+  valid = 1;
+}
+
+CWordInfoTable::~CWordInfoTable() { FreeStorage(); }
+
+void CWordInfoTable::FreeStorage() {
+  // The records' destructors free their slot strings.
+  for (int32_t** map : {&startMap, &endMap, &startMap2, &endMap2}) {
+    delete[] *map;
+    *map = nullptr;
+  }
+  delete[] records;
+  delete[] outputRecords;
+  delete[] targetSpans;
+  delete[] outputValues;
+  records = outputRecords = targetSpans = nullptr;
+  outputValues = nullptr;
+  valid = 0;
+}
+
+// ---- Position maps ----------------------------------------------------------
+
+void CWordInfoTable::RecordPosition(int32_t, int32_t, int32_t) {}
+
+void CWordInfoTable::ResetPositions() {
+  if (!valid) return;
+  const int32_t carried = std::clamp(carriedCount, 0, positionCapacity);
+  for (int32_t* map : {startMap, endMap, startMap2, endMap2}) {
+    for (int32_t i = 0; i < carried; ++i)
+      map[i] = (i + cutShift >= 0 && i + cutShift < positionCapacity) ? map[i + cutShift] : -1;
+    std::fill(map + carried, map + positionCapacity, -1);
+  }
+  mappedCount = carried;
+}
+
+int CWordInfoTable::SkipUnmappedForward(int32_t* pos, int32_t* entry, bool keep) {
+  int32_t p = *pos;
+  if (p >= 0)
+    while (p < positionCapacity && startMap[p] == -1) ++p;
+  if (keep) *pos = p;
+  if (p < 0 || p >= positionCapacity) return 0;
+  *entry = startMap[p];
+  return 1;
+}
+
+int CWordInfoTable::SkipUnmappedBackward(int32_t* pos, int32_t* entry, bool keep) {
+  int32_t p = *pos;
+  if (p < positionCapacity)
+    while (p >= 0 && endMap[p] == -1) --p;
+  if (keep) *pos = p;
+  if (p < 0 || p >= positionCapacity) return 0;
+  *entry = endMap[p];
+  return 1;
+}
+
+bool CWordInfoTable::MapRange(int32_t* start, int32_t* end, int32_t* mappedStart, int32_t* mappedEnd,
+                              bool keep) {
+  if (!valid) return false;
+  const int forward = SkipUnmappedForward(start, mappedStart, keep);
+  const int backward = SkipUnmappedBackward(end, mappedEnd, keep);
+  return forward && backward && *mappedEnd >= *mappedStart;
+}
+
+bool CWordInfoTable::MapSpan(int32_t start, int32_t length, int32_t* mappedStart,
+                             int32_t* mappedLength, bool keep) {
+  if (start == 0 && length == 0) {
+    *mappedStart = *mappedLength = 0;
+    return true;
+  }
+  int32_t end = start + length - 1;
+  int32_t mappedEnd = 0;
+  if (!MapRange(&start, &end, mappedStart, &mappedEnd, keep)) return false;
+  *mappedLength = mappedEnd - *mappedStart + 1;
+  return true;
+}
+
+bool CWordInfoTable::FindSpanAt(int32_t callerPos, int32_t* first, int32_t* last) const {
+  if (!valid) return false;
+  int32_t lo = 0;
+  int32_t hi = std::min(mappedCount, positionCapacity - 1);
+  while (lo <= hi) {
+    const int32_t mid = (lo + hi) / 2;
+    int32_t p = mid;  // the first mapped position at or after mid
+    while (p <= hi && (startMap[p] == -1 || endMap[p] == -1)) ++p;
+    if (p > hi) {
+      hi = mid - 1;
+    } else if (callerPos < startMap[p]) {
+      hi = mid - 1;
+    } else if (callerPos > endMap[p]) {
+      lo = p + 1;
+    } else {
+      *first = *last = p;
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- Word records -----------------------------------------------------------
+
+WordInfo* CWordInfoTable::NextRecord() {
+  if (!valid || recordCount >= wordCapacity) return nullptr;
+  WordInfo* record = &records[recordCount];
+  record->Clear();
+  return record;
+}
+
+WordInfo* CWordInfoTable::Record(int32_t id) { return ValidId(id) ? &records[id - kFirstWordId] : nullptr; }
+
+// A word's span runs from its startPos (or, without one, from where the words
+// before it ended) to one before its endPos. A word with an empty span keeps
+// the id given last, so it shares the record of the word before it.
+void CWordInfoTable::AssignWordIds(CWordList* list) {
+  if (list == nullptr) return;
+  int32_t id = 0;
+  int32_t furthestEnd = 0;
+  for (int i = 1; i <= list->Count(); ++i) {
+    CWord* word = list->Get(i);
+    const int32_t end = word->endPos;
+    const int32_t start = word->startPos != -1 ? word->startPos : furthestEnd;
+    furthestEnd = std::max(furthestEnd, end);
+    if (start != end) {
+      AddSpan(start, end - 1, &id);
+      if (id == -1) id = 0;
+    }
+    word->wordId = id;
+  }
+}
+
+void CWordInfoTable::AddSpan(int32_t start, int32_t end, int32_t* id) {
+  *id = -1;
+  int32_t mappedStart = 0;
+  int32_t mappedEnd = 0;
+  if (!valid || recordCount >= wordCapacity) return;
+  if (!MapRange(&start, &end, &mappedStart, &mappedEnd, true)) return;
+  WordInfo* record = NextRecord();
+  record->start = start;
+  record->length = end - start + 1;
+  *id = kFirstWordId + recordCount++;
+}
+
+int CWordInfoTable::AddWord(int32_t* id) {
+  WordInfo* record = NextRecord();
+  if (record == nullptr) return 0;
+  record->dictNumber = -3;
+  *id = kFirstWordId + recordCount++;
+  return 1;
+}
+
+int CWordInfoTable::SetFlag(int32_t id) {
+  if (WordInfo* record = Record(id)) record->flags |= kWordInfoMadeHere;
+  return 0;
+}
+
+void CWordInfoTable::MergeSpans(int32_t first, int32_t second) {
+  WordInfo* a = Record(first);
+  if (a == nullptr) return;
+  a->state = kWordInfoMerged;
+  WordInfo* b = Record(second);
+  if (b == nullptr || a->length == 0 || b->length == 0 || a->start > b->start) return;
+  b->length += b->start - a->start;
+  b->start = a->start;
+}
+
+void CWordInfoTable::InheritSpan(int32_t first, int32_t second) {
+  WordInfo* b = Record(second);
+  if (b == nullptr) return;
+  b->state = kWordInfoMerged;
+  WordInfo* a = Record(first);
+  if (a == nullptr || a->length == 0 || b->length == 0 || b->start < a->start) return;
+  a->length = (b->start - a->start) + b->length;
+}
+
+void CWordInfoTable::SplitWord(int32_t id, int32_t* newId, int32_t keep, int32_t rest) {
+  *newId = 0;
+  WordInfo* record = Record(id);
+  if (record == nullptr) return;
+  if (rest == -1) rest = record->length - keep;
+  if (keep < 0 || rest < 0 || keep + rest > record->length) return;
+  const int32_t oldStart = record->start;
+  const int32_t oldLength = record->length;
+  WordInfo* split = NextRecord();
+  if (split == nullptr) return;
+  record->length = keep;
+  split->start = oldStart + (oldLength - rest);
+  split->length = rest;
+  *newId = kFirstWordId + recordCount++;
+}
+
+void CWordInfoTable::MarkRemoved(int32_t id) {
+  if (WordInfo* record = Record(id)) record->state = kWordInfoMerged;
+}
+
+void CWordInfoTable::GetSourceSpan(int32_t id, int32_t* start, int32_t* length) {
+  *start = *length = 0;
+  const WordInfo* record = Record(id);
+  if (record == nullptr) return;
+  int32_t mappedStart = 0;
+  int32_t mappedLength = 0;
+  if (!MapSpan(record->start, record->length, &mappedStart, &mappedLength, false)) return;
+  *start = mappedStart;
+  *length = mappedLength;
+}
+
+void MarkWordInfoRemoved(CWordInfoTable* table, int32_t wordId) {
+  if (table != nullptr) table->MarkRemoved(wordId);
+}
+
+// ---- Property slots ---------------------------------------------------------
+
+PropertySlot* CWordInfoTable::Slot(int32_t id, int slot) const {
+  if (!ValidId(id) || slot < 0 || slot >= kPropertySlots) return nullptr;
+  return &records[id - kFirstWordId].slots[slot];
+}
+
+int CWordInfoTable::SetSlotChar(int32_t id, int slot, char ch) {
+  PropertySlot* s = Slot(id, slot);
+  if (s == nullptr) return 0;
+  s->charValue = ch;
+  s->flags |= kSlotHasChar;
+  return 1;
+}
+
+char CWordInfoTable::GetSlotChar(int32_t id, int slot) const {
+  const PropertySlot* s = Slot(id, slot);
+  return s != nullptr ? s->GetChar() : 0;
+}
+
+int CWordInfoTable::SetSlotChar2(int32_t id, int slot, char ch) {
+  PropertySlot* s = Slot(id, slot);
+  if (s == nullptr) return 0;
+  s->charValue2 = ch;
+  s->flags |= kSlotHasChar2;
+  return 1;
+}
+
+char CWordInfoTable::GetSlotChar2(int32_t id, int slot) const {
+  const PropertySlot* s = Slot(id, slot);
+  return s != nullptr ? s->GetChar2() : '0';
+}
+
+int CWordInfoTable::SetSlotInt(int32_t id, int slot, int32_t value) {
+  PropertySlot* s = Slot(id, slot);
+  if (s == nullptr) return 0;
+  s->intValue = value;
+  s->flags |= kSlotHasInt;
+  return 1;
+}
+
+int32_t CWordInfoTable::GetSlotInt(int32_t id, int slot) const {
+  const PropertySlot* s = Slot(id, slot);
+  return s != nullptr ? s->GetInt() : 0;
+}
+
+int CWordInfoTable::SetSlotString(int32_t id, int slot, const char* text) {
+  PropertySlot* s = Slot(id, slot);
+  return (s != nullptr && s->SetString(text)) ? 1 : 0;
+}
+
+const char* CWordInfoTable::GetSlotString(int32_t id, int slot) const {
+  const PropertySlot* s = Slot(id, slot);
+  return s != nullptr ? s->GetString() : nullptr;
+}

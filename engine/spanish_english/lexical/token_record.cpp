@@ -1,0 +1,127 @@
+// The default record of a token, the sentence-end confirmation, and the words
+// that are added without a dictionary look-up.
+#include <cstring>
+
+#include "engine/core/char_class.h"
+#include "engine/core/engine.h"
+#include "engine/core/engine_utils.h"
+#include "engine/core/grammar_codes.h"
+#include "engine/core/text_utils.h"
+#include "engine/core/word_access.h"
+#include "engine/core/words.h"
+#include "engine/spanish_english/lexical/scanner_stand_ins.h"
+#include "engine/spanish_english/lexical/token_scanner.h"
+
+namespace {
+
+// The first 30 bytes of a default feature area; the rest is '0'.
+constexpr char kDefaultCodeHead[] = "000000000                  0  ";
+static_assert(sizeof(kDefaultCodeHead) - 1 == 30);
+
+constexpr int kSentenceEndPosition = 3;  // '1': a sentence ends at this mark
+constexpr int kCaseLetterPosition = 29;
+constexpr char kConfirmed = '1';
+
+// Code letters of a mark before which a new sentence can start; the inverted
+// marks pass a confirmation on only to the narrower set.
+constexpr char kEndMarksBeforeToken[] = "|.?!\xAD\xA8\xE9-";
+constexpr char kEndMarksBeforeInverted[] = "|.?!\xAD\xA8\xE9";
+constexpr char kInvertedMarks[] = "\xAD\xA8";
+// A token that starts a sentence: a capital first, or one of these inside.
+constexpr char kDigitsAndSigns[] = "1234567890$%";
+
+bool InSet(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+// Whether the word at q is a mark after which a sentence may begin: its code
+// starts with one of marks, or its text holds an ellipsis.
+bool EndsSentenceBefore(CEngine* e, int16_t q, const char* marks) {
+  CWord* word = GetWordAt(e, q);
+  CHomonym* reading = FirstHomonym(word);
+  if (reading == nullptr) return false;
+  return InSet(reading->grammarCode[0], marks) || std::strstr(word->text, "..") != nullptr;
+}
+
+bool StartsSentence(const char* text) {
+  return (CharClassOf(text[0]) & CHAR_UPPER) != 0 || FindCharOfSet(kDigitsAndSigns, text) != 0;
+}
+
+// Sets code position 3 of the mark before the token when the token starts a
+// sentence, and passes the confirmation of an inverted mark on to the mark
+// before it ("... . ¿Qué").
+void ConfirmSentenceEnd(CEngine* e, const char* text) {
+  const int16_t p = e->wordCount;
+  const int16_t opening = CountOpeningMarksBefore(e, p);
+  if (p - opening != 1) {
+    const int16_t q = static_cast<int16_t>(p - opening - 1);
+    if (IsValidPosition(e, q) && EndsSentenceBefore(e, q, kEndMarksBeforeToken) && StartsSentence(text))
+      SetCodeAt(e, q, kSentenceEndPosition, kConfirmed);
+  }
+  if (p <= 2) return;
+  const int16_t before = static_cast<int16_t>(p - 1);
+  const int16_t openingBefore = CountOpeningMarksBefore(e, before);
+  const char* invertedText = GetWordTextAt(e, before);
+  if (before - openingBefore == 1 || invertedText == nullptr || !InSet(invertedText[0], kInvertedMarks))
+    return;
+  const int16_t q = static_cast<int16_t>(p - 2 - openingBefore);
+  if (IsValidPosition(e, q) && EndsSentenceBefore(e, q, kEndMarksBeforeInverted) &&
+      GetCodeAt(e, before, kSentenceEndPosition) == kConfirmed)
+    SetCodeAt(e, q, kSentenceEndPosition, kConfirmed);
+}
+
+// The length of a headword without the blanks that may fill it.
+int HeadwordLength(const char* headword) {
+  int n = static_cast<int>(strnlen(headword, kHeadwordSize - 1));
+  while (n > 0 && headword[n - 1] == ' ') --n;
+  return n;
+}
+
+}  // namespace
+
+void InitTokenCodes(CEngine* engine, const char* text) {
+  DictEntryRecord& record = engine->entryRecords[0];
+  std::memset(record.grammarCode, '0', kRecordCodeSize);
+  std::memcpy(record.grammarCode, kDefaultCodeHead, 30);
+  record.grammarCode[kRecordCodeSize - 1] = '\0';  // kept readable as a C string
+  if (engine->wordList != nullptr && engine->wordCount - 1 <= engine->wordList->Count())
+    ConfirmSentenceEnd(engine, text);
+  CopyString(text, record.translation, kRecordTextSize - 2);
+  AppendSubstring("#", 0, 1, record.translation, kRecordTextSize - 1);
+  CopyString(text, record.headword, kHeadwordSize - 1);
+  record.recordWord = 0;
+  std::memset(record.codes, 0, sizeof record.codes);
+  std::memset(record.forms, 0, sizeof record.forms);
+  std::memset(record.homonymNumbers, 0, sizeof record.homonymNumbers);
+  record.codes[0] = kFixedTextCode;
+  record.dictNumber = -2;
+}
+
+void AddPunctuationWord(CEngine* engine, const char* text) {
+  InitTokenCodes(engine, text);
+  AddWordFromLookup(engine, engine->entryRecords[0], engine->wordCount);
+}
+
+void AddReservedWord(CEngine* engine, uint8_t length, const DictEntryRecord& entry) {
+  engine->scanPos = static_cast<int16_t>(engine->scanPos + length);
+  DictEntryRecord copy = entry;
+  const char* headword = copy.headword;
+  if (CharClassOf(headword[0]) & CHAR_UPPER) {
+    copy.grammarCode[kCaseLetterPosition] = 'L';
+    if (HeadwordLength(headword) >= 3 && (CharClassOf(headword[1]) & CHAR_UPPER))
+      copy.grammarCode[kCaseLetterPosition] = 'C';
+  }
+  ReservedWordHook(engine, &copy);
+  AddWordFromLookup(engine, copy, engine->wordCount);
+}
+
+void RewriteAmpersandToken(CEngine*, char* text, char* kind, int16_t* length) {
+  if (std::strcmp(text, "&") != 0) return;
+  std::strcpy(text, "y");
+  *length = 1;
+  *kind = kKindWord;
+}
+
+int16_t DispatchCompoundToken(CEngine* engine) {
+  if (FindChar('/', engine->tokenText)) return SplitSlashToken(engine);
+  if (FindChar('-', engine->tokenText)) return SplitHyphenToken(engine);
+  return 0;
+}

@@ -1,0 +1,120 @@
+// The translate driver as the host meets it: through ITranslator::Translate
+// of the module loaded by file name, initialised on the built direction
+// folder, with a sink that records every call.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/itranslator.h"
+#include "engine/core/tests/recording_sink.h"
+#include "engine/spanish_english/tests/fake_dictionary.h"
+#include "platform/com/module_loader.h"
+
+namespace {
+
+constexpr size_t kRequestMax = 32747;
+
+std::string Sentences(size_t atLeast) {
+  std::string text;
+  for (int i = 0; text.size() < atLeast; ++i)
+    text += "Mi hermana " + std::to_string(i) + " lee un libro (muy largo); luego, duerme. ";
+  return text;
+}
+
+class TranslateDriverModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    module_ = platform::OpenModule(ZELVO_SE_MODULE);
+    ASSERT_NE(module_, nullptr);
+    void* out = nullptr;
+    platform::ModuleHandle created = nullptr;
+    ASSERT_EQ(platform::CreateObjectFromModule(ZELVO_SE_MODULE, CLSID_SpanishEnglishEngine, IID_ITranslator, &out,
+                                               &created),
+              S_OK);
+    platform::CloseModule(created);  // our own handle keeps it loaded
+    translator_ = static_cast<ITranslator*>(out);
+    ASSERT_EQ(translator_->Initialize(ZELVO_SE_DATA_DIR, "SE", &dictionary_), S_OK);
+  }
+  void TearDown() override {
+    if (translator_ != nullptr) translator_->Release();
+    platform::CloseModule(module_);
+  }
+
+  platform::ModuleHandle module_ = nullptr;
+  CFakeDictionary dictionary_;  // outlives the translator
+  ITranslator* translator_ = nullptr;
+  CRecordingSink sink_;
+};
+
+TEST_F(TranslateDriverModuleTest, LongTextArrivesInWindowsWithOffsetsIntoEachSide) {
+  const std::string request = " " + Sentences(4000) + "   ";
+  ASSERT_EQ(translator_->Translate(request.c_str(), &sink_), S_OK);
+  const std::string output = sink_.Text();
+  EXPECT_EQ(output, request);
+  ASSERT_GE(sink_.translations.size(), 4u);
+  ASSERT_EQ(sink_.offsets.size(), sink_.translations.size());
+  EXPECT_EQ(sink_.Names().front(), "GetOptionFlags");
+  EXPECT_EQ(sink_.optionReserved, 0);
+  size_t windowStart = 0;
+  for (size_t w = 0; w < sink_.translations.size(); ++w) {
+    const std::string& piece = sink_.translations[w];
+    EXPECT_LE(piece.size(), 1000u);
+    if (w + 1 < sink_.translations.size()) {
+      EXPECT_EQ(piece.back(), '.') << "window " << w;
+    }
+    // Offsets come before their window's text and point into that window.
+    EXPECT_EQ(sink_.calls[1 + 2 * w].name, "PutWordOffsets");
+    EXPECT_EQ(sink_.calls[2 + 2 * w].name, "PutTranslation");
+    const std::vector<int32_t>& values = sink_.offsets[w];
+    ASSERT_FALSE(values.empty());
+    for (size_t k = 0; k < values.size(); k += 4) {
+      const size_t s0 = size_t(values[k]), s1 = size_t(values[k + 1]);
+      const size_t t0 = size_t(values[k + 2]), t1 = size_t(values[k + 3]);
+      ASSERT_TRUE(t0 >= windowStart && t1 < windowStart + piece.size()) << "window " << w;
+      EXPECT_EQ(request.substr(s0, s1 - s0 + 1), output.substr(t0, t1 - t0 + 1));
+    }
+    windowStart += piece.size();
+  }
+}
+
+TEST_F(TranslateDriverModuleTest, ARequestIsCutAt32747Characters) {
+  const std::string request = Sentences(kRequestMax + 500);
+  ASSERT_EQ(translator_->Translate(request.c_str(), &sink_), S_OK);
+  EXPECT_EQ(sink_.Text(), request.substr(0, kRequestMax));
+  int32_t last = 0;
+  for (const std::vector<int32_t>& values : sink_.offsets)
+    for (size_t k = 1; k < values.size(); k += 4) last = std::max(last, values[k]);
+  EXPECT_EQ(size_t(last), request.find_last_not_of(' ', kRequestMax - 1));
+}
+
+TEST_F(TranslateDriverModuleTest, PlaceholdersSurviveAndEmptyWordsVanish) {
+  struct Case {
+    const char* request;
+    const char* translation;
+  };
+  const Case cases[] = {
+      {"Veo AZJQ0X y ZAJQ17X, ZQYW3Pcasa.", "Veo AZJQ0X y ZAJQ17X, ZQYW3Pcasa."},
+      {"uno @ dos @", "uno dos"},
+      {"@", ""},
+      {"  hola  ", "  hola  "},
+  };
+  for (const Case& c : cases) {
+    CRecordingSink sink;
+    ASSERT_EQ(translator_->Translate(c.request, &sink), S_OK);
+    EXPECT_EQ(sink.Text(), c.translation) << c.request;
+  }
+}
+
+TEST_F(TranslateDriverModuleTest, OptionFlagsAreAskedOnceAndAFailingAnswerIsHarmless) {
+  sink_.optionFlags = 0x10014;
+  sink_.optionResult = E_FAIL;
+  ASSERT_EQ(translator_->Translate("Buenos dias.", &sink_), S_OK);
+  EXPECT_EQ(sink_.Text(), "Buenos dias.");
+  int asked = 0;
+  for (const std::string& name : sink_.Names()) asked += name == "GetOptionFlags";
+  EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
