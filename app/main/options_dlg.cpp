@@ -18,6 +18,7 @@
 #include "app/main/profile.h"
 #include "app/main/resource_ids.h"
 #include "app/main/string_table.h"
+#include "platform/device/device.h"
 #include "platform/window/window_messages.h"
 
 using namespace zelvo;
@@ -113,7 +114,7 @@ void COptionsIconDlg::OnOK() {
     platform::PostWindowMessage(QString::fromLatin1(platform::kLauncherWindowTitle),
                                 platform::kMsgCloseLauncher);
   } else if (showLauncher_ == 0) {
-    AppServices().startProgram(LauncherProgramPath(), {});  // a failure is not reported
+    AppServices().startProgram(LauncherProgramPath(), LauncherArguments());  // a failure is not reported
   }
   WriteProfileInt(profile::kLauncher, profile::kLauncherMode, translates_->isChecked() ? 0 : 1);
 }
@@ -142,3 +143,10 @@ void COptionsDlg::accept() {
 }
 
 QString LauncherProgramPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/pzlaunch"); }
+
+QStringList LauncherArguments() {
+  // The launcher serves the device this program runs on, not the default one.
+  const platform::Device* device = platform::CurrentDevice();
+  if (!device) return {};
+  return {QStringLiteral("--device"), QString::fromStdString(device->Root().string())};
+}

@@ -66,3 +66,5 @@ class COptionsDlg : public QDialog {
 
 // The launcher program started by the Launcher page: "pzlaunch" beside this program.
 QString LauncherProgramPath();
+// The launcher's command line: the device root this program runs on.
+QStringList LauncherArguments();

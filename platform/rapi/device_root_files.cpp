@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -150,7 +151,11 @@ DWORD CDeviceRootRapi::CreateFileForWrite(std::u16string_view path,
   try {
     fs::path host;
     if (DWORD error = Map(path, &host)) return error;
-    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A device program (".exe") stays runnable: the launcher starts the installed one.
+    std::string ext = host.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const mode_t mode = ext == ".exe" ? 0755 : 0644;
+    int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return errno == ELOOP ? kErrorAccessDenied : DeviceErrorOfErrno(errno);
     *writer = std::make_unique<CDeviceRootWriter>(fd, WriteAllowance(host));
     return kErrorSuccess;
