@@ -150,6 +150,22 @@ DeviceCheck RunDeviceChecks(const CDeviceLink& link, const fs::path& setupFolder
   return DeviceCheck::kOk;
 }
 
+bool ReportDeviceCheck(IUserMessages* messages, DeviceCheck check) {
+  struct CheckMessage {
+    DeviceCheck check;
+    int text, caption;
+    MessageIcon icon;
+  };
+  constexpr CheckMessage kCheckMessages[] = {
+      {DeviceCheck::kNoDevice, kIdsNoDevice, kIdsErrorCaption, MessageIcon::kError},
+      {DeviceCheck::kNotSupported, kIdsNotSupported, kIdsTitle, MessageIcon::kError},
+      {DeviceCheck::kPreviousVersion, kIdsPreviousVersion, kIdsTitle, MessageIcon::kWarning},
+  };
+  for (const CheckMessage& m : kCheckMessages)
+    if (m.check == check) messages->Show(SetupString(m.text), SetupString(m.caption), m.icon);
+  return check == DeviceCheck::kOk;
+}
+
 void ComputeComponentSizes(IUserMessages* messages, CComponentData* data, const fs::path& sourceFolder, bool quiet) {
   for (int c = 0; c < kComponentCount; ++c) {
     data->component[c].size = 0;

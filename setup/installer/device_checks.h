@@ -38,6 +38,8 @@ enum class DeviceCheck { kOk, kNoDevice, kNotSupported, kPreviousVersion };
 // folder on the desktop and the component data is filled.
 DeviceCheck RunDeviceChecks(const CDeviceLink& link, const std::filesystem::path& setupFolder,
                             CComponentData* data, std::filesystem::path* sourceFolder);
+// Shows the message of a failed check (nothing for kOk); true for kOk.
+bool ReportDeviceCheck(IUserMessages* messages, DeviceCheck check);
 
 // Sizes of the desktop files each file list names; a message for each missing
 // list or file unless quiet.

@@ -71,20 +71,8 @@ CMainDlg::~CMainDlg() {
 }
 
 bool CMainDlg::RunChecks() {
-  IUserMessages* messages = context_.link.messages;
-  switch (RunDeviceChecks(context_.link, setupFolder_, &context_.data, &context_.sourceFolder)) {
-    case DeviceCheck::kNoDevice:
-      messages->Show(SetupString(kIdsNoDevice), SetupString(kIdsErrorCaption), MessageIcon::kError);
-      return false;
-    case DeviceCheck::kNotSupported:
-      messages->Show(SetupString(kIdsNotSupported), SetupString(kIdsTitle), MessageIcon::kError);
-      return false;
-    case DeviceCheck::kPreviousVersion:
-      messages->Show(SetupString(kIdsPreviousVersion), SetupString(kIdsTitle), MessageIcon::kWarning);
-      return false;
-    case DeviceCheck::kOk:
-      break;
-  }
+  DeviceCheck check = RunDeviceChecks(context_.link, setupFolder_, &context_.data, &context_.sourceFolder);
+  if (!ReportDeviceCheck(context_.link.messages, check)) return false;
   context_.maintenance = context_.data.AnyInstalled();
   return true;
 }

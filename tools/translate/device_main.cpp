@@ -1,147 +1,134 @@
-// zelvo-device: lays out a device folder from a build tree as the installer
-// would: the files of each component's file list copied into its device
-// folder and the entries of its registry list written into the device
-// registry.
+// zelvo-device: installs Pocket Zelvo onto a device root with the installer's
+// own worker, without the wizard: a full installation from an install set.
 //
-//   zelvo-device --device DIR [--destination DEVICE-FOLDER] --source DIR... LIST...
+//   zelvo-device [--device DIR] [--setup SETUP-FOLDER]
 //
-// LIST is a list's path without ".ini"/".reg" ("tools/translate/lists/installSE");
-// each listed file is taken from the first --source folder that holds it.
-// Every list and every file is checked before anything is written.
+// SETUP-FOLDER is the installer's folder: "setup.ini" and the device's
+// platform folder ("Pocket/ARM/") with the list files and the files they
+// name; by default the install set of this build (../setup beside this
+// program's folder). The device root is chosen as the installer chooses it.
+// Every component that has at least one of its files in the set is installed;
+// a missing file is reported and the run goes on. The installer's messages go
+// to standard error; the exit status is 1 when the run could not start or a
+// write failed, 2 for a bad command line.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/device/device.h"
-#include "platform/registry/registry.h"
-#include "platform/text/utf.h"
-#include "tools/translate/install_lists.h"
-
-namespace fs = std::filesystem;
+#include "platform/rapi/device_root_rapi.h"
+#include "setup/installer/device_checks.h"
+#include "setup/installer/full_install.h"
+#include "setup/installer/setup_strings.h"
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: zelvo-device --device DIR [--destination DEVICE-FOLDER] --source DIR... LIST...\n";
+constexpr char kUsage[] = "usage: zelvo-device [--device DIR] [--setup SETUP-FOLDER]\n";
 
-struct Plan {
-  std::vector<std::pair<fs::path, FileEntry>> files;  // source file, placement
-  std::vector<RegistryEntry> registry;
+// The installer's message boxes as lines on standard error. A question gets
+// "No"; none is asked on this road.
+class CStderrMessages : public setup::IUserMessages {
+ public:
+  setup::MessageAnswer Show(const std::string& text, const std::string&, setup::MessageIcon,
+                            setup::MessageButtons buttons) override {
+    std::fprintf(stderr, "zelvo-device: %s\n", OneLine(text).c_str());
+    // A missing file or list is no failure of the run: the installer goes on.
+    if (text.rfind(setup::SetupString(setup::kIdsFileNotFound), 0) != 0) failed_ = true;
+    return buttons == setup::MessageButtons::kOk ? setup::MessageAnswer::kOk : setup::MessageAnswer::kNo;
+  }
+  bool Failed() const { return failed_; }
+
+ private:
+  // A box's lines joined by one blank each.
+  static std::string OneLine(const std::string& text) {
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\n') {
+        line += text[i];
+        continue;
+      }
+      while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+      line += ' ';
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+  }
+  bool failed_ = false;
 };
 
-int Usage() {
-  std::fputs(kUsage, stderr);
-  return 2;
-}
+// The worker's status and progress are for the wizard's page only.
+class CQuietHost : public setup::IWorkerHost {
+ public:
+  void SetStatus(const std::string&) override {}
+  void SetProgressRange(int) override {}
+  void SetProgressPos(int) override {}
+  void RequestClose() override {}
+};
 
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "zelvo-device: %s\n", message.c_str());
-  return 1;
-}
+struct Options {
+  std::string device;
+  std::string setupFolder;
+};
 
-bool FindSource(const std::vector<fs::path>& sources, const std::string& name, fs::path* out) {
-  for (const fs::path& dir : sources) {
-    std::error_code ec;
-    if (fs::is_regular_file(dir / name, ec)) {
-      *out = dir / name;
-      return true;
+// "--name value" or "--name=value".
+bool ParseOptions(int argc, char** argv, Options* options) {
+  struct Named {
+    const char* name;
+    std::string Options::*value;
+  };
+  constexpr Named kOptions[] = {{"--device", &Options::device}, {"--setup", &Options::setupFolder}};
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    const Named* found = nullptr;
+    for (const Named& option : kOptions) {
+      std::string name = option.name;
+      if (arg.rfind(name + "=", 0) == 0) {
+        options->*option.value = arg.substr(name.size() + 1);
+        found = &option;
+      } else if (arg == name && i + 1 < argc) {
+        options->*option.value = argv[++i];
+        found = &option;
+      }
     }
-  }
-  return false;
-}
-
-// Reads one component's two lists into the plan.
-bool PlanList(const std::string& list, const std::u16string& destination, const std::vector<fs::path>& sources,
-              Plan* plan, std::string* error) {
-  Component component;
-  std::string base = fs::path(list).filename().string();
-  if (!ComponentOfList(base, destination, &component)) {
-    *error = "\"" + base + "\" names no component (install, installHelp, installXY, installXYextra)";
-    return false;
-  }
-  std::vector<std::string> files, entries;
-  if (!ReadListLines(list + ".ini", &files, error) || !ReadListLines(list + ".reg", &entries, error)) return false;
-  for (const std::string& line : files) {
-    FileEntry entry = PlaceFile(line, component);
-    if (entry.listName.empty()) continue;
-    fs::path source;
-    if (!FindSource(sources, entry.listName, &source)) {
-      *error = "no source folder holds " + entry.listName + " (named in " + list + ".ini)";
-      return false;
-    }
-    plan->files.emplace_back(source, entry);
-  }
-  for (const std::string& line : entries) {
-    RegistryEntry entry;
-    if (!ParseRegistryLine(line, component, &entry, error)) return false;
-    plan->registry.push_back(entry);
+    if (!found) return false;
   }
   return true;
 }
 
-bool CopyFiles(const platform::Device& device, const Plan& plan, std::string* error) {
-  for (const auto& [source, entry] : plan.files) {
-    fs::path target;
-    if (!device.MapPath(entry.folder + u"\\" + entry.deviceName, &target, error)) return false;
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (!ec) fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-      *error = "cannot copy " + source.string() + " to " + target.string() + ": " + ec.message();
-      return false;
-    }
+int Run(const Options& options) {
+  std::filesystem::path setupFolder = options.setupFolder.empty()
+                                          ? setup::GetSetupFolder().parent_path() / "setup"
+                                          : std::filesystem::path(options.setupFolder);
+  std::filesystem::path root = platform::ChooseDeviceRoot(options.device);
+  if (root.empty()) {
+    std::fputs("zelvo-device: no device root: give --device DIR or set ZELVO_DEVICE\n", stderr);
+    return 1;
   }
-  return true;
-}
-
-bool WriteRegistry(const platform::Device& device, const Plan& plan, std::string* error) {
-  std::unique_ptr<platform::RegistryStore> store = platform::RegistryStore::Open(device.RegistryFile(), error);
-  if (!store) return false;
-  for (const RegistryEntry& entry : plan.registry) {
-    platform::RegistryStore::KeyId key = platform::RegistryStore::kNoKey;
-    platform::LONG result = store->CreateKey(platform::HiveByName(entry.root), entry.key, &key);
-    if (result == platform::ERROR_SUCCESS)
-      result = store->SetValue(key, entry.name, entry.type, entry.data.data(), entry.data.size());
-    if (result != platform::ERROR_SUCCESS) {
-      *error = "cannot write " + entry.root + "\\" + platform::Utf16ToUtf8(entry.key) + " " +
-               platform::Utf16ToUtf8(entry.name) + " (registry error " + std::to_string(result) + ")";
-      return false;
-    }
-  }
-  return true;
+  platform::rapi::CDeviceRootRapi device(root);
+  CStderrMessages messages;
+  CQuietHost host;
+  std::vector<std::string> leftOut;
+  bool done = setup::RunFullInstall({&device, &messages}, setupFolder, host, &leftOut);
+  if (!device.ConnectError().empty()) std::fprintf(stderr, "zelvo-device: %s\n", device.ConnectError().c_str());
+  for (const std::string& name : leftOut)
+    std::fprintf(stderr, "zelvo-device: left out, none of its files is in the set: %s\n", name.c_str());
+  return done && !messages.Failed() ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string root;
-  std::u16string destination = u"\\Program Files\\Pocket Zelvo";
-  std::vector<fs::path> sources;
-  std::vector<std::string> lists;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    bool hasValue = i + 1 < argc;
-    if (arg == "--device" && hasValue)
-      root = argv[++i];
-    else if (arg == "--destination" && hasValue)
-      destination = platform::Utf8ToUtf16(argv[++i]);
-    else if (arg == "--source" && hasValue)
-      sources.emplace_back(argv[++i]);
-    else if (!arg.empty() && arg[0] == '-')
-      return Usage();
-    else
-      lists.push_back(arg);
+  Options options;
+  if (!ParseOptions(argc, argv, &options)) {
+    std::fputs(kUsage, stderr);
+    return 2;
   }
-  if (root.empty() || lists.empty()) return Usage();
-  std::string error;
-  Plan plan;
-  for (const std::string& list : lists)
-    if (!PlanList(list, destination, sources, &plan, &error)) return Fail(error);
-  platform::Device device(root);
-  std::error_code ec;
-  fs::create_directories(device.Root(), ec);
-  if (!device.Exists()) return Fail("cannot make the device folder " + device.Root().string());
-  if (!CopyFiles(device, plan, &error) || !WriteRegistry(device, plan, &error)) return Fail(error);
-  return 0;
+  try {
+    return Run(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zelvo-device: %s\n", e.what());
+    return 1;
+  }
 }

@@ -267,7 +267,9 @@ TEST(InstallSet, BuiltSetInstallsAndLeavesNothingWhenRemoved) {
   data = CComponentData{};
   data.ini = ini;
   ASSERT_EQ(RunDeviceChecks(fixture.link, setupFolder, &data, &source), DeviceCheck::kOk);
-  ASSERT_TRUE(data.AnyInstalled());
+  // The wizard finds each component it installed by the first line of its
+  // registry list: a list that starts with any other value hides it.
+  for (int c = 0; c < kComponentCount; ++c) EXPECT_EQ(data.installed[c], data.TakenIntoAccount(c)) << c;
   for (ComponentRecord& record : data.component) record.selected = false;
   ASSERT_EQ(InstallWorker(job, fixture.link, host), 1);
   EXPECT_EQ(Snapshot(root), before);

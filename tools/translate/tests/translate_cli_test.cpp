@@ -8,52 +8,10 @@
 
 #include "platform/registry/registry.h"
 #include "platform/text/utf.h"
-#include "tools/translate/install_lists.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(InstallLists, PlacesFilesAndReadsRegistryLinesAsTheInstallerDoes) {
-  Component kernel, help, se;
-  ASSERT_TRUE(ComponentOfList("install", u"\\Program Files\\Zelvo", &kernel));
-  ASSERT_TRUE(ComponentOfList("installHelp", u"\\Program Files\\Zelvo", &help));
-  ASSERT_TRUE(ComponentOfList("installSEextra", u"\\Program Files\\Zelvo", &se));
-  EXPECT_EQ(se.folder, u"\\Program Files\\Zelvo\\SE");
-  Component none;
-  for (const char* name : {"install-SE", "installS1", "installSEmore", "setup"})
-    EXPECT_FALSE(ComponentOfList(name, u"\\x", &none)) << name;
-  struct Place {
-    const Component* component;
-    const char* line;
-    const char16_t* folder;
-    const char16_t* name;
-  };
-  for (const Place& p : {Place{&kernel, "tavrim.dll app manager", u"\\Windows\\AppMgr", u"Pocket Zelvo.dll"},
-                         Place{&kernel, "ZELVO.UNL", u"\\Windows", u"Pocket Zelvo 4.0.unload"},
-                         Place{&help, "tavrim.dll", u"\\Windows\\Pocket Zelvo Help", u"tavrim.dll"},
-                         Place{&help, "pzlaunch.exe", u"\\Windows", u"pzlaunch.exe"},
-                         Place{&kernel, "zelvoldb.dll the database", u"\\Program Files\\Zelvo", u"zelvoldb.dll"}}) {
-    FileEntry entry = PlaceFile(p.line, *p.component);
-    EXPECT_EQ(entry.folder, p.folder) << p.line;
-    EXPECT_EQ(entry.deviceName, p.name) << p.line;
-  }
-  RegistryEntry entry;
-  std::string error;
-  ASSERT_TRUE(ParseRegistryLine("HKCU, Software\\K, Path, 0x00000002, %InstallDir%, with, commas  ", se, &entry,
-                                &error));
-  EXPECT_EQ(platform::TextOfStringData(entry.data), u"\\Program Files\\Zelvo\\SE, with, commas");
-  ASSERT_TRUE(ParseRegistryLine("HKLM, K, DirID, 0x00010003 number, 65568x", se, &entry, &error));
-  EXPECT_EQ(entry.type, platform::REG_DWORD);
-  EXPECT_EQ(entry.data, (std::vector<uint8_t>{0x20, 0, 1, 0}));
-  ASSERT_TRUE(ParseRegistryLine("HKCU, K, , 0x00000000, ignored", se, &entry, &error));
-  EXPECT_EQ(entry.name, u"");
-  EXPECT_TRUE(entry.data.empty());
-  for (const char* bad : {"HKCR, K, V, 0x00000002, x", "hkcu, K, V, 0x00000002, x", "HKCU, K, V, 0x00000009, x",
-                          "HKCU, K, V"}) {
-    EXPECT_FALSE(ParseRegistryLine(bad, se, &entry, &error)) << bad;
-  }
-}
 
 // Runs a command line through the shell: its exit status and what it wrote.
 struct Result {
@@ -64,19 +22,28 @@ struct Result {
 
 class TranslateCliTest : public ::testing::Test {
  public:
-  void SetUp() override {
+  void SetUp() override { MakeSet(); }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // An install set with the build's own lists and setup.ini, and stand-ins
+  // for the engine and the database; the direction's tables are left out.
+  void MakeSet() {
     dir_ = fs::temp_directory_path() / ("zelvo-cli-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
-    fs::create_directories(dir_ / "source");
-    fs::copy_file(ZELVO_FAKE_ENGINE, dir_ / "source" / "SEXLAT32.DLL");
-    fs::copy_file(ZELVO_FAKE_DATABASE, dir_ / "source" / "zelvoldb.dll");
-    for (const char* data : {"PREFIX.SE", "TREE.SE", "TREE2.SE", "LEXNOUN.SE", "LEXADJ.SE", "LEXVERB.SE",
-                             "LEXOMON.SE", "NAMES.SE", "ALGO.SE"})
-      std::ofstream(dir_ / "source" / data) << "table";
+    set_ = dir_ / "setup";
+    const fs::path built = ZELVO_SETUP_DIR;
+    fs::create_directories(set_ / "Pocket" / "ARM");
+    fs::copy_file(built / "setup.ini", set_ / "setup.ini");
+    for (const auto& entry : fs::directory_iterator(built / "Pocket" / "ARM")) {
+      std::string extension = entry.path().extension().string();
+      if (extension == ".ini" || extension == ".reg")
+        fs::copy_file(entry.path(), set_ / "Pocket" / "ARM" / entry.path().filename());
+    }
+    fs::copy_file(ZELVO_FAKE_ENGINE, set_ / "Pocket" / "ARM" / "SEXLAT32.DLL");
+    fs::copy_file(ZELVO_FAKE_DATABASE, set_ / "Pocket" / "ARM" / "zelvoldb.dll");
     device_ = dir_ / "device";
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   Result Run(const std::string& command, const std::string& input = "") {
     std::ofstream(dir_ / "in") << input;
@@ -91,23 +58,30 @@ class TranslateCliTest : public ::testing::Test {
     };
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / "out"), slurp(dir_ / "err")};
   }
-  Result LayOut() {
-    std::string lists = ZELVO_LISTS;
-    return Run(std::string(ZELVO_DEVICE_TOOL) + " --device " + device_.string() + " --source " +
-               (dir_ / "source").string() + " " + lists + "/install " + lists + "/installSE");
+  Result Install(const std::string& arguments = "") {
+    return Run(std::string(ZELVO_DEVICE_TOOL) + " --device " + device_.string() + " --setup " + set_.string() + " " +
+               arguments);
   }
   Result Translate(const std::string& arguments, const std::string& input = "") {
     return Run(std::string(ZELVO_TRANSLATE) + " --device " + device_.string() + " " + arguments, input);
   }
 
   fs::path dir_;
+  fs::path set_;
   fs::path device_;
 };
 
-TEST_F(TranslateCliTest, TranslatesThroughTheDirectionTheListsInstall) {
-  Result made = LayOut();
+TEST_F(TranslateCliTest, TranslatesThroughTheDirectionTheInstallerInstalls) {
+  Result made = Install();
   ASSERT_EQ(made.status, 0) << made.err;
-  EXPECT_TRUE(fs::exists(device_ / "Program Files" / "Pocket Zelvo" / "SE" / "SEXLAT32.DLL"));
+  // A missing file is reported and the run goes on; a component without any
+  // file is left out.
+  EXPECT_NE(made.err.find("zelvo-device: File is not found:" + (set_ / "Pocket" / "ARM" / "TREE.SE").string() + "\n"),
+            std::string::npos)
+      << made.err;
+  EXPECT_NE(made.err.find("left out, none of its files is in the set: Pocket Zelvo E-S modules"), std::string::npos)
+      << made.err;
+  EXPECT_TRUE(fs::exists(device_ / "Program Files" / "Zelvo" / "SE" / "SEXLAT32.DLL"));
   Result listed = Translate("--list");
   EXPECT_EQ(listed.status, 0) << listed.err;
   EXPECT_EQ(listed.out, "SE\tes-en\tSpanish-English\n");
@@ -129,7 +103,7 @@ TEST_F(TranslateCliTest, TranslatesThroughTheDirectionTheListsInstall) {
 }
 
 TEST_F(TranslateCliTest, ReportsEachFailureOnStandardErrorWithStatusOne) {
-  ASSERT_EQ(LayOut().status, 0);
+  ASSERT_EQ(Install().status, 0);
   struct Case {
     const char* name;
     std::string arguments;
@@ -141,7 +115,7 @@ TEST_F(TranslateCliTest, ReportsEachFailureOnStandardErrorWithStatusOne) {
       {"no direction", "--direction en-es", nullptr, "\"en-es\" is not installed (installed: SE)"},
       {"unreadable input", (dir_ / "missing.txt").string(), nullptr, "cannot read"},
       {"engine module missing", "",
-       [](TranslateCliTest& t) { fs::remove(t.device_ / "Program Files" / "Pocket Zelvo" / "SE" / "SEXLAT32.DLL"); },
+       [](TranslateCliTest& t) { fs::remove(t.device_ / "Program Files" / "Zelvo" / "SE" / "SEXLAT32.DLL"); },
        "cannot load the direction Spanish-English: the engine module"},
       {"path escape in the registry", "",
        [](TranslateCliTest& t) {
@@ -169,13 +143,37 @@ TEST_F(TranslateCliTest, ReportsEachFailureOnStandardErrorWithStatusOne) {
   EXPECT_EQ(Translate("--list " + (dir_ / "a.txt").string()).status, 2);
 }
 
-TEST_F(TranslateCliTest, LaysOutNothingWhenAListedFileIsMissing) {
-  fs::remove(dir_ / "source" / "NAMES.SE");
-  Result made = LayOut();
-  EXPECT_EQ(made.status, 1);
-  EXPECT_NE(made.err.find("NAMES.SE"), std::string::npos) << made.err;
-  EXPECT_FALSE(fs::exists(device_ / "registry.db"));
-  EXPECT_FALSE(fs::exists(device_ / "Program Files"));
+TEST_F(TranslateCliTest, InstallerReportsWhyItStopped) {
+  struct Case {
+    const char* name;
+    std::string arguments;
+    void (*arrange)(TranslateCliTest& t);
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no setup.ini", "", [](TranslateCliTest& t) { fs::remove(t.set_ / "setup.ini"); }, 1,
+       "File 'setup.ini' was not found. Installation aborted."},
+      {"no platform folder", "", [](TranslateCliTest& t) { fs::remove_all(t.set_ / "Pocket"); }, 1,
+       "Your device is not supported!"},
+      {"full device", "",
+       [](TranslateCliTest& t) {
+         fs::create_directories(t.device_);
+         std::ofstream(t.device_ / "device.ini") << "[Device]\nStoreSize=100\n";
+       },
+       1, "Error occurred while writing data to the mobile device. Probably, not enough program memory.\n"},
+      {"bad option", "--bogus", nullptr, 2, "usage: zelvo-device"},
+  };
+  for (const Case& c : cases) {
+    MakeSet();
+    if (c.arrange) c.arrange(*this);
+    Result r = Install(c.arguments);
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
+  }
+  Result nowhere = Run(std::string(ZELVO_DEVICE_TOOL) + " --device /proc/no-device --setup " + set_.string());
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_NE(nowhere.err.find("Your device was not detected. Verify"), std::string::npos) << nowhere.err;
 }
 
 }  // namespace
