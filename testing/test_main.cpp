@@ -9,7 +9,11 @@
 int main(int argc, char** argv) {
   char pattern[] = "/tmp/zelvo-test-XXXXXX";
   const char* dir = mkdtemp(pattern);
-  if (dir) setenv("TEST_TMPDIR", dir, 1);
+  if (dir) {
+    // Both the test framework's and the library's temporary folder.
+    setenv("TEST_TMPDIR", dir, 1);
+    setenv("TMPDIR", dir, 1);
+  }
   ::testing::InitGoogleTest(&argc, argv);
   int status = RUN_ALL_TESTS();
   if (dir) {
