@@ -1,0 +1,32 @@
+# The general dictionary of the direction, BUILD/data/SE/SE_general.zdb,
+# compiled by dictc from the function-word and content-word sources with the
+# catalogue and the paradigms. Included by the folder's CMakeLists.txt: it
+# adds the file to ZELVO_SE_FILES.
+set(SE_DICTIONARY_DIR ${CMAKE_CURRENT_SOURCE_DIR}/dictionary)
+set(SE_CATALOGUE ${SE_DICTIONARY_DIR}/catalogue.txt)
+set(SE_PARADIGM_SOURCES
+  ${SE_DICTIONARY_DIR}/paradigm_header.txt
+  ${SE_DICTIONARY_DIR}/paradigms_spanish.txt
+  ${SE_DICTIONARY_DIR}/paradigms_english.txt)
+# Source order is look-up order among entries of one headword.
+set(SE_DICTIONARY_SOURCES
+  ${SE_DICTIONARY_DIR}/core_function_words.txt
+  ${SE_DICTIONARY_DIR}/core_verbs.txt
+  ${SE_DICTIONARY_DIR}/core_adjectives.txt
+  ${SE_DICTIONARY_DIR}/core_nouns.txt
+  ${SE_DICTIONARY_DIR}/core_places.txt)
+set(SE_PARADIGMS ${CMAKE_CURRENT_BINARY_DIR}/SE_paradigms.txt)
+set(SE_GENERAL ${ZELVO_SE_DIR}/SE_general.zdb)
+
+add_custom_command(
+  OUTPUT ${SE_GENERAL}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_SE_DIR}
+  COMMAND ${CMAKE_COMMAND} "-DOUTPUT=${SE_PARADIGMS}" "-DINPUTS=${SE_PARADIGM_SOURCES}"
+          -P ${SE_DICTIONARY_DIR}/join_files.cmake
+  COMMAND dictc --features ${SE_CATALOGUE} --paradigms ${SE_PARADIGMS} -o ${SE_GENERAL}
+          ${SE_DICTIONARY_SOURCES}
+  DEPENDS dictc ${SE_CATALOGUE} ${SE_PARADIGM_SOURCES} ${SE_DICTIONARY_SOURCES}
+          ${SE_DICTIONARY_DIR}/join_files.cmake
+  COMMENT "Compiling the Spanish-to-English dictionary SE_general.zdb"
+  VERBATIM)
+list(APPEND ZELVO_SE_FILES ${SE_GENERAL})
