@@ -12,6 +12,7 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/scanner_stand_ins.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
+#include "engine/spanish_english/lexical/tokenizer.h"
 
 namespace {
 

@@ -10,12 +10,3 @@ int16_t SplitSlashToken(CEngine*) { return 1; }
 
 // Replaced when its owner lands: the token is left to the other rules.
 int16_t SplitHyphenToken(CEngine*) { return 0; }
-
-// Replaced when its owner lands: no word is made.
-int16_t LookUpToken(CEngine*, const char*, int32_t, int16_t) { return 0; }
-
-// Replaced when its owner lands: only the case mark is given.
-void CompleteNewWord(CEngine* engine, int16_t* position) {
-  if (engine == nullptr || position == nullptr) return;
-  if (CWord* word = GetWordAt(engine, *position)) word->caseMark = engine->tokenCaseMark;
-}

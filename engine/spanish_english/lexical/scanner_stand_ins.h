@@ -15,11 +15,3 @@ int16_t SplitSlashToken(CEngine* engine);
 
 // The hyphenated-token rule: 1 when it took the token. Stand-in: 0.
 int16_t SplitHyphenToken(CEngine* engine);
-
-// Builds the word at `wordCount` from the last dictionary look-up of key (the
-// token and the rest of the window); 1 when a word was made. Stand-in: 0.
-int16_t LookUpToken(CEngine* engine, const char* key, int32_t continuation, int16_t mode);
-
-// Finishes the word that the look-up just built at *position. Stand-in: the
-// word takes `tokenCaseMark`.
-void CompleteNewWord(CEngine* engine, int16_t* position);

@@ -50,9 +50,14 @@ class CFakeDictionary final : public IDictionaryLookup {
     return S_OK;
   }
   HRESULT SetTemplate(int16_t, int32_t) override { return E_NOTIMPL; }
-  HRESULT LookUpPhrase(const char*, int32_t, DictShortEntry*, DictShortEntry*, int16_t*, uint8_t*,
-                       DictPhraseWord*, int16_t*, int16_t, int16_t*) override {
-    return E_NOTIMPL;
+  // The engine's look-up asks with the phrase window: the known words alone.
+  HRESULT LookUpPhrase(const char* key, int32_t alternate, DictShortEntry* word, DictShortEntry* phrase,
+                       int16_t* number, uint8_t* found, DictPhraseWord*, int16_t*, int16_t,
+                       int16_t* matchLength) override {
+    const HRESULT hr = LookUp(key, alternate, word, phrase, number);
+    if (found != nullptr) *found = hr == S_OK ? 1 : 0;
+    if (matchLength != nullptr) *matchLength = 0;
+    return hr;
   }
   HRESULT LookUpEntries(const char*, int32_t, IDictionaryEntry**, IDictionaryEntry**, int16_t*) override {
     return E_NOTIMPL;

@@ -2,6 +2,7 @@
 // DllGetClassObject, initialised against the built direction folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -205,7 +206,10 @@ TEST_F(ModuleTest, TranslateHandsTheTextToTheSinkAndAnswersTheVersionQuery) {
   const std::string near = std::string(kTrigger).replace(11, 1, "X");
   CRecordingSink text;
   EXPECT_EQ(translator->Translate(near.c_str(), &text), S_OK);
-  EXPECT_EQ(text.Text(), near);
+  // The scanner turns '#', the end mark of a translation text, into '*'.
+  std::string expected = near;
+  std::replace(expected.begin(), expected.end(), '#', '*');
+  EXPECT_EQ(text.Text(), expected);
 }
 
 TEST_F(ModuleTest, TwoTranslatorsShareTablesLoadedOnce) {
@@ -327,16 +331,15 @@ TEST_F(ModuleTest, OperationsStandInTheirSlots) {
   EXPECT_EQ(reinterpret_cast<Ready>(slots[4])(translator, &value), S_FALSE);
   EXPECT_EQ(reinterpret_cast<Ready>(slots[5])(translator, nullptr), E_INVALIDARG);
   EXPECT_EQ(reinterpret_cast<Init>(slots[3])(translator, "/", "S", &dictionary_), E_INVALIDARG);
-  EXPECT_EQ(reinterpret_cast<Wide>(slots[22])(translator, u"", nullptr), E_NOTIMPL);
+  EXPECT_EQ(reinterpret_cast<Wide>(slots[22])(translator, u"", nullptr), E_INVALIDARG);
 }
 
-TEST_F(ModuleTest, LaterStagesAnswerNotImplemented) {
+TEST_F(ModuleTest, TextSlotsRefuseWhatTheyCannotServe) {
   ITranslator* translator = NewTranslator();
   char16_t* out = reinterpret_cast<char16_t*>(1);
-  EXPECT_EQ(translator->ReselectVariants(nullptr, u"", u"", u"", &out), E_NOTIMPL);
+  EXPECT_EQ(translator->ReselectVariants(nullptr, u"", u"", u"", &out), E_FAIL);
   EXPECT_EQ(out, nullptr);
-  EXPECT_EQ(translator->TranslateTextW(u"hola", nullptr), E_NOTIMPL);
-  EXPECT_EQ(translator->LookUpWord(0, 0, "casa", nullptr, 0, nullptr), E_NOTIMPL);
+  EXPECT_EQ(translator->TranslateTextW(u"hola", nullptr), E_INVALIDARG);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST_F(TranslateDriverModuleTest, LongTextArrivesInWindowsWithOffsetsIntoEachSid
   ASSERT_EQ(sink_.offsets.size(), sink_.translations.size());
   EXPECT_EQ(sink_.Names().front(), "GetOptionFlags");
   EXPECT_EQ(sink_.optionReserved, 0);
+  const std::vector<std::string> names = sink_.OutputNames();
   size_t windowStart = 0;
   for (size_t w = 0; w < sink_.translations.size(); ++w) {
     const std::string& piece = sink_.translations[w];
@@ -65,8 +66,9 @@ TEST_F(TranslateDriverModuleTest, LongTextArrivesInWindowsWithOffsetsIntoEachSid
       EXPECT_EQ(piece.back(), '.') << "window " << w;
     }
     // Offsets come before their window's text and point into that window.
-    EXPECT_EQ(sink_.calls[1 + 2 * w].name, "PutWordOffsets");
-    EXPECT_EQ(sink_.calls[2 + 2 * w].name, "PutTranslation");
+    ASSERT_GT(names.size(), 2 + 2 * w);
+    EXPECT_EQ(names[1 + 2 * w], "PutWordOffsets");
+    EXPECT_EQ(names[2 + 2 * w], "PutTranslation");
     const std::vector<int32_t>& values = sink_.offsets[w];
     ASSERT_FALSE(values.empty());
     for (size_t k = 0; k < values.size(); k += 4) {

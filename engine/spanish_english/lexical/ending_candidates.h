@@ -1,0 +1,60 @@
+// The walk of the ending trie that yields the candidates of a missing word,
+// and the replacement filters (internal to the analysis of missing words).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/ending_tree.h"
+
+class CEngine;
+
+namespace lexical {
+
+inline constexpr int kCandidateSize = 256;
+inline constexpr int kCutMax = kEndingKeySize - 1;
+
+// Which records, filter and "sal" rule a walk uses.
+struct EndingWalkRules {
+  bool service = false;         // the single-word service's walk
+  bool asLoaded = false;        // slots from the records as loaded (service walk)
+  bool salAtRoot = true;        // "sal"/"SAL" is completed from record 1
+  int16_t mode = 0;             // AnalyzeUnknownWord mode (0, 1, 2) or the service's key rule
+  int16_t minimumMatch = 0;     // service: the least matchLength; 0 the candidate alone
+};
+
+// The state of one walk; it lives in the caller between calls.
+struct CEndingWalk {
+  char word[128] = {};
+  int16_t length = 0;
+  int32_t node = 1;
+  int16_t position = 0;     // 1-based index of the cut ending's first character
+  int32_t record = 1;
+  int16_t slot = 0;         // slots of the current record already offered
+  bool offering = false;    // the current record's slots are being offered
+  bool rootMatched = false;
+  int16_t previousCut = 0;  // length of the previous candidate's cut ending
+  // The last candidate found.
+  char stem[128] = {};
+  char cut[kCutMax + 1] = {};
+  char replacement[kEndingKeySize] = {};
+  char candidate[kCandidateSize] = {};
+  int32_t further = 0;      // the look-up's further-entries indicator
+
+  void Start(const char* text, int16_t previousCutLength);
+  // The current record's slots are done: the walk goes on one character left.
+  void GoLeft() { offering = false; }
+};
+
+// The next candidate the dictionary knows (its records filled by the look-up),
+// or 0 when the walk is over.
+int16_t NextEndingCandidate(CEngine* engine, CEndingWalk& walk, const EndingWalkRules& rules);
+
+// The filter of AnalyzeUnknownWord: 1 accepts the replacement at *slot (which
+// it may move to a later slot of the record), 0 rejects.
+int16_t AcceptReplacement(CEngine* engine, const char* stem, const char* cut, int32_t record, int16_t* slot);
+
+// The record's text for slot number i (1-based) in the merged or the as-loaded
+// view; null when the slot is empty or names no record.
+const char* SlotText(int32_t record, int16_t i, bool asLoaded);
+
+}  // namespace lexical

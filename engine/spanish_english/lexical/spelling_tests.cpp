@@ -1,0 +1,69 @@
+#include "engine/spanish_english/lexical/spelling_tests.h"
+
+#include <cstring>
+
+#include "engine/core/char_class.h"
+
+namespace {
+
+// The marked letters, one table for the engine's code page 850 bytes.
+constexpr char kMarkedLetters[] =
+    "\xA0\x82\xA1\xA2\xA3\xA4"   // a e i o u acute, n tilde
+    "\xB5\x90\xD6\xE0\xE9\xA5"   // the same in capitals
+    "\x84\x89\x8B\x94\x81"       // a e i o u diaeresis
+    "\x8E\xD3\xD8\x9A";          // A E I U diaeresis
+static_assert(sizeof(kMarkedLetters) == 22);
+
+// Each pair: a plain letter and its marked lower-case form.
+constexpr char kAccentPairs[][3] = {"a\xA0", "e\x82", "i\xA1", "o\xA2", "u\xA3", "n\xA4"};
+
+// Each group: the spellings of one letter that a loose comparison takes as one.
+constexpr const char* kLetterGroups[] = {
+    "aA\xA0\xB5\x85\xB7", "eE\x82\x90\x8A\xD4", "iI\xA1\xD6\x8D\xDE",
+    "oO\xA2\xE0\x95\xE3", "uU\xA3\xE9\x97\xEB\x81\x9A", "nN\xA4\xA5"};
+
+bool InSet(const char* set, char ch) { return ch != '\0' && std::strchr(set, ch) != nullptr; }
+
+bool IsAccentPair(char a, char b) {
+  for (const char* pair : kAccentPairs)
+    if ((a == pair[0] && b == pair[1]) || (a == pair[1] && b == pair[0])) return true;
+  return false;
+}
+
+bool SameLetterGroup(char a, char b) {
+  for (const char* group : kLetterGroups)
+    if (InSet(group, a) && InSet(group, b)) return true;
+  return false;
+}
+
+}  // namespace
+
+int16_t IsMarkedLetter(CEngine*, char ch) { return InSet(kMarkedLetters, ch) ? 1 : 0; }
+
+int16_t DiffersOnlyByAccent(CEngine*, const char* a, const char* b, int n) {
+  bool differs = false;
+  for (int i = 0; i < n && a[i] != '\0' && b[i] != '\0'; ++i) {
+    if (a[i] == b[i]) continue;
+    if (!IsAccentPair(a[i], b[i])) return 0;
+    differs = true;
+  }
+  return differs ? 1 : 0;
+}
+
+int16_t ResemblesText(CEngine* engine, const char* a, const char* b) {
+  if (static_cast<int>(std::strlen(b)) < static_cast<int>(std::strlen(a)) - 1) return 0;
+  for (int i = 0; a[i] != '\0' && b[i] != '\0'; ++i) {
+    if (a[i] == b[i] || ToLowerCp850(engine, a[i]) == ToLowerCp850(engine, b[i])) continue;
+    if (!SameLetterGroup(a[i], b[i])) return 0;
+  }
+  return 1;
+}
+
+bool HasMarkedLetter(const char* text) { return LastMarkedIndex(text) >= 0; }
+
+int LastMarkedIndex(const char* text) {
+  int last = -1;
+  for (int i = 0; text[i] != '\0'; ++i)
+    if (InSet(kMarkedLetters, text[i])) last = i;
+  return last;
+}
