@@ -1,0 +1,44 @@
+// The passes and services of other rule folders that the clause drivers and
+// the clause store call by name. Until their owners land they are defined in
+// clause_stand_ins.cpp with the least behaviour the road of a sentence needs
+// (most do nothing); each is replaced when its owner lands, and the owner
+// then declares it in its own header and deletes both entries here.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+class CWord;
+
+// --- Analysis passes of a clause, in the drivers' order --------------------------------
+void TranslateFixedExpressions(CEngine* engine);
+// Noun idioms at every noun position before sentenceClauseEnd.
+void RecognizePhrasesInClause(CEngine* engine);
+// The table gets one entry per verb of start..end up to the first delimiter.
+void CollectSubClauses(CEngine* engine, int16_t start, int16_t end);
+// Verb idioms at the verb of entry subClauseCur.
+void RecognizePhraseAtClauseVerb(CEngine* engine);
+// The table rebuilt from the finite verbs of start..end only.
+void CollectFiniteSubClauses(CEngine* engine, int16_t start, int16_t end);
+void TranslateTimeAdverbials(CEngine* engine);
+void RunPhraseRules(CEngine* engine);
+// Works on entry subClauseCur and moves subClauseCur to the previous entry.
+void AnalyzeSubClause(CEngine* engine);
+void AnalyzeClauseStructure(CEngine* engine);
+// The last position of level k's sub-clause (never before clauseStart[k]).
+int16_t DelimitSubClause(CEngine* engine, int16_t k, int16_t position);
+void TranslateCoordination(CEngine* engine, int16_t k);
+void FindClauseSubject(CEngine* engine, int16_t k);
+// Analyses level k and, in mode 0, writes its English.
+void SynthesizeClause(CEngine* engine, int16_t k, char mode);
+// The English fix-ups at the end of every clause.
+void FinishEnglishSentence(CEngine* engine);
+
+// --- Valency services the clause store uses -------------------------------------------
+// 1 when a finite row of a and a row of b can share person, number and gender.
+int16_t PersonsCompatible(CEngine* engine, CWord* a, CWord* b);
+// 1 when rows of a and b agree on the given columns (-1 none); both words are
+// then narrowed to the agreeing rows. 0 and no change otherwise.
+int16_t AgreeOnColumns(CEngine* engine, CWord* a, CWord* b, int16_t c1, int16_t c2, int16_t c3, int16_t c4);
+// The verb the words before p depend on, or -1.
+int16_t FindNominalBefore(CEngine* engine, int16_t p);

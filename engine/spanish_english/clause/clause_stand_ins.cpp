@@ -1,0 +1,69 @@
+// Stand-ins for the passes and services of clause_passes.h, each with the
+// least behaviour the road of a sentence needs: most do nothing, so every
+// word keeps what the lexical stage gave it. Each is replaced when its owner
+// lands (the owner defines it and deletes it here).
+//
+// They are weak definitions: a test that records the drivers' calls defines
+// its own versions, and a pass that lands in another folder before its entry
+// here is deleted takes precedence instead of clashing.
+#include "engine/core/engine.h"
+#include "engine/core/words.h"
+#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/clause/clause_passes.h"
+
+#define ZELVO_STAND_IN __attribute__((weak))
+
+namespace {
+
+// The collections enter no verb until they land: every clause is then
+// synthesised whole.
+void EmptyTable(CEngine* e) {
+  e->subClauseLast = -1;
+  e->subClauseCur = -1;
+}
+
+}  // namespace
+
+// Replaced when its owner lands.
+ZELVO_STAND_IN void TranslateFixedExpressions(CEngine*) {}
+// Replaced when its owner lands.
+ZELVO_STAND_IN void RecognizePhrasesInClause(CEngine*) {}
+// Replaced when its owner lands.
+ZELVO_STAND_IN void CollectSubClauses(CEngine* e, int16_t, int16_t) { EmptyTable(e); }
+// Replaced when its owner lands.
+ZELVO_STAND_IN void RecognizePhraseAtClauseVerb(CEngine*) {}
+// Replaced when its owner lands.
+ZELVO_STAND_IN void CollectFiniteSubClauses(CEngine* e, int16_t, int16_t) { EmptyTable(e); }
+// Replaced when its owner lands.
+ZELVO_STAND_IN void TranslateTimeAdverbials(CEngine*) {}
+// Replaced when its owner lands.
+ZELVO_STAND_IN void RunPhraseRules(CEngine*) {}
+// Replaced when its owner lands: only the step to the previous entry.
+ZELVO_STAND_IN void AnalyzeSubClause(CEngine* e) { --e->subClauseCur; }
+// Replaced when its owner lands.
+ZELVO_STAND_IN void AnalyzeClauseStructure(CEngine*) {}
+// Replaced when its owner lands: the sub-clause reaches the clause's end.
+ZELVO_STAND_IN int16_t DelimitSubClause(CEngine* e, int16_t k, int16_t) {
+  return e->sentenceClauseEnd > e->clauseStart[k] ? e->sentenceClauseEnd : e->clauseStart[k];
+}
+// Replaced when its owner lands.
+ZELVO_STAND_IN void TranslateCoordination(CEngine*, int16_t) {}
+// Replaced when its owner lands.
+ZELVO_STAND_IN void FindClauseSubject(CEngine*, int16_t) {}
+// Replaced when its owner lands: the words keep their lexical renderings.
+ZELVO_STAND_IN void SynthesizeClause(CEngine*, int16_t, char) {}
+// Replaced when its owner lands.
+ZELVO_STAND_IN void FinishEnglishSentence(CEngine*) {}
+
+// Replaced when its owner lands: rows of a verb a and of b that meet on
+// person, number and gender (the only use here has a verb for a).
+ZELVO_STAND_IN int16_t PersonsCompatible(CEngine* e, CWord* a, CWord* b) {
+  return UnifyFeatures(e, b, -1, a, 'v', '?', kFeaturePerson, kFeatureNumber, kFeatureGender, -1);
+}
+// Replaced when its owner lands: the same test on the given columns of a
+// verb a, narrowing both words.
+ZELVO_STAND_IN int16_t AgreeOnColumns(CEngine* e, CWord* a, CWord* b, int16_t c1, int16_t c2, int16_t c3, int16_t c4) {
+  return UnifyFeatures(e, b, -1, a, 'v', '&', c1, c2, c3, c4);
+}
+// Replaced when its owner lands: no governing verb is found.
+ZELVO_STAND_IN int16_t FindNominalBefore(CEngine*, int16_t) { return -1; }
