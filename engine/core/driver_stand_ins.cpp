@@ -1,8 +1,7 @@
 // Stand-ins for the phases the translate driver calls (driver_phases.h), so
-// that a window reaches the sink before the rules exist: every blank-separated
-// token of the window becomes a word whose only translation is its own text,
-// and the output text puts the words back with the blanks of the request
-// around them. Each definition is replaced when its owner lands.
+// that a window reaches the sink before the rules exist: the output text puts
+// each word's first translation back with the blanks of the request around
+// them. Each definition is replaced when its owner lands.
 #include <cstring>
 #include <string>
 
@@ -13,31 +12,6 @@
 #include "engine/core/words.h"
 
 namespace {
-
-// A translation holds at most this many characters: a longer token becomes
-// several words whose spans touch, so nothing of it is lost.
-constexpr int kTokenChunk = kVariantTextMax;
-
-void AddTokenWord(CEngine* engine, const char* window, int length, int16_t endPos) {
-  const std::string token(window, size_t(length));  // the copies below measure their source
-  DictEntryRecord& record = engine->entryRecords[0];
-  std::memset(&record, 0, sizeof record);
-  CopyString(token.c_str(), record.headword, kHeadwordSize - 1);
-  std::memset(record.grammarCode, '0', kRecordCodeSize - 1);
-  record.codes[0] = kFixedTextCode;
-  record.dictNumber = -2;
-  CopyString(token.c_str(), engine->tokenText, kTokenTextSize - 1);
-  engine->savedToken[0] = '\0';
-  engine->currentTokenClass = 'W';
-  engine->tokenCaseMark = ' ';
-  engine->scanPos = endPos;
-  const int16_t position = static_cast<int16_t>(engine->wordCount + 1);
-  if (AddWordFromLookup(engine, record, position) == nullptr) return;
-  engine->wordCount = position;
-  CWord* word = engine->wordList->Get(position);
-  if (CHomonym* reading = word->homonyms.GetAt(0))
-    reading->SetSingleTranslation(kFixedTextCode, 0, engine->tokenText);
-}
 
 // The first translation of an output word's translation text ("a&b#" gives
 // "a"). A word with one translation is all of its text but the closing "#",
@@ -63,47 +37,11 @@ int BlanksBefore(const CEngine* engine, int32_t start) {
 }  // namespace
 
 // Replaced when its owner lands.
-void TokenizeSentence(CEngine* engine) {
-  engine->tokenizing = 1;
-  engine->wordCount = 0;
-  engine->scanPos = 0;
-  const char* window = engine->window;
-  const int length = engine->windowLength;
-  for (int pos = 0; pos < length;) {
-    while (pos < length && window[pos] == ' ') ++pos;
-    const int start = pos;
-    while (pos < length && window[pos] != ' ' && pos - start < kTokenChunk) ++pos;
-    if (pos > start) AddTokenWord(engine, window + start, pos - start, static_cast<int16_t>(pos));
-  }
-}
-
-// Replaced when its owner lands.
 void RunLexicalPhase(CEngine* engine) {
   engine->tokenizing = 0;
   BuildSentenceSlots(engine);
   engine->wordCount = engine->sentence != nullptr ? engine->sentence->Count() : 0;
   LexicalEndHook(engine);
-}
-
-// Replaced when its owner lands.
-void BuildSentenceSlots(CEngine* engine) {
-  CWordList* list = engine->wordList;
-  if (list == nullptr) return;
-  for (int i = 1; engine->sentence != nullptr && i <= list->Count(); ++i)
-    engine->sentence->Append(new (std::nothrow) CWordSlot(*list->Get(i), 0));
-  delete list;
-  engine->wordList = nullptr;
-}
-
-// Replaced when its owner lands: the words keep their own text.
-void ProcessSentence(CEngine*) {}
-
-// Replaced when its owner lands: no position is stored elsewhere yet.
-void DeleteWordAt(CEngine* engine, int16_t position) {
-  if (engine->wordList != nullptr)
-    engine->wordList->RemoveWord(position);
-  else if (engine->sentence != nullptr)
-    engine->sentence->RemoveAt(position);
 }
 
 // Replaced when its owner lands.

@@ -144,13 +144,33 @@ class CEngine {
   int16_t markerPosition = 0;
 
   // ---- Clause area, to the end (owner: clause analysis) ---------------------
-  int16_t clauseStart[CLAUSE_LEVELS] = {};
-  int16_t clauseEnd[CLAUSE_LEVELS] = {};
+  // Fields in their fixed order; the record types and slot counts are in
+  // clause_area.h. The store is set up per clause, never cleared between
+  // sentences; the empty values below hold until the first clause.
+  int16_t clauseStart[CLAUSE_LEVELS] = {-1, -1, -1, -1, -1};
+  int16_t clauseEnd[CLAUSE_LEVELS] = {-1, -1, -1, -1, -1};
   int16_t sentenceClauseStart = 0;
-  int16_t sentenceClauseEnd = 0;
+  int16_t sentenceClauseEnd = -1;
+  int16_t predicate[CLAUSE_LEVELS] = {-1, -1, -1, -1, -1};
+  GroupSlot candidateGroup[CLAUSE_LEVELS] = {};
+  int16_t nestingDepth = 0;
+  int16_t trackedPosition = -1;  // kept up to date by every sentence edit
+  GroupSlot objects[CLAUSE_LEVELS][kObjectSlots] = {};
+  GroupSlot subjects[CLAUSE_LEVELS][kSubjectSlots] = {};
+  ValencySlot valency[CLAUSE_LEVELS][kLevelValencySlots] = {};
+  GovernmentRecord openerFrame[CLAUSE_LEVELS] = {};
+  VerbPatternRecord verbPattern[CLAUSE_LEVELS] = {};
+  CliticSlot clitics[CLAUSE_LEVELS][kCliticSlots] = {};
+  ValencySlot selectedValencyA[CLAUSE_LEVELS] = {};
+  ValencySlot selectedValencyB[CLAUSE_LEVELS] = {};
+  GroupSlot complements[CLAUSE_LEVELS][kComplementSlots] = {};
   SubClauseEntry subClauses[SUB_CLAUSE_MAX] = {};
-  int16_t subClauseLast = 0;
-  int16_t subClauseCur = 0;
+  int16_t subClauseLast = -1;
+  int16_t subClauseCur = -1;
+  int16_t subClauseResume = -1;
+  uint8_t levelFlags[CLAUSE_LEVELS] = {};
+  int16_t addresseeNumber = 3;  // "you": 1 singular, 2 plural, 3 undecided
+  int32_t politeYouPossible = 1;
 };
 
 // Creates an engine over `dictionary` (no reference is taken here). Null when

@@ -10,22 +10,6 @@
 #include "engine/core/word_access.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
-int16_t LookUpSingleWord(CEngine* engine, const char* word) {
-  if (engine->dictionary == nullptr || word == nullptr || word[0] == '\0') return 0;
-  char key[kHeadwordSize];
-  CopyString(word, key, kHeadwordSize - 1);
-  DictShortEntry entry{};
-  DictShortEntry phrase{};
-  int16_t dictNumber = -1;
-  return engine->dictionary->LookUp(key, 0, &entry, &phrase, &dictNumber) == S_OK ? 1 : 0;
-}
-
-void CopyPascalText(CEngine*, char* in, char* out) {
-  PascalToCString(in);
-  CopyString(in, out, 255);
-  CToPascalString(out);
-}
-
 char GetCaseClass(const CStr& text, int mode) {
   if (text.IsEmpty()) return ' ';
   const char* chars = text.Text();

@@ -13,10 +13,11 @@ class CStr;
 class COutputSink;
 struct ITranslationSink;
 
-// 1 when the dictionary look-up recognises the word. Stand-in: the word's
-// dictionary entry through the database's plain key search.
+// Defined by the engine module's lexical analysis (the Spanish one:
+// engine/spanish_english/lexical/quote_pairs.cpp), which the framework calls:
+// 1 when the dictionary look-up, or the analysis of a missing word, knows the
+// word (lowered once when it was capitalised).
 int16_t LookUpSingleWord(CEngine* engine, const char* word);
-
 // The phrase step: `in` (length-prefixed) made a C string in place, `out` a
 // length-prefixed copy of at most 255 characters.
 void CopyPascalText(CEngine* engine, char* in, char* out);

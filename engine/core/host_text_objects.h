@@ -59,8 +59,6 @@ struct IHostTextSpan : IHostPropertyBag {
   ~IHostTextSpan() = default;
 };
 
-// The operations the text-object translation adds follow DeleteText; they are
-// declared with that translation.
 struct IHostTextObject : IHostPropertyBag {
   virtual HRESULT GetRangeCount(int32_t* count) = 0;
   virtual HRESULT GetRange(int32_t index, IHostTextSpan** span) = 0;
@@ -75,6 +73,20 @@ struct IHostTextObject : IHostPropertyBag {
   virtual HRESULT SetCounterpartText(const WCHAR* text) = 0;
   virtual HRESULT InsertText(int32_t position, const WCHAR* text) = 0;
   virtual HRESULT DeleteText(int32_t position, int32_t count) = 0;
+  virtual HRESULT NotCalled28() = 0;
+  virtual HRESULT NotCalled29() = 0;
+  virtual HRESULT NotCalled30() = 0;
+  virtual HRESULT NotCalled31() = 0;
+  virtual HRESULT NotCalled32() = 0;
+  virtual HRESULT NotCalled33() = 0;
+  virtual HRESULT NotCalled34() = 0;
+  // Appends the piece's text and its spans.
+  virtual HRESULT AppendObject(IHostTextObject* piece) = 0;
+  // Copies the text the range's start and length cover, with its spans, into
+  // the piece.
+  virtual HRESULT CopyRangeTo(IHostTextSpan* range, IHostTextObject* piece) = 0;
+  // Empties the object: text, spans and properties.
+  virtual HRESULT Clear() = 0;
 
  protected:
   ~IHostTextObject() = default;

@@ -14,9 +14,10 @@ class CWord;
 void DecodeFeatureMatrix(CWord* word, CHomonym* reading);
 
 // 1 when the word at i (its readings of class clsI) and the word at j (class
-// clsJ) agree through their feature matrices (mode 0: gender and number).
-// When clsI is 1 to 3, i is a gender mask (1 masculine, 2 feminine, 7 any) and
-// clsI a number mask (1 singular, 2 plural, 3 either).
+// clsJ) agree through their feature matrices (mode 0 gender and number, 1
+// gender, 2 number, 4 also person). When clsI is 1 to 3, i is a gender mask
+// (1 masculine, 2 feminine, 4 neuter) and clsI a number mask (1 singular, 2
+// plural, 3 either).
 int16_t AgreesAt(CEngine* engine, int i, int clsI, int j, int clsJ, int mode);
 // The by-word form of AgreesAt; no side effect.
 int16_t AgreesWithWord(CEngine* engine, int16_t i, int16_t clsI, CWord* word, char clsJ, int16_t mode);
@@ -32,7 +33,7 @@ int16_t ApplyFeatureOp(CEngine* engine, CWord* word, char cls, char op, int16_t 
 // 1 when positions a and e must not be joined as an attribute group (may apply
 // the "aged" rule before answering 0).
 int16_t ApplyAgedRule(CEngine* engine, int16_t a, int16_t e);
-// 1 when the readings of class cls at pos have a plural / singular row.
+// 1 when the readings of class cls (0 any) at pos can be plural / singular.
 int16_t CanBePluralAt(CEngine* engine, int pos, char cls);
 int16_t CanBeSingularAt(CEngine* engine, int pos, char cls);
 // The noun of the group reaching pos (direction 0 left, 1 right); -1 when none.

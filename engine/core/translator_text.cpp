@@ -14,6 +14,7 @@
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/translator.h"
+#include "engine/core/word_service.h"
 #include "engine/core/words.h"
 #include "platform/kelds40/kelds40.h"
 
@@ -200,36 +201,41 @@ HRESULT CTranslator::GetCapability(int32_t what, int32_t* out) noexcept {
   return S_OK;
 }
 
-// The single-word look-up service for hosts comes with its own stage.
-HRESULT CTranslator::LookUpWord(int32_t, int32_t, const char*, unsigned char*, int32_t,
-                                int32_t*) noexcept {
-  return E_NOTIMPL;
+// A null buffer with a positive length is refused; without an engine the
+// service answers S_FALSE instead of using a missing one.
+HRESULT CTranslator::LookUpWord(int32_t typeAndFlags, int32_t dictNumber, const char* word,
+                                unsigned char* buffer, int32_t bufferLength,
+                                int32_t* answerLength) noexcept {
+  if (word == nullptr || answerLength == nullptr || bufferLength < 0) return E_INVALIDARG;
+  if (buffer == nullptr && bufferLength > 0) return E_INVALIDARG;
+  *answerLength = 0;
+  CObjectLock hold(this);
+  hold.Lock();
+  if (engine == nullptr) return S_FALSE;
+  return GuardCall([&]() -> HRESULT {
+    engine->lookupMode = 1;
+    engine->lookupFlags = typeAndFlags & kServiceWideHeader;
+    *answerLength = RunWordLookUp(engine, dictNumber, word, buffer, bufferLength,
+                                  typeAndFlags & ~kServiceWideHeader);
+    return S_OK;
+  });
 }
 
-HRESULT CTranslator::LookUpWordEx(int32_t, int32_t, const char*, unsigned char*, int32_t, int32_t*,
-                                  int32_t*) noexcept {
-  return E_NOTIMPL;
-}
-
-// The text-object and wide-text operations come with the output sink adapter.
-HRESULT CTranslator::TranslateTextObject(IHostTextObject*, IHostTextObject*) noexcept {
-  return E_NOTIMPL;
-}
-
-HRESULT CTranslator::ReselectVariants(IHostPropertyBag*, const char16_t*, const char16_t*,
-                                      const char16_t*, char16_t** out) noexcept {
-  if (out != nullptr) *out = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT CTranslator::TranslateTextObjectChunks(const char16_t*, IWideTranslationSink*) noexcept {
-  return E_NOTIMPL;
-}
-
-HRESULT CTranslator::TranslateTextObjects(IHostTextObject*, IHostTextObject*) noexcept {
-  return E_NOTIMPL;
-}
-
-HRESULT CTranslator::TranslateTextW(const char16_t*, IWideTranslationSink*) noexcept {
-  return E_NOTIMPL;
+HRESULT CTranslator::LookUpWordEx(int32_t typeAndFlags, int32_t dictNumber, const char* word,
+                                  unsigned char* buffer, int32_t bufferLength, int32_t* status,
+                                  int32_t* answerLength) noexcept {
+  if (word == nullptr || answerLength == nullptr || status == nullptr || bufferLength < 0) return E_INVALIDARG;
+  if (buffer == nullptr && bufferLength > 0) return E_INVALIDARG;
+  *answerLength = 0;
+  *status = 1;
+  CObjectLock hold(this);
+  hold.Lock();
+  if (engine == nullptr) return S_FALSE;
+  return GuardCall([&]() -> HRESULT {
+    engine->lookupMode = 2;
+    engine->lookupFlags = typeAndFlags & kServiceWideHeader;
+    *answerLength = RunWordLookUpEx(engine, dictNumber, word, buffer, bufferLength, status,
+                                    typeAndFlags & ~kServiceWideHeader);
+    return S_OK;
+  });
 }

@@ -8,10 +8,8 @@
 
 #include "engine/core/engine_stand_ins.h"
 #include "engine/core/word_form.h"  // GetDictionaryText, which landed there
+#include "engine/core/word_service.h"  // g_symbolChars, which landed there
 #include "platform/com/com.h"
 
 class CEngine;
 
-// The leading characters of a translation text that "been" and "being" keep:
-// 69 bytes and a NUL.
-extern const char g_symbolChars[70];

@@ -57,9 +57,14 @@ class CFakeProperties : public Interface {
     *count = int32_t(bag.properties.size());
     return S_OK;
   }
-  HRESULT GetPropertyName(int32_t, HostString* name) override {
+  // Names in map order; the string points into the map.
+  HRESULT GetPropertyName(int32_t index, HostString* name) override {
     *name = nullptr;
-    return E_NOTIMPL;
+    if (index < 0 || size_t(index) >= bag.properties.size()) return E_INVALIDARG;
+    auto it = bag.properties.begin();
+    std::advance(it, index);
+    *name = const_cast<WCHAR*>(it->first.c_str());
+    return S_OK;
   }
   HRESULT GetProperty(const WCHAR* name, HostValue* value) override { return bag.Read(name, value); }
   HRESULT SetProperty(const WCHAR* name, const HostValue* value) override {
@@ -161,6 +166,42 @@ class CFakeTextObject final : public CFakeProperties<IHostTextObject> {
     return S_OK;
   }
 
+  HRESULT NotCalled28() override { return E_NOTIMPL; }
+  HRESULT NotCalled29() override { return E_NOTIMPL; }
+  HRESULT NotCalled30() override { return E_NOTIMPL; }
+  HRESULT NotCalled31() override { return E_NOTIMPL; }
+  HRESULT NotCalled32() override { return E_NOTIMPL; }
+  HRESULT NotCalled33() override { return E_NOTIMPL; }
+  HRESULT NotCalled34() override { return E_NOTIMPL; }
+  HRESULT AppendObject(IHostTextObject* piece) override {
+    auto* other = static_cast<CFakeTextObject*>(piece);
+    const int32_t shift = int32_t(text.size());
+    text += other->text;
+    for (const auto& s : other->spans) {
+      CFakeSpan* added = AddSpan(s->start + shift, s->length, s->counterpartStart, s->counterpartLength);
+      added->bag = s->bag;
+    }
+    ++appended;
+    return S_OK;
+  }
+  HRESULT CopyRangeTo(IHostTextSpan* range, IHostTextObject* piece) override {
+    auto* r = static_cast<CFakeSpan*>(range);
+    auto* other = static_cast<CFakeTextObject*>(piece);
+    other->text = text.substr(size_t(r->start), size_t(r->length));
+    for (const auto& s : spans)
+      if (s->start >= r->start && s->start + s->length <= r->start + r->length) {
+        CFakeSpan* added = other->AddSpan(s->start - r->start, s->length, s->counterpartStart, s->counterpartLength);
+        added->bag = s->bag;
+      }
+    return S_OK;
+  }
+  HRESULT Clear() override {
+    text.clear();
+    spans.clear();
+    bag.properties.clear();
+    return S_OK;
+  }
+
   CFakeSpan* AddSpan(int32_t s, int32_t l, int32_t cs = -1, int32_t cl = -1) {
     spans.push_back(std::make_unique<CFakeSpan>(s, l, cs, cl));
     return spans.back().get();
@@ -176,6 +217,7 @@ class CFakeTextObject final : public CFakeProperties<IHostTextObject> {
   std::u16string counterpartText;
   std::vector<std::unique_ptr<CFakeSpan>> spans;
   std::deque<std::u16string> handedOut;
+  int appended = 0;
 };
 
 }  // namespace fake_host

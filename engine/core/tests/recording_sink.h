@@ -79,6 +79,15 @@ class CRecordingSink final : public ITranslationSink {
     return names;
   }
 
+  // The call names in order without the reserved-word questions, which the
+  // tokenizer asks at every chunk of a window.
+  std::vector<std::string> OutputNames() const {
+    std::vector<std::string> names;
+    for (const Call& c : calls)
+      if (c.name.rfind("GetReservedWord", 0) != 0) names.push_back(c.name);
+    return names;
+  }
+
   // Answers.
   int32_t optionFlags = 0;
   bool flagsWritten = true;

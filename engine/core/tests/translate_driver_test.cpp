@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ TEST_F(TranslateDriverTest, LongTextReachesTheSinkWindowByWindowWithOffsets) {
     expected.push_back("PutWordOffsets");
     expected.push_back("PutTranslation");
   }
-  EXPECT_EQ(sink_.Names(), expected);
+  EXPECT_EQ(sink_.OutputNames(), expected);
   for (size_t i = 0; i + 1 < sink_.translations.size(); ++i) {
     const std::string& piece = sink_.translations[i];
     EXPECT_LE(piece.size(), 1000u);
@@ -220,7 +221,9 @@ class CRecordingOutputSink final : public COutputSink {
 
  private:
   HRESULT Note(const char* name) {
-    names.emplace_back(name);
+    // The tokenizer's reserved-word questions come at every chunk; the order of
+    // the others is what is checked.
+    if (std::strncmp(name, "GetReservedWord", 15) != 0) names.emplace_back(name);
     return S_OK;
   }
 };
