@@ -14,7 +14,8 @@ set(SE_DICTIONARY_SOURCES
   ${SE_DICTIONARY_DIR}/core_verbs.txt
   ${SE_DICTIONARY_DIR}/core_adjectives.txt
   ${SE_DICTIONARY_DIR}/core_nouns.txt
-  ${SE_DICTIONARY_DIR}/core_places.txt)
+  ${SE_DICTIONARY_DIR}/core_places.txt
+  ${SE_DICTIONARY_DIR}/feature_senses.txt)
 set(SE_PARADIGMS ${CMAKE_CURRENT_BINARY_DIR}/SE_paradigms.txt)
 set(SE_GENERAL ${ZELVO_SE_DIR}/SE_general.zdb)
 

@@ -1,6 +1,7 @@
 // English word forms of the dictionary's translations: each case takes the
 // translation of a Spanish entry and builds its English forms with the
-// paradigms of the built dictionary.
+// paradigms of the built dictionary. Also the codes and letters of the
+// entries that the rules rely on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,6 +158,32 @@ TEST_F(SeDictionaryWordFormTest, TranslationsUseTheCodesTheRulesWrite) {
   EXPECT_EQ(CodeOf("quien", 'm'), adjectiveStart + 88);
   EXPECT_EQ(CodeOf("este", 's'), adjectiveStart + 14);
   EXPECT_EQ(CodeOf("ese", 's'), adjectiveStart + 15);
+}
+
+// Letters the clause drivers read straight from the entries: the addressee
+// number from the second-person pronouns, and the words of the leading
+// pattern interrogative + copula + "lo que" ("lo que" is joined by the rules,
+// which need the neuter definite article and the relative pronoun).
+TEST_F(SeDictionaryWordFormTest, EntriesCarryTheLettersTheClauseRulesTest) {
+  struct LetterCase {
+    const char* spanish;
+    char cls;
+    int position;
+    char letter;
+  };
+  const LetterCase cases[] = {
+      {"t\xA3", 'm', 3, '4'},      {"ti", 'm', 3, '4'},       {"contigo", 'm', 3, '4'},
+      {"vosotros", 'm', 3, '8'},   {"vosotras", 'm', 3, '8'}, {"usted", 'm', 3, 'u'},
+      {"ustedes", 'm', 3, 'u'},    {"usted", 'm', 2, 't'},    {"ustedes", 'm', 2, 'l'},
+      {"qu\x82", 'm', 3, 'Q'},     {"ser", 'v', 130, '2'},    {"lo", 't', 3, 'a'},
+      {"lo", 't', 4, 'o'},         {"que", 'm', 3, 'q'},
+  };
+  for (const LetterCase& c : cases) {
+    BuiltEntry entry;
+    ASSERT_TRUE(dictionary_->FindEntry(c.spanish, c.cls, &entry)) << c.spanish;
+    ASSERT_GT(entry.code.size(), size_t(c.position)) << c.spanish;
+    EXPECT_EQ(entry.code[c.position], c.letter) << c.spanish << " " << c.cls << " " << c.position;
+  }
 }
 
 }  // namespace
