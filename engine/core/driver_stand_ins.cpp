@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/translate_driver.h"
+#include "engine/core/word_form.h"
 #include "engine/core/words.h"
 
 namespace {
@@ -21,6 +22,18 @@ std::string FirstPart(const OutputWord& word) {
   const size_t length = std::strlen(text);
   if (word.codes[1] == 0 && length > 0 && text[length - 1] == '#') return std::string(text, length - 1);
   return std::string(text, std::strcspn(text, "&#"));
+}
+
+// The first translation in its requested English form: the paradigm's ending
+// on the stem, or the text itself for fixed text.
+std::string FirstForm(CEngine* engine, const OutputWord& word) {
+  // An irregular paradigm has an empty stem and whole forms; a form not yet
+  // chosen by the rules is the paradigm's first.
+  const std::string part = FirstPart(word);
+  if (word.codes[0] <= 0 || word.codes[0] == kFixedTextCode) return part;
+  char form[1025] = {};
+  BuildWordForm(engine, part.c_str(), word.codes[0], word.forms[0] > 0 ? word.forms[0] : 1, form, 0);
+  return form[0] != '\0' ? std::string(form) : part;
 }
 
 int32_t WordIdOf(const OutputWord& word) {
@@ -47,7 +60,7 @@ void RunLexicalPhase(CEngine* engine) {
 // Replaced when its owner lands.
 void ApplyReductionForm(CEngine*) {}
 
-// Replaced when its owner lands: each word's first translation, with the
+// Replaced when its owner lands: each word's first translation in its form, with the
 // request's blanks before it (one blank for a word without a source span).
 void AssembleOutputText(CEngine* engine, int16_t* outputLength) {
   std::string text;
@@ -57,7 +70,7 @@ void AssembleOutputText(CEngine* engine, int16_t* outputLength) {
   CWordInfoTable& table = engine->wordInfo;
   for (int w = 1; w <= engine->wordCount; ++w) {
     const OutputWord& word = engine->outputWords[w];
-    const std::string part = FirstPart(word);
+    const std::string part = FirstForm(engine, word);
     if (part.empty() || part == "@") continue;
     const int32_t id = WordIdOf(word);
     int32_t start = 0;
