@@ -259,7 +259,7 @@ class PositionChecker {
   }
 
   Item MakeItem(const std::string& name, int16_t word, const int16_t* pos, const int16_t* alt) const {
-    Item item{name, MakePlain(word), {}, pos != nullptr};
+    Item item{name, MakePlain(word), {}, pos != nullptr, false, {}};
     if (pos != nullptr) item.pair = alt != nullptr ? MakePair(*pos, *alt) : MakePair(*pos, -1);
     return item;
   }
