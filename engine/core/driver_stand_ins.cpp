@@ -36,6 +36,17 @@ std::string FirstForm(CEngine* engine, const OutputWord& word) {
   return form[0] != '\0' ? std::string(form) : part;
 }
 
+// The mark that closes the enclosure a word took in (code position 28): the
+// lexical phase folds "(c)" into one word whose translation keeps only "(".
+const char* ClosingMarkOf(const OutputWord& word) {
+  switch (word.grammarCode[28]) {
+    case '(': return ")";
+    case '"': return "\"";
+    case '\'': return "'";
+    default: return "";
+  }
+}
+
 int32_t WordIdOf(const OutputWord& word) {
   return word.codes[kOutputWordIdSlot - 1] == 0 ? word.codes[kOutputWordIdSlot] : 0;
 }
@@ -48,14 +59,6 @@ int BlanksBefore(const CEngine* engine, int32_t start) {
 }
 
 }  // namespace
-
-// Replaced when its owner lands.
-void RunLexicalPhase(CEngine* engine) {
-  engine->tokenizing = 0;
-  BuildSentenceSlots(engine);
-  engine->wordCount = engine->sentence != nullptr ? engine->sentence->Count() : 0;
-  LexicalEndHook(engine);
-}
 
 // Replaced when its owner lands.
 void ApplyReductionForm(CEngine*) {}
@@ -80,6 +83,7 @@ void AssembleOutputText(CEngine* engine, int16_t* outputLength) {
     first = false;
     const int32_t u = static_cast<int32_t>(text.size());
     text += part;
+    text += ClosingMarkOf(word);
     table.AddOutputSpan(u, static_cast<int32_t>(text.size()), id, 0, static_cast<int16_t>(w));
   }
   if (engine->endOfInput) text.append(size_t(engine->trailingBlanks), ' ');

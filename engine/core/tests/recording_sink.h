@@ -80,11 +80,12 @@ class CRecordingSink final : public ITranslationSink {
   }
 
   // The call names in order without the reserved-word questions, which the
-  // tokenizer asks at every chunk of a window.
+  // tokenizer asks at every chunk of a window, and without the words left in
+  // the source, which the lexical phase reports (see sourceWords).
   std::vector<std::string> OutputNames() const {
     std::vector<std::string> names;
     for (const Call& c : calls)
-      if (c.name.rfind("GetReservedWord", 0) != 0) names.push_back(c.name);
+      if (c.name.rfind("GetReservedWord", 0) != 0 && c.name != "PutSourceWord") names.push_back(c.name);
     return names;
   }
 

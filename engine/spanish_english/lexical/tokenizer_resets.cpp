@@ -88,6 +88,8 @@ void ResetTokenState(CEngine* engine) {
 int16_t AdvancePastMatch(CEngine* engine, int16_t* matchLength, const char* headword) {
   engine->nextStart = SkipBlanks(engine, engine->scanPos);
   if (engine->wholePhraseRetry) *matchLength = static_cast<int16_t>(*matchLength - FindChar(' ', headword));
+  // The retry correction may overshoot: never read before the next token.
+  if (*matchLength < 0) *matchLength = 0;
   const int run = engine->nextStart + *matchLength;
   int n = 0;
   while (n < kRunMax && run + n < engine->windowLength && engine->window[run + n] != ' ') ++n;
@@ -95,8 +97,11 @@ int16_t AdvancePastMatch(CEngine* engine, int16_t* matchLength, const char* head
   // word that ends in '-' or '/' leaves the mark to the next token.
   const char last = n > 0 ? engine->window[run + n - 1] : ' ';
   const int step = last == '-' || last == '/' ? -1 : 0;
+  // Only forward and within the window: a backward move would re-read text.
+  const int16_t before = engine->scanPos;
   engine->scanPos = static_cast<int16_t>(run + n + step);
   if (engine->scanPos > engine->windowLength) engine->scanPos = engine->windowLength;
+  if (engine->scanPos < before) engine->scanPos = before;
   return 1;
 }
 

@@ -3,10 +3,7 @@
 #include "engine/spanish_english/lexical/tokenizer_stand_ins.h"
 
 // Replaced when its owner lands: the other word rules see the token.
-int16_t RecognizeRomanNumeral(CEngine*) { return 0; }
 int16_t RecognizeOrdinalNumeral(CEngine*, const char*) { return 0; }
-int16_t SplitAbbreviationToken(CEngine*, char*) { return 0; }
-int16_t SplitEncliticPronouns(CEngine*) { return 0; }
 int16_t TranslateRePrefix(CEngine*, const char*, DictEntryRecord*) { return 0; }
 
 // Replaced when its owner lands: the number stays as the dictionary gave it.

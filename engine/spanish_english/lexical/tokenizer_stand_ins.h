@@ -10,15 +10,8 @@
 
 class CEngine;
 
-// A roman numeral token made into a numeral word: 1. Stand-in: 0.
-int16_t RecognizeRomanNumeral(CEngine* engine);
 // An ordinal numeral token ("1o", "3a") made into its word: 1. Stand-in: 0.
 int16_t RecognizeOrdinalNumeral(CEngine* engine, const char* text);
-// A token with an inner point looked up by its part up to the point: 1.
-// Stand-in: 0.
-int16_t SplitAbbreviationToken(CEngine* engine, char* token);
-// A verb with enclitic pronouns split into words: 1. Stand-in: 0.
-int16_t SplitEncliticPronouns(CEngine* engine);
 // A word with the prefix "re" translated from its stem: 1. Stand-in: 0.
 int16_t TranslateRePrefix(CEngine* engine, const char* text, DictEntryRecord* record);
 // The readings of the class at position take the plural. Stand-in: nothing.

@@ -57,7 +57,9 @@ entry importante
   tr important | new
 )";
 
-class TokenizerTest : public ::testing::Test {
+// The engine over the dictionary source `Dictionary`.
+template <const char* Dictionary>
+class TokenizerTestOver : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     char pattern[] = "/tmp/tokenizer_fixture_XXXXXX";
@@ -68,7 +70,7 @@ class TokenizerTest : public ::testing::Test {
     dictc::CParadigmSet paradigms;
     paradigms.Load(lookup_test::WriteFile(dir, "paradigms.txt", lookup_test::kParadigms), &diagnostics);
     dictc::CompiledDictionary compiled;
-    dictc::CompileDictionarySource(lookup_test::WriteFile(dir, "tokenizer.dict", kDictionary),
+    dictc::CompileDictionarySource(lookup_test::WriteFile(dir, "tokenizer.dict", Dictionary),
                                    lexical_test::TestFeatures(), paradigms, &compiled, &diagnostics);
     for (const std::string& message : diagnostics.messages()) ADD_FAILURE() << message;
     std::string error;
@@ -159,5 +161,7 @@ class TokenizerTest : public ::testing::Test {
   CEngine* engine_ = nullptr;
   std::string request_;
 };
+
+using TokenizerTest = TokenizerTestOver<kDictionary>;
 
 }  // namespace tokenizer_fixture

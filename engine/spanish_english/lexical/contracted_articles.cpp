@@ -1,0 +1,49 @@
+// The per-word number and contraction rules at wordCount. So far: the
+// contracted preposition and article ("al" = "a" + "el", "del" = "de" + "el")
+// is split into the preposition and an article word that translates to
+// nothing; the article keeps the last character of the source span.
+#include <cstring>
+
+#include "engine/core/engine.h"
+#include "engine/core/grammar_codes.h"
+#include "engine/core/word_access.h"
+#include "engine/core/words.h"
+#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/lexical/lexical_phase.h"
+
+namespace {
+
+// An article: "t0aa00000" and twenty blanks (the code behind them is kept).
+constexpr char kArticleTemplate[] = "t0aa00000                    ";
+
+bool IsContracted(CEngine* e, int16_t p) {
+  return GetPrepositionCode5At(e, p) == '1' || GetCodeAt(e, p, 402) == '+';
+}
+
+}  // namespace
+
+void SplitContractedArticle(CEngine* engine, int16_t p) {
+  CWord* word = GetWordAt(engine, p);
+  if (word == nullptr) return;
+  const bool byCode5 = GetPrepositionCode5At(engine, p) == '1';
+  if (!InsertWordListWordAt(engine, int16_t(p + 1), word)) return;
+  const int16_t a = int16_t(p + 1);
+  SetGrammarCodeAt(engine, a, kArticleTemplate, int16_t(sizeof kArticleTemplate - 1));
+  SetArticleCode2At(engine, a, char(1));
+  CWord* article = GetWordAt(engine, a);
+  article->SetTranslation(kFixedTextCode, 0, "@");
+  article->text[0] = '\0';
+  const int32_t length = static_cast<int32_t>(std::strlen(word->text));
+  int32_t newId = 0;
+  if (length > 1) engine->wordInfo.SplitWord(word->wordId, &newId, length - 1, 1);
+  article->wordId = newId;
+  SetCodeAt(engine, p, byCode5 ? 5 : 402, '0');
+  SetCodeAt(engine, a, 5, '0');
+  SetCodeAt(engine, a, 402, '0');
+}
+
+void ApplyNumberRulesAtWord(CEngine* engine) {
+  const int16_t p = engine->wordCount;
+  if (!IsValidPosition(engine, p)) return;
+  if (IsContracted(engine, p)) SplitContractedArticle(engine, p);
+}

@@ -1,0 +1,22 @@
+// Stand-ins for the steps of the lexical phase whose rules have not landed:
+// each leaves the words as they are. Each definition is replaced when its
+// owner lands.
+#include <cstdint>
+
+#include "engine/spanish_english/lexical/lexical_phase.h"
+
+void RecognizeProperNameAt(CEngine*) {}
+int16_t NumberRulesHook(CEngine*) { return 0; }
+void ApplyNumeralRules(CEngine*) {}
+void TranslateDateExpressions(CEngine*) {}
+void FoldParticleIntoVerb(CEngine*) {}
+void RecognizePhraseAtWord(CEngine*) {}
+void FoldParticleIntoNextWord(CEngine*) {}
+void ResolvePosFirstPass(CEngine*) {}
+void RunAdjGram(CEngine*) {}
+void RunVerbGram(CEngine*) {}
+void ResolvePosSecondPass(CEngine*) {}
+void ApplyLexicalWordRules(CEngine*) {}
+void ApplyNounGroupGrammar(CEngine*) {}
+void DropMarkedReadings(CEngine*) {}
+void ResolveLatticeHomonyms(CEngine*) {}
