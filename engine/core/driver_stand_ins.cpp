@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/char_class.h"
 #include "engine/core/driver_phases.h"
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
@@ -47,6 +48,9 @@ const char* ClosingMarkOf(const OutputWord& word) {
   }
 }
 
+// A letter or digit of engine text.
+bool IsWordChar(char c) { return (CharClassOf(c) & (CHAR_LOWER | CHAR_UPPER | CHAR_DIGIT)) != 0; }
+
 int32_t WordIdOf(const OutputWord& word) {
   return word.codes[kOutputWordIdSlot - 1] == 0 ? word.codes[kOutputWordIdSlot] : 0;
 }
@@ -79,7 +83,12 @@ void AssembleOutputText(CEngine* engine, int16_t* outputLength) {
     int32_t start = 0;
     int32_t length = 0;
     table.GetSourceSpan(id, &start, &length);
-    if (!first) text.append(length > 0 ? size_t(BlanksBefore(engine, start)) : size_t(1), ' ');
+    if (!first) {
+      size_t blanks = length > 0 ? size_t(BlanksBefore(engine, start)) : size_t(1);
+      // Words split out of one token ("dámelo") still read as words.
+      if (blanks == 0 && IsWordChar(text.back()) && IsWordChar(part.front())) blanks = 1;
+      text.append(blanks, ' ');
+    }
     first = false;
     const int32_t u = static_cast<int32_t>(text.size());
     text += part;
