@@ -86,7 +86,7 @@ void AssembleOutputText(CEngine* engine, int16_t* outputLength) {
     if (!first) {
       size_t blanks = length > 0 ? size_t(BlanksBefore(engine, start)) : size_t(1);
       // Words split out of one token ("dámelo") still read as words.
-      if (blanks == 0 && IsWordChar(text.back()) && IsWordChar(part.front())) blanks = 1;
+      if (blanks == 0 && !text.empty() && IsWordChar(text.back()) && IsWordChar(part.front())) blanks = 1;
       text.append(blanks, ' ');
     }
     first = false;
