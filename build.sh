@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Pocket Zelvo for Linux: set-up, build, sample translation and tests.
 #   ./build.sh run    install what is missing, build, translate a sample text
-#   ./build.sh test   install what is missing, build under sanitizers, run every test
+#   ./build.sh test   install what is missing, build under sanitizers, run every test,
+#                     then run each fuzz target briefly (a fixed number of runs)
+#   ./build.sh fuzz [TARGET] [SECONDS]   run the fuzz targets (or one) longer by hand
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libsqlite3-dev qt6-base-dev)
+          libsqlite3-dev qt6-base-dev clang libclang-rt-14-dev)
 JOBS=$(nproc)
 
 install_missing() {
@@ -33,6 +35,14 @@ configure() {  # configure DIR ARGS...
   cmake -S . -B "$dir" -G Ninja -DZELVO_WERROR=$werror "$@" >/dev/null
 }
 
+# The fuzz targets (fuzz/): clang with libFuzzer and the sanitizers, a tree of their own.
+# Warnings are held to -Werror by the g++ trees; clang's extra ones do not stop the fuzzing.
+build_fuzz() {
+  configure build-fuzz -DZELVO_FUZZ=ON -DZELVO_TESTS=OFF -DZELVO_WERROR=OFF -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= "-DCMAKE_C_FLAGS=-O1 -g" "-DCMAKE_CXX_FLAGS=-O1 -g"
+  cmake --build build-fuzz -j "$JOBS" --target zelvo_fuzz
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -50,9 +60,18 @@ case "${1:-}" in
     cmake --build build-test -j "$JOBS"
     export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
     ctest --test-dir build-test --output-on-failure -j "$JOBS"
+    build_fuzz
+    fuzz/run_targets.sh build-fuzz runs 2000
+    ;;
+  fuzz)
+    target=${2:-} seconds=${3:-600}
+    [[ $target =~ ^[0-9]+$ ]] && seconds=$target target=
+    install_missing
+    build_fuzz
+    fuzz/run_targets.sh build-fuzz seconds "$seconds" "$target"
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|fuzz [TARGET] [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,39 @@
+#include "fuzz/engine_host.h"
+
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "platform/com/module_loader.h"
+#include "platform/zelvoldb/dictionary_interfaces.h"
+
+namespace fuzz {
+
+namespace {
+
+ITranslator* CreateTranslator() {
+  void* out = nullptr;
+  platform::ModuleHandle database = nullptr;
+  std::string error;
+  FUZZ_CHECK(platform::CreateObjectFromModule(ZELVO_FUZZ_DATABASE_MODULE, CLSID_DictionaryDatabase,
+                                              IID_IDictionaryBase, &out, &database, &error) == S_OK);
+  auto* dictionary = static_cast<IDictionaryBase*>(out);
+  FUZZ_CHECK(dictionary->OpenDatabase("SE", ZELVO_FUZZ_DICTIONARY_DIR, "", "GUEST", nullptr, 0, nullptr,
+                                      nullptr) == S_OK);
+  platform::ModuleHandle engine = nullptr;
+  FUZZ_CHECK(platform::CreateObjectFromModule(ZELVO_FUZZ_ENGINE_MODULE, CLSID_SpanishEnglishEngine,
+                                              IID_ITranslator, &out, &engine, &error) == S_OK);
+  auto* translator = static_cast<ITranslator*>(out);
+  FUZZ_CHECK(translator->Initialize(ZELVO_FUZZ_DATA_DIR, "SE", dictionary) == S_OK);
+  dictionary->Release();  // the engine keeps its own reference
+  // Both modules stay loaded until the process ends.
+  return translator;
+}
+
+}  // namespace
+
+ITranslator* SpanishEnglishTranslator() {
+  static ITranslator* const translator = CreateTranslator();
+  return translator;
+}
+
+}  // namespace fuzz
