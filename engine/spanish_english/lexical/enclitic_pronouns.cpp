@@ -12,7 +12,7 @@
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
-#include "engine/spanish_english/lexical/special_tokens.h"
+#include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"

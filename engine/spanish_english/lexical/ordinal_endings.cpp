@@ -2,7 +2,7 @@
 // "2da", "3ros", "2nda".
 #include <cstring>
 
-#include "engine/spanish_english/lexical/special_tokens.h"
+#include "engine/spanish_english/lexical/unlisted_tokens.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
-#include "engine/spanish_english/lexical/special_tokens.h"
+#include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/scanner_stand_ins.h"
-#include "engine/spanish_english/lexical/special_tokens.h"
+#include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/tokenizer_stand_ins.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 #include "engine/spanish_english/lexical/unknown_words.h"

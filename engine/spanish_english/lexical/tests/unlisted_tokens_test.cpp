@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/spanish_english/lexical/special_tokens.h"
+#include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
 namespace {
