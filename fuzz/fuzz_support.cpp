@@ -33,12 +33,14 @@ void RemoveScratchFolder() {
 }  // namespace
 
 const std::filesystem::path& ScratchFolder() {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path made = MakeScratchFolder();
+  // Never destroyed: the exit handler that removes the folder runs after the
+  // function-local statics are gone.
+  static const std::filesystem::path* const folder = [] {
+    auto* made = new std::filesystem::path(MakeScratchFolder());
     std::atexit(RemoveScratchFolder);
     return made;
   }();
-  return folder;
+  return *folder;
 }
 
 std::string WriteScratchFile(std::string_view name, const uint8_t* data, size_t size) {
