@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/core/tests/fake_modules.h"
+#include "platform/com/tests/test_class_factory.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace {
@@ -96,47 +97,13 @@ class CFakeDatabase final : public IDictionaryBase2 {
   std::string folder_;
 };
 
-class CFactory final : public IClassFactory {
- public:
-  HRESULT QueryInterface(REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (iid != IID_IUnknown && iid != IID_IClassFactory) return E_NOINTERFACE;
-    *out = static_cast<IClassFactory*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
-  HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    auto* object = new CFakeDatabase;
-    HRESULT hr = object->QueryInterface(iid, out);
-    if (FAILED(hr)) delete object;
-    return hr;
-  }
-  HRESULT LockServer(BOOL) override { return S_OK; }
-
- private:
-  std::atomic<ULONG> refs_{0};
-};
-
 }  // namespace
 
 ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (clsid != CLSID_DictionaryDatabase) return CLASS_E_CLASSNOTAVAILABLE;
-  auto* factory = new CFactory;
-  HRESULT hr = factory->QueryInterface(iid, out);
-  if (FAILED(hr)) delete factory;
-  return hr;
+  return CTestClassFactory<CFakeDatabase>::HandOut(iid, out);
 }
 
 ZELVO_EXPORT const char* FakeLog() { return g_log.c_str(); }

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/com/com.h"
+#include "platform/com/tests/test_class_factory.h"
 
 namespace {
 
@@ -39,47 +40,13 @@ class CCounter final : public ICounter {
   std::atomic<ULONG> refs_{0};
 };
 
-class CFactory final : public IClassFactory {
- public:
-  HRESULT QueryInterface(REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (iid != IID_IUnknown && iid != IID_IClassFactory) return E_NOINTERFACE;
-    *out = static_cast<IClassFactory*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
-  HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    auto* object = new CCounter;
-    HRESULT hr = object->QueryInterface(iid, out);
-    if (FAILED(hr)) delete object;
-    return hr;
-  }
-  HRESULT LockServer(BOOL) override { return E_NOTIMPL; }
-
- private:
-  std::atomic<ULONG> refs_{0};
-};
-
 }  // namespace
 
 ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (clsid != CLSID_Counter) return CLASS_E_CLASSNOTAVAILABLE;
-  auto* factory = new CFactory;
-  HRESULT hr = factory->QueryInterface(iid, out);
-  if (FAILED(hr)) delete factory;
-  return hr;
+  return CTestClassFactory<CCounter, E_NOTIMPL>::HandOut(iid, out);
 }
 
 ZELVO_EXPORT HRESULT DllCanUnloadNow() { return g_objects == 0 ? S_OK : S_FALSE; }
