@@ -7,8 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# apertium-eng-spa: the lexicon the dictionary build imports; lttoolbox-dev: its lt-print.
 PACKAGES=(cmake ninja-build g++ ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libsqlite3-dev qt6-base-dev clang libclang-rt-14-dev)
+          libsqlite3-dev qt6-base-dev clang libclang-rt-14-dev apertium-eng-spa lttoolbox-dev)
 JOBS=$(nproc)
 
 install_missing() {

@@ -183,13 +183,16 @@ HRESULT CTranslator::TranslateTextObjects(IHostTextObject* source, IHostTextObje
   return GuardCall([&]() -> HRESULT {
     KeepTextObjects(this, source, target);
     engine->outerObject = nullptr;
-    COutputSink sink(source, target, this);
-    sink.ClearCounter();
     const std::u16string first = ReadHostText(source);
-    InsertPlaceholders(this, source);
-    sink.ResetWideBuffer(ReadHostText(source));
     bool translated = false;
-    const HRESULT hr = TranslateWide(engine, &sink, &translated);
+    HRESULT hr;
+    {
+      COutputSink sink(source, target, this);
+      sink.ClearCounter();
+      InsertPlaceholders(this, source);
+      sink.ResetWideBuffer(ReadHostText(source));
+      hr = TranslateWide(engine, &sink, &translated);
+    }  // the sink lets go of the source's reserved spans before the restore clears them
     if (FAILED(hr)) return hr;
     if (translated) RestoreTextObject(this, source, target);
     MarkUnknownWordSpans(this);

@@ -89,7 +89,7 @@ class CSourceCompiler {
       *error = std::string(keyword) + " outside an entry";
       return false;
     }
-    if (keyword == "features") return Features(rest, error);
+    if (keyword == "features") return Features(rest, line.number, error);
     if (keyword == "homonym") return StartHomonym(rest, line.number, error);
     if (keyword == "short" || keyword == "note") return HomonymText(keyword, rest, line.number, error);
     if (keyword == "tr") return Translate(rest, line.number, error);
@@ -133,7 +133,7 @@ class CSourceCompiler {
   }
 
   bool Entry(std::string_view source, int line, std::string* error);
-  bool Features(std::string_view items, std::string* error);
+  bool Features(std::string_view items, int line, std::string* error);
   bool StartHomonym(std::string_view rest, int line, std::string* error);
   bool HomonymText(std::string_view keyword, std::string_view rest, int line, std::string* error);
   bool Translate(std::string_view rest, int line, std::string* error);
@@ -193,10 +193,10 @@ bool CSourceCompiler::Entry(std::string_view source, int line, std::string* erro
   return true;
 }
 
-bool CSourceCompiler::Features(std::string_view items, std::string* error) {
+bool CSourceCompiler::Features(std::string_view items, int line, std::string* error) {
   if (draftBroken_) return true;
   for (std::string_view item : SplitFeatureItems(items))
-    if (!draft_->features.ApplyItem(item, draft_->words[0], features_, paradigms_, error))
+    if (!draft_->features.ApplyItem(item, draft_->words, line, features_, paradigms_, error))
       return false;
   return true;
 }
@@ -309,6 +309,8 @@ void CSourceCompiler::Finish() {
     ok = false;
   };
   if (!draft.features.has(0)) fail(draft.line, "entry " + draft.headword + " has no class (position 0)");
+  else
+    for (const FeatureFault& fault : draft.features.Finish(features_)) fail(fault.line, fault.message);
   size_t parts = 0;
   for (const Homonym& h : draft.homonyms) {
     if (h.parts.empty()) fail(h.line, "a homonym without tr");

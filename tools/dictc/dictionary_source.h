@@ -10,6 +10,10 @@
 //                                   it), or "paradigm NAME" / "paradigm@P NAME" (a
 //                                   source paradigm: its ending length at P,
 //                                   40 + its number at P + 1; P is 2 by default)
+//                                   or "part WORD PARADIGM" (word WORD of a phrase
+//                                   inflects by the source paradigm; see
+//                                   phrase_parts.cpp; the first part is word 1
+//                                   with the entry's own paradigm)
 //     homonym                       starts a homonym (the first is implied)
 //       short TEXT                  the homonym's short code (at most 10 letters)
 //       note TEXT                   its note (at most 86 characters)

@@ -4,7 +4,7 @@ namespace dictc {
 
 namespace {
 
-const std::string kAnyLetter;
+constexpr char kAnyClass = '*';
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
@@ -21,6 +21,14 @@ bool ParsePosition(std::string_view text, int* out) {
   if (!ParseInteger(text, 0, kFeaturePositions - 1, &value)) return false;
   *out = static_cast<int>(value);
   return true;
+}
+
+// POSITION or FIRST-LAST.
+bool ParseRange(std::string_view text, int* first, int* last) {
+  const size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return ParsePosition(text, first) && (*last = *first, true);
+  return ParsePosition(text.substr(0, dash), first) && ParsePosition(text.substr(dash + 1), last) &&
+         *first < *last;
 }
 
 }  // namespace
@@ -42,9 +50,14 @@ bool CFeatureTable::Load(const std::string& path, CDiagnostics* diagnostics) {
   bool ok = true;
   for (const SourceLine& line : lines) {
     auto [keyword, rest] = SplitKeyword(line.text);
-    bool added = keyword == "pos"   ? AddPosition(rest, &error)
-                 : keyword == "val" ? AddValue(rest, &error)
-                                    : (error = "expected pos or val", false);
+    error.clear();
+    const bool closing = keyword == "closed" && rest.empty();
+    if (closing) closed_ = true;
+    const bool added = keyword == "pos"     ? AddPosition(rest, &error)
+                       : keyword == "val"   ? AddValue(rest, &error)
+                       : keyword == "class" ? SetClasses(rest, &error)
+                                            : closing;
+    if (!added && error.empty()) error = "expected pos, val, class or closed";
     if (!added) {
       diagnostics->Error(path, line.number, error);
       ok = false;
@@ -53,29 +66,51 @@ bool CFeatureTable::Load(const std::string& path, CDiagnostics* diagnostics) {
   return ok;
 }
 
+bool CFeatureTable::SetClasses(std::string_view rest, std::string* error) {
+  std::string classes;
+  if (rest != "*" && (!DecodeText(rest, &classes, error) || classes.empty() ||
+                      classes.find_first_of(" \t*") != std::string::npos)) {
+    if (error->empty()) *error = "expected: class LETTERS (or *)";
+    return false;
+  }
+  classes_ = rest == "*" ? std::string(1, kAnyClass) : classes;
+  return true;
+}
+
+bool CFeatureTable::CheckNewName(const std::string& name, std::string* error) const {
+  if (!positions_.count(name) && !values_.count(name)) return true;
+  *error = "the name " + name + " is defined twice";
+  return false;
+}
+
+void CFeatureTable::Document(int position, const std::string& letters) {
+  for (char cls : classes_) {
+    Letters& known = documented_[{cls, position}];
+    if (letters.empty()) known.any = true;
+    for (char letter : letters)
+      if (known.letters.find(letter) == std::string::npos) known.letters += letter;
+  }
+}
+
 bool CFeatureTable::AddPosition(std::string_view rest, std::string* error) {
-  error->clear();
   std::vector<std::string_view> words = Words(rest);
   NamedPosition named;
+  int last = 0;
   if (words.size() < 2 || words.size() > 3 || !IsFeatureName(words[0]) ||
-      !ParsePosition(words[1], &named.position)) {
-    *error = "expected: pos NAME POSITION [LETTERS]";
+      !ParseRange(words[1], &named.position, &last)) {
+    *error = "expected: pos NAME POSITION[-LAST] [LETTERS]";
     return false;
   }
   if (words.size() == 3 && words[2] != "*" && !DecodeText(words[2], &named.letters, error))
     return false;
   std::string name(words[0]);
-  if (positions_.count(name) || values_.count(name)) {
-    *error = "the name " + name + " is defined twice";
-    return false;
-  }
-  if (!named.letters.empty()) lettersAt_[named.position] = named.letters;
+  if (!CheckNewName(name, error)) return false;
+  for (int position = named.position; position <= last; ++position) Document(position, named.letters);
   positions_[name] = named;
   return true;
 }
 
 bool CFeatureTable::AddValue(std::string_view rest, std::string* error) {
-  error->clear();
   std::vector<std::string_view> words = Words(rest);
   if (words.size() < 2 || !IsFeatureName(words[0])) {
     *error = "expected: val NAME POSITION=LETTER ...";
@@ -94,10 +129,8 @@ bool CFeatureTable::AddValue(std::string_view rest, std::string* error) {
     settings.push_back({position, letter[0]});
   }
   std::string name(words[0]);
-  if (positions_.count(name) || values_.count(name)) {
-    *error = "the name " + name + " is defined twice";
-    return false;
-  }
+  if (!CheckNewName(name, error)) return false;
+  for (auto [position, letter] : settings) Document(position, std::string(1, letter));
   values_[name] = std::move(settings);
   return true;
 }
@@ -112,9 +145,16 @@ const std::vector<std::pair<int, char>>* CFeatureTable::FindValue(const std::str
   return found == values_.end() ? nullptr : &found->second;
 }
 
-const std::string& CFeatureTable::LettersAt(int position) const {
-  auto found = lettersAt_.find(position);
-  return found == lettersAt_.end() ? kAnyLetter : found->second;
+LetterCheck CFeatureTable::Check(char cls, int position, char letter) const {
+  LetterCheck answer = LetterCheck::kUnknownPosition;
+  for (char scope : {cls, kAnyClass}) {
+    auto found = documented_.find({scope, position});
+    if (found == documented_.end()) continue;
+    const Letters& known = found->second;
+    if (known.any || known.letters.find(letter) != std::string::npos) return LetterCheck::kKnown;
+    answer = LetterCheck::kUnknownLetter;
+  }
+  return answer;
 }
 
 }  // namespace dictc

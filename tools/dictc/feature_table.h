@@ -1,8 +1,21 @@
 // The table of names for positions of an entry's feature area (the 1024
-// grammar-code letters of an entry), read from data/dictionaries/features.txt:
+// grammar-code letters of an entry), read from data/dictionaries/features.txt
+// or a direction's catalogue:
 //   pos NAME POSITION [LETTERS]        a named position and the letters it takes
-//                                      (a word of letters; none or "*": any)
+//                                      (a word of letters; none or "*": any);
+//                                      POSITION may be a range FIRST-LAST of
+//                                      positions with the same letters, named
+//                                      by the first
 //   val NAME POSITION=LETTER ...       a named setting of one or more positions
+//   class LETTERS                      the lines after it document the entries of
+//                                      these classes (position 0); "*" (the start
+//                                      of the file): every class
+//   closed                             every position an entry sets must be
+//                                      documented for the entry's class, also
+//                                      one written by number
+// A position means different things in different classes, so its letters are
+// kept per class: the letters of every pos and val line of the class and of
+// "*" for that position. Names are one name space over all classes.
 #pragma once
 
 #include <map>
@@ -21,6 +34,12 @@ struct NamedPosition {
   std::string letters;  // empty: any letter
 };
 
+enum class LetterCheck {
+  kKnown,            // the class's letters at the position hold the letter
+  kUnknownPosition,  // nothing documents the position for the class
+  kUnknownLetter,    // the position is documented, the letter is not one of it
+};
+
 class CFeatureTable {
  public:
   // Reads the table; errors go to *diagnostics with the file's name and line.
@@ -28,16 +47,28 @@ class CFeatureTable {
 
   const NamedPosition* FindPosition(const std::string& name) const;
   const std::vector<std::pair<int, char>>* FindValue(const std::string& name) const;
-  // The set of letters of `position` (empty: any), from its named entry.
-  const std::string& LettersAt(int position) const;
+  // Whether an entry of class `cls` may hold `letter` at `position`.
+  LetterCheck Check(char cls, int position, char letter) const;
+  // With a closed table an undocumented position is refused, else only a
+  // letter outside a documented set is.
+  bool closed() const { return closed_; }
 
  private:
+  struct Letters {
+    bool any = false;
+    std::string letters;
+  };
   bool AddPosition(std::string_view rest, std::string* error);
   bool AddValue(std::string_view rest, std::string* error);
+  bool SetClasses(std::string_view rest, std::string* error);
+  bool CheckNewName(const std::string& name, std::string* error) const;
+  void Document(int position, const std::string& letters);
 
   std::map<std::string, NamedPosition> positions_;
   std::map<std::string, std::vector<std::pair<int, char>>> values_;
-  std::map<int, std::string> lettersAt_;
+  std::map<std::pair<char, int>, Letters> documented_;  // by class ('*': any) and position
+  std::string classes_ = "*";
+  bool closed_ = false;
 };
 
 // A feature name: lower-case letters, digits and '-'; it begins with a letter.

@@ -1,7 +1,9 @@
 // dictc: compiles dictionary sources into one dictionary file.
 //
-//   dictc --features FEATURES --paradigms PARADIGMS -o OUTPUT.zdb SOURCE...
+//   dictc --features FEATURES --paradigms PARADIGMS... -o OUTPUT.zdb SOURCE...
 //
+// --paradigms may be given several times: the files are read in order as one
+// paradigm source.
 // Every error is reported as "file:line: message" on standard error; with any
 // error nothing is written and the exit status is 1.
 #include <cstdio>
@@ -16,20 +18,22 @@
 namespace {
 
 struct Arguments {
-  std::string features, paradigms, output;
-  std::vector<std::string> sources;
+  std::string features, output;
+  std::vector<std::string> paradigms, sources;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments* out) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::string* target = arg == "--features" ? &out->features
-                          : arg == "--paradigms" ? &out->paradigms
-                          : arg == "-o" ? &out->output
-                                        : nullptr;
-    if (target) {
+                          : arg == "-o"       ? &out->output
+                                              : nullptr;
+    if (target || arg == "--paradigms") {
       if (++i >= argc) return false;
-      *target = argv[i];
+      if (target)
+        *target = argv[i];
+      else
+        out->paradigms.push_back(argv[i]);
     } else if (!arg.empty() && arg[0] == '-') {
       return false;
     } else {
@@ -50,7 +54,9 @@ int Report(const dictc::CDiagnostics& diagnostics) {
 int main(int argc, char** argv) {
   Arguments args;
   if (!ParseArguments(argc, argv, &args)) {
-    fprintf(stderr, "usage: dictc --features FILE --paradigms FILE -o OUTPUT SOURCE...\n");
+    fprintf(stderr,
+            "usage: dictc --features FILE --paradigms FILE [--paradigms FILE...] -o OUTPUT "
+            "SOURCE...\n");
     return 2;
   }
   dictc::CDiagnostics diagnostics;

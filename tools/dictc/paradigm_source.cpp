@@ -77,6 +77,8 @@ bool IsSourceClass(ParadigmClass c) {
          c == ParadigmClass::kSourceVerb;
 }
 
+const char* ParadigmClassName(ParadigmClass c) { return RowOf(c).name; }
+
 int CParadigmSet::FormCount(ParadigmClass c) const { return header_[RowOf(c).formCountIndex]; }
 
 const Paradigm* CParadigmSet::Find(const std::string& name) const {
@@ -84,23 +86,27 @@ const Paradigm* CParadigmSet::Find(const std::string& name) const {
   return found == byName_.end() ? nullptr : &paradigms_[found->second];
 }
 
-bool CParadigmSet::Load(const std::string& path, CDiagnostics* diagnostics) {
-  std::vector<SourceLine> lines;
-  std::string error;
-  if (!ReadSourceLines(path, &lines, &error)) {
-    diagnostics->Error(path, 0, error);
-    return false;
-  }
+bool CParadigmSet::Load(const std::vector<std::string>& paths, CDiagnostics* diagnostics) {
   bool ok = true;
-  for (const SourceLine& line : lines) {
-    error.clear();
-    currentLine_ = line.number;
-    if (!ParseLine(line, &error)) {
-      diagnostics->Error(path, line.number, error);
+  for (const std::string& path : paths) {
+    std::vector<SourceLine> lines;
+    std::string error;
+    files_.push_back(path);
+    if (!ReadSourceLines(path, &lines, &error)) {
+      diagnostics->Error(path, 0, error);
       ok = false;
+      continue;
+    }
+    for (const SourceLine& line : lines) {
+      error.clear();
+      currentLine_ = line.number;
+      if (!ParseLine(line, &error)) {
+        diagnostics->Error(path, line.number, error);
+        ok = false;
+      }
     }
   }
-  if (ok) Resolve(path, diagnostics);
+  if (ok) Resolve(diagnostics);
   return diagnostics->ok();
 }
 
@@ -110,7 +116,8 @@ bool CParadigmSet::ParseLine(const SourceLine& line, std::string* error) {
   if (keyword == "entry") return ParseEntry(rest, error);
   if (keyword == "paradigm") return ParseParadigm(rest, line.number, error);
   if (keyword == "letters" || keyword == "forms" || keyword == "form") {
-    if (paradigms_.empty()) {
+    // A file ends its last paradigm: the next file cannot add forms to it.
+    if (paradigms_.empty() || paradigms_.back().file != files_.size() - 1) {
       *error = std::string(keyword) + " outside a paradigm";
       return false;
     }
@@ -182,7 +189,8 @@ bool CParadigmSet::ParseParadigm(std::string_view rest, int line, std::string* e
     return false;
   }
   byName_[std::string(name)] = paradigms_.size();
-  paradigms_.push_back({row->cls, static_cast<int>(number), 0, std::string(name), {}, {}, line});
+  paradigms_.push_back(
+      {row->cls, static_cast<int>(number), 0, std::string(name), {}, {}, line, files_.size() - 1});
   return true;
 }
 
@@ -192,7 +200,7 @@ bool CParadigmSet::ParseForms(std::string_view keyword, std::string_view rest,
   if (keyword == "letters") {
     int16_t value;
     if (!LettersValue(rest, &value, error)) return false;
-    letters_.push_back({paradigms_.size() - 1, value, currentLine_});
+    letters_.push_back({paradigms_.size() - 1, value, currentLine_, files_.size() - 1});
     return true;
   }
   long at = static_cast<long>(p.forms.size()) + 1;
@@ -228,9 +236,10 @@ bool CParadigmSet::ParseForms(std::string_view keyword, std::string_view rest,
   return true;
 }
 
-void CParadigmSet::Resolve(const std::string& path, CDiagnostics* diagnostics) {
+void CParadigmSet::Resolve(CDiagnostics* diagnostics) {
   std::map<int, std::string> byCode;
   for (Paradigm& p : paradigms_) {
+    const std::string& path = files_[p.file];
     auto [base, highest] = ClassRange(p.cls, header_);
     const char* className = RowOf(p.cls).name;
     if (p.number > highest) {
@@ -252,6 +261,7 @@ void CParadigmSet::Resolve(const std::string& path, CDiagnostics* diagnostics) {
     byCode[p.code] = p.name;
   }
   for (const LettersLine& letters : letters_) {
+    const std::string& path = files_[letters.file];
     int code = paradigms_[letters.paradigm].code;
     std::string error;
     if (code < 1 || code > kParadigmEntries)

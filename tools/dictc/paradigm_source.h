@@ -15,7 +15,9 @@
 // target-adjective h[16] + 1 .. h[16] + 79; target-pronoun h[16] + 81 ..
 // h[17] - 1; target-verb h[17] + 1 .. h[17] + h[5]. The codes h[15], h[16],
 // h[16] + 80 and h[17] stay unused, so every reading of the range bounds agrees.
-// Two letters go into one entry first letter in the low byte.
+// Two letters go into one entry first letter in the low byte. The source may
+// be split into several files (the header in one, each language's paradigms
+// in another): they are read as one text, in order.
 #pragma once
 
 #include <array>
@@ -39,6 +41,8 @@ enum class ParadigmClass {
 };
 
 bool IsSourceClass(ParadigmClass c);
+// The class's name in the source ("source-noun").
+const char* ParadigmClassName(ParadigmClass c);
 
 inline constexpr int kHeaderValues = 18;
 inline constexpr int kParadigmEntries = 300;
@@ -52,11 +56,18 @@ struct Paradigm {
   std::vector<std::string> forms;  // form k at [k - 1]; "&": the paradigm has none
   std::vector<bool> given;         // which forms the source gave
   int line = 0;
+  size_t file = 0;                 // index of its source file
 };
 
 class CParadigmSet {
  public:
-  bool Load(const std::string& path, CDiagnostics* diagnostics);
+  // Reads the files one after the other, then numbers the paradigms (the
+  // header values may come from any of them). Errors go to *diagnostics as
+  // "file:line: message"; false when there is any. Called once per set.
+  bool Load(const std::vector<std::string>& paths, CDiagnostics* diagnostics);
+  bool Load(const std::string& path, CDiagnostics* diagnostics) {
+    return Load(std::vector<std::string>{path}, diagnostics);
+  }
 
   const Paradigm* Find(const std::string& name) const;
   const std::array<int16_t, kHeaderValues>& header() const { return header_; }
@@ -72,7 +83,7 @@ class CParadigmSet {
   bool ParseParadigm(std::string_view rest, int line, std::string* error);
   bool ParseForms(std::string_view keyword, std::string_view rest, std::string* error);
   bool SetEntry(int index, int16_t value, std::string* error);
-  void Resolve(const std::string& path, CDiagnostics* diagnostics);
+  void Resolve(CDiagnostics* diagnostics);
 
   std::array<int16_t, kHeaderValues> header_{};
   std::array<int16_t, kParadigmEntries> entries_{};
@@ -82,8 +93,10 @@ class CParadigmSet {
     size_t paradigm;
     int16_t value;
     int line;
+    size_t file;
   };
   std::vector<LettersLine> letters_;
+  std::vector<std::string> files_;
   int currentLine_ = 0;
   std::map<std::string, size_t> byName_;
 };

@@ -10,24 +10,29 @@ set(SE_PARADIGM_SOURCES
   ${SE_DICTIONARY_DIR}/paradigms_english.txt)
 # Source order is look-up order among entries of one headword.
 set(SE_DICTIONARY_SOURCES
+  ${SE_DICTIONARY_DIR}/core_numerals.txt
   ${SE_DICTIONARY_DIR}/core_function_words.txt
   ${SE_DICTIONARY_DIR}/core_verbs.txt
   ${SE_DICTIONARY_DIR}/core_adjectives.txt
   ${SE_DICTIONARY_DIR}/core_nouns.txt
   ${SE_DICTIONARY_DIR}/core_places.txt
+  ${SE_DICTIONARY_DIR}/core_compounds.txt
+  ${SE_DICTIONARY_DIR}/core_noun_groups.txt
+  ${SE_DICTIONARY_DIR}/core_group_words.txt
   ${SE_DICTIONARY_DIR}/feature_senses.txt)
-set(SE_PARADIGMS ${CMAKE_CURRENT_BINARY_DIR}/SE_paradigms.txt)
 set(SE_GENERAL ${ZELVO_SE_DIR}/SE_general.zdb)
+set(SE_PARADIGM_ARGS "")
+foreach(source IN LISTS SE_PARADIGM_SOURCES)
+  list(APPEND SE_PARADIGM_ARGS --paradigms ${source})
+endforeach()
+include(${CMAKE_CURRENT_SOURCE_DIR}/import/import.cmake)  # the imported lexicon, when installed
 
 add_custom_command(
   OUTPUT ${SE_GENERAL}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_SE_DIR}
-  COMMAND ${CMAKE_COMMAND} "-DOUTPUT=${SE_PARADIGMS}" "-DINPUTS=${SE_PARADIGM_SOURCES}"
-          -P ${SE_DICTIONARY_DIR}/join_files.cmake
-  COMMAND dictc --features ${SE_CATALOGUE} --paradigms ${SE_PARADIGMS} -o ${SE_GENERAL}
+  COMMAND dictc --features ${SE_CATALOGUE} ${SE_PARADIGM_ARGS} -o ${SE_GENERAL}
           ${SE_DICTIONARY_SOURCES}
   DEPENDS dictc ${SE_CATALOGUE} ${SE_PARADIGM_SOURCES} ${SE_DICTIONARY_SOURCES}
-          ${SE_DICTIONARY_DIR}/join_files.cmake
   COMMENT "Compiling the Spanish-to-English dictionary SE_general.zdb"
   VERBATIM)
 list(APPEND ZELVO_SE_FILES ${SE_GENERAL})

@@ -1,6 +1,6 @@
 // The catalogue as the compiler reads it: entries that name known positions
-// and letters compile, others are refused with the reason; the committed
-// sources write no position by number.
+// and letters of their class compile, others are refused with the reason;
+// the committed sources write no position by number.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,15 +28,13 @@ std::string ReadFile(const std::string& path) {
 class SeDictionaryCatalogueTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::string joined = (std::filesystem::temp_directory_path() / "se_catalogue_test_paradigms.txt").string();
-    std::ofstream out(joined, std::ios::binary);
-    for (const char* part : {"paradigm_header.txt", "paradigms_spanish.txt", "paradigms_english.txt"})
-      out << ReadFile(kDictionary + part);
-    out.close();
     dictc::CDiagnostics diagnostics;
     ASSERT_TRUE(features_.Load(kDictionary + "catalogue.txt", &diagnostics));
-    ASSERT_TRUE(paradigms_.Load(joined, &diagnostics));
-    std::filesystem::remove(joined);
+    ASSERT_TRUE(features_.closed());
+    ASSERT_TRUE(paradigms_.Load(std::vector<std::string>{kDictionary + "paradigm_header.txt",
+                                                         kDictionary + "paradigms_spanish.txt",
+                                                         kDictionary + "paradigms_english.txt"},
+                                &diagnostics));
   }
 
   // Compiles one entry; the messages, empty when it compiled.
@@ -63,6 +61,9 @@ TEST_F(SeDictionaryCatalogueTest, EntriesWithKnownNamesCompile) {
                   .empty());
   EXPECT_TRUE(Compile("entry ser\nfeatures verb, paradigm ser, copula, intransitive\ntr \"\" | be").empty());
   EXPECT_TRUE(Compile("entry dos\nfeatures numeral, numeral-digits=02, numeral-gender=\\x0B\ntr 2").empty());
+  // Position 31 is a noun's kind and an adjective's degree, each with its letters.
+  EXPECT_TRUE(Compile("entry mejor\nfeatures adjective, paradigm a-cons, comparative\ntr better | superlative-done").empty());
+  EXPECT_TRUE(Compile("entry lunes\nfeatures noun, paradigm masc-same, thing, weekday\ntr Monday | noun").empty());
 }
 
 TEST_F(SeDictionaryCatalogueTest, UnknownNamesAndLettersAreRefused) {
@@ -80,16 +81,26 @@ TEST_F(SeDictionaryCatalogueTest, UnknownNamesAndLettersAreRefused) {
       {"cantar", "verb, paradigm hablar, objects=z", "letter 'z' is not one of the letters of position 14"},
       {"casa", "noun, paradigm hablar", "does not end with"},
       {"casa", "noun, paradigm fem-s, thing, animate", "position 8 is set twice"},
+      // letters and positions per class
+      {"casa", "noun, paradigm fem-s, superlative", "letter 's' is not one of the letters of position 31 for class 'n'"},
+      {"casa", "noun, paradigm fem-s, transitive", "position 14 is not in the catalogue for class 'n'"},
+      {"casa", "noun, paradigm fem-s, 14=b", "position 14 is not in the catalogue for class 'n'"},
+      {"muy", "adverb, degree-very, copula", "position 130 is not in the catalogue for class 'd'"},
+      {"cantar", "verb, paradigm hablar, 31=q", "position 31 is not in the catalogue for class 'v'"},
+      {"muy", "adverb, degree-very, 3=!", "letter '!' is not one of the letters of position 3 for class 'd'"},
+      // paradigms of the entry's class only
+      {"cantar", "verb, paradigm fem-s", "fem-s is a source-noun paradigm; an entry of class 'v' takes a source-verb one"},
+      {"bajo", "preposition, paradigm a-o-a", "an entry of class 'p' takes no paradigm"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> messages = Compile(std::string("entry ") + c.headword + "\nfeatures " + c.features + "\ntr x");
-    ASSERT_EQ(messages.size(), 1u) << c.features;
+    ASSERT_EQ(messages.size(), 1u) << c.features << (messages.empty() ? "" : messages[0]);
     EXPECT_NE(messages[0].find(c.reason), std::string::npos) << messages[0];
   }
 }
 
-// The compiler takes POSITION=LETTERS without asking the catalogue, so the
-// sources keep to names: a position written by number would pass unchecked.
+// The compiler checks POSITION=LETTERS against the catalogue like a name,
+// but the sources keep to names so that an entry reads as what it means.
 TEST_F(SeDictionaryCatalogueTest, SourcesNameEveryPosition) {
   const std::regex numbered(R"((^|,)\s*[0-9]+\s*=)");
   for (const char* source : {"core_function_words.txt", "core_verbs.txt", "core_adjectives.txt", "core_nouns.txt",

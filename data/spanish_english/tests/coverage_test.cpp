@@ -1,12 +1,12 @@
-// How much of ordinary Spanish prose the data covers: every word of a text
-// written for the project (prose.txt) is looked up the way the lexical phase
-// finds words: as written or in lower case; as an inflected form, through the
-// ending table (TREE) to a dictionary lemma whose paradigm has the form; with
-// enclitic pronouns cut off a verb; or as a name of the names table. The
-// figure is printed.
+// How much of ordinary Spanish prose the data covers, as the engine finds
+// it: the text written for the project (prose.txt) goes paragraph by
+// paragraph through ITranslator::Translate of SEXLAT32.DLL on the built
+// direction folder, and every word the lexical phase reports to the host as
+// left without a dictionary reading (PutSourceWord) counts as not found. The
+// figure is printed. The inflected forms are checked through the engine's
+// single-word service, and the ending table against the paradigms.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,40 +17,23 @@
 #include <vector>
 
 #include "built_dictionary.h"
-#include "engine/core/char_class.h"
 #include "engine/core/ending_tree.h"
 #include "engine/core/engine.h"
 #include "engine/core/flex_table.h"
-#include "engine/core/names_table.h"
 #include "engine/core/word_form.h"
+#include "engine/spanish_english/tests/built_direction.h"
+#include "engine/spanish_english/tests/service_records.h"
 #include "tools/dictc/source_text.h"
 
 namespace {
 
-enum class Found { kNone, kEntry, kInflected, kEnclitic, kName, kPhrase };
-
-// A lemma and the paradigm form that a word was found as.
-struct Identified {
-  Found how = Found::kNone;
-  std::string lemma;
-  char cls = 0;
-  std::vector<int> forms;  // the paradigm's forms equal to the word
-};
-
-// Code page 850 letters with an accent and their plain letters.
-constexpr char kAccented[] = "\xA0\x82\xA1\xA2\xA3\x81";  // á é í ó ú ü
-constexpr char kPlain[] = "aeiouu";
-
-std::string WithoutAccents(std::string text) {
-  for (char& c : text)
-    if (const char* at = std::strchr(kAccented, c); at != nullptr && c != 0) c = kPlain[at - kAccented];
-  return text;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = ToLowerCp850(nullptr, c);
-  return text;
-}
+// The share the prose must reach; the build asks for more when it imports a
+// whole lexicon beside the core sources.
+#ifdef ZELVO_SE_COVERAGE_MIN
+constexpr double kCoverageMin = ZELVO_SE_COVERAGE_MIN;
+#else
+constexpr double kCoverageMin = 0.95;
+#endif
 
 bool IsLetter(unsigned char c) { return std::isalpha(c) || c >= 0x80; }
 
@@ -68,149 +51,21 @@ std::string ToUtf8(const std::string& text) {
   return out;
 }
 
-class CCoverageModel {
- public:
-  bool Open(std::string* error) {
-    if (!dictionary_.Open(ZELVOLDB_MODULE, ZELVO_SE_DATA_DIR, error)) return false;
-    if (LoadFlex("SE", dictionary_.database()) != 0) return (*error = "no paradigm header", false);
-    const std::string dir = ZELVO_SE_DATA_DIR;
-    if (LoadTree((dir + "TREE.SE").c_str()) != 0 || LoadTree2((dir + "TREE2.SE").c_str()) != 0)
-      return (*error = "no ending table", false);
-    if (LoadNamesFile((dir + "NAMES.SE").c_str()) != 0) return (*error = "no names table", false);
-    engine_ = CreateEngineOver(dictionary_.database());
-    return engine_ != nullptr;
-  }
-  ~CCoverageModel() {
-    DestroyEngineOver(engine_);
-    FreeNamesTable();
-  }
-
-  Identified Identify(const std::string& word) const {
-    Identified found;
-    for (const std::string& variant : {word, Lower(word)}) {
-      if (!dictionary_.Entries(variant).empty()) return {Found::kEntry, variant, 0, {}};
-      if (FindInflected(variant, "nasv", &found)) return found;
-    }
-    if (FindWithEnclitics(Lower(word), &found)) return found;
-    if (g_nameTable != nullptr && g_nameTable->Find(word.c_str()) > 0) return {Found::kName, word, 0, {}};
-    return {};
-  }
-
-  // The number of words after words[at] that a phrase entry headed by it
-  // covers ("sin embargo": 1); 0 when none does.
-  size_t PhraseAfter(const std::vector<std::string>& words, size_t at) const {
-    std::string key = Lower(words[at]);
-    for (size_t i = at + 1; i < words.size() && i <= at + 5; ++i) key += " " + Lower(words[i]);
-    DictShortEntry word{}, phrase{};
-    int16_t dictNumber = -1;
-    if (dictionary_.database()->LookUp(key.c_str(), 0, &word, &phrase, &dictNumber) != S_OK) return 0;
-    if (phrase.headword[0] == 0) return 0;
-    return 1 + static_cast<size_t>(std::count(phrase.headword, phrase.headword + std::strlen(phrase.headword), ' '));
-  }
-
-  std::string FormText(int code, int form) const {
-    char out[kDictTextMax + 1];
-    return GetDictionaryText(engine_, out, static_cast<int16_t>(code), static_cast<int16_t>(form)) == S_OK
-               ? out
-               : "&";
-  }
-
- private:
-  // The Spanish paradigm code of an entry of class n, a, s or v.
-  static int ParadigmOf(const BuiltEntry& entry) {
-    const int letter = static_cast<unsigned char>(entry.code[3]) - 40;
-    switch (entry.code[0]) {
-      case 'n': return letter;
-      case 'a':
-      case 's': return letter + g_adjectiveParadigmBase;
-      case 'v': return letter + g_verbParadigmBase;
-      default: return 0;
-    }
-  }
-  static int FormCount(char cls) { return cls == 'n' ? g_flexHeader[6] : cls == 'v' ? g_flexHeader[8] : g_flexHeader[7]; }
-
-  // The forms of the entry's paradigm that give `word` from `lemma`: the stem
-  // (the lemma without its ending) and the form's ending, also with the
-  // accents left out.
-  std::vector<int> FormsOf(const BuiltEntry& entry, const std::string& lemma, const std::string& word) const {
-    const int code = ParadigmOf(entry);
-    const int byte = static_cast<unsigned char>(entry.code[2]);
-    const size_t ending = static_cast<size_t>(byte <= ':' ? byte - '0' : byte - 50);
-    std::vector<int> forms;
-    if (code <= 0 || ending > lemma.size()) return forms;
-    const std::string stem = lemma.substr(0, lemma.size() - ending);
-    for (int form = 1; form <= FormCount(entry.code[0]); ++form) {
-      const std::string text = FormText(code, form);
-      if (text != "&" && WithoutAccents(stem + text) == WithoutAccents(word)) forms.push_back(form);
-    }
-    return forms;
-  }
-
-  // The ending walk: each ending of the word the table holds offers its
-  // replacements; a candidate the dictionary holds is taken when one of its
-  // paradigms has the word as a form.
-  bool FindInflected(const std::string& word, const char* classes, Identified* out) const {
-    for (size_t cut = 1; cut <= word.size(); ++cut) {
-      const std::string key = word.substr(word.size() - cut), stem = word.substr(0, word.size() - cut);
-      const int32_t node = FindTrieNode(key.c_str());
-      if (node == 0) return false;
-      const int16_t record = g_endingTrie[node].record;
-      if (record <= 0) continue;
-      for (int16_t slot : g_endingRecords[record].slots) {
-        if (slot <= 0) break;
-        const std::string candidate = stem + g_endingRecords[slot].text;
-        if (candidate.empty()) continue;
-        for (const BuiltEntry& entry : dictionary_.Entries(candidate)) {
-          if (std::strchr(classes, entry.code[0]) == nullptr) continue;
-          std::vector<int> forms = FormsOf(entry, candidate, word);
-          if (!forms.empty()) {
-            *out = {Found::kInflected, candidate, entry.code[0], forms};
-            return true;
-          }
-        }
-      }
-    }
-    return false;
-  }
-
-  // A verb form with one or two enclitic pronouns ("dándole", "decírselo"):
-  // the accent the pronouns brought goes with them.
-  bool FindWithEnclitics(const std::string& word, Identified* out) const {
-    static const char* const kEnclitics[] = {"nos", "los", "las", "les", "me", "te", "se", "lo", "la", "le", "os"};
-    std::string rest = word;
-    for (int cut = 0; cut < 2; ++cut) {
-      bool stripped = false;
-      for (const char* clitic : kEnclitics) {
-        const size_t n = std::strlen(clitic);
-        if (rest.size() > n + 1 && rest.compare(rest.size() - n, n, clitic) == 0) {
-          rest.resize(rest.size() - n);
-          stripped = true;
-          break;
-        }
-      }
-      if (!stripped) return false;
-      const std::string plain = WithoutAccents(rest);
-      BuiltEntry entry;
-      Identified verb{Found::kEntry, plain, 'v', {}};
-      if (dictionary_.FindEntry(plain, 'v', &entry) || FindInflected(plain, "v", &verb)) {
-        *out = {Found::kEnclitic, verb.lemma, 'v', verb.forms};
-        return true;
-      }
-    }
-    return false;
-  }
-
-  CBuiltDictionary dictionary_;
-  CEngine* engine_ = nullptr;
-};
-
-// The words of the prose, in engine text.
-std::vector<std::string> ProseWords() {
+// The prose in engine text, one paragraph (or title) per element.
+std::vector<std::string> ProseParagraphs() {
   std::ifstream in(std::string(ZELVO_SE_SOURCE_DIR) + "/tests/prose.txt", std::ios::binary);
-  std::stringstream utf8;
-  utf8 << in.rdbuf();
-  std::string text, error;
-  EXPECT_TRUE(dictc::DecodeText(utf8.str(), &text, &error)) << error;
+  std::vector<std::string> paragraphs;
+  std::string error;
+  for (std::string line; std::getline(in, line);) {
+    std::string text;
+    EXPECT_TRUE(dictc::DecodeText(line, &text, &error)) << error;
+    if (!text.empty()) paragraphs.push_back(text);
+  }
+  return paragraphs;
+}
+
+// The words of a text: its runs of letters.
+std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::string word;
   for (char c : text + " ") {
@@ -224,91 +79,155 @@ std::vector<std::string> ProseWords() {
   return words;
 }
 
-class SeDictionaryCoverageTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    model_ = new CCoverageModel;
-    std::string error;
-    ASSERT_TRUE(model_->Open(&error)) << error;
-  }
-  static void TearDownTestSuite() { delete model_; }
-  static CCoverageModel* model_;
-};
-
-CCoverageModel* SeDictionaryCoverageTest::model_ = nullptr;
+class SeDictionaryCoverageTest : public CBuiltDirectionTest {};
 
 TEST_F(SeDictionaryCoverageTest, ProseIsCoveredByTheDictionary) {
-  const std::vector<std::string> words = ProseWords();
-  ASSERT_GT(words.size(), 2000u);
-  std::map<Found, int> counts;
-  std::set<std::string> missing;
-  size_t phraseEnd = 0;  // words before it belong to a phrase
-  for (size_t i = 0; i < words.size(); ++i) {
-    const Found how = i < phraseEnd ? Found::kPhrase : model_->Identify(words[i]).how;
-    phraseEnd = std::max(phraseEnd, i + 1 + model_->PhraseAfter(words, i));
-    ++counts[how];
-    if (how == Found::kNone) missing.insert(words[i]);
+  size_t words = 0;
+  std::map<std::string, int> missing;
+  std::set<std::string> prose;
+  for (const std::string& paragraph : ProseParagraphs()) {
+    for (const std::string& word : Words(paragraph)) prose.insert(word);
+    words += Words(paragraph).size();
+    CRecordingSink sink;
+    ASSERT_EQ(direction_->Translate(paragraph, &sink), S_OK) << ToUtf8(paragraph);
+    for (const std::string& word : sink.sourceWords) ++missing[word];
   }
-  const double share = 1.0 - double(counts[Found::kNone]) / double(words.size());
-  std::printf("Dictionary coverage of the test prose: %.1f%% of %zu words (%d as written, %d in phrases, "
-              "%d inflected, %d with enclitics, %d names, %d not found)\n",
-              100.0 * share, words.size(), counts[Found::kEntry], counts[Found::kPhrase], counts[Found::kInflected],
-              counts[Found::kEnclitic], counts[Found::kName], counts[Found::kNone]);
+  ASSERT_GT(words, 2000u);
+  size_t notFound = 0;
   std::string list;
-  for (const std::string& word : missing) list += " " + ToUtf8(word);
+  for (const auto& [word, count] : missing) {
+    EXPECT_TRUE(prose.count(word)) << "reported a word the prose does not hold: " << ToUtf8(word);
+    notFound += size_t(count);
+    list += " " + ToUtf8(word) + (count > 1 ? "(" + std::to_string(count) + ")" : "");
+  }
+  const double share = 1.0 - double(notFound) / double(words);
+  std::printf("Dictionary coverage of the test prose through the engine: %.1f%% of %zu words "
+              "(%zu reported without a dictionary reading)\n",
+              100.0 * share, words, notFound);
   std::printf("Not found:%s\n", list.c_str());
-  EXPECT_GE(share, 0.95);
+  EXPECT_GE(share, kCoverageMin);
 }
 
-TEST_F(SeDictionaryCoverageTest, InflectedFormsFindTheirLemmaAndForm) {
+// The engine's single-word service finds the lemma and class of inflected
+// forms of each kind: plural nouns, feminine and plural adjectives, the
+// -mente adverb, conjugated verbs (regular, irregular, spelling changes,
+// compounds of irregular verbs), clitic pronouns.
+TEST_F(SeDictionaryCoverageTest, InflectedFormsFindTheirLemmaAndClass) {
   struct Case {
     const char* word;  // engine text
-    Found how;
     const char* lemma;
-    char cls;
-    int form;  // one of the forms found
+    int cls;  // the service's class number: 1 noun, 2 adjective, 3 verb, 100 adverb, 101 pronoun
   };
   const Case cases[] = {
-      {"casas", Found::kInflected, "casa", 'n', 2},             // plural noun
-      {"canciones", Found::kInflected, "canci\xA2n", 'n', 2},    // the accent goes in the plural
-      {"veces", Found::kInflected, "vez", 'n', 2},
-      {"nueva", Found::kInflected, "nuevo", 'a', 2},            // feminine adjective
-      {"blancas", Found::kInflected, "blanco", 'a', 4},
-      {"r\xA0pidamente", Found::kInflected, "r\xA0pido", 'a', 5},  // the -mente adverb
-      {"hablamos", Found::kInflected, "hablar", 'v', 11},       // present 1pl (also preterite)
-      {"habl\xA2", Found::kInflected, "hablar", 'v', 22},       // preterite 3sg
-      {"tengo", Found::kInflected, "tener", 'v', 8},            // irregular present 1sg
-      {"tuvieron", Found::kInflected, "tener", 'v', 25},
-      {"mantengo", Found::kInflected, "mantener", 'v', 8},      // a compound of tener
-      {"fue", Found::kInflected, "ser", 'v', 22},
-      {"voy", Found::kInflected, "ir", 'v', 8},
-      {"pidiendo", Found::kInflected, "pedir", 'v', 62},        // gerund with the vowel change
-      {"busqu\x82", Found::kInflected, "buscar", 'v', 20},      // c -> qu
-      {"escrito", Found::kInflected, "escribir", 'v', 61},      // irregular participle
-      {"d\xA0ndole", Found::kEnclitic, "dar", 'v', 62},         // clitic pronoun on a gerund
-      {"decirlo", Found::kEnclitic, "decir", 'v', 0},
+      {"casas", "casa", 1},                 // plural noun
+      {"canciones", "canci\xA2n", 1},       // the accent goes in the plural
+      {"veces", "vez", 1},
+      {"nueva", "nuevo", 2},                // feminine adjective
+      {"blancas", "blanco", 2},
+      {"r\xA0pidamente", "r\xA0pido", 100}, // the -mente form: an adverb of its adjective
+      {"hablamos", "hablar", 3},            // present 1pl (also preterite)
+      {"habl\xA2", "hablar", 3},            // preterite 3sg
+      {"tengo", "tener", 3},                // irregular present 1sg
+      {"tuvieron", "tener", 3},
+      {"mantengo", "mantener", 3},          // a compound of tener
+      {"fue", "ser", 3},
+      {"voy", "ir", 3},
+      {"pidiendo", "pedir", 3},             // gerund with the vowel change
+      {"busqu\x82", "buscar", 3},           // c -> qu
+      {"escrito", "escribir", 3},           // irregular participle
+      {"le", "le", 101},                    // clitic pronouns
+      {"nos", "nos", 101},
   };
   for (const Case& c : cases) {
-    const Identified found = model_->Identify(c.word);
-    EXPECT_EQ(found.how, c.how) << c.word;
-    EXPECT_EQ(found.lemma, c.lemma) << c.word;
-    if (c.how == Found::kInflected) {
-      EXPECT_EQ(found.cls, c.cls) << c.word;
-      EXPECT_NE(std::find(found.forms.begin(), found.forms.end(), c.form), found.forms.end()) << c.word;
-    }
+    SCOPED_TRACE(ToUtf8(c.word));
+    int32_t status = -1;
+    const std::vector<service_records::ServiceRecord> records =
+        service_records::LookUpRecords(direction_->translator(), c.word, 2, &status);
+    bool found = false;
+    for (const auto& record : records) found = found || (record.lemma == c.lemma && record.cls == c.cls);
+    std::string got;
+    for (const auto& record : records) got += " " + ToUtf8(record.lemma) + "/" + std::to_string(record.cls);
+    EXPECT_TRUE(found) << "no record with lemma " << ToUtf8(c.lemma) << " and class " << c.cls << ":" << got;
   }
 }
+
+// Enclitic pronouns on a verb ("dándole", "decírselo") are split by the
+// tokenizer: through Translate neither the verb nor the pronouns stay in
+// Spanish.
+TEST_F(SeDictionaryCoverageTest, VerbsWithEncliticPronounsAreFound) {
+  for (const char* sentence : {"Est\xA0 d\xA0ndole el libro.", "Quiero dec\xA1rselo ma\xA4" "ana.", "Hazlo ya."}) {
+    CRecordingSink sink;
+    ASSERT_EQ(direction_->Translate(sentence, &sink), S_OK);
+    EXPECT_TRUE(sink.sourceWords.empty()) << ToUtf8(sentence) << ": " << ToUtf8(sink.sourceWords.front());
+  }
+}
+
+// Phrase entries whose words inflect carry their parts: an inflected head
+// word still finds the phrase ("fines de semana": weekends), and an
+// adjective part that does not agree with the noun part gives the phrase up.
+TEST_F(SeDictionaryCoverageTest, PhrasesWithPartsAreFoundInflected) {
+  struct Case {
+    const char* sentence;
+    const char* english;  // a piece of the phrase's translation
+    bool found;
+  };
+  const Case cases[] = {
+      {"El fin de semana.", "weekend", true},
+      {"Los fines de semana.", "weekend", true},
+      {"Los hombres de negocios.", "businessm", true},
+      {"Las amas de casa.", "housewi", true},
+      {"Tengo dolores de cabeza.", "headache", true},
+      {"Una obra maestra.", "masterpiece", true},
+      {"Unos obras maestros.", "masterpiece", false},  // feminine noun, masculine adjective
+  };
+  for (const Case& c : cases) {
+    CRecordingSink sink;
+    ASSERT_EQ(direction_->Translate(c.sentence, &sink), S_OK);
+    EXPECT_EQ(sink.Text().find(c.english) != std::string::npos, c.found) << c.sentence << " -> " << sink.Text();
+    EXPECT_TRUE(sink.sourceWords.empty()) << c.sentence;
+  }
+}
+
+// The paradigms and the ending table as the engine loads them, without a
+// translator: the ending test reads them directly.
+class CParadigmTables {
+ public:
+  bool Open(std::string* error) {
+    if (!dictionary_.Open(ZELVOLDB_MODULE, ZELVO_SE_DATA_DIR, error)) return false;
+    if (LoadFlex("SE", dictionary_.database()) != 0) return (*error = "no paradigm header", false);
+    const std::string dir = ZELVO_SE_DATA_DIR;
+    if (LoadTree((dir + "TREE.SE").c_str()) != 0 || LoadTree2((dir + "TREE2.SE").c_str()) != 0)
+      return (*error = "no ending table", false);
+    engine_ = CreateEngineOver(dictionary_.database());
+    return engine_ != nullptr;
+  }
+  ~CParadigmTables() { DestroyEngineOver(engine_); }
+
+  std::string FormText(int code, int form) const {
+    char out[kDictTextMax + 1];
+    return GetDictionaryText(engine_, out, static_cast<int16_t>(code), static_cast<int16_t>(form)) == S_OK
+               ? out
+               : "&";
+  }
+
+ private:
+  CBuiltDictionary dictionary_;
+  CEngine* engine_ = nullptr;
+};
 
 // Every form of every Spanish paradigm leads back to the paradigm's form 1
 // through the ending table, so that an inflected form finds its lemma.
-TEST_F(SeDictionaryCoverageTest, EveryParadigmFormReachesItsLemmaEnding) {
+TEST(SeParadigmEndingTest, EveryParadigmFormReachesItsLemmaEnding) {
+  CParadigmTables tables;
+  std::string error;
+  ASSERT_TRUE(tables.Open(&error)) << error;
   int checked = 0;
   for (int code = 1; code <= g_flexHeader[15]; ++code) {
-    const std::string first = model_->FormText(code, 1);
-    if (first == "&" && model_->FormText(code, 2) == "&") continue;  // no paradigm here
+    const std::string first = tables.FormText(code, 1);
+    if (first == "&" && tables.FormText(code, 2) == "&") continue;  // no paradigm here
     const int count = code <= g_flexHeader[13] ? g_flexHeader[6] : code <= g_flexHeader[14] ? g_flexHeader[7] : g_flexHeader[8];
     for (int form = 2; form <= count; ++form) {
-      const std::string text = model_->FormText(code, form);
+      const std::string text = tables.FormText(code, form);
       if (text == "&" || text.empty() || text == first) continue;
       const int32_t node = FindTrieNode(text.c_str());
       const int16_t record = node == 0 ? 0 : g_endingTrie[node].record;

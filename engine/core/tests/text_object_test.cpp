@@ -163,7 +163,9 @@ TEST_F(TextObjectTest, ConversionRecordsLanguageRunsAndSpecialCharacters) {
 
 TEST_F(TextObjectTest, SlotTwentyTwoDeliversTheWholeWideTranslation) {
   CFakeWideSink outer;
-  const std::u16string text = u"El se\u00F1or Dvo\u0159\u00E1k lee.";
+  // The Cyrillic name goes through the engine as language 2 and comes back
+  // in its own characters.
+  const std::u16string text = u"El se\u00F1or \u0412\u0435\u0433\u0430 lee.";
   ASSERT_EQ(translator_->TranslateTextW(text.c_str(), &outer), S_OK);
   ASSERT_EQ(outer.results.size(), 1u);
   EXPECT_EQ(outer.results[0], text);

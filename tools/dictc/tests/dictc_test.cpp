@@ -177,6 +177,170 @@ TEST_F(DictcTest, BadParadigmLinesFailWithTheirLine) {
   }
 }
 
+// A closed catalogue with letters per class: each check refuses with the
+// line of the item at fault, whatever order the items come in.
+TEST_F(DictcTest, ClosedCatalogueChecksEachPositionForTheEntrysClass) {
+  CFeatureTable closed;
+  CDiagnostics loaded;
+  ASSERT_TRUE(closed.Load(WriteTemp("closed.txt",
+                                    "closed\n"
+                                    "val noun 0=n\nval verb 0=v\nval adverb 0=d\n"
+                                    "class n\npos paradigm-letter 3\npos ending 2\npos kind 31 bc\n"
+                                    "class v\npos paradigm-code 3\npos form 2\npos kind-of-verb 31 q\n"
+                                    "val very 31=x\n"
+                                    "class d\nval more 3=m\npos block 40-42 ab\n"),
+                          &loaded))
+      << loaded.messages().front();
+  struct Case {
+    const char* entry;  // lines after "dictionary SE"
+    const char* fault;  // with its line; "" compiles
+  };
+  const Case cases[] = {
+      {"entry casa\n  features noun, paradigm casa, kind=b\n  tr x\n", ""},
+      {"entry hablar\n  features paradigm hablar\n  features verb, 31=q\n  tr x\n", ""},
+      {"entry muy\n  features adverb, more\n  tr x\n", ""},
+      // a range documents each of its positions
+      {"entry muy\n  features adverb, block=aba\n  tr x\n", ""},
+      {"entry muy\n  features adverb, 42=ac\n  tr x\n", ":3: position 43 is not in the catalogue for class 'd'"},
+      // one position, two classes, two letter sets
+      {"entry casa\n  features noun, paradigm casa, 31=q\n  tr x\n",
+       ":3: letter 'q' is not one of the letters of position 31 for class 'n'"},
+      {"entry casa\n  features noun\n  features very\n  tr x\n",
+       ":4: letter 'x' is not one of the letters of position 31 for class 'n'"},
+      // a position by number is checked like a named one
+      {"entry casa\n  features noun, paradigm casa\n  features 130=1\n  tr x\n",
+       ":4: position 130 is not in the catalogue for class 'n'"},
+      {"entry muy\n  features adverb, 3=z\n  tr x\n",
+       ":3: letter 'z' is not one of the letters of position 3 for class 'd'"},
+      // the class may come after the items it checks
+      {"entry casa\n  features kind=c\n  features verb\n  tr x\n",
+       ":3: letter 'c' is not one of the letters of position 31 for class 'v'"},
+      // a paradigm of another class, or on a class that takes none
+      {"entry hablar\n  features noun, paradigm hablar\n  tr x\n",
+       ":3: paradigm hablar is a source-verb paradigm; an entry of class 'n' takes a source-noun one"},
+      {"entry casa\n  features adverb, paradigm casa\n  tr x\n",
+       ":3: paradigm casa: an entry of class 'd' takes no paradigm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    CDiagnostics d;
+    CompiledDictionary out;
+    CompileDictionarySource(WriteTemp("closed.dict", std::string("dictionary SE\n") + c.entry), closed,
+                            paradigms_, &out, &d);
+    if (*c.fault == 0) {
+      EXPECT_TRUE(d.ok()) << d.messages().front();
+      continue;
+    }
+    ASSERT_FALSE(d.ok());
+    EXPECT_NE(d.messages().front().find(std::string("closed.dict") + c.fault), std::string::npos)
+        << d.messages().front();
+  }
+}
+
+// An open table (no "closed") still takes a position it does not name, and
+// a second pos line of one position adds its letters instead of replacing.
+TEST_F(DictcTest, OpenTableTakesUnnamedPositionsAndJoinsLetterSets) {
+  CFeatureTable open;
+  CDiagnostics loaded;
+  ASSERT_TRUE(open.Load(WriteTemp("open.txt",
+                                  "val noun 0=n\npos first-kind 31 ab\npos second-kind 31 c\n"),
+                        &loaded));
+  EXPECT_EQ(open.Check('n', 31, 'c'), LetterCheck::kKnown);
+  EXPECT_EQ(open.Check('n', 31, 'a'), LetterCheck::kKnown);
+  EXPECT_EQ(open.Check('n', 31, 'z'), LetterCheck::kUnknownLetter);
+  EXPECT_EQ(open.Check('n', 130, '1'), LetterCheck::kUnknownPosition);
+  CDiagnostics d;
+  CompiledDictionary out;
+  CompileDictionarySource(WriteTemp("open.dict", "dictionary SE\nentry a\n  features noun, 130=1\n  tr x\n"),
+                          open, paradigms_, &out, &d);
+  EXPECT_TRUE(d.ok()) << d.messages().front();
+}
+
+TEST_F(DictcTest, BadFeatureTableLinesFailWithTheirLine) {
+  const std::string cases[][3] = {
+      {"class\n", "1", "expected: class LETTERS"},
+      {"pos a 3\nclass n\nval a 3=x\n", "3", "the name a is defined twice"},
+      {"closed now\n", "1", "expected pos, val, class or closed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[2]);
+    CDiagnostics d;
+    CFeatureTable table;
+    const std::string path = WriteTemp("bad_features.txt", c[0]);
+    ASSERT_FALSE(table.Load(path, &d));
+    EXPECT_NE(d.messages().front().find(path + ":" + c[1] + ": " + c[2]), std::string::npos)
+        << d.messages().front();
+  }
+}
+
+// The paradigm source split over files: the header of the first numbers the
+// paradigms of the others, and a message names the file it comes from.
+TEST_F(DictcTest, ParadigmSourceReadsSeveralFilesAsOne) {
+  const std::string header = WriteTemp("header.txt",
+                                       "header source-noun-max 10\nheader source-noun-forms 2\n"
+                                       "header source-adjective-max 20\n");
+  const std::string nouns = WriteTemp("nouns.txt", "paradigm source-noun 3 libro\n  forms o os\n");
+  CParadigmSet set;
+  CDiagnostics d;
+  ASSERT_TRUE(set.Load(std::vector<std::string>{header, nouns}, &d)) << d.messages().front();
+  ASSERT_NE(set.Find("libro"), nullptr);
+  EXPECT_EQ(set.Find("libro")->code, 3);
+  const struct {
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {"paradigm source-noun 11 x\n", ":1: paradigm x: number 11 is outside source-noun 1..10"},
+      {"  forms a b\n", ":1: forms outside a paradigm"},  // the last file's paradigm ended with it
+      {"paradigm source-noun 3 otro\n", ":1: paradigm otro has the code of libro"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    CParadigmSet bad;
+    CDiagnostics faults;
+    const std::string more = WriteTemp("more.txt", c.text);
+    EXPECT_FALSE(bad.Load(std::vector<std::string>{header, nouns, more}, &faults));
+    ASSERT_FALSE(faults.ok());
+    EXPECT_NE(faults.messages().front().find(more + c.fault), std::string::npos) << faults.messages().front();
+  }
+}
+
+// "part WORD PARADIGM" writes the block of word parts of a phrase: head word,
+// then word number, class letter, ending length and paradigm letter per part.
+TEST_F(DictcTest, PhrasePartsGoIntoTheBlockOfTheClass) {
+  CDiagnostics d;
+  CompiledDictionary out = Compile(
+      "dictionary SE\n"
+      "entry casa hablar\n  features noun, paradigm casa, part 1 casa, part 2 hablar\n  tr x\n"
+      "entry hablar casa\n  features verb, paradigm hablar, part 1 hablar\n  tr y\n",
+      &d);
+  ASSERT_TRUE(d.ok()) << d.messages().front();
+  ASSERT_EQ(out.entries.size(), 2u);
+  EXPECT_EQ(out.entries[0].entry.code.substr(130, 17), "11n1\x8D" "2v2)" "00000000");
+  EXPECT_EQ(out.entries[0].entry.code[39], 'x');  // the marker of the noun's block
+  EXPECT_EQ(out.entries[1].entry.code.substr(330, 17), "11v2)" "000000000000");
+  EXPECT_EQ(out.entries[1].entry.code[47], 'x');
+  const std::string cases[][2] = {
+      {"entry casa hablar\n  features adverb, part 1 casa\n  tr x\n", ":3: an entry of class 'd' takes no phrase parts"},
+      {"entry casa hablar\n  features noun, paradigm casa, part 2 hablar\n  tr x\n",
+       ":3: the first part must be word 1 with the entry's own paradigm"},
+      {"entry casa hablar\n  features noun, paradigm casa, part 1 hablar\n  tr x\n",
+       ":3: the first part must be word 1 with the entry's own paradigm"},
+      {"entry casa hablar\n  features noun, paradigm casa, part 1 casa, part 2 casa\n  tr x\n",
+       ":3: part 2: \"hablar\" ends with no form of paradigm casa"},
+      {"entry casa hablar\n  features noun, paradigm casa, part 3 casa\n  tr x\n", ":3: expected: part WORD PARADIGM"},
+      {"entry casa hablar\n  features noun, paradigm casa, part 2 hablar, part 1 casa\n  tr x\n",
+       ":3: at most four parts, in the order of their words"},
+      {"entry casa hablar\n  features noun, paradigm casa, part 1 house\n  tr x\n", ":3: part 1: house is no source paradigm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[0]);
+    CDiagnostics faults;
+    Compile("dictionary SE\n" + c[0], &faults);
+    ASSERT_FALSE(faults.ok());
+    EXPECT_NE(faults.messages().front().find(c[1]), std::string::npos) << faults.messages().front();
+  }
+}
+
 TEST_F(DictcTest, WrittenFileReadsBackThroughTheStore) {
   CDiagnostics d;
   CompiledDictionary out =

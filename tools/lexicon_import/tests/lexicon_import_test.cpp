@@ -1,0 +1,279 @@
+// The importer's steps on small fixtures: the walk of a printed transducer,
+// the tag table, paradigm matching against our paradigms, and entries that
+// the dictionary compiler takes as they are written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/dictc/dictionary_source.h"
+#include "tools/dictc/feature_table.h"
+#include "tools/dictc/paradigm_source.h"
+#include "tools/lexicon_import/entry_writer.h"
+#include "tools/lexicon_import/package_lexicon.h"
+#include "tools/lexicon_import/paradigm_match.h"
+#include "tools/lexicon_import/tag_table.h"
+#include "tools/lexicon_import/transducer_text.h"
+
+namespace {
+
+using namespace lexicon_import;
+
+const std::string kDictionaryDir = ZELVO_SE_DICTIONARY_DIR;
+
+// Section 0: a digit loop (a number pattern) beside "sí"; section 1, the
+// larger: "casa" -> "casa<n><f><sg>", "casas" -> "...<pl>", "a b" with a blank.
+constexpr char kPrinted[] =
+    "0\t1\t1\t1\t0.000000\t\n1\t1\t2\t2\t0.000000\t\n1\t0.000000\n0\t2\ts\ts\t0.000000\t\n"
+    "2\t3\t\xC3\xAD\t\xC3\xAD\t0.000000\t\n3\t0.000000\n"
+    "--\n"
+    "0\t1\tc\tc\t0.000000\t\n1\t2\ta\ta\t0.000000\t\n2\t3\ts\ts\t0.000000\t\n3\t4\ta\ta\t0.000000\t\n"
+    "4\t5\t@0@\t<n>\t0.000000\t\n5\t6\t@0@\t<f>\t0.000000\t\n6\t7\t@0@\t<sg>\t0.000000\t\n"
+    "4\t8\ts\t<n>\t0.000000\t\n8\t9\t@0@\t<f>\t0.000000\t\n9\t10\t@0@\t<pl>\t0.000000\t\n"
+    "0\t11\ta\ta\t0.000000\t\n11\t12\t@_SPACE_@\t@_SPACE_@\t0.000000\t\n12\t13\tb\tb\t0.000000\t\n"
+    "13\t14\t@0@\t<adv>\t0.000000\t\n7\t0.000000\n10\t0.000000\n14\t0.000000\n";
+
+std::vector<std::pair<std::string, std::string>> WalkAll(const std::string& text, int section) {
+  CTransducer t;
+  std::string error;
+  EXPECT_TRUE(t.Parse(text, section, &error)) << error;
+  std::vector<std::pair<std::string, std::string>> paths;
+  t.Walk([&](const std::string& a, const std::string& b) { paths.emplace_back(a, b); });
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+TEST(LexiconImportTransducer, WalksTheLargestSectionsPaths) {
+  const auto paths = WalkAll(kPrinted, -1);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"a b", "a b<adv>"}, {"casa", "casa<n><f><sg>"}, {"casas", "casa<n><f><pl>"}};
+  EXPECT_EQ(paths, expected);
+}
+
+TEST(LexiconImportTransducer, LeavesOutPathsThroughCycles) {
+  const auto paths = WalkAll(kPrinted, 0);
+  ASSERT_EQ(paths.size(), 1u);  // the endless digit family is gone, "sí" stays
+  EXPECT_EQ(paths[0].first, "s\xC3\xAD");
+}
+
+TEST(LexiconImportTransducer, RefusesMalformedLines) {
+  CTransducer t;
+  std::string error;
+  EXPECT_FALSE(t.Parse("0\t1\ta\n", -1, &error));
+  EXPECT_FALSE(t.Parse("x\t1\ta\ta\t0\n", -1, &error));
+}
+
+TEST(LexiconImportAnalyses, JoinsAndQueuesAreNotTaken) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* lemma;
+    size_t tags;
+  };
+  const Case cases[] = {
+      {"casa<n><f><sg>", true, "casa", 3},
+      {"comer<vblex><inf>+lo<prn><enc><p3><nt>", false, "", 0},
+      {"ver<vblex><pis><p1><pl># con mis propios ojos", false, "", 0},
+      {"pavo real<n><m><pl>", true, "pavo real", 3},
+      {"<n>", false, "", 0},
+  };
+  for (const Case& c : cases) {
+    const Analysis a = ParseAnalysis(c.text);
+    EXPECT_EQ(a.ok, c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(a.lemma, c.lemma) << c.text;
+    EXPECT_EQ(a.tags.size(), c.tags) << c.text;
+  }
+}
+
+class LexiconImportTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    tags_ = new CTagTable;
+    paradigms_ = new dictc::CParadigmSet;
+    std::string error;
+    ASSERT_TRUE(tags_->Load(std::string(ZELVO_SE_IMPORT_DIR) + "/tags.txt", &error)) << error;
+    dictc::CDiagnostics diagnostics;
+    paradigms_->Load(
+        std::vector<std::string>{kDictionaryDir + "/paradigm_header.txt", kDictionaryDir + "/paradigms_spanish.txt",
+                                 kDictionaryDir + "/paradigms_english.txt"},
+        &diagnostics);
+    ASSERT_TRUE(diagnostics.ok()) << diagnostics.messages().front();
+  }
+  static void TearDownTestSuite() {
+    delete tags_;
+    delete paradigms_;
+  }
+
+  // The paradigm the forms (surface, tags after the class) choose.
+  static ParadigmMatch Match(const std::string& lemma, const std::string& formClass,
+                             const std::vector<std::pair<std::string, std::vector<std::string>>>& forms,
+                             dictc::ParadigmClass cls) {
+    ListedForms listed;
+    for (const auto& [surface, tags] : forms)
+      for (const FormKey& key : tags_->KeysOf(formClass, tags)) listed[key].insert(surface);
+    std::vector<const dictc::Paradigm*> candidates;
+    for (const dictc::Paradigm& p : paradigms_->paradigms())
+      if (p.cls == cls && !tags_->IsReserved(formClass, p.name)) candidates.push_back(&p);
+    return MatchParadigm(lemma, listed, candidates, tags_->FormsOf(formClass));
+  }
+
+  static CTagTable* tags_;
+  static dictc::CParadigmSet* paradigms_;
+};
+
+CTagTable* LexiconImportTest::tags_ = nullptr;
+dictc::CParadigmSet* LexiconImportTest::paradigms_ = nullptr;
+
+TEST_F(LexiconImportTest, TagTableGivesFormKeys) {
+  const CTagTable::ClassRule* rule = tags_->ClassOf({"vblex", "pron", "inf"});
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->name, "verb");
+  EXPECT_EQ(rule->extras, std::vector<std::string>{"pronominal"});
+  ASSERT_NE(tags_->ClassOf({"np", "ant"}), nullptr);
+  EXPECT_EQ(tags_->ClassOf({"np", "ant"})->name, "");  // skipped: the names table's
+  EXPECT_EQ(tags_->ClassOf({"zz"}), nullptr);
+  // "mf" stands for both genders: forms 1 and 2 of an adjective.
+  const std::vector<FormKey> keys = tags_->KeysOf("adjective", {"mf", "sg"});
+  const auto& forms = tags_->FormsOf("adjective");
+  EXPECT_EQ(keys, (std::vector<FormKey>{forms.at(2), forms.at(1)}));
+  // The gender of a noun is not part of its form.
+  EXPECT_EQ(tags_->KeysOf("noun", {"f", "pl"}), std::vector<FormKey>{tags_->FormsOf("noun").at(2)});
+  EXPECT_EQ(tags_->FormsOf("verb").at(38), tags_->FormsOf("verb").at(44));  // -ra and -se
+}
+
+TEST_F(LexiconImportTest, FormsChooseTheParadigm) {
+  using PC = dictc::ParadigmClass;
+  struct Case {
+    const char* lemma;
+    const char* formClass;
+    PC cls;
+    std::vector<std::pair<std::string, std::vector<std::string>>> forms;
+    const char* paradigm;
+    const char* stem;
+  };
+  const Case cases[] = {
+      {"llegar",
+       "verb",
+       PC::kSourceVerb,
+       {{"llegar", {"inf"}}, {"llegu\x82", {"ifi", "p1", "sg"}}, {"llego", {"pri", "p1", "sg"}}},
+       "llegar",
+       "lleg"},
+      {"cami\xA2n",
+       "noun",
+       PC::kSourceNoun,
+       {{"cami\xA2n", {"m", "sg"}}, {"camiones", {"m", "pl"}}},
+       "masc-on-ones",
+       "cami"},
+      {"papel", "noun", PC::kSourceNoun, {{"papel", {"m", "sg"}}, {"papeles", {"m", "pl"}}}, "masc-es", "papel"},
+      {"city",
+       "english-noun",
+       PC::kTargetNoun,
+       {{"city", {"sg"}}, {"cities", {"pl"}}, {"citys", {"pl"}}},
+       "noun-ies",
+       "cit"},
+      {"go",
+       "english-verb",
+       PC::kTargetVerb,
+       {{"go", {"inf"}}, {"goes", {"pri", "p3", "sg"}}, {"went", {"past"}}, {"gone", {"pp"}}},
+       "go",
+       ""},
+      {"beautiful", "english-adjective", PC::kTargetAdjective, {{"beautiful", {}}}, "adj-more", "beautiful"},
+  };
+  for (const Case& c : cases) {
+    const ParadigmMatch m = Match(c.lemma, c.formClass, c.forms, c.cls);
+    ASSERT_NE(m.paradigm, nullptr) << c.lemma;
+    EXPECT_TRUE(m.exact) << c.lemma;
+    EXPECT_EQ(m.paradigm->name, c.paradigm) << c.lemma;
+    EXPECT_EQ(m.stem, c.stem) << c.lemma;
+  }
+}
+
+TEST_F(LexiconImportTest, FormsNoParadigmGeneratesGetTheNearest) {
+  // "acentuar" as the package has it: its future subjunctive misspelt.
+  const ParadigmMatch m =
+      Match("acentuar", "verb",
+            {{"acentuar", {"inf"}}, {"acent\xA3o", {"pri", "p1", "sg"}}, {"acentuarre", {"fts", "p1", "sg"}}},
+            dictc::ParadigmClass::kSourceVerb);
+  ASSERT_NE(m.paradigm, nullptr);
+  EXPECT_FALSE(m.exact);
+  EXPECT_EQ(m.paradigm->name, "continuar");
+  EXPECT_EQ(m.wrong, 1);
+}
+
+// Entries written from a few package lines compile under the catalogue and
+// our paradigms; a word of the core dictionary (or a form of one) is not
+// written again, a lemma of both genders gives two entries, and a pair the
+// analyses contradict none.
+TEST_F(LexiconImportTest, WrittenEntriesCompile) {
+  CPackageLexicon lexicon(*tags_);
+  lexicon.AddPair("casa<n><f>", "house<n>", true);
+  lexicon.AddPair("camión<n><m>", "lorry<n>", true);
+  lexicon.AddPair("camión<n><m>", "truck<n>", true);
+  lexicon.AddPair("llegar<vblex>", "arrive<vblex>", true);
+  lexicon.AddPair("quejarse<vblex><pron>", "complain<vblex>", true);
+  lexicon.AddPair("hoy<adv>", "today<adv>", true);
+  lexicon.AddPair("pavo real<n><m>", "peacock<n>", true);
+  lexicon.AddPair("Ucrania<np><loc><f>", "Ukraine<np><loc>", true);
+  lexicon.AddPair("rápidamente<adv>", "quickly<adv>", true);
+  lexicon.AddPair("león<n>", "lion<n>", true);      // a masculine and a feminine entry
+  lexicon.AddPair("acceso<n><f>", "fit<n>", true);  // feminine, analysed masculine only
+
+  for (const char* line : {"camión\tcamión<n><m><sg>", "camiones\tcamión<n><m><pl>", "llegar\tllegar<vblex><inf>",
+                           "llegué\tllegar<vblex><ifi><p1><sg>", "llego\tllegar<vblex><pri><p1><sg>",
+                           "quejar\tquejarse<vblex><pron><inf>", "león\tleón<n><m><sg>", "leones\tleón<n><m><pl>",
+                           "leona\tleón<n><f><sg>", "leonas\tleón<n><f><pl>", "acceso\tacceso<n><m><sg>"}) {
+    const std::string text = line;
+    lexicon.AddSpanishForm(text.substr(0, text.find('\t')), text.substr(text.find('\t') + 1));
+  }
+  for (const char* line : {"lorry\tlorry<n><sg>", "lorries\tlorry<n><pl>", "arrive\tarrive<vblex><inf>",
+                           "arrived\tarrive<vblex><past>", "arriving\tarrive<vblex><ger>"}) {
+    const std::string text = line;
+    lexicon.AddEnglishForm(text.substr(0, text.find('\t')), text.substr(text.find('\t') + 1));
+  }
+  // The core has "casa" and the adjective "rápido" (whose form 5 is rápidamente).
+  const std::string core = testing::TempDir() + "lexicon_import_core.txt";
+  std::ofstream(core)
+      << "dictionary SE\nentry casa\n  features noun, paradigm fem-s, thing\n  tr house | noun\n"
+         "entry r\xC3\xA1pido\n  features adjective, paradigm a-o-a, after-noun\n  tr quick | adj-er-ly\n";
+  CoreWords coreWords;
+  std::string error;
+  ASSERT_TRUE(ReadCoreWords({core}, *paradigms_, &coreWords, &error)) << error;
+  CEntryWriter writer(*tags_, *paradigms_, lexicon, coreWords);
+  std::ostringstream out, report;
+  writer.WriteSpanishEnglish(out, report);
+  const std::string text = out.str();
+  for (const char* expected :
+       {"entry camión\n  features noun, paradigm masc-on-ones, thing\n  tr lorr | noun-ies\n  homonym\n  tr truck | "
+        "noun\n",
+        "entry llegar\n  features verb, paradigm llegar, transitive\n  tr arriv | verb-e\n",
+        "entry quejar\n  features verb, paradigm hablar, pronominal\n", "entry hoy\n  features adverb\n  tr today\n",
+        "entry pavo real\n  features noun, thing, masculine-singular, no-noun-paradigm\n",
+        "entry león\n  features noun, paradigm masc-on-ones, thing\n  tr lion | noun\n",
+        "entry leona\n  features noun, paradigm fem-s, thing\n  tr lion | noun\n",
+        "entry Ucrania\n  features noun, no-noun-paradigm, place, geographic, keeps-case, feminine-singular\n"
+        "  tr Ukraine | proper\n"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
+  EXPECT_EQ(text.find("entry casa\n"), std::string::npos);
+  EXPECT_EQ(text.find("entry rápidamente"), std::string::npos);
+  EXPECT_EQ(text.find("entry acceso"), std::string::npos);
+  EXPECT_EQ(writer.counts().inCore, 2);
+
+  const std::string source = testing::TempDir() + "lexicon_import_out.txt";
+  std::ofstream(source) << text;
+  dictc::CDiagnostics diagnostics;
+  dictc::CFeatureTable features;
+  ASSERT_TRUE(features.Load(kDictionaryDir + "/catalogue.txt", &diagnostics));
+  dictc::CompiledDictionary compiled;
+  dictc::CompileDictionarySource(source, features, *paradigms_, &compiled, &diagnostics);
+  EXPECT_TRUE(diagnostics.ok()) << diagnostics.messages().front();
+  EXPECT_EQ(compiled.entries.size(), 8u);
+  std::remove(core.c_str());
+  std::remove(source.c_str());
+}
+
+}  // namespace
