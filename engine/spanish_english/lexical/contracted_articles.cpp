@@ -1,7 +1,7 @@
-// The per-word number and contraction rules at wordCount. So far: the
-// contracted preposition and article ("al" = "a" + "el", "del" = "de" + "el")
-// is split into the preposition and an article word that translates to
-// nothing; the article keeps the last character of the source span.
+// The contracted preposition and article ("al" = "a" + "el", "del" = "de" +
+// "el") is split into the preposition and an article word that translates to
+// nothing; the article keeps the last character of the source span. Called by
+// the per-word number rules (number_rules.cpp).
 #include <cstring>
 
 #include "engine/core/engine.h"
@@ -15,10 +15,6 @@ namespace {
 
 // An article: "t0aa00000" and twenty blanks (the code behind them is kept).
 constexpr char kArticleTemplate[] = "t0aa00000                    ";
-
-bool IsContracted(CEngine* e, int16_t p) {
-  return GetPrepositionCode5At(e, p) == '1' || GetCodeAt(e, p, 402) == '+';
-}
 
 }  // namespace
 
@@ -40,10 +36,4 @@ void SplitContractedArticle(CEngine* engine, int16_t p) {
   SetCodeAt(engine, p, byCode5 ? 5 : 402, '0');
   SetCodeAt(engine, a, 5, '0');
   SetCodeAt(engine, a, 402, '0');
-}
-
-void ApplyNumberRulesAtWord(CEngine* engine) {
-  const int16_t p = engine->wordCount;
-  if (!IsValidPosition(engine, p)) return;
-  if (IsContracted(engine, p)) SplitContractedArticle(engine, p);
 }

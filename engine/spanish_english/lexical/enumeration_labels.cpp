@@ -10,7 +10,6 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/lexical/scanner_stand_ins.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 

@@ -7,16 +7,7 @@
 
 void RecognizeProperNameAt(CEngine*) {}
 int16_t NumberRulesHook(CEngine*) { return 0; }
-void ApplyNumeralRules(CEngine*) {}
 void TranslateDateExpressions(CEngine*) {}
 void FoldParticleIntoVerb(CEngine*) {}
 void RecognizePhraseAtWord(CEngine*) {}
-void FoldParticleIntoNextWord(CEngine*) {}
-void ResolvePosFirstPass(CEngine*) {}
-void RunAdjGram(CEngine*) {}
 void RunVerbGram(CEngine*) {}
-void ResolvePosSecondPass(CEngine*) {}
-void ApplyLexicalWordRules(CEngine*) {}
-void ApplyNounGroupGrammar(CEngine*) {}
-void DropMarkedReadings(CEngine*) {}
-void ResolveLatticeHomonyms(CEngine*) {}

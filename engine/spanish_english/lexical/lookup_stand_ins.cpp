@@ -4,11 +4,6 @@
 #include "engine/core/class_tests.h"
 #include "engine/core/grammar_codes.h"
 
-// Replaced when its owner lands: the degree letter of the adjective readings.
-void SetComparisonDegree(CEngine* engine, int16_t pos, int16_t degree) {
-  SetCodeOfClassAt(engine, pos, 'a', 31, degree == 1 ? 'q' : 's');
-}
-
 // Replaced when its owner lands: no government frames are read yet.
 void GetGovernmentAt(CEngine*, GovernmentFrame* out, int16_t, char, int16_t, int16_t) { *out = GovernmentFrame{}; }
 
@@ -21,6 +16,5 @@ int16_t CanHeadNounGroup(CEngine* engine, CWord* word) {
 // Replaced when its owner lands: no valency frames are matched yet.
 int16_t CanMatchValencyFrame(CEngine*, int16_t, char, int16_t) { return 0; }
 void MatchValencySlots(CEngine*, ValencySlot*, int16_t, int16_t, char, CWord*, CWord*, int16_t) {}
-// Replaced when their owners land.
-void TranslateEnoughEvery(CEngine*, int16_t) {}
+// Replaced when its owner lands.
 void TranslateWouldLike(CEngine*, int16_t) {}

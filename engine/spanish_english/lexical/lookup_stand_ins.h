@@ -32,5 +32,4 @@ void MatchValencySlots(CEngine* engine, ValencySlot* frame, int16_t alternative,
                        CWord* first, CWord* second, int16_t unused);
 
 // --- Transfer and output rules -------------------------------------------------------------
-void TranslateEnoughEvery(CEngine* engine, int16_t pos);
 void TranslateWouldLike(CEngine* engine, int16_t pos);

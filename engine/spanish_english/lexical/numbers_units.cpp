@@ -11,9 +11,9 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
-#include "engine/spanish_english/lexical/tokenizer_stand_ins.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ int16_t AddUnitWord(CEngine* e, const char* unit, const char* number) {
   LookUpEntry(e, e->unitText, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt,
               &e->lookupStart, 0, nullptr, nullptr);
   if (found && LookUpToken(e, e->unitText, 0, 0)) {
-    if (std::strlen(number) > 1 || number[0] > '1') ForcePluralAt(e, e->wordCount, 'n');
+    if (std::strlen(number) > 1 || number[0] > '1') ForcePluralAt(e, e->wordCount);
     AddTranslationAt(e, e->wordCount, e->numberPart, 0);
     return 1;
   }

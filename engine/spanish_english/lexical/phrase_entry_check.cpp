@@ -120,9 +120,13 @@ void PrepareBuffer(CPhraseCheck& c) {
 bool IsLower(char ch) { return (CharClassOf(ch) & CHAR_LOWER) != 0; }
 bool IsUpper(char ch) { return (CharClassOf(ch) & CHAR_UPPER) != 0; }
 
+// "nueva York": a capital after a token written in lower case is no part of
+// a lower-case entry. The tokenizer has folded `tokenText` by now, so its
+// written form decides ("Nueva York" stands).
 bool RefusedByCase(const CPhraseCheck& c) {
-  return c.entryCount > 1 && IsLower(c.entries[0].text[0]) && IsUpper(c.entries[1].text[0]) &&
-         IsLower(c.e->tokenText[0]) && IsLower(c.e->lookupRecord.headword[0]);
+  const char* token = c.sentenceForm ? c.e->tokenText : c.e->savedToken;
+  return c.entryCount > 1 && IsLower(c.entries[0].text[0]) && IsUpper(c.entries[1].text[0]) && IsLower(token[0]) &&
+         IsLower(c.e->lookupRecord.headword[0]);
 }
 
 bool EndsWithPreposition(const char* lemma) {

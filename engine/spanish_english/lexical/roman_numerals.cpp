@@ -14,7 +14,7 @@
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
-#include "engine/spanish_english/lexical/tokenizer_stand_ins.h"
+#include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 
 namespace {
@@ -67,7 +67,7 @@ bool ReadRomanLetters(char* t, RomanCase* letters) {
 bool TakeRomanOrdinal(CEngine* e) {
   const char* t = e->tokenText;
   if (std::strchr("ILVX", t[0]) == nullptr || (std::strlen(t) <= 2 && t[0] != 'X')) return false;
-  if (!RecognizeOrdinalNumeral(e, t)) return false;
+  if (!ReadOrdinalNumber(e, t)) return false;
   AddWordFromLookup(e, e->entryRecords[0], e->wordCount);
   if (CWord* word = GetWordAt(e, e->wordCount)) word->tokenClass = 'N';
   return true;

@@ -1,17 +1,16 @@
-// Operations of later stages that the token scanner, the punctuation words and
-// the enumeration labels call, declared here until their owners land. Each is
-// defined in scanner_stand_ins.cpp with the least behaviour these callers need;
-// replaced when its owner lands (the owner moves the declaration into its own
-// header and deletes both entries here).
+// Operations of later stages that the compound rules call, declared here
+// until their owners land. Each is defined in scanner_stand_ins.cpp, weak,
+// with the least behaviour these callers need; the owner's definition replaces
+// it (the owner moves the declaration into its own header and deletes both
+// entries here).
 #pragma once
 
 #include <cstdint>
 
 class CEngine;
 
-// The slash-compound rule: always takes the token (1). Stand-in: the token's
-// default word stays as it is.
-int16_t SplitSlashToken(CEngine* engine);
-
-// The hyphenated-token rule: 1 when it took the token. Stand-in: 0.
-int16_t SplitHyphenToken(CEngine* engine);
+// The PREFIX table's English for a Spanish prefix: when text (a buffer of at
+// least 11 bytes) is the first string of a record, it is replaced by the
+// record's second string and 1 is the answer; 0 otherwise. Stand-in: reads
+// the loaded table itself.
+int16_t TranslatePrefix(CEngine* engine, char* text);

@@ -18,6 +18,7 @@
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/slot_rules.h"
+#include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace lexical {
 

@@ -9,8 +9,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/lexical/scanner_stand_ins.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
+#include "engine/spanish_english/lexical/unlisted_tokens.h"
 
 namespace {
 
@@ -21,6 +21,8 @@ static_assert(sizeof(kDefaultCodeHead) - 1 == 30);
 constexpr int kSentenceEndPosition = 3;  // '1': a sentence ends at this mark
 constexpr int kCaseLetterPosition = 29;
 constexpr char kConfirmed = '1';
+constexpr int kRomanMarkPosition = 4;
+constexpr char kRomanMark = 'R';
 
 // Code letters of a mark before which a new sentence can start; the inverted
 // marks pass a confirmation on only to the narrower set.
@@ -41,6 +43,11 @@ bool EndsSentenceBefore(CEngine* e, int16_t q, const char* marks) {
   return InSet(reading->grammarCode[0], marks) || std::strstr(word->text, "..") != nullptr;
 }
 
+// A roman label ("IV.") holds its value in code positions 2-3 (4 'R'); its
+// class letter alone marks the sentence end, so no confirmation is written
+// over the value.
+bool TakesConfirmation(CEngine* e, int16_t q) { return GetCodeAt(e, q, kRomanMarkPosition) != kRomanMark; }
+
 bool StartsSentence(const char* text) {
   return (CharClassOf(text[0]) & CHAR_UPPER) != 0 || FindCharOfSet(kDigitsAndSigns, text) != 0;
 }
@@ -53,7 +60,8 @@ void ConfirmSentenceEnd(CEngine* e, const char* text) {
   const int16_t opening = CountOpeningMarksBefore(e, p);
   if (p - opening != 1) {
     const int16_t q = static_cast<int16_t>(p - opening - 1);
-    if (IsValidPosition(e, q) && EndsSentenceBefore(e, q, kEndMarksBeforeToken) && StartsSentence(text))
+    if (IsValidPosition(e, q) && EndsSentenceBefore(e, q, kEndMarksBeforeToken) && StartsSentence(text) &&
+        TakesConfirmation(e, q))
       SetCodeAt(e, q, kSentenceEndPosition, kConfirmed);
   }
   if (p <= 2) return;
@@ -64,7 +72,7 @@ void ConfirmSentenceEnd(CEngine* e, const char* text) {
     return;
   const int16_t q = static_cast<int16_t>(p - 2 - openingBefore);
   if (IsValidPosition(e, q) && EndsSentenceBefore(e, q, kEndMarksBeforeInverted) &&
-      GetCodeAt(e, before, kSentenceEndPosition) == kConfirmed)
+      GetCodeAt(e, before, kSentenceEndPosition) == kConfirmed && TakesConfirmation(e, q))
     SetCodeAt(e, q, kSentenceEndPosition, kConfirmed);
 }
 

@@ -109,6 +109,9 @@ bool InsertBlank(CEngine* e, int pos) {
   e->window[pos] = ' ';
   ++e->windowLength;
   ShiftPositionMaps(e->wordInfo, pos);
+  // The maps of the text carried into the next window lie behind the window
+  // and moved with it.
+  if (e->endOfInput == 0 && e->wordInfo.cutShift >= pos) ++e->wordInfo.cutShift;
   return true;
 }
 

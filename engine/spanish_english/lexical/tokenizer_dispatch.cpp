@@ -11,8 +11,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
-#include "engine/spanish_english/lexical/scanner_stand_ins.h"
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
+#include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/tokenizer_stand_ins.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
@@ -238,7 +238,7 @@ TokenEnd TokenizeMixed(CEngine* engine) {
   BuildTokenKey(engine, key, kWholeRest - static_cast<int>(std::strlen(engine->tokenText)), false);
   if (LookUpAndBuild(engine, key, false)) return TokenEnd::kFound;
   MarkCase(engine, engine->tokenText);
-  if (RecognizeOrdinalNumeral(engine, engine->tokenText)) {
+  if (ReadOrdinalNumber(engine, engine->tokenText)) {
     AddCurrentWord(engine);
     return TokenEnd::kNext;
   }

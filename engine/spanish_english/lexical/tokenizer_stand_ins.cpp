@@ -1,10 +1,6 @@
-// Stand-ins for operations of later stages (see tokenizer_stand_ins.h); each
-// is replaced when its owner lands.
+// Stand-ins for operations of later stages (see tokenizer_stand_ins.h); weak,
+// so that each owner's definition replaces them.
 #include "engine/spanish_english/lexical/tokenizer_stand_ins.h"
 
-// Replaced when its owner lands: the other word rules see the token.
-int16_t RecognizeOrdinalNumeral(CEngine*, const char*) { return 0; }
-int16_t TranslateRePrefix(CEngine*, const char*, DictEntryRecord*) { return 0; }
-
-// Replaced when its owner lands: the number stays as the dictionary gave it.
-void ForcePluralAt(CEngine*, int16_t, char) {}
+// Stand-in, replaced when its owner lands: the other word rules see the token.
+__attribute__((weak)) int16_t TranslateRePrefix(CEngine*, const char*, DictEntryRecord*) { return 0; }

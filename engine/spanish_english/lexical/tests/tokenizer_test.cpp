@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/rule_services.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
 namespace {
@@ -46,11 +47,15 @@ TEST_F(TokenizerTest, UnknownTokenIsFixedText) {
 }
 
 TEST_F(TokenizerTest, TwoWordEntryTakesTheSourceCase) {
-  Tokenize("vivo en Nueva york .");
-  ASSERT_EQ(Texts(), "vivo|en|nueva york|.");
+  Tokenize("vivo en Nueva York .");
+  ASSERT_EQ(Texts(), "vivo|en|nueva York|.");
   EXPECT_EQ(Word(3)->caseMark, 'L');
   EXPECT_EQ(Translation(3), "New York");
   EXPECT_EQ(Word(3)->endPos, 18);  // the blank behind "York"
+
+  // A capital after a token written in lower case is no part of the entry.
+  Tokenize("vivo en nueva York .");
+  EXPECT_EQ(Texts(), "vivo|en|nueva|york|.");
 }
 
 // Agreement letters of number words: code positions 2 to 4.
@@ -100,6 +105,13 @@ TEST_F(TokenizerTest, SizeUnits) {
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Translation(1, 0), "10");
   EXPECT_EQ(Translation(1, 1), "KB");
+  EXPECT_EQ(CanBeSingularAt(e(), 1, 'n'), 0);  // "10 KB" is plural
+  EXPECT_NE(CanBePluralAt(e(), 1, 'n'), 0);
+
+  Tokenize("1KB");
+  ASSERT_EQ(Count(), 1);
+  EXPECT_NE(CanBeSingularAt(e(), 1, 'n'), 0);
+  EXPECT_EQ(CanBePluralAt(e(), 1, 'n'), 0);
 
   Tokenize("5kg");
   EXPECT_EQ(Texts(), "5|kg");
@@ -195,6 +207,31 @@ TEST_F(TokenizerTest, word_limit_carries_the_rest_of_the_window) {
   EXPECT_EQ(std::string(e()->carryText, size_t(e()->carryLength)), "x x x x");
   EXPECT_EQ(e()->wordInfo.cutShift, 2 * kWindowWordMax);
   EXPECT_EQ(e()->windowLength, 2 * kWindowWordMax);
+}
+
+// A cut long token inserts a blank: the carried text behind the window moves
+// with it, so the rest of the window and the carried text stay apart.
+TEST_F(TokenizerTest, long_token_cut_moves_the_carried_text) {
+  std::string text(130, 'a');
+  for (int i = 0; i < 250; ++i) text += " x";
+  text += " ";
+  SetWindow(text);
+  e()->endOfInput = 0;
+  std::memcpy(e()->carryText, "zz", 2);
+  e()->carryLength = 2;
+  CWordInfoTable& table = e()->wordInfo;
+  table.cutShift = e()->windowLength;
+  table.carriedCount = 2;
+  table.startMap[table.cutShift] = 900;
+  table.startMap[table.cutShift + 1] = 901;
+  delete e()->wordList;
+  e()->wordList = new CWordList(nullptr, nullptr);
+  TokenizeSentence(e());
+  ASSERT_EQ(Count(), kWindowWordMax);
+  EXPECT_EQ(Text(2), "aaaa");
+  EXPECT_EQ(std::string(e()->carryText, size_t(e()->carryLength)), "x x x x x x zz");
+  EXPECT_EQ(table.carriedCount, e()->carryLength);
+  EXPECT_EQ(table.startMap[table.cutShift + table.carriedCount - 2], 900);
 }
 
 TEST_F(TokenizerTest, InitialCapitalAndReadingTags) {

@@ -202,10 +202,12 @@ TEST_F(SpecialTokensTest, RomanNumeralForms) {
       {"casa ( iv ) casa", 2, "(iv)", 'h', "04"},
       {"( iv ) casa", 1, "(iv)", '\xE9', "04"},  // a label at the start
       {"IV . texto", 1, "IV.", '\xE9', "04"},
+      {"IV . Texto", 1, "IV.", '\xE9', "04"},   // the sentence end keeps the value
       {"casa XX", 2, "XX", 'h', "20"},
       {"casa \x95X casa", 2, "XX", 'h', "20"},  // 0x95 reads as X
       {"casa V casa", 2, "v", 0, ""},             // the letter name
       {"casa ( V ) casa", 2, "(V)", 'h', "05"},
+      {"casa V . casa", 2, "V.", 'h', "05"},       // the period form takes it too
       {"casa C casa", 2, "C", 0, ""},             // no roman letter here
       {"casa IIII casa", 2, "IIII", 0, ""},       // no numeral
   };
@@ -222,6 +224,16 @@ TEST_F(SpecialTokensTest, RomanNumeralForms) {
     EXPECT_EQ(std::string() + CodeAt(c.position, 2) + CodeAt(c.position, 3), c.value);
     EXPECT_EQ(CodeAt(c.position, 4), 'R');
   }
+}
+
+TEST_F(SpecialTokensTest, OrdinalsBecomeTheOrdinalsWord) {
+  Tokenize("casa II\xA7 casa");
+  ASSERT_EQ(Count(), 3);
+  EXPECT_EQ(Translation(2), "IInd");
+  EXPECT_EQ(Word(2)->tokenClass, 'N');
+  Tokenize("casa 2-da casa");  // the hyphen before an ordinal ending goes
+  ASSERT_EQ(Count(), 3);
+  EXPECT_EQ(Translation(2), "2nd");
 }
 
 TEST_F(SpecialTokensTest, RomanNumeralBeforeCapitalInMidSentenceLeavesThePeriod) {

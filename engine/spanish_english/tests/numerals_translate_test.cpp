@@ -1,0 +1,77 @@
+// Numerals, quantities, clock times, ages, colour shades and interrogatives
+// through the lexical phase over the direction's dictionary (BUILD/data/SE):
+// a sentence is tokenised and RunLexicalPhase builds its sentence; each
+// position shows the translations of its word's first reading.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/word_access.h"
+#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+#include "engine/spanish_english/lexical/tokenizer.h"
+
+namespace {
+
+#if defined(ZELVOLDB_MODULE)
+
+class NumeralsTranslateTest : public CDictionaryEngineTest {
+ protected:
+  // The lexical phase over `text` (engine text); the sentence positions as
+  // "translations of reading 0" joined by " | ".
+  std::string Run(const std::string& text) {
+    RunLexical(text);
+    CEngine* e = engine_;
+    std::string out;
+    for (int16_t i = 0; e->sentence != nullptr && i < e->sentence->Count(); ++i) {
+      if (i > 0) out += " | ";
+      const CHomonym* h = FirstHomonym(GetWordAt(e, i));
+      for (int t = 0; h != nullptr && t < h->Count(); ++t) out += std::string(t > 0 ? " " : "") + h->GetAt(t)->text;
+    }
+    return out;
+  }
+};
+
+struct Case {
+  const char* source;
+  const char* expected;  // a run of whole positions of the result
+};
+
+// The acceptance cases: each construction ends as the words shown (the
+// English forms of coded translations are built later, so "blu" is still a
+// stem here, and numerals read as digits).
+constexpr Case kCases[] = {
+    {"a las 14", "to | 2 p.m."},
+    {"a las 20", "to | 8 p.m."},
+    {"a las 12", "to | 12 p.m."},  // noon
+    {"a las 24", "to | 12 a.m."},  // midnight
+    {"a las 10:30", "to | 10:30"},
+    {"son las dos y diez", "it is 10 after 2"},
+    {"son las tres menos cuarto", "it is a quarter of 3"},
+    {"es la una", "it is 1 o'clock"},
+    {"dos kilos y medio", "2 | kilo | and a half"},
+    {"cinco veces m\xA0s", "5 times as | more"},
+    {"dos veces", "twice"},
+    {"de 5 a 10", "from 5 to 10"},
+    {"1990 y 2000", "1990 | and | 2000"},
+    {"dos o tres", "2 or 3"},
+    {"azul claro", "light blu"},
+    {"\xA8 Como est\xA0s ?", "how"},
+    {"el 1\xA7 piso", "the | 1st"},
+    {"la 2\xA6 casa", "the | 2nd"},
+    {"voy adonde vives", "to | where"},
+    {"al cine", "to | @ | cinema"},
+    {"los mayores de 18 a\xA4os", "the | person older | of | 18"},
+    {"un hombre mayor de 30 a\xA4os", "older | of | 30"},
+};
+
+TEST_F(NumeralsTranslateTest, ConstructionsBecomeTheirEnglishWords) {
+  for (const Case& c : kCases) {
+    const std::string result = " | " + Run(c.source) + " | ";
+    EXPECT_NE(result.find(" | " + std::string(c.expected) + " | "), std::string::npos)
+        << c.source << " gave" << result;
+  }
+}
+
+#endif
+
+}  // namespace
