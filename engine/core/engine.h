@@ -139,9 +139,10 @@ class CEngine {
 
   // ---- Automaton state (owner: group automata) ------------------------------
   NounGroupState nounGroupState;
-  int16_t nounGroupStack[kNounGroupStackMax][3] = {};  // first, head, third
-  int16_t segmentStart = 0;
-  int16_t markerPosition = 0;
+  int32_t mixedClassesLeft = 0;  // a part-of-speech pass left a word with readings of several classes
+  int32_t classRulesLocked = 0;  // set: ApplyWordClassRules does nothing for the rest of the window
+  int32_t posTraining = 1;       // 0: the part-of-speech scores leave the shared rule weights as they are
+  AdjGramMarks adjGramMarks;
 
   // ---- Clause area, to the end (owner: clause analysis) ---------------------
   // Fields in their fixed order; the record types and slot counts are in

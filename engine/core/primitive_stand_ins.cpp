@@ -16,20 +16,11 @@ int16_t ApplyAgedRule(CEngine*, int16_t, int16_t) { return 0; }
 int FindGroupNoun(CEngine*, int, int, char) { return -1; }
 
 // Replaced when its owner lands.
-int16_t GroupOpensWithNoun(CEngine* e, int16_t g) {
-  if (e == nullptr || g < 0 || g >= kNounGroupStackMax) return 0;
-  return IsNounAt(e, e->nounGroupStack[g][1]);
-}
-
-// Replaced when its owner lands.
 int16_t WordIsAdverbCode20n(CEngine* e, CWord* word) {
   if (WordGetCodeOfClass(e, word, 'd', 20) == 'n') return 1;
   if (!AnyReading(word, [](CHomonym* h) { return std::strchr(h->shortCode, '\x1F') != nullptr; })) return 0;
   return WordHasCodeIn(e, word, 'd', 2, "zp") || WordGetCodeOfClass(e, word, 'd', 3) == 'n';
 }
-
-// Replaced when its owner lands: the slot stays as it is.
-void ResolveSlotNounGroup(CEngine*, int16_t, int16_t, int16_t, int16_t, int16_t) {}
 
 // Replaced when its owner lands.
 char PairedMarkCode(CEngine*, char c) {

@@ -38,7 +38,7 @@ int16_t CanBePluralAt(CEngine* engine, int pos, char cls);
 int16_t CanBeSingularAt(CEngine* engine, int pos, char cls);
 // The noun of the group reaching pos (direction 0 left, 1 right); -1 when none.
 int FindGroupNoun(CEngine* engine, int pos, int direction, char cls);
-// 1 when the head word of noun-group stack entry g is a noun.
+// 1 when the opening word of noun-group record g is a noun (group_positions.h).
 int16_t GroupOpensWithNoun(CEngine* engine, int16_t g);
 
 // 1 when the first adverb reading's letter 20 is 'n' (with the 0x1F rule).

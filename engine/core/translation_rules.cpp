@@ -125,9 +125,9 @@ bool SetPossessiveForms(CEngine* e, int16_t c) {
 }  // namespace
 
 int16_t MakePossessiveForm(CEngine* e, int16_t g) {
-  if (e == nullptr || g <= 1 || g >= kNounGroupStackMax) return 0;
-  const int16_t c = e->nounGroupStack[g][1];
-  const int16_t d = e->nounGroupStack[g - 2][1];
+  if (e == nullptr || g <= 1 || g >= kGroupRecordMax) return 0;
+  const int16_t c = e->nounGroupState.groupRecords[g].open;
+  const int16_t d = e->nounGroupState.groupRecords[g - 2].open;
   if (!GroupOpensWithNoun(e, static_cast<int16_t>(g - 2))) return 0;
   if (IsValidPosition(e, c + 2) && IsSeparatorAt(e, c + 1) && ShareNounCode32At(e, c, c + 2) &&
       SameNounSemClassAt(e, c, c + 2))
@@ -138,8 +138,9 @@ int16_t MakePossessiveForm(CEngine* e, int16_t g) {
   }
   if (GetPrepositionCode3At(e, c - 1) != 'd') return 0;
   if (HasNounCode32InAt(e, d, "$\x94\x95") || HasNounCode32At(e, d, 'i') || HasNounCode65At(e, d, '\x94')) return 0;
-  int16_t s = g == 2 ? e->segmentStart : e->nounGroupStack[g - 2][0];
-  if (g == 2 && e->markerPosition != 0 && IsPrepositionAt(e, e->markerPosition + 1)) s = e->markerPosition + 2;
+  int16_t s = g == 2 ? e->nounGroupState.runStart : e->nounGroupState.groupRecords[g - 2].start;
+  const int16_t de = e->nounGroupState.deHeadPosition;
+  if (g == 2 && de != 0 && IsPrepositionAt(e, de + 1)) s = de + 2;
   while (s < (g == 2 ? d : c) && IsDeterminerAt(e, s)) ++s;
   if (GetEnclosureMarkAt(e, c) == '"' || HomonymCountAt(e, c) == 0) return 0;
   if (!SetPossessiveForms(e, c)) return 0;

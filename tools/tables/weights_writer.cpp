@@ -1,6 +1,8 @@
 // Weights source (LEXOMON): the rule weights of the part-of-speech scorers.
 //   default W                 weight of every cell not given (50 without it)
 //   ROW COL=W COL=W ...       cells of one row; COL is 0..99 or * for all
+// A cell may be given once only (a '*' row fill first, then single cells
+// over it), so no rule's weight is silently overwritten further down.
 // ROW is 0..23 or a scorer's name: the class letter with + (evidence for) or
 // - (against): t n a s x v m d h j p c, x for the unused pair 8/9. Weights are
 // 0..100, the range training keeps; the file stores each as weight + 20.
@@ -26,8 +28,10 @@ int ParseRow(const std::string& text, const std::string& file, int line) {
   return int(ParseNumber(text, 0, kWeightRows - 1, "a row", file, line));
 }
 
-void SetCell(std::vector<std::vector<int>>& rows, int row, const std::string& cell, const std::string& file,
-             int line) {
+using Rows = std::vector<std::vector<int>>;
+using Given = std::vector<std::vector<bool>>;
+
+void SetCell(Rows& rows, Given& given, int row, const std::string& cell, const std::string& file, int line) {
   const size_t equals = cell.find('=');
   if (equals == std::string::npos) throw CSourceError(file, line, "expected COL=WEIGHT, not '" + cell + "'");
   const std::string column = cell.substr(0, equals);
@@ -36,7 +40,11 @@ void SetCell(std::vector<std::vector<int>>& rows, int row, const std::string& ce
     std::fill(rows[size_t(row)].begin(), rows[size_t(row)].end(), weight);
     return;
   }
-  rows[size_t(row)][size_t(ParseNumber(column, 0, kWeightColumns - 1, "a column", file, line))] = weight;
+  const size_t at = size_t(ParseNumber(column, 0, kWeightColumns - 1, "a column", file, line));
+  if (given[size_t(row)][at])
+    throw CSourceError(file, line, "weight " + column + " of row " + std::to_string(row) + " is given twice");
+  given[size_t(row)][at] = true;
+  rows[size_t(row)][at] = weight;
 }
 
 }  // namespace
@@ -44,7 +52,8 @@ void SetCell(std::vector<std::vector<int>>& rows, int row, const std::string& ce
 Bytes BuildWeightsFile(const std::string& source) {
   const std::vector<SourceLine> lines = ReadSourceLines(source);
   int fallback = kDefaultWeight;
-  std::vector<std::vector<int>> rows(kWeightRows, std::vector<int>(kWeightColumns, -1));
+  Rows rows(kWeightRows, std::vector<int>(kWeightColumns, -1));
+  Given given(kWeightRows, std::vector<bool>(kWeightColumns, false));
   for (const SourceLine& line : lines) {
     const std::vector<std::string> words = SplitWords(line.text);
     if (words[0] == "default") {
@@ -53,7 +62,7 @@ Bytes BuildWeightsFile(const std::string& source) {
       continue;
     }
     const int row = ParseRow(words[0], source, line.number);
-    for (size_t i = 1; i < words.size(); ++i) SetCell(rows, row, words[i], source, line.number);
+    for (size_t i = 1; i < words.size(); ++i) SetCell(rows, given, row, words[i], source, line.number);
   }
   CByteWriter out;
   for (const std::vector<int>& row : rows) {

@@ -1,14 +1,18 @@
 // zelvo-translate: translates UTF-8 text through a direction installed on the
 // device, with the same binding code as the main program.
 //
-//   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [FILE...]
+//   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [FILE...]
 //   zelvo-translate [--device DIR] --list
+//
+// --no-training keeps the rule weights of the engine's part-of-speech scoring
+// as loaded, so the same text always translates the same way in one run.
 //
 // The text comes from the files in order, or from standard input; the
 // translation goes to standard output, all of it or nothing. Errors go to
 // standard error; the exit status is 1 for an error and 2 for a bad command
 // line.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,13 +31,14 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [FILE...]\n"
+    "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [FILE...]\n"
     "       zelvo-translate [--device DIR] --list\n";
 
 struct Options {
   std::string device;
   std::string direction;
   bool list = false;
+  bool noTraining = false;
   std::vector<std::string> files;
 };
 
@@ -74,6 +79,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
       optionsEnd = true;
     else if (arg == "--list")
       options->list = true;
+    else if (arg == "--no-training")
+      options->noTraining = true;
     else if (!value("--device", &options->device) && !value("--direction", &options->direction))
       return false;
   }
@@ -157,7 +164,13 @@ std::string List(const CTranslationKernel& kernel) {
   return out;
 }
 
+// The engines read the switch from the environment when they first score.
+void SwitchTrainingOff() {
+  if (setenv("ZELVO_POS_TRAINING", "0", 1) != 0) throw Failure("cannot switch the training off");
+}
+
 int Run(const Options& options) {
+  if (options.noTraining) SwitchTrainingOff();
   AttachDevice(options.device);
   CTranslationKernel kernel;
   if (!kernel.Init())

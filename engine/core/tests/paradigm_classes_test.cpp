@@ -190,9 +190,9 @@ TEST_F(TranslationRules, PossessiveAfterDe) {
   env_.UseWordList({house, de, john});
   dictionary_.texts[{150, 3}] = "'s";
   CEngine* engine = e();
-  engine->nounGroupStack[0][1] = 1;
-  engine->nounGroupStack[2][1] = 3;
-  engine->segmentStart = 1;
+  engine->nounGroupState.groupRecords[0].open = 1;
+  engine->nounGroupState.groupRecords[2].open = 3;
+  engine->nounGroupState.runStart = 1;
   EXPECT_EQ(MakePossessiveForm(engine, 1), 0);
   EXPECT_EQ(MakePossessiveForm(engine, 2), 1);
   EXPECT_EQ(Describe(*house), "n:house");      // the possessive reading stays on the possessed

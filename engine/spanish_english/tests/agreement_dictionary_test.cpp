@@ -3,82 +3,19 @@
 // carry the feature rows the agreement tests compare.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
-#include "engine/core/data_files.h"
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/feature_library.h"
-#include "platform/com/module_loader.h"
-#include "platform/zelvoldb/dictionary_interfaces.h"
+#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
 
-class DictionaryAgreementTest : public ::testing::Test {
+class DictionaryAgreementTest : public CDictionaryEngineTest {
  protected:
-  static void SetUpTestSuite() {
-    void* out = nullptr;
-    std::string error;
-    ASSERT_EQ(platform::CreateObjectFromModule(ZELVOLDB_MODULE, CLSID_DictionaryDatabase, IID_IDictionaryBase, &out,
-                                               &module_, &error),
-              S_OK)
-        << error;
-    base_ = static_cast<IDictionaryBase*>(out);
-    ASSERT_EQ(base_->OpenDatabase("SE", ZELVO_SE_DATA_DIR, "", "GUEST", nullptr, 0, nullptr, nullptr), S_OK);
-    ASSERT_EQ(LoadDataFiles(base_, ZELVO_SE_DATA_DIR, "SE"), 0);
-  }
-  static void TearDownTestSuite() {
-    FreeSharedTables();
-    if (base_ != nullptr) base_->Release();
-    base_ = nullptr;
-    if (module_ != nullptr) platform::CloseModule(module_);
-    module_ = nullptr;
-  }
-
-  void SetUp() override {
-    ASSERT_NE(base_, nullptr);
-    base_->AddRef();  // the engine's reference
-    engine_ = CreateEngine(base_);
-    ASSERT_NE(engine_, nullptr);
-  }
-  void TearDown() override {
-    if (engine_ == nullptr) return;
-    delete engine_->wordList;
-    delete engine_->sentence;
-    engine_->wordList = nullptr;
-    engine_->sentence = nullptr;
-    ReleaseDictionary(engine_);
-    DestroyEngine(engine_);
-  }
-
-  // The words of `text` in a fresh word list (engine text).
-  void Tokenize(const std::string& text) {
-    CEngine* e = engine_;
-    delete e->wordList;
-    delete e->sentence;
-    e->sentence = nullptr;
-    request_ = text;
-    std::memset(e->window, ' ', kWindowBufferSize - 1);
-    std::memcpy(e->window, text.data(), text.size());
-    e->windowLength = static_cast<int16_t>(text.size());
-    e->callerText = request_.c_str();
-    e->callerLength = static_cast<int32_t>(text.size());
-    e->endOfInput = 1;
-    CWordInfoTable& table = e->wordInfo;
-    for (int i = 0; i < table.positionCapacity; ++i) {
-      const bool mapped = i < static_cast<int>(text.size()) && text[i] != ' ';
-      table.startMap[i] = table.endMap[i] = mapped ? i : -1;
-    }
-    table.mappedCount = static_cast<int32_t>(text.size());
-    e->wordList = new CWordList(nullptr, nullptr);
-    TokenizeSentence(e);
-  }
-
   // AgreesAt of words 1 and 2 of the text (classes c1, c2) in the lexical
   // phase; *sentence gets the answer for the same words in the sentence stage.
   int16_t Agree(const std::string& text, int first, char c1, char c2, int16_t* sentence) {
@@ -88,11 +25,6 @@ class DictionaryAgreementTest : public ::testing::Test {
     *sentence = AgreesAt(engine_, first - 1, c1, first, c2, 0);
     return lexical;
   }
-
-  static inline IDictionaryBase* base_ = nullptr;
-  static inline platform::ModuleHandle module_ = nullptr;
-  CEngine* engine_ = nullptr;
-  std::string request_;
 };
 
 TEST_F(DictionaryAgreementTest, phrases_agree_or_not_in_both_stages) {

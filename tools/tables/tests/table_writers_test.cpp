@@ -72,13 +72,14 @@ TEST_F(TableWritersTest, EveryWrittenFileLoads) {
 
   EXPECT_EQ(LoadGrammar(Output("N", tables::BuildAutomatonFile(
                                         Source("n.aut", "a: test 5 arg 'n' action 0x07 next b\n"
-                                                        "   call a\n"
-                                                        "b: fail 1\n"),
+                                                        "   call c\n"
+                                                        "b: fail 1\n"
+                                                        "c: test 0 return\n"),
                                         kNounGroupNodes))),
             0);
   EXPECT_EQ(g_grammarNodes[1].next, 3);
   EXPECT_EQ(g_grammarNodes[1].argument, 'n');
-  EXPECT_EQ(g_grammarNodes[2].call, 1);
+  EXPECT_EQ(g_grammarNodes[2].call, 4);
   EXPECT_EQ(g_grammarNodes[3].returnFlag, '1');
   EXPECT_EQ(g_grammarNodes[kNounGroupNodes].next, kNounGroupNodes + 1);  // padding ends the walk
 
@@ -114,6 +115,23 @@ void Names(const std::string& s) { tables::BuildNamesFile(s); }
 void Automaton(const std::string& s) { tables::BuildAutomatonFile(s, 3); }
 void Weights(const std::string& s) { tables::BuildWeightsFile(s); }
 
+// A chain of `calls` nested calls ending in a successful return.
+std::string CallChain(int calls) {
+  std::string source;
+  for (int i = 0; i < calls; ++i) source += "n" + std::to_string(i) + ": call n" + std::to_string(i + 1) + " next end\n";
+  return source + "n" + std::to_string(calls) + ": test 0 return\n";
+}
+
+TEST_F(TableWritersTest, CallsNestingPastTheWalksStackAreRefused) {
+  EXPECT_NO_THROW(tables::BuildAutomatonFile(Source("ok.aut", CallChain(19)), 59));
+  try {
+    tables::BuildAutomatonFile(Source("deep.aut", CallChain(20)), 59);
+    ADD_FAILURE() << "accepted";
+  } catch (const tables::CSourceError& error) {
+    EXPECT_NE(std::string(error.what()).find("deeper"), std::string::npos) << error.what();
+  }
+}
+
 TEST_F(TableWritersTest, RefusalsNameTheLine) {
   const Refusal cases[] = {
       {"prefix order", Prefixes, "b x\na x\n", ":2:", "ascending"},
@@ -130,8 +148,12 @@ TEST_F(TableWritersTest, RefusalsNameTheLine) {
       {"no label", Automaton, "test 1 next nowhere\n", ":1:", "nowhere"},
       {"too many nodes", Automaton, "test 1\ntest 2\ntest 3\ntest 4\n", ":4:", "3 nodes"},
       {"fail 0", Automaton, "# top\nfail 0\n", ":2:", "success"},
+      {"recursive call", Automaton, "call a\na: call a\n", ":2:", "recurse"},
+      {"fail before node 1", Automaton, "call a next end\na: test 0 fail -5\n", ":1:", "before node 1"},
       {"weight range", Weights, "t+ 1=101\n", ":1:", "weight"},
       {"row range", Weights, "\n24 1=1\n", ":2:", "row"},
+      {"negative weight", Weights, "t- 0=-1\n", ":1:", "weight"},
+      {"weight twice", Weights, "t+ 1=5\n# again\nt+ 1=6\n", ":3:", "twice"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);

@@ -100,6 +100,10 @@ TEST_F(TranslateCliTest, TranslatesThroughTheDirectionTheInstallerInstalls) {
 
   Result fromEnv = Run("ZELVO_DEVICE=" + device_.string() + " " + ZELVO_TRANSLATE, "tres");
   EXPECT_EQ(fromEnv.out, "<tres>");
+
+  Result untrained = Translate("--no-training", "cuatro");
+  EXPECT_EQ(untrained.status, 0) << untrained.err;
+  EXPECT_EQ(untrained.out, "<cuatro>");
 }
 
 TEST_F(TranslateCliTest, ReportsEachFailureOnStandardErrorWithStatusOne) {

@@ -1,0 +1,149 @@
+// The single entry to the class rule sets of settled words: one position, or
+// the whole list with its tidying steps (particles, an article with a
+// relative word, an adverb after a determiner, a trailing article).
+#include <iterator>
+
+#include "engine/core/engine.h"
+#include "engine/core/rule_services.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/automata/pos_disambiguation.h"
+#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/clause/sentence_edits.h"
+
+namespace {
+
+bool Valid(CEngine* e, int p) { return p >= 1 && p <= 0x7FFF && IsValidPosition(e, static_cast<int16_t>(p)) != 0; }
+
+// A participle with no verb row of another form (the whole-list run only).
+int16_t IsParticipleOnly(CEngine* e, int16_t p) {
+  return IsParticipleAt(e, p) != 0 &&
+                 ApplyVerbFeatureOp(e, GetWordAt(e, p), '?', kFeatureVerbForm, 2047, -1, 0, -1, 0, -1, 0) == 0
+             ? 1
+             : 0;
+}
+
+struct ClassRuleSet {
+  int16_t (*test)(CEngine* e, int16_t p);
+  bool wholeListOnly;
+  void (*run)(CEngine* e, int16_t& p);
+};
+
+// In the order the class tests are tried; the first that holds decides. The
+// rule sets that take the position by value get a copy of it.
+constexpr ClassRuleSet kClassRuleSets[] = {
+    {IsNounAt, false, TranslateLocalAdjective},
+    {IsAdjectiveAt, false, TranslateSuchAsLike},
+    {IsPronAdjectiveAt, false, [](CEngine* e, int16_t& p) { TranslateYourApproximately(e, p); }},
+    {IsPronounAt, false, [](CEngine* e, int16_t& p) { TranslateAnotherThose(e, p); }},
+    {IsArticleAt, false, [](CEngine* e, int16_t& p) { TranslateThatDeterminer(e, p); }},
+    {IsParticipleOnly, true, [](CEngine* e, int16_t& p) { TranslateOne(e, p); }},
+    {IsAdverbAt, false, JoinCoordinatedAdverbs},
+    {IsSubordinatorAt, false, [](CEngine* e, int16_t& p) { TranslateAs(e, p); }},
+    {IsVerbAt, false, TranslateAfter},
+    {IsNullWordAt, false, TranslateNullWord},
+    {IsNumeralAt, false, [](CEngine* e, int16_t& p) { TranslateNumeralQuantities(e, p); }},
+};
+static_assert(std::size(kClassRuleSets) == 11);
+
+void RunClassRuleSet(CEngine* e, int16_t& p, bool wholeList) {
+  for (const ClassRuleSet& set : kClassRuleSets) {
+    if (set.wholeListOnly && !wholeList) continue;
+    if (set.test(e, p) == 0) continue;
+    set.run(e, p);
+    return;
+  }
+}
+
+void MoveHomonymsToEnd(CWord* from, CWord* to) {
+  while (from->homonyms.Count() > 0) {
+    CHomonym* h = from->homonyms.GetAt(0);
+    from->homonyms.DetachAt(0);
+    if (to->homonyms.Append(h) < 0) break;  // a refused reading is deleted by the list
+  }
+}
+
+// An article of code position 3 'a' before a relative word (pronoun code 3
+// 'q') becomes one word with it: the article's id, code position 19 'T' (or
+// 'L' after the neuter article), the pronoun readings and, when the relative
+// had any, its subordinator readings. p stays on the merged word.
+void MergeArticleWithRelative(CEngine* e, int16_t& p) {
+  if (HasPronounCode3At(e, p, 'q') == 0 || !Valid(e, p - 1) || GetArticleCode3At(e, p - 1) != 'a') return;
+  const int16_t a = static_cast<int16_t>(p - 1);
+  DropPronAdjectiveReadingAt(e, p);
+  SetCodeAt(e, p, 19, 'T');
+  if (GetArticleCode4At(e, a) == 'o') SetCodeAt(e, p, 19, 'L');
+  else if (AgreesAt(e, 1, 1, a, 't', 0) == 0) KeepPronounReadingAt(e, p);
+  if (InsertWordListWordAt(e, p, GetWordAt(e, p)) == 0) return;  // the copy at p, the relative at p + 1
+  KeepArticleReadingAt(e, a);
+  RestrictFeaturesAt(e, a, p, 0);
+  KeepPronounReadingAt(e, p);
+  e->wordInfo.InheritSpan(GetWordIdAt(e, a), GetWordIdAt(e, p));
+  CWord* article = GetWordAt(e, a);
+  GetWordAt(e, p)->wordId = article->wordId;
+  // Deleting a word marks its id's record removed: the article hands its id
+  // over first, or the merged word would lose its span.
+  article->wordId = 0;
+  DeleteWordListWordAt(e, a);
+  p = a;  // the copy
+  KeepSubordinatorReadingAt(e, p + 1);
+  if (GetCodeAt(e, p, 19) == 'L') {
+    SetPronounAnimacyAt(e, p, 'i');
+    SetTranslationAt(e, p, "what");
+    SetTranslationAt(e, p + 1, "what");
+  }
+  if (IsSubordinatorAt(e, p + 1) != 0) MoveHomonymsToEnd(GetWordAt(e, p + 1), GetWordAt(e, p));
+  DeleteWordListWordAt(e, p + 1);
+}
+
+// A determiner of code position 8 'o' before an adverb of code position 3
+// 'm' that pre-modifies an agreeing single-class noun absorbs the adverb.
+void AbsorbAdverbAfterDeterminer(CEngine* e, int16_t p) {
+  if (!Valid(e, p - 1) || GetPronAdjectiveCode8At(e, p - 1) != 'o' || GetAdverbCode3At(e, p) != 'm') return;
+  const int noun = FindGroupNoun(e, p, 1, 'a');
+  if (!Valid(e, noun) || HasSingleClassAt(e, static_cast<int16_t>(noun)) == 0) return;
+  if (AgreesAt(e, p - 1, 's', noun, 'n', 0) == 0) return;
+  e->wordInfo.InheritSpan(GetWordIdAt(e, p - 1), GetWordIdAt(e, p));
+  DeleteWordListWordAt(e, p);
+}
+
+// The last-but-one word is an article of code position 3 'a' that has a
+// pronoun reading: it goes. Once per whole-list run.
+void DropArticleAtEnd(CEngine* e, int16_t& p) {
+  const int16_t n = e->wordList->Count();
+  const int16_t last1 = static_cast<int16_t>(n - 1);
+  if (n <= 1 || GetArticleCode3At(e, last1) != 'a' || IsPronounAt(e, last1) == 0) return;
+  DeleteWordListWordAt(e, last1);
+  if (!Valid(e, p)) --p;
+}
+
+void TidyAndRun(CEngine* e, int16_t& p, bool& endDone) {
+  MergeArticleWithRelative(e, p);
+  if (!Valid(e, p)) return;
+  AbsorbAdverbAfterDeterminer(e, p);
+  if (!endDone) {
+    endDone = true;
+    DropArticleAtEnd(e, p);
+  }
+  if (!Valid(e, p)) return;
+  CWord* word = GetWordAt(e, p);
+  if (word->enclosureMark == ' ' || word->enclosureMark == '\0') word->enclosureMark = '0';
+  if (GetPrepositionCode3At(e, p) == 'p' && IsVerbAt(e, p) != 0) KeepPrepositionReadingAt(e, p);
+  if (HasSingleClassAt(e, p) != 0) RunClassRuleSet(e, p, true);
+}
+
+}  // namespace
+
+void ApplyWordClassRules(CEngine* e, int16_t position) {
+  if (e == nullptr || e->classRulesLocked != 0) return;
+  // A single position may be a 0-based sentence position (clause stage).
+  if (position >= 0 && IsValidPosition(e, position) != 0) {
+    int16_t p = position;
+    if (HasSingleClassAt(e, p) != 0) RunClassRuleSet(e, p, false);
+    return;
+  }
+  if (e->wordList == nullptr) return;
+  FoldParticleIntoNextWord(e);
+  bool endDone = false;
+  for (int16_t p = 1; Valid(e, p); ++p) TidyAndRun(e, p, endDone);
+}

@@ -1,0 +1,37 @@
+// Stand-ins for the services of pos_scoring_services.h: stand-in, replaced
+// when its owner lands. Each answers "nothing found" and changes nothing.
+#include "engine/spanish_english/automata/pos_scoring_services.h"
+
+#include <cstring>
+
+#define ZELVO_STAND_IN __attribute__((weak))
+
+ZELVO_STAND_IN int16_t IsGovernedBy(CEngine*, int16_t, char, int16_t) { return 0; }
+ZELVO_STAND_IN void FindGovernment(CEngine*, ComplementSlot* out, int16_t, char, int16_t, int16_t) {
+  if (out != nullptr) std::memset(out, 0, sizeof *out);
+}
+ZELVO_STAND_IN void FindGoverningWord(CEngine*, ComplementSlot* out, int16_t, char, int16_t* governorPos) {
+  if (out != nullptr) std::memset(out, 0, sizeof *out);
+  if (governorPos != nullptr) *governorPos = -1;
+}
+ZELVO_STAND_IN int16_t TestValencyFrameAt(CEngine*, int16_t, int16_t) { return -1; }
+ZELVO_STAND_IN int16_t GetPrepGovernmentResult(CEngine*, int16_t, char, int16_t, int16_t) { return 0; }
+ZELVO_STAND_IN void FindClauseGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t) {
+  if (out != nullptr) std::memset(out, 0, sizeof *out);
+}
+ZELVO_STAND_IN void GetGovernmentForNextPrep(CEngine*, GovernmentFrame* out, int16_t, char) {
+  if (out != nullptr) std::memset(out, 0, sizeof *out);
+}
+ZELVO_STAND_IN int16_t HasVerbGovernment(CEngine*, CWord*, char, int16_t, int16_t) { return 0; }
+ZELVO_STAND_IN int16_t HasObjectFrameAt(CEngine*, int16_t, int16_t, int16_t) { return 0; }
+ZELVO_STAND_IN int16_t HasComplementAfter(CEngine*, int16_t, char) { return 0; }
+
+ZELVO_STAND_IN int16_t FindClauseOpenerBefore(CEngine*, int16_t) { return -1; }
+ZELVO_STAND_IN int16_t FindNextVerbOrOpener(CEngine*, int16_t, int16_t) { return -1; }
+ZELVO_STAND_IN int16_t FindVerbBefore(CEngine*, int16_t) { return -1; }
+ZELVO_STAND_IN int16_t FindVerbArgumentsRight(CEngine*, int16_t) { return 0; }
+ZELVO_STAND_IN int16_t CanBeCoordinated(CEngine*, int16_t, int16_t) { return 0; }
+
+ZELVO_STAND_IN int16_t FindNounOfAdjectiveLeft(CEngine*, int16_t) { return -1; }
+ZELVO_STAND_IN int16_t FindAgreeingNounLeft(CEngine*, int16_t, char) { return -1; }
+ZELVO_STAND_IN int16_t FindPartitiveQuantifier(CEngine*, int16_t, int16_t) { return -1; }

@@ -1,0 +1,107 @@
+// The tests of the score-table vocabulary over the word primitives, and the
+// row runner.
+#include "engine/spanish_english/automata/rule_vocabulary.h"
+
+#include <cstring>
+
+#include "engine/core/engine.h"
+#include "engine/core/group_tables.h"
+#include "engine/core/rule_services.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+
+namespace {
+
+int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+// The verb forms behind the pseudo-class letters.
+bool HasVerbForm(CEngine* e, int16_t q, char x) {
+  switch (x) {
+    case 'e': return IsParticipleAt(e, q) != 0;
+    case 'i': return IsInfinitiveAt(e, q) != 0;
+    case 'g': return IsGerundAt(e, q) != 0;
+    case 'f': return IsFiniteVerbAt(e, q) != 0;
+    default: return false;
+  }
+}
+
+bool IsVerbFormLetter(char x) { return x == 'e' || x == 'i' || x == 'g' || x == 'f'; }
+
+}  // namespace
+
+bool CRuleContext::Exists(int q) const { return q >= 1 && q <= 0x7FFF && IsValidPosition(e, I16(q)) != 0; }
+
+bool CRuleContext::Is(int q, char x) const {
+  if (!Exists(q)) return false;
+  if (IsVerbFormLetter(x)) return HasVerbForm(e, I16(q), x);
+  return WordHasClassReading(e, GetWordAt(e, I16(q)), x) != 0;
+}
+
+bool CRuleContext::Only(int q, char x) const { return Is(q, x) && OneClass(q); }
+bool CRuleContext::OneClass(int q) const { return Exists(q) && HasSingleClassAt(e, I16(q)) != 0; }
+bool CRuleContext::IsNullWord(int q) const { return Exists(q) && IsNullWordAt(e, I16(q)) != 0; }
+
+int CRuleContext::Code(int q, char x, int k) const {
+  return Exists(q) ? GetCodeOfClassAt(e, I16(q), x, I16(k)) : 0;
+}
+
+bool CRuleContext::SomeCodeIn(int q, char x, int k, const char* set) const {
+  return Exists(q) && WordHasCodeIn(e, GetWordAt(e, I16(q)), x, I16(k), set) != 0;
+}
+
+bool CRuleContext::SomeCode(int q, char x, int k, char letter) const {
+  return Exists(q) && WordHasCode(e, GetWordAt(e, I16(q)), x, I16(k), letter) != 0;
+}
+
+bool CRuleContext::Agrees(int q, char x, int r, char y) const {
+  return Exists(q) && Exists(r) && AgreesAt(e, q, x, r, y, 0) != 0;
+}
+
+bool CRuleContext::CanBe(int r, char y, int gender, int number) const {
+  return Exists(r) && AgreesAt(e, gender, number, r, y, 0) != 0;
+}
+
+char CRuleContext::Mark(int q) const { return Exists(q) ? GetClassLetterAt(e, I16(q)) : '\0'; }
+char CRuleContext::Case(int q) const { return Exists(q) ? GetCaseMarkAt(e, I16(q)) : '\0'; }
+bool CRuleContext::Separator(int q) const { return Exists(q) && IsSeparatorAt(e, I16(q)) != 0; }
+bool CRuleContext::ClauseDelimiter(int q) const { return Exists(q) && IsClauseDelimiterAt(e, I16(q)) != 0; }
+bool CRuleContext::Opener(int q) const { return Exists(q) && IsClauseOpenerAt(e, I16(q)) != 0; }
+
+int CRuleContext::NounRightOfP() const {
+  if (nounRightOfP_ == -2) nounRightOfP_ = NounRight(p);
+  return nounRightOfP_;
+}
+
+int CRuleContext::NounRight(int q) const {
+  if (!Exists(q)) return -1;
+  const int found = FindGroupNoun(e, q, 1, 'a');
+  return Exists(found) ? found : -1;
+}
+
+int CRuleContext::NounLeft(int q) const {
+  if (!Exists(q)) return -1;
+  const int found = FindGroupNoun(e, q, 0, 'a');
+  return Exists(found) ? found : -1;
+}
+
+bool CRuleContext::PreModifies(int q, int r) const {
+  return Exists(q) && Exists(r) && IsPreModifierOf(e, I16(q), I16(r)) != 0;
+}
+
+bool CRuleContext::PostModifies(int q, int r) const {
+  return Exists(q) && Exists(r) && IsPostModifierOf(e, I16(q), I16(r)) != 0;
+}
+
+int RunScoreRules(CEngine* engine, int16_t p, int row, int16_t direction, std::span<const ScoreRule> rules) {
+  if (row < 0 || row >= kWeightRows) return 0;
+  CRuleContext context(engine, p);
+  int32_t sum = 0;
+  for (const ScoreRule& rule : rules) {
+    int weight = -1;
+    if (rule.choose != nullptr) weight = rule.choose(context);
+    else if (rule.holds(context)) weight = rule.weight;
+    if (weight >= 0 && weight < kWeightColumns) AddRuleWeight(engine, &g_homonymFactors[row][weight], direction, &sum);
+  }
+  return sum;
+}
