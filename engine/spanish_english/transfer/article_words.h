@@ -1,0 +1,37 @@
+// English article words in the noun groups of the sentence.
+//
+// A sentence position is a group: its CWordSlot holds the group's words (its
+// alternatives) in text order and its current alternative is the head. The
+// operations take three alternative indexes, first (the first word the rule
+// may look at), head and last, by reference: inserting the article word in
+// front of the head moves head and last up by one.
+//
+// Article types: 1 none (the operations return at once), 2 indefinite ("a" or
+// "an", article letter 'b'), 3 definite ("the", 'a'), 5 partitive ("some",
+// 'a'); 6 and 7 give only the letters 'd' and 'x'. Texts written here are
+// fixed text (code 32000, form 0). Sentence stage; a bad position or index
+// changes nothing.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+
+// SetGroupArticle over the whole slot (first 0, head the current
+// alternative, last the last one).
+void TranslateArticleAt(CEngine* engine, int16_t type, int16_t position);
+// The article word of InsertArticleWord gets its single text ("the", "some",
+// "a"/"an" by the word after it), and the head's noun readings get letter 34
+// 'X' (article settled).
+void SetGroupArticle(CEngine* engine, int16_t type, int16_t position, int16_t& first, int16_t& head, int16_t& last);
+// InsertGroupArticle over the whole slot.
+void RunDeterminerRuleAt(CEngine* engine, int16_t type, int16_t position);
+// The article word of InsertArticleBefore gets its text added; a leading
+// "neither" or "nor" of the next word moves in front of it ("neither the").
+void InsertGroupArticle(CEngine* engine, int16_t type, int16_t position, int16_t& first, int16_t& head,
+                        int16_t& last);
+// 1 when alternative `alternative` already translates as an English article
+// ("the", "a", "an", "one", "some", or a text beginning with one of them and
+// a blank); a leading quote or bracket sends the test to a neighbouring
+// translation. Writes nothing.
+int16_t HasArticleTranslation(CEngine* engine, int16_t position, int16_t alternative);

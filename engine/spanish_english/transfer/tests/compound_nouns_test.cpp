@@ -1,0 +1,75 @@
+// Compound nouns of the dictionary taken apart into their words.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/core/flex_table.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/transfer/compound_nouns.h"
+#include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
+
+namespace transfer_test {
+namespace {
+
+#if defined(ZELVOLDB_MODULE)
+
+class CompoundNounsTest : public DictionaryTest {
+ protected:
+  const TranslationVariant* First(int pos) { return GetTranslationAt(e(), static_cast<int16_t>(pos), 0, 0); }
+};
+
+TEST_F(CompoundNounsTest, agua_dulce_splits_into_noun_and_modifier) {
+  Tokenize("agua dulce");
+  ASSERT_EQ(e()->wordList->Count(), 1);
+  ASSERT_EQ(SplitNounAdjectiveCompound(e(), 1), 1);
+  ASSERT_EQ(e()->wordList->Count(), 2);
+  EXPECT_EQ(EnglishOfWords(1, 1), "water");
+  EXPECT_EQ(EnglishOfWords(2, 2), "fresh");
+  EXPECT_EQ(First(2)->code, g_flexHeader[16] + 20);
+  EXPECT_EQ(First(2)->form, 1);
+  EXPECT_TRUE(IsAdjectiveAt(e(), 2));
+  EXPECT_EQ(GetCode350At(e(), 1), '0');
+}
+
+TEST_F(CompoundNounsTest, a_of_b_compound_shares_its_translation) {
+  Tokenize("taza de caf\x82");
+  ASSERT_EQ(e()->wordList->Count(), 1);
+  char head[128], tail[128];
+  ASSERT_EQ(SplitDeCompoundText(e(), 1, head, tail), 1);
+  EXPECT_STREQ(head, "taza");
+  EXPECT_STREQ(tail, "caf\x82");
+  ASSERT_EQ(SplitDeCompound(e(), 1, head, tail), 1);
+  ASSERT_EQ(e()->wordList->Count(), 3);
+  EXPECT_EQ(EnglishOfWords(1, 1), "cup");
+  EXPECT_TRUE(IsPrepositionAt(e(), 2));
+  EXPECT_EQ(EnglishOfWords(3, 3), "coffee");
+  EXPECT_EQ(First(3)->code, g_flexHeader[15] + 1);
+  EXPECT_EQ(First(3)->form, 1);
+}
+
+TEST_F(CompoundNounsTest, compound_whose_tail_cannot_be_read_stays_whole) {
+  Tokenize("taza de caf\x82");
+  ASSERT_EQ(e()->wordList->Count(), 1);
+  const std::string before = English(GetWordAt(e(), 1));
+  EXPECT_EQ(SplitDeCompound(e(), 1, "taza", "zzqxw"), 0);
+  ASSERT_EQ(e()->wordList->Count(), 1);  // no inserted word remains
+  EXPECT_EQ(English(GetWordAt(e(), 1)), before);
+  Tokenize("casa");  // several readings: never rebuilt
+  ASSERT_GT(GetWordAt(e(), 1)->homonyms.Count(), 1);
+  EXPECT_EQ(SplitDeCompound(e(), 1, "casa", "caf\x82"), 0);
+  EXPECT_EQ(e()->wordList->Count(), 1);
+}
+
+TEST_F(CompoundNounsTest, de_needs_a_blank_after_it) {
+  Tokenize("casa");
+  char head[128], tail[128];
+  for (const char* text : {"pasta dental fuerte", "casa del pueblo", "casa de a"}) {
+    std::strcpy(GetWordAt(e(), 1)->text, text);
+    EXPECT_EQ(SplitDeCompoundText(e(), 1, head, tail), 0) << text;
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace transfer_test

@@ -1,0 +1,55 @@
+// English order of the words of a noun group built by hand.
+#include <gtest/gtest.h>
+
+#include "engine/core/tests/word_fixtures.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/transfer/noun_groups.h"
+
+using namespace word_fixtures;
+
+namespace {
+
+// Words by a one-letter kind: n noun, a adjective, h numeral, e participle,
+// ',' comma, c conjunction marked 'p'; the word's text is its name.
+CWord* Make(char kind, const char* name) {
+  CHomonym* h = nullptr;
+  switch (kind) {
+    case 'e': h = WithRow(CodedReading('v', {}, "", {{name, 450, 1}}), {{3, 2048}}); break;
+    case 'c': h = CodedReading('c', {{3, 'p'}}, "", {{name, kFixedTextCode, 0}}); break;
+    default: h = CodedReading(kind, {}, "", {{name, kFixedTextCode, 0}}); break;
+  }
+  return Word({h}, name);
+}
+
+class OrderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UseTestParadigmRanges(); }
+  std::string Order() {
+    std::string out;
+    for (int i = 0; i < env_.Slot(0)->Count(); ++i) out += std::string(i ? " " : "") + env_.Slot(0)->GetAt(i)->text;
+    return out;
+  }
+  EngineWithWords env_;
+};
+
+TEST_F(OrderTest, modifiers_after_the_head_move_in_front_until_one_must_stay) {
+  const struct { std::vector<std::pair<char, const char*>> words; int16_t head; const char* order; int16_t newHead; } cases[] = {
+      {{{'n', "casa"}, {'a', "blanca"}}, 0, "blanca casa", 1},
+      {{{'n', "casa"}, {'e', "construida"}}, 0, "casa construida", 0},
+      {{{'n', "casa"}, {',', ","}, {'a', "blanca"}}, 0, "casa , blanca", 0},
+      {{{'n', "casas"}, {'h', "tres"}, {'a', "nuevas"}}, 0, "nuevas casas tres", 1},
+      {{{'n', "casa"}, {'a', "blanca"}, {'e', "construida"}}, 0, "blanca casa construida", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    env_.UseSentence({{Make(c.words[0].first, c.words[0].second)}});
+    for (size_t i = 1; i < c.words.size(); ++i)
+      env_.Slot(0)->InsertAt(env_.Slot(0)->Count(), Make(c.words[i].first, c.words[i].second));
+    int16_t head = c.head;
+    OrderNounGroupModifiers(env_.engine(), 0, 0, head, static_cast<int16_t>(c.words.size() - 1));
+    EXPECT_EQ(Order(), c.order);
+    EXPECT_EQ(head, c.newHead);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Services of other stages that the noun-group rules call, declared here with
+// the signatures their owners give them until those owners land: the article
+// insertion and article-mark classes of the group automata, the alternative searches of the clause analysis, the preposition
+// class filter of the clause rules and the case scan of the lexical analysis.
+// Each is a weak definition in transfer_stand_ins.cpp, so the owner's real
+// one replaces it without a link clash; the owner then deletes both entries.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+class CWord;
+
+// --- Group automata ---------------------------------------------------------------
+// Put an article word into the group of slot `position` (types: 1 none, 2
+// indefinite, 3 definite, 5 partitive, 6 and 7 letters only). The alternative
+// of the article (an existing one or a new "@" word), or -1 (type 1; for
+// InsertArticleBefore also when the chosen word translates as an article). A
+// new word before head moves head and last up by one.
+int16_t InsertArticleBefore(CEngine* engine, int16_t type, int16_t position, int16_t& first, int16_t& head,
+                            int16_t& last);
+int16_t InsertArticleWord(CEngine* engine, int16_t type, int16_t position, int16_t& first, int16_t& head,
+                          int16_t& last);
+// 1 short-code mark '2', 3 mark '1', 2 mark '4', 4 mark 0xD4, 3 a class-s
+// reading with letter 8 'l', else 0.
+int16_t GetArticleMarkClass(CEngine* engine, CWord* word);
+int16_t GetArticleMarkClassAt(CEngine* engine, int16_t position);
+int16_t GetArticleMarkClassAlt(CEngine* engine, int16_t position, int16_t alternative);
+
+// --- Clause analysis --------------------------------------------------------------
+// Steps j over a nested part (grammar-code 407 digit); 0 when no alternative
+// follows.
+int16_t FilterByNestingLevel(CEngine* engine, int16_t position, int16_t& j);
+// The last alternative after j of the noun group begun at j (j when none).
+int16_t TestGroupAlternatives(CEngine* engine, int16_t position, int16_t j);
+// The leftmost alternative before j that still belongs to the group ending
+// at j (j when none).
+int16_t ScanModifiersLeft(CEngine* engine, int16_t position, int16_t j);
+// The nearest alternative left of participle alternative j that is a noun
+// agreeing with it, or -1.
+int16_t FindAgreeingNounAlternative(CEngine* engine, int16_t position, int16_t j);
+
+// --- Clause rules -------------------------------------------------------------------
+// Keeps the word's readings marked for the preposition class.
+void KeepHomonymsForPrepositionClass(CEngine* engine, CWord* word, char classLetter);
+
+// --- Lexical analysis ---------------------------------------------------------------
+// Lower-cases the first *length characters of text in place (the text ends
+// after them) and reports its capitalisation in *caseMark ('L', 'C', blank).
+void ScanSentenceEndMark(CEngine* engine, char* text, int16_t* length, int16_t* matchCount, char* caseMark);
