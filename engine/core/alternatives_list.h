@@ -1,6 +1,8 @@
 // The parsed alternatives of one output word, as the output assembly edits
 // them and the variant export reads them: up to 50 parts grouped into
 // alternatives; a part whose endsAlternative is set closes its alternative.
+// The parts live in a block of the output stage's block pool; while invalid
+// is set they are not to be read (parts may be null).
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,7 @@ struct AlternativesList {
   char enclosureMark = '0';
   int32_t keepLeadingMarks = 0;
   int32_t openMarkCount = 0;
-  AlternativePart parts[kAlternativePartsMax] = {};
+  AlternativePart* parts = nullptr;  // kAlternativePartsMax entries, owned by the list
   int16_t scratch = 0;
   int32_t atPlaceholder = 0;
 };

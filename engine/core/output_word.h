@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 constexpr int kOutputCodeArea = 1024;
 constexpr int kOutputVariantMax = 50;   // code, form and homonym pairs of a record
@@ -28,7 +29,22 @@ struct OutputWord {
   int16_t homonyms[kOutputVariantMax] = {};  // the reading's tag
 };
 
-// Counters and small buffers of the output assembly.
+// The output assembly's per-word working storage; defined by the output
+// stage, made once per engine on first use.
+struct COutputWorkspace;
+
+// Counters and small buffers of the output assembly. Sizes are 32-bit here;
+// the output text never passes kOutputTextMax characters, so its length and
+// positions fit the 16-bit fields of the host interfaces.
+constexpr int kOutputBlockSize = 1024;
+constexpr int32_t kOutputTextMax = 32767;
 struct COutputAssemblyState {
   int16_t placeholder = 0;
+  int32_t outputBlocks = 0;    // 1024-byte blocks of the engine's outputText
+  int32_t outputCapacity = 0;  // outputBlocks * 1024
+  int32_t outputUsed = 0;      // characters written so far
+  int32_t capCursor = 0;       // next character of capBuffer to look at
+  int16_t sentenceStart = 0;   // 1 while the next word begins a sentence
+  char capBuffer[kOutputBlockSize + 2] = {};
+  std::shared_ptr<COutputWorkspace> workspace;
 };

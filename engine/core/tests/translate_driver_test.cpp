@@ -126,20 +126,21 @@ TEST_F(TranslateDriverTest, WordsComeBackWithTheRequestsBlanks) {
 TEST_F(TranslateDriverTest, OptionFlagsComeFromTheSink) {
   sink_.optionFlags = OPTION_ALTERNATIVE_VARIANTS | OPTION_NEXT_PARAGRAPH;
   Translate("hola");
-  EXPECT_EQ(engine_->optionFlags, OPTION_ALTERNATIVE_VARIANTS | OPTION_NEXT_PARAGRAPH);
+  // The output stage switches long variants on for the rest of the request.
+  EXPECT_EQ(engine_->optionFlags, OPTION_ALTERNATIVE_VARIANTS | OPTION_NEXT_PARAGRAPH | OPTION_LONG_VARIANTS);
   EXPECT_EQ(sink_.optionReserved, 0);
 
   sink_ = CRecordingSink();
   sink_.optionFlags = OPTION_LONG_VARIANTS;
   sink_.optionResult = E_FAIL;  // writes the flags, then fails
   Translate("hola");
-  EXPECT_EQ(engine_->optionFlags, 0);
+  EXPECT_EQ(engine_->optionFlags, OPTION_LONG_VARIANTS);
 
   sink_ = CRecordingSink();
   sink_.flagsWritten = false;
   engine_->optionFlags = 0x7;  // left from an earlier request
   Translate("hola");
-  EXPECT_EQ(engine_->optionFlags, 0);
+  EXPECT_EQ(engine_->optionFlags, OPTION_LONG_VARIANTS);
 
   // The plain path has no output sink: every named option is false.
   for (const NamedOption& option : kNamedOptions) {
@@ -236,7 +237,7 @@ TEST_F(TranslateDriverTest, WithAnOutputSinkNothingReachesTheHostSink) {
   EXPECT_EQ(outputSink.names, (std::vector<std::string>{"GetOptionFlags", "PutSourceWord", "PutSourceWord",
                                                         "PutWordOffsets", "PutTranslation"}));
   EXPECT_EQ(outputSink.text_, "buenos dias");
-  EXPECT_EQ(engine_->optionFlags, OPTION_TRANSLIT_UNKNOWN);
+  EXPECT_EQ(engine_->optionFlags, OPTION_TRANSLIT_UNKNOWN | OPTION_LONG_VARIANTS);
   engine_->outputSink = nullptr;
 }
 

@@ -84,7 +84,8 @@ class VariantExportTest : public ::testing::Test {
 
   CEngine* engine_ = CreateEngine(nullptr);
   COutputSink sink_;
-  AlternativesList list_;
+  AlternativePart parts_[kAlternativePartsMax] = {};
+  AlternativesList list_{.parts = parts_};
 };
 
 TEST_F(VariantExportTest, WritesPartsPerVariantWithReducedVariantNumber) {

@@ -1,0 +1,99 @@
+// An engine over the direction's real dictionary and data files
+// (BUILD/data/SE), opened once per test suite through the dictionary
+// component, with a fresh engine per test. Tokenize fills the window the way
+// the translate driver does and cuts it into the word list; RunLexical goes
+// on through the whole lexical phase into the sentence.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/data_files.h"
+#include "engine/core/driver_phases.h"
+#include "engine/core/engine.h"
+#include "engine/core/word_access.h"
+#include "platform/com/module_loader.h"
+#include "platform/zelvoldb/dictionary_interfaces.h"
+
+#if defined(ZELVOLDB_MODULE)
+
+class CDictionaryEngineTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    void* out = nullptr;
+    std::string error;
+    ASSERT_EQ(platform::CreateObjectFromModule(ZELVOLDB_MODULE, CLSID_DictionaryDatabase, IID_IDictionaryBase, &out,
+                                               &module_, &error),
+              S_OK)
+        << error;
+    base_ = static_cast<IDictionaryBase*>(out);
+    ASSERT_EQ(base_->OpenDatabase("SE", ZELVO_SE_DATA_DIR, "", "GUEST", nullptr, 0, nullptr, nullptr), S_OK);
+    ASSERT_EQ(LoadDataFiles(base_, ZELVO_SE_DATA_DIR, "SE"), 0);
+  }
+  static void TearDownTestSuite() {
+    FreeSharedTables();
+    if (base_ != nullptr) base_->Release();
+    base_ = nullptr;
+    if (module_ != nullptr) platform::CloseModule(module_);
+    module_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_NE(base_, nullptr);
+    base_->AddRef();  // the engine's reference
+    engine_ = CreateEngine(base_);
+    ASSERT_NE(engine_, nullptr);
+  }
+  void TearDown() override {
+    if (engine_ == nullptr) return;
+    ClearWords();
+    ReleaseDictionary(engine_);
+    DestroyEngine(engine_);
+  }
+
+  void ClearWords() {
+    delete engine_->wordList;
+    delete engine_->sentence;
+    engine_->wordList = nullptr;
+    engine_->sentence = nullptr;
+  }
+
+  // The words of `text` (engine text) in a fresh word list; with a sentence
+  // when the lexical phase is to run.
+  void Tokenize(const std::string& text, bool withSentence = false) {
+    CEngine* e = engine_;
+    ClearWords();
+    request_ = text;
+    std::memset(e->window, ' ', kWindowBufferSize - 1);
+    std::memcpy(e->window, text.data(), text.size());
+    e->windowLength = static_cast<int16_t>(text.size());
+    e->callerText = request_.c_str();
+    e->callerLength = static_cast<int32_t>(text.size());
+    e->endOfInput = 1;
+    CWordInfoTable& table = e->wordInfo;
+    for (int i = 0; i < table.positionCapacity; ++i) {
+      const bool mapped = i < static_cast<int>(text.size()) && text[i] != ' ';
+      table.startMap[i] = table.endMap[i] = mapped ? i : -1;
+    }
+    table.mappedCount = static_cast<int32_t>(text.size());
+    e->wordList = new CWordList(nullptr, nullptr);
+    if (withSentence) e->sentence = new CSentence(nullptr);
+    TokenizeSentence(e);
+  }
+
+  // The lexical phase over `text`: afterwards engine_->sentence holds it.
+  void RunLexical(const std::string& text) {
+    Tokenize(text, true);
+    engine_->wordInfo.AssignWordIds(engine_->wordList);
+    RunLexicalPhase(engine_);
+  }
+
+  static inline IDictionaryBase* base_ = nullptr;
+  static inline platform::ModuleHandle module_ = nullptr;
+  CEngine* engine_ = nullptr;
+  std::string request_;
+};
+
+#endif

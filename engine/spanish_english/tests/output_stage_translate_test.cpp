@@ -1,0 +1,65 @@
+// The output stage as the host sees it: whole sentences through the module
+// over the direction's dictionary (BUILD/data/SE), spaced, capitalised and
+// with one target span per word.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/spanish_english/tests/built_direction.h"
+
+namespace {
+
+#if defined(ZELVOLDB_MODULE)
+
+class OutputStageTranslateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(direction_.Open(ZELVOLDB_MODULE, ZELVO_SE_MODULE, ZELVO_SE_DATA_DIR, &error)) << error;
+  }
+  std::string Translate(const std::string& text) {
+    CRecordingSink sink;
+    EXPECT_EQ(direction_.Translate(text, &sink), S_OK);
+    return sink.Text();
+  }
+  CBuiltDirection direction_;
+};
+
+TEST_F(OutputStageTranslateTest, SentencesComeOutSpacedAndCapitalised) {
+  struct Case {
+    const char* source;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"El perro come pan en la casa.", "The dog eat bread in the house."},
+      {"El perro come. La casa es grande, y el perro (negro) duerme.",
+       "The dog eat. The house be big, and the dog (black) sleep."},
+      {"  el perro  ", "  the dog  "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
+TEST_F(OutputStageTranslateTest, EveryWordHasItsTargetSpan) {
+  const std::string source = "El perro (negro) come, luego duerme.";
+  CRecordingSink sink;
+  ASSERT_EQ(direction_.Translate(source, &sink), S_OK);
+  const std::string english = sink.Text();
+  ASSERT_EQ(sink.offsets.size(), 1u);
+  std::string covered;
+  for (size_t k = 0; k + 3 < sink.offsets[0].size(); k += 4) {
+    const int32_t t0 = sink.offsets[0][k + 2], t1 = sink.offsets[0][k + 3];
+    ASSERT_TRUE(t0 >= 0 && t1 >= t0 && size_t(t1) < english.size()) << english;
+    covered += english.substr(size_t(t0), size_t(t1 - t0 + 1)) + "|";
+  }
+  EXPECT_EQ(covered, "The|dog|(black)|eat|,|later|sleep|.|") << english;
+}
+
+#else
+
+TEST(OutputStageTranslateTest, SentencesComeOutSpacedAndCapitalised) {
+  GTEST_SKIP() << "the dictionary component is not part of this build";
+}
+
+#endif
+
+}  // namespace
