@@ -26,10 +26,6 @@ ZELVO_STAND_IN int16_t HasVerbGovernment(CEngine*, CWord*, char, int16_t, int16_
 ZELVO_STAND_IN int16_t HasObjectFrameAt(CEngine*, int16_t, int16_t, int16_t) { return 0; }
 ZELVO_STAND_IN int16_t HasComplementAfter(CEngine*, int16_t, char) { return 0; }
 
-ZELVO_STAND_IN int16_t FindClauseOpenerBefore(CEngine*, int16_t) { return -1; }
-ZELVO_STAND_IN int16_t FindNextVerbOrOpener(CEngine*, int16_t, int16_t) { return -1; }
-ZELVO_STAND_IN int16_t FindVerbBefore(CEngine*, int16_t) { return -1; }
-ZELVO_STAND_IN int16_t FindVerbArgumentsRight(CEngine*, int16_t) { return 0; }
 ZELVO_STAND_IN int16_t CanBeCoordinated(CEngine*, int16_t, int16_t) { return 0; }
 
 ZELVO_STAND_IN int16_t FindNounOfAdjectiveLeft(CEngine*, int16_t) { return -1; }

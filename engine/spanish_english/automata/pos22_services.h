@@ -1,0 +1,27 @@
+// Services of the group searches and the government search that the
+// adjective, adverb, determiner and pronoun scores call. Their owners define
+// them; until they land, pos22_services_stand_ins.cpp answers with weak
+// definitions that find nothing.
+//
+// Positions are 1-based word-list positions; a search answers -1 when it
+// finds nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/spanish_english/lexical/frame_records.h"
+
+class CEngine;
+
+// For an adjective, the noun to its right that it modifies (adjectives,
+// commas and coordinations between are skipped); -1 none.
+int16_t FindModifiedNounRight(CEngine* engine, int16_t pos);
+// 1 when a partitive construction (a quantifier, "de" and a noun group)
+// starts right before pos, an article of code position 3 'a' before pos
+// stepped over.
+int16_t HasPartitiveQuantifierBefore(CEngine* engine, int16_t pos);
+// The government record with which the word at pos in class cls governs a
+// prepositional dependent (otherPos -1: any); all zero when nothing matches.
+// Its argumentMask and searchResult are the two result entries the scores test.
+void FindPrepGovernment(CEngine* engine, PrepositionalFrame* out, int16_t pos, char cls, int16_t otherPos,
+                        int16_t level);
