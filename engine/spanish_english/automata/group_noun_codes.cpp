@@ -1,20 +1,12 @@
-// The condition and action codes of the noun-group table. The rows come with
-// the noun-group rules; until then no code but 0 holds and no action acts.
+// The condition codes of the noun-group table by code range, dispatched by
+// group_noun_walk.cpp (code 0 always holds there). The action rows stand
+// beside the actions, in noun_group_actions.cpp.
 #include "engine/spanish_english/automata/group_noun_walk.h"
-
-namespace {
-
-int NeverHolds(CEngine*, int16_t, int16_t, uint8_t) { return 0; }
-void DoesNothing(CEngine*, int16_t, int16_t&) {}
-
-}  // namespace
+#include "engine/spanish_english/automata/noun_group_internal.h"
 
 const NounGroupConditionRow kNounGroupConditions[] = {
-    {1, 255, NeverHolds},
+    {1, 1, noun_group::TestByArgument},        {2, 50, noun_group::TestFirstLetter},
+    {51, 60, noun_group::TestAdverbLetter},    {61, 70, noun_group::TestParticipleLetter},
+    {71, 255, noun_group::TestDeterminerLetter},
 };
 const int kNounGroupConditionCount = sizeof(kNounGroupConditions) / sizeof(kNounGroupConditions[0]);
-
-const NounGroupActionRow kNounGroupActions[] = {
-    {0, DoesNothing},
-};
-const int kNounGroupActionCount = sizeof(kNounGroupActions) / sizeof(kNounGroupActions[0]);

@@ -1,0 +1,59 @@
+// The noun-group program (LEXNOUN) through the lexical phase over the
+// direction's own data: each group becomes one sentence position with its
+// head as the current word, and the completion writes its English forms.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/word_access.h"
+#include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
+
+namespace {
+
+#if defined(ZELVOLDB_MODULE)
+
+class NounGroupProgram : public transfer_test::DictionaryTest {
+ protected:
+  // "head:english" per sentence position, "|"-joined.
+  std::string Slots(const std::string& spanish) {
+    RunLexical(spanish);
+    std::string out;
+    CSentence* s = e()->sentence;
+    for (int i = 0; s != nullptr && i < s->Count(); ++i) {
+      CWordSlot* slot = s->GetAt(i);
+      CWord* head = slot->GetAt(slot->current);
+      out += (i > 0 ? "|" : "") + std::string(head != nullptr ? head->text : "?") + ":" +
+             EnglishAt(static_cast<int16_t>(i));
+    }
+    return out;
+  }
+};
+
+TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
+  const struct {
+    const char* spanish;  // engine text
+    const char* slots;
+  } cases[] = {
+      {"la casa blanca", "casa:the house white|.:"},
+      {"las casas blancas y rojas", "casas:the house white and red|.:"},
+      {"el libro de Juan", "libro:the book Juan's|.:"},  // the name becomes the possessive of book
+      {"la reina misma", "reina:the queen herself|.:"},
+      {"m\xA0s de diez libros", "libros:more than 10 book|.:"},  // the de is silent
+      {"el libro de papel", "libro:the book|de:of|papel:paper|.:"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Slots(c.spanish), c.slots) << c.spanish;
+}
+
+TEST_F(NounGroupProgram, AbsorbedWordsLeaveTheirSpanToTheSurvivor) {
+  RunLexical("la reina misma");
+  CWordSlot* slot = e()->sentence->GetAt(0);
+  int32_t start = 0, length = 0;
+  e()->wordInfo.GetSourceSpan(slot->GetAt(slot->current)->wordId, &start, &length);
+  EXPECT_EQ(start, 3);
+  EXPECT_EQ(length, 11);  // "reina misma"
+}
+
+#endif
+
+}  // namespace
