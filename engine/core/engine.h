@@ -143,6 +143,11 @@ class CEngine {
   int32_t classRulesLocked = 0;  // set: ApplyWordClassRules does nothing for the rest of the window
   int32_t posTraining = 1;       // 0: the part-of-speech scores leave the shared rule weights as they are
   AdjGramMarks adjGramMarks;
+  // Verb-group marks (word-list positions; 0 unset), cleared before every walk.
+  int16_t verbMarkA = 0;
+  int16_t verbMarkB = 0;
+  int16_t verbMarkC = 0;
+  int16_t verbSavedPosition = 0;
 
   // ---- Clause area, to the end (owner: clause analysis) ---------------------
   // Fields in their fixed order; the record types and slot counts are in
@@ -172,6 +177,7 @@ class CEngine {
   uint8_t levelFlags[CLAUSE_LEVELS] = {};
   int16_t addresseeNumber = 3;  // "you": 1 singular, 2 plural, 3 undecided
   int32_t politeYouPossible = 1;
+  int16_t clauseCounter = 0;  // clauses synthesised in the current sentence clause
 };
 
 // Creates an engine over `dictionary` (no reference is taken here). Null when

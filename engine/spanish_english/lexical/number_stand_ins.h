@@ -9,9 +9,5 @@
 
 class CEngine;
 
-// The English tense of the verb at pos from its verb-form column. Stand-in:
-// nothing changes.
-void SetConditionalForm(CEngine* engine, int pos);
-// The modal periphrasis of the verb at *pos with the verb before it.
-// Stand-in: nothing changes.
-void TranslateObligationModal(CEngine* engine, int16_t* pos);
+// SetConditionalForm and TranslateObligationModal: the verb-group rules.
+#include "engine/spanish_english/automata/verb_group.h"
