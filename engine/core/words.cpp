@@ -46,8 +46,10 @@ CWord::CWord(const CWord& other)
       codeMark(other.codeMark),
       wordId(other.wordId),
       linkPos(other.linkPos),
-      linkAlt(other.linkAlt) {
+      linkAlt(other.linkAlt),
+      nameFlags(other.nameFlags) {
   std::memcpy(marks, other.marks, sizeof(marks));
+  std::memcpy(nameProps, other.nameProps, sizeof(nameProps));
   std::memcpy(values, other.values, sizeof(values));
   CopyString(other.text, text, kWordTextMax);
   for (int i = 0; i < other.homonyms.Count(); ++i)

@@ -219,6 +219,8 @@ class CWord {
   int32_t values[6] = {0, 0, 0, 0, 32000, 1};
   int16_t linkPos = -1;
   int16_t linkAlt = -1;
+  int32_t nameFlags = 0;      // marks of the proper-name analysis (proper_names.h)
+  int32_t nameProps[5] = {};  // property words of the names-table entry that matched
   CHomonymList homonyms;
 };
 

@@ -1,0 +1,149 @@
+// The names-table steps of a window: runs of up to six words looked up in the
+// names table, readings for table names the dictionary lacks, and the joining
+// of multi-word table units.
+#include <cstring>
+
+#include "engine/core/engine.h"
+#include "engine/core/flex_table.h"
+#include "engine/core/names_table.h"
+#include "engine/core/text_utils.h"
+#include "engine/core/word_info_table.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/lexical/proper_names.h"
+
+namespace {
+
+constexpr int kNameRunMax = 6;
+// Six word texts of 127 characters and five blanks, and the NUL.
+constexpr int kNameKeySize = kNameRunMax * (kWordTextMax + 1);
+
+bool AtFirstWord(const CEngine* e) { return e->wordCount == 1 && e->wordList != nullptr; }
+int16_t WordCount(const CEngine* e) { return static_cast<int16_t>(e->wordList->Count()); }
+
+// The cased texts of words p..e joined by single blanks.
+void BuildNameKey(CEngine* engine, int16_t p, int16_t e, char* key) {
+  key[0] = '\0';
+  char text[kWordTextMax + 1];
+  for (int16_t i = p; i <= e; ++i) {
+    GetCasedTextAt(engine, i, text);
+    if (i > p) std::strcat(key, " ");
+    std::strcat(key, text);
+  }
+}
+
+void MarkRun(CEngine* engine, int16_t p, int16_t e, const NameEntry& entry, bool caseDiffers) {
+  for (int16_t i = p; i <= e; ++i) {
+    CWord* word = GetWordAt(engine, i);
+    std::memcpy(word->nameProps, entry.values, sizeof(word->nameProps));
+    word->nameFlags |= kNameInTable;
+    if (e > p) word->nameFlags |= kNameInMultiWordMatch;
+    if (e > p && i == e) word->nameFlags |= kNameLastOfMatch;
+    if (caseDiffers) word->nameFlags |= kNameCaseDiffers;
+  }
+}
+
+// The end of the longest run from p that the table holds; 0 when none.
+int16_t FindRunFrom(CEngine* engine, int16_t p, int16_t count) {
+  char key[kNameKeySize];
+  for (int16_t e = static_cast<int16_t>(p + kNameRunMax - 1 < count ? p + kNameRunMax - 1 : count); e >= p;
+       --e) {
+    BuildNameKey(engine, p, e, key);
+    const int found = g_nameTable->Find(key);
+    if (found == 0) continue;
+    const NameEntry& entry = g_nameTable->GetAt(found);
+    MarkRun(engine, p, e, entry, std::strcmp(key, entry.name.Text()) != 0);
+    return e;
+  }
+  return 0;
+}
+
+bool IsUnitWord(const CWord* w) {
+  return (w->nameFlags & kNameInMultiWordMatch) != 0 && (w->nameProps[1] & kNameUnit) != 0;
+}
+
+// Removes words i+1..last one by one; word i inherits each span.
+void RemoveUnitTail(CEngine* engine, int16_t i, int16_t last) {
+  for (int16_t k = last; k > i; --k) {
+    CWord* head = GetWordAt(engine, i);
+    CWord* next = GetWordAt(engine, static_cast<int16_t>(i + 1));
+    engine->wordInfo.InheritSpan(head->wordId, next->wordId);
+    DeleteWordListWordAt(engine, static_cast<int16_t>(i + 1));
+  }
+}
+
+// The unit's words i..last become translations (code 32000) of word i.
+void RenderUnit(CEngine* engine, int16_t i, int16_t last, int16_t form) {
+  char text[kWordTextMax + 1];
+  GetCasedTextAt(engine, i, text);
+  SetCodedTranslationAt(engine, i, kFixedTextCode, form, text);
+  CWord* head = GetWordAt(engine, i);
+  for (int16_t k = static_cast<int16_t>(i + 1); k <= last; ++k) {
+    GetCasedTextAt(engine, k, text);
+    head->AddTranslationToAll(kFixedTextCode, form, text, 1);
+  }
+}
+
+}  // namespace
+
+void LookUpNameRuns(CEngine* engine) {
+  if (!AtFirstWord(engine) || WordCount(engine) == 0) return;
+  const int16_t count = WordCount(engine);
+  for (int16_t i = 1; i <= count; ++i) {
+    CWord* word = GetWordAt(engine, i);
+    word->nameFlags = 0;
+    std::memset(word->nameProps, 0, sizeof(word->nameProps));
+  }
+  if (g_nameTable != nullptr) {
+    for (int16_t p = 1; p <= count;) {
+      const int16_t e = FindRunFrom(engine, p, count);
+      p = static_cast<int16_t>(e != 0 ? e + 1 : p + 1);
+    }
+  }
+  for (int16_t i = 1; i <= count; ++i) GetWordAt(engine, i)->nameFlags |= kNameLookedUp;
+}
+
+void GiveTableNameReadings(CEngine* engine) {
+  if (!AtFirstWord(engine)) return;
+  const int16_t count = WordCount(engine);
+  for (int16_t i = 1; i <= count; ++i) {
+    const int32_t kinds = GetNameClassBitsAt(engine, i);
+    const bool unknown = (kinds & kNameKinds) != 0 && IsNullWordAt(engine, i) != 0;
+    if (!unknown && (kinds & kNameUnit) == 0) continue;
+    if (MakeTableNameCode(engine, i) == 0) continue;
+    TranslationVariant* v = GetTranslationAt(engine, i, 0, 0);
+    if (v == nullptr) continue;
+    v->code = GetNameParadigm(engine, i);
+    v->form = 1;
+  }
+  for (int16_t i = 1; i <= count; ++i) AfterNameReadingHook(engine, i);
+}
+
+// A unit without the own-words bit would go through NameRenderHook, which
+// leaves it empty and gives it code start + 32000 (no paradigm, and past the
+// i16 range for a late noun range): the name would vanish. Both kinds are
+// rendered from their own words; the hook still sees each cleared variant.
+void JoinTableNameUnits(CEngine* engine) {
+  if (!AtFirstWord(engine)) return;
+  for (int16_t i = 1; i <= WordCount(engine); ++i) {
+    CWord* word = GetWordAt(engine, i);
+    if (!IsUnitWord(word)) continue;
+    int16_t last = i;
+    while (last < WordCount(engine)) {
+      CWord* next = GetWordAt(engine, static_cast<int16_t>(last + 1));
+      if (!IsUnitWord(next)) break;
+      ++last;
+      if ((next->nameFlags & kNameLastOfMatch) != 0) break;
+    }
+    word->nameFlags |= kNameHead;
+    if (last == i) continue;
+    const bool ownWords = (word->nameProps[1] & kNameUnitOwnWords) != 0;
+    if (!ownWords) {
+      TranslationVariant variant;
+      ClearTranslationVariant(&variant);
+      NameRenderHook(engine, &variant);
+    }
+    RenderUnit(engine, i, last, static_cast<int16_t>(ownWords ? 0 : 1));
+    RemoveUnitTail(engine, i, last);
+  }
+}
