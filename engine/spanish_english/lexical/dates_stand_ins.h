@@ -1,0 +1,16 @@
+// Services the date rules call whose owners have not landed; each is a weak
+// stand-in (dates_stand_ins.cpp) with the owner's signature, replaced by the
+// owner's definition when it lands.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+class CWord;
+struct GovernmentFrame;
+
+// The government frame of word in class cls for the preposition at prepPos
+// (0-based sentence position); an empty frame (subCode 0) when none.
+void GetGovernment(CEngine* engine, GovernmentFrame* out, CWord* word, char cls, int16_t prepPos, int16_t unused);
+// 1 when the words around the position form a parallel pair ("de 5 a 10").
+int16_t IsCoordinatedPair(CEngine* engine, int16_t pos);
