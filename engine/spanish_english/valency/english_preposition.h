@@ -1,0 +1,12 @@
+// The English preposition that a preposition code selects. Owned by the
+// English synthesis; valency_stand_ins.cpp answers until it lands.
+#pragma once
+
+class CEngine;
+class CWord;
+
+// Gives the preposition word the single fixed translation that code selects
+// ('*', '0' and 0xEB: empty text; an unknown code leaves it as it was), then
+// puts "not" in front when code position 413 of the first reading is 'N' and
+// position 20 of the first preposition reading is not 'R'.
+void ChooseEnglishPreposition(CEngine* engine, CWord* word, char code);

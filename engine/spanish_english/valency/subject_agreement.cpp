@@ -1,0 +1,93 @@
+// The core subject-verb agreement tests over the feature rows of two words.
+#include "engine/spanish_english/valency/agreement_tests.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/automata/feature_library.h"
+
+namespace {
+
+constexpr int16_t kImperative = 256;
+
+// The subject side: how the word is asked about, by word or by position.
+struct SubjectSide {
+  bool infinitive;
+  bool noun, pronoun, adjective;
+};
+
+// Rows with number 0 are skipped, not taken as the end: a gerund or
+// participle row of number 0 first must not hide the finite rows after it.
+bool RowCounts(const FeatureRow& r) { return r[kFeatureNumber] >= 1; }
+
+// 1 when a subject row and a verb row have identical person and number and
+// the verb row is not imperative (unless imperatives are let through).
+int16_t RowsAgree(const FeatureMatrix& subject, const FeatureMatrix& verb, bool imperativeAgrees) {
+  for (const FeatureRow& s : subject.rows) {
+    if (!RowCounts(s)) continue;
+    for (const FeatureRow& v : verb.rows) {
+      if (!RowCounts(v)) continue;
+      if (s[kFeaturePerson] != v[kFeaturePerson] || s[kFeatureNumber] != v[kFeatureNumber]) continue;
+      if (v[kFeatureVerbForm] != kImperative || imperativeAgrees) return 1;
+    }
+  }
+  return 0;
+}
+
+// The subject's class letter for its rows; 0 when it has none of the three.
+char SubjectClass(const SubjectSide& side) {
+  if (side.noun) return 'n';
+  if (side.pronoun) return 'm';
+  if (side.adjective) return 'a';
+  return 0;
+}
+
+void InfinitiveSubjectRow(FeatureMatrix& m) {
+  m[0][kFeaturePerson] = 4;
+  m[0][kFeatureNumber] = 1;
+}
+
+// Steps 2 to 5 of the core test, the subject's rows collected by collect(cls).
+template <class Collect>
+int16_t SubjectAgrees(CEngine* e, const SubjectSide& side, CWord* verb, bool imperativeAgrees, Collect collect) {
+  FeatureMatrix subject = {};
+  if (side.infinitive) {
+    InfinitiveSubjectRow(subject);
+  } else {
+    const char cls = SubjectClass(side);
+    if (cls == 0) return 0;
+    collect(&subject, cls);
+  }
+  FeatureMatrix rows = {};
+  CollectFeatures(e, verb, &rows, 'v');
+  return RowsAgree(subject, rows, imperativeAgrees);
+}
+
+}  // namespace
+
+int16_t CanBeSubjectOfVerb(CEngine* e, CWord* subject, CWord* verb) {
+  if (subject == nullptr || verb == nullptr) return 0;
+  if (WordIsInfinitive(e, verb)) return 1;
+  const SubjectSide side{WordIsInfinitive(e, subject) != 0, WordIsNoun(e, subject) != 0,
+                         WordIsPronoun(e, subject) != 0, WordIsAdjective(e, subject) != 0};
+  return SubjectAgrees(e, side, verb, false,
+                       [&](FeatureMatrix* m, char cls) { CollectFeatures(e, subject, m, cls); });
+}
+
+int16_t CanBeSubjectOfVerbAt(CEngine* e, int16_t subjectPos, CWord* verb) {
+  return CanBeSubjectOfVerb(e, GetWordAt(e, subjectPos), verb);
+}
+
+int16_t CanBeSubjectAt(CEngine* e, int16_t subjectPos, CWord* verb) {
+  if (verb == nullptr || GetWordAt(e, subjectPos) == nullptr) return 0;
+  if (WordIsInfinitive(e, verb) || WordIsGerund(e, verb)) return 1;
+  const SubjectSide side{IsInfinitiveAt(e, subjectPos) != 0, IsNounAt(e, subjectPos) != 0,
+                         IsPronounAt(e, subjectPos) != 0, IsAdjectiveAt(e, subjectPos) != 0};
+  const bool imperativeAgrees = GetCodeOfClassAt(e, subjectPos, 'm', 19) == 'I';
+  return SubjectAgrees(e, side, verb, imperativeAgrees,
+                       [&](FeatureMatrix* m, char cls) { CollectFeaturesAt(e, subjectPos, m, cls); });
+}
+
+int16_t CanBeSubjectOfVerbPos(CEngine* e, int16_t subjectPos, int16_t verbPos) {
+  CWord* verb = e->wordList != nullptr ? GetWordListWordAt(e, verbPos) : GetWordAtAlt(e, verbPos, 0);
+  return CanBeSubjectAt(e, subjectPos, verb);
+}

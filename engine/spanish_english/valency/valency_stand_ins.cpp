@@ -1,0 +1,62 @@
+// Services of other stages that the valency rules call. Each is a stand-in,
+// replaced when its owner lands: weak, so the owner's definition wins at link
+// time without touching the rules.
+#include <cstring>
+#include <iterator>
+
+#include "engine/core/engine.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/valency/english_preposition.h"
+#include "engine/spanish_english/valency/valency_services.h"
+
+#define ZELVO_STAND_IN __attribute__((weak))
+
+namespace {
+
+struct PrepositionWord {
+  char code;
+  const char* english;
+};
+constexpr PrepositionWord kEnglishPrepositions[] = {
+    {'1', "after"},   {'2', "under"},     {'3', "between"},  {'4', "up to"},  {'5', "along"},
+    {'6', "round"},   {'7', "before"},    {'8', "without"},  {'9', "through"}, {'b', "among"},
+    {'d', "on"},      {'h', "about"},     {'i', "according"}, {'j', "upon"},  {'l', "like"},
+    {'q', "towards"}, {'t', "of"},        {'w', "at"},       {'z', "over"},   {'\xA1', "by"},
+    {'\xA3', "than"}, {'\xA6', "from"},   {'\xAB', "with"},  {'\xAF', "for"}, {'\xE4', "per"},
+    {'\xE6', "as"},   {'\xE9', "to"},     {'\xED', "into"},  {'\xEE', "against"}, {'\xEF', "in"},
+    {'*', ""},        {'0', ""},          {'\xEB', ""},
+};
+static_assert(std::size(kEnglishPrepositions) == 33);
+
+const char* EnglishPrepositionOf(char code) {
+  for (const PrepositionWord& p : kEnglishPrepositions)
+    if (p.code == code) return p.english;
+  return nullptr;
+}
+
+// The reading that carries the word's English preposition.
+CHomonym* PrepositionReading(CWord* w) {
+  for (int j = 0; j < w->homonyms.Count(); ++j)
+    if (w->homonyms.GetAt(j)->partOfSpeech == 'p') return w->homonyms.GetAt(j);
+  return FirstHomonym(w);
+}
+
+}  // namespace
+
+// stand-in, replaced when its owner lands
+ZELVO_STAND_IN void ChooseEnglishPreposition(CEngine* e, CWord* word, char code) {
+  CHomonym* h = word != nullptr ? PrepositionReading(word) : nullptr;
+  if (h == nullptr) return;
+  if (const char* english = EnglishPrepositionOf(code)) h->SetSingleTranslation(kFixedTextCode, 0, english);
+  if (WordGetCode(e, word, 413) != 'N' || WordGetCodeOfClass(e, word, 'p', 20) == 'R') return;
+  if (h->Count() > 0 && std::strcmp(h->GetAt(0)->text, "not") == 0) return;
+  if (TranslationVariant* no = NewTranslationVariant("not", kFixedTextCode, 0)) h->InsertTranslation(0, no);
+}
+
+// stand-in, replaced when its owner lands
+ZELVO_STAND_IN void GetVerbPrepGovernmentAt(CEngine*, PackedGovernment* out, int16_t, char, int16_t, int16_t) {
+  if (out == nullptr) return;
+  *out = PackedGovernment{};
+  out->word = -1;
+  out->predicateVariant = -1;
+}
