@@ -1,0 +1,51 @@
+// Services that the verb-group rules call: the valency rules' headers, and
+// the services whose owners (valency and transfer rules, word primitives,
+// the reflexive clitic) have not landed yet, declared with their owners'
+// signatures. The definitions in verb_stand_ins.cpp are weak: an owner's
+// definition replaces each without a link clash.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/spanish_english/valency/agreement_tests.h"
+#include "engine/spanish_english/valency/clause_navigation.h"
+#include "engine/spanish_english/valency/feature_restrictions.h"
+#include "engine/spanish_english/valency/verb_alternatives.h"
+
+class CEngine;
+class CWord;
+
+// --- Valency rules ---------------------------------------------------------------------
+// A copy of the word at predicate + count per dictionary verb form (column 8
+// = mask) and person, each with its English form; count grows by the copies.
+int16_t SplitVerbByDictForm(CEngine* engine, int16_t level, int16_t& count, int16_t mask);
+// The clause is quoted by a verb of saying; the level's predicate is a verb
+// of saying introduced by a quotation.
+int16_t IsQuotedByReportingVerb(CEngine* engine, int16_t level);
+int16_t IsReportingClause(CEngine* engine, int16_t level);
+
+// --- Transfer rules --------------------------------------------------------------------
+// 1 when the word at the level's clause start is a pronoun with 'K' at code 3.
+int16_t PredicateHasTypeK(CEngine* engine, int16_t level);
+// The accusative object of kind 'A' behind a preposition of code 3 'a'.
+void FindPersonalAObject(CEngine* engine, int16_t level);
+// The position of the interrogative word that opens the level; -1 when none.
+int16_t FindInterrogativeAtClauseStart(CEngine* engine, int16_t level);
+// Where the subject pronoun of the level goes (at most its predicate).
+int16_t FindSubjectPronounPosition(CEngine* engine, int16_t level);
+
+// --- Word primitives -------------------------------------------------------------------
+int16_t HasNounSemClassInAt(CEngine* engine, int16_t pos, const char* letters);
+int16_t HasNounCode32InAt(CEngine* engine, int16_t pos, const char* letters);
+int16_t HasPronounAnimacyAt(CEngine* engine, int16_t pos, char letter);
+int16_t HasPronounCode4InAt(CEngine* engine, int16_t pos, const char* letters);
+void SetPronounCode4At(CEngine* engine, int16_t pos, char letter);
+int16_t HasVerbCode44InAt(CEngine* engine, int16_t pos, const char* letters);
+int16_t HasVerbCode148InAt(CEngine* engine, int16_t pos, const char* letters);
+int16_t HasEnglishPluralAt(CEngine* engine, int16_t pos);
+
+// --- Subject, passive and negation rules of the verb group -----------------------------
+void TranslateReflexiveClitic(CEngine* engine, int16_t level, char mode);
+// The negation of the level's verb group (verb_group_negation.cpp);
+// predicate is the level's predicate field.
+void SynthesizeVerbGroupNegation(CEngine* engine, int16_t& predicate, int16_t level, char mode);
