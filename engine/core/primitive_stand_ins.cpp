@@ -10,7 +10,7 @@
 #include "engine/core/rule_services.h"
 
 // Replaced when its owner lands: no pair is refused.
-int16_t ApplyAgedRule(CEngine*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) int16_t ApplyAgedRule(CEngine*, int16_t, int16_t) { return 0; }
 
 // Replaced when its owner lands: no group noun is found.
 int FindGroupNoun(CEngine*, int, int, char) { return -1; }

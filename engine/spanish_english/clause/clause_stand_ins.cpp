@@ -55,15 +55,5 @@ ZELVO_STAND_IN void SynthesizeClause(CEngine*, int16_t, char) {}
 // Replaced when its owner lands.
 ZELVO_STAND_IN void FinishEnglishSentence(CEngine*) {}
 
-// Replaced when its owner lands: rows of a verb a and of b that meet on
-// person, number and gender (the only use here has a verb for a).
-ZELVO_STAND_IN int16_t PersonsCompatible(CEngine* e, CWord* a, CWord* b) {
-  return UnifyFeatures(e, b, -1, a, 'v', '?', kFeaturePerson, kFeatureNumber, kFeatureGender, -1);
-}
-// Replaced when its owner lands: the same test on the given columns of a
-// verb a, narrowing both words.
-ZELVO_STAND_IN int16_t AgreeOnColumns(CEngine* e, CWord* a, CWord* b, int16_t c1, int16_t c2, int16_t c3, int16_t c4) {
-  return UnifyFeatures(e, b, -1, a, 'v', '&', c1, c2, c3, c4);
-}
 // Replaced when its owner lands: no governing verb is found.
 ZELVO_STAND_IN int16_t FindNominalBefore(CEngine*, int16_t) { return -1; }

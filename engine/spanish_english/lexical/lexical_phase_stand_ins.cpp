@@ -5,9 +5,5 @@
 
 #include "engine/spanish_english/lexical/lexical_phase.h"
 
-void RecognizeProperNameAt(CEngine*) {}
 int16_t NumberRulesHook(CEngine*) { return 0; }
-void TranslateDateExpressions(CEngine*) {}
-void FoldParticleIntoVerb(CEngine*) {}
 void RecognizePhraseAtWord(CEngine*) {}
-void RunVerbGram(CEngine*) {}

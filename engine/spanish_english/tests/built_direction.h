@@ -83,6 +83,12 @@ class CBuiltDirectionTest : public ::testing::Test {
     delete direction_;
     direction_ = nullptr;
   }
+  // The English of `text` as the host's sink receives it.
+  static std::string Translate(const std::string& text) {
+    CRecordingSink sink;
+    EXPECT_EQ(direction_->Translate(text, &sink), S_OK);
+    return sink.Text();
+  }
   static inline CBuiltDirection* direction_ = nullptr;
 };
 #endif

@@ -1,8 +1,9 @@
 // An engine over the direction's real dictionary and data files
 // (BUILD/data/SE), opened once per test suite through the dictionary
-// component, with a fresh engine per test. Tokenize fills the window the way
-// the translate driver does and cuts it into the word list; RunLexical goes
-// on through the whole lexical phase into the sentence.
+// component, with a fresh engine per test and its training off. Tokenize
+// fills the window the way the translate driver does and cuts it into the
+// word list; RunLexical goes on through the whole lexical phase into the
+// sentence.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ class CDictionaryEngineTest : public ::testing::Test {
     base_->AddRef();  // the engine's reference
     engine_ = CreateEngine(base_);
     ASSERT_NE(engine_, nullptr);
+    engine_->posTraining = 0;  // reproducible: the shared rule weights stay as loaded
   }
   void TearDown() override {
     if (engine_ == nullptr) return;
@@ -88,6 +90,28 @@ class CDictionaryEngineTest : public ::testing::Test {
     Tokenize(text, true);
     engine_->wordInfo.AssignWordIds(engine_->wordList);
     RunLexicalPhase(engine_);
+  }
+
+  // The translations of the first reading of every word of the sentence:
+  // positions apart by " | ", the words of one position (a noun group) apart
+  // by `wordSeparator`.
+  std::string SentenceText(const char* wordSeparator) {
+    std::string out;
+    for (int16_t i = 0; engine_->sentence != nullptr && i < engine_->sentence->Count(); ++i) {
+      if (i > 0) out += " | ";
+      CWordSlot* slot = GetSlotAt(engine_, i);
+      for (int w = 0; slot != nullptr && w < slot->Count(); ++w) {
+        if (w > 0) out += wordSeparator;
+        const CHomonym* h = FirstHomonym(slot->GetAt(w));
+        for (int t = 0; h != nullptr && t < h->Count(); ++t) out += std::string(t > 0 ? " " : "") + h->GetAt(t)->text;
+      }
+    }
+    return out;
+  }
+
+  // Whether `run` is a run of whole positions of a SentenceText result.
+  static bool HasPositionRun(const std::string& result, const std::string& run) {
+    return (" | " + result + " | ").find(" | " + run + " | ") != std::string::npos;
   }
 
   static inline IDictionaryBase* base_ = nullptr;

@@ -16,18 +16,11 @@ namespace {
 
 class NumeralsTranslateTest : public CDictionaryEngineTest {
  protected:
-  // The lexical phase over `text` (engine text); the sentence positions as
-  // "translations of reading 0" joined by " | ".
+  // The lexical phase over `text` (engine text); the translations of
+  // reading 0 of each word, joined by " | " (a noun group shares a position).
   std::string Run(const std::string& text) {
     RunLexical(text);
-    CEngine* e = engine_;
-    std::string out;
-    for (int16_t i = 0; e->sentence != nullptr && i < e->sentence->Count(); ++i) {
-      if (i > 0) out += " | ";
-      const CHomonym* h = FirstHomonym(GetWordAt(e, i));
-      for (int t = 0; h != nullptr && t < h->Count(); ++t) out += std::string(t > 0 ? " " : "") + h->GetAt(t)->text;
-    }
-    return out;
+    return SentenceText(" | ");
   }
 };
 
@@ -66,9 +59,8 @@ constexpr Case kCases[] = {
 
 TEST_F(NumeralsTranslateTest, ConstructionsBecomeTheirEnglishWords) {
   for (const Case& c : kCases) {
-    const std::string result = " | " + Run(c.source) + " | ";
-    EXPECT_NE(result.find(" | " + std::string(c.expected) + " | "), std::string::npos)
-        << c.source << " gave" << result;
+    const std::string result = Run(c.source);
+    EXPECT_TRUE(HasPositionRun(result, c.expected)) << c.source << " gave " << result;
   }
 }
 

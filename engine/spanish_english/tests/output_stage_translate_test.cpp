@@ -11,19 +11,7 @@ namespace {
 
 #if defined(ZELVOLDB_MODULE)
 
-class OutputStageTranslateTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(direction_.Open(ZELVOLDB_MODULE, ZELVO_SE_MODULE, ZELVO_SE_DATA_DIR, &error)) << error;
-  }
-  std::string Translate(const std::string& text) {
-    CRecordingSink sink;
-    EXPECT_EQ(direction_.Translate(text, &sink), S_OK);
-    return sink.Text();
-  }
-  CBuiltDirection direction_;
-};
+class OutputStageTranslateTest : public CBuiltDirectionTest {};
 
 TEST_F(OutputStageTranslateTest, SentencesComeOutSpacedAndCapitalised) {
   struct Case {
@@ -42,7 +30,7 @@ TEST_F(OutputStageTranslateTest, SentencesComeOutSpacedAndCapitalised) {
 TEST_F(OutputStageTranslateTest, EveryWordHasItsTargetSpan) {
   const std::string source = "El perro (negro) come, luego duerme.";
   CRecordingSink sink;
-  ASSERT_EQ(direction_.Translate(source, &sink), S_OK);
+  ASSERT_EQ(direction_->Translate(source, &sink), S_OK);
   const std::string english = sink.Text();
   ASSERT_EQ(sink.offsets.size(), 1u);
   std::string covered;

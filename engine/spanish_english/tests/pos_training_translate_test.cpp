@@ -18,11 +18,6 @@ namespace {
 
 class PosTrainingTranslateTest : public CDictionaryEngineTest {
  protected:
-  void SetUp() override {
-    CDictionaryEngineTest::SetUp();
-    if (engine_ != nullptr) engine_->posTraining = 0;
-  }
-
   // The lexical phase over `text` (engine text); every reading of every
   // sentence position with its translations.
   std::string Run(const std::string& text) {

@@ -144,8 +144,6 @@ ZELVO_STAND_IN int16_t FindAgreeingNounAlternative(CEngine* e, int16_t p, int16_
   return -1;
 }
 
-ZELVO_STAND_IN void KeepHomonymsForPrepositionClass(CEngine*, CWord*, char) {}
-
 ZELVO_STAND_IN void ScanSentenceEndMark(CEngine* e, char* text, int16_t* length, int16_t* matchCount,
                                         char* caseMark) {
   if (caseMark != nullptr) *caseMark = ' ';
