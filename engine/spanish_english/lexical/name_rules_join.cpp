@@ -22,15 +22,7 @@ int16_t NounStart() { return g_flexHeader[15]; }
 bool Has(CEngine* e, int i, char cls) { return W(e, i) != nullptr && WordHasClass(e, W(e, i), cls) != 0; }
 bool NounHas(CEngine* e, int i, int k, char ch) { return WordHasCode(e, W(e, i), 'n', I16(k), ch) != 0; }
 bool NounIn(CEngine* e, int i, int k, const char* set) { return WordHasCodeIn(e, W(e, i), 'n', I16(k), set) != 0; }
-bool EndsWith(const std::string& s, const char* tail) {
-  const size_t n = std::strlen(tail);
-  return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
-}
-std::string Cased(CEngine* e, int i) {
-  char text[kWordTextMax + 1];
-  GetCasedTextAt(e, I16(i), text);
-  return text;
-}
+std::string Cased(CEngine* e, int i) { return CasedTextAt(e, i); }
 
 void PrefixShortCodes(CWord* word, char mark) {
   for (int j = 0; j < word->homonyms.Count(); ++j) {

@@ -31,15 +31,7 @@ int32_t Kinds(CEngine* e, int i) { return GetNameClassBitsAt(e, I16(i)); }
 void Mark(CEngine* e, int i, int32_t bit) {
   if (CWord* w = W(e, i)) w->nameFlags |= bit;
 }
-bool EndsWith(const std::string& s, const char* tail) {
-  const size_t n = std::strlen(tail);
-  return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
-}
-std::string Cased(CEngine* e, int i) {
-  char text[kWordTextMax + 1];
-  GetCasedTextAt(e, I16(i), text);
-  return text;
-}
+std::string Cased(CEngine* e, int i) { return CasedTextAt(e, i); }
 bool Lower(CEngine* e, int i) {
   const std::string t = Cased(e, i);
   return !t.empty() && (CharClassOf(t[0]) & CHAR_LOWER) != 0;
@@ -85,6 +77,17 @@ bool Bracket(CEngine* e, int i, bool front, bool back) {
 }
 
 }  // namespace
+
+std::string CasedTextAt(CEngine* engine, int i) {
+  char text[kWordTextMax + 1];
+  GetCasedTextAt(engine, I16(i), text);
+  return text;
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+  const size_t n = std::strlen(tail);
+  return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
 
 bool HasInitialCapitalAt(CEngine* engine, int16_t position) {
   return W(engine, position) != nullptr && GetCaseMarkAt(engine, position) == 'L';

@@ -16,6 +16,10 @@ void SetNameCodeLetter(CWord* word, int k, char letter);
 // Every reading's feature matrix decoded again.
 void RebuildNameFeatures(CWord* word);
 
+// The word's text at word-list position i as it was written.
+std::string CasedTextAt(CEngine* engine, int i);
+bool EndsWith(const std::string& s, const char* tail);
+
 // The value passed along a chain of name rules. A state without engine, or
 // with position 0, is no match.
 struct NameMatchState {
