@@ -102,6 +102,7 @@ bool RunClausePass(CEngine* e, int16_t& b) {
 void ProcessClause(CEngine* e) {
   if (e == nullptr || e->sentence == nullptr) return;
   ResetClauseStore(e);
+  e->clauseCounter = 0;  // clauses synthesised in this sentence clause
   TranslateFixedExpressions(e);
   RecognizePhrasesInClause(e);
   int16_t b = e->sentenceClauseStart;

@@ -50,10 +50,6 @@ ZELVO_STAND_IN int16_t DelimitSubClause(CEngine* e, int16_t k, int16_t) {
 ZELVO_STAND_IN void TranslateCoordination(CEngine*, int16_t) {}
 // Replaced when its owner lands.
 ZELVO_STAND_IN void FindClauseSubject(CEngine*, int16_t) {}
-// Replaced when its owner lands: the words keep their lexical renderings.
-ZELVO_STAND_IN void SynthesizeClause(CEngine*, int16_t, char) {}
-// Replaced when its owner lands.
-ZELVO_STAND_IN void FinishEnglishSentence(CEngine*) {}
 
 // Replaced when its owner lands: no governing verb is found.
 ZELVO_STAND_IN int16_t FindNominalBefore(CEngine*, int16_t) { return -1; }

@@ -1,0 +1,74 @@
+// The passes and services of other rule folders (and of later synthesis
+// passes) that the clause synthesis driver calls by name, with their owners'
+// signatures. Until an owner lands, driver_stand_ins.cpp defines the pass
+// weakly with the simplest neutral answer; the owner's definition replaces
+// it, and the owner then moves the declaration into its own header.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/clause_area.h"
+#include "engine/core/words.h"
+// TestFreeNominal, IsPronounComplement, IsNominalAt and TestNominalSubjectFit.
+#include "engine/spanish_english/valency/nominal_tests.h"
+#include "engine/spanish_english/valency/subject_fit.h"
+
+class CEngine;
+
+// --- Clitics, slots and subjects (transfer rules) --------------------------------------
+void DetectReflexiveClitic(CEngine* engine, int16_t k, int16_t variant);
+void DetectDirectObjectClitic(CEngine* engine, int16_t k, int16_t variant);
+void DetectIndirectObjectClitic(CEngine* engine, int16_t k, int16_t variant);
+void ScanWordsAfterPredicate(CEngine* engine, int16_t k);
+void BindAccusativeCliticFrames(CEngine* engine, int16_t k);
+void ApplyOpenerGovernment(CEngine* engine, int16_t k);
+void TranslateLetConstructions(CEngine* engine, int16_t k, char mode);
+// Fills the subject slots of level k; answers out.
+PackedGovernment* MatchPredicateSubject(CEngine* engine, PackedGovernment* out, int16_t k, int16_t flags);
+void FillObjectSlots(CEngine* engine, int16_t k, char mode);
+void TranslateOfArguments(CEngine* engine, int16_t k);
+void PromoteGroupToSubject(CEngine* engine, int16_t k, char mode);
+void SearchCandidateSubject(CEngine* engine, int16_t k, char mode);
+void TranslateHay(CEngine* engine, int16_t k);
+void SynthesizeCoordinatedVerb(CEngine* engine, int16_t k, char mode);
+void BindFreeWordsToPredicate(CEngine* engine, int16_t k);
+void MarkPersonalAArguments(CEngine* engine, int16_t k);
+void TranslateExcept(CEngine* engine, int16_t k);
+void RemoveDoubledPronouns(CEngine* engine, int16_t k);
+void TranslatePronominalPassive(CEngine* engine, int16_t k);
+
+// --- Clause rules and valency -----------------------------------------------------------
+void NormalizeClauseWords(CEngine* engine, int16_t k);
+void ResolveClauseWordClasses(CEngine* engine, int16_t k, char mode);
+void ApplyComplementShortCodes(CEngine* engine, int16_t k);
+void DistinguishSubjectObjectPronouns(CEngine* engine, int16_t k);
+// Does nothing; answers values.
+int16_t* SynthesisHookNoOp(int16_t* values, int16_t k);
+void TranslateInfinitiveClauseOpener(CEngine* engine, int16_t k);
+void SplitPredicateWord(CEngine* engine, int16_t k);
+// The per-clause transfer pass; attach is an attachment position or -1.
+void TransferClause(CEngine* engine, int16_t k, char mode, int16_t attach);
+// The valency entry by which the governor governs a word of kind 'a' or 'n'
+// inside level k (argumentPos -1 when none); answers out.
+ValencySlot* GetGovernmentInLevel(CEngine* engine, ValencySlot* out, int16_t pos, char kind, int16_t k);
+// --- Clause analysis -------------------------------------------------------------------
+// The position found (negative when none), also written to *result.
+int16_t SearchSubjectCandidate(CEngine* engine, int16_t k, int16_t p, int16_t start, int16_t end,
+                               int16_t* result);
+// 1 when an adjective was joined into a noun position.
+int16_t JoinAdjectivesToNouns(CEngine* engine, int16_t k);
+// 1 when the clause was a cleft or focus sentence and was translated.
+int16_t TranslateCleftSentence(CEngine* engine, int16_t k);
+void ResolvePosInClause(CEngine* engine, int16_t pos);
+
+// --- Later synthesis passes ------------------------------------------------------------
+void RebuildCliticSlots(CEngine* engine, int16_t k);
+// 1 when one of its steps changed the level.
+int16_t PlaceClauseArguments(CEngine* engine, int16_t k, char mode);
+// 1 when a verb frame governs level k's predicate.
+int16_t TestVerbFrameConstruction(CEngine* engine, int16_t k, char mode);
+void RearrangeSubjectAndClitics(CEngine* engine, int16_t k, char mode);
+void ApplySubjectCandidateRules(CEngine* engine, int16_t k, char mode);
+void ChooseDummySubject(CEngine* engine, int16_t k, char mode);
+void TranslateImpersonalSubject(CEngine* engine, int16_t k, char mode);
+void SynthesizeQuestionForm(CEngine* engine, int16_t k);
