@@ -13,27 +13,12 @@
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
-namespace {
-
-// The collections enter no verb until they land: every clause is then
-// synthesised whole.
-void EmptyTable(CEngine* e) {
-  e->subClauseLast = -1;
-  e->subClauseCur = -1;
-}
-
-}  // namespace
-
 // Replaced when its owner lands.
 ZELVO_STAND_IN void TranslateFixedExpressions(CEngine*) {}
 // Replaced when its owner lands.
 ZELVO_STAND_IN void RecognizePhrasesInClause(CEngine*) {}
 // Replaced when its owner lands.
-ZELVO_STAND_IN void CollectSubClauses(CEngine* e, int16_t, int16_t) { EmptyTable(e); }
-// Replaced when its owner lands.
 ZELVO_STAND_IN void RecognizePhraseAtClauseVerb(CEngine*) {}
-// Replaced when its owner lands.
-ZELVO_STAND_IN void CollectFiniteSubClauses(CEngine* e, int16_t, int16_t) { EmptyTable(e); }
 // Replaced when its owner lands.
 ZELVO_STAND_IN void TranslateTimeAdverbials(CEngine*) {}
 // Replaced when its owner lands.

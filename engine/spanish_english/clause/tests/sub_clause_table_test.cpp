@@ -1,0 +1,53 @@
+// The sub-clause table: the verbs of a stretch in text order, up to the
+// first clause delimiter; a pure participle anchors no finite sub-clause.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+
+namespace {
+
+using namespace clause_fixtures;
+using Rows = std::vector<std::vector<std::pair<int, int16_t>>>;
+
+W Finite(int32_t id) { return W{id, 'v', {}, Rows{{{0, 4}, {1, 1}, {3, 2}}}}; }
+W Participle(int32_t id) { return W{id, 'v', {}, Rows{{{3, 2048}}}}; }
+
+std::vector<int16_t> Verbs(CEngine* e) {
+  std::vector<int16_t> out;
+  for (int i = 0; i <= e->subClauseLast; ++i) out.push_back(e->subClauses[i].verb);
+  return out;
+}
+
+TEST(SubClauseTable, verbs_in_text_order_up_to_the_first_delimiter) {
+  Engine e;
+  BuildSentence(e.get(), {P{{W{1, 'n'}}}, P{{Finite(2)}}, P{{W{3, 'c'}}}, P{{Finite(4)}}, P{{W{5, '.'}}},
+                          P{{Finite(6)}}});
+  CollectSubClauses(e.get(), 0, 5);
+  EXPECT_EQ(Verbs(e.get()), (std::vector<int16_t>{1, 3}));
+  EXPECT_EQ(e->subClauseCur, -1);
+  EXPECT_EQ(e->subClauses[0].subject.word, -1);
+  CollectFiniteSubClauses(e.get(), 2, 5);
+  EXPECT_EQ(Verbs(e.get()), (std::vector<int16_t>{3}));
+}
+
+TEST(SubClauseTable, a_pure_participle_anchors_only_the_first_collection) {
+  Engine e;
+  BuildSentence(e.get(), {P{{W{1, 'n'}}}, P{{Participle(2)}}, P{{Finite(3)}}});
+  CollectSubClauses(e.get(), 0, 2);
+  EXPECT_EQ(Verbs(e.get()), (std::vector<int16_t>{1, 2}));
+  CollectFiniteSubClauses(e.get(), 0, 2);
+  EXPECT_EQ(Verbs(e.get()), (std::vector<int16_t>{2}));
+  EXPECT_EQ(e->subClauses[1].verb, -1);  // the finite collection clears every entry
+}
+
+TEST(SubClauseTable, a_stretch_without_verbs_leaves_the_table_empty) {
+  Engine e;
+  BuildSentence(e.get(), {P{{W{1, 'n'}}}, P{{W{2, 'a'}}}});
+  CollectFiniteSubClauses(e.get(), 0, 1);
+  EXPECT_EQ(e->subClauseLast, -1);
+}
+
+}  // namespace
