@@ -12,9 +12,6 @@
 // Replaced when its owner lands: no pair is refused.
 __attribute__((weak)) int16_t ApplyAgedRule(CEngine*, int16_t, int16_t) { return 0; }
 
-// Replaced when its owner lands: no group noun is found.
-int FindGroupNoun(CEngine*, int, int, char) { return -1; }
-
 // Replaced when its owner lands.
 int16_t WordIsAdverbCode20n(CEngine* e, CWord* word) {
   if (WordGetCodeOfClass(e, word, 'd', 20) == 'n') return 1;

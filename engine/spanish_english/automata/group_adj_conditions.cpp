@@ -195,7 +195,7 @@ int16_t IsDeterminedAdjective(CEngine* e, int16_t i) {
   if (!deFollows) {
     if (Valid(e, i + 1) && IsSubordinatorE(e, i + 1)) {
       int16_t last = -1;
-      if (FindNounGroupHeadEx(e, static_cast<Pos>(i + 2), 0, last) > 0 && Valid(e, last + 1) &&
+      if (FindNounGroupHeadEx(e, static_cast<Pos>(i + 2), -1, last) > 0 && Valid(e, last + 1) &&
           IsVerbAt(e, static_cast<Pos>(last + 1)))
         return 1;
     } else if (Valid(e, i + 2) && IsPrepositionAt(e, static_cast<Pos>(i + 1)) && ParallelPrepositionAfter(e, i + 1)) {

@@ -1,6 +1,6 @@
-// Noun-group searches of the group automata that the adjective-group rules
-// use and that land with the noun-group automaton; group_stand_ins.cpp holds
-// weak stand-ins until then. Positions are 1-based word-list positions.
+// Noun-group searches that the group automata, the part-of-speech rules and
+// the lexical rules use; defined in noun_group_bounds.cpp. Positions follow GetWordAt (1-based
+// word list, 0-based sentence slots); -1 means none.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,9 @@ class CEngine;
 int16_t FindNounGroupStart(CEngine* engine, int16_t noun);
 // The last position of the noun's group (right over agreeing post-modifiers).
 int16_t FindNounGroupEnd(CEngine* engine, int16_t noun);
-// The head noun of the group at `position` (after a preposition de), its last
-// position in `last`; -1 (last unchanged) when the position is not valid, 0
-// when no head agrees.
-int16_t FindNounGroupHeadEx(CEngine* engine, int16_t position, int16_t end, int16_t& last);
+// The head of the group that starts at `position` (after a leading de): the
+// given head, or -1 for "search it". `end` in: the position just after the
+// group, -1 when not given; out: the group's last position. -1 and end -1
+// when no head is found.
+int16_t FindNounGroupHeadEx(CEngine* engine, int16_t position, int16_t head, int16_t& end);
 int16_t FindNounGroupHead(CEngine* engine, int16_t position);

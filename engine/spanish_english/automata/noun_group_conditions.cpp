@@ -105,8 +105,8 @@ bool GovernedAdjective(CEngine* e, int p) {
 // '^': the group after p continues a plural head, or the top group may go on.
 bool HeadAllowsContinuation(CEngine* e, int p) {
   const int q = p + 1;
-  int16_t last = 0;
-  const int h = Valid(e, q) ? FindNounGroupHeadEx(e, P(q), 0, last) : -1;
+  int16_t last = -1;
+  const int h = Valid(e, q) ? FindNounGroupHeadEx(e, P(q), -1, last) : -1;
   if (Valid(e, h) && HasSingleClassAt(e, P(h)) && CanBePlural(e, h, ClassAt(e, h))) return true;
   if (Valid(e, p - 2) && Valid(e, q) && ClassAt(e, p - 2) == '"' && ClassAt(e, q) == '"' && IsClass(e, p - 1, 'n'))
     return false;

@@ -30,4 +30,3 @@ ZELVO_STAND_IN int16_t CanBeCoordinated(CEngine*, int16_t, int16_t) { return 0; 
 
 ZELVO_STAND_IN int16_t FindNounOfAdjectiveLeft(CEngine*, int16_t) { return -1; }
 ZELVO_STAND_IN int16_t FindAgreeingNounLeft(CEngine*, int16_t, char) { return -1; }
-ZELVO_STAND_IN int16_t FindPartitiveQuantifier(CEngine*, int16_t, int16_t) { return -1; }

@@ -5,8 +5,6 @@
 #define ZELVO_STAND_IN __attribute__((weak))
 
 ZELVO_STAND_IN int16_t FindGoverningWordPos(CEngine*, int16_t, char) { return -1; }
-ZELVO_STAND_IN int16_t IsPreModifierOf(CEngine*, int16_t, int16_t) { return 0; }
-ZELVO_STAND_IN int16_t IsPostModifierOf(CEngine*, int16_t, int16_t) { return 0; }
 
 ZELVO_STAND_IN void TranslateLocalAdjective(CEngine*, int16_t&) {}
 ZELVO_STAND_IN void TranslateSuchAsLike(CEngine*, int16_t&) {}

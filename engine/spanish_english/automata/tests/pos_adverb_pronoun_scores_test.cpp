@@ -55,7 +55,7 @@ const std::vector<Case> kCases = {
     {"adv_for22_before_que", {One(kFiller), One(Adv({{3, 'p'}})), One(Of('j', {}, {{3, 'e'}}))}, 2, ScoreForAdverb, 23},
     {"adv_for25_26_degree_before_governed_adjective",
      {One(kFiller), Two(Adv({{4, 'x'}}), Of('n', {SgM}, {{32, 'm'}})), One(Of('a', {SgM}))}, 2, ScoreForAdverb,
-     15 + 7 + 26 + 27, [](CEngine*) { g_fakes.slot.kindLetter = 'd'; }},
+     7 + 26 + 27, [](CEngine*) { g_fakes.slot.kindLetter = 'd'; }},
 
     // ScoreAgainstAdverb
     {"adv_against0_j_at_the_end", {One(kFiller), One(Adv({{3, 'j'}}))}, 2, ScoreAgainstAdverb, 1},
@@ -89,9 +89,9 @@ const std::vector<Case> kCases = {
 
     // ScoreAgainstPronAdjective
     {"det_against0_only_verb_after", {One(Det({})), One(Of('v', {Finite})), One(kFiller)}, 1, ScoreAgainstPronAdjective, 1},
-    // 3 and (no noun group right of P) 13.
+    // 3 and (a noun right of P that does not agree) 14.
     {"det_against3_13_noun_of_other_gender", {One(Det({{4, 'b'}})), One(Of('n', {SgF})), One(kFiller)}, 1,
-     ScoreAgainstPronAdjective, 3 + 4 + 14},
+     ScoreAgainstPronAdjective, 3 + 4 + 15},
     {"det_against15_last_but_one", {One(Det({})), One(kFiller)}, 1, ScoreAgainstPronAdjective, 16},
     // The degree adverb before P is tested at d[4], as everywhere else.
     {"det_against16_degree_adverb_at_d4", {One(Adv({{4, 'x'}})), One(Det({})), One(kFiller), One(kFiller)}, 2,
