@@ -20,6 +20,13 @@
 
 #if defined(ZELVOLDB_MODULE)
 
+// A text, one of its words, and the class every reading left on it has.
+struct KeptClassCase {
+  const char* text;
+  const char* word;
+  char kept;
+};
+
 class CDictionaryEngineTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -112,6 +119,30 @@ class CDictionaryEngineTest : public ::testing::Test {
   // Whether `run` is a run of whole positions of a SentenceText result.
   static bool HasPositionRun(const std::string& result, const std::string& run) {
     return (" | " + result + " | ").find(" | " + run + " | ") != std::string::npos;
+  }
+
+  // The word's text is `word`, or a multi-word entry that starts with it
+  // ("vino tinto").
+  static bool StartsWithWord(const char* text, const char* word) {
+    const size_t n = std::strlen(word);
+    return std::strncmp(text, word, n) == 0 && (text[n] == '\0' || text[n] == ' ');
+  }
+  // The part-of-speech letters of the word's readings.
+  static std::string ReadingClasses(const CWord* w) {
+    std::string classes;
+    for (int r = 0; w != nullptr && r < w->homonyms.Count(); ++r) classes += w->homonyms.GetAt(r)->partOfSpeech;
+    return classes;
+  }
+
+  // Each case through `classesOf(text, word)`, which answers the classes left.
+  template <size_t N, typename ClassesOf>
+  static void ExpectKeptClasses(const KeptClassCase (&cases)[N], ClassesOf classesOf) {
+    for (const KeptClassCase& c : cases) {
+      SCOPED_TRACE(c.text);
+      const std::string classes = classesOf(c.text, c.word);
+      ASSERT_FALSE(classes.empty());
+      EXPECT_EQ(classes, std::string(classes.size(), c.kept));
+    }
   }
 
   static inline IDictionaryBase* base_ = nullptr;

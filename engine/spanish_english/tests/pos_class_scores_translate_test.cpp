@@ -17,12 +17,6 @@ namespace {
 
 class PosClassScoresTranslateTest : public CDictionaryEngineTest {
  protected:
-  // The word is `word`, or a multi-word entry that starts with it ("vino tinto").
-  static bool StartsWithWord(const char* text, const char* word) {
-    const size_t n = std::strlen(word);
-    return std::strncmp(text, word, n) == 0 && (text[n] == '\0' || text[n] == ' ');
-  }
-
   // The lexical phase over `text` (engine text); the classes of the readings
   // left on the sentence position that holds `word`, "" when none does.
   std::string ClassesOf(const std::string& text, const char* word) {
@@ -32,22 +26,14 @@ class PosClassScoresTranslateTest : public CDictionaryEngineTest {
       const CWord* w = GetWordAt(e, i);
       const char* wordText = GetWordTextAt(e, i);
       if (w == nullptr || wordText == nullptr || !StartsWithWord(wordText, word)) continue;
-      std::string classes;
-      for (int r = 0; r < w->homonyms.Count(); ++r) classes += w->homonyms.GetAt(r)->partOfSpeech;
-      return classes;
+      return ReadingClasses(w);
     }
     return "";
   }
-
 };
 
-struct Case {
-  const char* text;
-  const char* word;
-  char kept;  // the class every reading left on the word has
-};
-
-constexpr Case kCases[] = {
+// Each text, one of its words, and the class every reading left on it has.
+constexpr KeptClassCase kCases[] = {
     {"el vino tinto", "vino", 'n'},
     {"el vino es bueno", "vino", 'n'},
     {"Juan vino ayer", "vino", 'v'},
@@ -56,12 +42,7 @@ constexpr Case kCases[] = {
 };
 
 TEST_F(PosClassScoresTranslateTest, ContextSettlesTheClass) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.text);
-    const std::string classes = ClassesOf(c.text, c.word);
-    ASSERT_FALSE(classes.empty());
-    EXPECT_EQ(classes, std::string(classes.size(), c.kept));
-  }
+  ExpectKeptClasses(kCases, [this](const std::string& text, const char* word) { return ClassesOf(text, word); });
 }
 
 #endif

@@ -18,12 +18,6 @@ namespace {
 
 class CliticArticleTranslateTest : public CDictionaryEngineTest {
  protected:
-  // The word is `word`, or a multi-word entry that starts with it ("vino tinto").
-  static bool StartsWithWord(const char* text, const char* word) {
-    const size_t n = std::strlen(word);
-    return std::strncmp(text, word, n) == 0 && (text[n] == '\0' || text[n] == ' ');
-  }
-
   // The lexical phase over `text` (engine text); the classes of the readings
   // the first pass left on the word-list entry that holds `word`, "" when
   // none does.
@@ -43,7 +37,7 @@ class CliticArticleTranslateTest : public CDictionaryEngineTest {
     for (int i = 1; i <= e->wordList->Count(); ++i) {
       const CWord* w = e->wordList->Get(i);
       if (w == nullptr || !StartsWithWord(w->text, g_word)) continue;
-      for (int r = 0; r < w->homonyms.Count(); ++r) g_classes += w->homonyms.GetAt(r)->partOfSpeech;
+      g_classes = ReadingClasses(w);
       return;
     }
   }
@@ -52,25 +46,15 @@ class CliticArticleTranslateTest : public CDictionaryEngineTest {
   static inline std::string g_classes;
 };
 
-struct Case {
-  const char* text;
-  const char* word;
-  char kept;  // the class every reading left on the word has
-};
-
-constexpr Case kCases[] = {
+// Each text, one of its words, and the class every reading left on it has.
+constexpr KeptClassCase kCases[] = {
     {"la casa", "la", 't'},
     {"la veo", "la", 'm'},
     {"lo veo", "lo", 'm'},
 };
 
 TEST_F(CliticArticleTranslateTest, ArticleBeforeNounPronounBeforeVerb) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.text);
-    const std::string classes = ClassesOf(c.text, c.word);
-    ASSERT_FALSE(classes.empty());
-    EXPECT_EQ(classes, std::string(classes.size(), c.kept));
-  }
+  ExpectKeptClasses(kCases, [this](const std::string& text, const char* word) { return ClassesOf(text, word); });
 }
 
 #endif
