@@ -59,7 +59,7 @@ class CEndingDictionary final : public IDictionaryBase {
 };
 
 // One output word: its template and per-part codes (forms 1 unless given).
-struct WordSpec {
+struct WordFields {
   const char* text;
   std::initializer_list<int16_t> codes = {kFixed};
   char classLetter = 'n';
@@ -92,25 +92,25 @@ class OutputStageTest : public ::testing::Test {
   }
 
   // Fills records 1..n and the word count.
-  void Window(std::initializer_list<WordSpec> words) {
+  void Window(std::initializer_list<WordFields> words) {
     int w = 1;
-    for (const WordSpec& spec : words) Fill(&engine_->outputWords[w++], spec);
+    for (const WordFields& fields : words) Fill(&engine_->outputWords[w++], fields);
     engine_->outputWords[w] = OutputWord{};
     engine_->wordCount = int16_t(w - 1);
   }
-  static void Fill(OutputWord* word, const WordSpec& spec) {
+  static void Fill(OutputWord* word, const WordFields& fields) {
     *word = OutputWord{};
-    std::snprintf(word->text, sizeof word->text, "%s", spec.text);
+    std::snprintf(word->text, sizeof word->text, "%s", fields.text);
     std::memset(word->grammarCode, '0', 28);
-    word->grammarCode[0] = spec.classLetter;
+    word->grammarCode[0] = fields.classLetter;
     word->grammarCode[1] = 'x';
-    word->grammarCode[28] = spec.enclosure;
-    word->grammarCode[29] = spec.caseMark;
+    word->grammarCode[28] = fields.enclosure;
+    word->grammarCode[29] = fields.caseMark;
     int i = 0;
-    for (int16_t code : spec.codes) word->codes[i] = code, word->forms[i] = 1, ++i;
+    for (int16_t code : fields.codes) word->codes[i] = code, word->forms[i] = 1, ++i;
     i = 0;
-    for (int16_t form : spec.forms) word->forms[i++] = form;
-    if (spec.wordId != 0) word->codes[49] = int16_t(spec.wordId);
+    for (int16_t form : fields.forms) word->forms[i++] = form;
+    if (fields.wordId != 0) word->codes[49] = int16_t(fields.wordId);
   }
   // Makes record w a punctuation word: the mark at class position 1, and
   // '1' at position 4 when it ends a sentence.
