@@ -178,6 +178,11 @@ class CEngine {
   int16_t addresseeNumber = 3;  // "you": 1 singular, 2 plural, 3 undecided
   int32_t politeYouPossible = 1;
   int16_t clauseCounter = 0;  // clauses synthesised in the current sentence clause
+  // Handed out when a slot search is refused, so that a caller's writes never
+  // reach a real slot.
+  CliticSlot refusedClitic = {};
+  GroupSlot refusedComplement = {};
+  int16_t lookupDepth = 0;  // LookUpToken calls active on this engine
 };
 
 // Creates an engine over `dictionary` (no reference is taken here). Null when

@@ -11,11 +11,15 @@ constexpr char kReflexive = 'R';
 constexpr char kDirectObject = 'P';
 constexpr char kIndirectObject = 'I';
 
-thread_local CliticSlot t_refusedClitic;
-
 CliticSlot* Clitics(CEngine* e, int16_t k) { return (e && IsClauseLevel(k)) ? e->clitics[k] : nullptr; }
 
-CliticSlot& Refused() { return t_refusedClitic = CliticSlot{-1, -1, -1, 0}; }
+// A refused search hands out the engine's scratch slot (a shared one when
+// there is no engine at all, which only a caller's fault reaches).
+CliticSlot& Refused(CEngine* e) {
+  static CliticSlot noEngine;
+  CliticSlot& slot = e != nullptr ? e->refusedClitic : noEngine;
+  return slot = CliticSlot{-1, -1, -1, 0};
+}
 
 bool Matches(const CliticSlot& s, int16_t v) { return v == -1 || s.predicateVariant == v; }
 
@@ -35,7 +39,7 @@ int16_t HasRole(CEngine* e, int16_t k, char role, int16_t v) {
 
 CliticSlot& FindSlot(CEngine* e, int16_t k, char role, int16_t v) {
   CliticSlot* s = Clitics(e, k);
-  if (s == nullptr) return Refused();
+  if (s == nullptr) return Refused(e);
   for (int i = 0; i < kCliticSlots; ++i) {
     const bool held = IsValidPosition(e, s[i].word);
     if (!held || (s[i].role == role && Matches(s[i], v))) return s[i];
@@ -45,7 +49,7 @@ CliticSlot& FindSlot(CEngine* e, int16_t k, char role, int16_t v) {
 
 int16_t& VariantOf(CEngine* e, int16_t k, char role) {
   CliticSlot* s = Clitics(e, k);
-  if (s == nullptr) return Refused().predicateVariant;
+  if (s == nullptr) return Refused(e).predicateVariant;
   for (int i = 0; i < kCliticSlots; ++i)
     if (s[i].role == role && IsValidPosition(e, s[i].word)) return s[i].predicateVariant;
   return s[0].predicateVariant;

@@ -203,7 +203,6 @@ void ClearSubjectWord(CEngine* e, int16_t k, int16_t p, int16_t v) {
 
 namespace {
 constexpr int kSearchedComplements = 3;  // slot 3 belongs to the transfer rules
-thread_local GroupSlot t_refusedComplement;
 }  // namespace
 
 int16_t IsComplementWord(CEngine* e, int16_t k, int16_t p) {
@@ -222,7 +221,11 @@ int16_t HasComplementWithCode(CEngine* e, int16_t k, char c) {
 }
 
 GroupSlot& FindComplementWithCode(CEngine* e, int16_t k, char c) {
-  if (e == nullptr || !IsClauseLevel(k)) return t_refusedComplement = GroupSlot{-1, -1, -1, 0, 0, 0, 0, 0, 0, 0};
+  if (e == nullptr || !IsClauseLevel(k)) {
+    static GroupSlot noEngine;  // only a caller's fault gets here without an engine
+    GroupSlot& slot = e != nullptr ? e->refusedComplement : noEngine;
+    return slot = GroupSlot{-1, -1, -1, 0, 0, 0, 0, 0, 0, 0};
+  }
   GroupSlot* s = e->complements[k];
   for (int i = 0; i < kSearchedComplements && IsValidPosition(e, s[i].word); ++i)
     if (s[i].govCode == c) return s[i];

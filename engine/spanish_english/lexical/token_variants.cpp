@@ -28,14 +28,15 @@ constexpr int kPassMax = 100;      // a database that keeps answering "more" is 
 constexpr int kPhraseMarkFirst = 350;  // seven phrase control letters from here
 constexpr int kPhraseMarkCount = 7;
 
-thread_local int g_lookupDepth = 0;  // LookUpToken calls active on this thread
-
 class CDepthGuard {
  public:
-  CDepthGuard() { ++g_lookupDepth; }
-  ~CDepthGuard() { --g_lookupDepth; }
+  explicit CDepthGuard(int16_t& depth) : depth_(depth) { ++depth_; }
+  ~CDepthGuard() { --depth_; }
   CDepthGuard(const CDepthGuard&) = delete;
   CDepthGuard& operator=(const CDepthGuard&) = delete;
+
+ private:
+  int16_t& depth_;
 };
 
 bool IsUpperByte(char c) {
@@ -257,8 +258,8 @@ int16_t AddLookedUpWord(CEngine* engine, const char* text, int16_t alternative, 
 
 int16_t LookUpToken(CEngine* engine, const char* key, int32_t continuation, int16_t mode) {
   if (engine == nullptr || key == nullptr) return 0;
-  const bool nested = g_lookupDepth > 0;
-  CDepthGuard depth;
+  const bool nested = engine->lookupDepth > 0;
+  CDepthGuard depth(engine->lookupDepth);
   CVariantState s(key, mode, continuation);
   s.retryOnEntry = engine->wholePhraseRetry;
   char secondText[kKeySize];
