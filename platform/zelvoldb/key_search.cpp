@@ -1,10 +1,28 @@
 #include "platform/zelvoldb/key_search.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/kelds40/kelds40.h"
 #include "platform/zelvoldb/stored_entry.h"
 
 namespace zelvoldb {
+
+namespace {
+
+constexpr int16_t kSpanishLanguage = 1;  // code page 850
+
+std::string Folded(std::string_view word) {
+  std::string text(word);
+  NormalizeTreeKey(kSpanishLanguage, text.data());
+  return text;
+}
+
+}  // namespace
+
+bool SameWordAnyCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a == b || Folded(a) == Folded(b));
+}
 
 int GapMarkerWidth(std::string_view word) {
   if (word.size() < 2 || word.size() > 3 || word[0] != '{') return 0;
@@ -53,7 +71,7 @@ int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
     if (words.size() > keyWords.size() || words.size() <= bestWords) continue;
     bool same = true;
     for (size_t w = 0; w < words.size() && same; ++w)
-      same = GapMarkerWidth(words[w]) == 0 && words[w] == keyWords[w];
+      same = GapMarkerWidth(words[w]) == 0 && SameWordAnyCase(words[w], keyWords[w]);
     if (same) {
       best = static_cast<int>(i);
       bestWords = words.size();
@@ -86,7 +104,7 @@ class CWindowWalk {
     }
     int width = GapMarkerWidth(words_[w]);
     if (width == 0) {
-      if (s < slots_.size() && slots_[s] == words_[w]) Extend(w + 1, s + 1, {{SlotRole::kWord, w}});
+      if (s < slots_.size() && SameWordAnyCase(slots_[s], words_[w])) Extend(w + 1, s + 1, {{SlotRole::kWord, w}});
       return;
     }
     bool member = w + 1 == words_.size();

@@ -16,8 +16,13 @@ struct PhraseCandidate {
   std::string headword;
 };
 
+// Whether two words of engine text are the same but for the case of their
+// letters (code page 850). The engine lowers the words after a token in its
+// keys, and checks the written case of a phrase itself.
+bool SameWordAnyCase(std::string_view a, std::string_view b);
+
 // Key search: the index in `phrases` of the longest phrase whose words all equal
-// the key's words from the first on and that has more than `moreThan` words;
+// (in any case) the key's words from the first on and that has more than `moreThan` words;
 // -1 when none. Phrases holding a gap marker never match. Among phrases of equal
 // length the earlier one wins.
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
@@ -42,7 +47,7 @@ inline constexpr size_t kWindowMatchLimit = 256;
 
 // Window search: every way in which a candidate's words after the first cover
 // slots 1, 2, ... of `slotTexts` (slot 0 is the head and is not compared): a
-// plain word equals its slot's text; a gap marker "{n" takes 0 to n slots (gap
+// plain word equals its slot's text in any case; a gap marker "{n" takes 0 to n slots (gap
 // words); a marker that ends the headword is a member: 1 to n slots, the last
 // of which is the member. Only matches over more than `moreThan` slots count.
 // The matches come longest first, then by candidate order.

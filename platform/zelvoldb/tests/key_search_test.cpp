@@ -32,6 +32,19 @@ TEST(KeySearchTest, LongestPhraseWinsAndGappedOnesNeverMatchAKey) {
   }
 }
 
+// The engine lowers the words after the token in its keys; names keep their
+// capitals in the dictionary (0xB5/0xA0 are A-acute/a-acute, 0xA5/0xA4 N/n-tilde).
+TEST(KeySearchTest, KeyWordsMatchPhraseWordsInAnyCase) {
+  auto phrases = Candidates({"Nueva York", "Reino Unido de Gran Breta\xA4" "a", "Reino Unido",
+                           "\xB5" "frica Central"});
+  EXPECT_EQ(FindLongestPhrase(SplitWords("Nueva york es grande"), phrases, 1), 0);
+  EXPECT_EQ(FindLongestPhrase(SplitWords("Reino unido de gran breta\xA5" "a"), phrases, 1), 1);
+  EXPECT_EQ(FindLongestPhrase(SplitWords("Reino unido"), phrases, 1), 2);
+  EXPECT_EQ(FindLongestPhrase(SplitWords("\xA0" "frica central"), phrases, 1), 3);
+  EXPECT_EQ(FindLongestPhrase(SplitWords("Nueva yorks"), phrases, 1), -1);
+  EXPECT_EQ(MatchWindow({"Reino", "unido"}, Candidates({"Reino Unido"}), 0).size(), 1u);
+}
+
 std::string Roles(const WindowMatch& m) {
   std::string out;
   for (const SlotMatch& s : m.slots) out += "GWM"[static_cast<int>(s.role)];
