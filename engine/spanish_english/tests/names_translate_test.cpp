@@ -33,6 +33,24 @@ TEST_F(NamesTranslateTest, NamesStayAsWritten) {
   }
 }
 
+// Place names of several words keep their capitals in the dictionary while
+// the look-up lowers the words after the first.
+TEST_F(NamesTranslateTest, PlaceNamesOfSeveralWordsAreTranslated) {
+  struct Case {
+    const char* source;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"Vivo en Nueva York.", "New York"},
+      {"Vivo en el Reino Unido.", "United Kingdom"},
+      {"Vivo en Estados Unidos.", "United States"},
+  };
+  for (const Case& c : cases) {
+    const std::string english = Translate(c.source);
+    EXPECT_NE(english.find(c.english), std::string::npos) << c.source << " gave " << english;
+  }
+}
+
 #else
 
 TEST(NamesTranslateTest, NamesStayAsWritten) { GTEST_SKIP() << "the dictionary component is not part of this build"; }
