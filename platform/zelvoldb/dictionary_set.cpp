@@ -66,7 +66,9 @@ HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
                   const std::vector<std::string_view>& words, const TokenCandidates& found,
                   SearchAnswer* answer) {
   int phrase = -1;
-  if (request.resultIndex == 0 && request.withPhrase)
+  // Every entry of the key reports the phrase: the tokenizer reads the match
+  // length after the last entry it fetches.
+  if (request.withPhrase)
     phrase = FindLongestPhrase(words, found.phrases, request.moreThan);
   if (found.words.empty() && phrase < 0) return S_FALSE;
   size_t results = std::max<size_t>(found.words.size(), 1);
