@@ -1,5 +1,6 @@
 #include "tools/lexicon_import/entry_writer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -63,6 +64,26 @@ bool IsWordText(const std::string& text) {
   for (unsigned char c : text)
     if (!(std::isalpha(c) || c >= 0x80 || c == ' ')) return false;
   return text.front() != ' ' && text.back() != ' ';
+}
+
+// Whether an English text is a graded form of `base`: "more"/"most"/"very"...
+// and the base, or its comparative or superlative spelt with a suffix
+// ("soon" sooner, "late" later, "happy" happiest, "big" bigger).
+bool IsGradedTranslation(const std::string& text, const std::string& base) {
+  static constexpr const char* kDegreeWords[] = {"more", "most", "less", "least", "very", "so", "as"};
+  for (const char* word : kDegreeWords)
+    if (text == std::string(word) + " " + base) return true;
+  if (base.empty()) return false;
+  const char last = base.back();
+  const std::string stem = base.substr(0, base.size() - 1);
+  for (const std::string suffix : {"er", "est"}) {
+    const std::string forms[] = {base + suffix, base + last + suffix,
+                                 last == 'e' ? base + suffix.substr(1) : std::string(),
+                                 last == 'y' ? stem + "i" + suffix : std::string()};
+    for (const std::string& form : forms)
+      if (!form.empty() && text == form) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -144,6 +165,26 @@ void CEntryWriter::WriteSpanishEnglish(std::ostream& out, std::ostream& report) 
   }
 }
 
+bool CEntryWriter::IsGradedPhrase(const LexiconEntry& entry) const {
+  const size_t blank = entry.lemma.find(' ');
+  if (blank == std::string::npos || entry.lemma.find(' ', blank + 1) != std::string::npos ||
+      !tags_.IsDegreeWord(entry.lemma.substr(0, blank)) || entry.translations.empty())
+    return false;
+  const std::string word = entry.lemma.substr(blank + 1);
+  auto gradable = [](const std::string& cls) { return cls == "adjective" || cls == "adverb"; };
+  std::vector<std::string> bases;
+  const auto& spanish = lexicon_.spanish();
+  for (auto it = spanish.lower_bound({word, "", ""}); it != spanish.end() && std::get<0>(it->first) == word; ++it)
+    if (gradable(it->second.cls))
+      for (const Translation& t : it->second.translations) bases.push_back(t.lemma);
+  if (!gradable(entry.cls)) return false;
+  for (const Translation& t : entry.translations)
+    if (std::none_of(bases.begin(), bases.end(),
+                     [&](const std::string& base) { return IsGradedTranslation(t.lemma, base); }))
+      return false;
+  return true;
+}
+
 std::string CEntryWriter::Headword(const LexiconEntry& entry, const std::string& lemma) const {
   const auto& keys = tags_.FormsOf(entry.cls);
   if (keys.empty() || !keys.count(1) || lemma.find(' ') != std::string::npos) return lemma;
@@ -190,6 +231,10 @@ void CEntryWriter::WriteSpanishEntry(const LexiconEntry& entry, std::ostream& ou
   std::string lemma;
   if (!ToEngineText(entry.lemma, &lemma) || !IsWordText(lemma)) {
     ++counts_.unwritable;
+    return;
+  }
+  if (IsGradedPhrase(entry)) {
+    ++counts_.gradedPhrases;
     return;
   }
   const std::string headword = Headword(entry, lemma);

@@ -27,7 +27,7 @@ struct ClassCounts {
 
 struct WriteCounts {
   std::map<std::string, ClassCounts> byClass;
-  int inCore = 0, unwritable = 0, noTranslation = 0;
+  int inCore = 0, unwritable = 0, noTranslation = 0, gradedPhrases = 0;
   size_t coreHeadwords = 0;
   int translations = 0, translationsMatched = 0, translationsDefault = 0, translationsFixed = 0;
   int englishSpanish = 0;
@@ -41,7 +41,8 @@ class CEntryWriter {
 
   // The Spanish-to-English entries whose headword the core lacks (and, for
   // the classes of the table's "yield" line, that are no form of a core
-  // lemma: "lentamente", "escrito"); the lemmas
+  // lemma: "lentamente", "escrito"), and that are no graded phrase (below);
+  // the lemmas
   // whose forms no paradigm generates exactly go to `report` with the
   // nearest paradigm.
   void WriteSpanishEnglish(std::ostream& out, std::ostream& report);
@@ -65,6 +66,13 @@ class CEntryWriter {
   // The paradigm of a single-word lemma of an inflecting class; a lemma
   // without an exact one goes to the report.
   Found SpanishParadigm(const LexiconEntry& entry, const std::string& headword, std::ostream& report) const;
+  // A degree word and one adjective or adverb, translated only by graded
+  // forms of that word's own translations ("muy pronto" very soon, "mas
+  // pronto" sooner; accents left out here): the adjective-group automaton
+  // grades the pair itself, and as one word the phrase would hide the degree
+  // word from it ("lo mas pronto posible" is "as soon as possible"). Idioms
+  // ("mas bien" rather) are no such phrase.
+  bool IsGradedPhrase(const LexiconEntry& entry) const;
   // The headword of an entry (engine text): the lemma, or the one singular
   // the package lists for the entry's gender when that is another word (the
   // feminine "loba" of "lobo").

@@ -132,9 +132,11 @@ void PrintSummary(const lexicon_import::WriteCounts& w, const lexicon_import::Im
     separator = "; ";
   }
   std::printf(
-      ")\n  %d headwords left to the core dictionary, %d without a usable translation, %d not writable; "
+      ")\n  %d headwords left to the core dictionary, %d degree phrases to the adjective-group automaton, "
+      "%d without a usable translation, %d not writable; "
       "translations: %d by the English forms, %d by the default paradigm, %d fixed text\n",
-      w.inCore, w.noTranslation, w.unwritable, w.translationsMatched, w.translationsDefault, w.translationsFixed);
+      w.inCore, w.gradedPhrases, w.noTranslation, w.unwritable, w.translationsMatched, w.translationsDefault,
+      w.translationsFixed);
   std::printf("  the dictionary: %zu headwords of the core sources and %d imported entries\n", w.coreHeadwords,
               w.Written());
   std::printf("  English-to-Spanish entries prepared: %d\n", w.englishSpanish);

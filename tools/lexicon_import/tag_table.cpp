@@ -97,6 +97,8 @@ bool CTagTable::ParseLine(std::string_view keyword, const std::vector<std::strin
     defaults_[left[0]] = right[0];
   } else if (keyword == "yield" && left.size() == 1 && left[0] == "classes") {
     yields_.insert(right.begin(), right.end());
+  } else if (keyword == "degree" && left.size() == 1 && left[0] == "words") {
+    degreeWords_.insert(right.begin(), right.end());
   } else if (keyword == "known" && left.size() == 1 && left[0] == "tags") {
     known_.insert(right.begin(), right.end());
   } else {

@@ -62,6 +62,9 @@ class CTagTable {
   bool IsReserved(const std::string& formClass, const std::string& paradigm) const;
   // Whether an imported entry of the class yields to a form of a core lemma.
   bool Yields(const std::string& cls) const { return yields_.count(cls) != 0; }
+  // Whether a word (UTF-8) is one of the "degree words" line: the adverbs
+  // the adjective-group automaton grades its next word by.
+  bool IsDegreeWord(const std::string& word) const { return degreeWords_.count(word) != 0; }
   std::string DefaultOf(const std::string& formClass) const;
   // The gender tags of a form class's group lines.
   bool IsGender(const std::string& tag) const { return genders_.count(tag) != 0; }
@@ -79,7 +82,7 @@ class CTagTable {
   std::map<std::string, std::string> defaults_, suffixes_;
   std::map<std::string, std::vector<std::string>> features_;
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> fixed_;
-  std::set<std::string> known_, genders_, yields_;
+  std::set<std::string> known_, genders_, yields_, degreeWords_;
 };
 
 }  // namespace lexicon_import

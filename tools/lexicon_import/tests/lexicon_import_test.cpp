@@ -276,4 +276,32 @@ TEST_F(LexiconImportTest, WrittenEntriesCompile) {
   std::remove(source.c_str());
 }
 
+// A degree word and an adjective or adverb that the pair's graded
+// translations only repeat is the automaton's to grade ("más pronto" would
+// hide "más" from it in "lo más pronto posible"); idioms and longer phrases
+// stay entries.
+TEST_F(LexiconImportTest, DegreePhrasesTheAutomatonGradesAreLeftOut) {
+  CPackageLexicon lexicon(*tags_);
+  const std::pair<const char*, const char*> pairs[] = {
+      {"pronto<adv>", "soon<adv>"},          {"tarde<adv>", "late<adv>"},
+      {"feliz<adj><mf>", "happy<adj>"},      {"más pronto<adv>", "sooner<adv>"},
+      {"muy pronto<adv>", "very soon<adv>"}, {"más tarde<adv>", "later<adv>"},
+      {"más feliz<adj>", "happier<adj>"},    {"bien<adv>", "well<adv>"},
+      {"más bien<adv>", "rather<adv>"},      {"más que nunca<adv>", "more than ever<adv>"},
+      {"menos pronto<adv>", "less early<adv>"},  // not a graded "soon"
+      {"poco pronto<adv>", "too soon<adv>"},     // "poco" grades nothing here
+  };
+  for (const auto& [spanish, english] : pairs) lexicon.AddPair(spanish, english, true);
+  CEntryWriter writer(*tags_, *paradigms_, lexicon, CoreWords{});
+  std::ostringstream out, report;
+  writer.WriteSpanishEnglish(out, report);
+  const std::string text = out.str();
+  for (const char* gone : {"entry más pronto\n", "entry muy pronto\n", "entry más tarde\n", "entry más feliz\n"})
+    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  for (const char* kept : {"entry pronto\n", "entry más bien\n", "entry más que nunca\n", "entry menos pronto\n",
+                           "entry poco pronto\n"})
+    EXPECT_NE(text.find(kept), std::string::npos) << kept;
+  EXPECT_EQ(writer.counts().gradedPhrases, 4);
+}
+
 }  // namespace
