@@ -1,7 +1,6 @@
-// An operation of a later stage that the dictionary look-up calls, declared here
-// until its owner lands. Defined in lookup_stand_ins.cpp with the least
-// behaviour the look-up needs; its owner moves the declaration into its own
-// header and deletes both entries here.
+// An operation of a later stage that the dictionary look-up calls; it is
+// defined by the Spanish lexical rules (multiword_insert.cpp), which every
+// engine module links with the framework.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 class CEngine;
 
 // Builds the multi-word expression that the window's first n words matched as
-// one word at position p (alternative a); n when inserted, 0 when not.
-// Stand-in: inserts nothing (0).
+// one word at position p (alternative a; -1 in the lexical stage), checks it
+// against the words around p and merges it into them; n when inserted, 0 when
+// refused (the words stay as they were).
 int16_t InsertPhraseAsWord(CEngine* engine, PhraseWord* window, int16_t n, int16_t p, int16_t a);

@@ -3,77 +3,11 @@
 // as the first word, because a 0 in a row of the first word is a wildcard.
 #include "engine/spanish_english/automata/noun_group_bounds.h"
 
-#include <cstring>
+#include "engine/spanish_english/automata/noun_group_bounds_words.h"
 
-#include "engine/core/class_tests.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+using namespace group_words;
 
 namespace {
-
-using Pos = int16_t;
-
-Pos P(int p) { return static_cast<Pos>(p); }
-bool V(CEngine* e, int p) { return IsValidPosition(e, P(p)) != 0; }
-
-// One class test per word class the searches name, 'g' gerund, 'e' participle.
-bool Is(CEngine* e, int p, char cls) {
-  if (!V(e, p)) return false;
-  switch (cls) {
-    case 'n': return IsNounAt(e, P(p)) != 0;
-    case 'a': return IsAdjectiveAt(e, P(p)) != 0;
-    case 'e': return IsParticipleAt(e, P(p)) != 0;
-    case 'g': return IsGerundAt(e, P(p)) != 0;
-    case 'h': return IsNumeralAt(e, P(p)) != 0;
-    case 't': return IsArticleAt(e, P(p)) != 0;
-    case 's': return IsPronAdjectiveAt(e, P(p)) != 0;
-    case 'm': return IsPronounAt(e, P(p)) != 0;
-    case 'd': return IsAdverbAt(e, P(p)) != 0;
-    case 'c': return IsConjunctionAt(e, P(p)) != 0;
-    case '0': return IsNullWordAt(e, P(p)) != 0;
-    default: return false;
-  }
-}
-bool AnyOf(CEngine* e, int p, const char* classes) {
-  for (const char* c = classes; *c != '\0'; ++c)
-    if (Is(e, p, *c)) return true;
-  return false;
-}
-char Letter(CEngine* e, int p) { return V(e, p) ? GetClassLetterAt(e, P(p)) : '\0'; }
-// Letter k of the first reading of class cls; some reading of cls with a letter of set.
-int16_t Code(CEngine* e, int p, char cls, int k) { return V(e, p) ? GetCodeOfClassAt(e, P(p), cls, P(k)) : 0; }
-bool CodeIn(CEngine* e, int p, char cls, int k, const char* set) {
-  return V(e, p) && WordHasCodeIn(e, GetWordAt(e, P(p)), cls, P(k), set) != 0;
-}
-bool Agrees(CEngine* e, int x, char cx, int y, char cy) {
-  return V(e, x) && V(e, y) && AgreesAt(e, x, cx, y, cy, 0) != 0;
-}
-// Word at p is of class cls and agrees with the noun (p first).
-bool AgreesWithNoun(CEngine* e, int p, char cls, int noun) { return Is(e, p, cls) && Agrees(e, p, cls, noun, 'n'); }
-// Word at p is of class cls and the noun agrees with it (noun first).
-bool NounAgreesWith(CEngine* e, int noun, int p, char cls) { return Is(e, p, cls) && Agrees(e, noun, 'n', p, cls); }
-bool Separator(CEngine* e, int p) { return V(e, p) && IsSeparatorAt(e, P(p)) != 0; }
-bool Quote(CEngine* e, int p) { return Letter(e, p) == '"'; }
-bool CommaOrConjunction(CEngine* e, int p) { return Letter(e, p) == ',' || Is(e, p, 'c'); }
-bool OpeningBracket(CEngine* e, int p) {
-  if (!V(e, p)) return false;
-  const char* c2 = GetCodeFrom2At(e, P(p));
-  const char* c1 = GetCodeFrom1At(e, P(p));
-  return c2 != nullptr && (c2[0] == '(' || (c2[0] == '0' && c1 != nullptr && c1[0] == '('));
-}
-bool IsDe(CEngine* e, int p) { return Code(e, p, 'p', 3) == 'd'; }
-// An adverb of degree (code 4 in set) right before an adjective (or participle).
-bool DegreeAdverbBefore(CEngine* e, int p, const char* set, const char* next) {
-  return Is(e, p, 'd') && CodeIn(e, p, 'd', 4, set) && AnyOf(e, p + 1, next);
-}
-bool NumeralOne(CEngine* e, int p) { return Is(e, p, 'h') && Code(e, p, 'h', 2) == '0' && Code(e, p, 'h', 3) == '1'; }
-bool CanHeadPronoun(CEngine* e, int p) { return Is(e, p, 'm') && CodeIn(e, p, 'm', 4, "ahij"); }
-bool FirstLetterIn(CEngine* e, int p, char cls, int k, const char* set) {
-  const int16_t c = Code(e, p, cls, k);
-  return c != 0 && std::strchr(set, c) != nullptr;
-}
 
 // --- IsPreModifierOf ---------------------------------------------------------------
 
@@ -223,6 +157,17 @@ int ExtendGroup(CEngine* e, int end) {
   return end;
 }
 
+// The second check of a group after a single-class de: every word from
+// start up to end-1 is an agreeing adjective that can be plural, a numeral,
+// a degree adverb before an adjective, or the head.
+bool PluralModifiersOnly(CEngine* e, int start, int end, int head) {
+  for (int k = start; k < end; ++k)
+    if (!(k == head || Is(e, k, 'h') || DegreeAdverbBefore(e, k, "xyzwj", "a") ||
+          (Is(e, k, 'a') && Agrees(e, k, 'a', head, 'n') && CanBePluralAt(e, P(k), 'a') != 0)))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 int16_t IsPostModifierOf(CEngine* engine, int16_t i, int16_t noun) {
@@ -299,8 +244,16 @@ int16_t FindNounGroupHeadEx(CEngine* engine, int16_t position, int16_t head, int
     h = next <= last ? next : -1;
   }
   if (!V(e, h)) return -1;
+  const int headEnd = last;
   last = ExtendGroup(e, last);
   if (byDe && !(CanBePluralAt(e, h, 0) != 0 && Is(e, start, 'a'))) return -1;
+  // A group after a de that is nothing but a preposition: its words before
+  // the head must be plural modifiers; then the head stands at once.
+  if (byDe && HasSingleClassAt(e, position) != 0) {
+    if (!PluralModifiersOnly(e, start, headEnd, h)) return -1;
+    end = P(last);
+    return P(h);
+  }
   if (Is(e, last + 1, 'h')) {
     int16_t numeralEnd = -1;
     const int n = FindNounGroupHeadEx(e, P(last + 1), -1, numeralEnd);

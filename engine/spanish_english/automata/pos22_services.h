@@ -14,7 +14,8 @@
 class CEngine;
 
 // For an adjective, the noun to its right that it modifies (adjectives,
-// commas and coordinations between are skipped); -1 none.
+// commas and coordinations between are skipped); -1 none, -2 when the word
+// cannot modify a noun to its right (adjective_attachment.h).
 int16_t FindModifiedNounRight(CEngine* engine, int16_t pos);
 // 1 when a partitive construction (a quantifier, "de" and a noun group)
 // starts right before pos, an article of code position 3 'a' before pos

@@ -6,8 +6,4 @@
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
-ZELVO_STAND_IN int16_t FindModifiedNounRight(CEngine*, int16_t) { return -1; }
 ZELVO_STAND_IN int16_t HasPartitiveQuantifierBefore(CEngine*, int16_t) { return 0; }
-ZELVO_STAND_IN void FindPrepGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t, int16_t) {
-  if (out != nullptr) std::memset(out, 0, sizeof *out);
-}

@@ -14,19 +14,10 @@ ZELVO_STAND_IN void FindGoverningWord(CEngine*, ComplementSlot* out, int16_t, ch
   if (out != nullptr) std::memset(out, 0, sizeof *out);
   if (governorPos != nullptr) *governorPos = -1;
 }
-ZELVO_STAND_IN int16_t TestValencyFrameAt(CEngine*, int16_t, int16_t) { return -1; }
-ZELVO_STAND_IN int16_t GetPrepGovernmentResult(CEngine*, int16_t, char, int16_t, int16_t) { return 0; }
 ZELVO_STAND_IN void FindClauseGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t) {
   if (out != nullptr) std::memset(out, 0, sizeof *out);
 }
-ZELVO_STAND_IN void GetGovernmentForNextPrep(CEngine*, GovernmentFrame* out, int16_t, char) {
-  if (out != nullptr) std::memset(out, 0, sizeof *out);
-}
-ZELVO_STAND_IN int16_t HasVerbGovernment(CEngine*, CWord*, char, int16_t, int16_t) { return 0; }
-ZELVO_STAND_IN int16_t HasObjectFrameAt(CEngine*, int16_t, int16_t, int16_t) { return 0; }
 ZELVO_STAND_IN int16_t HasComplementAfter(CEngine*, int16_t, char) { return 0; }
 
 ZELVO_STAND_IN int16_t CanBeCoordinated(CEngine*, int16_t, int16_t) { return 0; }
 
-ZELVO_STAND_IN int16_t FindNounOfAdjectiveLeft(CEngine*, int16_t) { return -1; }
-ZELVO_STAND_IN int16_t FindAgreeingNounLeft(CEngine*, int16_t, char) { return -1; }

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+// DelimitSubClause, OpenEmbeddedClause; FindClauseSubject and the searches.
+#include "engine/spanish_english/clause/sub_clause_bounds.h"
+#include "engine/spanish_english/clause/subject_search.h"
+
 class CEngine;
 class CWord;
 
@@ -25,10 +29,7 @@ void RunPhraseRules(CEngine* engine);
 // Works on entry subClauseCur and moves subClauseCur to the previous entry.
 void AnalyzeSubClause(CEngine* engine);
 void AnalyzeClauseStructure(CEngine* engine);
-// The last position of level k's sub-clause (never before clauseStart[k]).
-int16_t DelimitSubClause(CEngine* engine, int16_t k, int16_t position);
 void TranslateCoordination(CEngine* engine, int16_t k);
-void FindClauseSubject(CEngine* engine, int16_t k);
 // Analyses level k and, in mode 0, writes its English.
 void SynthesizeClause(CEngine* engine, int16_t k, char mode);
 // The English fix-ups at the end of every clause.

@@ -10,31 +10,26 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/clause/phrase_services.h"
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
 // Replaced when its owner lands.
 ZELVO_STAND_IN void TranslateFixedExpressions(CEngine*) {}
 // Replaced when its owner lands.
-ZELVO_STAND_IN void RecognizePhrasesInClause(CEngine*) {}
-// Replaced when its owner lands.
-ZELVO_STAND_IN void RecognizePhraseAtClauseVerb(CEngine*) {}
-// Replaced when its owner lands.
 ZELVO_STAND_IN void TranslateTimeAdverbials(CEngine*) {}
-// Replaced when its owner lands.
-ZELVO_STAND_IN void RunPhraseRules(CEngine*) {}
 // Replaced when its owner lands: only the step to the previous entry.
 ZELVO_STAND_IN void AnalyzeSubClause(CEngine* e) { --e->subClauseCur; }
 // Replaced when its owner lands.
 ZELVO_STAND_IN void AnalyzeClauseStructure(CEngine*) {}
-// Replaced when its owner lands: the sub-clause reaches the clause's end.
-ZELVO_STAND_IN int16_t DelimitSubClause(CEngine* e, int16_t k, int16_t) {
-  return e->sentenceClauseEnd > e->clauseStart[k] ? e->sentenceClauseEnd : e->clauseStart[k];
-}
 // Replaced when its owner lands.
 ZELVO_STAND_IN void TranslateCoordination(CEngine*, int16_t) {}
-// Replaced when its owner lands.
-ZELVO_STAND_IN void FindClauseSubject(CEngine*, int16_t) {}
 
 // Replaced when its owner lands: no governing verb is found.
 ZELVO_STAND_IN int16_t FindNominalBefore(CEngine*, int16_t) { return -1; }
+
+// Services of the phrase-structure rules (phrase_services.h).
+// Replaced when its owner lands: no reading is dropped.
+ZELVO_STAND_IN void DropMarkedReadingsAt(CEngine*, int16_t) {}
+// Replaced when its owner lands (the owner's hook does nothing either).
+ZELVO_STAND_IN void PhraseHookNoOp(CEngine*) {}

@@ -13,7 +13,7 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/compound_hyphen.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
-#include "engine/spanish_english/lexical/scanner_stand_ins.h"
+#include "engine/spanish_english/lexical/prefix_words.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 

@@ -67,8 +67,9 @@ inline void Prepend(CEngine* e, int p, const char* text) { AddTranslationAt(e, I
 inline void Join(CEngine* e, int a, int b, int into) { JoinWords(e, I16(a), I16(b), I16(into)); }
 // Joins the words at into+1 (a separator or preposition) and into+2 (a
 // number of the kind the test accepts) into `into` while they follow; each
-// number gets the suffix first when one is given. The count joined.
-int JoinFollowingNumbers(CEngine* e, int into, bool (*number)(CEngine*, int), const char* suffix);
+// number is marked first when a mark is given (an ordinal suffix). The count
+// joined.
+int JoinFollowingNumbers(CEngine* e, int into, bool (*number)(CEngine*, int), void (*mark)(CEngine*, int));
 
 // --- The rule families (one file each) ----------------------------------------------------
 

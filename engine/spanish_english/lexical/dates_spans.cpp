@@ -156,15 +156,25 @@ bool OrdinalNumberAt(CEngine* e, int p) {
   return RomanAt(e, p) || (DigitTokenAt(e, p) && TextLength(e, p) <= 5);
 }
 
-// D21. "el siglo XX": "20th century" as one singular word.
+bool RangeOrdinalAt(CEngine* e, int p) { return RomanAt(e, p) || (DigitTokenAt(e, p) && TextLength(e, p) == 2); }
+void OrdinalSuffix(CEngine* e, int p) { AddOrdinalSuffixAt(e, I16(p)); }
+
+// D21. "el siglo XX": "20th century" as one singular word; "los siglos XV y
+// XVI" (a range joined into the number) stays plural.
 void CenturyNumber(CEngine* e, int16_t* p) {
   const int c = *p;
   if (!CenturyNounAt(e, c) || !OrdinalNumberAt(e, c + 1)) return;
   AddOrdinalSuffixAt(e, I16(c + 1));
+  const bool range = JoinFollowingNumbers(e, c + 1, RangeOrdinalAt, OrdinalSuffix) > 0;
   Join(e, c + 1, c, c);
   Absorb(e, c, c + 1);
   if (NounCodeIs(e, c - 3, 31, 'f') && PrepositionIs(e, c - 2, 'd') && ArticleAt(e, c - 1)) MarkWordDate(e, c - 3);
-  ForceSingularAt(e, I16(c));
+  if (range) {
+    RestrictFeaturesAt(e, I16(c), 7, 2);
+    if (ArticleAt(e, c - 1)) RestrictFeaturesAt(e, I16(c - 1), 7, 2);
+  } else {
+    ForceSingularAt(e, I16(c));
+  }
   if (AdverbIs(e, c + 1, 's')) {
     Join(e, c, c + 1, c);
     Absorb(e, c, c + 1);
@@ -183,7 +193,7 @@ void FreeRomanNumeral(CEngine* e, int16_t* p) {
                                        {31, '0'}, {65, '\xED'}, {32, 'q'}, {35, '0'}};
   RewriteFirstReading(e, r, 'n', kNoun, 8);
   PrependShortCodeCharsToHomonymAt(e, I16(r), 0, "1");
-  WordAt(e, r)->tokenClass = 'n';
+  WordAt(e, r)->wordClass = 'n';  // the class byte; the token kind stays
 }
 
 // D34. "a\xA4o 2000 y pico": the number and its adverb.

@@ -4,13 +4,5 @@
 
 #include "engine/core/features.h"
 
-// Stand-in, replaced when its owner lands: no frame is found.
-__attribute__((weak)) void GetGovernment(CEngine*, GovernmentFrame* out, CWord*, char, int16_t, int16_t) {
-  if (out == nullptr) return;
-  *out = GovernmentFrame{};
-  out->word = -1;
-  out->predicateVariant = -1;
-}
-
 // Stand-in, replaced when its owner lands: no pair.
 __attribute__((weak)) int16_t IsCoordinatedPair(CEngine*, int16_t) { return 0; }

@@ -33,6 +33,51 @@ bool YearNumeralAt(CEngine* e, int p) {
   return PlainDateNumeralAt(e, p) && FindHomonymWithShortCodeCharAt(e, I16(p), "\xC0") > 0;
 }
 
+// A tens numeral ("ochenta": tens digit not '0', units '0') that can name a
+// decade.
+bool DecadeNumeralAt(CEngine* e, int p) {
+  return YearNumeralAt(e, p) && GetNumeralCode2At(e, I16(p)) != '0' && GetNumeralCode3At(e, I16(p)) == '0';
+}
+
+// D16's noun: the decade reads as a year noun in every reading.
+void MakeDecadeNoun(CEngine* e, int p) {
+  static constexpr struct {
+    int16_t position;
+    char value;
+  } kNoun[] = {{0, 'n'}, {4, '0'}, {5, '0'}, {8, 'l'}, {31, '0'}, {32, 'q'}, {35, '0'}, {65, 'i'}};
+  CWord* word = WordAt(e, p);
+  word->wordClass = 'n';
+  for (int j = 0; j < word->homonyms.Count(); ++j) {
+    CHomonym* h = word->homonyms.GetAt(j);
+    h->partOfSpeech = 'n';
+    for (const auto& edit : kNoun) h->grammarCode[edit.position] = edit.value;
+  }
+  constexpr int16_t kDecadeColumn = 6;  // the column the year nouns carry 2 in
+  ApplyFeatureOp(e, word, 'n', 'x', kDecadeColumn, 2, -1, 0, -1, 0, -1, 0);
+}
+
+// D16. "en los ochenta": a tens numeral after a masculine plural article,
+// with no noun of its own, becomes the noun of its decade; before it a span
+// noun (65 '3') with "de", and that noun's article, go into the article.
+void DecadeInWords(CEngine* e, int16_t* p) {
+  const int t = *p;
+  if (AgreesAt(e, 1, 2, t, 't', 0) == 0 || !DecadeNumeralAt(e, t + 1)) return;
+  const int noun = FindGroupNoun(e, t + 1, 1, 'a');
+  if (Valid(e, noun) && AgreesAt(e, t, 't', noun, 'n', 0) != 0) return;
+  if (ConjunctionIs(e, t + 2, 'y') && NumeralAt(e, t + 3)) return;
+  KeepMarked(e, t + 1, "\xC0");
+  JoinFollowingNumbers(e, t + 1, YearNumeralAt, nullptr);
+  MakeDecadeNoun(e, t + 1);
+  if (!PrepositionIs(e, t - 1, 'd') || !NounCodeIs(e, t - 2, 65, '3')) return;
+  Absorb(e, t, t - 1);
+  Absorb(e, t - 1, t - 2);
+  *p = I16(t - 2);
+  if (!ArticleAt(e, t - 3)) return;
+  if (AdjectiveAt(e, t - 4)) SetCodeOfClassAt(e, I16(t - 4), 'a', 6, 'b');
+  Absorb(e, t - 2, t - 3);
+  *p = I16(t - 3);
+}
+
 // D17. "el a\xA4o dos mil": the numbers join the silent year noun.
 void YearNounAndNumeral(CEngine* e, int16_t* p) {
   const int y = *p;
@@ -123,6 +168,12 @@ void BareYear(CEngine* e, int16_t* p) {
   }
   CWord* year = WordAt(e, y + 1);
   year->wordId = IdAt(e, y);  // the year's span and record stay with the number's id
+  if (DigitTokenAt(e, y)) {
+    // The noun is made from the number's token: the range rule (D26) finds
+    // the year as a digit token.
+    std::memcpy(year->text, WordAt(e, y)->text, sizeof year->text);
+    year->tokenClass = WordAt(e, y)->tokenClass;
+  }
   KeepNounReadingAt(e, I16(y + 1));
   ForceSingularAt(e, I16(y + 1));
   NormalizeHomonyms(e, year);
@@ -130,6 +181,27 @@ void BareYear(CEngine* e, int16_t* p) {
   Join(e, y + 1, y, y + 1);
   WordAt(e, y)->wordId = 0;  // the noun keeps the record
   DeleteWordListWordAt(e, I16(y));
+}
+
+// D26. "de 1990 a los 95": the second year of a range loses its article and
+// reads as the first one, marked as written out.
+void SecondYearOfRange(CEngine* e, int16_t* p) {
+  const int n = *p;
+  if (!TwoDigitsAt(e, n) || std::strcmp(TextAt(e, n), "10") <= 0) return;
+  if (NounCodeIn(e, n - 1, 31, "6") || (NounAt(e, n + 1) && CanBePluralAt(e, n + 1, 'n') != 0)) return;
+  if (!ArticleAt(e, n - 1) || !DigitTokenAt(e, n - 3) || !NounCodeIs(e, n - 3, 65, 'i')) return;
+  if (!PrepositionIs(e, n - 4, 'd') && !PrepositionIs(e, n - 4, '6')) return;
+  if (!PrepositionIs(e, n - 2, 'a') && !PrepositionIs(e, n - 2, 'h')) return;
+  Absorb(e, n, n - 1);  // the article's span stays with the number
+  const int number = n - 1;
+  *p = I16(number);
+  CHomonym* h = FirstHomonym(WordAt(e, number));
+  const CHomonym* year = FirstHomonym(WordAt(e, number - 2));
+  if (h == nullptr || year == nullptr) return;
+  std::memcpy(h->grammarCode, year->grammarCode, kGrammarCodeSize);
+  h->partOfSpeech = h->grammarCode[0] = 'n';
+  h->grammarCode[34] = 'z';
+  PrependShortCodeCharsToHomonymAt(e, I16(number), 0, "1");
 }
 
 // D27. "mayo a\xA4o ...": "May ," and the year noun become one word.
@@ -155,10 +227,10 @@ void PeriodNounOfMonth(CEngine* e, int16_t* p) {
 
 }  // namespace
 
-int JoinFollowingNumbers(CEngine* e, int into, bool (*number)(CEngine*, int), const char* suffix) {
+int JoinFollowingNumbers(CEngine* e, int into, bool (*number)(CEngine*, int), void (*mark)(CEngine*, int)) {
   int joined = 0;
   while ((SeparatorAt(e, into + 1) || PrepositionAt(e, into + 1)) && number(e, into + 2)) {
-    if (suffix != nullptr) Append(e, into + 2, suffix);
+    if (mark != nullptr) mark(e, into + 2);
     for (int k = 0; k < 2; ++k) {
       Join(e, into, into + 1, into);
       Absorb(e, into, into + 1);
@@ -170,9 +242,10 @@ int JoinFollowingNumbers(CEngine* e, int into, bool (*number)(CEngine*, int), co
 
 void ApplyYearRules(CEngine* e, int16_t* p) {
   using Rule = void (*)(CEngine*, int16_t*);
-  static constexpr Rule kRules[] = {YearNounAndNumeral, YearNounOfYear,      YearNounAndYear,
-                                    CenturyAbbreviationPoint, Decade,  SpanOfDecade,
-                                    BareYear,           MonthBeforeYearNoun, PeriodNounOfMonth};
+  static constexpr Rule kRules[] = {DecadeInWords,  YearNounAndNumeral, YearNounOfYear,
+                                    YearNounAndYear, CenturyAbbreviationPoint, Decade,
+                                    SpanOfDecade,   BareYear,           SecondYearOfRange,
+                                    MonthBeforeYearNoun, PeriodNounOfMonth};
   for (Rule rule : kRules) {
     if (!Valid(e, *p)) return;
     rule(e, p);

@@ -36,7 +36,8 @@ inline char& ValencyMark(ValencySlot& s) { return s.letters[3]; }
 inline int32_t& SecondFormMask(ValencySlot& s) { return s.moreValues[0]; }
 inline int32_t& VerbGroupB(ValencySlot& s) { return s.moreValues[1]; }
 inline int32_t& VerbGroupA(ValencySlot& s) { return s.moreValues[2]; }
-inline char& FormMark(ValencySlot& s) { return s.moreLetters[0]; }  // 'd' for form letter J
+// 'd' for form letter J: the entry's mark, after the 16-bit frame value.
+inline char& FormMark(ValencySlot& s) { return s.moreLetters[2]; }
 
 // --- GovernmentFrame fields kept in its spare bytes --------------------------------
 
@@ -135,6 +136,27 @@ struct VerbPattern {
   char reserved4;
 };
 static_assert(sizeof(VerbPattern) == sizeof(VerbFrame));
+
+// The clause government's names of the verb-pattern fields (present, kind,
+// subjectFlag, framePrep and its two letters, complementKind/Case/Form, the
+// two tense groups, the byte value, needsClitic, standaloneUse, final byte),
+// in the record's byte order. The tense groups are the verb forms the
+// governed clause may have: A 1, 2, 4, 8, 128; B 16, 32, 64.
+inline bool FramePresent(const VerbPattern& f) { return f.patternKind != 0; }
+inline char FrameKind(const VerbPattern& f) { return f.compareMark; }  // '>', '<', 0xE9, '0' ...
+inline uint8_t FrameSubjectFlag(const VerbPattern& f) { return f.defaultMark; }
+// The preposition letter that must introduce the clause (0: none allowed);
+// objectMark and objectLetter are the two letters after it.
+inline char FramePrep(const VerbPattern& f) { return f.prepLetter; }
+inline char FrameComplementKind(const VerbPattern& f) { return f.objectLetter; }
+inline char FrameComplementCase(const VerbPattern& f) { return f.connectorLetter; }
+inline int16_t FrameComplementForm(const VerbPattern& f) { return static_cast<int16_t>(f.formMask); }
+inline int32_t FrameTenseGroupA(const VerbPattern& f) { return f.flagR; }
+inline uint8_t FrameByteValue(const VerbPattern& f) { return f.slotMark; }
+inline int32_t FrameNeedsClitic(const VerbPattern& f) { return f.flagP; }
+inline int32_t FrameTenseGroupB(const VerbPattern& f) { return f.flagS; }
+inline int32_t FrameStandaloneUse(const VerbPattern& f) { return f.flagN; }
+inline char FrameFinalByte(const VerbPattern& f) { return f.passiveMark; }
 
 // --- Editing a frame list -----------------------------------------------------------
 

@@ -13,9 +13,11 @@ constexpr int16_t kVerbObjectFlags = 4;  // role flags of own, copula and added 
 
 bool Holds(const CHomonym* h, int k, char ch) { return CodeLetter(h, k) == static_cast<uint8_t>(ch); }
 char LetterAt(const CHomonym* h, int k) { return static_cast<char>(CodeLetter(h, k)); }
+// '0', or a blank: a position the dictionary entry never wrote.
+bool Unset(const CHomonym* h, int k) { return Holds(h, k, '0') || Holds(h, k, ' '); }
 
 // One source of a government frame. The source is present when its kind
-// position does not hold '0' (and, with noStar, not '*'). A fixed kind '*'
+// position is set (not '0' or blank) (and, with noStar, not '*'). A fixed kind '*'
 // takes its sub letter from the kind position itself.
 struct GovernmentSource {
   int16_t kindPosition;
@@ -42,7 +44,7 @@ constexpr GovernmentSource kAdjectiveSources[] = {{4, 0, 0, -1, 5, false, 0}, {3
 constexpr GovernmentSource kAdverbSources[] = {{6, 0, 0, -1, 7, false, 0}};
 
 bool SourcePresent(const CHomonym* h, const GovernmentSource& src) {
-  return !Holds(h, src.kindPosition, '0') && !(src.noStar && Holds(h, src.kindPosition, '*'));
+  return !Unset(h, src.kindPosition) && !(src.noStar && Holds(h, src.kindPosition, '*'));
 }
 
 // Verbs write the required letter before the sub letter (a split 'D' frame
@@ -145,7 +147,7 @@ void BuildNounFrames(CWord*, CHomonym* reading) {
   if (reading == nullptr || reading->partOfSpeech != 'n') return;
   int entry = 0;
   for (const NounFrameSource& src : kNounFrameSources) {
-    if (Holds(reading, src.kind, '0')) continue;
+    if (Unset(reading, src.kind)) continue;
     if (reading->nounFrames == nullptr) reading->nounFrames = new (std::nothrow) GovernmentFrame[kNounFrameEntries]();
     if (reading->nounFrames == nullptr) return;
     GovernmentFrame& f = reading->nounFrames[entry++];
@@ -161,7 +163,7 @@ void BuildVerbOwnFrame(CWord*, CHomonym* reading) {
   if (reading == nullptr) return;
   GovernmentFrame& f = reading->ownFrame;
   f = GovernmentFrame{};
-  if (reading->partOfSpeech != 'v' || !Holds(reading, 5, '0') || !Holds(reading, 6, '7')) return;
+  if (reading->partOfSpeech != 'v' || !Unset(reading, 5) || !Holds(reading, 6, '7')) return;
   f.word = -1;
   f.govFlags = kVerbObjectFlags;
   f.govCode = '*';

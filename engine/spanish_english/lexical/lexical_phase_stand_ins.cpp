@@ -6,4 +6,3 @@
 #include "engine/spanish_english/lexical/lexical_phase.h"
 
 int16_t NumberRulesHook(CEngine*) { return 0; }
-void RecognizePhraseAtWord(CEngine*) {}

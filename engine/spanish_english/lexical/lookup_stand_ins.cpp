@@ -4,16 +4,10 @@
 #include "engine/core/class_tests.h"
 #include "engine/core/grammar_codes.h"
 
-// Replaced when its owner lands: no government frames are read yet.
-void GetGovernmentAt(CEngine*, GovernmentFrame* out, int16_t, char, int16_t, int16_t) { *out = GovernmentFrame{}; }
-
 // Replaced when its owner lands.
 int16_t CanHeadNounGroup(CEngine* engine, CWord* word) {
   return (WordIsNoun(engine, word) || WordIsPronoun(engine, word)) ? 1 : 0;
 }
-// Replaced when its owner lands: no valency frames are matched yet.
-int16_t CanMatchValencyFrame(CEngine*, int16_t, char, int16_t) { return 0; }
-void MatchValencySlots(CEngine*, ValencySlot*, int16_t, int16_t, char, CWord*, CWord*, int16_t) {}
 // Replaced when its owner lands (weak: the synthesis folder defines it; the
 // lexical tests link without that folder).
 __attribute__((weak)) void TranslateWouldLike(CEngine*, int16_t) {}

@@ -28,8 +28,8 @@ int16_t CanHeadNounGroup(CEngine* engine, CWord* word);
 
 // --- Valency -----------------------------------------------------------------------------
 int16_t CanMatchValencyFrame(CEngine* engine, int16_t pos, char cls, int16_t argPos);
-void MatchValencySlots(CEngine* engine, ValencySlot* frame, int16_t alternative, int16_t position, char cls,
-                       CWord* first, CWord* second, int16_t unused);
+int16_t MatchValencySlots(CEngine* engine, ValencySlot* frame, int16_t j, int16_t p, char c, CWord* preposition,
+                          CWord* argument, int16_t k);
 
 // --- Transfer and output rules -------------------------------------------------------------
 void TranslateWouldLike(CEngine* engine, int16_t pos);

@@ -13,7 +13,7 @@
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/numerals.h"
-#include "engine/spanish_english/lexical/tokenizer_stand_ins.h"
+#include "engine/spanish_english/lexical/prefix_words.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 

@@ -123,7 +123,9 @@ void AddValencySlot(CWord* word, CHomonym* h, const LetterPair& pair, int& count
   ValencySlot& s = frame[count];
   DecodeValencyArgument(s, CodeLetter(h, pair.letter));
   DecodeValencyForm(s, CodeLetter(h, pair.form));
-  if (Holds(h, pair.form, '0'))
+  // A slot without an argument letter (a blank position of a dictionary
+  // code) would end the frame before the later slots: it is not counted.
+  if (Holds(h, pair.form, '0') || ArgumentLetter(s) == 0)
     ResetValencySlot(s);
   else
     ++count;

@@ -134,13 +134,15 @@ void DecodeVerbPatternForm(VerbPattern& p, int16_t letter, bool verb) {
 }
 
 void AddVerbPattern(CHomonym* h, CVerbPatterns& list, const LetterPair& pair, bool verb, int& count) {
-  if (CodeLetter(h, pair.kind) == '0' || count >= kVerbFrameEntries) return;
+  // '0' or a blank (never written by the entry): no frame.
+  const auto unset = [h](int16_t k) { return CodeLetter(h, k) == '0' || CodeLetter(h, k) == ' '; };
+  if (unset(pair.kind) || count >= kVerbFrameEntries) return;
   list.Create();
   VerbPattern& p = list[count];
   DecodeVerbPatternKind(p, h, CodeLetter(h, pair.kind), verb);
   if (p.patternKind != 0) DecodeVerbPatternForm(p, CodeLetter(h, pair.form), verb);
   if (p.compareMark == '0' && p.defaultMark == 0) p.defaultMark = 2;
-  if (CodeLetter(h, pair.form) != '0' && p.patternKind != 0)
+  if (!unset(pair.form) && p.patternKind != 0)
     ++count;
   else
     list.ClearRecord(count);

@@ -16,7 +16,6 @@ ZELVO_STAND_IN void TranslateLetConstructions(CEngine*, int16_t, char) {}
 ZELVO_STAND_IN PackedGovernment* MatchPredicateSubject(CEngine*, PackedGovernment* out, int16_t, int16_t) {
   return out;
 }
-ZELVO_STAND_IN void FillObjectSlots(CEngine*, int16_t, char) {}
 ZELVO_STAND_IN void TranslateOfArguments(CEngine*, int16_t) {}
 ZELVO_STAND_IN void PromoteGroupToSubject(CEngine*, int16_t, char) {}
 ZELVO_STAND_IN void SearchCandidateSubject(CEngine*, int16_t, char) {}
@@ -44,13 +43,7 @@ ZELVO_STAND_IN ValencySlot* GetGovernmentInLevel(CEngine*, ValencySlot* out, int
   return out;
 }
 
-ZELVO_STAND_IN int16_t SearchSubjectCandidate(CEngine*, int16_t, int16_t, int16_t, int16_t, int16_t* result) {
-  if (result != nullptr) *result = -1;
-  return -1;
-}
-ZELVO_STAND_IN int16_t JoinAdjectivesToNouns(CEngine*, int16_t) { return 0; }
 ZELVO_STAND_IN int16_t TranslateCleftSentence(CEngine*, int16_t) { return 0; }
-ZELVO_STAND_IN void ResolvePosInClause(CEngine*, int16_t) {}
 
 ZELVO_STAND_IN void RebuildCliticSlots(CEngine*, int16_t) {}
 ZELVO_STAND_IN int16_t PlaceClauseArguments(CEngine*, int16_t, char) { return 0; }

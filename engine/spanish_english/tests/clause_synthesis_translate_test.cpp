@@ -38,6 +38,13 @@ TEST_F(ClauseSynthesisTranslateTest, SentencesComeThroughTheClauseDriver) {
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 
+// Words the dictionary lacks, made of a PREFIX key and a known word: "re"
+// before a verb gives "re-", other keys their English text.
+TEST_F(ClauseSynthesisTranslateTest, PrefixedWordsTakeTheEnglishPrefix) {
+  EXPECT_EQ(Translate("Ella recome pan."), "She re-eats bread.");
+  EXPECT_EQ(Translate("El superperro come."), "The superdog eats.");
+}
+
 #endif
 
 }  // namespace

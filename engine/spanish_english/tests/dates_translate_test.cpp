@@ -39,6 +39,11 @@ constexpr Case kCases[] = {
     {"a finales de a\xA4o", "at the end of | year"},
     {"hace dos a\xA4os que vivo aqu\xA1", "for 2 year"},
     {"1.000 de mayo", "1.000 | of"},
+    {"hace s\xA2lo dos a\xA4os que vivo aqu\xA1", "it is only 2 year that"},
+    {"en los ochenta", "in | the 80"},
+    {"los siglos XV y XVI", "the XVth and XVIth centur"},
+    {"de 1990 a los 95", "of | 1990 | to | 95"},
+    {"a finales de 1990", "at the end of | 1990"},
 };
 
 TEST_F(DatesTranslateTest, DatesBecomeOnePositionWithTheirEnglishWording) {

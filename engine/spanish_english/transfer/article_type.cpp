@@ -6,10 +6,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/transfer/article_choice.h"
 #include "engine/spanish_english/transfer/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
 using namespace transfer;
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/transfer/article_choice.h"
 #include "engine/spanish_english/transfer/group_words.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
 using namespace transfer;
 

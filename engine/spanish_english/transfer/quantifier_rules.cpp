@@ -6,9 +6,9 @@
 #include "engine/core/word_info_table.h"
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/group_positions.h"
+#include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/transfer/group_words.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
 using namespace transfer;
 

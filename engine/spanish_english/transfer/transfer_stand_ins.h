@@ -1,6 +1,6 @@
 // Services of other stages that the noun-group rules call, declared here with
-// the signatures their owners give them until those owners land: the article
-// insertion and article-mark classes of the group automata, the alternative searches of the clause analysis, the preposition
+// the signatures their owners give them until those owners land: the
+// alternative searches of the clause analysis, the preposition
 // class filter of the clause rules and the case scan of the lexical analysis.
 // Each is a weak definition in transfer_stand_ins.cpp, so the owner's real
 // one replaces it without a link clash; the owner then deletes both entries.
@@ -10,22 +10,6 @@
 
 class CEngine;
 class CWord;
-
-// --- Group automata ---------------------------------------------------------------
-// Put an article word into the group of slot `position` (types: 1 none, 2
-// indefinite, 3 definite, 5 partitive, 6 and 7 letters only). The alternative
-// of the article (an existing one or a new "@" word), or -1 (type 1; for
-// InsertArticleBefore also when the chosen word translates as an article). A
-// new word before head moves head and last up by one.
-int16_t InsertArticleBefore(CEngine* engine, int16_t type, int16_t position, int16_t& first, int16_t& head,
-                            int16_t& last);
-int16_t InsertArticleWord(CEngine* engine, int16_t type, int16_t position, int16_t& first, int16_t& head,
-                          int16_t& last);
-// 1 short-code mark '2', 3 mark '1', 2 mark '4', 4 mark 0xD4, 3 a class-s
-// reading with letter 8 'l', else 0.
-int16_t GetArticleMarkClass(CEngine* engine, CWord* word);
-int16_t GetArticleMarkClassAt(CEngine* engine, int16_t position);
-int16_t GetArticleMarkClassAlt(CEngine* engine, int16_t position, int16_t alternative);
 
 // --- Clause analysis --------------------------------------------------------------
 // Steps j over a nested part (grammar-code 407 digit); 0 when no alternative

@@ -108,3 +108,47 @@ int16_t ClauseGovernmentsBeforeAbsent(const CHomonym* homonym);
 // Entries before the first whose preposition letter is 0 (the prepositional
 // frame reading of the predicate tests).
 int16_t PrepositionalFramesBeforeNoLetter(const CHomonym* homonym);
+
+// --- The fields the valency, clause-government and object-slot rules read ----------
+//
+// The verb frame's fields by meaning, mapped onto the bytes the decoders
+// fill (frame_records.h): the decoders' kind letters set the infinitive
+// mark (objectLetter: '*' or a preposition class), the form groups (flagR
+// form A, flagS form B), the dative (flagP) and adjective-clause (flagN)
+// flags and the clause preposition; their form letters the English code and
+// form and the object byte ('0' is a real byte: a direct object without
+// preposition). The clause flag is set when the frame accepts a form group.
+inline char FrameObjectByte(const VerbFrameEntry& f) { return f.objectMark; }
+inline char FrameObjectSubByte(const VerbFrameEntry& f) { return static_cast<char>(f.slotMark); }
+inline char FrameSubjectByte(const VerbFrameEntry& f) { return f.markC; }
+inline char FramePrepositionLetter(const VerbFrameEntry& f) { return f.prepLetter; }
+inline char FrameFirstByte(const VerbFrameEntry& f) { return f.compareMark; }  // '<' comparison
+inline char FrameSecondByte(const VerbFrameEntry& f) { return static_cast<char>(f.defaultMark); }
+inline char FrameInfinitiveMark(const VerbFrameEntry& f) { return f.objectLetter; }
+inline int32_t FrameFormA(const VerbFrameEntry& f) { return f.flagR; }
+inline int32_t FrameFormB(const VerbFrameEntry& f) { return f.flagS; }
+inline int32_t FrameDativeFlag(const VerbFrameEntry& f) { return f.flagP; }
+inline int32_t FrameAdjectiveClauseFlag(const VerbFrameEntry& f) { return f.flagN; }
+inline int32_t FrameClauseFlag(const VerbFrameEntry& f) { return f.flagR != 0 || f.flagS != 0 ? 1 : 0; }
+inline char FrameEnglishCode(const VerbFrameEntry& f) { return f.connectorLetter; }
+inline int32_t FrameEnglishForm(const VerbFrameEntry& f) { return f.formMask; }
+inline int16_t FrameValueOf(const VerbFrameEntry& f) { return f.adjectiveValue; }
+
+// The clause-government entry's fields in the record's byte order: after the
+// three positions and a spare i16 come the subject and object flags, the
+// preposition letter and two bytes, the form-group words (B needs negation,
+// accepts A, A needs negation, accepts B), the present field, then the
+// governing-verb need, the frame flag and (second group) the reflexive flag.
+inline int32_t& GovernmentSubjectFlag(ClauseGovernmentEntry& g) { return g.flagP; }
+inline int32_t& GovernmentObjectFlag(ClauseGovernmentEntry& g) { return g.primary; }
+inline char& GovernmentPrepLetter(ClauseGovernmentEntry& g) { return g.prepLetter; }
+inline char& GovernmentFirstByte(ClauseGovernmentEntry& g) { return g.formLetter; }
+inline char& GovernmentSecondByte(ClauseGovernmentEntry& g) { return reinterpret_cast<char*>(&g.reserved1)[0]; }
+inline int32_t& FormBNeedsNegation(ClauseGovernmentEntry& g) { return g.flagQ; }
+inline int32_t& AcceptsFormA(ClauseGovernmentEntry& g) { return g.before; }
+inline int32_t& FormANeedsNegation(ClauseGovernmentEntry& g) { return g.flagT; }
+inline int32_t& AcceptsFormB(ClauseGovernmentEntry& g) { return g.after; }
+inline int16_t& GovernmentPresent(ClauseGovernmentEntry& g) { return g.argumentMask; }
+inline int32_t& NeedsGoverningVerb(ClauseGovernmentEntry& g) { return g.reserved2; }
+inline int32_t& GovernmentFrameFlag(ClauseGovernmentEntry& g) { return g.searchResult; }
+inline int32_t& GovernmentReflexiveFlag(ClauseGovernmentEntry& g) { return g.secondGroup; }

@@ -53,10 +53,3 @@ ZELVO_STAND_IN void ChooseEnglishPreposition(CEngine* e, CWord* word, char code)
   if (TranslationVariant* no = NewTranslationVariant("not", kFixedTextCode, 0)) h->InsertTranslation(0, no);
 }
 
-// stand-in, replaced when its owner lands
-ZELVO_STAND_IN void GetVerbPrepGovernmentAt(CEngine*, PackedGovernment* out, int16_t, char, int16_t, int16_t) {
-  if (out == nullptr) return;
-  *out = PackedGovernment{};
-  out->word = -1;
-  out->predicateVariant = -1;
-}

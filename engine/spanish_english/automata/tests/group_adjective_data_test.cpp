@@ -34,6 +34,9 @@ TEST_F(AdjectiveProgram, DegreeConstructionsGetTheirEnglishForm) {
       {"m\xA0s alto", "taller"},
       {"m\xA0s interesante", "more\x01interesting"},  // 0x01: the separator the output writes as a blank
       {"lo m\xA0s r\xA0pido posible", "as fast as possible"},
+      // Seen by the automaton only while no dictionary phrase "mas pronto"
+      // swallows its "mas".
+      {"lo m\xA0s pronto posible", "as soon as possible"},
       {"muy alto", "very tall"},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.spanish), c.english) << c.spanish;

@@ -32,6 +32,9 @@ CWord* Vocabulary(const std::string& t) {
   if (t == "y") return W("y", {{'c', {}}});
   if (t == ",") return Mark(",");
   if (t == "de") return W("de", {{'p', {}, "", {{3, 'd'}}}});
+  // de with a second class (the letter's name).
+  if (t == "de2") return W("de", {{'p', {}, "", {{3, 'd'}}}, {'n', {SgF}}});
+  if (t == "crisis") return W("crisis", {{'n', {SgF, PlF}}});
   if (t == "dos") return W("dos", {{'h', {PlM, PlF}}});
   // The numeral one, rows deliberately not agreeing with the nouns.
   if (t == "un") return W("un", {{'h', {PlM}, "", {{2, '0'}, {3, '1'}}}});
@@ -73,6 +76,21 @@ const Case kCases[] = {
     {"HeadAfterDeWithAdjectiveAndPlural", "de grandes casas", [](CEngine* e) { return HeadEx(e, 1); }, 3},
     {"HeadAfterDeRefusedWhenGroupOpensWithArticle", "de las casas", [](CEngine* e) { return HeadEx(e, 1); }, -1},
     {"HeadAfterDeRefusedWhenHeadOnlySingular", "de blanca casa", [](CEngine* e) { return HeadEx(e, 1); }, -1},
+    {"HeadAfterSingleClassDeStandsAtOnce", "de grandes casas dos",
+     [](CEngine* e) {
+       int16_t end = 0;
+       return HeadEx(e, 1, &end) * 10 + end;
+     },
+     33},
+    {"HeadAfterTwoClassDeTakesTheNumeral", "de2 grandes casas dos",
+     [](CEngine* e) {
+       int16_t end = 0;
+       return HeadEx(e, 1, &end) * 10 + end;
+     },
+     34},
+    // blanca agrees with the singular row of crisis but cannot be plural.
+    {"HeadAfterSingleClassDeNeedsPluralModifiers", "de blanca crisis", [](CEngine* e) { return HeadEx(e, 1); }, -1},
+    {"HeadAfterTwoClassDeTakesSingularModifiers", "de2 blanca crisis", [](CEngine* e) { return HeadEx(e, 1); }, 3},
     {"HeadEndTakesNounComplement", "la casa de madera es",
      [](CEngine* e) {
        int16_t end = 0;

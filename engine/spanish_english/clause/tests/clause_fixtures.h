@@ -33,16 +33,34 @@ struct W {
   int16_t linkPos = -1;
   int16_t linkAlt = -1;
   const char* translation = nullptr;
+  // Further readings (their class, letters, rows and frame; id and link unused).
+  std::vector<W> more = {};
+  // The first government frame of the reading (kind letter 0: none).
+  char govCode = 0;
+  uint16_t govFlags = 0;
+  // The word's text instead of "w<id>", and its case mark.
+  const char* text = nullptr;
+  char caseMark = ' ';
 };
 
-inline CWord* MakeWord(const W& w) {
-  const std::string text = "w" + std::to_string(w.id);
+inline CHomonym* MakeReading(const W& w, const std::string& text) {
   const std::string tr = w.translation != nullptr ? w.translation : text;
   CHomonym* h = word_fixtures::CodedReading(w.cls, {}, "", {{tr.c_str(), kFixedTextCode, 0}});
   for (const Letter& l : w.letters) h->grammarCode[l.pos] = l.ch;
   for (size_t r = 0; r < w.rows.size() && r < kFeatureRows; ++r)
     for (const auto& [column, value] : w.rows[r]) h->features[r][column] = value;
-  CWord* word = word_fixtures::Word({h}, text.c_str());
+  h->governments[0].govCode = w.govCode;
+  h->governments[0].govFlags = w.govFlags;
+  return h;
+}
+
+inline CWord* MakeWord(const W& w) {
+  const std::string text = w.text != nullptr ? w.text : "w" + std::to_string(w.id);
+  std::vector<CHomonym*> readings = {MakeReading(w, text)};
+  for (const W& m : w.more) readings.push_back(MakeReading(m, text));
+  CWord* word = word_fixtures::Word({}, text.c_str());
+  for (CHomonym* h : readings) word->homonyms.Append(h);
+  word->caseMark = w.caseMark;
   word->wordId = w.id;
   word->linkPos = w.linkPos;
   word->linkAlt = w.linkAlt;

@@ -43,6 +43,39 @@ TEST(SubClauseTable, a_pure_participle_anchors_only_the_first_collection) {
   EXPECT_EQ(e->subClauses[1].verb, -1);  // the finite collection clears every entry
 }
 
+// One word with a finite reading and a participle reading.
+W FiniteOrParticiple(int32_t id) {
+  W w = Finite(id);
+  w.more = {Participle(id)};
+  return w;
+}
+
+TEST(SubClauseTable, participle_readings_are_kept_by_one_collection_and_dropped_by_the_other) {
+  Engine e;
+  BuildSentence(e.get(), {P{{FiniteOrParticiple(1)}}, P{{W{2, 'n'}}}});
+  CollectSubClauses(e.get(), 0, 1);
+  EXPECT_EQ(Verbs(e.get()), (std::vector<int16_t>{0}));
+  EXPECT_EQ(e->sentence->GetAt(0)->GetAt(0)->homonyms.Count(), 2);
+  CollectFiniteSubClauses(e.get(), 0, 1);
+  EXPECT_EQ(Verbs(e.get()), (std::vector<int16_t>{0}));
+  ASSERT_EQ(e->sentence->GetAt(0)->GetAt(0)->homonyms.Count(), 1);
+  EXPECT_EQ(e->sentence->GetAt(0)->GetAt(0)->homonyms.GetAt(0)->features[0][3], 2);
+}
+
+// The table has 100 entries: both collections stop entering verbs there.
+TEST(SubClauseTable, stops_entering_verbs_at_the_size_of_the_table) {
+  Engine e;
+  std::vector<P> words;
+  for (int32_t id = 1; id <= SUB_CLAUSE_MAX + 5; ++id) words.push_back(P{{Finite(id)}});
+  BuildSentence(e.get(), words);
+  const int16_t last = static_cast<int16_t>(words.size() - 1);
+  CollectSubClauses(e.get(), 0, last);
+  EXPECT_EQ(e->subClauseLast, SUB_CLAUSE_MAX - 1);
+  EXPECT_EQ(e->subClauses[SUB_CLAUSE_MAX - 1].verb, SUB_CLAUSE_MAX - 1);
+  CollectFiniteSubClauses(e.get(), 0, last);
+  EXPECT_EQ(e->subClauseLast, SUB_CLAUSE_MAX - 1);
+}
+
 TEST(SubClauseTable, a_stretch_without_verbs_leaves_the_table_empty) {
   Engine e;
   BuildSentence(e.get(), {P{{W{1, 'n'}}}, P{{W{2, 'a'}}}});

@@ -9,6 +9,7 @@
 #include "engine/spanish_english/lexical/dates_prepositions.h"
 #include "engine/spanish_english/lexical/dates_rules.h"
 #include "engine/core/grammar_codes.h"
+#include "engine/core/rule_services.h"
 #include "engine/spanish_english/lexical/tests/number_chain.h"
 
 namespace {
@@ -105,6 +106,19 @@ entry kilos
 entry dieciocho
   features noun, 2=\x01(, 65=O
   tr 18
+entry medianoche
+  features noun, 2=\x02(, 65=\xEF
+  tr midnight
+entry ochenta
+  features numeral, 2=80, 4=\x0B
+  short \xC0
+  tr eighty
+entry \x82poca
+  features noun, 2=\x02(, 32=q, 65=3
+  tr period
+entry siglos
+  features noun, 2=\x03(, 32=q, 65=\xED
+  tr centuries
 )";
 
 class DateTest : public number_chain::NumberChainTest<kDates> {
@@ -167,6 +181,46 @@ TEST_F(DateTest, ANumberThatCanBeAYearJoinsTheSilentYearNoun) {
   EXPECT_EQ(RunDates(), "the | two");
   EXPECT_TRUE(IsNounAt(e(), 2));
   EXPECT_EQ(Dates("el a\xA4o dos"), "the | year | two");  // without the mark: two words
+}
+
+// Each number of the chain gets a second reading marked 0xBA: the numbers
+// before a conjunction keep only that one, the last keeps both, so the day
+// word (every reading of each joined with every other) ends with 1 x 1 x 2.
+TEST_F(DateTest, OnlyTheLastNumberOfADayChainKeepsAllItsReadings) {
+  Tokenize("el d\xA1\x61 cinco y dos");
+  for (int p : {3, 5}) {
+    CHomonym* marked = new CHomonym(*FirstHomonym(Word(p)));
+    std::strcpy(marked->shortCode, "\xBA");
+    Word(p)->homonyms.Append(marked);
+  }
+  EXPECT_EQ(RunDates(), "the | five and two");
+  EXPECT_EQ(Word(2)->homonyms.Count(), 2);
+}
+
+TEST_F(DateTest, ATensNumeralMarkedAsAYearBecomesItsDecade) {
+  EXPECT_EQ(Dates("los ochenta"), "the | eighty");
+  EXPECT_EQ(GetCodeOfClassAt(e(), 2, 'n', 65), 'i');
+  EXPECT_EQ(GetWordAt(e(), 2)->wordClass, 'n');
+  EXPECT_EQ(Dates("la \x82poca de los ochenta"), "the | eighty");
+  EXPECT_EQ(Span(1), std::make_pair(0, 15));  // "la \x82poca de los" went into the article
+  EXPECT_EQ(Dates("los veinte"), "the | twenty");  // without the mark it stays a numeral
+  EXPECT_EQ(IsNounAt(e(), 2), 0);
+}
+
+TEST_F(DateTest, ARangeOfCenturiesStaysPlural) {
+  EXPECT_EQ(Dates("los siglos XV y XVI"), "the | XVth and XVIth centuries");
+  EXPECT_NE(CanBePluralAt(e(), 2, 'n'), 0);
+  EXPECT_EQ(CanBeSingularAt(e(), 2, 'n'), 0);
+  EXPECT_EQ(Dates("el siglo XX"), "the | XXth century");
+  EXPECT_EQ(CanBePluralAt(e(), 2, 'n'), 0);
+}
+
+TEST_F(DateTest, TheSecondYearOfARangeReadsAsTheFirst) {
+  EXPECT_EQ(Dates("de 1990 a los 95"), "of | 1990 | to | 95");
+  EXPECT_EQ(GetCodeOfClassAt(e(), 4, 'n', 65), 'i');
+  EXPECT_EQ(GetCodeOfClassAt(e(), 4, 'n', 34), 'z');
+  EXPECT_EQ(Span(4), std::make_pair(10, 6));  // the article's span stays with the number
+  EXPECT_EQ(Dates("de 1990 a los 5"), "of | 1990 | to | the | 5");  // one digit: no year
 }
 
 TEST_F(DateTest, ARangeBeforeAMonthIsExpandedOnceWithTheFirstNumbersId) {
@@ -296,6 +350,7 @@ TEST_F(DatePrepositionTest, AClockTimeInWordsTakesAPreposition) {
       {"dieciocho de la tarde", 11, "18 @ @ afternoon"},
       {"dieciocho de la ma\xA4\x61na", 0, "18 in the morning"},
       {"dieciocho de la mediod\xA1\x61", 0, "18 at @ noon"},
+      {"dieciocho de la medianoche", 0, "18 at @ midnight"},
   };
   for (const Case& c : cases) {
     Slots(c.window, kClockTime);
@@ -331,6 +386,13 @@ TEST_F(DatePrepositionTest, AMeasureNounTakesItsDePhraseOfTime) {
   EXPECT_EQ(Choose(), "the kilos of May");  // article type 3: the definite article
   Slots("kilos de mayo , mayo", {{1}, {2}, {3}, {4}, {5}});
   EXPECT_EQ(Choose(), "kilos | of | May | , | May");  // a coordination of time nouns follows
+}
+
+// "..., de ayer y ayer" with nothing after: the enumeration would join up to
+// a comma that is not there, so only the "de" phrase joins.
+TEST_F(DatePrepositionTest, ADePhraseJoinsOnlyUpToPositionsThatExist) {
+  Slots("kilos de mayo , de ayer y ayer", {{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}});
+  EXPECT_EQ(Choose(), "the kilos of May , of yesterday | and | yesterday");
 }
 
 TEST_F(DatePrepositionTest, CoordinatedDatesAfterLikePrepositionsJoin) {

@@ -43,6 +43,17 @@ TEST(ValencyFrameTest, uncounted_pair_leaves_no_letters) {
   EXPECT_EQ(ValencyFlagA(Slot(alone, 0)), 0);
 }
 
+// A dictionary code leaves unused positions blank: a pair of blanks is no
+// slot, so it cannot end the frame before a later pair's slot.
+TEST(ValencyFrameTest, blank_pairs_do_not_end_the_frame_before_a_later_slot) {
+  CodedReading verb('v', {{43, " "}, {54, " "}, {48, "b"}, {49, "l"}});
+  BuildValencyFrame(nullptr, &verb.h);
+  ASSERT_NE(verb.h.valencyFrame, nullptr);
+  EXPECT_EQ(ArgumentLetter(Slot(verb, 0)), 'a');
+  EXPECT_EQ(ConnectorLetter(Slot(verb, 0)), '\xE9');
+  EXPECT_EQ(VerbGroupB(Slot(verb, 0)), 1) << "the plain use";
+}
+
 TEST(ValencyFrameTest, argument_and_form_letters) {
   const struct {
     char argument, form;

@@ -20,6 +20,8 @@ struct Script {
   std::vector<std::string> log;
   int16_t placeAnswer = 0;
   int joinAnswers = 0;  // JoinAdjectivesToNouns answers 1 this many times
+  int16_t frameAnswer = 0;    // TestVerbFrameConstruction
+  int16_t searchAnswer = -1;  // SearchSubjectCandidate: no candidate found
   std::function<void(CEngine*, ClausePass, int16_t)> hook;
 };
 Script g_script;
@@ -28,6 +30,8 @@ int16_t Record(CEngine* e, ClausePass pass, int16_t k, int16_t, char) noexcept {
   g_script.log.emplace_back(ClausePassName(pass));
   if (g_script.hook) g_script.hook(e, pass, k);
   if (pass == ClausePass::JoinAdjectivesToNouns && g_script.joinAnswers > 0) return --g_script.joinAnswers, 1;
+  if (pass == ClausePass::TestVerbFrameConstruction) return g_script.frameAnswer;
+  if (pass == ClausePass::SearchSubjectCandidate) return g_script.searchAnswer;
   return pass == ClausePass::PlaceClauseArguments ? g_script.placeAnswer : 0;
 }
 
@@ -219,6 +223,65 @@ TEST_F(ClauseSynthesisDriverTest, LeadingPrepositionStaysOutsideWhileTheFrameIsB
   EXPECT_EQ(starts, (std::vector<int16_t>{1, 0}));
   EXPECT_TRUE(Ran("SynthesizeVerbTense"));  // the infinitive road
   EXPECT_TRUE(Ran("SynthesizeVerbGroupNegation"));
+}
+
+// Subject slot and candidate as a pass sees them: "subject word/candidate".
+struct Roles {
+  std::vector<std::string> seen;
+  void Note(CEngine* e, int16_t k) {
+    seen.push_back(std::to_string(e->subjects[k][0].word) + "/" + std::to_string(e->candidateGroup[k].word));
+  }
+};
+
+// Step 9: a pronoun candidate of code 4 'b' and animacy 'x' becomes the
+// subject of a predicate with a '*' government of flag 2 (and none of flag
+// 4); of code 4 'z' it stays the candidate.
+TEST_F(ClauseSynthesisDriverTest, PronounCandidateBecomesTheSubjectOfAStarGovernment) {
+  for (char code4 : {'b', 'z'}) {
+    g_script = Script{};
+    Clause({P{{kFiniteVerb}}, P{{W{3, 'm', {{4, code4}, {7, 'x'}}}}}}, 0, 1);
+    GovernmentFrame& star = GetWordAt(e_.get(), 0)->homonyms.GetAt(0)->governments[0];
+    star.govCode = '*';
+    star.govFlags = 2;
+    Roles roles;
+    g_script.hook = [&roles](CEngine* e, ClausePass pass, int16_t k) {
+      if (pass == ClausePass::FillObjectSlots) roles.Note(e, k);
+    };
+    Run(0);
+    EXPECT_EQ(roles.seen, std::vector<std::string>{code4 == 'b' ? "1/-1" : "-1/1"}) << code4;
+  }
+}
+
+// Steps 10 and 12: in a passive clause the candidate is the subject while the
+// object slots are filled, and goes back to the candidate afterwards.
+TEST_F(ClauseSynthesisDriverTest, PassiveCandidateIsTheSubjectWhileTheObjectsAreFilled) {
+  Clause({P{{kNoun}}, P{{W{2, 'v', {{16, 'P'}}, {{{kVerbForm, 32}}}}}}}, 1, 0);
+  Roles roles;
+  g_script.hook = [&roles](CEngine* e, ClausePass pass, int16_t k) {
+    if (pass == ClausePass::FillObjectSlots || pass == ClausePass::RebuildCliticSlots) roles.Note(e, k);
+  };
+  Run(0);
+  EXPECT_EQ(roles.seen, (std::vector<std::string>{"0/-1", "-1/0"}));
+}
+
+// Step 18: after the argument loop a passive clause's candidate becomes the
+// subject unless a verb frame construction claims it; behind a preposition of
+// code 3 'a' its govCode is 'a'.
+TEST_F(ClauseSynthesisDriverTest, LateCandidateBecomesTheSubjectUnlessAVerbFrameClaimsIt) {
+  for (int16_t frame : {0, 1}) {
+    g_script = Script{};
+    g_script.frameAnswer = frame;
+    Clause({P{{W{2, 'v', {{16, 'P'}}, {{{kVerbForm, 32}}}}}}, P{{W{3, 'p', {{3, 'a'}}}}}, P{{kNoun}}}, 0, 2);
+    Roles roles;
+    g_script.hook = [&roles](CEngine* e, ClausePass pass, int16_t k) {
+      if (pass == ClausePass::SynthesizeCoordinatedVerb) roles.Note(e, k);
+    };
+    Run(0);
+    EXPECT_EQ(roles.seen, std::vector<std::string>{frame == 0 ? "2/-1" : "-1/2"}) << frame;
+    if (frame == 0) {
+      EXPECT_EQ(e_->subjects[0][0].govCode, 'a');
+    }
+  }
 }
 
 }  // namespace

@@ -54,6 +54,16 @@ TEST_F(ClauseSynthesisOrderTest, FreeCandidateAfterTheVerbMovesRightBeforeIt) {
   EXPECT_EQ(e_->candidateGroup[0].word, 0);
 }
 
+// "..., dice Juan": the candidate of a clause of saying beside quoted speech
+// keeps its place behind the verb.
+TEST_F(ClauseSynthesisOrderTest, CandidateOfAReportingClauseStays) {
+  Clause({P{{W{1, 'n'}}}, P{{W{5, ','}}}, P{{W{2, 'v', {{13, 'o'}}, {{{3, 32}}}}}}, P{{W{3, 'n'}}}}, 2, 3);
+  e_->clauseStart[0] = 2;
+  OrderClauseArguments(e_.get(), 0);
+  EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 5, 2, 3}));
+  EXPECT_NE(Reading(3)->grammarCode[431], 'A');
+}
+
 TEST_F(ClauseSynthesisOrderTest, PronounObjectGoesBehindTheVerbAndTheMarkIgnoresTheSubject) {
   struct Case {
     const char* shortCode;

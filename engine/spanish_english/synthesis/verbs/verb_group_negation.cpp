@@ -1,10 +1,12 @@
-// The negation of a clause level's verb group after its tense: the negating
-// particle before the verb ("nor" after a verb negated the same way), the
-// negation moved to the auxiliary, and the English negation words on the
-// first alternative that takes them.
+// The negation of a clause level's verb group after its tense: the negative
+// words of the clause (verb_group_negators.cpp), the negating particle before
+// the verb ("nor" after a verb negated the same way), the negation moved to
+// the auxiliary, and the English negation words on the first alternative that
+// takes them.
 #include "engine/core/translation_access.h"
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/synthesis/verbs/verb_group_negators.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
@@ -15,14 +17,6 @@ namespace {
 
 constexpr char kNegatedSense[] = "\x1F";
 constexpr char kInvertedNegation[] = "\xAD";
-
-void MarkNegated(CEngine* e, int16_t p) {
-  CWordSlot* slot = GetSlotAt(e, p);
-  for (int i = 0; slot != nullptr && i < slot->Count(); ++i) {
-    WordSetCodeOfClass(e, slot->GetAt(i), 'v', 24, 'n');
-    WordSetCodeOfClass(e, slot->GetAt(i), 'v', 26, 'n');
-  }
-}
 
 bool NegatedOrParticle(CEngine* e, CWord* w) { return HasVerbCode(e, w, 26, 'n') || HasVerbCode(e, w, 417, 'i'); }
 
@@ -76,14 +70,22 @@ void MoveToAuxiliary(CEngine* e, int16_t p) {
   WordSetCodeOfClass(e, current, 'v', 24, '0');
 }
 
-void NegateImpl(CEngine* e, int16_t& p, int16_t level) {
+// Step 9: the negating particle, "nor" and "neither", the inverted mark.
+// True when the function ends.
+bool NegatingParticle(CEngine* e, int16_t& p, int16_t level) {
   TakeParticle(e, p, level);
-  if (WordHasCode(e, GetWordAt(e, p), 'v', 417, 'i') != 0) {
-    if (NorOrNeither(e, p, level)) return;
-  } else if (FindHomonymWithShortCodeCharAt(e, p, kInvertedNegation) != 0) {
+  if (WordHasCode(e, GetWordAt(e, p), 'v', 417, 'i') != 0) return NorOrNeither(e, p, level);
+  if (FindHomonymWithShortCodeCharAt(e, p, kInvertedNegation) != 0) {
     CWord* first = FirstReading(e, p);
     WordSetCodeOfClass(e, first, 'v', 24, FirstVerbCodeIs(e, first, 24, 'n') ? '0' : 'n');
   }
+  return false;
+}
+
+void NegateImpl(CEngine* e, int16_t& p, int16_t level, char mode) {
+  const NegatorNext next = SettleNegativeWords(e, p, level, mode);
+  if (next == NegatorNext::kEnd || !Valid(e, p)) return;
+  if (next == NegatorNext::kParticle && NegatingParticle(e, p, level)) return;
   MoveToAuxiliary(e, p);
   CWordSlot* slot = GetSlotAt(e, p);
   bool placed = false;
@@ -104,7 +106,7 @@ void SynthesizeVerbGroupNegation(CEngine* e, int16_t& predicate, int16_t level, 
   if (e == nullptr || e->wordList != nullptr || e->sentence == nullptr || mode == 'T' || !ValidLevel(level)) return;
   if (!Valid(e, predicate)) return;
   try {
-    NegateImpl(e, predicate, level);
+    NegateImpl(e, predicate, level, mode);
   } catch (...) {
   }
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "engine/core/grammar_codes.h"
+#include "engine/core/verb_codes.h"
 #include "engine/spanish_english/valency/agreement_tests.h"
 #include "engine/spanish_english/valency/clause_navigation.h"
 #include "engine/spanish_english/valency/feature_restrictions.h"
@@ -23,6 +25,14 @@ int16_t SplitVerbByDictForm(CEngine* engine, int16_t level, int16_t& count, int1
 // of saying introduced by a quotation.
 int16_t IsQuotedByReportingVerb(CEngine* engine, int16_t level);
 int16_t IsReportingClause(CEngine* engine, int16_t level);
+// 1 when the word is a negative word (nada, nunca, tampoco, ...): read from
+// its pronoun, pronominal-adjective, adverb and preposition codes. The
+// by-position form reads the adjective codes from alternative 0 of the slot.
+int16_t IsNegativeWordAt(CEngine* engine, int16_t pos);
+int16_t WordIsNegative(CEngine* engine, CWord* word);
+// 0 when level k's tail after its predicate holds an insertion, a relative
+// word or a subordinator; 1 otherwise.
+int16_t CheckClauseTail(CEngine* engine, int16_t k);
 
 // --- Transfer rules --------------------------------------------------------------------
 // 1 when the word at the level's clause start is a pronoun with 'K' at code 3.
@@ -35,13 +45,8 @@ int16_t FindInterrogativeAtClauseStart(CEngine* engine, int16_t level);
 int16_t FindSubjectPronounPosition(CEngine* engine, int16_t level);
 
 // --- Word primitives -------------------------------------------------------------------
-int16_t HasNounSemClassInAt(CEngine* engine, int16_t pos, const char* letters);
-int16_t HasNounCode32InAt(CEngine* engine, int16_t pos, const char* letters);
-int16_t HasPronounAnimacyAt(CEngine* engine, int16_t pos, char letter);
-int16_t HasPronounCode4InAt(CEngine* engine, int16_t pos, const char* letters);
-void SetPronounCode4At(CEngine* engine, int16_t pos, char letter);
-int16_t HasVerbCode44InAt(CEngine* engine, int16_t pos, const char* letters);
-int16_t HasVerbCode148InAt(CEngine* engine, int16_t pos, const char* letters);
+// 1 when the selected translation of the noun or pronoun at pos has an
+// English plural form and no coordinated group follows inside its span.
 int16_t HasEnglishPluralAt(CEngine* engine, int16_t pos);
 
 // --- Subject, passive and negation rules of the verb group -----------------------------

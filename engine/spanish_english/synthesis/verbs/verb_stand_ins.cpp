@@ -1,5 +1,6 @@
 // Stand-ins for the services of verb_services.h. Each is weak: its owner's
 // definition replaces it when the owner lands.
+#include <cstring>
 #include <new>
 
 #include "engine/core/class_tests.h"
@@ -62,10 +63,6 @@ STAND_IN int16_t SplitVerbByDictForm(CEngine* e, int16_t level, int16_t& count, 
   return 1;
 }
 
-// stand-ins, replaced when their owners land: no reporting verb is recognised.
-STAND_IN int16_t IsQuotedByReportingVerb(CEngine*, int16_t) { return 0; }
-STAND_IN int16_t IsReportingClause(CEngine*, int16_t) { return 0; }
-
 // stand-ins, replaced when their owner lands: no personal object, no
 // interrogative word is found.
 STAND_IN void FindPersonalAObject(CEngine*, int16_t) {}
@@ -82,25 +79,44 @@ STAND_IN int16_t PredicateHasTypeK(CEngine* e, int16_t level) {
   return WordHasCode(e, GetWordAt(e, e->clauseStart[level]), 'm', 3, 'K');
 }
 
-// stand-ins, replaced when their owner lands: the code positions the owner names.
-STAND_IN int16_t HasNounSemClassInAt(CEngine* e, int16_t pos, const char* letters) {
-  return WordHasCodeIn(e, GetWordAt(e, pos), 'n', 8, letters);
-}
-STAND_IN int16_t HasNounCode32InAt(CEngine* e, int16_t pos, const char* letters) {
-  return WordHasCodeIn(e, GetWordAt(e, pos), 'n', 32, letters);
-}
-STAND_IN int16_t HasPronounAnimacyAt(CEngine*, int16_t, char) { return 0; }
-STAND_IN int16_t HasPronounCode4InAt(CEngine* e, int16_t pos, const char* letters) {
-  return WordHasCodeIn(e, GetWordAt(e, pos), 'm', 4, letters);
-}
-STAND_IN void SetPronounCode4At(CEngine* e, int16_t pos, char letter) { SetCodeOfClassAt(e, pos, 'm', 4, letter); }
-STAND_IN int16_t HasVerbCode44InAt(CEngine* e, int16_t pos, const char* letters) {
-  return WordHasCodeIn(e, GetWordAt(e, pos), 'v', 44, letters);
-}
-STAND_IN int16_t HasVerbCode148InAt(CEngine* e, int16_t pos, const char* letters) {
-  return WordHasCodeIn(e, GetWordAt(e, pos), 'v', 148, letters);
-}
+// stand-in, replaced when its owner lands: no English plural is known.
 STAND_IN int16_t HasEnglishPluralAt(CEngine*, int16_t) { return 0; }
 
 // stand-ins, replaced when their owners land: the rules change nothing.
 STAND_IN void TranslateReflexiveClitic(CEngine*, int16_t, char) {}
+
+// stand-ins, replaced when their owner lands: the negative-word test as its
+// owner states it. The adjective tests read `adjectives` (alternative 0 of the
+// slot in the by-position form), the others `word`.
+namespace {
+
+enum class Negative { kNo, kYes };
+
+Negative NegativeByCodes(CEngine* e, CWord* word, CWord* adjectives) {
+  const auto first = [&](CWord* w, char cls, int16_t k) { return WordGetCodeOfClass(e, w, cls, k); };
+  const int16_t adverb3 = first(word, 'd', 3);
+  const int16_t pronAdj8 = first(adjectives, 's', 8);
+  if (WordHasCodeIn(e, word, 'm', 3, "Asa") != 0 || WordHasCode(e, adjectives, 'a', 32, 'y') != 0 ||
+      (pronAdj8 != 0 && std::strchr("Aam", pronAdj8) != nullptr) || adverb3 == 'm' || adverb3 == 'A')
+    return Negative::kNo;
+  if (WordHasCodeIn(e, word, 'm', 3, "BnN") != 0 || pronAdj8 == 'n' ||
+      (adverb3 != 0 && std::strchr("7n96", adverb3) != nullptr))
+    return Negative::kYes;
+  if (adverb3 == 0xE1) return Negative::kNo;
+  const int16_t prep3 = first(word, 'p', 3);
+  return adverb3 == '8' || adverb3 == '5' || prep3 == 'K' || prep3 == 'L' ? Negative::kYes : Negative::kNo;
+}
+
+}  // namespace
+
+STAND_IN int16_t WordIsNegative(CEngine* e, CWord* word) {
+  return word != nullptr && NegativeByCodes(e, word, word) == Negative::kYes ? 1 : 0;
+}
+STAND_IN int16_t IsNegativeWordAt(CEngine* e, int16_t pos) {
+  CWord* word = GetWordAt(e, pos);
+  CWord* first = e->wordList == nullptr ? GetWordAtAlt(e, pos, 0) : word;
+  return word != nullptr && NegativeByCodes(e, word, first) == Negative::kYes ? 1 : 0;
+}
+
+// stand-in, replaced when its owner lands: the tail never blocks.
+STAND_IN int16_t CheckClauseTail(CEngine*, int16_t) { return 1; }

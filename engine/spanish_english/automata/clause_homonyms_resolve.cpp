@@ -1,0 +1,46 @@
+// ResolvePosInClause: the evidence steps in their order, then the decision
+// and the transfer's rule for a word left with one class.
+#include "engine/core/engine.h"
+#include "engine/core/homonym_filters.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/automata/clause_homonyms_evidence.h"
+#include "engine/spanish_english/automata/clause_homonyms_services.h"
+
+namespace {
+
+// The re-analyses build clause frames, and the clause synthesis settles the
+// opener it finds by calling back here: a nested call would settle a word on
+// half-built frames and could recurse without end, so it does nothing.
+thread_local bool g_resolving = false;
+
+class CResolvingGuard {
+ public:
+  CResolvingGuard() { g_resolving = true; }
+  ~CResolvingGuard() { g_resolving = false; }
+  CResolvingGuard(const CResolvingGuard&) = delete;
+  CResolvingGuard& operator=(const CResolvingGuard&) = delete;
+};
+
+void Apply(CEngine* e, int16_t p, const PosAction& action) {
+  CWord* word = GetWordAt(e, p);
+  if (action.kind == PosActionKind::kKeep) WordKeepClassReading(e, word, action.cls);
+  else if (action.kind == PosActionKind::kDrop) WordDropClassReading(e, word, action.cls);
+}
+
+}  // namespace
+
+ClauseClassSums CollectClauseEvidence(CEngine* engine, int16_t p) {
+  clausepos::CEvidence evidence(engine, p);
+  clausepos::RunStructureSteps(evidence);
+  clausepos::RunNeighbourSteps(evidence);
+  clausepos::RunSubjectSteps(evidence);
+  return evidence.sums;
+}
+
+void ResolvePosInClause(CEngine* engine, int16_t p) {
+  if (engine == nullptr || engine->sentence == nullptr || g_resolving || IsValidPosition(engine, p) == 0) return;
+  CResolvingGuard guard;
+  const ClauseClassSums sums = CollectClauseEvidence(engine, p);
+  Apply(engine, p, DecideClauseClass(sums));
+  if (HasSingleClassAt(engine, p) != 0) ApplyResolvedWordRule(engine, p);
+}

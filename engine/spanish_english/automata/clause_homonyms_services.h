@@ -1,0 +1,39 @@
+// Services of the clause analysis, valency and transfer that the clause-stage
+// settling of a pronoun-or-subordinator word calls: the owners' headers, and
+// the declarations (with the owners' signatures) of the services no folder
+// defines yet, whose weak stand-ins in clause_homonyms_stand_ins.cpp find
+// nothing and change nothing.
+//
+// Positions are 0-based sentence positions (the current alternative of a
+// slot); -1 or another invalid position means none. k is a clause level.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/automata/pos22_services.h"
+#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/lexical/frame_records.h"
+#include "engine/spanish_english/valency/clause_government.h"
+#include "engine/spanish_english/valency/nominal_tests.h"
+#include "engine/spanish_english/valency/subject_fit.h"
+
+class CEngine;
+
+// 1 when a start rule found where level k begins and opened the level there
+// (its records reset, its predicate from the current sub-clause entry); 0 when
+// none fired and the level was left as it was.
+int16_t ApplyClauseLevelRules(CEngine* engine, int16_t k, int16_t flag);
+// The government of the word at pos by a verb of level k: on success
+// out->position is pos and out->predicatePosition the verb whose government
+// frame takes it; both stay -1 when there is none.
+void FindLevelGovernment(CEngine* engine, PrepositionalFrame* out, int16_t k, int16_t pos);
+// The transfer's rule for a word left with readings of one class.
+void ApplyResolvedWordRule(CEngine* engine, int16_t pos);
+// Makes level k's candidate group its subject where the predicate's verb mark
+// allows it. It answers nothing here: the caller compares the subject and the
+// candidate before and after.
+void PromoteGroupToSubject(CEngine* engine, int16_t k, char mode);

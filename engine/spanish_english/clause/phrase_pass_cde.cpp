@@ -1,0 +1,31 @@
+// The rule tables of passes C, D and E. Pass C begins with the "from ... to"
+// range at every position; the rules of passes C (after the range), D and E
+// are added to these tables in their order, and the frame takes them as
+// they stand.
+#include "engine/spanish_english/clause/phrase_internal.h"
+
+namespace {
+
+// The range goes first; the rules of pass C follow it at the same position.
+PhraseStep RunFromToRange(CEngine* e, PhraseScanState& s, int16_t k) {
+  TranslateFromToRange(e, s, k);
+  return PhraseStep::kNextRule;
+}
+
+#define PHRASE_TABLE_ENTRY(name) &phrase::name,
+constexpr PhraseRule kPassC[] = {&RunFromToRange, PHRASE_PASS_C_RULES(PHRASE_TABLE_ENTRY)};
+constexpr PhraseRule kPassD[] = {PHRASE_PASS_D_RULES(PHRASE_TABLE_ENTRY)};
+constexpr PhraseRule kPassE[] = {PHRASE_PASS_E_RULES(PHRASE_TABLE_ENTRY)};
+#undef PHRASE_TABLE_ENTRY
+// The range, then C1 to C15 (C7 and C8 are one rule).
+static_assert(std::size(kPassC) == 15);
+// D1 to D15 with the general branch (D4 and D5, D10 and D11, D12 and D13 are
+// one rule each), D16 to D21, and the chain D22 to D34.
+static_assert(std::size(kPassD) == 20);
+static_assert(std::size(kPassE) == 4);
+
+}  // namespace
+
+PhraseRuleTable PassCRules() { return {kPassC, std::size(kPassC)}; }
+PhraseRuleTable PassDRules() { return {kPassD, std::size(kPassD)}; }
+PhraseRuleTable PassERules() { return {kPassE, std::size(kPassE)}; }

@@ -1,0 +1,16 @@
+// The phrase-structure rules of one sentence clause, as the clause driver
+// runs them in every pass over the clause. Kept apart from the frame so a
+// test that records the driver's calls can stand in for this one alone.
+#include "engine/core/engine.h"
+#include "engine/spanish_english/clause/phrase_rules.h"
+#include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/lexical/dates_prepositions.h"
+
+void RunPhraseRules(CEngine* e) {
+  if (e == nullptr || e->sentence == nullptr) return;
+  e->clauseStart[0] = e->sentenceClauseStart;
+  e->clauseEnd[0] = e->sentenceClauseEnd;
+  ChooseDatePreposition(e);
+  PhraseHookNoOp(e);
+  ApplyPhraseStructureRules(e, 0);
+}

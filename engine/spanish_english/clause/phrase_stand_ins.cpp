@@ -1,0 +1,12 @@
+// Stand-ins for the services of phrase_services.h whose owners have not
+// landed; weak, so the owner's definition replaces them without a clash.
+#include "engine/spanish_english/clause/phrase_services.h"
+
+#define ZELVO_STAND_IN __attribute__((weak))
+
+// Stand-in, replaced when its owner lands: no two group words coordinate.
+ZELVO_STAND_IN int16_t CanCoordinateGroupWords(CEngine*, int16_t, int16_t, int16_t, int16_t) { return 0; }
+// Stand-in, replaced when its owner lands: the preposition keeps its translation.
+ZELVO_STAND_IN void TranslateTimePrepositions(CEngine*, int16_t, int16_t&) {}
+// Stand-in, replaced when its owner lands: the word and its preposition stay.
+ZELVO_STAND_IN void TranslateDirectionPreposition(CEngine*, int16_t, int16_t, int16_t) {}

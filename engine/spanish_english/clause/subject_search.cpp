@@ -1,0 +1,132 @@
+// FindClauseSubject: the three searches in a fixed order, then the repair
+// rules; the result is the `word` of candidateGroup[k].
+#include "engine/spanish_english/clause/subject_search.h"
+
+#include "engine/core/class_tests.h"
+#include "engine/core/engine.h"
+#include "engine/core/grammar_codes.h"
+#include "engine/core/verb_codes.h"
+#include "engine/core/word_access.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/clause/slot_records.h"
+#include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/clause/subject_search_terms.h"
+
+using namespace subject_terms;
+
+namespace {
+
+struct CLevel {
+  CEngine* e;
+  int k, start, pred, end;
+  int16_t& cand;
+  bool Has(int p) const { return Valid(e, p); }
+};
+
+int SlotCount(CEngine* e, int p) {
+  CWordSlot* slot = GetSlotAt(e, I16(p));
+  return slot != nullptr ? slot->Count() : 0;
+}
+
+// Steps 2 to 4: predicates that get no candidate.
+bool PredicateExcluded(const CLevel& l) {
+  CEngine* e = l.e;
+  const bool infinitive = IsInfinitiveWord(e, FirstAlt(e, l.pred));
+  if (l.k == 0 && infinitive) return true;
+  if (infinitive && l.start < l.pred && GetPrepositionCode3At(e, I16(l.pred - 1)) == 'p') return true;
+  if (SlotCount(e, l.pred) == 1 && VerbCode130Is1At(e, I16(l.pred)) != 0)
+    return WordVerbCode18IsA(e, FirstAlt(e, l.pred)) == 0;
+  return false;
+}
+
+// Steps 8 and 11: the word the predicate governs as kind 'n' after it is no
+// subject, unless it is a relative subject group.
+void ApplyValencyCheck(const CLevel& l) {
+  CEngine* e = l.e;
+  const int v = e->selectedValencyB[l.k].argumentPos;
+  if (!l.Has(l.cand) || l.cand != v || l.cand <= l.pred) return;
+  if (Role(e, l.cand) == 'S' && PronounCode3(e, l.cand, '9')) return;
+  if (l.k == 1 && PronounCode3(e, e->clauseStart[1], 'Q')) return;
+  l.cand = -1;
+}
+
+// Step 10: a class-A predicate takes the nearest accepted, agreeing word on
+// its left outside a comma insertion.
+void SearchClassALeft(const CLevel& l) {
+  CEngine* e = l.e;
+  bool parity = false;
+  for (int p = l.pred - 1; p >= l.start && p >= 0; --p) {
+    if (IsConjunctionAt(e, I16(p)) != 0 && !parity) return;
+    if (WordGetClassLetter(e, FirstAlt(e, p)) == ',' && IsAdverbAt(e, I16(p)) == 0) {
+      if (parity || SlotCount(e, p) == 1) parity = !parity;
+      if (parity) continue;
+    } else if (parity) {
+      continue;
+    }
+    if (Accepted(e, p, l.start, l.k) && !PronounCode4In(e, p, "bei") && Agrees(e, p, l.pred)) {
+      l.cand = I16(p);
+      return;
+    }
+  }
+}
+
+// Step 13: an infinitive that is the verb of the preceding sub-clause.
+void TakePrecedingInfinitive(const CLevel& l) {
+  CEngine* e = l.e;
+  if (IsClauseOpenerAt(e, e->clauseStart[0]) != 0 || e->subClauseCur <= 0 || e->subClauseCur > SUB_CLAUSE_MAX) return;
+  const int w = e->subClauses[e->subClauseCur - 1].verb;
+  if (!l.Has(w) || !IsInfinitiveWord(e, FirstAlt(e, w))) return;
+  if (l.Has(w - 1) && IsPrepositionAt(e, I16(w - 1)) != 0) return;
+  if (!Agrees(e, w, l.pred)) return;
+  l.cand = I16(w);
+  e->clauseStart[0] = I16(w);
+}
+
+bool NoPrepositionBelow(CEngine* e, int p, int o) {
+  for (int a = 0; a < o; ++a)
+    if (IsPrepositionAtAlt(e, I16(p), I16(a)) != 0) return false;
+  return true;
+}
+
+// Step 14: a role-'S' group headed by an infinitive left of the predicate.
+void TakeInfinitiveGroup(const CLevel& l) {
+  CEngine* e = l.e;
+  for (int p = l.pred - 1; p >= l.start && p >= 0; --p) {
+    if (Role(e, p) == 'S') {
+      const int o = FindNextVerbAlternative(e, I16(p), -1);
+      CWord* inf = o >= 0 ? GetWordAtAlt(e, I16(p), I16(o)) : nullptr;
+      const bool freeBefore = !l.Has(p - 1) || IsWordInClause(e, I16(p - 1), I16(l.k)) == 0 ||
+                              IsPrepositionAt(e, I16(p - 1)) == 0 ||
+                              HasPrepositionCode2InAt(e, I16(p - 1), "e1") != 0 || Role(e, p - 1) == 'S';
+      if (inf != nullptr && NoPrepositionBelow(e, p, o) && IsInfinitiveWord(e, inf) && freeBefore &&
+          CanBeSubjectOfVerb(e, inf, FirstAlt(e, l.pred)) != 0) {
+        l.cand = I16(p);
+        return;
+      }
+    }
+    if (Cls(e, p) == ',') return;
+  }
+}
+
+}  // namespace
+
+void FindClauseSubject(CEngine* e, int16_t k) {
+  if (e == nullptr || e->sentence == nullptr || !IsClauseLevel(k)) return;
+  CLevel l{e, k, e->clauseStart[k], e->predicate[k], e->clauseEnd[k], e->candidateGroup[k].word};
+  if (l.Has(l.cand) || !l.Has(l.pred) || PredicateExcluded(l)) return;
+  int16_t fallback = -1;
+  const bool code130Is2 = VerbCode130Is2At(e, I16(l.pred)) != 0;
+  if (!code130Is2) l.cand = SearchSubjectNearPredicate(e, k, I16(l.start), I16(l.pred), I16(l.end));
+  if (!l.Has(l.cand)) l.cand = SearchSubjectBeforePredicate(e, k, I16(l.start), I16(l.pred), &fallback);
+  if (!l.Has(l.cand) && (!code130Is2 || l.start < l.pred || Cls(e, l.end + 1) == '?'))
+    l.cand = SearchSubjectCandidate(e, k, I16(l.start), I16(l.pred), I16(l.end), &fallback);
+  ApplyValencyCheck(l);
+  if (l.Has(l.cand) && l.cand < l.pred && l.pred < l.end && PronounCode4In(e, l.pred + 1, "a")) l.cand = I16(l.pred + 1);
+  if (!l.Has(l.cand) && !code130Is2 && VerbClassA(e, GetWordAt(e, I16(l.pred)))) SearchClassALeft(l);
+  ApplyValencyCheck(l);
+  if (!l.Has(l.cand) && l.Has(fallback) && IsNounAt(e, fallback) != 0 && fallback < l.pred) l.cand = fallback;
+  if (!l.Has(l.cand) && k == 0) TakePrecedingInfinitive(l);
+  if (!l.Has(l.cand)) TakeInfinitiveGroup(l);
+  if (!l.Has(l.cand)) l.cand = -1;
+}

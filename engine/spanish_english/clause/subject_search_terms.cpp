@@ -1,0 +1,115 @@
+// The shared position tests of the subject search and the sub-clause bounds.
+#include "engine/spanish_english/clause/subject_search_terms.h"
+
+#include <cstring>
+
+#include "engine/core/class_tests.h"
+#include "engine/core/engine.h"
+#include "engine/core/feature_tests.h"
+#include "engine/core/grammar_codes.h"
+#include "engine/core/verb_codes.h"
+#include "engine/core/word_access.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/clause/subject_search_services.h"
+
+namespace subject_terms {
+
+namespace {
+
+bool LetterIn(int16_t letter, const char* set) {
+  return letter != 0 && std::strchr(set, static_cast<char>(letter)) != nullptr;
+}
+
+bool CodeBegins(CEngine* e, CWord* w, char ch) {
+  const char* code = w != nullptr ? WordGetCodeFrom2(e, w) : nullptr;
+  return code != nullptr && code[0] == ch;
+}
+
+bool Code30In(CEngine* e, CWord* verb, const char* set) { return LetterIn(WordGetCodeOfClass(e, verb, 'v', 30), set); }
+
+// One verb class: the three pairs of government test and code-30 set.
+bool VerbClass(CEngine* e, CWord* verb, const char* starSet, const char* flag4Set, const char* code14Set) {
+  if (verb == nullptr) return false;
+  return (WordHasStarGovernmentFlag2(e, verb) != 0 && Code30In(e, verb, starSet)) ||
+         (WordHasGovernmentFlag4(e, verb) != 0 && Code30In(e, verb, flag4Set)) ||
+         (WordVerbCode14InAbrdvc(e, verb) != 0 && Code30In(e, verb, code14Set));
+}
+
+// The nearest position left of p, not before start, whose test holds; -1.
+template <typename Test>
+int FindLeft(CEngine* e, int p, int start, Test test) {
+  for (int q = p - 1; q >= start && q >= 0; --q)
+    if (test(e, q)) return q;
+  return -1;
+}
+
+}  // namespace
+
+bool Valid(CEngine* e, int p) { return p >= 0 && p < 32768 && IsValidPosition(e, I16(p)) != 0; }
+char Cls(CEngine* e, int p) { return Valid(e, p) ? GetClassLetterAt(e, I16(p)) : 0; }
+bool IsComma(CEngine* e, int p) { return Cls(e, p) == ','; }
+bool IsDash(CEngine* e, int p) { return Cls(e, p) == '-'; }
+bool IsQuote(CEngine* e, int p) { return Cls(e, p) == '"'; }
+bool Opens(CEngine* e, int p) { return Valid(e, p) && CodeBegins(e, GetWordAt(e, I16(p)), '('); }
+bool Closes(CEngine* e, int p) { return Valid(e, p) && CodeBegins(e, GetWordAt(e, I16(p)), ')'); }
+bool FirstAltOpens(CEngine* e, int p) { return CodeBegins(e, FirstAlt(e, p), '('); }
+bool IsOpeningQuote(CEngine* e, int p) { return IsQuote(e, p) && Opens(e, p); }
+bool IsClosingQuote(CEngine* e, int p) { return IsQuote(e, p) && Closes(e, p); }
+char Role(CEngine* e, int p) { return Valid(e, p) ? GetRoleAt(e, I16(p)) : 0; }
+bool HasCommaMark(CEngine* e, int p) { return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), kAnyClass, 404, ','); }
+int16_t CodeAt(CEngine* e, int p, int k) { return Valid(e, p) ? GetCodeAt(e, I16(p), I16(k)) : 0; }
+
+bool Agrees(CEngine* e, int p, int v) {
+  return Valid(e, p) && Valid(e, v) && TestSubjectVerbAgreement(e, I16(p), I16(v)) != 0;
+}
+bool Accepted(CEngine* e, int p, int start, int k) {
+  return Valid(e, p) && CheckSubjectCandidate(e, I16(p), I16(start), I16(k)) == 0;
+}
+bool NotAfterPreposition(CEngine* e, int p, int k) {
+  return !Valid(e, p - 1) || IsWordInClause(e, I16(p - 1), I16(k)) == 0 || IsPrepositionAt(e, I16(p - 1)) == 0;
+}
+bool NounSemIn(CEngine* e, int p, const char* set) {
+  return Valid(e, p) && WordHasCodeIn(e, GetWordAt(e, I16(p)), 'n', 8, set) != 0;
+}
+bool NounCode32(CEngine* e, int p, char ch) { return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), 'n', 32, ch) != 0; }
+bool PronounAnimacyIn(CEngine* e, int p, const char* set) { return Valid(e, p) && HasPronounAnimacyInAt(e, I16(p), set) != 0; }
+bool PronounCode3(CEngine* e, int p, char ch) { return Valid(e, p) && HasPronounCode3At(e, I16(p), ch) != 0; }
+bool PronounCode4In(CEngine* e, int p, const char* set) { return Valid(e, p) && HasPronounCode4InAt(e, I16(p), set) != 0; }
+bool PronounCode5(CEngine* e, int p, char ch) { return Valid(e, p) && HasPronounCode5At(e, I16(p), ch) != 0; }
+bool IsSayingVerb(CEngine* e, int p) { return Valid(e, p) && HasVerbCode13Or131InAt(e, I16(p), "oz") != 0; }
+bool HasStarFlag2(CEngine* e, int p) { return Valid(e, p) && HasStarGovernmentFlag2At(e, I16(p)) != 0; }
+bool IsInfinitiveWord(CEngine* e, CWord* w) { return w != nullptr && WordIsInfinitive(e, w) != 0; }
+CWord* FirstAlt(CEngine* e, int p) { return Valid(e, p) ? GetWordAtAlt(e, I16(p), 0) : nullptr; }
+
+bool VerbClassA(CEngine* e, CWord* verb) { return VerbClass(e, verb, "137", "18", "15"); }
+bool VerbClassB(CEngine* e, CWord* verb) { return VerbClass(e, verb, "248", "27", "26"); }
+bool ThirdPersonSingular(CEngine* e, CWord* verb) {
+  return verb != nullptr && WordHasVerbFeatureRow(e, verb, 0, 4, 1, 1, -1, -1) != 0;
+}
+
+bool CommaBetween(CEngine* e, int a, int b) {
+  const int lo = a < b ? a : b, hi = a < b ? b : a;
+  for (int p = lo + 1; p < hi; ++p)
+    if (IsComma(e, p)) return true;
+  return false;
+}
+
+int SkipBrackets(CEngine* e, int p, int start, bool* unmatched) {
+  *unmatched = false;
+  if (Cls(e, p) == ')') {
+    const int open = FindLeft(e, p, start, [](CEngine* x, int q) { return Cls(x, q) == '('; });
+    *unmatched = open < 0 || open == start;
+    if (*unmatched) return p;
+    p = open - 1;
+  }
+  if (IsClosingQuote(e, p)) {
+    const int open = FindLeft(e, p, start, [](CEngine* x, int q) { return IsOpeningQuote(x, q); });
+    *unmatched = open < 0 || open == start;
+    if (*unmatched) return p;
+    p = open - 1;
+  }
+  return p;
+}
+
+}  // namespace subject_terms

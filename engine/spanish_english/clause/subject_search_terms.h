@@ -1,0 +1,71 @@
+// The terms that the subject search and the sub-clause bounds share: the
+// tests of one sentence position that their rules name again and again.
+// Internal to the clause folder. Every test answers false for a position
+// that names no word; positions are 0-based sentence positions.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+class CWord;
+
+namespace subject_terms {
+
+inline int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+bool Valid(CEngine* e, int p);
+// The class letter of the first reading (punctuation carries its mark); 0.
+char Cls(CEngine* e, int p);
+bool IsComma(CEngine* e, int p);
+bool IsDash(CEngine* e, int p);
+bool IsQuote(CEngine* e, int p);
+// The current word's grammar code from position 2 begins with '(' / ')'.
+bool Opens(CEngine* e, int p);
+bool Closes(CEngine* e, int p);
+// The same on the slot's first alternative.
+bool FirstAltOpens(CEngine* e, int p);
+bool IsOpeningQuote(CEngine* e, int p);
+bool IsClosingQuote(CEngine* e, int p);
+char Role(CEngine* e, int p);
+// Some reading has the comma mark ',' at 404.
+bool HasCommaMark(CEngine* e, int p);
+// Letter k of the first reading of the current word; 0.
+int16_t CodeAt(CEngine* e, int p, int k);
+
+// The word at p can be the subject of the verb at v by person and number.
+bool Agrees(CEngine* e, int p, int v);
+// CheckSubjectCandidate accepts p (answers 0).
+bool Accepted(CEngine* e, int p, int start, int k);
+// p - 1 lies outside level k or has no preposition reading.
+bool NotAfterPreposition(CEngine* e, int p, int k);
+// Some noun reading has its semantic class (code 8) in set / code 32 ch.
+bool NounSemIn(CEngine* e, int p, const char* set);
+bool NounCode32(CEngine* e, int p, char ch);
+bool PronounAnimacyIn(CEngine* e, int p, const char* set);
+bool PronounCode3(CEngine* e, int p, char ch);
+bool PronounCode4In(CEngine* e, int p, const char* set);
+bool PronounCode5(CEngine* e, int p, char ch);
+// Verb code 13 or 131 in "oz": a verb of saying.
+bool IsSayingVerb(CEngine* e, int p);
+// Some verb reading has a '*' government with flag bit 2.
+bool HasStarFlag2(CEngine* e, int p);
+bool IsInfinitiveWord(CEngine* e, CWord* w);
+CWord* FirstAlt(CEngine* e, int p);
+
+// The two verb classes of the subject tests, by the government flags and
+// verb code 30 of the word.
+bool VerbClassA(CEngine* e, CWord* verb);
+bool VerbClassB(CEngine* e, CWord* verb);
+// A feature row of person 4 and number 1.
+bool ThirdPersonSingular(CEngine* e, CWord* verb);
+
+// Some position strictly between a and b (either order) has class ','.
+bool CommaBetween(CEngine* e, int a, int b);
+
+// Bracket skipping of the leftward scans: at a ')' (then at a closing quote)
+// the position left of its opening mark takes p's place. *unmatched is set
+// when the opening mark is missing or is start itself; p is answered as it
+// is when it closes nothing.
+int SkipBrackets(CEngine* e, int p, int start, bool* unmatched);
+
+}  // namespace subject_terms

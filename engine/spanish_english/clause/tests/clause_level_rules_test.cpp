@@ -1,0 +1,221 @@
+// The rules over nested clause levels: one table of sentence fixtures per
+// rule group, in the order the groups run. Each row gives the words, the
+// level, the flag and the start expected (-1: the level is not opened).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/grammar_codes.h"
+#include "engine/core/word_access.h"
+#include "engine/spanish_english/clause/clause_level_rules.h"
+#include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
+
+SUBJECT_FIXTURES_DEFINE_FAKES
+
+namespace {
+
+using namespace subject_fixtures;
+
+struct Case {
+  const char* name;
+  std::vector<P> words;
+  int k, start, predicate, end;
+  int16_t expected;  // clauseStart[k] after an opening; -1: not opened
+  int flag = 0;
+  std::function<void(CEngine*)> setUp = nullptr;  // default: one entry, the predicate
+  std::function<void(CEngine*)> check = nullptr;  // further expectations
+};
+
+W Pronoun(int32_t id, char code3, std::vector<Letter> more = {}) {
+  more.push_back({3, code3});
+  return Word(id, 'm', more);
+}
+W Prep(int32_t id, char code3) { return Word(id, 'p', {{3, code3}}); }
+W Saying(int32_t id) { return Verb(id, {{13, 'o'}}); }
+W Gerund(int32_t id) { return W{id, 'v', {{1, 'v'}}, Rows{{{3, 1024}}}}; }
+W ColonQuote(int32_t id) {
+  W w = Word(id, '"');
+  w.translation = ":";
+  return w;
+}
+// The table of a level with an enclosing level: verbs prev and predicate, cur 1.
+std::function<void(CEngine*)> TwoEntries(int16_t prev, int16_t predicate, int outerStart = 0) {
+  return [=](CEngine* e) {
+    SetTable(e, {prev, predicate}, 1);
+    e->clauseStart[0] = static_cast<int16_t>(outerStart);
+    e->predicate[0] = prev;
+    e->clauseEnd[0] = static_cast<int16_t>(e->sentence->Count() - 1);
+  };
+}
+
+std::vector<Case> AfterPredicate() {
+  return {
+      {"a_bracket_after_the_predicate_opens_at_it",
+       Words({Noun(1), Verb(2), Mark(3, '(', '('), Noun(4), Mark(5, ')', ')')}), 0, 0, 1, 4, 2},
+      {"with_the_flag_set_the_words_after_the_predicate_are_passed",
+       Words({Noun(1), Verb(2), Mark(3, '(', '('), Noun(4), Mark(5, ')', ')')}), 0, 0, 1, 4, -1, 1},
+      {"while_further_entries_follow_the_words_after_the_predicate_are_passed",
+       Words({Noun(1), Verb(2), Mark(3, '(', '('), Noun(4), Verb(5)}), 0, 0, 1, 4, -1, 0,
+       [](CEngine* e) { SetTable(e, {1, 4}, 0); }},
+      {"a_relative_pronoun_without_a_preposition_opens_at_itself",
+       Words({Noun(1), Verb(2), Noun(3), Pronoun(4, 'q'), Verb(5)}), 0, 0, 1, 4, 3},
+      {"the_colon_quote_opens_at_itself", Words({Noun(1), Verb(2), ColonQuote(3), Noun(4), Verb(5)}), 0, 0, 1, 4, 2},
+      {"a_pronominal_adjective_of_code_8_u_opens", Words({Verb(1), Word(2, 's', {{8, 'u'}}), Noun(3), Verb(4)}), 0, 0,
+       0, 3, 1},
+      {"a_subordinator_opens_at_itself", Words({Verb(1), Word(2, 'j'), Noun(3), Verb(4)}), 0, 0, 0, 3, 1},
+      {"a_subordinator_at_the_level_end_is_not_taken", Words({Noun(1), Verb(2), Word(3, 'j')}), 0, 0, 1, 2, -1},
+      {"a_q_pronoun_at_the_level_end_is_taken", Words({Noun(1), Verb(2), Pronoun(3, 'q')}), 0, 0, 1, 2, 2},
+      {"a_subject_subordinator_is_not_taken", Words({Verb(1), Word(2, 'j', {{405, 'S'}}), Noun(3), Verb(4)}), 0, 0, 0, 3,
+       -1},
+  };
+}
+
+std::vector<Case> NonFinite() {
+  return {
+      {"a_clitic_before_an_infinitive_opens_at_the_clitic", Words({Verb(1), Pronoun(2, 'J'), Infinitive(3)}), 1, 0, 2,
+       2, 1},
+      {"a_separator_joined_clitic_row_opens_at_its_first_pronoun",
+       Words({Verb(1), Pronoun(2, 'K'), Comma(3), Pronoun(4, 'L'), Infinitive(5)}), 1, 0, 4, 4, 1},
+      {"a_preposition_before_an_infinitive_opens_at_it", Words({Verb(1), Prep(2, 'a'), Infinitive(3)}), 1, 0, 2, 2, 1},
+      {"an_adverb_at_the_start_joins_the_preposition", Words({Word(1, 'd'), Prep(2, 'a'), Infinitive(3)}), 1, 0, 2, 2,
+       0},
+      {"an_adverb_before_the_preposition_stays_out_after_a_verb",
+       Words({Verb(1), Word(2, 'd'), Prep(3, 'a'), Infinitive(4)}), 1, 0, 3, 3, 2},
+      {"an_infinitive_after_a_comma_opens_after_the_comma", Words({Noun(1), Comma(2), Infinitive(3)}), 1, 0, 2, 2, 2},
+      {"a_particle_before_the_preposition_is_folded_into_it",
+       Words({Verb(1), Word(2, 'k', {{3, 'i'}}), Prep(3, 'a'), Infinitive(4)}), 1, 0, 3, 3, 1, 0, nullptr,
+       [](CEngine* e) {
+         EXPECT_EQ(e->sentence->Count(), 3);
+         EXPECT_EQ(GetWordIdAt(e, 1), 3);
+         EXPECT_EQ(e->predicate[1], 2);
+         EXPECT_EQ(GetCodeOfClassAt(e, 2, 'v', 417), 'i');
+       }},
+      {"a_particle_before_the_infinitive_is_folded_and_opens",
+       Words({Verb(1), Word(2, 'k', {{3, 'i'}}), Infinitive(3)}), 1, 0, 2, 2, 1, 0, nullptr,
+       [](CEngine* e) {
+         EXPECT_EQ(e->sentence->Count(), 2);
+         EXPECT_EQ(GetCodeOfClassAt(e, 1, 'v', 417), 'i');
+       }},
+      {"a_gerund_after_a_comma_opens_at_itself", Words({Verb(1), Comma(2), Gerund(3)}), 1, 0, 2, 2, 2},
+      {"a_gerund_after_a_preposition_opens_at_it", Words({Verb(1), Prep(2, 'e'), Gerund(3)}), 1, 0, 2, 2, 1},
+  };
+}
+
+std::vector<Case> BeforePredicate() {
+  return {
+      {"a_bracketed_insertion_opens_at_its_opening_mark",
+       Words({Noun(1), Mark(2, '(', '('), Noun(3), Verb(4), Mark(5, ')', ')')}), 0, 0, 3, 4, 1},
+      {"a_dash_framed_insertion_opens_at_its_first_dash",
+       Words({Noun(1), Word(2, '-'), Noun(3), Verb(4), Word(5, '-')}), 0, 0, 3, 4, 1},
+      {"a_relative_word_at_the_level_start_opens_at_itself", Words({Pronoun(1, 'q'), Verb(2)}), 1, 0, 1, 1, 0},
+      {"a_relative_word_without_a_preposition_opens_at_itself", Words({Noun(1), Pronoun(2, 'q'), Verb(3)}), 1, 0, 2, 2,
+       1},
+      {"a_preposition_with_nothing_before_it_opens_the_level", Words({Prep(1, 'a'), Pronoun(2, 'q'), Verb(3)}), 1, 0, 2,
+       2, 0},
+      {"a_genitive_relative_after_an_apposition_opens_two_before_it",
+       Words({Verb(1), Noun(2, 'a'), Comma(3), Noun(4), Prep(5, 'd'), Pronoun(6, '9'), Verb(7)}), 1, 1, 6, 6, 3, 0,
+       TwoEntries(0, 6),
+       [](CEngine* e) {
+         EXPECT_EQ(e->clauseEnd[0], 3);  // the enclosing level ends at r - 2
+         EXPECT_EQ(e->predicate[0], 0);
+       }},
+      {"a_genitive_relative_without_the_apposition_opens_at_itself",
+       Words({Verb(1), Noun(2, 'l'), Comma(3), Noun(4), Prep(5, 'd'), Pronoun(6, '9'), Verb(7)}), 1, 1, 6, 6, 5, 0,
+       TwoEntries(0, 6), [](CEngine* e) { EXPECT_EQ(e->clauseEnd[0], 3); }},
+      {"a_preposition_after_a_comma_belongs_to_the_relative_clause",
+       Words({Verb(1), Noun(2), Comma(3), Prep(4, 'a'), Pronoun(5, 'q'), Verb(6)}), 1, 1, 5, 5, 3, 0, TwoEntries(0, 5)},
+      // Level 0 has no enclosing level: the steps that read it do not fire.
+      {"at_level_zero_the_rule_reads_no_enclosing_level",
+       Words({Verb(1), Noun(2), Prep(3, 'a'), Pronoun(4, 'q'), Verb(5)}), 0, 1, 4, 4, 2, 0,
+       [](CEngine* e) { SetTable(e, {0, 4}, 1); }},
+  };
+}
+
+std::vector<Case> SubjectComma() {
+  return {
+      {"a_conjunction_after_a_subject_group_opens_after_it_for_a_compatible_verb",
+       Words({Verb(1, {{405, 'S'}}), Word(2, 'c'), Verb(3)}), 0, 0, 2, 2, 2},
+      {"an_opening_mark_before_the_subject_group_opens", Words({Mark(1, '(', '('), Noun(2), Verb(3)}), 0, 0, 2, 2, 0},
+  };
+}
+
+std::vector<Case> SingleRules() {
+  return {
+      {"a_subject_inverted_after_a_verb_of_saying_opens_at_the_verb",
+       Words({Noun(1), Comma(2), Saying(3), Noun(4)}), 0, 0, 2, 3, 2},
+      {"after_a_quote_the_inverted_subject_rule_stays_quiet",
+       Words({Word(1, '"'), Comma(2), Saying(3), Noun(4)}), 0, 0, 2, 3, -1},
+  };
+}
+
+std::vector<Case> InsertedThat() {
+  return {
+      {"a_verb_of_saying_before_a_finite_clause_gets_that", Words({Saying(1), Noun(2), Verb(3)}), 1, 1, 2, 2, 1, 0,
+       TwoEntries(0, 2),
+       [](CEngine* e) {
+         ASSERT_EQ(e->sentence->Count(), 4);
+         CWord* that = GetWordAt(e, 1);
+         CHomonym* h = that->homonyms.GetAt(0);
+         EXPECT_STREQ(h->GetAt(0)->text, "that");
+         EXPECT_EQ(that->tokenClass, 'j');
+         EXPECT_EQ(h->partOfSpeech, 'j');
+         EXPECT_EQ(std::string(h->grammarCode, 9).substr(2), "be00000");
+         EXPECT_EQ(h->grammarCode[0], 'j');
+         EXPECT_NE(that->wordId, 3);  // a record of its own
+         EXPECT_EQ(e->wordInfo.GetSlotChar(that->wordId, 1), 1);
+         EXPECT_EQ(e->predicate[1], 3);
+       }},
+      {"before_an_adjective_of_code_6_g_the_inserted_word_is_silent",
+       Words({Saying(1), Word(2, 'a', {{6, 'g'}}), Verb(3)}), 1, 1, 2, 2, 1, 0, TwoEntries(0, 2),
+       [](CEngine* e) { EXPECT_STREQ(GetWordAt(e, 1)->homonyms.GetAt(0)->GetAt(0)->text, "@"); }},
+      {"the_insertion_passes_a_prepositional_phrase",
+       Words({Saying(1), Prep(2, 'a'), Noun(3), Noun(4), Verb(5)}), 1, 1, 4, 4, 3, 0, TwoEntries(0, 4)},
+      {"a_comma_between_the_verbs_inserts_nothing", Words({Saying(1), Comma(2), Noun(3), Verb(4)}), 1, 1, 3, 3, -1, 0,
+       TwoEntries(0, 3), [](CEngine* e) { EXPECT_EQ(e->sentence->Count(), 4); }},
+      {"another_verb_before_the_clause_inserts_nothing", Words({Verb(1), Noun(2), Verb(3)}), 1, 1, 2, 2, -1, 0,
+       TwoEntries(0, 2)},
+  };
+}
+
+class ClauseLevelRules : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ClauseLevelRules, opens_the_level_at_the_expected_start) {
+  const Case& c = GetParam();
+  Engine e;
+  BuildSentence(e.get(), c.words);
+  SetLevel(e.get(), c.k, c.start, c.predicate, c.end);
+  SetTable(e.get(), {static_cast<int16_t>(c.predicate)}, 0);
+  if (c.setUp) c.setUp(e.get());
+  const int16_t opened = ApplyClauseLevelRules(e.get(), static_cast<int16_t>(c.k), static_cast<int16_t>(c.flag));
+  EXPECT_EQ(opened, c.expected >= 0 ? 1 : 0);
+  if (c.expected >= 0) {
+    EXPECT_EQ(e->clauseStart[c.k], c.expected);
+  }
+  if (c.check) c.check(e.get());
+}
+
+#define LEVEL_GROUP(NAME, CASES)                                    \
+  INSTANTIATE_TEST_SUITE_P(NAME, ClauseLevelRules, ::testing::ValuesIn(CASES()), \
+                           [](const auto& info) { return std::string(info.param.name); })
+LEVEL_GROUP(G1AfterPredicate, AfterPredicate);
+LEVEL_GROUP(G2G3NonFinite, NonFinite);
+LEVEL_GROUP(G4BeforePredicate, BeforePredicate);
+LEVEL_GROUP(G5SubjectComma, SubjectComma);
+LEVEL_GROUP(G6SingleRules, SingleRules);
+LEVEL_GROUP(G7InsertedThat, InsertedThat);
+
+TEST(ClauseLevelRulesInput, a_bad_level_or_no_sentence_opens_nothing) {
+  Engine e;
+  BuildSentence(e.get(), Words({Noun(1), Verb(2), Word(3, 'j'), Verb(4)}));
+  SetLevel(e.get(), 0, 0, 1, 3);
+  EXPECT_EQ(ApplyClauseLevelRules(e.get(), 5, 0), 0);
+  EXPECT_EQ(ApplyClauseLevelRules(e.get(), -1, 0), 0);
+  EXPECT_EQ(ApplyClauseLevelRules(nullptr, 0, 0), 0);
+  SetLevel(e.get(), 0, 0, -1, 3);
+  EXPECT_EQ(ApplyClauseLevelRules(e.get(), 0, 0), 0);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// Pass A of the phrase-structure rules on small sentences: enclosed words,
+// the fixed phrases, names and appositions. Most cases run the whole frame
+// (ApplyPhraseStructureRules) and compare the layout of the positions.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/clause/tests/phrase_fixtures.h"
+
+namespace {
+
+using namespace phrase_fixtures;
+
+void RunCases(const std::vector<LayoutCase>& cases) { RunLayoutCases(cases); }
+
+TEST(PhrasePassA, EnclosedWordsBecomeOnePositionWithTheirMarks) {
+  RunCases({
+      {"comma adverb comma keeps the commas as alternatives",
+       {One(PW{1, {Noun()}}), Punct(2, ','), One(PW{3, {Coded('d', {})}}), Punct(4, ','), One(PW{5, {Noun()}})},
+       "w1 | w2 [w3] w4 | w5"},
+      {"a word in brackets, its heads naming it; the agreeing determiner joins with its translation chosen",
+       {One(PW{1, {R{'s', {}, "these", "*", 2, 1}, R{'s', {}, "this", "", 2, 1}}}), Punct(2, '('),
+        One(PW{3, {Noun()}}), Punct(4, ')')},
+       "w1 w2 [w3] w4",
+       [](CEngine* e) {
+         EXPECT_EQ(e->sentence->GetAt(0)->second, 2);
+         EXPECT_EQ(e->sentence->GetAt(0)->third, 2);
+         EXPECT_EQ(WordWithId(e, 1)->homonyms.Count(), 1);
+         EXPECT_EQ(English(WordWithId(e, 1)), "this");
+       }},
+      {"quotes marked ( and ) enclose too; plain quotes do not",
+       {Punct(1, '"', {{1, '('}}), One(PW{2, {Noun()}}), Punct(3, '"', {{1, ')'}}), Punct(4, '"'),
+        One(PW{5, {Noun()}}), Punct(6, '"')},
+       "w1 [w2] w3 | w4 | w5 | w6"},
+      {"a verb between brackets stays apart",
+       {Punct(1, '('), One(PW{2, {Coded('v', {})}}), Punct(3, ')')},
+       "w1 | w2 | w3"},
+  });
+}
+
+TEST(PhrasePassA, FixedPhrasesGetTheirEnglish) {
+  const R tanto = Coded('d', {{3, 'T'}});
+  const R como = Coded('j', {{3, 'c'}});
+  RunCases({
+      {"tanto como: as much as",
+       {One(PW{1, {tanto}}), One(PW{2, {como, Coded('p', {{3, 'x'}})}})},
+       "w2",
+       [](CEngine* e) {
+         EXPECT_EQ(English(GetWordAt(e, 0)), "as much as");
+         EXPECT_EQ(GetWordAt(e, 0)->homonyms.Count(), 1);
+         EXPECT_EQ(FirstHomonym(GetWordAt(e, 0))->grammarCode[3], '0');
+       }},
+      {"no tanto como: so much as, the negation joins",
+       {One(PW{1, {Coded('k', {{3, 'x'}})}}), One(PW{2, {tanto}}), One(PW{3, {como}})},
+       "w1 [w3]",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 3)), "so much as"); }},
+      {"numeral de mas: more",
+       {Pos{{PW{1, {Coded('h', {})}}, PW{2, {Noun()}}}, 1, 1, 1}, One(PW{3, {Coded('p', {{3, 'd'}})}}),
+        One(PW{4, {Coded('d', {{3, 'm'}})}})},
+       "w1 [w2]",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 1)), "w1 more"); }},
+  });
+}
+
+TEST(PhrasePassA, OneOfTurnsTheDeterminerIntoOneAndInsertsOf) {
+  clause_fixtures::Engine e;
+  word_fixtures::UseTestParadigmRanges();
+  Build(e.get(), {Pos{{PW{1, {Coded('t', {{3, 'b'}})}}, PW{2, {Noun({}, 2, 2)}}, PW{3, {Coded('a', {{32, 'A'}})}}},
+                      1, 1, 1}});
+  ApplyPhraseStructureRules(e.get(), 0);
+  EXPECT_EQ(Layout(e.get()), "[w1] w1 w2 w3");
+  CWordSlot* slot = e->sentence->GetAt(0);
+  EXPECT_EQ(English(slot->GetAt(0)), "one");
+  EXPECT_EQ(slot->GetAt(0)->homonyms.GetAt(0)->partOfSpeech, 'm');
+  EXPECT_EQ(English(slot->GetAt(1)), "of");
+  EXPECT_EQ(slot->GetAt(1)->homonyms.GetAt(0)->partOfSpeech, 'p');
+  EXPECT_EQ(slot->third, 2);  // the noun
+}
+
+TEST(PhrasePassA, PersonWordBeforeATitleJoinsAndTheCursorStays) {
+  clause_fixtures::Engine e;
+  Build(e.get(), {One(PW{1, {Noun({{8, 'p'}, {32, 'a'}})}}), One(PW{2, {Noun({{32, 'd'}})}}), One(PW{3, {Noun()}})});
+  PhraseScanState s;
+  s.pos = 1;
+  phrase::JoinPersonWordBeforeTitle(e.get(), s, 0);
+  EXPECT_EQ(Layout(e.get()), "[w1] w2 | w3");
+  EXPECT_EQ(s.pos, 1);
+  EXPECT_EQ(GetWordAt(e.get(), s.pos)->wordId, 3);
+}
+
+TEST(PhrasePassA, CapitalisedWordsOverASeparatorBecomeOneName) {
+  clause_fixtures::Engine e;
+  const R nameKind = Noun({{31, 'z'}});
+  Build(e.get(), {One(PW{1, {nameKind}, "Juan"}), One(PW{2, {Coded('v', {})}, "Ruiz", 'L'}), Punct(3, '-'),
+                  One(PW{4, {Coded('v', {})}, "Gil", 'L'}), One(PW{5, {Coded('v', {})}, "come"})});
+  ApplyPhraseStructureRules(e.get(), 0);
+  EXPECT_EQ(Layout(e.get()), "[Juan] Ruiz w3 Gil | come");
+  for (int32_t id : {2, 3, 4}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(FirstHomonym(WordWithId(e.get(), id))->shortCode[0], '2');
+  }
+  EXPECT_EQ(English(WordWithId(e.get(), 4)), "Gil");
+  EXPECT_EQ(FirstHomonym(WordWithId(e.get(), 4))->partOfSpeech, 'n');
+}
+
+TEST(PhrasePassA, NounAfterACommaIsAnAppositionUnlessAVerbTakesItAsSubject) {
+  const auto sentence = [](bool agreeingVerb) {
+    std::vector<Pos> s{Pos{{PW{1, {Coded('t', {})}}, PW{2, {Noun()}}}, 1, 1, 1}, Punct(3, ','),
+                       One(PW{4, {Noun({{14, 'S'}}, 2, 1)}})};
+    if (agreeingVerb) s.push_back(One(PW{5, {R{'v', {}, nullptr, "", 2, 1, 2}}}));
+    return s;
+  };
+  RunCases({
+      {"apposition", sentence(false), "w1 [w2] w3 w4",
+       [](CEngine* e) { EXPECT_EQ(FirstHomonym(WordWithId(e, 2))->grammarCode[404], ','); }},
+      {"subject of the verb after it", sentence(true), "w1 [w2] | w3 | w4 | w5"},
+  });
+}
+
+TEST(PhrasePassA, TitlesAndNamesJoin) {
+  const R title = Noun({{8, 'p'}, {32, 'a'}});
+  const R name = Noun({{8, 'n'}});
+  RunCases({
+      {"title and name, the name depending on the title",
+       {One(PW{1, {title}}), One(PW{2, {name}, "Garcia", 'L'}), One(PW{3, {Coded('v', {})}})},
+       "[w1] Garcia | w3",
+       [](CEngine* e) { EXPECT_EQ(WordWithId(e, 2)->linkPos, 0); }},
+      {"title, comma, name, comma",
+       {One(PW{1, {title}}), Punct(2, ','), One(PW{3, {name}}), Punct(4, ','), One(PW{5, {Coded('v', {})}})},
+       "[w1] w2 w3 w4 | w5"},
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// One case per name rule: the words it joins, and a neighbour it must not.
+TEST(PhrasePassA, NameRulesJoinTheirWords) {
+  const auto verb = [](int32_t id) { return One(PW{id, {Coded('v', {})}}); };
+  RunCases({
+      {"A8 title and person word", {One(PW{1, {Noun({{32, 'd'}})}}), One(PW{2, {Noun({{8, 'n'}, {32, 'a'}})}}), verb(3)},
+       "[w1] w2 | w3"},
+      {"A8 needs a person word of a person class",
+       {One(PW{1, {Noun({{32, 'd'}})}}), One(PW{2, {Noun({{8, 'l'}, {32, 'a'}})}}), verb(3)}, "w1 | w2 | w3"},
+      {"A10 title and capitalised name",
+       {One(PW{1, {Noun({{32, '['}})}}), One(PW{2, {Noun({{8, 'y'}})}, nullptr, 'L'}), verb(3)}, "[w1] w2 | w3"},
+      {"A11 person noun keeps the capitalised word's own text",
+       {One(PW{1, {Noun({{8, 'a'}})}}), One(PW{2, {Coded('v', {})}, "Lopez"}), verb(3)}, "[w1] Lopez | w3",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "Lopez"); }},
+      {"A12 places after a measure noun, over a comma",
+       {One(PW{1, {Noun({{8, 'l'}, {32, 'g'}})}}), One(PW{2, {Noun({{8, 'g'}, {32, 'g'}})}}), Punct(3, ','),
+        One(PW{4, {Noun({{8, 'g'}, {32, 'g'}})}})},
+       "[w1] w2 w3 w4",
+       [](CEngine* e) {
+         EXPECT_EQ(FirstHomonym(WordWithId(e, 2))->shortCode[0], '2');
+         EXPECT_EQ(FirstHomonym(WordWithId(e, 4))->shortCode[0], '2');
+       }},
+      {"A16 firm noun and the capitalised word",
+       {One(PW{1, {Noun({{31, 'D'}})}}), One(PW{2, {Noun({}, 1, 2)}, nullptr, 'L'}), verb(3)}, "[w1] w2 | w3"},
+      {"A17 two names at the clause start",
+       {One(PW{1, {Noun({{8, 'n'}})}}), One(PW{2, {Noun({{8, 'n'}})}}), verb(3)}, "[w1] w2 | w3",
+       [](CEngine* e) { EXPECT_EQ(WordWithId(e, 2)->linkPos, 0); }},
+      {"A19 place, comma, place, comma",
+       {One(PW{1, {Noun({{32, 'g'}})}}), Punct(2, ','), One(PW{3, {Noun({{32, '\xA1'}})}}), Punct(4, ','), verb(5)},
+       "[w1] w2 w3 w4 | w5"},
+      {"A20 name-kind measure noun and the capitalised place",
+       {One(PW{1, {Noun({{8, 'x'}, {31, 'z'}})}}), One(PW{2, {Noun({{8, 'y'}, {32, 'o'}})}, nullptr, 'L'}), verb(3)},
+       "[w1] w2 | w3"},
+      {"A22 measure noun de and the capitalised names",
+       {One(PW{1, {Noun({{8, 'l'}, {32, '\xAF'}})}}), One(PW{2, {Coded('p', {{3, 'd'}})}}),
+        One(PW{3, {Noun({{1, 'U'}})}, nullptr, 'L'}), One(PW{4, {Noun({{8, 'g'}})}, nullptr, 'L'}), verb(5)},
+       "[w1] w2 w3 w4 | w5"},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// Pass C of the phrase-structure rules on small sentences: elided verbs,
+// the "de" complement with and without a government frame, its chains,
+// bracketed additions and numerals.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/rule_services.h"
+#include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/clause/tests/phrase_fixtures.h"
+
+namespace {
+
+using namespace phrase_fixtures;
+
+Pos Prep(int32_t id, char code3) { return One(PW{id, {Coded('p', {{3, code3}})}}); }
+R Verb(std::vector<Letter> letters = {}) { return R{'v', std::move(letters), nullptr, "", 0, 1}; }
+R Adjective() { return R{'a', {}, nullptr, "", 2, 1}; }
+
+// Each case through pass C alone, so that passes A and B take nothing first.
+void RunPassC(const std::vector<LayoutCase>& cases) {
+  PhrasePasses passes{};
+  passes.c = PassCRules();
+  RunLayoutCases(cases, &passes);
+}
+
+// The noun with id gets a frame for the preposition class with the English
+// preposition code.
+std::function<void(CEngine*)> Governs(int32_t id, char cls, char code) {
+  return [=](CEngine* e) {
+    GovernmentFrame& f = FirstHomonym(WordWithId(e, id))->governments[0];
+    f.govCode = cls;
+    f.subCode = code;
+    f.featureLetter = '0';
+  };
+}
+
+bool VerbHas(CEngine* e, CWord* w, int16_t column, int16_t value) {
+  return ApplyFeatureOp(e, w, 'v', '?', column, value, -1, 0, -1, 0, -1, 0) != 0;
+}
+
+// Verb, object, "y", subject, particle, full stop: "vio a Ana y Juan tambien".
+std::vector<Pos> Elided(R subject, R first = Verb()) {
+  return {One(PW{1, {std::move(first)}}), One(PW{2, {Noun()}}), One(PW{3, {Coded('c', {{3, 'p'}}, "and")}}),
+          One(PW{4, {std::move(subject)}}), One(PW{5, {Coded('k', {{3, 'x'}}, "too")}}), Punct(6, '.')};
+}
+
+TEST(PhrasePassC, ElidedVerbIsCopiedWithThePersonOfItsSubject) {
+  R pronoun{'m', {{4, 'h'}}, nullptr, "", 2, 1};
+  R plural = Noun({}, 2, 2);
+  RunPassC({
+      {"a noun subject: person 4, number 1, the conjunction reads \", and\"",
+       Elided(Noun()),
+       "w1 | w2 | w3 | w4 | w1 | w6",
+       [](CEngine* e) {
+         CWord* copy = e->sentence->GetAt(4)->GetAt(0);
+         EXPECT_EQ(copy->wordId, 5);
+         EXPECT_TRUE(VerbHas(e, copy, kFeaturePerson, 4));
+         EXPECT_TRUE(VerbHas(e, copy, kFeatureNumber, 1));
+         EXPECT_EQ(English(copy), "d");
+         EXPECT_EQ(English(WordWithId(e, 3)), ", and");
+         EXPECT_EQ(FirstHomonym(copy)->grammarCode[24], 'n');
+       }},
+      {"a noun that cannot be singular: number 2",
+       Elided(plural),
+       "w1 | w2 | w3 | w4 | w1 | w6",
+       [](CEngine* e) {
+         EXPECT_TRUE(VerbHas(e, e->sentence->GetAt(4)->GetAt(0), kFeatureNumber, 2));
+         EXPECT_FALSE(VerbHas(e, e->sentence->GetAt(4)->GetAt(0), kFeatureNumber, 1));
+       }},
+      {"a pronoun subject gives its person",
+       Elided(pronoun),
+       "w1 | w2 | w3 | w4 | w1 | w6",
+       [](CEngine* e) {
+         EXPECT_TRUE(VerbHas(e, e->sentence->GetAt(4)->GetAt(0), kFeaturePerson, 1));
+         EXPECT_FALSE(VerbHas(e, e->sentence->GetAt(4)->GetAt(0), kFeaturePerson, 4));
+       },
+       // A first-person pronoun ("yo").
+       [](CEngine* e) { FirstHomonym(WordWithId(e, 4))->features[0][kFeaturePerson] = 1; }},
+      {"no finite verb before the particle: nothing is inserted",
+       Elided(Noun(), Noun()),
+       "w1 | w2 | w3 | w4 | w5 | w6",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 3)), "and"); }},
+  });
+}
+
+TEST(PhrasePassC, DeComplementTakesThePrepositionOfItsGovernor) {
+  const R de = Coded('p', {{3, 'd'}}, "of");
+  RunPassC({
+      {"a frame of the noun gives the English preposition",
+       {One(PW{1, {Noun()}}), One(PW{2, {de}}), One(PW{3, {Noun({{8, 'l'}})}}), Punct(4, '.')},
+       "[w1] w2 w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "at"); },
+       Governs(1, 'd', 'w')},
+      {"no frame and a numeral complement of code 32 0xE2: \"for\"",
+       {One(PW{1, {Noun()}}), One(PW{2, {de}}),
+        Pos{{PW{3, {Coded('h', {})}}, PW{4, {Noun({{32, '\xE2'}}, 2, 2)}}}, 1, 0, 1}, Punct(5, '.')},
+       "[w1] w2 w3 w4 | w5",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "for"); }},
+      {"no frame and no numeral: the preposition is left as it is",
+       {One(PW{1, {Noun()}}), One(PW{2, {de}}), One(PW{3, {Noun()}}), Punct(4, '.')},
+       "[w1] w2 w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "of"); }},
+      {"a complement of code 32 0xEB reads \"from\"",
+       {One(PW{1, {Noun()}}), One(PW{2, {de}}), One(PW{3, {Noun({{32, '\xEB'}})}}), Punct(4, '.')},
+       "[w1] w2 w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "from"); }},
+      {"a separator, \"de\" and a noun join the same position",
+       {One(PW{1, {Noun()}}), One(PW{2, {de}}), One(PW{3, {Noun()}}), Punct(4, ','), One(PW{5, {de}}),
+        One(PW{6, {Noun()}}), Punct(7, '.')},
+       "[w1] w2 w3 w4 w5 w6 | w7",
+       [](CEngine* e) { EXPECT_EQ(FirstHomonym(WordWithId(e, 1))->grammarCode[404], ','); }},
+      {"a complement of code 9 'D' is not taken",
+       {One(PW{1, {Noun()}}), One(PW{2, {de}}), One(PW{3, {Noun({{9, 'D'}})}}), Punct(4, '.')},
+       "w1 | w2 | w3 | w4"},
+      {"a quantity noun does not govern a complement",
+       {One(PW{1, {Noun({{32, 'q'}})}}), One(PW{2, {de}}), One(PW{3, {Noun()}}), Punct(4, '.')},
+       "w1 | w2 | w3 | w4"},
+  });
+}
+
+TEST(PhrasePassC, NounsTakeTheirAdditionsAndNumeralsBecomeNouns) {
+  RunPassC({
+      {"noun ( noun ) and an agreeing adjective: one position",
+       {One(PW{1, {Noun()}}), Punct(2, '('), One(PW{3, {Noun()}}), Punct(4, ')'), Punct(5, ','),
+        One(PW{6, {Adjective()}}), Punct(7, '.')},
+       "[w1] w2 w3 w4 w5 w6 | w7"},
+      {"a complement between commas joins its noun",
+       {One(PW{1, {Noun()}}), Punct(2, ','), Prep(3, 'd'), One(PW{4, {Noun()}}), Punct(5, ','), One(PW{6, {Noun()}}),
+        Punct(7, '.')},
+       "[w1] w2 w3 w4 | w5 | w6 | w7",
+       [](CEngine* e) { EXPECT_EQ(FirstHomonym(WordWithId(e, 1))->grammarCode[404], ','); }},
+      {"a capitalised name takes the number after it",
+       {One(PW{1, {Noun({{8, 'n'}})}, nullptr, 'L'}), One(PW{2, {Coded('h', {})}}), Punct(3, '.')},
+       "[w1] w2 | w3"},
+      {"no closing bracket: nothing joins",
+       {One(PW{1, {Noun()}}), Punct(2, '('), One(PW{3, {Noun()}}), One(PW{4, {Verb()}}), Punct(5, '.')},
+       "w1 | w2 | w3 | w4 | w5"},
+      {"a numeral becomes a third-person noun",
+       {One(PW{1, {Coded('h', {}), Coded('s', {})}}), Punct(2, '.')},
+       "w1 | w2",
+       [](CEngine* e) {
+         CWord* w = WordWithId(e, 1);
+         ASSERT_EQ(w->homonyms.Count(), 1);
+         EXPECT_EQ(FirstHomonym(w)->partOfSpeech, 'n');
+       }},
+      {"code 31 'r' on the first reading alone: that reading goes",
+       {One(PW{1, {Noun({{31, 'r'}}), Noun({{31, '0'}})}}), Punct(2, '.')},
+       "w1 | w2",
+       [](CEngine* e) { EXPECT_EQ(FirstHomonym(WordWithId(e, 1))->grammarCode[31], '0'); }},
+      {"keeps_every_reading_when_all_carry_code_31_r",
+       {One(PW{1, {Noun({{31, 'r'}}), Noun({{31, 'r'}}), Noun({{31, 'r'}})}}), Punct(2, '.')},
+       "w1 | w2",
+       [](CEngine* e) { EXPECT_EQ(WordWithId(e, 1)->homonyms.Count(), 3); }},
+      {"time noun, preposition 'y', time noun: \"in\" and one position",
+       {One(PW{1, {Noun({{32, 'H'}})}}), Prep(2, 'y'), One(PW{3, {Noun({{32, 'H'}})}}), Punct(4, '.')},
+       "[w1] w2 w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "in"); }},
+  });
+}
+
+// C3 repeats the verb before the second "de" as a word of its own, and the
+// level's end moves on with the inserted position.
+TEST(PhrasePassC, RepeatedVerbIsInsertedAsAWordOfItsOwnInsideTheLevel) {
+  const R verb{'v', {{130, '2'}}, nullptr, "", 0, 1, 1};
+  clause_fixtures::Engine e;
+  Build(e.get(), {One(PW{1, {Noun()}}), One(PW{2, {verb}}), Prep(3, 'd'), One(PW{4, {Noun()}}), Punct(5, ','),
+                  One(PW{6, {Noun()}}), Prep(7, 'd'), One(PW{8, {Noun()}}), Punct(9, '.')});
+  for (int p = 0; p < e->sentence->Count(); ++p) e->wordInfo.AddWord(&e->sentence->GetAt(p)->GetAt(0)->wordId);
+  const int32_t secondSubject = e->sentence->GetAt(5)->GetAt(0)->wordId;
+  PhrasePasses passes{};
+  passes.c = PassCRules();
+  ApplyPhraseStructureRulesWith(e.get(), 0, passes);
+  ASSERT_EQ(e->sentence->Count(), 10);
+  CWord* copy = e->sentence->GetAt(6)->GetAt(0);
+  EXPECT_STREQ(copy->text, "w2");
+  EXPECT_NE(copy->wordId, secondSubject);
+  EXPECT_EQ(e->clauseEnd[0], 9);
+  EXPECT_EQ(e->sentenceClauseEnd, 9);
+}
+
+// C2 looks back at most nine positions for the ambiguous gerund (gap 7:
+// the gerund is nine positions back).
+TEST(PhrasePassC, GerundIsCopiedFromAnAmbiguousGerundNineBackAtMost) {
+  for (const int gap : {7, 8}) {
+    SCOPED_TRACE(gap);
+    std::vector<Pos> sentence{Pos{{PW{1, {R{'v', {{18, 'A'}}, "going", "", 0, 0, 1024}}}, PW{2, {Noun()}}}}};
+    for (int i = 0; i < gap; ++i) sentence.push_back(One(PW{10 + i, {Noun()}}));
+    sentence.push_back(Punct(30, ','));
+    sentence.push_back(One(PW{31, {R{'v', {}, "singing", "", 0, 0, 1024}}}));
+    clause_fixtures::Engine e;
+    Build(e.get(), sentence);
+    PhrasePasses passes{};
+    passes.c = PassCRules();
+    ApplyPhraseStructureRulesWith(e.get(), 0, passes);
+    const int last = e->sentence->Count() - 1;
+    EXPECT_EQ(e->sentence->GetAt(last)->Count(), gap == 7 ? 2 : 1);
+  }
+}
+
+}  // namespace

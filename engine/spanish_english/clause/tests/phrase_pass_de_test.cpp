@@ -1,0 +1,120 @@
+// Pass D after the post-modifiers (coordination, "per", "than", "as",
+// "the ... the") and pass E ("the ... the", "like") on small sentences.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/rule_services.h"
+#include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/clause/tests/phrase_fixtures.h"
+
+namespace {
+
+using namespace phrase_fixtures;
+
+constexpr int16_t kParticiple = 2048;
+
+Pos Word(int32_t id, char cls, std::vector<Letter> letters, const char* english = nullptr) {
+  return One(PW{id, {Coded(cls, std::move(letters), english)}});
+}
+Pos Participle(int32_t id) { return One(PW{id, {R{'v', {}, nullptr, "", 2, 1, kParticiple}}}); }
+Pos Comparative(int32_t id) { return Word(id, 'd', {{5, 'q'}}, "more"); }
+Pos That(int32_t id) { return Word(id, 'j', {{3, 'e'}}, "that"); }
+
+// Each case through one pass alone (the passes are the frame's d or e slot).
+void RunPass(const std::vector<LayoutCase>& cases, bool passE) {
+  PhrasePasses passes{};
+  (passE ? passes.e : passes.d) = passE ? PassERules() : PassDRules();
+  RunLayoutCases(cases, &passes);
+}
+
+TEST(PhrasePassDContinued, CoordinationPerAndComparisons) {
+  RunPass({
+      {"two participles behind \"y\" join",
+       {Participle(1), Word(2, 'c', {{3, 'y'}}), Participle(3), Punct(4, '.')},
+       "w1 w2 [w3] | w4"},
+      {"two participles behind a conjunction of code 3 '2' stay apart",
+       {Participle(1), Word(2, 'c', {{3, '2'}}), Participle(3), Punct(4, '.')},
+       "w1 | w2 | w3 | w4"},
+      {"measure noun, \"por\", measure noun: \"per\"",
+       {One(PW{1, {Noun({{32, 'y'}})}}), Word(2, 'p', {{3, 'o'}}, "for"), One(PW{3, {Noun({{32, 's'}})}}), Punct(4, '.')},
+       "[w1] w2 w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "per"); }},
+      {"comparative adjective, \"que\", adjective: \"than\"",
+       {Word(1, 'a', {{31, 'q'}}), That(2), Word(3, 'a', {}), Punct(4, '.')},
+       "[w1] w2 w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "than"); }},
+      {"comparative word, \"que\", noun: \"than\"",
+       {Comparative(1), That(2), One(PW{3, {Noun()}}), Punct(4, '.')},
+       "[w1] w2 w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "than"); }},
+      {"a word in brackets joins them",
+       {One(PW{1, {Noun()}}), Punct(2, '('), One(PW{3, {Noun()}}), Punct(4, ')'), Punct(5, '.')},
+       "w1 | w2 [w3] w4 | w5"},
+  },
+      false);
+}
+
+TEST(PhrasePassDContinued, CoordinatedVerbKeepsOneAlternativeBeforeTheJoin) {
+  const R verb{'v', {}, nullptr, "", 0, 1, 1};
+  RunPass({{"verb y verb: the second verb's first alternative goes",
+        {Pos{{PW{1, {verb}}, PW{2, {verb}}}}, Word(3, 'c', {{3, 'y'}}), Pos{{PW{4, {verb}}, PW{5, {verb}}}}, Punct(6, '.')},
+        "w1 w2 w3 [w5] | w6",
+        [](CEngine* e) { EXPECT_EQ(WordWithId(e, 4), nullptr); }}},
+      false);
+}
+
+// D27: "cuanto mas ... mas": the 'T' and 'm' adverbs go, their spans stay.
+TEST(PhrasePassDContinued, TheTheKeepsTheSpansOfTheDeletedAdverbs) {
+  clause_fixtures::Engine e;
+  Build(e.get(), {Word(1, 'd', {{3, 'T'}}), Word(2, 'd', {{3, 'm'}, {5, 'q'}}), Word(3, 'd', {{3, 'i'}}), Comparative(4),
+                  Punct(5, '.')});
+  int32_t ids[5] = {};
+  for (int p = 0; p < 5; ++p) {
+    ASSERT_NE(e->wordInfo.AddWord(&ids[p]), 0);
+    WordInfo* r = e->wordInfo.Record(ids[p]);
+    r->start = p * 10;
+    r->length = 5;
+    e->sentence->GetAt(p)->GetAt(0)->wordId = ids[p];
+  }
+  PhrasePasses passes{};
+  passes.d = PassDRules();
+  ApplyPhraseStructureRulesWith(e.get(), 0, passes);
+  EXPECT_EQ(Layout(e.get()), "w3 [w4] | w5");
+  EXPECT_EQ(English(WordWithId(e.get(), ids[2])), "the");
+  // Both deleted adverbs were merged into the word that remains, which now
+  // spans from the first of them.
+  EXPECT_EQ(e->wordInfo.Record(ids[0])->state, kWordInfoMerged);
+  EXPECT_EQ(e->wordInfo.Record(ids[1])->state, kWordInfoMerged);
+  EXPECT_EQ(e->wordInfo.Record(ids[2])->start, 0);
+}
+
+TEST(PhrasePassE, LikeAndTheThe) {
+  RunPass({
+      {"noun \"como\" noun: \"like\"",
+       {One(PW{1, {Noun()}}), Word(2, 'p', {{3, 'x'}}, "as"), One(PW{3, {Noun()}}), Punct(4, '.')},
+       "[w1] w2 w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 2)), "like"); }},
+      {"a comma after the compared noun: no \"like\"",
+       {One(PW{1, {Noun()}}), Word(2, 'p', {{3, 'x'}}, "as"), One(PW{3, {Noun()}}), Punct(4, ','), One(PW{5, {Noun()}}),
+        Punct(6, '.')},
+       "w1 | w2 | w3 | w4 | w5 | w6"},
+      {"after a finite verb the pass has ended: no \"like\"",
+       {One(PW{1, {R{'v', {}, nullptr, "", 0, 1}}}), One(PW{2, {Noun()}}), Word(3, 'p', {{3, 'x'}}, "as"),
+        One(PW{4, {Noun()}}), Punct(5, '.')},
+       "w1 | w2 | w3 | w4 | w5"},
+      {"\"cuanto mas ... mas\": each comparative reads \"the\" once",
+       {Word(1, 'd', {{3, 'i'}}, "how much"), Comparative(2), One(PW{3, {Noun()}}), Comparative(4), One(PW{5, {Noun()}}),
+        Punct(6, '.')},
+       "w1 [w2] | w3 | w4 | w5 | w6",
+       [](CEngine* e) {
+         EXPECT_EQ(English(WordWithId(e, 1)), "the");
+         EXPECT_EQ(English(WordWithId(e, 4)), "the more");
+       }},
+  },
+      true);
+}
+
+}  // namespace

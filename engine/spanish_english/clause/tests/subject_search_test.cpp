@@ -1,0 +1,138 @@
+// The subject search: one table of sentence fixtures, in the order of the
+// rules. Each row gives the words, the level and the search to run, and the
+// candidate (or search result) expected.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/spanish_english/clause/subject_search.h"
+#include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
+
+SUBJECT_FIXTURES_DEFINE_FAKES
+
+namespace {
+
+using namespace subject_fixtures;
+
+enum class Search { kFind, kNear, kBefore, kCandidate };
+
+struct Case {
+  const char* name;
+  std::vector<P> words;
+  int k, start, predicate, end;
+  Search search;
+  int16_t expected;                       // the candidate, or the search's answer
+  int16_t fallback = -1;                  // the fallback expected afterwards
+  std::function<void(CEngine*)> setUp = nullptr;
+  int16_t levelZeroStart = -2;            // clauseStart[0] expected (-2: unchanged)
+};
+
+W CapitalName(int32_t id, char caseMark) {
+  W name = Noun(id, 'a');
+  name.more = {Noun(id, 'g')};  // a person and a place or firm
+  name.caseMark = caseMark;
+  return name;
+}
+W Saying(int32_t id) { return Verb(id, {{13, 'o'}}); }
+// A class-A verb (code 14 'a', code 30 '1') whose code 130 is '2'.
+W ClassAVerb(int32_t id) { return Verb(id, {{14, 'a'}, {30, '1'}, {130, '2'}}); }
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = {
+      {"a_set_candidate_is_kept", Words({Noun(1), Verb(2), Noun(3)}), 0, 0, 1, 2, Search::kFind, 2, -1,
+       [](CEngine* e) { e->candidateGroup[0].word = 2; }},
+      {"level_zero_infinitive_predicate_gets_none", Words({Noun(1), Infinitive(2)}), 0, 0, 1, 1, Search::kFind, -1},
+      {"embedded_infinitive_after_para_gets_none", Words({Word(1, 'p', {{3, 'p'}}), Infinitive(2), Noun(3)}), 1, 0, 1, 2,
+       Search::kFind, -1},
+      {"embedded_infinitive_after_another_preposition_searches",
+       Words({Word(1, 'p', {{3, 'd'}}), Infinitive(2), Noun(3)}), 1, 0, 1, 2, Search::kFind, 2},
+      {"near_skips_a_noun_between_two_commas", Words({Noun(1), Comma(2), Noun(3), Comma(4), Verb(5)}), 0, 0, 4, 4,
+       Search::kNear, 0},
+      {"near_takes_the_nearest_agreeing_noun", Words({Noun(1), Noun(2), Verb(3)}), 0, 0, 2, 2, Search::kNear, 1},
+      {"near_passes_a_noun_after_a_preposition", Words({Noun(1), Word(2, 'p'), Noun(3), Verb(4)}), 0, 0, 3, 3,
+       Search::kNear, 0},
+      {"near_inverts_a_capitalised_name_after_a_verb_of_saying", Words({Saying(1), CapitalName(2, 'L')}), 0, 0, 0, 1,
+       Search::kNear, 1},
+      {"near_leaves_a_lower_case_name_after_a_verb_of_saying", Words({Saying(1), CapitalName(2, ' ')}), 0, 0, 0, 1,
+       Search::kNear, -1},
+      {"near_leaves_a_capitalised_name_after_another_verb", Words({Verb(1), CapitalName(2, 'L')}), 0, 0, 0, 1,
+       Search::kNear, -1},
+      {"near_takes_a_person_after_the_predicate", Words({Verb(1), Noun(2)}), 0, 0, 0, 1, Search::kNear, 1},
+      {"near_takes_nothing_right_of_a_td1_predicate", Words({Verb(1, {{130, 't'}}), Noun(2)}), 0, 0, 0, 1,
+       Search::kNear, -1},
+      {"before_notes_a_refused_noun_as_fallback", Words({Noun(1, 'l'), ClassAVerb(2)}), 0, 0, 1, 1, Search::kBefore,
+       -1, 0},
+      {"the_fallback_noun_becomes_the_candidate", Words({Noun(1, 'l'), ClassAVerb(2)}), 0, 0, 1, 1, Search::kFind, 0},
+      {"before_skips_an_insertion_between_commas",
+       Words({Noun(1), Comma(2), Noun(3), Comma(4), Verb(5, {{130, '2'}})}), 0, 0, 4, 4, Search::kBefore, 0, 0},
+      {"candidate_takes_an_inverted_subject", Words({Verb(1, {{130, '2'}}), Noun(2)}), 0, 0, 0, 1,
+       Search::kCandidate, 1},
+      {"candidate_stops_at_a_conjunction", Words({Verb(1, {{130, '2'}}), Word(2, 'c'), Noun(3)}), 0, 0, 0, 2,
+       Search::kCandidate, -1},
+      {"candidate_skips_an_insertion_between_commas",
+       Words({Verb(1, {{130, '2'}}), Comma(2), Noun(3), Comma(4), Noun(5)}), 0, 0, 0, 4, Search::kCandidate, 4},
+      {"an_infinitive_of_the_preceding_entry_becomes_the_subject", Words({Infinitive(1), Verb(2)}), 0, 1, 1, 1,
+       Search::kFind, 0, -1, [](CEngine* e) { SetTable(e, {0, 1}, 1); }, 0},
+      {"an_infinitive_after_a_preposition_is_no_subject", Words({Word(1, 'p'), Infinitive(2), Verb(3)}), 0, 2, 2, 2,
+       Search::kFind, -1, -1, [](CEngine* e) { SetTable(e, {1, 2}, 1); }, 2},
+      {"a_question_mark_after_the_level_runs_the_candidate_search",
+       Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '?')}), 0, 0, 0, 1, Search::kFind, 1},
+      {"without_the_question_mark_a_code_130_2_level_start_gets_none",
+       Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '.')}), 0, 0, 0, 1, Search::kFind, -1},
+  };
+  return cases;
+}
+
+class SubjectSearch : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SubjectSearch, finds_the_expected_subject) {
+  const Case& c = GetParam();
+  Engine e;
+  BuildSentence(e.get(), c.words);
+  SetLevel(e.get(), c.k, c.start, c.predicate, c.end);
+  if (c.setUp) c.setUp(e.get());
+  const std::string before = SentenceSnapshot(e.get());
+  int16_t fallback = -1;
+  const int16_t k = static_cast<int16_t>(c.k), start = static_cast<int16_t>(c.start);
+  const int16_t pred = static_cast<int16_t>(c.predicate), end = static_cast<int16_t>(c.end);
+  switch (c.search) {
+    case Search::kFind:
+      FindClauseSubject(e.get(), k);
+      EXPECT_EQ(e->candidateGroup[c.k].word, c.expected);
+      break;
+    case Search::kNear:
+      EXPECT_EQ(SearchSubjectNearPredicate(e.get(), k, start, pred, end), c.expected);
+      break;
+    case Search::kBefore:
+      EXPECT_EQ(SearchSubjectBeforePredicate(e.get(), k, start, pred, &fallback), c.expected);
+      EXPECT_EQ(fallback, c.fallback);
+      break;
+    case Search::kCandidate:
+      EXPECT_EQ(SearchSubjectCandidate(e.get(), k, start, pred, end, &fallback), c.expected);
+      break;
+  }
+  if (c.levelZeroStart != -2) {
+    EXPECT_EQ(e->clauseStart[0], c.levelZeroStart);
+  }
+  EXPECT_EQ(SentenceSnapshot(e.get()), before) << "the search changed the sentence";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SubjectSearch, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SubjectSearchLevels, a_level_outside_the_frames_or_without_predicate_finds_nothing) {
+  Engine e;
+  BuildSentence(e.get(), Words({Noun(1), Verb(2)}));
+  SetLevel(e.get(), 0, 0, -1, 1);
+  FindClauseSubject(e.get(), 0);
+  EXPECT_EQ(e->candidateGroup[0].word, -1);
+  FindClauseSubject(e.get(), 7);
+  int16_t fallback = -1;
+  EXPECT_EQ(SearchSubjectBeforePredicate(e.get(), -1, 0, 1, &fallback), -1);
+  EXPECT_EQ(SearchSubjectCandidate(e.get(), 5, 0, 1, 1, nullptr), -1);
+}
+
+}  // namespace

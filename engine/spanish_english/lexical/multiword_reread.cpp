@@ -1,0 +1,41 @@
+// The kind-'3' noun re-reading of the frame check: the member at gap1 is read
+// again from the dictionary and, when that reading is a noun, replaces the
+// position with its noun readings only.
+#include <cstring>
+
+#include "engine/core/class_tests.h"
+#include "engine/core/dictionary_lookup.h"
+#include "engine/core/engine.h"
+#include "engine/core/homonym_filters.h"
+#include "engine/core/word_access.h"
+#include "engine/core/words.h"
+#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/lexical/multiword_expressions.h"
+#include "engine/spanish_english/lexical/multiword_internal.h"
+
+bool multiword::RereadAsNoun(CEngine* e, int16_t gap1) {
+  if (e == nullptr || e->sentence == nullptr || !Valid(e, gap1)) return false;
+  char text[kWordTextMax + 1] = {};
+  std::strncpy(text, GetWordAt(e, gap1)->text, kWordTextMax);
+  e->lookupAlt = 0;
+  int16_t matchLength = 0, found = 0, dictNumber = 0, answered = 0;
+  int32_t flags = 0, result = 0;
+  LookUpEntry(e, text, &e->entryRecords[0], &e->lookupRecord, &matchLength, &found, &dictNumber, &answered, 1, &flags,
+              &result);
+  e->wordCount = static_cast<int16_t>(e->sentence->Count());
+  if (found == 0) return false;
+  const int16_t q = e->wordCount;
+  AddWordFromLookup(e, e->entryRecords[0], q);
+  if (!Valid(e, q)) return false;
+  DropByShortCodeByteAt(e, q, kNotInPhraseMark, 0);
+  if (IsNounAt(e, q) == 0) {
+    DeleteWordAt(e, q);
+    return false;
+  }
+  const int16_t clauseEnd = e->sentenceClauseEnd;
+  KeepNounReadingAt(e, q);
+  MovePosition(e, q, gap1);
+  DeleteWordAt(e, static_cast<int16_t>(gap1 + 1));
+  e->sentenceClauseEnd = clauseEnd;
+  return true;
+}

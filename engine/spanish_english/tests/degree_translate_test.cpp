@@ -1,0 +1,32 @@
+// Degree constructions through the whole road, as a host translates them:
+// the adjective-group program grades the word after "mas"/"muy" (the
+// dictionary has no phrase "muy pronto" that would hide the "muy").
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/spanish_english/tests/built_direction.h"
+
+namespace {
+
+#if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
+
+class DegreeTranslateTest : public CBuiltDirectionTest {};
+
+TEST_F(DegreeTranslateTest, DegreeConstructionsGetTheirEnglishForm) {
+  struct Case {
+    const char* source;  // engine text
+    const char* english;
+  };
+  const Case cases[] = {
+      {"m\xA0s alto", "taller"},
+      {"m\xA0s interesante", "more interesting"},
+      {"lo m\xA0s r\xA0pido posible", "as fast as possible"},
+      {"muy pronto", "very soon"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
+#endif
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Multi-word expressions of the dictionary through the whole road, as a host
+// translates them: "estar listo" is "be ready" ("listo" alone is "clever").
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "engine/spanish_english/tests/built_direction.h"
+
+namespace {
+
+#if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
+
+class MultiwordTranslateTest : public CBuiltDirectionTest {};
+
+// The subject pronoun is the clause synthesis's; the test looks at the words
+// the expression gives.
+TEST_F(MultiwordTranslateTest, ExpressionComesOutAsItsEnglish) {
+  struct Case {
+    const char* source;  // engine text
+    const char* english;
+  };
+  const Case cases[] = {
+      {"Estoy listo.", "am ready."},
+      {"Estoy muy listo.", "am very ready."},
+      {"Estaba listo.", "was ready."},
+      {"Estoy harto.", "am fed up."},     // folded into one word
+      {"Estoy muy harto.", "am very full."},  // no gap rule: refused
+  };
+  for (const Case& c : cases) {
+    std::string english = Translate(c.source);
+    if (!english.empty()) english[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(english[0])));
+    EXPECT_NE(english.find(c.english), std::string::npos) << c.source << " -> " << english;
+  }
+  EXPECT_EQ(Translate("Es listo.").find("ready"), std::string::npos);  // "listo" alone is not "ready"
+  EXPECT_NE(Translate("Es harto.").find("full"), std::string::npos);
+}
+
+// The words an expression took over keep their source spans: every source
+// word lies inside the span of some output word.
+TEST_F(MultiwordTranslateTest, OffsetsCoverEverySourceWord) {
+  for (const std::string source : {"Estoy listo.", "Estoy muy listo.", "Estoy harto.", "Estoy muy harto."}) {
+    CRecordingSink sink;
+    ASSERT_EQ(direction_->Translate(source, &sink), S_OK);
+    ASSERT_EQ(sink.offsets.size(), 1u) << source;
+    std::string covered(source.size(), ' ');
+    for (size_t k = 0; k + 3 < sink.offsets[0].size(); k += 4)
+      for (int32_t i = sink.offsets[0][k]; i >= 0 && i <= sink.offsets[0][k + 1] && size_t(i) < source.size(); ++i)
+        covered[size_t(i)] = source[size_t(i)];
+    for (size_t i = 0; i < source.size(); ++i) {
+      if (source[i] == ' ') continue;
+      EXPECT_EQ(covered[i], source[i]) << source << " at " << i << ": " << covered;
+    }
+  }
+}
+
+#endif
+
+}  // namespace

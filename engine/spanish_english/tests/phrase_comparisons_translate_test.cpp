@@ -1,0 +1,36 @@
+// Noun complements, post-modifiers and comparisons on sentences of the
+// direction's real dictionary, through the module: "than" after a
+// comparative, "per" between measure nouns, "like" between two nouns and
+// "by" for an ungoverned "por" after a participle.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/spanish_english/tests/built_direction.h"
+
+namespace {
+
+#if defined(ZELVOLDB_MODULE)
+
+class PhraseComparisonsTranslateTest : public CBuiltDirectionTest {};
+
+TEST_F(PhraseComparisonsTranslateTest, ComparisonsMeasuresAndAgentsComeOutInEnglish) {
+  struct Case {
+    const char* source;
+    const char* english;  // must appear in the translation
+  };
+  const Case cases[] = {
+      {"Juan es m\xA0s alto que Ana.", "than"},
+      {"Cuesta dos euros por litro.", "per"},
+      {"Un hombre como Juan come pan.", "like"},
+      {"Vemos un puente construido por ingenieros.", "by"},
+  };
+  for (const Case& c : cases) {
+    const std::string english = Translate(c.source);
+    EXPECT_NE(english.find(c.english), std::string::npos) << c.source << " gave " << english;
+  }
+}
+
+#endif
+
+}  // namespace

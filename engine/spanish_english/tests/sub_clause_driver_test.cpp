@@ -1,0 +1,78 @@
+// Sentences of the real dictionary through the clause driver, with a
+// synthesis that records each sub-clause it is handed in the full mode: its
+// words, its predicate and its subject candidate. The values were checked by hand once and are kept as
+// a regression.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/driver_phases.h"
+#include "engine/core/word_access.h"
+#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+
+namespace {
+
+std::vector<std::string> g_synthesised;
+
+std::string TextAt(CEngine* e, int16_t p) {
+  const char* text = p >= 0 && p < e->sentence->Count() ? GetWordTextAt(e, p) : nullptr;
+  return text != nullptr ? text : "-";
+}
+
+}  // namespace
+
+// The recording synthesis: the clause driver's calls of the full mode.
+void SynthesizeClause(CEngine* e, int16_t k, char mode) {
+  if (mode != 0) return;
+  std::string words;
+  for (int16_t p = e->clauseStart[k]; p >= 0 && p <= e->clauseEnd[k] && p < e->sentence->Count(); ++p)
+    words += (words.empty() ? "" : " ") + TextAt(e, p);
+  g_synthesised.push_back("[" + words + "] verb " + TextAt(e, e->predicate[k]) + ", subject " +
+                          TextAt(e, e->candidateGroup[k].word));
+}
+
+namespace {
+
+#if defined(ZELVOLDB_MODULE)
+
+class SubClauseDriverTest : public CDictionaryEngineTest {
+ protected:
+  std::vector<std::string> Synthesised(const std::string& text) {
+    g_synthesised.clear();
+    RunLexical(text);
+    ProcessSentence(engine_);
+    return g_synthesised;
+  }
+};
+
+TEST_F(SubClauseDriverTest, records_each_sub_clause_with_its_subject) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> subClauses;
+  };
+  const Case cases[] = {
+      // A relative clause: until the clause-structure pass frames it, the
+      // sub-clauses follow the verbs, and the noun before the second verb is
+      // taken as its subject.
+      {"El perro que come pan duerme",
+       {"[perro que come] verb come, subject perro", "[pan duerme] verb duerme, subject pan"}},
+      // A complement clause after a verb of saying.
+      {"Juan dice que el perro come pan",
+       {"[Juan dice] verb dice, subject Juan", "[que el perro come pan] verb come, subject perro"}},
+      // Subjects after their verbs.
+      {"Duerme el perro", {"[duerme perro] verb duerme, subject perro"}},
+      {"Come pan el perro", {"[come pan perro] verb come, subject perro"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Synthesised(c.source), c.subClauses) << c.source;
+}
+
+#else
+
+TEST(SubClauseDriverTest, records_each_sub_clause_with_its_subject) {
+  GTEST_SKIP() << "the dictionary component is not part of this build";
+}
+
+#endif
+
+}  // namespace
