@@ -16,7 +16,7 @@
 #include "engine/spanish_english/clause/group_alternatives.h"
 #include "engine/spanish_english/clause/relative_start_internal.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/clause/special_clause_rules.h"
+#include "engine/spanish_english/clause/clause_fixup_rules.h"
 
 namespace {
 

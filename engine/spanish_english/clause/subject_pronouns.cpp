@@ -14,7 +14,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/clause/special_clause_rules.h"
+#include "engine/spanish_english/clause/clause_fixup_rules.h"
 
 namespace {
 

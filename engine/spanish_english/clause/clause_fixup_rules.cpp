@@ -1,7 +1,7 @@
 // The subject/object overlap, the tense harmony of a joined verb and the
 // "hace ... que" time adverbials. The pronoun rendering is in
 // subject_pronouns.cpp, the carried preposition in relative_preposition.cpp.
-#include "engine/spanish_english/clause/special_clause_rules.h"
+#include "engine/spanish_english/clause/clause_fixup_rules.h"
 
 #include <cstring>
 

@@ -10,7 +10,7 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/special_clause_rules.h"
+#include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
 
 SUBJECT_FIXTURES_DEFINE_FAKES
