@@ -3,8 +3,6 @@
 // through de-chains, and the noun of an adjective over coordinations.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <sstream>
 #include <string>
 
 #include "engine/spanish_english/automata/adjective_attachment.h"
@@ -45,12 +43,7 @@ CWord* Vocabulary(const std::string& t) {
   return W(t.c_str(), {{'x', {}}});
 }
 
-struct Case {
-  const char* name;
-  const char* words;  // blank-separated, at positions 1, 2, ...
-  std::function<int(CEngine*)> query;
-  int expected;
-};
+using Case = WordListQuery;
 
 int Right(CEngine* e, int p) { return FindModifiedNounRight(e, static_cast<int16_t>(p)); }
 int Agreeing(CEngine* e, int p) { return FindAgreeingNounLeft(e, static_cast<int16_t>(p), 'a'); }
@@ -91,9 +84,7 @@ class AdjectiveAttachment : public NounGroupTest, public ::testing::WithParamInt
 
 TEST_P(AdjectiveAttachment, WordList) {
   const Case& c = GetParam();
-  Use({});
-  std::istringstream in(c.words);
-  for (std::string t; in >> t;) e()->wordList->Append(Vocabulary(t));
+  UseWords(c.words, Vocabulary);
   EXPECT_EQ(c.query(e()), c.expected) << c.words;
 }
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
-#include <sstream>
 #include <string>
 
 #include "engine/spanish_english/automata/noun_group_bounds.h"
@@ -42,12 +40,7 @@ CWord* Vocabulary(const std::string& t) {
   return W(t.c_str(), {{'x', {}}});
 }
 
-struct Case {
-  const char* name;
-  const char* words;  // blank-separated, at positions 1, 2, ...
-  std::function<int(CEngine*)> query;
-  int expected;
-};
+using Case = WordListQuery;
 
 int16_t HeadEx(CEngine* e, int start, int16_t* endOut = nullptr) {
   int16_t end = -1;
@@ -130,9 +123,7 @@ class NounGroupBounds : public NounGroupTest, public ::testing::WithParamInterfa
 
 TEST_P(NounGroupBounds, WordList) {
   const Case& c = GetParam();
-  Use({});
-  std::istringstream in(c.words);
-  for (std::string t; in >> t;) e()->wordList->Append(Vocabulary(t));
+  UseWords(c.words, Vocabulary);
   EXPECT_EQ(c.query(e()), c.expected) << c.words;
 }
 

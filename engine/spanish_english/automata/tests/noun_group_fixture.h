@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,27 @@ inline CWord* W(const char* text, std::vector<Spec> specs, const char* english =
 // Punctuation: the mark is its class letter.
 inline CWord* Mark(const char* text) { return W(text, {{text[0], {}}}); }
 
+// A search over a word list written as blank-separated words (positions 1,
+// 2, ...) and the answer it must give.
+struct WordListQuery {
+  const char* name;
+  const char* words;
+  std::function<int(CEngine*)> query;
+  int expected;
+};
+
 class NounGroupTest : public ::testing::Test {
  protected:
   CEngine* e() { return env_.engine(); }
   NounGroupState& s() { return env_.engine()->nounGroupState; }
   void Use(std::initializer_list<CWord*> words) { env_.UseWordList(words); }
+  // The word list of the words, each made by `make` from its text.
+  template <class Make>
+  void UseWords(const char* words, Make make) {
+    Use({});
+    std::istringstream in(words);
+    for (std::string t; in >> t;) e()->wordList->Append(make(t));
+  }
   void Records(std::initializer_list<GroupRecord> records) {
     int g = 0;
     for (const GroupRecord& r : records) s().groupRecords[g++] = r;
