@@ -228,10 +228,12 @@ constexpr VerbRule kForVerb[] = {
                        c.NoParticipleOrGerund(c.p) && c.GovernmentFinds(c.p, 'v', c.p - 2);
               }),
     Rule<Ctx>(15, AdverbAfter),
+    // The object is the clitic before P: the object-frame search only takes a
+    // clitic one or two places before the verb, so P+1 could never be found.
     Rule<Ctx>(16,
               [](Ctx& c) {
                 return c.Exists(c.p - 1) && c.SomeCodeIn(c.p - 1, 'm', 4, "ed") &&
-                       HasObjectFrameAt(c.e, I16(c.p), I16(c.p + 1), -1) != 0;
+                       HasObjectFrameAt(c.e, I16(c.p), I16(c.p - 1), -1) != 0;
               }),
     Graded<Ctx>(17,
                 [](Ctx& c) {

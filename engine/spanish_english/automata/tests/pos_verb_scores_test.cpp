@@ -1,7 +1,8 @@
 // The verb and participle rules, each on its smallest word list and on a near
 // miss; the fixture weights are index + 1, so a single rule's score names its
-// index. The group-noun searches are the real ones; rules that need valency
-// services still standing in (they find nothing) are not tested here.
+// index. The group-noun, object-frame, clause-government and valency-frame
+// searches are the real ones; the government services still standing in come
+// from doubles.
 // Training is off except in the training test at the end.
 #include <gtest/gtest.h>
 
@@ -72,6 +73,23 @@ const R kPart = Of('v', {Participle});
 void InfinitiveFrame(CEngine* e, int q, char kind, int j = 0) {
   valency_frame_fixtures::WithEntries(e->wordList->Get(q), {{kind}}, j);
 }
+// The first reading at q has a direct-object frame ('A') of flag bit 4.
+void ObjectFrame(CEngine* e, int q) {
+  CHomonym* h = e->wordList->Get(q)->homonyms.GetAt(0);
+  h->governments[0].govCode = 'A';
+  h->governments[0].subCode = 'x';
+  h->governments[0].govFlags = 4;
+}
+// The first reading at q governs a clause whose verb has a form of group A
+// (formA) or of group B only.
+void GovernsClause(CEngine* e, int q, bool formA) {
+  valency_frame_fixtures::Government g;
+  g.acceptsA = formA ? 1 : 0;
+  g.acceptsB = formA ? 0 : 1;
+  g.subjectFlag = 0;
+  valency_frame_fixtures::WithGovernments(e->wordList->Get(q), {g});
+}
+const R kQue = Of('j', {}, {{3, 'e'}});
 
 const std::vector<VerbCase> kCases = {
     // ScoreForVerb: the early 0 after an only-preposition is for the finite verb only.
@@ -330,7 +348,28 @@ const std::vector<VerbCase> kCases = {
     {"against40_ungoverned_adjective_reading",
      {One(kFinite), Two(Of('a', {SgM}), kPart), One(Of('p', {}, {{3, 'd'}})), One(Of('v', {Infinitive}))}, 2, 'e',
      false, 22, 0, [](CEngine* e) { InfinitiveFrame(e, 2, 'd'); }},
+    // 16: the clitic before P is the object its frame takes.
+    {"for16_clitic_object_before_verb_with_object_frame", {One(Of('m', {}, {{4, 'e'}})), One(kFinite)}, 2, 'v', true,
+     17, 0, [](CEngine* e) { ObjectFrame(e, 2); }},
+    {"for16_verb_without_object_frame", {One(Of('m', {}, {{4, 'e'}})), One(kFinite)}, 2, 'v', true, 0},
+    {"for16_pronoun_of_another_kind", {One(Of('m', {}, {{4, 'b'}})), One(kFinite)}, 2, 'v', true, 0, 0,
+     [](CEngine* e) { ObjectFrame(e, 2); }},
+    // 10: P governs the clause "que" opens after it, by its verb's form group.
+    {"for10_governs_the_clause_after", {One(kFinite), One(kQue), One(kFinite)}, 1, 'v', true, 11, 0,
+     [](CEngine* e) { GovernsClause(e, 1, true); }},
+    {"for10_clause_verb_of_the_other_form_group", {One(kFinite), One(kQue), One(kFinite)}, 1, 'v', true, 0, 0,
+     [](CEngine* e) { GovernsClause(e, 1, false); }},
     // ScoreAgainstVerb, one rule a row.
+    // 26: an infinitive with a noun reading fills the frame of the adjective
+    // that pre-modifies it (code 6 'a' lets it stand before the noun).
+    {"against26_infinitive_noun_in_the_frame_of_its_adjective",
+     {One(kFiller), One(Of('a', {SgM}, {{6, 'a'}})), Two(Of('v', {Infinitive}), kNoun)}, 3, 'v', false, 27, 0,
+     [](CEngine* e) { InfinitiveFrame(e, 2, '*'); }},
+    {"against26_adjective_without_frame",
+     {One(kFiller), One(Of('a', {SgM}, {{6, 'a'}})), Two(Of('v', {Infinitive}), kNoun)}, 3, 'v', false, 0},
+    {"against26_adjective_does_not_pre_modify",
+     {One(kFiller), One(Of('a', {SgM})), Two(Of('v', {Infinitive}), kNoun)}, 3, 'v', false, 0, 0,
+     [](CEngine* e) { InfinitiveFrame(e, 2, '*'); }},
     {"against18_adjective_3_after_time_measure_noun",
      {One(Of('n', {SgM}, {{32, 'q'}})), Two(kPart, Of('a', {SgM}, {{32, '3'}}))}, 2, 'e', false, 19},
     {"against18_adjective_of_another_kind", {One(Of('n', {SgM}, {{32, 'q'}})), Two(kPart, Of('a', {SgM}, {{32, '2'}}))},
