@@ -177,4 +177,22 @@ TEST(PhrasePassA, NameRulesJoinTheirWords) {
   });
 }
 
+TEST(PhrasePassA, EnclosedPlaceJoinsTheCapitalisedPlaceBefore) {
+  const auto verb = [](int32_t id) { return One(PW{id, {Coded('v', {})}}); };
+  const R place = Noun({{8, 'g'}, {32, 'g'}});
+  const auto sentence = [&](R first, char enclosure) {
+    return std::vector<Pos>{One(PW{1, {std::move(first)}, nullptr, 'L'}), One(PW{2, {place}, nullptr, 'L', 'W', enclosure}),
+                            verb(3)};
+  };
+  // Pass A alone: the noun and enclosed noun rule of pass B would join these too.
+  const PhrasePasses passA{BuiltInPhrasePasses().a, {}, {}, {}, {}};
+  RunLayoutCases({
+                     {"A21 place and bracketed place", sentence(place, '('), "[w1] w2 | w3"},
+                     {"A21 a U-coded word and quoted place", sentence(Noun({{1, 'U'}}), '"'), "[w1] w2 | w3"},
+                     {"A21 the second place not enclosed", sentence(place, ' '), "w1 | w2 | w3"},
+                     {"A21 the first word neither place nor U-coded", sentence(Noun(), '('), "w1 | w2 | w3"},
+                 },
+                 &passA);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/rule_services.h"
+#include "engine/spanish_english/automata/pos_scoring_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 
@@ -226,6 +227,82 @@ TEST(PhrasePassB, GroupRulesJoinTheirWords) {
        {One(PW{1, {Noun({{65, '%'}}, 2, 2)}})}, "w1",
        [](CEngine* e) { EXPECT_NE(CanBeSingularAt(e, 0, 0), 0); }},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The coordination test is not built yet: the binary links only its weak
+// stand-in (always 0), so this double answers what the case asks, 0 by
+// default. Delete it when the real one lands, or the link clashes.
+bool gCoordinated = false;
+
+}  // namespace
+
+int16_t CanBeCoordinated(CEngine*, int16_t, int16_t) { return gCoordinated ? 1 : 0; }
+
+namespace {
+
+// A position of two words: the current and first head is the first, the
+// last head the second.
+Pos WithLastHead(PW current, PW last) { return Pos{{std::move(current), std::move(last)}, 0, 0, 1}; }
+
+TEST(PhrasePassB, TitleRulesOverLastHeadsAndClosingMarks) {
+  const auto verb = [](int32_t id) { return One(PW{id, {Coded('v', {})}}); };
+  const R name = Noun({{8, 'n'}});
+  const R title = Noun({{8, 'p'}});
+  // Pass B alone: the title-with-name rule of pass A takes these first.
+  const PhrasePasses passB{{}, BuiltInPhrasePasses().b, {}, {}, {}};
+  RunLayoutCases(
+      {
+          {"B9 the last head is a person-word title: the name joins",
+           {WithLastHead(PW{1, {Noun()}}, PW{2, {Noun({{8, 'p'}, {32, 'a'}})}}), One(PW{3, {name}}), verb(4)},
+           "[w1] w2 w3 | w4"},
+          {"B9 a last head of code 32 h is no person word",
+           {WithLastHead(PW{1, {Noun()}}, PW{2, {Noun({{8, 'p'}, {32, 'h'}})}}), One(PW{3, {name}}), verb(4)},
+           "[w1] w2 | w3 | w4"},
+      },
+      &passB);
+  RunFrame({
+      {"B12 title, comma, title whose last head is a name",
+       {One(PW{1, {title}}), Punct(2, ','), WithLastHead(PW{3, {title}}, PW{4, {name}}), verb(5)},
+       "[w1] w2 w3 w4 | w5",
+       [](CEngine* e) {
+         EXPECT_EQ(FirstHomonym(WordWithId(e, 1))->grammarCode[404], ',');
+         EXPECT_EQ(WordWithId(e, 3)->linkPos, 0);
+         EXPECT_EQ(WordWithId(e, 4)->linkPos, 0);
+       }},
+      {"B12 the second title's last head is no name",
+       {One(PW{1, {title}}), Punct(2, ','), WithLastHead(PW{3, {title}}, PW{4, {Noun({{8, 'l'}})}}), verb(5)},
+       "w1 | w2 | [w3] w4 | w5"},
+      {"B12 titles that do not agree",
+       {One(PW{1, {title}}), Punct(2, ','), WithLastHead(PW{3, {Noun({{8, 'p'}}, 1, 2)}}, PW{4, {name}}), verb(5)},
+       "w1 | w2 | [w3] w4 | w5"},
+      {"B16 the closing quote of the pair the word opened",
+       {One(PW{1, {Noun({{408, '"'}})}}), Punct(2, '"', {{2, ')'}}), verb(3)}, "[w1] w2 | w3"},
+      {"B16 a closing mark of another pair stays",
+       {One(PW{1, {Noun({{408, '"'}})}}), Punct(2, '\'', {{2, ')'}}), verb(3)}, "w1 | w2 | w3"},
+      {"B16 an opening mark stays",
+       {One(PW{1, {Noun({{408, '"'}})}}), Punct(2, '"', {{2, '('}}), verb(3)}, "w1 | w2 | w3"},
+  });
+}
+
+TEST(PhrasePassB, TwoCoordinatedMeasureNounsJoin) {
+  const R measure = Noun({{8, 'l'}});
+  const auto run = [](bool coordinated, std::vector<LayoutCase> cases) {
+    gCoordinated = coordinated;
+    RunFrame(cases);
+    gCoordinated = false;
+  };
+  run(true, {
+                {"B22 two measure nouns", {One(PW{1, {measure}}), One(PW{2, {measure}})}, "[w1] w2",
+                 [](CEngine* e) { EXPECT_EQ(WordWithId(e, 2)->linkPos, 0); }},
+                {"B22 not after a preposition",
+                 {Prep(3, 'e'), One(PW{1, {measure}}), One(PW{2, {measure}})}, "w3 | w1 | w2"},
+                {"B22 the second no measure noun", {One(PW{1, {measure}}), One(PW{2, {Noun()}})}, "w1 | w2"},
+            });
+  run(false, {{"B22 nouns that cannot be coordinated", {One(PW{1, {measure}}), One(PW{2, {measure}})}, "w1 | w2"}});
 }
 
 }  // namespace
