@@ -183,6 +183,7 @@ class CEngine {
   CliticSlot refusedClitic = {};
   GroupSlot refusedComplement = {};
   int16_t lookupDepth = 0;  // LookUpToken calls active on this engine
+  int16_t resolvingPos = 0;  // a clause-stage class resolution is running
 };
 
 // Creates an engine over `dictionary` (no reference is taken here). Null when

@@ -11,14 +11,15 @@ namespace {
 // The re-analyses build clause frames, and the clause synthesis settles the
 // opener it finds by calling back here: a nested call would settle a word on
 // half-built frames and could recurse without end, so it does nothing.
-thread_local bool g_resolving = false;
-
 class CResolvingGuard {
  public:
-  CResolvingGuard() { g_resolving = true; }
-  ~CResolvingGuard() { g_resolving = false; }
+  explicit CResolvingGuard(CEngine* e) : e_(e) { e_->resolvingPos = 1; }
+  ~CResolvingGuard() { e_->resolvingPos = 0; }
   CResolvingGuard(const CResolvingGuard&) = delete;
   CResolvingGuard& operator=(const CResolvingGuard&) = delete;
+
+ private:
+  CEngine* e_;
 };
 
 void Apply(CEngine* e, int16_t p, const PosAction& action) {
@@ -38,8 +39,9 @@ ClauseClassSums CollectClauseEvidence(CEngine* engine, int16_t p) {
 }
 
 void ResolvePosInClause(CEngine* engine, int16_t p) {
-  if (engine == nullptr || engine->sentence == nullptr || g_resolving || IsValidPosition(engine, p) == 0) return;
-  CResolvingGuard guard;
+  if (engine == nullptr || engine->sentence == nullptr || engine->resolvingPos != 0 || IsValidPosition(engine, p) == 0)
+    return;
+  CResolvingGuard guard(engine);
   const ClauseClassSums sums = CollectClauseEvidence(engine, p);
   Apply(engine, p, DecideClauseClass(sums));
   if (HasSingleClassAt(engine, p) != 0) ApplyResolvedWordRule(engine, p);
