@@ -74,23 +74,31 @@ struct P {
   char role = 0;
 };
 
-// Replaces the engine's sentence (the word list goes) with the positions.
-inline void BuildSentence(CEngine* e, const std::vector<P>& positions) {
+// Replaces the engine's sentence (the word list goes) with the positions,
+// whose alternatives `make` turns into words; a position names its
+// alternatives `alts` and its indexes `current`, `first` and `last`.
+template <class Position, class Make>
+void ReplaceSentence(CEngine* e, const std::vector<Position>& positions, Make make) {
   delete e->wordList;
   e->wordList = nullptr;
   delete e->sentence;
   e->sentence = new CSentence(nullptr);
-  for (const P& p : positions) {
-    CWord* first = MakeWord(p.alts.front());
+  for (const Position& p : positions) {
+    CWord* first = make(p.alts.front());
     CWordSlot* slot = new CWordSlot(*first, 0);
     delete first;
-    for (size_t a = 1; a < p.alts.size(); ++a) slot->InsertAt(slot->Count(), MakeWord(p.alts[a]));
+    for (size_t a = 1; a < p.alts.size(); ++a) slot->InsertAt(slot->Count(), make(p.alts[a]));
     slot->current = p.current;
     slot->second = p.first;
     slot->third = p.last;
-    slot->role = p.role;
     e->sentence->Append(slot);
   }
+}
+
+// Replaces the engine's sentence with the positions and their roles.
+inline void BuildSentence(CEngine* e, const std::vector<P>& positions) {
+  ReplaceSentence(e, positions, MakeWord);
+  for (size_t i = 0; i < positions.size(); ++i) e->sentence->GetAt(static_cast<int>(i))->role = positions[i].role;
 }
 
 // One-word positions with the ids given.

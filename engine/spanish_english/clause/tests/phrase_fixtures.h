@@ -70,20 +70,7 @@ inline CWord* MakeWord(const PW& w) {
 // Replaces the sentence; level 0 and the sentence clause span all of it and
 // the rest of the clause store is empty.
 inline void Build(CEngine* e, const std::vector<Pos>& positions) {
-  delete e->wordList;
-  e->wordList = nullptr;
-  delete e->sentence;
-  e->sentence = new CSentence(nullptr);
-  for (const Pos& p : positions) {
-    CWord* first = MakeWord(p.alts.front());
-    CWordSlot* slot = new CWordSlot(*first, 0);
-    delete first;
-    for (size_t a = 1; a < p.alts.size(); ++a) slot->InsertAt(slot->Count(), MakeWord(p.alts[a]));
-    slot->current = p.current;
-    slot->second = p.first;
-    slot->third = p.last;
-    e->sentence->Append(slot);
-  }
+  clause_fixtures::ReplaceSentence(e, positions, MakeWord);
   clause_fixtures::ClearStore(e);
   e->clauseStart[0] = e->sentenceClauseStart = 0;
   e->clauseEnd[0] = e->sentenceClauseEnd = static_cast<int16_t>(positions.size() - 1);
