@@ -67,12 +67,9 @@ int16_t KeepGovernmentMatchAt(CEngine* e, int16_t pos, PackedGovernment packed) 
 int16_t WordFindValencyListMatch(CEngine*, CWord* word, const ValencySlot& entry) {
   auto has = [&](CHomonym* h) { return HasListEntry(h, entry); };
   if (!AnyReading(word, has)) return 0;
-  int16_t deleted = 0;
-  while (!has(ReadingOf(word, 0))) {
-    word->homonyms.RemoveAt(0);
-    deleted = 1;
-  }
-  return deleted;
+  for (int i = ReadingCount(word) - 1; i >= 0; --i)
+    if (!has(ReadingOf(word, i))) word->homonyms.RemoveAt(i);
+  return 1;
 }
 int16_t FindValencyListMatchAt(CEngine* e, int16_t pos, const ValencySlot& entry) {
   return WordFindValencyListMatch(e, GetWordAt(e, pos), entry);
@@ -80,13 +77,13 @@ int16_t FindValencyListMatchAt(CEngine* e, int16_t pos, const ValencySlot& entry
 
 int16_t WordDropValencyListMatch(CEngine*, CWord* word, const ValencySlot& entry) {
   int16_t matching = CountReadings(word, [&](CHomonym* h) { return HasListEntry(h, entry); });
-  if (matching == 0 || matching >= ReadingCount(word)) return 1;
+  if (matching == 0 || matching >= ReadingCount(word)) return 0;
   for (int i = 0; i < ReadingCount(word); ++i)
     if (HasListEntry(ReadingOf(word, i), entry)) {
       word->homonyms.RemoveAt(i);
-      break;
+      return 1;
     }
-  return 1;
+  return 0;
 }
 int16_t DropValencyListMatchAt(CEngine* e, int16_t pos, const ValencySlot& entry) {
   return WordDropValencyListMatch(e, GetWordAt(e, pos), entry);

@@ -89,10 +89,12 @@ int16_t TokenDropFdMarked(CToken* token);
 // after it, value, feature letter) unless none or all have one; the count after.
 int16_t KeepGovernmentMatchAt(CEngine* engine, int16_t pos, PackedGovernment packed);
 int16_t WordKeepGovernmentMatch(CEngine* engine, CWord* word, PackedGovernment packed);
-// Deletes the leading readings without the valency-list entry; 1 when one went.
+// 1 when some reading has the valency-list entry; the readings without it go.
+// 0 and nothing changed when none has it.
 int16_t FindValencyListMatchAt(CEngine* engine, int16_t pos, const ValencySlot& entry);
 int16_t WordFindValencyListMatch(CEngine* engine, CWord* word, const ValencySlot& entry);
-// Deletes the first reading with the entry (drop rule); always 1.
+// Deletes the first reading with the entry when some but not all have it;
+// 1 only when a reading went.
 int16_t DropValencyListMatchAt(CEngine* engine, int16_t pos, const ValencySlot& entry);
 int16_t WordDropValencyListMatch(CEngine* engine, CWord* word, const ValencySlot& entry);
 // Keep by the valency frame: 0 when no reading matches loosely, else 1.

@@ -177,6 +177,9 @@ TEST_F(SeDictionaryWordFormTest, EntriesCarryTheLettersTheClauseRulesTest) {
       {"ustedes", 'm', 3, 'u'},    {"usted", 'm', 2, 't'},    {"ustedes", 'm', 2, 'l'},
       {"qu\x82", 'm', 3, 'Q'},     {"ser", 'v', 130, '2'},    {"lo", 't', 3, 'a'},
       {"lo", 't', 4, 'o'},         {"que", 'm', 3, 'q'},
+      // government entries: use (59) and kind (15) of the government search
+      {"beber", 'v', 15, 'a'},     {"visitar", 'v', 15, 'b'}, {"parecer", 'v', 15, 'm'},
+      {"parecer", 'v', 59, 'a'},   {"sentir", 'v', 59, 'c'},
   };
   for (const LetterCase& c : cases) {
     BuiltEntry entry;

@@ -223,14 +223,18 @@ TEST(HomonymFilters, ValencyListFilters) {
   CWord* w = Word({CodedReading('v'), WithList(CodedReading('a'), entry), CodedReading('n')});
   env.UseWordList({w});
   EXPECT_EQ(FindValencyListMatchAt(e, 1, entry), 1);
-  EXPECT_EQ(Classes(*w), "an");
-  EXPECT_EQ(FindValencyListMatchAt(e, 1, entry), 0);
+  EXPECT_EQ(Classes(*w), "a");
+  // The match is still there: answered again, nothing left to remove.
+  EXPECT_EQ(FindValencyListMatchAt(e, 1, entry), 1);
+  EXPECT_EQ(DropValencyListMatchAt(e, 1, entry), 0);
 
   CWord* d = Word({CodedReading('v'), WithList(CodedReading('a'), entry), WithList(CodedReading('n'), entry)});
   env.UseWordList({d});
   EXPECT_EQ(DropValencyListMatchAt(e, 1, entry), 1);
   EXPECT_EQ(Classes(*d), "vn");
   EXPECT_EQ(WordFindValencyListMatch(e, d, Entry('i', 8)), 0);
+  EXPECT_EQ(WordDropValencyListMatch(e, d, Entry('i', 8)), 0);
+  EXPECT_EQ(Classes(*d), "vn");
 }
 
 TEST(HomonymFilters, ValencyFrameFilterKeepsAReadingWhenNoneMatchesStrictly) {

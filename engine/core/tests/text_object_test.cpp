@@ -198,7 +198,9 @@ TEST_F(TextObjectTest, SlotTwentyOneWritesTargetSpansAndGivesTheSourceText) {
   for (const auto& s : target.spans) {
     EXPECT_EQ(target.text.substr(size_t(s->start), size_t(s->length)),
               source.text.substr(size_t(s->counterpartStart), size_t(s->counterpartLength)));
-    EXPECT_EQ(s->bag.properties.count(u"DICT_NUMBER"), 1u);
+    // "Hola mundo" is one run of unknown words: its span comes back split into
+    // word spans that carry UNKNOWN_WORD instead.
+    EXPECT_EQ(s->bag.properties.count(u"DICT_NUMBER") + s->bag.properties.count(u"UNKNOWN_WORD"), 1u);
   }
 }
 

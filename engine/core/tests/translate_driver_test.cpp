@@ -233,9 +233,9 @@ TEST_F(TranslateDriverTest, WithAnOutputSinkNothingReachesTheHostSink) {
   CRecordingOutputSink outputSink;
   TranslateText(engine_, "buenos dias", &sink_, &outputSink);
   EXPECT_TRUE(sink_.calls.empty());
-  // Both words are unknown: they are reported before the window's output.
-  EXPECT_EQ(outputSink.names, (std::vector<std::string>{"GetOptionFlags", "PutSourceWord", "PutSourceWord",
-                                                        "PutWordOffsets", "PutTranslation"}));
+  // Both words are unknown: joined into one, reported before the window's output.
+  EXPECT_EQ(outputSink.names,
+            (std::vector<std::string>{"GetOptionFlags", "PutSourceWord", "PutWordOffsets", "PutTranslation"}));
   EXPECT_EQ(outputSink.text_, "buenos dias");
   EXPECT_EQ(engine_->optionFlags, OPTION_TRANSLIT_UNKNOWN | OPTION_LONG_VARIANTS);
   engine_->outputSink = nullptr;

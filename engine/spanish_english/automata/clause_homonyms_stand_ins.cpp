@@ -11,4 +11,3 @@ ZELVO_STAND_IN void FindLevelGovernment(CEngine*, PrepositionalFrame* out, int16
   out->predicatePosition = -1;
 }
 
-ZELVO_STAND_IN void ApplyResolvedWordRule(CEngine*, int16_t) {}

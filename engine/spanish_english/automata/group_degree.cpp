@@ -160,8 +160,7 @@ namespace group_rules {
 
 bool IsPlainSingleAdverb(CEngine* e, int16_t p) {
   if (!IsAdverbAt(e, p) || !HasSingleClassAt(e, p)) return false;
-  const int16_t kind = Letter(e, p, 'd', 2);
-  return kind == 0 || std::strchr("efc0", kind) == nullptr;
+  return !IsGradableAdverbKind(Letter(e, p, 'd', 2));
 }
 
 void TakeOverSpan(CEngine* e, int16_t p, int16_t q) {

@@ -197,7 +197,7 @@ void MergeDegreeAdverb(CEngine* e, int16_t& p) {
   KeepDegreeReadings(e, p);
   Drop(e, p, "\x1E");
   const int16_t kind2 = Letter(e, p, 'd', 2), kind4 = Letter(e, p, 'd', 4);
-  if (IsAdverbAt(e, p) && (kind2 == 0 || std::strchr("efc0", kind2) == nullptr) &&
+  if (IsAdverbAt(e, p) && !IsGradableAdverbKind(kind2) &&
       (kind4 == 0 || std::strchr("xzwj", kind4) == nullptr)) {
     --p;
     Drop(e, p, "\xF7");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
@@ -31,6 +32,12 @@ inline void Drop(CEngine* e, int p, const char* marks, char cls = 0) {
   DropByShortCodeAt(e, static_cast<int16_t>(p), marks, cls);
 }
 inline void Keep(CEngine* e, int p, const char* marks) { KeepByShortCodeAt(e, static_cast<int16_t>(p), marks); }
+// An adverb's letter 2 that lets the degree rules grade it: 'e', 'f', 'c' or
+// '0'. The compiled dictionary leaves an unset letter blank, which stands for
+// '0' here (0 is no adverb reading at all).
+inline bool IsGradableAdverbKind(int16_t kind) {
+  return kind == ' ' || (kind != 0 && std::strchr("efc0", kind) != nullptr);
+}
 
 // Translation-code ranges of the inflection header.
 inline int16_t NounParadigmStart() { return g_flexHeader[15]; }

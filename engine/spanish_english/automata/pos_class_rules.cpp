@@ -39,7 +39,7 @@ constexpr ClassRuleSet kClassRuleSets[] = {
     {IsArticleAt, false, [](CEngine* e, int16_t& p) { TranslateThatDeterminer(e, p); }},
     {IsParticipleOnly, true, [](CEngine* e, int16_t& p) { TranslateOne(e, p); }},
     {IsAdverbAt, false, JoinCoordinatedAdverbs},
-    {IsSubordinatorAt, false, [](CEngine* e, int16_t& p) { TranslateAs(e, p); }},
+    {IsSubordinatorAt, false, TranslateAs},
     {IsVerbAt, false, TranslateAfter},
     {IsNullWordAt, false, TranslateNullWord},
     {IsNumeralAt, false, [](CEngine* e, int16_t& p) { TranslateNumeralQuantities(e, p); }},

@@ -6,18 +6,8 @@
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
-ZELVO_STAND_IN int16_t IsGovernedBy(CEngine*, int16_t, char, int16_t) { return 0; }
-ZELVO_STAND_IN void FindGovernment(CEngine*, ComplementSlot* out, int16_t, char, int16_t, int16_t) {
-  if (out != nullptr) std::memset(out, 0, sizeof *out);
-}
-ZELVO_STAND_IN void FindGoverningWord(CEngine*, ComplementSlot* out, int16_t, char, int16_t* governorPos) {
-  if (out != nullptr) std::memset(out, 0, sizeof *out);
-  if (governorPos != nullptr) *governorPos = -1;
-}
 ZELVO_STAND_IN void FindClauseGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t) {
   if (out != nullptr) std::memset(out, 0, sizeof *out);
 }
 ZELVO_STAND_IN int16_t HasComplementAfter(CEngine*, int16_t, char) { return 0; }
-
-ZELVO_STAND_IN int16_t CanBeCoordinated(CEngine*, int16_t, int16_t) { return 0; }
 

@@ -39,9 +39,11 @@ void TranslateYourApproximately(CEngine* engine, int16_t pos);
 void TranslateAnotherThose(CEngine* engine, int16_t pos);
 void TranslateThatDeterminer(CEngine* engine, int16_t pos);
 // 1 when the participle became an adjective reading.
-int16_t TranslateOne(CEngine* engine, int16_t pos);
+int16_t TranslateOne(CEngine* engine, int16_t& pos);
 void JoinCoordinatedAdverbs(CEngine* engine, int16_t& pos);
-void TranslateAs(CEngine* engine, int16_t pos);
+void TranslateAs(CEngine* engine, int16_t& pos);
 void TranslateAfter(CEngine* engine, int16_t& pos);
 void TranslateNullWord(CEngine* engine, int16_t& pos);
 void TranslateNumeralQuantities(CEngine* engine, int16_t pos);
+// Called before the first part-of-speech pass; does nothing.
+void DisambiguationHookNoOp(CEngine* engine);

@@ -7,6 +7,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
+#include "engine/spanish_english/automata/pos_services.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void SplitMultiWordTranslations(CEngine* e) {
 
 void ResolvePosFirstPass(CEngine* e) {
   if (e == nullptr) return;
+  DisambiguationHookNoOp(e);
   e->mixedClassesLeft = 0;
   e->classRulesLocked = 0;
   if (e->wordList == nullptr) return;

@@ -29,6 +29,9 @@ void RunPhraseRules(CEngine* engine);
 // Works on entry subClauseCur and moves subClauseCur to the previous entry.
 void AnalyzeSubClause(CEngine* engine);
 void AnalyzeClauseStructure(CEngine* engine);
+// Folds the coordinated and compared words of level k into single positions
+// (the phrase-structure rules run first); repeats while the level shrinks.
+// Defined in coordination_frame.cpp; a level outside 0..4 changes nothing.
 void TranslateCoordination(CEngine* engine, int16_t k);
 // Analyses level k and, in mode 0, writes its English.
 void SynthesizeClause(CEngine* engine, int16_t k, char mode);

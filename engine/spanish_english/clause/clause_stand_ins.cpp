@@ -10,20 +10,16 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
-// Replaced when its owner lands.
-ZELVO_STAND_IN void TranslateFixedExpressions(CEngine*) {}
-// Replaced when its owner lands.
-ZELVO_STAND_IN void TranslateTimeAdverbials(CEngine*) {}
-// Replaced when its owner lands: only the step to the previous entry.
-ZELVO_STAND_IN void AnalyzeSubClause(CEngine* e) { --e->subClauseCur; }
-// Replaced when its owner lands.
-ZELVO_STAND_IN void AnalyzeClauseStructure(CEngine*) {}
-// Replaced when its owner lands.
-ZELVO_STAND_IN void TranslateCoordination(CEngine*, int16_t) {}
+// Replaced when its owner in the valency rules lands: only a word outside
+// the level counts as bound.
+ZELVO_STAND_IN int16_t IsBoundArgument(CEngine* e, int16_t p, int16_t k) {
+  return IsWordInClause(e, p, k) != 0 ? 0 : 1;
+}
 
 // Replaced when its owner lands: no governing verb is found.
 ZELVO_STAND_IN int16_t FindNominalBefore(CEngine*, int16_t) { return -1; }

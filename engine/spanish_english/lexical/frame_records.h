@@ -116,18 +116,20 @@ struct VerbPattern {
   char patternKind;  // 0 none, 1 present, 'I', 'T', 'H'
   char compareMark;  // '0', 1, '<', 0xE9, '>'; non-zero entries move to the front
   uint8_t defaultMark;  // 2 when compareMark is '0'
-  char reserved0;
+  char complementSubCode;  // the synthesis sets these (not decoded)
   char markC;         // '0' or '<'
   char prepLetter;    // 'd' or 'c'
   char objectMark;    // '0', 't' or '<'
   char objectLetter;  // '*', 'o', 'c', 'd'
   char connectorLetter;  // '0', 0xE9, 't'
-  char reserved1;
+  uint8_t complementFlags;
   int32_t formMask;  // 512 or 1024
-  int32_t reserved2;
+  int32_t inUse;     // non-zero once the synthesis chose the pattern
   int32_t flagR;
   uint8_t slotMark;  // 2 or 4 (with flagR or flagS), or a blank
-  char reserved3[3];
+  char withoutObject;  // the pattern applies only to a clause without an object
+  char dropClitic;     // the English construction drops the clitic
+  char openerMark;     // '@': the complement is a clause opened by "if"
   int32_t flagP;
   int32_t flagS;
   int32_t flagN;

@@ -6,8 +6,8 @@
 // Positions follow the engine's rule (words.h): 1-based CWordList indexes in
 // the lexical stage, 0-based CSentence positions afterwards. Engine text, code
 // page 850. Nothing is reported; a refused expression leaves the words as they
-// were, apart from the texts lowered while the phrase window was filled, and
-// wordCount is the same after every attempt.
+// were (the window holds lowered copies of their texts), and wordCount is the
+// same after every attempt.
 #pragma once
 
 #include <cstdint>

@@ -60,5 +60,11 @@ void TakeSection(CEngine* e, CWord* target, int r, CHomonym* source, int from, i
                  int16_t* savedForm, bool anchor);
 // The three default valency entries of sub-kind '4' (when the first is empty).
 void SetDefaultValency(CHomonym* reading);
+// The first share of pass 0: the word keeps its first reading, whose range is
+// cut to one translation.
+void PrepareShare(CWord* word);
+// The preparation both merges share: the 0xD0 cut on every reading of the
+// expression word, then whether its sub-kind and first reading can be merged.
+bool FitsMerge(CWord* expression, char kind, char subKind);
 
 }  // namespace multiword

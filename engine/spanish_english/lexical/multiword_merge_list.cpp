@@ -74,12 +74,7 @@ struct CListMerge {
 
 bool Prepare(CListMerge& m) {
   m.GatherRows(true);
-  for (int r = 0; m.W(m.P) != nullptr && r < m.W(m.P)->homonyms.Count(); ++r)
-    CutDroppedTranslations(m.W(m.P)->homonyms.GetAt(r));
-  if (m.subKind == '6' || (m.subKind == '5' && m.kind != '5') ||
-      (m.subKind == '3' && m.kind != '3' && m.kind != '5'))
-    return false;
-  return m.subKind == '1' || (m.First(m.P) != nullptr && PhraseShapeFits(*m.First(m.P), m.subKind));
+  return multiword::FitsMerge(m.W(m.P), m.kind, m.subKind);
 }
 
 // Item 4: the start word takes the expression's grammar code.

@@ -55,6 +55,20 @@ void TakeSection(CEngine*, CWord* target, int r, CHomonym* source, int from, int
   }
 }
 
+void PrepareShare(CWord* w) {
+  if (w == nullptr || w->homonyms.Count() == 0) return;
+  while (w->homonyms.Count() > 1) w->homonyms.RemoveAt(w->homonyms.Count() - 1);
+  CutRange(w->homonyms.GetAt(0));
+}
+
+bool FitsMerge(CWord* expression, char kind, char subKind) {
+  if (expression == nullptr || expression->homonyms.Count() == 0) return false;
+  for (int r = 0; r < expression->homonyms.Count(); ++r) CutDroppedTranslations(expression->homonyms.GetAt(r));
+  if (subKind == '6' || (subKind == '5' && kind != '5') || (subKind == '3' && kind != '3' && kind != '5'))
+    return false;
+  return subKind == '1' || PhraseShapeFits(*expression->homonyms.GetAt(0), subKind);
+}
+
 void SetDefaultValency(CHomonym* h) {
   if (h == nullptr) return;
   if (h->valencyList == nullptr) {

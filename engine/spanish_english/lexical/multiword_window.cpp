@@ -59,10 +59,13 @@ struct CWindowFill {
   }
 };
 
-// Lowers a word text in place; its length.
-int LowerWordText(CEngine* e, CWord* word) {
+// The word's text lowered into `out` (the word keeps its own text: the host
+// is told of unknown words as written); its length.
+int LowerWordText(CEngine* e, const CWord* word, char (&out)[sizeof(CWord::text)]) {
   int n = 0;
-  for (char* c = word->text; *c != '\0'; ++c, ++n) *c = ToLowerCp850(e, *c);
+  for (const char* c = word->text; *c != '\0' && n + 1 < static_cast<int>(sizeof out); ++c, ++n)
+    out[n] = ToLowerCp850(e, *c);
+  out[n] = '\0';
   return n;
 }
 
@@ -93,10 +96,10 @@ int16_t CollectPhraseFromWords(CEngine* e, int16_t w) {
   CWindowFill fill(e);
   if (!fill.Start(HeadOf(e->wordList->Get(w)))) return 0;
   for (int q = w + 1; q <= e->wordList->Count() && !fill.Full(); ++q) {
-    CWord* word = e->wordList->Get(q);
-    const int length = LowerWordText(e, word);
+    char lowered[sizeof(CWord::text)];
+    const int length = LowerWordText(e, e->wordList->Get(q), lowered);
     if (length > kSlotTextMax) return 0;
-    if (!fill.Add(word->text)) break;
+    if (!fill.Add(lowered)) break;
   }
   return fill.LookUp(w, -1, true);
 }
@@ -104,8 +107,9 @@ int16_t CollectPhraseFromWords(CEngine* e, int16_t w) {
 int16_t CollectParticiplePhrase(CEngine* e, int16_t p, int16_t j, CWord* x) {
   CWindowFill fill(e);
   if (x == nullptr || !fill.Start(HeadOf(AlternativeAt(e, p, j)))) return 0;
-  const int length = LowerWordText(e, x);
-  if (length == 0 || length > kSlotTextMax || !fill.Add(x->text)) return 0;
+  char lowered[sizeof(CWord::text)];
+  const int length = LowerWordText(e, x, lowered);
+  if (length == 0 || length > kSlotTextMax || !fill.Add(lowered)) return 0;
   return fill.LookUp(p, j, false);
 }
 
@@ -114,15 +118,17 @@ int16_t CollectPhraseFromSlots(CEngine* e, int16_t p, int16_t j) {
   CWordSlot* start = SlotAt(e, p);
   if (start == nullptr || !fill.Start(HeadOf(AlternativeAt(e, p, j)))) return 0;
   for (int i = j + 1; i < start->Count(); ++i) {
-    const int length = LowerWordText(e, start->GetAt(i));
+    char lowered[sizeof(CWord::text)];
+    const int length = LowerWordText(e, start->GetAt(i), lowered);
     if (length == 0 || length > kSlotTextMax) return 0;
-    if (!fill.Add(start->GetAt(i)->text)) return fill.LookUp(p, j, true);
+    if (!fill.Add(lowered)) return fill.LookUp(p, j, true);
   }
   for (int q = p + 1; q <= e->sentenceClauseEnd && SlotAt(e, static_cast<int16_t>(q)) != nullptr; ++q) {
     CWordSlot* slot = SlotAt(e, static_cast<int16_t>(q));
     for (int i = 0; i < slot->Count() && !fill.Full(); ++i) {
-      if (LowerWordText(e, slot->GetAt(i)) > kSlotTextMax) return 0;
-      if (!fill.Add(slot->GetAt(i)->text)) return fill.LookUp(p, j, true);
+      char lowered[sizeof(CWord::text)];
+      if (LowerWordText(e, slot->GetAt(i), lowered) > kSlotTextMax) return 0;
+      if (!fill.Add(lowered)) return fill.LookUp(p, j, true);
     }
     if (fill.Full()) break;
   }

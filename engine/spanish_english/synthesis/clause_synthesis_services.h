@@ -12,19 +12,15 @@
 // TestFreeNominal, IsPronounComplement, IsNominalAt and TestNominalSubjectFit.
 #include "engine/spanish_english/valency/nominal_tests.h"
 #include "engine/spanish_english/valency/subject_fit.h"
+#include "engine/spanish_english/transfer/predicate_arguments.h"
 
 class CEngine;
 
 // --- Clitics, slots and subjects (transfer rules) --------------------------------------
-void DetectReflexiveClitic(CEngine* engine, int16_t k, int16_t variant);
-void DetectDirectObjectClitic(CEngine* engine, int16_t k, int16_t variant);
-void DetectIndirectObjectClitic(CEngine* engine, int16_t k, int16_t variant);
-void ScanWordsAfterPredicate(CEngine* engine, int16_t k);
+// The detectors, ScanWordsAfterPredicate and MatchPredicateSubject: predicate_arguments.h.
 void BindAccusativeCliticFrames(CEngine* engine, int16_t k);
 void ApplyOpenerGovernment(CEngine* engine, int16_t k);
 void TranslateLetConstructions(CEngine* engine, int16_t k, char mode);
-// Fills the subject slots of level k; answers out.
-PackedGovernment* MatchPredicateSubject(CEngine* engine, PackedGovernment* out, int16_t k, int16_t flags);
 void FillObjectSlots(CEngine* engine, int16_t k, char mode);
 void TranslateOfArguments(CEngine* engine, int16_t k);
 void PromoteGroupToSubject(CEngine* engine, int16_t k, char mode);
@@ -72,3 +68,12 @@ void ApplySubjectCandidateRules(CEngine* engine, int16_t k, char mode);
 void ChooseDummySubject(CEngine* engine, int16_t k, char mode);
 void TranslateImpersonalSubject(CEngine* engine, int16_t k, char mode);
 void SynthesizeQuestionForm(CEngine* engine, int16_t k);
+
+// --- Services of the clause-frame passes (valency and transfer rules) ---------------------
+// 1 when the noun at w is used adverbially in level k.
+int16_t TestAdverbialWord(CEngine* engine, int16_t w, int16_t k);
+// The first two object slots holding one word for both verbs of a group:
+// the slots of one variant are cleared; answers 0.
+int16_t ResolveSharedGroupObject(CEngine* engine, int16_t k, char mode);
+// A '<' pattern's compared noun becomes the level's candidate.
+void ResolveComparisonPattern(CEngine* engine, int16_t k);

@@ -6,16 +6,7 @@
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
-ZELVO_STAND_IN void DetectReflexiveClitic(CEngine*, int16_t, int16_t) {}
-ZELVO_STAND_IN void DetectDirectObjectClitic(CEngine*, int16_t, int16_t) {}
-ZELVO_STAND_IN void DetectIndirectObjectClitic(CEngine*, int16_t, int16_t) {}
-ZELVO_STAND_IN void ScanWordsAfterPredicate(CEngine*, int16_t) {}
-ZELVO_STAND_IN void BindAccusativeCliticFrames(CEngine*, int16_t) {}
-ZELVO_STAND_IN void ApplyOpenerGovernment(CEngine*, int16_t) {}
 ZELVO_STAND_IN void TranslateLetConstructions(CEngine*, int16_t, char) {}
-ZELVO_STAND_IN PackedGovernment* MatchPredicateSubject(CEngine*, PackedGovernment* out, int16_t, int16_t) {
-  return out;
-}
 ZELVO_STAND_IN void TranslateOfArguments(CEngine*, int16_t) {}
 ZELVO_STAND_IN void PromoteGroupToSubject(CEngine*, int16_t, char) {}
 ZELVO_STAND_IN void SearchCandidateSubject(CEngine*, int16_t, char) {}
@@ -27,29 +18,15 @@ ZELVO_STAND_IN void TranslateExcept(CEngine*, int16_t) {}
 ZELVO_STAND_IN void RemoveDoubledPronouns(CEngine*, int16_t) {}
 ZELVO_STAND_IN void TranslatePronominalPassive(CEngine*, int16_t) {}
 
-ZELVO_STAND_IN void NormalizeClauseWords(CEngine*, int16_t) {}
-ZELVO_STAND_IN void ResolveClauseWordClasses(CEngine*, int16_t, char) {}
 ZELVO_STAND_IN void ApplyComplementShortCodes(CEngine*, int16_t) {}
 ZELVO_STAND_IN void DistinguishSubjectObjectPronouns(CEngine*, int16_t) {}
 ZELVO_STAND_IN int16_t* SynthesisHookNoOp(int16_t* values, int16_t) { return values; }
 ZELVO_STAND_IN void TranslateInfinitiveClauseOpener(CEngine*, int16_t) {}
 ZELVO_STAND_IN void SplitPredicateWord(CEngine*, int16_t) {}
-ZELVO_STAND_IN void TransferClause(CEngine*, int16_t, char, int16_t) {}
-ZELVO_STAND_IN ValencySlot* GetGovernmentInLevel(CEngine*, ValencySlot* out, int16_t, char, int16_t) {
-  *out = ValencySlot{};
-  out->argumentPos = -1;
-  out->predicatePos = -1;
-  out->predicateAlt = -1;
-  return out;
-}
 
 ZELVO_STAND_IN int16_t TranslateCleftSentence(CEngine*, int16_t) { return 0; }
 
-ZELVO_STAND_IN void RebuildCliticSlots(CEngine*, int16_t) {}
-ZELVO_STAND_IN int16_t PlaceClauseArguments(CEngine*, int16_t, char) { return 0; }
-ZELVO_STAND_IN int16_t TestVerbFrameConstruction(CEngine*, int16_t, char) { return 0; }
-ZELVO_STAND_IN void RearrangeSubjectAndClitics(CEngine*, int16_t, char) {}
-ZELVO_STAND_IN void ApplySubjectCandidateRules(CEngine*, int16_t, char) {}
-ZELVO_STAND_IN void ChooseDummySubject(CEngine*, int16_t, char) {}
-ZELVO_STAND_IN void TranslateImpersonalSubject(CEngine*, int16_t, char) {}
-ZELVO_STAND_IN void SynthesizeQuestionForm(CEngine*, int16_t) {}
+// Services of the clause-frame passes: "not adverbial", nothing resolved.
+ZELVO_STAND_IN int16_t TestAdverbialWord(CEngine*, int16_t, int16_t) { return 0; }
+ZELVO_STAND_IN int16_t ResolveSharedGroupObject(CEngine*, int16_t, char) { return 0; }
+ZELVO_STAND_IN void ResolveComparisonPattern(CEngine*, int16_t) {}

@@ -23,6 +23,8 @@ TEST_F(DegreeTranslateTest, DegreeConstructionsGetTheirEnglishForm) {
       {"m\xA0s interesante", "more interesting"},
       {"lo m\xA0s r\xA0pido posible", "as fast as possible"},
       {"muy pronto", "very soon"},
+      {"m\xA0s pronto", "sooner"},  // an adverb without letter 2 can be graded
+      {"Lleg\xA2 m\xA0s tarde.", "Arrived later."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }

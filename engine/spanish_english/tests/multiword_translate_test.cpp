@@ -25,7 +25,11 @@ TEST_F(MultiwordTranslateTest, ExpressionComesOutAsItsEnglish) {
       {"Estoy muy listo.", "am very ready."},
       {"Estaba listo.", "was ready."},
       {"Estoy harto.", "am fed up."},     // folded into one word
-      {"Estoy muy harto.", "am very full."},  // no gap rule: refused
+      {"Estoy muy harto.", "am fed up very much."},  // the sentence stage folds it, "muy" as "very much"
+      // clause-stage expressions: the English is shared out to the members
+      {"Damos un paseo.", "take a walk."},              // kind 3, "dar" alone is "give"
+      {"Llev\xA2 a cabo el plan.", "carried out the plan."},  // kind 2, "cabo" deleted
+      {"Tiene en cuenta el precio.", "takes into account"},  // kind 5, one share each
   };
   for (const Case& c : cases) {
     std::string english = Translate(c.source);

@@ -22,8 +22,8 @@ TEST_F(PhraseRulesTranslateTest, FixedShapesAndRangesComeOutInEnglish) {
     const char* english;  // must appear in the translation
   };
   const Case cases[] = {
-      {"Desde los 5 metros hasta los 10 metros.", "From the 5 metre to the 10 metre"},
-      {"De los 5 metros a los 10 metros.", "From the 5 metre to the 10 metre"},
+      {"Desde los 5 metros hasta los 10 metros.", "From 5 metres to 10 metres"},
+      {"De los 5 metros a los 10 metros.", "From 5 metres to 10 metres"},
       {"\xA8Por qu\x82?", "Why?"},
       {"Come tanto como ella.", "as much as"},
   };

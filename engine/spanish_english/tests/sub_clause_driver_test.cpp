@@ -52,14 +52,13 @@ TEST_F(SubClauseDriverTest, records_each_sub_clause_with_its_subject) {
     std::vector<std::string> subClauses;
   };
   const Case cases[] = {
-      // A relative clause: until the clause-structure pass frames it, the
-      // sub-clauses follow the verbs, and the noun before the second verb is
-      // taken as its subject.
+      // A relative clause: the clause-structure pass synthesises it on its
+      // own (its state still undecided) and leaves it inside its host.
       {"El perro que come pan duerme",
-       {"[perro que come] verb come, subject perro", "[pan duerme] verb duerme, subject pan"}},
-      // A complement clause after a verb of saying.
-      {"Juan dice que el perro come pan",
-       {"[Juan dice] verb dice, subject Juan", "[que el perro come pan] verb come, subject perro"}},
+       {"[que come pan] verb come, subject pan", "[perro que come pan duerme] verb duerme, subject perro"}},
+      // A complement clause after a verb of saying: attached with its own
+      // state, it stays inside the host clause.
+      {"Juan dice que el perro come pan", {"[Juan dice que el perro come pan] verb dice, subject Juan"}},
       // Subjects after their verbs.
       {"Duerme el perro", {"[duerme perro] verb duerme, subject perro"}},
       {"Come pan el perro", {"[come pan perro] verb come, subject perro"}},

@@ -60,14 +60,14 @@ struct Case {
 };
 
 // The acceptance cases. English forms are requested only where the lexical
-// phase settles them (participles after a modal, -ing after "stop from"); the
-// others follow after it. "@" is the sentence end; "ha" is "have" (base + 30),
+// phase settles them (participles, -ing after "stop from"); the others follow
+// after it. "@" is the sentence end; "ha" is "have" (base + 30),
 // an empty text with 70 "be", 17 "can", 93 an invariable modal.
 
 constexpr Case kCases[] = {
-    {"he comido", "ha/30/1 + /53/1 | @"},
-    {"no he comido", "-ha/30/1 + /53/1 | @"},
-    {"ha sido construido", "ha/30/1 /70/1 + /62/1 | @"},
+    {"he comido", "ha/30/1 + /53/7 | @"},
+    {"no he comido", "-ha/30/1 + /53/7 | @"},
+    {"ha sido construido", "ha/30/1 /70/1 + /62/7 | @"},
     {"est\xA0 lloviendo", "/70/1 + rain/1/1 | @"},
     {"debe de haber llegado", "must/93/1 ha/30/1 + arriv/2/7 | @"},
     {"debo ir", "must/93/1 + /21/1 | @"},
@@ -75,13 +75,14 @@ constexpr Case kCases[] = {
     {"hay que ir", "ha/30/1 + /21/1 | @"},
     {"acabo de llegar", "ha/30/1 + just arriv/2/7 | @"},
     {"no puedo dejar de pensar", "-c/17/1 + stop myself from /27/8 | @"},
-    {"lo he visto", "it | ha/30/1 + /23/1 | @"},
-    {"no lo he visto", "it | -ha/30/1 + /23/1 | @"},
-    {"est\xA0 cerrado", "/70/1 + clos/2/1 | @"},
-    {"es construido", "/70/1 + /62/1 | @"},
+    {"lo he visto", "it | ha/30/1 + /23/7 | @"},
+    {"no lo he visto", "it | -ha/30/1 + /23/7 | @"},
+    // "estar" governs the participle, which keeps its adjective reading: a state
+    {"est\xA0 cerrado", "/70/1 | closed | @"},
+    {"es construido", "/70/1 + /62/7 | @"},
     {"puede haber llegado", "could ha/30/1 + arriv/2/7 | @"},
     {"he tenido que ir", "ha/30/1 ha/30/7 + /21/1 | @"},
-    {"ha ya comido", "ha/30/1 + /53/1 | already | @"},
+    {"ha ya comido", "ha/30/1 + /53/7 | already | @"},
     {"va creciendo", "/70/1 + /88/1 | @"},
     {"lleva esperando", "ha/30/1 /70/7 + wait/1/1 | @"},
 };

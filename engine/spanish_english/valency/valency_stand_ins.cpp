@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
+#include "engine/spanish_english/synthesis/english_prepositions.h"
 #include "engine/spanish_english/valency/english_preposition.h"
 #include "engine/spanish_english/valency/valency_services.h"
 
@@ -13,26 +14,8 @@
 
 namespace {
 
-struct PrepositionWord {
-  char code;
-  const char* english;
-};
-constexpr PrepositionWord kEnglishPrepositions[] = {
-    {'1', "after"},   {'2', "under"},     {'3', "between"},  {'4', "up to"},  {'5', "along"},
-    {'6', "round"},   {'7', "before"},    {'8', "without"},  {'9', "through"}, {'b', "among"},
-    {'d', "on"},      {'h', "about"},     {'i', "according"}, {'j', "upon"},  {'l', "like"},
-    {'q', "towards"}, {'t', "of"},        {'w', "at"},       {'z', "over"},   {'\xA1', "by"},
-    {'\xA3', "than"}, {'\xA6', "from"},   {'\xAB', "with"},  {'\xAF', "for"}, {'\xE4', "per"},
-    {'\xE6', "as"},   {'\xE9', "to"},     {'\xED', "into"},  {'\xEE', "against"}, {'\xEF', "in"},
-    {'*', ""},        {'0', ""},          {'\xEB', ""},
-};
-static_assert(std::size(kEnglishPrepositions) == 33);
-
-const char* EnglishPrepositionOf(char code) {
-  for (const PrepositionWord& p : kEnglishPrepositions)
-    if (p.code == code) return p.english;
-  return nullptr;
-}
+// The one class-letter table of the English synthesis.
+const char* EnglishPrepositionOf(char code) { return EnglishPrepositionText(code); }
 
 // The reading that carries the word's English preposition.
 CHomonym* PrepositionReading(CWord* w) {

@@ -41,11 +41,11 @@ TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
       {"la reina misma", "reina:the queen herself|.:"},
       {"m\xA0s de diez libros", "libros:more than 10 book|.:"},  // the de is silent
       {"el libro de papel", "libro:the book|de:of|papel:paper|.:"},
-      // A participle that fits the group's gender and number joins it (its
-      // English form comes later: the stem stands here).
-      {"las casas pintadas", "casas:the house paint|.:"},
-      {"el libro escrito por Juan", "libro:the book write|por:by|Juan:Juan|.:"},
-      {"la casa pintado", "casa:the house|pintado:paint|.:"},
+      // A participle that fits the group's gender and number joins it; the
+      // participle rule asks for its English participle.
+      {"las casas pintadas", "casas:the house painted|.:"},
+      {"el libro escrito por Juan", "libro:the book written|por:by|Juan:Juan|.:"},
+      {"la casa pintado", "casa:the house|pintado:painted|.:"},
   };
   for (const auto& c : cases) EXPECT_EQ(Slots(c.spanish), c.slots) << c.spanish;
 }

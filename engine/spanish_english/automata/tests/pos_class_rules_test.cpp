@@ -22,12 +22,12 @@ void TranslateSuchAsLike(CEngine*, int16_t&) { Ran('a'); }
 void TranslateYourApproximately(CEngine*, int16_t) { Ran('s'); }
 void TranslateAnotherThose(CEngine*, int16_t) { Ran('m'); }
 void TranslateThatDeterminer(CEngine*, int16_t) { Ran('t'); }
-int16_t TranslateOne(CEngine*, int16_t) {
+int16_t TranslateOne(CEngine*, int16_t&) {
   Ran('e');
   return 0;
 }
 void JoinCoordinatedAdverbs(CEngine*, int16_t&) { Ran('d'); }
-void TranslateAs(CEngine*, int16_t) { Ran('j'); }
+void TranslateAs(CEngine*, int16_t&) { Ran('j'); }
 void TranslateAfter(CEngine*, int16_t&) { Ran('v'); }
 void TranslateNullWord(CEngine*, int16_t&) { Ran('0'); }
 void TranslateNumeralQuantities(CEngine*, int16_t) { Ran('h'); }

@@ -47,6 +47,10 @@ int ScoreAgainstPronoun(CEngine*, int16_t p) { return Against(p, 'm'); }
 int ScoreForConjunction(CEngine*, int16_t p) { return For(p, 'c'); }
 int ScoreAgainstConjunction(CEngine*, int16_t p) { return Against(p, 'c'); }
 void TranslateLocalAdjective(CEngine*, int16_t&) { ++g_nounRuleRuns; }
+// The article and determiner rules stay out of the passes under test.
+void TranslateThatDeterminer(CEngine*, int16_t) {}
+void TranslateNumeralQuantities(CEngine*, int16_t) {}
+void TranslateYourApproximately(CEngine*, int16_t) {}
 
 namespace {
 

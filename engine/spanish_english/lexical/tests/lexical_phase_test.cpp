@@ -110,7 +110,7 @@ TEST_F(LexicalPhaseTest, ClearsTheQuoteCountersAndTheTokenizerFlag) {
 TEST_F(LexicalPhaseTest, ReportsOnlyUnknownWordsOfLettersToTheHost) {
   CRecordingSink sink;
   e()->sink = &sink;
-  Run("perro casa x zorro .");
+  Run("perro casa x casa zorro .");  // unknown words side by side would be joined
   EXPECT_EQ(sink.sourceWords, (std::vector<std::string>{"perro", "zorro"}));
   EXPECT_EQ(e()->reportedWord, nullptr);
 }

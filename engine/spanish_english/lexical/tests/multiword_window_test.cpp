@@ -56,18 +56,18 @@ class PhraseWindowTest : public ::testing::Test {
 
 TEST_F(PhraseWindowTest, FillsFromTheFollowingWordsLoweringThem) {
   EXPECT_EQ(Window("estar", 2, "LISTO"), "estar|listo|listo");
-  EXPECT_STREQ(e_->wordList->Get(2)->text, "listo");
+  EXPECT_STREQ(e_->wordList->Get(2)->text, "LISTO");  // the words keep their texts
 }
 
 TEST_F(PhraseWindowTest, LimitsOfTheWindow) {
   EXPECT_EQ(Slots(Window("estar", 150, "a")), 100);  // at most 100 slots
   TearDown();
   SetUp();
-  // 6 + 41 * 5 = 211 characters; a sixth text of 40 would pass 250. It is
-  // not added but lowered all the same.
+  // 6 + 41 * 5 = 211 characters; a sixth text of 40 would pass 250: it is
+  // not added, and keeps its text.
   const std::string forty(40, 'B');
   EXPECT_EQ(Slots(Window("estar", 8, forty)), 1 + 5);
-  EXPECT_EQ(std::string(e_->wordList->Get(7)->text), std::string(40, 'b'));
+  EXPECT_EQ(std::string(e_->wordList->Get(7)->text), forty);
 }
 
 TEST_F(PhraseWindowTest, HeadwordsAndTextsThatDoNotFitAreNeverTried) {

@@ -82,9 +82,6 @@ STAND_IN int16_t PredicateHasTypeK(CEngine* e, int16_t level) {
 // stand-in, replaced when its owner lands: no English plural is known.
 STAND_IN int16_t HasEnglishPluralAt(CEngine*, int16_t) { return 0; }
 
-// stand-ins, replaced when their owners land: the rules change nothing.
-STAND_IN void TranslateReflexiveClitic(CEngine*, int16_t, char) {}
-
 // stand-ins, replaced when their owner lands: the negative-word test as its
 // owner states it. The adjective tests read `adjectives` (alternative 0 of the
 // slot in the by-position form), the others `word`.

@@ -177,7 +177,7 @@ TEST(ChooseEnglishPreposition, every_code_gives_its_word_and_not_comes_first_for
   const Case cases[] = {
       {'1', "after"},   {'2', "under"},  {'3', "between"},  {'4', "up to"},  {'5', "along"},   {'6', "round"},
       {'7', "before"},  {'8', "without"}, {'9', "through"}, {'b', "among"},  {'d', "on"},      {'h', "about"},
-      {'i', "according"}, {'j', "upon"}, {'l', "like"},     {'q', "towards"}, {'t', "of"},     {'w', "at"},
+      {'i', "according to"}, {'j', "upon"}, {'l', "like"},     {'q', "towards"}, {'t', "of"},     {'w', "at"},
       {'z', "over"},    {'\xA1', "by"},  {'\xA3', "than"},  {'\xA6', "from"}, {'\xAB', "with"}, {'\xAF', "for"},
       {'\xE4', "per"},  {'\xE6', "as"},  {'\xE9', "to"},    {'\xED', "into"}, {'\xEE', "against"}, {'\xEF', "in"},
       {'*', ""},        {'0', ""},       {'\xEB', ""},      {'Y', "de"},

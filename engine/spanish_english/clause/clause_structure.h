@@ -1,0 +1,51 @@
+// The clause structure pass and the sub-clause analysis: which sub-clauses of
+// the current clause are embedded in the one before them (relative and
+// complement clauses, clauses between dashes or brackets, coordinated
+// continuations, governed infinitives and gerunds), and their folding into
+// one sentence position whose alternatives stand in English output order.
+//
+// AnalyzeSubClause and AnalyzeClauseStructure are declared in
+// clause_passes.h (the clause driver calls them). Positions are sentence
+// positions, -1 none; levels 0 (the host) and 1 (the embedded sub-clause) of
+// the clause store are used. Nothing is reported: a sub-clause that no rule
+// attaches stays in the table for the driver.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/features.h"
+
+class CEngine;
+
+// The sub-clause set off by dashes or brackets: the position where it starts
+// (writing an entry index through entry where the rule names one), or -1 when
+// there is nothing to start (entry may still have been written).
+int16_t FindInsertedClause(CEngine* engine, int16_t* entry);
+// 1 when the words at a and b can be the same kind of word; with exactly one
+// common part of speech both keep only readings of it.
+int16_t ClassesAgree(CEngine* engine, int16_t a, int16_t b);
+// Puts the words strictly between the verbs of entries subClauseCur - 1 and
+// subClauseCur into English order for level k; frame slot 0 says which of
+// them are controlled arguments.
+void ReorderWordsBetweenVerbs(CEngine* engine, int16_t k, ValencySlot* frame);
+
+// --- Services of the valency and synthesis rules this pass calls ---------------------
+// (weak stand-ins in clause_structure_stand_ins.cpp until their owners land)
+
+// Whether level k opens with a relative word whose antecedent is found.
+int16_t TestRelativeAntecedent(CEngine* engine, int16_t k, char mode);
+// Marks the antecedent of level k's relative clause; may move *start.
+void MarkRelativeAntecedent(CEngine* engine, int16_t k, int16_t* start);
+int16_t RestrictRelativeClauseForms(CEngine* engine, int16_t k, char state);
+int16_t TestFrontedSubordinate(CEngine* engine, int16_t k);
+void AdjustFrontedSubordinateTense(CEngine* engine, int16_t k);
+// 0 nothing, 2 a "hace" construction was rewritten (the sweep ends), other
+// values another temporal phrase.
+int16_t TranslateTemporalConjunctions(CEngine* engine, int16_t k);
+// The second member of level k after its end, or -1.
+int16_t FindCoordinatedContinuation(CEngine* engine, int16_t k);
+void MatchFoldedClauseVerb(CEngine* engine, int16_t k, int16_t p);
+// May change *state.
+void TranslateCommaSayClause(CEngine* engine, int16_t k, int16_t start, char* state);
+void TranslateFactThat(CEngine* engine, int16_t k);
+void TranslateEvenAndInfinitiveLead(CEngine* engine, int16_t k);

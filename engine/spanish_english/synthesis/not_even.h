@@ -1,0 +1,10 @@
+// The particle "to" before an infinitive that depends on another verb of the
+// predicate's group, and "may" for "must" after one subject pronoun class.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+
+// y -1 (or the predicate itself) lets the infinitive step run.
+void InsertInfinitiveTo(CEngine* engine, int16_t k, int16_t y);

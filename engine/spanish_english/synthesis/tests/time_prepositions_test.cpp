@@ -1,0 +1,187 @@
+// The English preposition of a time complement, chosen by the Spanish
+// preposition's class letter and the complement's noun codes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/word_access.h"
+#include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/valency/clause_transfer_steps.h"
+
+namespace {
+
+using namespace clause_fixtures;
+
+std::string Texts(CWord* w) {
+  std::string out;
+  for (int h = 0; w != nullptr && h < w->homonyms.Count(); ++h) {
+    if (h > 0) out += " | ";
+    CHomonym* r = w->homonyms.GetAt(h);
+    for (int t = 0; t < r->Count(); ++t) out += (t > 0 ? "," : "") + std::string(r->GetAt(t)->text);
+  }
+  return out;
+}
+
+W Prep(char letter, const char* text) { return W{90, 'p', {{3, letter}}, {}, -1, -1, text}; }
+W Noun(std::vector<Letter> letters, const char* text) { return W{91, 'n', letters, {}, -1, -1, text}; }
+
+class TimePrepositionTest : public ::testing::Test {
+ protected:
+  void Build(std::vector<P> positions) {
+    BuildSentence(e_.get(), positions);
+    ClearStore(e_.get());
+    e_->clauseStart[0] = 0;
+    e_->clauseEnd[0] = int16_t(positions.size() - 1);
+  }
+  std::string At(int16_t pos, int16_t alt) { return Texts(GetWordAtAlt(e_.get(), pos, alt)); }
+  Engine e_;
+};
+
+TEST_F(TimePrepositionTest, BracketedRangeReadsFromTo) {
+  const W day = Noun({{32, 'q'}, {9, 'D'}}, "Monday");
+  const W friday = Noun({{32, 'q'}, {9, 'D'}}, "Friday");
+  Build({P{{W{1, 'k', {}, {}, -1, -1, "(", {}, 0, 0, "("}}}, P{{day}}, P{{Prep('a', "to")}}, P{{friday}},
+         P{{W{2, 'k', {}, {}, -1, -1, ")", {}, 0, 0, ")"}}}});
+  int16_t p = 3;
+  TranslateTimePrepositions(e_.get(), 0, p);
+  EXPECT_EQ(p, 4);
+  ASSERT_EQ(e_->sentence->Count(), 6);
+  const char* expected[] = {"(", "from", "Monday", "to", "Friday", ")"};
+  for (int16_t i = 0; i < 6; ++i) EXPECT_EQ(At(i, 0), expected[i]) << i;
+}
+
+TEST_F(TimePrepositionTest, FromNowFoldsTwoPositionsAway) {
+  Build({P{{Prep('d', "from")}}, P{{W{3, 'd', {{3, 'q'}}, {}, -1, -1, "now"}}}, P{{Prep('a', "to")}},
+         P{{Noun({{32, 'q'}}, "week")}}});
+  int16_t p = 3;
+  TranslateTimePrepositions(e_.get(), 0, p);
+  EXPECT_EQ(p, 1);
+  ASSERT_EQ(e_->sentence->Count(), 2);
+  EXPECT_EQ(At(0, 0), "@");
+  EXPECT_EQ(At(1, 0), "week,from now");
+}
+
+TEST_F(TimePrepositionTest, UntilOrUpTo) {
+  struct Case {
+    const char* name;
+    P complement;
+    const char* prep;
+    const char* first;  // alternative 0 afterwards
+  };
+  const W article{4, 't', {{3, 'b'}}, {}, -1, -1, "the"};
+  const W two{5, 'h', {}, {}, -1, -1, "two"};
+  const Case cases[] = {
+      {"period noun 65 'e'", P{{Noun({{65, 'e'}}, "year")}}, "up to", "year"},
+      {"numeral with one translation", P{{article, two, Noun({{65, 'h'}}, "hours")}, 2, 0, 2}, "up to", "@"},
+      {"hour noun otherwise", P{{article, Noun({{65, 'h'}}, "hour")}, 1, 0, 1}, "until", "the"},
+      {"noun code 31 'c'", P{{Noun({{31, 'c'}}, "end")}}, "until", "end"},
+      {"no time noun", P{{Noun({}, "house")}}, "till", "house"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build({P{{Prep('h', "till")}}, c.complement});
+    int16_t p = 1;
+    TranslateTimePrepositions(e_.get(), 0, p);
+    EXPECT_EQ(p, 1);
+    EXPECT_EQ(At(0, 0), c.prep);
+    EXPECT_EQ(At(1, 0), c.first);
+  }
+}
+
+TEST_F(TimePrepositionTest, DayPartAfterClassO) {
+  struct Case {
+    char article;
+    const char* prep;
+  };
+  for (const Case& c : {Case{'a', "in"}, Case{'b', "during"}}) {
+    Build({P{{Prep('o', "by")}},
+           P{{W{4, 't', {{3, c.article}}, {}, -1, -1, "the"}, Noun({{65, 'y'}, {32, 'q'}}, "morning")}, 1, 0, 1}});
+    int16_t p = 1;
+    TranslateTimePrepositions(e_.get(), 0, p);
+    EXPECT_EQ(At(0, 0), c.prep);
+  }
+  // A lone daytime noun would otherwise read "per".
+  Build({P{{Prep('o', "by")}}, P{{Noun({{65, 'y'}, {32, 'q'}}, "morning")}}});
+  int16_t p = 1;
+  TranslateTimePrepositions(e_.get(), 0, p);
+  EXPECT_EQ(At(0, 0), "in");
+}
+
+TEST_F(TimePrepositionTest, DayPartRegroupingKeepsStoredPositions) {
+  Build({P{{W{7, 'v', {}, {}, -1, -1, "work"}}},
+         P{{Prep('e', "in")}},
+         P{{W{4, 't', {{3, 'a'}}, {}, -1, -1, "the"}, Noun({{65, 'a'}}, "evening"), Prep('d', "of"),
+            Noun({{65, 'n'}}, "Monday")},
+           1, 0, 3}});
+  e_->predicate[0] = 0;
+  e_->objects[0][0].word = 2;
+  e_->objects[0][0].predicatePos = 0;
+  PositionChecker checker(e_.get());
+  int16_t p = 2;
+  TranslateTimePrepositions(e_.get(), 0, p);
+  EXPECT_EQ(p, 1);
+  ASSERT_EQ(e_->sentence->Count(), 2);
+  CWordSlot* slot = GetSlotAt(e_.get(), 1);
+  ASSERT_EQ(slot->Count(), 4);
+  EXPECT_EQ(At(1, 0), "Monday");
+  EXPECT_EQ(Texts(slot->GetAt(3)), "afternoon");
+  EXPECT_EQ(e_->predicate[0], 0);
+  EXPECT_TRUE(checker.Check().empty());
+}
+
+TEST_F(TimePrepositionTest, PronounComplementTakesTheObjectFormAndBadPositionsStay) {
+  Build({P{{Prep('z', "with")}}, P{{W{8, 'm', {}, {}, -1, -1, "he"}}}});
+  int16_t p = 1;
+  TranslateTimePrepositions(e_.get(), 0, p);
+  EXPECT_EQ(At(0, 0), "with");
+  int16_t bad = 0;
+  TranslateTimePrepositions(e_.get(), 0, bad);
+  bad = 7;
+  TranslateTimePrepositions(e_.get(), 0, bad);
+  EXPECT_EQ(bad, 7);
+}
+
+TEST_F(TimePrepositionTest, WeekdayWithoutPrepositionGetsOn) {
+  Build({P{{W{7, 'v', {}, {}, -1, -1, "arrived"}}}, P{{Noun({{31, 'b'}, {32, 'q'}}, "Monday")}}});
+  e_->predicate[0] = 0;
+  PositionChecker checker(e_.get());
+  TranslateSomeOnlyLater(e_.get(), 0, 1, 0);
+  ASSERT_EQ(e_->sentence->Count(), 2);
+  CWordSlot* slot = GetSlotAt(e_.get(), 1);
+  ASSERT_EQ(slot->Count(), 2);
+  EXPECT_EQ(At(1, 0), "on");
+  EXPECT_EQ(At(1, 1), "Monday");
+  EXPECT_TRUE(checker.Check().empty());
+}
+
+TEST_F(TimePrepositionTest, LaterAndOnlyPhrases) {
+  const W days = Noun({{65, 'j'}, {32, 'q'}}, "days");
+  const W later{3, 'd', {{3, 'e'}}, {}, -1, -1, "after"};
+  Build({P{{days}}, P{{later}}});
+  TranslateSomeOnlyLater(e_.get(), 0, 0, 0);
+  EXPECT_EQ(At(0, 0), "some,days");
+  EXPECT_EQ(At(1, 0), "later");
+  Build({P{{W{4, 's', {{8, 'p'}}, {}, -1, -1, "some"}, days}, 1, 0, 1}, P{{later}}});
+  TranslateSomeOnlyLater(e_.get(), 0, 0, 0);
+  EXPECT_EQ(At(0, 0), "a few");
+  EXPECT_EQ(At(1, 0), "later");
+  // "only" joins the group, which then takes no preposition.
+  Build({P{{W{7, 'v', {}, {}, -1, -1, "work"}}}, P{{W{3, 'd', {{3, 'a'}}, {}, -1, -1, "just"}}},
+         P{{Noun({{32, 'q'}}, "hours")}}});
+  TranslateSomeOnlyLater(e_.get(), 0, 2, 0);
+  ASSERT_EQ(e_->sentence->Count(), 2);
+  EXPECT_EQ(At(1, 0), "only");
+  EXPECT_EQ(At(1, 1), "hours");
+}
+
+TEST_F(TimePrepositionTest, GroupRightAfterABracketGetsNoPreposition) {
+  Build({P{{W{1, 'k', {}, {}, -1, -1, "(", {}, 0, 0, "("}}}, P{{Noun({{32, 'q'}, {31, 'b'}}, "Monday")}}});
+  TranslateSomeOnlyLater(e_.get(), 0, 1, 0);
+  EXPECT_EQ(e_->sentence->Count(), 2);
+  EXPECT_EQ(GetSlotAt(e_.get(), 1)->Count(), 1);
+  EXPECT_EQ(At(1, 0), "Monday");
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// The English rule steps that the clause transfer pass runs per level or
+// per word. They belong to the English synthesis; clause_transfer_stand_ins.cpp
+// answers for each until its owner lands.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+
+void TranslateSentenceAdverbs(CEngine* engine, int16_t k);
+void TranslateNegatedCoordination(CEngine* engine, int16_t k, int16_t position);
+void TranslateNotAtPredicate(CEngine* engine, int16_t k);
+void TranslateThoseTheOne(CEngine* engine, int16_t k);
+void MoveClauseParticleAndAddCommas(CEngine* engine, int16_t k);
+void MovePronounObjectIntoPredicate(CEngine* engine, int16_t k);
+void TranslateNotEvenNeither(CEngine* engine, int16_t pos, int16_t k);
+void TranslateRelativeThat(CEngine* engine, int16_t k);
+void TranslatePossessivePronoun(CEngine* engine, int16_t k);
+void TranslateReflexivePronoun(CEngine* engine, int16_t slot, int16_t k);
+void TranslatePronounAfterPreposition(CEngine* engine, int16_t slot, int16_t k);
+void ApplyValencyNounDeterminerRules(CEngine* engine, int16_t k);
+void ApplyValencyAdjectiveDeterminerRules(CEngine* engine, int16_t k);
+void TranslateSomeOnlyLater(CEngine* engine, int16_t k, int16_t pos, int16_t value);
+void ResolveMarked1FReadingsAt(CEngine* engine, int16_t pos, int16_t k, char mode);
+void ResolveAdverbMarked1FReadings(CEngine* engine, int16_t pos, int16_t k);
+// Owned and defined by the English synthesis (no stand-in needed).
+void TranslateSuchAsAlongWith(CEngine* engine, int16_t pos, int16_t k);
+void TranslateBorn(CEngine* engine, int16_t pos, int16_t k);
+// Empty hooks; each answers its first argument.
+CEngine* ClauseHookNoOp(CEngine* engine, int16_t k);
+CEngine* ClauseHookNoOp2(CEngine* engine, int16_t a, int16_t b);
+
+// Test hook: while set, the stand-ins above append "Name(args)" to it.
+namespace clause_transfer_log {
+void Record(const char* text);
+void SetSink(void (*sink)(const char* text));
+}  // namespace clause_transfer_log
