@@ -8,11 +8,6 @@ namespace {
 
 using coordination::Exists;
 
-// A cursor examined again must have made the level shorter since; past this
-// many repeats without that, the scan goes on (a rule that joins outside the
-// level would otherwise never end).
-constexpr int kRepeatsWithoutShrinking = 8;
-
 #define COORDINATION_TABLE_ENTRY(name) &coordination::name,
 constexpr CoordinationRule kFirstScan[] = {
     COORDINATION_NOUN_RULES(COORDINATION_TABLE_ENTRY) COORDINATION_COMPLEMENT_RULES(COORDINATION_TABLE_ENTRY)
@@ -40,18 +35,12 @@ void RunScan(CEngine* e, CoordinationScan& s, int16_t k, const CoordinationRuleT
              const CoordinationRuleTable& tail) {
   if (table.count + tail.count == 0) return;
   s.pos = e->clauseStart[k];
-  int16_t endAtRepeat = e->clauseEnd[k];
-  int repeats = 0;
+  phrase::CRepeatGuard guard(e->clauseEnd[k]);
   while (s.pos >= 0 && s.pos <= e->clauseEnd[k]) {
     PhraseStep step = RunRules(e, s, k, table);
     if (step == PhraseStep::kNextRule) step = RunRules(e, s, k, tail);
-    if (step == PhraseStep::kSamePosition && (e->clauseEnd[k] < endAtRepeat || repeats < kRepeatsWithoutShrinking)) {
-      repeats = e->clauseEnd[k] < endAtRepeat ? 0 : repeats + 1;
-      endAtRepeat = e->clauseEnd[k];
-      continue;
-    }
-    repeats = 0;
-    endAtRepeat = e->clauseEnd[k];
+    if (step == PhraseStep::kSamePosition && guard.Stay(e->clauseEnd[k])) continue;
+    guard.Move(e->clauseEnd[k]);
     s.pos = coordination::I16(s.pos + 1);
   }
 }

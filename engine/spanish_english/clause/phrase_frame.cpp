@@ -6,18 +6,12 @@ namespace {
 
 using phrase::Exists;
 
-// A cursor examined again must have made the level shorter since; past this
-// many repeats without that, the pass goes on (a rule that re-examines
-// without joining would otherwise never end).
-constexpr int kRepeatsWithoutShrinking = 8;
-
 // Runs the rules of one pass at every position of level k from its start;
 // with stopBeforeLast the level's last position is not examined.
 void RunPass(CEngine* e, PhraseScanState& s, int16_t k, const PhraseRuleTable& table, bool stopBeforeLast) {
   if (table.count == 0) return;
   s.pos = e->clauseStart[k];
-  int16_t endAtRepeat = e->clauseEnd[k];
-  int repeats = 0;
+  phrase::CRepeatGuard guard(e->clauseEnd[k]);
   const auto examined = [&] { return stopBeforeLast ? s.pos < e->clauseEnd[k] : s.pos <= e->clauseEnd[k]; };
   while (s.pos >= 0 && examined()) {
     PhraseStep step = PhraseStep::kNextPosition;
@@ -26,13 +20,8 @@ void RunPass(CEngine* e, PhraseScanState& s, int16_t k, const PhraseRuleTable& t
       if (step != PhraseStep::kNextRule) break;
     }
     if (step == PhraseStep::kEndPass) return;
-    if (step == PhraseStep::kSamePosition && (e->clauseEnd[k] < endAtRepeat || repeats < kRepeatsWithoutShrinking)) {
-      repeats = e->clauseEnd[k] < endAtRepeat ? 0 : repeats + 1;
-      endAtRepeat = e->clauseEnd[k];
-      continue;
-    }
-    repeats = 0;
-    endAtRepeat = e->clauseEnd[k];
+    if (step == PhraseStep::kSamePosition && guard.Stay(e->clauseEnd[k])) continue;
+    guard.Move(e->clauseEnd[k]);
     s.pos = phrase::I16(s.pos + 1);
   }
 }

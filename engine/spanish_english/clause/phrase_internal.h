@@ -180,3 +180,32 @@ PHRASE_PASS_D_RULES(PHRASE_DECLARE_RULE)
 PHRASE_PASS_E_RULES(PHRASE_DECLARE_RULE)
 #undef PHRASE_DECLARE_RULE
 }  // namespace phrase
+
+namespace phrase {
+
+// The cursor of a scan may stay on a position when the level got shorter
+// since it last did; past eight stays without that, the scan goes on (a rule
+// that re-examines without joining would otherwise never end).
+class CRepeatGuard {
+ public:
+  explicit CRepeatGuard(int16_t end) : endAtRepeat_(end) {}
+  // Whether the cursor may stay; the level now ends at `end`.
+  bool Stay(int16_t end) {
+    if (end >= endAtRepeat_ && repeats_ >= kRepeatsWithoutShrinking) return false;
+    repeats_ = end < endAtRepeat_ ? 0 : repeats_ + 1;
+    endAtRepeat_ = end;
+    return true;
+  }
+  // The cursor moves on.
+  void Move(int16_t end) {
+    repeats_ = 0;
+    endAtRepeat_ = end;
+  }
+
+ private:
+  static constexpr int kRepeatsWithoutShrinking = 8;
+  int16_t endAtRepeat_;
+  int repeats_ = 0;
+};
+
+}  // namespace phrase

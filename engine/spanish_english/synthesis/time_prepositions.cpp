@@ -17,6 +17,7 @@
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/lexical/clock_times.h"
+#include "engine/spanish_english/synthesis/time_groups.h"
 #include "engine/spanish_english/transfer/article_words.h"
 #include "engine/spanish_english/valency/government_search.h"
 
@@ -27,30 +28,14 @@ constexpr char kDayPart[] = "atuy";
 constexpr char kDropMark[] = "\x9F";
 constexpr int16_t kThe = 3, kA = 2;
 
-int16_t I16(int v) { return static_cast<int16_t>(v); }
-bool Valid(CEngine* e, int p) { return p >= 0 && p < INT16_MAX && IsValidPosition(e, I16(p)) != 0; }
+using time_groups::I16;
+using time_groups::Valid;
+
 bool In(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
-struct Complement {
-  CEngine* e;
-  int16_t k;
-  int16_t P;
-
-  CWordSlot* Slot() const { return Valid(e, P) ? GetSlotAt(e, P) : nullptr; }
-  int Count() const { return Slot() != nullptr ? Slot()->Count() : 0; }
-  CWord* Alt(int i) const { return Slot() != nullptr ? Slot()->GetAt(i) : nullptr; }
-  // Some noun reading of the word at q has c at k.
-  bool Noun(int q, int16_t k, char c) const {
-    CWord* w = Valid(e, q) ? GetWordAt(e, I16(q)) : nullptr;
-    return w != nullptr && WordHasCode(e, w, 'n', k, c) != 0;
-  }
+struct Complement : time_groups::TimeGroup {
   char NounAt(int q, int16_t k) const {
     return Valid(e, q) ? static_cast<char>(GetCodeOfClassAt(e, I16(q), 'n', k)) : 0;
-  }
-  bool N65In(const char* set) const {
-    for (const char* c = set; *c != 0; ++c)
-      if (Noun(P, 65, *c)) return true;
-    return false;
   }
   bool Period() const { return N65In(kPeriod); }
   bool ExtendedPeriod() const { return N65In("isjhg2e\xED"); }
@@ -58,9 +43,6 @@ struct Complement {
   char PrepLetterAt(int q) const {
     return Valid(e, q) && IsPrepositionAt(e, I16(q)) != 0 ? static_cast<char>(GetCodeOfClassAt(e, I16(q), 'p', 3))
                                                           : 0;
-  }
-  char Code(CWord* w, char cls, int16_t k) const {
-    return w != nullptr ? static_cast<char>(WordGetCodeOfClass(e, w, cls, k)) : 0;
   }
   bool Article(int i, char letter) const {
     CWord* w = Alt(i);

@@ -11,6 +11,7 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/synthesis/time_groups.h"
 #include "engine/spanish_english/transfer/article_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
@@ -23,30 +24,11 @@ constexpr char kNone = '0';
 constexpr char kOn = 'd';
 constexpr char kIn = '\xEF';
 
-int16_t I16(int v) { return static_cast<int16_t>(v); }
-bool Valid(CEngine* e, int p) { return p >= 0 && p < INT16_MAX && IsValidPosition(e, I16(p)) != 0; }
+using time_groups::I16;
+using time_groups::Valid;
 
-struct Group {
-  CEngine* e;
-  int16_t k;
-  int16_t P;
-
-  CWordSlot* Slot() const { return Valid(e, P) ? GetSlotAt(e, P) : nullptr; }
-  int Count() const { return Slot() != nullptr ? Slot()->Count() : 0; }
-  CWord* Alt(int i) const { return Slot() != nullptr ? Slot()->GetAt(i) : nullptr; }
-  bool Noun(int q, int16_t k, char c) const {
-    CWord* w = Valid(e, q) ? GetWordAt(e, I16(q)) : nullptr;
-    return w != nullptr && WordHasCode(e, w, 'n', k, c) != 0;
-  }
+struct Group : time_groups::TimeGroup {
   char NounAt(int16_t k) const { return static_cast<char>(GetCodeOfClassAt(e, P, 'n', k)); }
-  bool N65In(const char* set) const {
-    for (const char* c = set; *c != 0; ++c)
-      if (Noun(P, 65, *c)) return true;
-    return false;
-  }
-  char Code(CWord* w, char cls, int16_t k) const {
-    return w != nullptr ? static_cast<char>(WordGetCodeOfClass(e, w, cls, k)) : 0;
-  }
   bool TextIs(int q, const char* text) const {
     return Valid(e, q) && std::strcmp(GetWordTextAt(e, I16(q)), text) == 0;
   }
