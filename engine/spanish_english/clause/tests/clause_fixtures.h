@@ -67,6 +67,18 @@ inline CWord* MakeWord(const W& w) {
   return word;
 }
 
+// The translations of every reading: readings apart by " | ", translations
+// by ",".
+inline std::string ReadingTexts(CWord* w) {
+  std::string out;
+  for (int h = 0; w != nullptr && h < w->homonyms.Count(); ++h) {
+    if (h > 0) out += " | ";
+    CHomonym* r = w->homonyms.GetAt(h);
+    for (int t = 0; t < r->Count(); ++t) out += (t > 0 ? "," : "") + std::string(r->GetAt(t)->text);
+  }
+  return out;
+}
+
 // One position: its alternatives and three indexes.
 struct P {
   std::vector<W> alts;

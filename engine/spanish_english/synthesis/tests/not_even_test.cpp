@@ -15,16 +15,6 @@ namespace {
 
 using namespace clause_fixtures;
 
-std::string Texts(CWord* w) {
-  std::string out;
-  for (int h = 0; w != nullptr && h < w->homonyms.Count(); ++h) {
-    if (h > 0) out += " | ";
-    CHomonym* r = w->homonyms.GetAt(h);
-    for (int t = 0; t < r->Count(); ++t) out += (t > 0 ? "," : "") + std::string(r->GetAt(t)->text);
-  }
-  return out;
-}
-
 int16_t English(int16_t offset) { return static_cast<int16_t>(g_flexHeader[17] + offset); }
 
 class NotEvenTest : public ::testing::Test {
@@ -35,7 +25,7 @@ class NotEvenTest : public ::testing::Test {
     e_->clauseStart[0] = 0;
     e_->clauseEnd[0] = int16_t(positions.size() - 1);
   }
-  std::string At(int16_t pos, int16_t alt) { return Texts(GetWordAtAlt(e_.get(), pos, alt)); }
+  std::string At(int16_t pos, int16_t alt) { return ReadingTexts(GetWordAtAlt(e_.get(), pos, alt)); }
   char Letter(int16_t pos, int16_t alt, int k) {
     return GetWordAtAlt(e_.get(), pos, alt)->homonyms.GetAt(0)->grammarCode[k];
   }

@@ -14,17 +14,6 @@ namespace {
 using namespace clause_fixtures;
 using Rows = std::vector<std::vector<std::pair<int, int16_t>>>;
 
-// Readings by " | ", translations by ",".
-std::string Texts(CWord* w) {
-  std::string out;
-  for (int h = 0; w != nullptr && h < w->homonyms.Count(); ++h) {
-    if (h > 0) out += " | ";
-    CHomonym* r = w->homonyms.GetAt(h);
-    for (int t = 0; t < r->Count(); ++t) out += (t > 0 ? "," : "") + std::string(r->GetAt(t)->text);
-  }
-  return out;
-}
-
 class PossessiveTest : public ::testing::Test {
  protected:
   // [subject] verb noun; the subject is position 0.
@@ -38,7 +27,7 @@ class PossessiveTest : public ::testing::Test {
     e_->subjects[0][0].word = 0;
     e_->subjects[0][0].predicatePos = 1;
   }
-  std::string At(int16_t pos, int16_t alt) { return Texts(GetWordAtAlt(e_.get(), pos, alt)); }
+  std::string At(int16_t pos, int16_t alt) { return ReadingTexts(GetWordAtAlt(e_.get(), pos, alt)); }
   Engine e_;
 };
 

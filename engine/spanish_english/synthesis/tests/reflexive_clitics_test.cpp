@@ -16,17 +16,6 @@ namespace {
 using namespace clause_fixtures;
 using Rows = std::vector<std::vector<std::pair<int, int16_t>>>;
 
-// Readings by " | ", translations by ",".
-std::string Texts(CWord* w) {
-  std::string out;
-  for (int h = 0; w != nullptr && h < w->homonyms.Count(); ++h) {
-    if (h > 0) out += " | ";
-    CHomonym* r = w->homonyms.GetAt(h);
-    for (int t = 0; t < r->Count(); ++t) out += (t > 0 ? "," : "") + std::string(r->GetAt(t)->text);
-  }
-  return out;
-}
-
 FeatureMatrix Person(int16_t person, int16_t number) {
   FeatureMatrix m = {};
   m[0][0] = person;
@@ -48,7 +37,7 @@ class ReflexiveTest : public ::testing::Test {
     e_->predicate[0] = verb;
     e_->clitics[0][0] = CliticSlot{clitic, verb, 0, 'R'};
   }
-  std::string At(int16_t pos, int16_t alt) { return Texts(GetWordAtAlt(e_.get(), pos, alt)); }
+  std::string At(int16_t pos, int16_t alt) { return ReadingTexts(GetWordAtAlt(e_.get(), pos, alt)); }
   int Alts(int16_t pos) { return GetSlotAt(e_.get(), pos)->Count(); }
   Engine e_;
 };

@@ -14,16 +14,6 @@ namespace {
 
 using namespace clause_fixtures;
 
-std::string Texts(CWord* w) {
-  std::string out;
-  for (int h = 0; w != nullptr && h < w->homonyms.Count(); ++h) {
-    if (h > 0) out += " | ";
-    CHomonym* r = w->homonyms.GetAt(h);
-    for (int t = 0; t < r->Count(); ++t) out += (t > 0 ? "," : "") + std::string(r->GetAt(t)->text);
-  }
-  return out;
-}
-
 W Prep(char letter, const char* text) { return W{90, 'p', {{3, letter}}, {}, -1, -1, text}; }
 W Noun(std::vector<Letter> letters, const char* text) { return W{91, 'n', letters, {}, -1, -1, text}; }
 
@@ -35,7 +25,7 @@ class TimePrepositionTest : public ::testing::Test {
     e_->clauseStart[0] = 0;
     e_->clauseEnd[0] = int16_t(positions.size() - 1);
   }
-  std::string At(int16_t pos, int16_t alt) { return Texts(GetWordAtAlt(e_.get(), pos, alt)); }
+  std::string At(int16_t pos, int16_t alt) { return ReadingTexts(GetWordAtAlt(e_.get(), pos, alt)); }
   Engine e_;
 };
 
@@ -126,7 +116,7 @@ TEST_F(TimePrepositionTest, DayPartRegroupingKeepsStoredPositions) {
   CWordSlot* slot = GetSlotAt(e_.get(), 1);
   ASSERT_EQ(slot->Count(), 4);
   EXPECT_EQ(At(1, 0), "Monday");
-  EXPECT_EQ(Texts(slot->GetAt(3)), "afternoon");
+  EXPECT_EQ(ReadingTexts(slot->GetAt(3)), "afternoon");
   EXPECT_EQ(e_->predicate[0], 0);
   EXPECT_TRUE(checker.Check().empty());
 }
