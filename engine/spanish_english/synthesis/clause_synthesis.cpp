@@ -236,9 +236,9 @@ void ArgumentLoop(const ClauseRun& r) {
       }
       break;
     }
-    r.Pass(P::SearchCandidateSubject);
-    r.Pass(P::TranslateHay);
-    if (!r.HasC()) r.Pass(P::SearchCandidateSubject);
+    r.Pass(P::SettleSubjectCandidate);
+    r.Pass(P::ArbitrateSubjectAndObject);
+    if (!r.HasC()) r.Pass(P::SettleSubjectCandidate);
     if (r.Is('X')) return;
     const int16_t changed = r.Pass(P::PlaceClauseArguments);
     r.Pass(P::TranslateOfArguments);

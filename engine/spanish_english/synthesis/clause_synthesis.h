@@ -39,12 +39,12 @@ inline constexpr char kEmbeddedC = 'C';
   X(ApplyOpenerGovernment) X(PreparePredicateForm) X(TranslateLetConstructions)                   \
   X(NormalizeClauseWords) X(MatchPredicateSubject) X(SearchSubjectCandidate) X(FillObjectSlots)  \
   X(FindClauseSubject) X(TranslateOfArguments) X(RebuildCliticSlots) X(JoinAdjectivesToNouns)     \
-  X(PromoteGroupToSubject) X(SearchCandidateSubject) X(TranslateHay) X(PlaceClauseArguments)      \
+  X(PromoteGroupToSubject) X(SettleSubjectCandidate) X(ArbitrateSubjectAndObject) X(PlaceClauseArguments)      \
   X(TestVerbFrameConstruction) X(ResolveClauseWordClasses) X(SynthesizeCoordinatedVerb)           \
   X(RearrangeSubjectAndClitics) X(BindFreeWordsToPredicate) X(MarkPersonalAArguments)             \
-  X(TranslateExcept) X(RemoveDoubledPronouns) X(ApplyPredicateComplementRules)                    \
+  X(TranslateExcept) X(DropDoubledClitics) X(ApplyPredicateComplementRules)                    \
   X(OrderClauseArguments) X(ApplyComplementShortCodes) X(ApplySubjectCandidateRules)              \
-  X(DistinguishSubjectObjectPronouns) X(SynthesisHookNoOp) X(TranslatePronominalPassive)          \
+  X(DistinguishSubjectObjectPronouns) X(SynthesisHookNoOp) X(ResolveCode16PVerb)          \
   X(TranslateInfinitiveClauseOpener) X(TranslateReflexiveClitic) X(SynthesizeVerbTense)           \
   X(SynthesizeImperative) X(SynthesizeVerbGroupNegation) X(ChooseDummySubject)                    \
   X(TranslateImpersonalSubject) X(UnifyOnColumnsAt) X(IdentityHook) X(SplitPredicateWord)         \

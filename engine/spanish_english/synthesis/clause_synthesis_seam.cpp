@@ -73,8 +73,8 @@ constexpr std::array<PassFn, kPassCount> BuildPasses() {
     return JoinAdjectivesToNouns(e, k);
   };
   ZELVO_MODE_PASS(PromoteGroupToSubject)
-  ZELVO_MODE_PASS(SearchCandidateSubject)
-  ZELVO_LEVEL_PASS(TranslateHay)
+  ZELVO_MODE_PASS(SettleSubjectCandidate)
+  ZELVO_LEVEL_PASS(ArbitrateSubjectAndObject)
   t[Index(P::PlaceClauseArguments)] = [](CEngine* e, int16_t k, int16_t, char mode) -> int16_t {
     return PlaceClauseArguments(e, k, mode);
   };
@@ -87,7 +87,7 @@ constexpr std::array<PassFn, kPassCount> BuildPasses() {
   ZELVO_LEVEL_PASS(BindFreeWordsToPredicate)
   ZELVO_LEVEL_PASS(MarkPersonalAArguments)
   ZELVO_LEVEL_PASS(TranslateExcept)
-  ZELVO_LEVEL_PASS(RemoveDoubledPronouns)
+  ZELVO_LEVEL_PASS(DropDoubledClitics)
   ZELVO_LEVEL_PASS(ApplyPredicateComplementRules)
   ZELVO_LEVEL_PASS(OrderClauseArguments)
   ZELVO_LEVEL_PASS(ApplyComplementShortCodes)
@@ -97,7 +97,7 @@ constexpr std::array<PassFn, kPassCount> BuildPasses() {
     SynthesisHookNoOp(e->predicate, k);
     return 0;
   };
-  ZELVO_LEVEL_PASS(TranslatePronominalPassive)
+  ZELVO_LEVEL_PASS(ResolveCode16PVerb)
   ZELVO_LEVEL_PASS(TranslateInfinitiveClauseOpener)
   ZELVO_MODE_PASS(TranslateReflexiveClitic)
   ZELVO_MODE_PASS(SynthesizeVerbTense)

@@ -24,14 +24,14 @@ void TranslateLetConstructions(CEngine* engine, int16_t k, char mode);
 void FillObjectSlots(CEngine* engine, int16_t k, char mode);
 void TranslateOfArguments(CEngine* engine, int16_t k);
 void PromoteGroupToSubject(CEngine* engine, int16_t k, char mode);
-void SearchCandidateSubject(CEngine* engine, int16_t k, char mode);
-void TranslateHay(CEngine* engine, int16_t k);
+void SettleSubjectCandidate(CEngine* engine, int16_t k, char mode);
+void ArbitrateSubjectAndObject(CEngine* engine, int16_t k);
 void SynthesizeCoordinatedVerb(CEngine* engine, int16_t k, char mode);
 void BindFreeWordsToPredicate(CEngine* engine, int16_t k);
 void MarkPersonalAArguments(CEngine* engine, int16_t k);
 void TranslateExcept(CEngine* engine, int16_t k);
-void RemoveDoubledPronouns(CEngine* engine, int16_t k);
-void TranslatePronominalPassive(CEngine* engine, int16_t k);
+void DropDoubledClitics(CEngine* engine, int16_t k);
+void ResolveCode16PVerb(CEngine* engine, int16_t k);
 
 // --- Clause rules and valency -----------------------------------------------------------
 void NormalizeClauseWords(CEngine* engine, int16_t k);

@@ -48,7 +48,7 @@ void SettleCandidateClass(const ClauseRun& r) {
 void RunClauseRules(const ClauseRun& r) {
   r.Pass(P::TranslateExcept);
   r.Pass(P::BindFreeWordsToPredicate);
-  r.Pass(P::RemoveDoubledPronouns);
+  r.Pass(P::DropDoubledClitics);
   r.Pass(P::ApplyPredicateComplementRules);
   if (!r.Is('T')) {
     MarkClauseRoles(r);
@@ -60,7 +60,7 @@ void RunClauseRules(const ClauseRun& r) {
     r.Pass(P::ApplySubjectCandidateRules);
   r.Pass(P::DistinguishSubjectObjectPronouns);
   r.Pass(P::SynthesisHookNoOp);
-  if (!r.Is('T')) r.Pass(P::TranslatePronominalPassive);
+  if (!r.Is('T')) r.Pass(P::ResolveCode16PVerb);
 }
 
 bool IsInfinitiveReading(CEngine* e, CWord* w) {

@@ -9,14 +9,14 @@
 ZELVO_STAND_IN void TranslateLetConstructions(CEngine*, int16_t, char) {}
 ZELVO_STAND_IN void TranslateOfArguments(CEngine*, int16_t) {}
 ZELVO_STAND_IN void PromoteGroupToSubject(CEngine*, int16_t, char) {}
-ZELVO_STAND_IN void SearchCandidateSubject(CEngine*, int16_t, char) {}
-ZELVO_STAND_IN void TranslateHay(CEngine*, int16_t) {}
+ZELVO_STAND_IN void SettleSubjectCandidate(CEngine*, int16_t, char) {}
+ZELVO_STAND_IN void ArbitrateSubjectAndObject(CEngine*, int16_t) {}
 ZELVO_STAND_IN void SynthesizeCoordinatedVerb(CEngine*, int16_t, char) {}
 ZELVO_STAND_IN void BindFreeWordsToPredicate(CEngine*, int16_t) {}
 ZELVO_STAND_IN void MarkPersonalAArguments(CEngine*, int16_t) {}
 ZELVO_STAND_IN void TranslateExcept(CEngine*, int16_t) {}
-ZELVO_STAND_IN void RemoveDoubledPronouns(CEngine*, int16_t) {}
-ZELVO_STAND_IN void TranslatePronominalPassive(CEngine*, int16_t) {}
+ZELVO_STAND_IN void DropDoubledClitics(CEngine*, int16_t) {}
+ZELVO_STAND_IN void ResolveCode16PVerb(CEngine*, int16_t) {}
 
 ZELVO_STAND_IN void ApplyComplementShortCodes(CEngine*, int16_t) {}
 ZELVO_STAND_IN void DistinguishSubjectObjectPronouns(CEngine*, int16_t) {}

@@ -104,12 +104,12 @@ TEST_F(ClauseSynthesisDriverTest, ModeZeroRunsEveryStepInItsOrderAndMarksTheRole
   EXPECT_TRUE(RanInOrder({"ScanWordsAfterPredicate", "BindAccusativeCliticFrames", "ApplyOpenerGovernment",
                           "PreparePredicateForm", "TranslateLetConstructions", "NormalizeClauseWords",
                           "MatchPredicateSubject", "FillObjectSlots", "TranslateOfArguments", "RebuildCliticSlots",
-                          "SearchCandidateSubject", "TranslateHay", "PlaceClauseArguments", "TranslateOfArguments",
+                          "SettleSubjectCandidate", "ArbitrateSubjectAndObject", "PlaceClauseArguments", "TranslateOfArguments",
                           "ResolveClauseWordClasses", "SynthesizeCoordinatedVerb",
                           "RearrangeSubjectAndClitics", "TranslateExcept", "BindFreeWordsToPredicate",
-                          "RemoveDoubledPronouns", "ApplyPredicateComplementRules", "OrderClauseArguments",
+                          "DropDoubledClitics", "ApplyPredicateComplementRules", "OrderClauseArguments",
                           "ApplySubjectCandidateRules", "DistinguishSubjectObjectPronouns", "SynthesisHookNoOp",
-                          "TranslatePronominalPassive", "SynthesizeImperative", "IdentityHook", "SplitPredicateWord",
+                          "ResolveCode16PVerb", "SynthesizeImperative", "IdentityHook", "SplitPredicateWord",
                           "SynthesisTailHook", "SynthesizeQuestionForm", "TransferClause", "TranslateCleftSentence",
                           "MoveSubjectBeforeInfinitivePhrase"}));
   EXPECT_EQ(e_->clauseCounter, 1);
@@ -129,7 +129,7 @@ TEST_F(ClauseSynthesisDriverTest, ModeXReturnsAfterTheRearrangementWithoutMarksO
   for (const std::string& name : kVerbFormPasses) EXPECT_FALSE(Ran(name)) << name;
   for (const char* name : {"TransferClause", "PlaceClauseArguments", "PreparePredicateForm", "TranslateOfArguments"})
     EXPECT_FALSE(Ran(name)) << name;
-  EXPECT_EQ(Count("TranslateHay"), 1);  // exactly one round of the argument loop
+  EXPECT_EQ(Count("ArbitrateSubjectAndObject"), 1);  // exactly one round of the argument loop
   EXPECT_EQ(e_->clauseCounter, 0);
   EXPECT_EQ(Code409(0), before);
 }
@@ -145,7 +145,7 @@ TEST_F(ClauseSynthesisDriverTest, ModeTRunsTheClauseRulesAndTheReflexiveCliticOn
                           "DistinguishSubjectObjectPronouns", "TranslateReflexiveClitic"}));
   for (const std::string& name : kVerbFormPasses) EXPECT_FALSE(Ran(name)) << name;
   for (const char* name : {"TransferClause", "PreparePredicateForm", "OrderClauseArguments", "ResolveClauseWordClasses",
-                           "ApplySubjectCandidateRules", "TranslatePronominalPassive", "SynthesizeQuestionForm"})
+                           "ApplySubjectCandidateRules", "ResolveCode16PVerb", "SynthesizeQuestionForm"})
     EXPECT_FALSE(Ran(name)) << name;
   EXPECT_EQ(e_->clauseCounter, 0);
   EXPECT_EQ(Code409(0), before);
@@ -165,7 +165,7 @@ TEST_F(ClauseSynthesisDriverTest, ArgumentLoopStopsAfterFourRounds) {
   g_script.placeAnswer = 1;
   Run(0);
   EXPECT_EQ(Count("PlaceClauseArguments"), 4);
-  EXPECT_EQ(Count("TranslateHay"), 4);
+  EXPECT_EQ(Count("ArbitrateSubjectAndObject"), 4);
 }
 
 TEST_F(ClauseSynthesisDriverTest, JoinsRepeatTheRoundWithoutCountingAsOne) {
