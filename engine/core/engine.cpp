@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/core/stage_trace.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace {
@@ -67,6 +68,7 @@ CEngine* CreateEngine(IDictionaryBase* dictionary) {
     return nullptr;
   }
   AttachDictionary(engine, dictionary);
+  engine->traceStream = StageTraceStreamFromEnvironment();
   return engine;
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/core/automaton_state.h"
 #include "engine/core/clause_area.h"
@@ -57,6 +58,7 @@ class CEngine {
   ITranslationSink* sink = nullptr;       // the caller's sink during a request
   IUnknown* outerObject = nullptr;        // outer object of the wide-text path
   COutputSink* outputSink = nullptr;      // set on text-object and wide paths
+  std::FILE* traceStream = nullptr;       // stage trace of the debugging switch (stage_trace.h); null: off
 
   // ---- Word information (owner: word information table) --------------------
   CWordPropertyAccess* wordPropertyAccess = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/driver_phases.h"
 #include "engine/core/engine.h"
 #include "engine/core/module_state.h"
+#include "engine/core/stage_trace.h"
 #include "engine/core/text_windows.h"
 #include "engine/core/version_reply.h"
 #include "engine/core/words.h"
@@ -59,6 +60,7 @@ void RunWindow(CEngine* engine, const int16_t* length, int32_t* sent) {
   TokenizeSentence(engine);
   table.AssignWordIds(engine->wordList);
   RunLexicalPhase(engine);
+  if (engine->traceStream != nullptr) TraceSentence(engine, "sentence after the lexical phase");
   ProcessSentence(engine);
   RemoveEmptyTranslations(engine);
   FillOutputWords(engine->sentence, &engine->wordCount);
@@ -67,6 +69,7 @@ void RunWindow(CEngine* engine, const int16_t* length, int32_t* sent) {
   delete engine->sentence;
   engine->sentence = nullptr;
   engine->outputLength = 0;
+  if (engine->traceStream != nullptr) TraceOutputWords(engine);
   AssembleOutputText(engine, &engine->outputLength);
   EmitWordOffsets(engine, *sent);
   EmitTranslation(engine, engine->outputText != nullptr ? engine->outputText : "", engine->outputLength);

@@ -1,11 +1,14 @@
 // zelvo-translate: translates UTF-8 text through a direction installed on the
 // device, with the same binding code as the main program.
 //
-//   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [FILE...]
+//   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [FILE...]
 //   zelvo-translate [--device DIR] --list
 //
 // --no-training keeps the rule weights of the engine's part-of-speech scoring
 // as loaded, so the same text always translates the same way in one run.
+// --debug writes the engine's stages to standard error: the sentence after the
+// lexical phase, each clause frame after its synthesis and the output words
+// before assembly. The translation itself is the same with it or without it.
 //
 // The text comes from the files in order, or from standard input; the
 // translation goes to standard output, all of it or nothing. Errors go to
@@ -31,7 +34,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [FILE...]\n"
+    "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [FILE...]\n"
     "       zelvo-translate [--device DIR] --list\n";
 
 struct Options {
@@ -39,6 +42,7 @@ struct Options {
   std::string direction;
   bool list = false;
   bool noTraining = false;
+  bool debug = false;
   std::vector<std::string> files;
 };
 
@@ -81,6 +85,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
       options->list = true;
     else if (arg == "--no-training")
       options->noTraining = true;
+    else if (arg == "--debug")
+      options->debug = true;
     else if (!value("--device", &options->device) && !value("--direction", &options->direction))
       return false;
   }
@@ -169,8 +175,16 @@ void SwitchTrainingOff() {
   if (setenv("ZELVO_POS_TRAINING", "0", 1) != 0) throw Failure("cannot switch the training off");
 }
 
+// The engines read the stage trace switch from the environment when they are
+// made; without --debug a value inherited from the caller is dropped.
+void SetStageTrace(bool on) {
+  if ((on ? setenv("ZELVO_STAGE_TRACE", "1", 1) : unsetenv("ZELVO_STAGE_TRACE")) != 0)
+    throw Failure("cannot set the stage trace switch");
+}
+
 int Run(const Options& options) {
   if (options.noTraining) SwitchTrainingOff();
+  SetStageTrace(options.debug);
   AttachDevice(options.device);
   CTranslationKernel kernel;
   if (!kernel.Init())

@@ -8,8 +8,3 @@
 #define ZELVO_STAND_IN __attribute__((weak))
 
 ZELVO_STAND_IN int16_t ShareVerbForm(CEngine*, int16_t, int16_t) { return 0; }
-ZELVO_STAND_IN void PlaceAdverbsAndModals(CEngine*, int16_t) {}
-ZELVO_STAND_IN int16_t TranslateFocusPhrases(CEngine* e, int16_t, int16_t p, int16_t, int16_t) {
-  if (e != nullptr) e->trackedPosition = p;
-  return 0;
-}

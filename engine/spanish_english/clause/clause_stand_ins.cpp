@@ -27,5 +27,5 @@ ZELVO_STAND_IN int16_t FindNominalBefore(CEngine*, int16_t) { return -1; }
 // Services of the phrase-structure rules (phrase_services.h).
 // Replaced when its owner lands: no reading is dropped.
 ZELVO_STAND_IN void DropMarkedReadingsAt(CEngine*, int16_t) {}
-// Replaced when its owner lands (the owner's hook does nothing either).
-ZELVO_STAND_IN void PhraseHookNoOp(CEngine*) {}
+// Kept for the tests of this folder, which do not link the synthesis.
+ZELVO_STAND_IN CEngine* PhraseHookNoOp(CEngine* e) { return e; }

@@ -16,6 +16,44 @@
 
 using namespace clause_structure;
 
+namespace clause_structure {
+
+void CopyRelativeToContinuation(CEngine* e, int16_t c) {
+  const int16_t cs = e->clauseStart[1];
+  const int16_t a = Is(e, cs, 'p') ? I16(cs + 1) : cs;
+  if (!Valid(e, c) || Is(e, c, 'v') || !Valid(e, a) || ClassesAgree(e, a, c) == 0) return;
+  if (Is(e, c, 'p') && Is(e, c + 1, 'v')) return;
+  if (IsClauseOpenerAt(e, a) != 0) {
+    const int16_t target = Is(e, c, 'p') ? I16(c + 1) : c;
+    CWord* replaced = Cur(e, target);
+    CWordSlot* source = GetSlotAt(e, a);
+    if (replaced != nullptr && source != nullptr) {
+      const int32_t id = replaced->wordId;
+      const char letter19 = Letter(replaced, 19);
+      auto* copy = new CWordSlot(*source);
+      e->sentence->SetAt(target, copy);
+      if (CWord* w = Cur(e, target)) {
+        w->wordId = id;
+        for (int j = 0; j < w->homonyms.Count(); ++j)
+          if (CHomonym* h = w->homonyms.GetAt(j); h->partOfSpeech == 'm') {
+            h->grammarCode[20] = '0';
+            h->grammarCode[19] = letter19;
+          }
+      }
+    }
+  }
+  SetLetter(Cur(e, c), 403, 'H');
+}
+
+void JoinCoordinatedEmbeddedClauses(CEngine* e) {
+  const int16_t s1 = e->clauseStart[1];
+  if (Valid(e, s1) && s1 == e->predicate[1] && Valid(e, s1 - 2) && Is(e, s1 - 1, 'c') &&
+      (LetterAt(e, s1 - 2, 405) == 'S' || LetterAt(e, s1 - 2, 405) == 'A'))
+    JoinPositionRange(e, I16(s1 - 2), s1, I16(s1 - 2));
+}
+
+}  // namespace clause_structure
+
 namespace {
 
 // The sweeps defer, step back and resume; every step calls the delimiting
@@ -92,35 +130,6 @@ void MarkFoldedGroup(CEngine* e, int16_t first, int16_t last) {
 void MarkState(CEngine* e, int16_t p, char state) {
   SetLetter(Cur(e, p), 405, state);
   SetLetter(LastAlt(e, p), 405, state);
-}
-
-// A relative clause continued after a conjunction: its second member gets a
-// copy of the relative pronoun.
-void CopyRelativeToContinuation(CEngine* e, int16_t c) {
-  const int16_t cs = e->clauseStart[1];
-  const int16_t a = Is(e, cs, 'p') ? I16(cs + 1) : cs;
-  if (!Valid(e, c) || Is(e, c, 'v') || !Valid(e, a) || ClassesAgree(e, a, c) == 0) return;
-  if (Is(e, c, 'p') && Is(e, c + 1, 'v')) return;
-  if (IsClauseOpenerAt(e, a) != 0) {
-    const int16_t target = Is(e, c, 'p') ? I16(c + 1) : c;
-    CWord* replaced = Cur(e, target);
-    CWordSlot* source = GetSlotAt(e, a);
-    if (replaced != nullptr && source != nullptr) {
-      const int32_t id = replaced->wordId;
-      const char letter19 = Letter(replaced, 19);
-      auto* copy = new CWordSlot(*source);
-      e->sentence->SetAt(target, copy);
-      if (CWord* w = Cur(e, target)) {
-        w->wordId = id;
-        for (int j = 0; j < w->homonyms.Count(); ++j)
-          if (CHomonym* h = w->homonyms.GetAt(j); h->partOfSpeech == 'm') {
-            h->grammarCode[20] = '0';
-            h->grammarCode[19] = letter19;
-          }
-      }
-    }
-  }
-  SetLetter(Cur(e, c), 403, 'H');
 }
 
 void AttachAsAntecedent(CStructureRun& r, int16_t f) {
@@ -201,10 +210,7 @@ void Attach(CStructureRun& r) {
   }
   const int16_t end = e->clauseEnd[1];
   MarkState(e, end, r.state);
-  const int16_t s1 = e->clauseStart[1];
-  if (Valid(e, s1) && s1 == e->predicate[1] && Valid(e, s1 - 2) && Is(e, s1 - 1, 'c') &&
-      (LetterAt(e, s1 - 2, 405) == 'S' || LetterAt(e, s1 - 2, 405) == 'A'))
-    JoinPositionRange(e, I16(s1 - 2), s1, I16(s1 - 2));
+  JoinCoordinatedEmbeddedClauses(e);
 }
 
 // Level 1 opened at a subordinator an earlier attachment handled (412 'X'):

@@ -44,7 +44,7 @@ void AdjustFrontedSubordinateTense(CEngine* engine, int16_t k);
 int16_t TranslateTemporalConjunctions(CEngine* engine, int16_t k);
 // The second member of level k after its end, or -1.
 int16_t FindCoordinatedContinuation(CEngine* engine, int16_t k);
-void MatchFoldedClauseVerb(CEngine* engine, int16_t k, int16_t p);
+void MakePredicateNonFinite(CEngine* engine, int16_t k, int16_t a);
 // May change *state.
 void TranslateCommaSayClause(CEngine* engine, int16_t k, int16_t start, char* state);
 void TranslateFactThat(CEngine* engine, int16_t k);

@@ -125,6 +125,13 @@ struct CStructureRun {
 
 // The attachment rules for entry Cur() with levels 0 and 1 set up.
 Outcome ApplyAttachmentRules(CStructureRun& run);
+// Rule 3: the entry goes straight on to the opener rules (no governed verb
+// group and no frame is tested), with run.s the start of level 1.
+bool SkipsFrameRules(const CStructureRun& run);
+// Before the bare infinitive of level 1: a copy of level 0's object made the
+// English subject pronoun of its person, number and gender; it becomes level
+// 1's subject candidate.
+void InsertSubjectPronoun(CEngine* engine);
 // Entry k leaves the table; the indexes after it move down.
 void RemoveTableEntry(CEngine* engine, int k);
 // The subject of level 0 becomes its object of kind 'A' (flag 4, else 2).
@@ -132,6 +139,13 @@ void MoveSubjectToObject(CEngine* engine);
 // The English personal pronoun for the person, number and gender of the
 // pronoun's readings: its text and, through code, its paradigm.
 const char* ChooseSubjectPronoun(CEngine* engine, CWord* pronoun, int16_t* code);
+// A relative clause continued at c (a member after a conjunction): when c
+// agrees with the relative word that opens level 1, it gets a copy of that
+// word; c is marked 403 'H' (continuation).
+void CopyRelativeToContinuation(CEngine* engine, int16_t c);
+// Level 1 starting at its verb right after a conjunction that follows a
+// clause folded as 'S' or 'A': the two coordinated clauses become one position.
+void JoinCoordinatedEmbeddedClauses(CEngine* engine);
 // A copy of the word at p before it as a subordinator "that" (codes 2 'b', 3 'e').
 int16_t InsertThatBefore(CEngine* engine, int16_t p);
 

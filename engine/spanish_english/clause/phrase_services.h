@@ -21,5 +21,5 @@ void TranslateTimePrepositions(CEngine* engine, int16_t k, int16_t& p);
 // The direction rules for the word at pos after a preposition ("wherefrom",
 // "till"); the two further arguments are not read.
 void TranslateDirectionPreposition(CEngine* engine, int16_t pos, int16_t unused1, int16_t unused2);
-// The synthesis hook before the phrase rules; does nothing.
-void PhraseHookNoOp(CEngine* engine);
+// The synthesis hook before the phrase rules; does nothing, answers engine.
+CEngine* PhraseHookNoOp(CEngine* engine);

@@ -98,13 +98,11 @@ class CRules {
   }
 
   void ObjectClauseAfterPattern();
-  bool SkipToOpener();
   bool Outcome4To8(Outcome* out);
   bool Coordinated(Outcome* out);
   bool OpenerRule(Outcome* out);
   void StartOfSubClause();
   void BareInfinitive();
-  void InsertSubjectPronoun();
   bool SubjectAndOpener(Outcome* out, bool* restart);
   Outcome Subordinator();
 
@@ -122,8 +120,8 @@ void CRules::ObjectClauseAfterPattern() {
   VerbPattern pattern{};
   std::memcpy(&pattern, &e_->verbPattern[0], sizeof pattern);
   int16_t object = GetObjectWord(e_, 0, -1);
-  if (!Valid(e_, pattern.position) || pattern.compareMark != '>' || HasObject(e_, 0, -1) == 0 ||
-      !Valid(e_, object) || !Valid(e_, P1()) || pattern.connectorLetter == 0 || pattern.complementFlags == 0)
+  if (!Valid(e_, pattern.position) || FrameKind(pattern) != '>' || HasObject(e_, 0, -1) == 0 ||
+      !Valid(e_, object) || !Valid(e_, P1()) || FrameComplementCase(pattern) == 0 || FrameByteValue(pattern) == 0)
     return;
   if (IsWordInClause(e_, I16(object - 1), 1) != 0 && Is(e_, object - 1, 'p') && Code(e_, object - 1, 'p', 3) == 'a') {
     DeleteWordAt(e_, I16(object - 1));
@@ -161,16 +159,6 @@ void CRules::ObjectClauseAfterPattern() {
     e_->clauseStart[1] = at;
     --e_->clauseEnd[0];
   }
-}
-
-// Rule 3: no governed verb group to test.
-bool CRules::SkipToOpener() {
-  const int16_t s = r_.s;
-  const int cur = r_.Cur();
-  return cur < 1 || (r_.deferred && cur == e_->subClauseResume) ||
-         (!IsComma(e_, s - 1) && !Conj(e_, s - 1) && !Code417i(e_, P1())) ||
-         (Role(e_, s - 2) == 'S' && (P1() == s || (!Opener(e_, s) && !Is(e_, s, 'p')))) ||
-         (LetterAt(e_, s - 2, 405) == 'I' && InfAt(e_, P1()));
 }
 
 // Rules 4 to 8; false when the entry goes on with rule 9.
@@ -314,24 +302,6 @@ bool CRules::OpenerRule(Outcome* out) {
   return false;
 }
 
-void CRules::InsertSubjectPronoun() {
-  const int16_t object = GetObjectWord(e_, 0, -1);
-  CWord* source = Cur(e_, object);
-  const int16_t at = P1();
-  if (source == nullptr || !Valid(e_, at) || InsertWordAt(e_, at, source) == 0) return;
-  e_->candidateGroup[1].word = at;
-  if (at < Cs1()) e_->clauseStart[1] = at;
-  CWord* w = Cur(e_, at);
-  if (CHomonym* h = FirstHomonym(w)) {
-    h->partOfSpeech = 'm';
-    const char letters[][2] = {{0, 'm'}, {3, 'Z'}, {4, 'a'}, {5, '0'}, {6, '0'}, {7, 'a'}};
-    for (const auto& l : letters) h->grammarCode[static_cast<int>(l[0])] = l[1];
-  }
-  int16_t code = 0;
-  const char* text = ChooseSubjectPronoun(e_, w, &code);
-  SetCodedTranslationAt(e_, at, code, 1, text);
-}
-
 // Rule 10 for a bare infinitive after its host's verb.
 void CRules::BareInfinitive() {
   ValencySlot& f = F0();
@@ -380,7 +350,7 @@ void CRules::BareInfinitive() {
   }
   if (r_.state == 'I' && MatchClass(f) != 0 && KindCode(f) == 'A' &&
       (DependentForm(f) == -1 || DependentForm(f) == -2) && Valid(e_, P0()) && HasObject(e_, 0, -1) != 0)
-    InsertSubjectPronoun();
+    InsertSubjectPronoun(e_);
 }
 
 // Rule 10.
@@ -426,7 +396,7 @@ bool CRules::SubjectAndOpener(Outcome* out, bool* restart) {
       const bool fits = FindPersonCompatibleVerbAlternative(e_, g, P1()) != 0;
       if ((((SubE(e_, g) || PronQ(e_, g)) && Role(e_, g) == 'S') || LetterAt(e_, g, 405) == 'A') && fits) {
         HarmonizeTenseWithPredicate(e_, 1, g);
-        MatchFoldedClauseVerb(e_, 1, g);
+        MakePredicateNonFinite(e_, 1, g);
         break;
       }
       if (Opener(e_, g) && IsWordInClause(e_, g, 1) != 0) break;
@@ -565,7 +535,7 @@ Outcome CRules::Run() {
     r_.s = Cs1();
     ClearFrame();
     Outcome out = Outcome::Attach;
-    if (SkipToOpener()) {
+    if (SkipsFrameRules(r_)) {
       r_.conjunctionSeen = false;
       r_.deferred = false;
     } else if (Outcome4To8(&out)) {
@@ -588,6 +558,34 @@ Outcome CRules::Run() {
 namespace clause_structure {
 
 Outcome ApplyAttachmentRules(CStructureRun& run) { return CRules(run).Run(); }
+
+bool SkipsFrameRules(const CStructureRun& r) {
+  CEngine* e = r.e;
+  const int16_t s = r.s, p1 = e->predicate[1];
+  const int cur = r.Cur();
+  return cur < 1 || (r.deferred && cur == e->subClauseResume) ||
+         (!IsComma(e, s - 1) && !Conj(e, s - 1) && !Code417i(e, p1)) ||
+         (Role(e, s - 2) == 'S' && (p1 == s || (!Opener(e, s) && !Is(e, s, 'p')))) ||
+         (LetterAt(e, s - 2, 405) == 'I' && InfAt(e, p1));
+}
+
+void InsertSubjectPronoun(CEngine* e) {
+  const int16_t object = GetObjectWord(e, 0, -1);
+  CWord* source = Cur(e, object);
+  const int16_t at = e->predicate[1];
+  if (source == nullptr || !Valid(e, at) || InsertWordAt(e, at, source) == 0) return;
+  e->candidateGroup[1].word = at;
+  if (at < e->clauseStart[1]) e->clauseStart[1] = at;
+  CWord* w = Cur(e, at);
+  if (CHomonym* h = FirstHomonym(w)) {
+    h->partOfSpeech = 'm';
+    const char letters[][2] = {{0, 'm'}, {3, 'Z'}, {4, 'a'}, {5, '0'}, {6, '0'}, {7, 'a'}};
+    for (const auto& l : letters) h->grammarCode[static_cast<int>(l[0])] = l[1];
+  }
+  int16_t code = 0;
+  const char* text = ChooseSubjectPronoun(e, w, &code);
+  SetCodedTranslationAt(e, at, code, 1, text);
+}
 
 void RemoveTableEntry(CEngine* e, int k) {
   if (k < 0 || k > e->subClauseLast || k >= SUB_CLAUSE_MAX) return;

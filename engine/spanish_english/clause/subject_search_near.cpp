@@ -37,14 +37,21 @@ int LeftStep(CNear& n, int p, bool parity) {
   return kGoOn;
 }
 
+// A level opener right after a noun that may still be its relative pronoun
+// ("el perro que come pan"): its subordinator reading does not invert.
+bool MayBeRelativeOfNoun(CEngine* e, int s) {
+  return Valid(e, s) && Valid(e, s - 1) && PronounCode3(e, s, 'q') && IsNounAt(e, I16(s - 1)) != 0;
+}
+
 // Rule 6 of the rightward part: a single-class noun or pronoun after a
 // predicate that takes its subject after it.
 bool TakesSubjectAfter(const CNear& n, int p, bool parity) {
   CEngine* e = n.e;
   if (!(IsNounAt(e, I16(p)) != 0 || PronounCode4In(e, p, "ahij")) || HasSingleClassAt(e, I16(p)) == 0) return false;
   if (n.agreeingNounSeen || !NotAfterPreposition(e, p, n.k) || HasStarFlag2(e, n.pred)) return false;
+  const int opener = e->clauseStart[1];
   const bool inverts = HasVerbCode134Or135InAt(e, I16(n.pred), "i") != 0 ||
-                       (n.k == 1 && GetSubordinatorCode3At(e, e->clauseStart[1]) == 'e');
+                       (n.k == 1 && GetSubordinatorCode3At(e, I16(opener)) == 'e' && !MayBeRelativeOfNoun(e, opener));
   return inverts && Agrees(e, p, n.pred) && Accepted(e, p, n.start, n.k) && !parity;
 }
 

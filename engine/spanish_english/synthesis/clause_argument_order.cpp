@@ -200,8 +200,10 @@ void SilenceOpeningComma(CEngine* e) {
 void MoveSubjectBeforeInfinitivePhrase(CEngine* e, int16_t k) noexcept {
   if (!ValidLevel(e, k)) return;
   try {
-    const int16_t t = FindSubjectPronounPosition(e, k);
     if (k != 0) return;
+    // Right before the verb: the pre-verbal span (TranslateEven) passes over
+    // the infinitive phrase itself, which would leave the subject where it is.
+    const int16_t t = e->predicate[k];
     const int16_t c = e->candidateGroup[k].word;
     const int16_t p = e->predicate[k];
     if (IsValidPosition(e, c) == 0 || IsValidPosition(e, p) == 0 || c + 1 >= p || GetRoleAt(e, c + 1) != 'S') return;

@@ -10,6 +10,7 @@
 #include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/homonym_filters.h"
+#include "engine/core/stage_trace.h"
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/pos22_services.h"
@@ -354,6 +355,7 @@ void SynthesizeClauseWith(CEngine* e, int16_t k, char mode, ClausePassRunner run
   } catch (...) {
     // A failing rule leaves the clause as far as it got.
   }
+  if (e->traceStream != nullptr) TraceClauseFrame(e, k, mode);
 }
 
 void SynthesizeClause(CEngine* e, int16_t k, char mode) { SynthesizeClauseWith(e, k, mode, nullptr); }

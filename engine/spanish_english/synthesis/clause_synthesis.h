@@ -48,7 +48,7 @@ inline constexpr char kEmbeddedC = 'C';
   X(TranslateInfinitiveClauseOpener) X(TranslateReflexiveClitic) X(SynthesizeVerbTense)           \
   X(SynthesizeImperative) X(SynthesizeVerbGroupNegation) X(ChooseDummySubject)                    \
   X(TranslateImpersonalSubject) X(UnifyOnColumnsAt) X(IdentityHook) X(SplitPredicateWord)         \
-  X(SynthesisTailHook) X(SynthesizeQuestionForm) X(TransferClause) X(TranslateCleftSentence)      \
+  X(SynthesisTailHook) X(SynthesizeQuestionForm) X(TransferClause) X(DetectFocusConstruction)      \
   X(MoveSubjectBeforeInfinitivePhrase)
 
 #define ZELVO_CLAUSE_PASS_ENUM(name) name,

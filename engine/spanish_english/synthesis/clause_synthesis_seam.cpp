@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
@@ -82,9 +83,15 @@ constexpr std::array<PassFn, kPassCount> BuildPasses() {
     return TestVerbFrameConstruction(e, k, mode);
   };
   ZELVO_MODE_PASS(ResolveClauseWordClasses)
-  ZELVO_MODE_PASS(SynthesizeCoordinatedVerb)
+  t[Index(P::SynthesizeCoordinatedVerb)] = [](CEngine* e, int16_t k, int16_t, char) -> int16_t {
+    TakeSubjectFromCoordinatedVerb(e, k);
+    return 0;
+  };
   ZELVO_MODE_PASS(RearrangeSubjectAndClitics)
-  ZELVO_LEVEL_PASS(BindFreeWordsToPredicate)
+  t[Index(P::BindFreeWordsToPredicate)] = [](CEngine* e, int16_t k, int16_t, char) -> int16_t {
+    CollectPredicateComplements(e, k);
+    return 0;
+  };
   ZELVO_LEVEL_PASS(MarkPersonalAArguments)
   ZELVO_LEVEL_PASS(TranslateExcept)
   ZELVO_LEVEL_PASS(DropDoubledClitics)
@@ -121,8 +128,8 @@ constexpr std::array<PassFn, kPassCount> BuildPasses() {
     TransferClause(e, k, mode, attach);
     return 0;
   };
-  t[Index(P::TranslateCleftSentence)] = [](CEngine* e, int16_t k, int16_t, char) -> int16_t {
-    return TranslateCleftSentence(e, k);
+  t[Index(P::DetectFocusConstruction)] = [](CEngine* e, int16_t k, int16_t, char) -> int16_t {
+    return DetectFocusConstruction(e, k);
   };
   ZELVO_LEVEL_PASS(MoveSubjectBeforeInfinitivePhrase)
 #undef ZELVO_LEVEL_PASS

@@ -26,8 +26,9 @@ void TranslateOfArguments(CEngine* engine, int16_t k);
 void PromoteGroupToSubject(CEngine* engine, int16_t k, char mode);
 void SettleSubjectCandidate(CEngine* engine, int16_t k, char mode);
 void ArbitrateSubjectAndObject(CEngine* engine, int16_t k);
-void SynthesizeCoordinatedVerb(CEngine* engine, int16_t k, char mode);
-void BindFreeWordsToPredicate(CEngine* engine, int16_t k);
+// The driver's passes SynthesizeCoordinatedVerb and BindFreeWordsToPredicate.
+void TakeSubjectFromCoordinatedVerb(CEngine* engine, int16_t k);
+void CollectPredicateComplements(CEngine* engine, int16_t k);
 void MarkPersonalAArguments(CEngine* engine, int16_t k);
 void TranslateExcept(CEngine* engine, int16_t k);
 void DropDoubledClitics(CEngine* engine, int16_t k);
@@ -53,8 +54,6 @@ int16_t SearchSubjectCandidate(CEngine* engine, int16_t k, int16_t p, int16_t st
                                int16_t* result);
 // 1 when an adjective was joined into a noun position.
 int16_t JoinAdjectivesToNouns(CEngine* engine, int16_t k);
-// 1 when the clause was a cleft or focus sentence and was translated.
-int16_t TranslateCleftSentence(CEngine* engine, int16_t k);
 void ResolvePosInClause(CEngine* engine, int16_t pos);
 
 // --- Later synthesis passes ------------------------------------------------------------

@@ -130,7 +130,7 @@ void RunClauseTail(const ClauseRun& r) {
   MoveClauseStartBack(r);
   if (r.Is('T')) return;
   if (!(r.Is('A') && CandidateIsOpener(r))) r.Pass(P::TransferClause, -1);
-  if (r.Pass(P::TranslateCleftSentence) == 0) r.Pass(P::MoveSubjectBeforeInfinitivePhrase);
+  if (r.Pass(P::DetectFocusConstruction) == 0) r.Pass(P::MoveSubjectBeforeInfinitivePhrase);
 }
 
 CEngine* SynthesisTailHook(CEngine* e, int16_t) noexcept { return e; }

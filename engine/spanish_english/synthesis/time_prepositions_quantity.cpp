@@ -126,8 +126,7 @@ void LaterAndSome(Group& g) {
 void TranslateSomeOnlyLater(CEngine* e, int16_t k, int16_t p, int16_t value) {
   if (e == nullptr || k < 0 || k >= CLAUSE_LEVELS || !Valid(e, p)) return;
   Group g{e, k, p};
-  // The group was finished when the sentence slots were built; finishing it
-  // again loses an indefinite article ("Veo una casa." -> "See house.").
+  TranslateEnoughEvery(e, p);
   const char letter = PrepositionLetter(g);
   LaterAndSome(g);
   if (letter == kNone || !Valid(e, g.P) || GetRoleAt(e, g.P) == 'S') return;

@@ -22,9 +22,11 @@ TEST_F(DegreeTranslateTest, DegreeConstructionsGetTheirEnglishForm) {
       {"m\xA0s alto", "taller"},
       {"m\xA0s interesante", "more interesting"},
       {"lo m\xA0s r\xA0pido posible", "as fast as possible"},
+      // "mas" keeps its adverb reading after the article before an adverb.
+      {"lo m\xA0s pronto posible", "as soon as possible"},
       {"muy pronto", "very soon"},
       {"m\xA0s pronto", "sooner"},  // an adverb without letter 2 can be graded
-      {"Lleg\xA2 m\xA0s tarde.", "Arrived later."},
+      {"Lleg\xA2 m\xA0s tarde.", "It arrived later."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }

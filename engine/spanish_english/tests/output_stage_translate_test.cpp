@@ -21,7 +21,7 @@ TEST_F(OutputStageTranslateTest, SentencesComeOutSpacedAndCapitalised) {
   const Case cases[] = {
       {"El perro come pan en la casa.", "The dog eats bread in the house."},
       {"El perro come. La casa es grande, y el perro (negro) duerme.",
-       "The dog eats. The house is big, and the dog (black) sleeps."},
+       "The dog eats. The house is big, and the (black) dog sleeps."},
       {"  el perro  ", "  the dog  "},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
@@ -39,7 +39,7 @@ TEST_F(OutputStageTranslateTest, EveryWordHasItsTargetSpan) {
     ASSERT_TRUE(t0 >= 0 && t1 >= t0 && size_t(t1) < english.size()) << english;
     covered += english.substr(size_t(t0), size_t(t1 - t0 + 1)) + "|";
   }
-  EXPECT_EQ(covered, "The|dog|(black)|eats|,|later|sleeps|.|") << english;
+  EXPECT_EQ(covered, "The|(black)|dog|eats|,|later|it|sleeps|.|") << english;
 }
 
 #else

@@ -20,10 +20,13 @@ TEST_F(PhraseComparisonsTranslateTest, ComparisonsMeasuresAndAgentsComeOutInEngl
     const char* english;  // must appear in the translation
   };
   const Case cases[] = {
-      {"Juan es m\xA0s alto que Ana.", "than"},
-      {"Cuesta dos euros por litro.", "per"},
-      {"Un hombre como Juan come pan.", "like"},
-      {"Vemos un puente construido por ingenieros.", "by"},
+      {"Juan es m\xA0s alto que Ana.", "taller than Ana"},
+      {"Cuesta dos euros por litro.", "2 euros per litre"},
+      {"Corre cien kil\xA2metros por hora.", "100 kilometres per hour"},
+      {"Un hombre como Juan come pan.", "A man like Juan"},
+      {"Tengo un perro como Rex.", "a dog like Rex"},
+      {"Vemos un puente construido por ingenieros.", "a bridge built by engineers"},
+      {"Vemos un puente construido por ingenieros y arquitectos.", "built by engineers and architects"},
   };
   for (const Case& c : cases) {
     const std::string english = Translate(c.source);

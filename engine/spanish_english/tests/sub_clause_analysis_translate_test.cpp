@@ -38,12 +38,16 @@ TEST_F(SubClauseAnalysisDriverTest, governed_infinitives_join_their_governor_in_
     const char* source;
     std::vector<std::string> positions;  // the source words of each position
   };
-  // The governed verb's "@" preposition is a copy of the verb word.
+  // The governed verb's "@" preposition is a copy of the verb word; a
+  // subjectless governor gets its subject pronoun in front, a word copied
+  // from the governed verb.
   const Case cases[] = {
-      {"Decidi\xA2 salir", {"decidi\xA2 salir salir", "."}},
-      {"Empez\xA2 a llover", {"empez\xA2 a llover", "."}},
+      {"Decidi\xA2 salir", {"salir", "decidi\xA2 salir salir", "."}},
+      {"Empez\xA2 a llover", {"llover", "empez\xA2 a llover", "."}},
+      // A governed gerund (the continuing aspect of "seguir").
+      {"Sigue lloviendo", {"lloviendo", "sigue lloviendo lloviendo", "."}},
       // A chain of three verbs, joined from the right over two calls.
-      {"Decidi\xA2 empezar a trabajar", {"decidi\xA2 empezar empezar a trabajar", "."}},
+      {"Decidi\xA2 empezar a trabajar", {"trabajar", "decidi\xA2 empezar empezar a trabajar", "."}},
       // The governing clause's subject stands after its verb: governor and
       // infinitive stay apart (the synthesis then puts the subject first).
       {"Decidi\xA2 Juan salir", {"Juan", "decidi\xA2", "salir salir", "."}},
@@ -74,8 +78,8 @@ TEST_F(SubClauseAnalysisTranslateTest, governed_infinitives_come_out_after_their
     const char* english;
   };
   const Case cases[] = {
-      {"Decidi\xA2 salir.", "Decided to go out."},
-      {"Empez\xA2 a llover.", "Began to rain."},
+      {"Decidi\xA2 salir.", "It decided to go out."},
+      {"Empez\xA2 a llover.", "It began to rain."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }

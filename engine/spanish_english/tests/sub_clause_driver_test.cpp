@@ -52,13 +52,13 @@ TEST_F(SubClauseDriverTest, records_each_sub_clause_with_its_subject) {
     std::vector<std::string> subClauses;
   };
   const Case cases[] = {
-      // A relative clause: the clause-structure pass synthesises it on its
-      // own (its state still undecided) and leaves it inside its host.
-      {"El perro que come pan duerme",
-       {"[que come pan] verb come, subject pan", "[perro que come pan duerme] verb duerme, subject perro"}},
+      // A relative clause whose "que" is its subject: attached with state
+      // 'A' by the clause-structure pass and folded into its antecedent, it
+      // is no sub-clause of its own in the full mode.
+      {"El perro que come pan duerme", {"[perro duerme] verb duerme, subject perro"}},
       // A complement clause after a verb of saying: attached with its own
-      // state, it stays inside the host clause.
-      {"Juan dice que el perro come pan", {"[Juan dice que el perro come pan] verb dice, subject Juan"}},
+      // state, it stays inside the host clause as one position.
+      {"Juan dice que el perro come pan", {"[Juan dice que] verb dice, subject Juan"}},
       // Subjects after their verbs.
       {"Duerme el perro", {"[duerme perro] verb duerme, subject perro"}},
       {"Come pan el perro", {"[come pan perro] verb come, subject perro"}},

@@ -18,10 +18,10 @@ struct Case {
   const char* english;
 };
 constexpr Case kTimes[] = {
-    {"Trabajo por la ma\xA4" "ana.", "Work in the morning."},
-    {"Trabajo por la tarde.", "Work in the afternoon."},
-    {"Trabajo hasta el lunes.", "Work until Monday."},
-    {"Lleg\xA2 el lunes.", "Arrived on the Monday."},  // the article waits for the group finishing
+    {"Trabajo por la ma\xA4" "ana.", "I work in the morning."},
+    {"Trabajo por la tarde.", "I work in the afternoon."},
+    {"Trabajo hasta el lunes.", "I work until Monday."},
+    {"Lleg\xA2 el lunes.", "It arrived on Monday."},
 };
 
 TEST_F(TimePrepositionsTranslateTest, DayPartsAndWeekdays) {

@@ -67,7 +67,9 @@ int16_t TypeOfPlainArticle(const Choice& c, int16_t type) {
   CWord* head = c.Head();
   if (c.HeadIsPronoun() && !HasCode(e, head, 'm', 3, 'p')) return 1;
   if (c.At(c.k + 1) != nullptr && WordIsNumeral(e, c.At(c.k + 1))) return 1;
-  if (HasCodeIn(e, head, 'n', 8, "nya")) return 1;
+  // Names and name-like words take no article ("el Juan": Juan); animate
+  // common nouns keep "the" ("el perro": the dog).
+  if (HasCodeIn(e, head, 'n', 8, "ny")) return 1;
   if (CodeOf(e, article, 't', 4) == 'o' && HasCodeIn(e, head, 'n', 8, "apnxy")) {
     const bool afterA = (IsValidPosition(e, I16(c.p - 1)) && IsPrepositionWithLetter(e, GetWordAt(e, I16(c.p - 1)), 'a')) ||
                         (c.k > 0 && IsPrepositionWithLetter(e, c.At(c.k - 1), 'a'));
@@ -115,7 +117,9 @@ int16_t TypeByFirstWord(const Choice& c) {
   }
   if (c.At(c.k) != nullptr && WordIsPronAdjective(e, c.At(c.k))) return c.MarkClass(c.k);
   if (c.k + 1 < c.h && c.Article(c.k) && WordIsPronAdjective(e, c.At(c.k + 1))) return c.MarkClass(c.k + 1);
-  if (c.At(c.k) != nullptr && WordIsNumeral(e, c.At(c.k))) return 1;
+  // A numeral by its current reading: "una" that is still also the numeral
+  // "one" is read as the article it stands for ("una casa": a house).
+  if (c.At(c.k) != nullptr && WordGetClassLetter(e, c.At(c.k)) == 'h') return 1;
   if (c.HeadIsPronoun() && !c.Article(c.k)) return c.MarkClass(c.h);
   return TypeOfGroup(c);
 }

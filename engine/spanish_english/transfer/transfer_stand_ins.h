@@ -32,3 +32,10 @@ void KeepHomonymsForPrepositionClass(CEngine* engine, CWord* word, char classLet
 // Lower-cases the first *length characters of text in place (the text ends
 // after them) and reports its capitalisation in *caseMark ('L', 'C', blank).
 void ScanSentenceEndMark(CEngine* engine, char* text, int16_t* length, int16_t* matchCount, char* caseMark);
+
+// --- English synthesis ----------------------------------------------------------------
+// The noun-group rules (age, name) run last by ResolveCode16PVerb.
+void TranslateNameOldOf(CEngine* engine, int16_t k);
+// An object slot of subCode '<' becomes the English subject; run last by
+// ResolveComparisonPattern.
+void PromoteMarkedObjectToSubject(CEngine* engine, int16_t k);

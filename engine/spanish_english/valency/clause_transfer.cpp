@@ -293,6 +293,7 @@ void StripMarkers(CWord* w) {
 void ClosingPass(CTransferPass& t) {
   CEngine* e = t.e;
   if (Valid(e, t.P())) TranslateNotAtPredicate(e, t.k);
+  InsertInfinitiveTo(e, t.k, t.c);
   for (int v = t.S(); Valid(e, v) && v <= t.E(); ++v) {
     if (IsNullWordAt(e, I16(v)) != 0) continue;
     SlotDropEach(e, v, "n");
@@ -310,8 +311,8 @@ void ClosingPass(CTransferPass& t) {
     }
   }
   TranslateThoseTheOne(e, t.k);
-  MoveClauseParticleAndAddCommas(e, t.k);
-  MovePronounObjectIntoPredicate(e, t.k);
+  MoveParticleAndPunctuateInfinitives(e, t.k);
+  MoveObjectPronounIntoVerbGroup(e, t.k);
 }
 
 }  // namespace
@@ -321,7 +322,7 @@ void TransferClause(CEngine* e, int16_t k, char mode, int16_t position) {
   CTransferPass t{e, k, mode, position, -1, GovernmentFrame{}, -1};
   Prologue(t);
   OpeningInvertedMarks(t);
-  ClauseHookNoOp(e, k);
+  ClauseHookNoOp(e);
   t.V = t.S();
   WordLoop(t);
   ClosingPass(t);

@@ -211,7 +211,7 @@ WordEnd SubjectSteps(CTransferPass& t) {
       TranslatePossessivePronoun(e, t.k);
   }
   SubjectPreposition(t, slot);
-  TranslatePronounAfterPreposition(e, I16(m), t.k);
+  TranslateSubjectSlotPronoun(e, I16(m), t.k);
   TranslateNotEvenNeither(e, t.V, t.k);
   if (TestFreeNominal(e, t.V) != 0 && !Valid(e, e->subjects[t.k][1].word)) MergeNominalIntoPredicate(e, t.k, t.V);
   SubjectIntoInfinitive(t);
@@ -302,7 +302,7 @@ WordEnd ValencyBSteps(CTransferPass& t) {
     if (animate && !inanimate) DropEach(e, t.V, "\xF0");
     if (inanimate && !animate) Keep(e, t.V, "\xF0");
   }
-  ApplyValencyNounDeterminerRules(e, t.k);
+  InsertComplementArticle(e, t.k);
   if (Valid(e, e->selectedValencyB[t.k].argumentPos)) t.V = e->selectedValencyB[t.k].argumentPos;
   TranslateNotEvenNeither(e, t.V, t.k);
   return WordEnd::kNominalClose;
@@ -340,7 +340,7 @@ WordEnd NominalSteps(CTransferPass& t) {
   CEngine* e = t.e;
   const int16_t v = t.V;
   SlotDropEach(e, v, "\x9D");
-  ResolveMarked1FReadingsAt(e, v, t.k, t.mode);
+  SelectPolarityReadings(e, v, t.k, t.mode);
   const bool candidate = e->candidateGroup[t.k].word == v;
   const bool subject = IsSubjectWord(e, t.k, v, -1) != 0, object = IsObjectWord(e, t.k, v, -1) != 0;
   if (!candidate) DropEach(e, v, "\xC9");
@@ -379,12 +379,12 @@ WordEnd ValencyASteps(CTransferPass& t) {
     DropByShortCodeAt(e, t.V, "~\xB5", 0);
     DropEach(e, t.V, "\xB5");
   }
-  ResolveMarked1FReadingsAt(e, t.V, t.k, t.mode);
+  SelectPolarityReadings(e, t.V, t.k, t.mode);
   if (Valid(e, t.P())) NarrowPredicatePronouns(t, true);
   ValencyPreposition(t, SelectedA(e, t.k));
   DropEach(e, t.V, GOVERNMENT_MARKS);
   DropMarkedReadingsInSlot(e, t.V);
-  ApplyValencyAdjectiveDeterminerRules(e, t.k);
+  AdjustPersonalAArgument(e, t.k);
   TranslateNotEvenNeither(e, t.V, t.k);
   return WordEnd::kClose;
 }

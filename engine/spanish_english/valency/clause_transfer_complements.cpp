@@ -218,7 +218,7 @@ void GovernorSearch(CTransferPass& t) {
     ShareGovernmentValueInSlot(e, t.k, t.V, t.memory.govValue);
   }
   TranslateDirectionPreposition(e, t.V, t.memory.govValue, static_cast<int16_t>(static_cast<unsigned char>(t.memory.subCode)));
-  ClauseHookNoOp2(e, I16(t.V - 1), t.V);
+  ClauseHookNoOp2(e, I16(t.V - 1), t.V, &t.memory.subCode);
 }
 
 // The closing rules of a complement whose preposition was translated here.
@@ -251,7 +251,8 @@ int ComplementSlots(CTransferPass& t) {
     if (c == 't' && RoleAt(e, t.V) == 'S' && StartsWithThat(e, t.V)) AddTranslationAt(e, before, "the fact", 1);
     if (IsPronounAt(e, t.V) != 0) SetPronounForm(e, t.V, 2);
     TranslateDirectionPreposition(e, t.V, slot.govValue, static_cast<int16_t>(static_cast<unsigned char>(c)));
-    ClauseHookNoOp2(e, before, t.V);
+    char code = c;
+    ClauseHookNoOp2(e, before, t.V, &code);
     if (slot.word != t.V) return 0;
     SlotDropGovernmentMarks(e, t.V);
     TranslateNotEvenNeither(e, t.V, t.k);

@@ -34,28 +34,3 @@ ZELVO_STAND_IN void TranslateNegatedCoordination(CEngine*, int16_t k, int16_t p)
   Note("TranslateNegatedCoordination", k, p);
 }
 ZELVO_STAND_IN void TranslateNotAtPredicate(CEngine*, int16_t k) { Note("TranslateNotAtPredicate", k); }
-ZELVO_STAND_IN void TranslateThoseTheOne(CEngine*, int16_t k) { Note("TranslateThoseTheOne", k); }
-ZELVO_STAND_IN void MoveClauseParticleAndAddCommas(CEngine*, int16_t k) { Note("MoveClauseParticleAndAddCommas", k); }
-ZELVO_STAND_IN void MovePronounObjectIntoPredicate(CEngine*, int16_t k) { Note("MovePronounObjectIntoPredicate", k); }
-ZELVO_STAND_IN void TranslateRelativeThat(CEngine*, int16_t k) { Note("TranslateRelativeThat", k); }
-ZELVO_STAND_IN void TranslatePronounAfterPreposition(CEngine*, int16_t s, int16_t k) {
-  Note("TranslatePronounAfterPreposition", s, k);
-}
-ZELVO_STAND_IN void ApplyValencyNounDeterminerRules(CEngine*, int16_t k) { Note("ApplyValencyNounDeterminerRules", k); }
-ZELVO_STAND_IN void ApplyValencyAdjectiveDeterminerRules(CEngine*, int16_t k) {
-  Note("ApplyValencyAdjectiveDeterminerRules", k);
-}
-ZELVO_STAND_IN void ResolveMarked1FReadingsAt(CEngine*, int16_t p, int16_t k, char) {
-  Note("ResolveMarked1FReadingsAt", p, k);
-}
-ZELVO_STAND_IN void ResolveAdverbMarked1FReadings(CEngine*, int16_t p, int16_t k) {
-  Note("ResolveAdverbMarked1FReadings", p, k);
-}
-ZELVO_STAND_IN CEngine* ClauseHookNoOp(CEngine* e, int16_t k) {
-  Note("ClauseHookNoOp", k);
-  return e;
-}
-ZELVO_STAND_IN CEngine* ClauseHookNoOp2(CEngine* e, int16_t a, int16_t b) {
-  Note("ClauseHookNoOp2", a, b);
-  return e;
-}

@@ -11,24 +11,27 @@ void TranslateSentenceAdverbs(CEngine* engine, int16_t k);
 void TranslateNegatedCoordination(CEngine* engine, int16_t k, int16_t position);
 void TranslateNotAtPredicate(CEngine* engine, int16_t k);
 void TranslateThoseTheOne(CEngine* engine, int16_t k);
-void MoveClauseParticleAndAddCommas(CEngine* engine, int16_t k);
-void MovePronounObjectIntoPredicate(CEngine* engine, int16_t k);
+void MoveParticleAndPunctuateInfinitives(CEngine* engine, int16_t k);
+void MoveObjectPronounIntoVerbGroup(CEngine* engine, int16_t k);
 void TranslateNotEvenNeither(CEngine* engine, int16_t pos, int16_t k);
 void TranslateRelativeThat(CEngine* engine, int16_t k);
 void TranslatePossessivePronoun(CEngine* engine, int16_t k);
 void TranslateReflexivePronoun(CEngine* engine, int16_t slot, int16_t k);
-void TranslatePronounAfterPreposition(CEngine* engine, int16_t slot, int16_t k);
-void ApplyValencyNounDeterminerRules(CEngine* engine, int16_t k);
-void ApplyValencyAdjectiveDeterminerRules(CEngine* engine, int16_t k);
+void TranslateSubjectSlotPronoun(CEngine* engine, int16_t slot, int16_t k);
+void InsertComplementArticle(CEngine* engine, int16_t k);
+void AdjustPersonalAArgument(CEngine* engine, int16_t k);
 void TranslateSomeOnlyLater(CEngine* engine, int16_t k, int16_t pos, int16_t value);
-void ResolveMarked1FReadingsAt(CEngine* engine, int16_t pos, int16_t k, char mode);
-void ResolveAdverbMarked1FReadings(CEngine* engine, int16_t pos, int16_t k);
+void SelectPolarityReadings(CEngine* engine, int16_t pos, int16_t k, char mode);
+void SelectAdverbPolarityReadings(CEngine* engine, int16_t pos, int16_t k);
+// The particle "to" before governed infinitives; y -1 or the predicate.
+void InsertInfinitiveTo(CEngine* engine, int16_t k, int16_t y);
 // Owned and defined by the English synthesis (no stand-in needed).
 void TranslateSuchAsAlongWith(CEngine* engine, int16_t pos, int16_t k);
 void TranslateBorn(CEngine* engine, int16_t pos, int16_t k);
-// Empty hooks; each answers its first argument.
-CEngine* ClauseHookNoOp(CEngine* engine, int16_t k);
-CEngine* ClauseHookNoOp2(CEngine* engine, int16_t a, int16_t b);
+// Empty hooks; each answers its first argument. ClauseHookNoOp2 gets the
+// position before a noun group, the group and the preposition code byte.
+CEngine* ClauseHookNoOp(CEngine* engine);
+CEngine* ClauseHookNoOp2(CEngine* engine, int16_t before, int16_t group, char* code);
 
 // Test hook: while set, the stand-ins above append "Name(args)" to it.
 namespace clause_transfer_log {

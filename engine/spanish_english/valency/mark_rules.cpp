@@ -48,7 +48,7 @@ void ApplyAdjectiveClauseRules(CEngine* e, int16_t p, int16_t k, char mode) {
   if (e == nullptr || !Valid(e, p)) return;
   DropByShortCodeAt(e, p, "~\xB5", 0);
   DropEach(e, p, "\xB5\x10");
-  ResolveMarked1FReadingsAt(e, p, k, mode);
+  SelectPolarityReadings(e, p, k, mode);
   if (AdjectiveWantsForm4(e, p, k)) SetAdjectiveForm(e, p, 4);
 }
 
@@ -58,7 +58,7 @@ void ApplyAdverbClauseRules(CEngine* e, int16_t p, int16_t k) {
   KeepOrDrop(e, p, Valid(e, p + 1) && IsVerbAt(e, I16(p + 1)) != 0, "%");
   DropEach(e, p, "\x10+\xF7");
   if (!HasAt(e, p, 'd', 5, 'q')) DropEach(e, p, "\xAB");
-  ResolveAdverbMarked1FReadings(e, p, k);
+  SelectAdverbPolarityReadings(e, p, k);
 }
 
 void ApplyPrepositionClauseRules(CEngine* e, int16_t p, int16_t k) {

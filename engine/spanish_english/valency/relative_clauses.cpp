@@ -16,6 +16,7 @@
 #include "engine/spanish_english/valency/agreement_tests.h"
 #include "engine/spanish_english/valency/clause_navigation.h"
 #include "engine/spanish_english/valency/position_tests.h"
+#include "engine/spanish_english/valency/relative_agreement.h"
 #include "engine/spanish_english/valency/tense_sequence.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
@@ -371,7 +372,7 @@ void ApplyRelativePronounTranslation(CEngine* e, int16_t k, int16_t a, int16_t h
           IsSubjectWord(e, k, a, -1) == 0) {
         SetTranslationAt(e, a, "as");
         SetCodeOfClassAt(e, a, 'm', 20, 'X');
-        DropInfinitiveRelativeSubject(e, k, a, h);
+        SilenceInfinitiveSubject(e, k, a, h);
         return;
       }
       SetCodeOfClassAt(e, a, 'm', 7, 'i');
@@ -406,14 +407,11 @@ void ApplyRelativePronounTranslation(CEngine* e, int16_t k, int16_t a, int16_t h
       SetCodeOfClassAt(e, a, 'm', 20, 'X');
     }
   }
-  DropInfinitiveRelativeSubject(e, k, a, h);
+  SilenceInfinitiveSubject(e, k, a, h);
 }
 
 // The clause structure pass asks for the antecedent test and the marking.
-int16_t TestRelativeAntecedent(CEngine* e, int16_t k, char mode) {
-  int16_t h = -1, a = -1, l = -1, q = -1;
-  return FindRelativeAntecedent(e, k, &h, &a, &l, &q, mode);
-}
+int16_t TestRelativeAntecedent(CEngine* e, int16_t k, char mode) { return AgreeRelativeClauseWithAntecedent(e, k, mode); }
 void MarkRelativeAntecedent(CEngine* e, int16_t k, int16_t* start) { TranslateClauseRelativePronoun(e, k, start); }
 // The clause-level rules ask for the nominal before the (reset) clause start.
 int16_t FindNominalBeforePredicate(CEngine* e, int16_t k) { return FindNominalBeforeClauseStart(e, k); }

@@ -24,4 +24,4 @@ void ApplyRelativePronounTranslation(CEngine* engine, int16_t k, int16_t a, int1
                                      int16_t afterComma, int16_t* out);
 
 // Removes the subject of an infinitive relative clause (synthesis service).
-void DropInfinitiveRelativeSubject(CEngine* engine, int16_t k, int16_t a, int16_t h);
+void SilenceInfinitiveSubject(CEngine* engine, int16_t k, int16_t a, int16_t h);

@@ -4,5 +4,5 @@
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
-// Replaced when its owner lands: the subject stays.
-ZELVO_STAND_IN void DropInfinitiveRelativeSubject(CEngine*, int16_t, int16_t, int16_t) {}
+// Kept for the tests that do not link the synthesis: the subject stays.
+ZELVO_STAND_IN void SilenceInfinitiveSubject(CEngine*, int16_t, int16_t, int16_t) {}

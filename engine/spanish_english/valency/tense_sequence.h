@@ -29,6 +29,12 @@ int16_t CheckClauseTail(CEngine* engine, int16_t k);
 // Folds a temporal phrase before level k's opener into it: 0 none, 1 a
 // subordinator phrase, 2 the "long time" adverb phrase (the sweep ends).
 int16_t TranslateTemporalConjunctions(CEngine* engine, int16_t k);
+// 1 when level 1 opens with an 'a' subordinator and its verb forms a tense
+// pair with the main clause's (only level 1 is accepted).
+int16_t MatchSubClauseTenseSequence(CEngine* engine, int16_t k);
+// Narrows the sub-clause verb of level k and the main verb to the forms of
+// their pair; marks the nesting depth at the level's end (letter 411).
+void NarrowSubClauseTenseSequence(CEngine* engine, int16_t k);
 // Level 1 in mode 'A': the determiner of the noun that leads the level keeps
 // or removes the sub-clause verb's forms 16, 32 and 64.
 void ChooseSubClauseVerbForm(CEngine* engine, int16_t k, char mode);

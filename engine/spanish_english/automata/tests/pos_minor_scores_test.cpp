@@ -1,8 +1,8 @@
 // The subordinator, conjunction, numeral and preposition rules, each on its
 // smallest word list and on a near miss; the fixture weights are index + 1,
 // so a single rule's score names its index. The group-noun searches are the
-// real ones; weight 13 of the conjunction and 12, 13 of the preposition wait
-// for their services (stand-ins that find nothing). Training is off.
+// real ones; weight 13 of the conjunction and 12, 13 of the preposition are
+// in pos_minor_services_test.cpp. Training is off.
 #include <gtest/gtest.h>
 
 #include <string>

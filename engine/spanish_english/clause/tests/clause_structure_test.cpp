@@ -29,6 +29,9 @@ void TransferClause(CEngine*, int16_t k, char mode, int16_t p) {
 void ApplySubjectCandidateRules(CEngine*, int16_t, char) { g_calls.push_back("CandidateRules"); }
 void SynthesizeImperative(CEngine*, int16_t, char) noexcept { g_calls.push_back("Imperative"); }
 void PromoteGroupToSubject(CEngine*, int16_t, char) {}
+void TranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
+void TranslateFactThat(CEngine*, int16_t) {}
+void MakePredicateNonFinite(CEngine*, int16_t, int16_t) {}
 
 namespace {
 

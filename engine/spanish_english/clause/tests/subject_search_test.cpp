@@ -37,6 +37,12 @@ W CapitalName(int32_t id, char caseMark) {
   return name;
 }
 W Saying(int32_t id) { return Verb(id, {{13, 'o'}}); }
+// A "que": subordinator 3 'e', with a relative pronoun reading 3 'q' when asked.
+W Que(int32_t id, bool relative) {
+  W que = Word(id, 'j', {{3, 'e'}});
+  if (relative) que.more = {Word(id, 'm', {{3, 'q'}, {4, 'h'}, {7, 'x'}})};
+  return que;
+}
 // A class-A verb (code 14 'a', code 30 '1') whose code 130 is '2'.
 W ClassAVerb(int32_t id) { return Verb(id, {{14, 'a'}, {30, '1'}, {130, '2'}}); }
 
@@ -61,6 +67,10 @@ const std::vector<Case>& Cases() {
       {"near_leaves_a_capitalised_name_after_another_verb", Words({Verb(1), CapitalName(2, 'L')}), 0, 0, 0, 1,
        Search::kNear, -1},
       {"near_takes_a_person_after_the_predicate", Words({Verb(1), Noun(2)}), 0, 0, 0, 1, Search::kNear, 1},
+      {"near_inverts_after_a_that_subordinator", Words({Que(1, false), Verb(2), Noun(3, 'f')}), 1, 0, 1, 2,
+       Search::kNear, 2},
+      {"near_keeps_the_object_after_a_relative_that_of_a_noun",
+       Words({Noun(1), Que(2, true), Verb(3), Noun(4, 'f')}), 1, 1, 2, 3, Search::kNear, -1},
       {"near_takes_nothing_right_of_a_td1_predicate", Words({Verb(1, {{130, 't'}}), Noun(2)}), 0, 0, 0, 1,
        Search::kNear, -1},
       {"before_notes_a_refused_noun_as_fallback", Words({Noun(1, 'l'), ClassAVerb(2)}), 0, 0, 1, 1, Search::kBefore,

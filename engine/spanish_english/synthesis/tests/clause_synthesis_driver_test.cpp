@@ -110,7 +110,7 @@ TEST_F(ClauseSynthesisDriverTest, ModeZeroRunsEveryStepInItsOrderAndMarksTheRole
                           "DropDoubledClitics", "ApplyPredicateComplementRules", "OrderClauseArguments",
                           "ApplySubjectCandidateRules", "DistinguishSubjectObjectPronouns", "SynthesisHookNoOp",
                           "ResolveCode16PVerb", "SynthesizeImperative", "IdentityHook", "SplitPredicateWord",
-                          "SynthesisTailHook", "SynthesizeQuestionForm", "TransferClause", "TranslateCleftSentence",
+                          "SynthesisTailHook", "SynthesizeQuestionForm", "TransferClause", "DetectFocusConstruction",
                           "MoveSubjectBeforeInfinitivePhrase"}));
   EXPECT_EQ(e_->clauseCounter, 1);
   EXPECT_EQ(Code409(0), 'S');
@@ -157,7 +157,7 @@ TEST_F(ClauseSynthesisDriverTest, AttachedClauseWithAnOpenerCandidateUnifiesInst
   EXPECT_TRUE(Ran("UnifyOnColumnsAt"));
   EXPECT_FALSE(Ran("SynthesizeImperative"));
   EXPECT_FALSE(Ran("TransferClause"));
-  EXPECT_TRUE(Ran("TranslateCleftSentence"));
+  EXPECT_TRUE(Ran("DetectFocusConstruction"));
 }
 
 TEST_F(ClauseSynthesisDriverTest, ArgumentLoopStopsAfterFourRounds) {

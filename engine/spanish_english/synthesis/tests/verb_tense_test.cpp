@@ -54,7 +54,8 @@ class VerbSynthesisTest : public ::testing::Test {
     engine_->clauseEnd[0] = engine_->sentenceClauseEnd = 0;
     engine_->predicate[0] = 0;
   }
-  CWord* Verb() { return GetWordAtAlt(engine_.get(), 0, 0); }
+  // The predicate follows the subject pronoun a main clause may gain.
+  CWord* Verb() { return GetWordAtAlt(engine_.get(), engine_->predicate[0], 0); }
 
   Engine engine_;
   fake_host::CFakeTextObject source_;
@@ -183,8 +184,11 @@ TEST_F(VerbSynthesisTest, FiniteVerbTakesItsEnglishFormFromTheDictionaryRow) {
     h->firstIndex = 0;
     h->lastIndex = 0;
     SynthesizeImperative(engine_.get(), 0, 0);
-    ASSERT_EQ(engine_->sentence->Count(), 1) << c.spanish;
-    TranslationVariant* t = GetTranslationAtAlt(engine_.get(), 0, 0, 0, 0);
+    // A main clause without a candidate gets its subject pronoun in front.
+    ASSERT_EQ(engine_->sentence->Count(), 2) << c.spanish;
+    EXPECT_EQ(engine_->predicate[0], 1) << c.spanish;
+    EXPECT_EQ(engine_->candidateGroup[0].word, 0) << c.spanish;
+    TranslationVariant* t = GetTranslationAtAlt(engine_.get(), 1, 0, 0, 0);
     ASSERT_NE(t, nullptr) << c.spanish;
     EXPECT_EQ(t->form, c.englishForm) << c.spanish;
   }

@@ -132,7 +132,7 @@ void ChooseSubjectPronounImpl(CEngine* e, int16_t level) {
   if (verb == nullptr) return;
   PrepareFeatures(e, level, verb);
   SettlePerson(e, verb);
-  PronounChoice choice{level, FindSubjectPronounPosition(e, level)};
+  PronounChoice choice{level, TranslateEven(e, level)};
   if (!Valid(e, choice.pos)) choice.pos = e->predicate[level];
   if (!InsertPronounWord(e, level, choice.pos)) return;
   const int16_t p = e->predicate[level];

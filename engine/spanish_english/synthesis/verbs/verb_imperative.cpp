@@ -82,29 +82,35 @@ bool InheritAgreement(CEngine* e, const Clause& c) {
   CWord* prevWord = FirstReading(e, prev);
   bool inherited = false;
   const bool lead = CheckClauseLead(e, c.level, c.mode) != 0;
-  if (c.level == 0 && lead && prevWord != nullptr) {
-    KeepCommonRows(e, prevWord, first);
-    CopyFirstMatrixToAll(e, prevWord, first);
+  if (c.level == 0 && lead) {
+    if (prevWord != nullptr) {
+      KeepCommonRows(e, prevWord, first);
+      CopyFirstMatrixToAll(e, prevWord, first);
+    }
     CWordSlot* slot = GetSlotAt(e, c.p);
     if (WordHasCode(e, GetWordAt(e, c.p), 'v', 130, '2') != 0 && GetClassLetterAt(e, I16(c.n - 1)) == ',' &&
         slot->third == slot->second && !Valid(e, e->selectedValencyA[0].argumentPos))
       inherited = true;
-    else if (e->subClauseCur > 0 && WordHasCode(e, prevWord, 'v', 130, '2') != 0 &&
+    else if (e->subClauseCur > 0 && prevWord != nullptr && WordHasCode(e, prevWord, 'v', 130, '2') != 0 &&
              WordHasCode(e, first, 'v', 417, 'i') == 0)
       inherited = true;
-  } else if (c.level == 1 && !lead) {
+  } else if (c.level != 1 || !lead) {
+    // A clause not tied to the one before it (a main clause among them) gets
+    // its own subject pronoun; on level 1 the verb first agrees with its host.
     const int16_t outer = e->predicate[0];
     const int16_t outerCand = CandidateOf(e, 0);
-    if (prevWord != nullptr && Valid(e, outerCand) && HasPronounCode4InAt(e, outerCand, "a") != 0 &&
-        UnifyFeatures3(e, GetWordAt(e, outerCand), -1, prevWord, 'v', first, 'v', '?', 0, 1, 2, -1) != 0) {
-      UnifyFeatures3(e, GetWordAt(e, outerCand), -1, prevWord, 'v', first, 'v', '&', 0, 1, 2, -1);
-    } else if (PredicateHasTypeK(e, c.level) != 0 && Valid(e, outer) && !Valid(e, outerCand) &&
-               UnifyFeatures(e, FirstReading(e, outer), 'v', first, 'v', '?', 0, 1, 2, -1) != 0 &&
-               VerbOp(e, FirstReading(e, outer), '?', kForm, kImperative) == 0) {
-      UnifyFeatures(e, FirstReading(e, outer), 'v', first, 'v', '&', 0, 1, 2, -1);
+    if (c.level == 1) {
+      if (prevWord != nullptr && Valid(e, outerCand) && HasPronounCode4InAt(e, outerCand, "a") != 0 &&
+          UnifyFeatures3(e, GetWordAt(e, outerCand), -1, prevWord, 'v', first, 'v', '?', 0, 1, 2, -1) != 0) {
+        UnifyFeatures3(e, GetWordAt(e, outerCand), -1, prevWord, 'v', first, 'v', '&', 0, 1, 2, -1);
+      } else if (PredicateHasTypeK(e, c.level) != 0 && Valid(e, outer) && !Valid(e, outerCand) &&
+                 UnifyFeatures(e, FirstReading(e, outer), 'v', first, 'v', '?', 0, 1, 2, -1) != 0 &&
+                 VerbOp(e, FirstReading(e, outer), '?', kForm, kImperative) == 0) {
+        UnifyFeatures(e, FirstReading(e, outer), 'v', first, 'v', '&', 0, 1, 2, -1);
+      }
     }
     inherited = true;
-  } else if (c.level == 1) {
+  } else {
     const int16_t outerCand = CandidateOf(e, 0);
     if (Valid(e, outerCand) && prevWord != nullptr) {
       UnifyFeatures3(e, GetWordAt(e, outerCand), -1, prevWord, 'v', first, 'v', '&', 0, 1, 2, -1);

@@ -41,8 +41,9 @@ int16_t PredicateHasTypeK(CEngine* engine, int16_t level);
 void FindPersonalAObject(CEngine* engine, int16_t level);
 // The position of the interrogative word that opens the level; -1 when none.
 int16_t FindInterrogativeAtClauseStart(CEngine* engine, int16_t level);
-// Where the subject pronoun of the level goes (at most its predicate).
-int16_t FindSubjectPronounPosition(CEngine* engine, int16_t level);
+// Where the subject pronoun of the level goes (at most its predicate): the
+// start of the pre-verbal span.
+int16_t TranslateEven(CEngine* engine, int16_t level);
 
 // --- Word primitives -------------------------------------------------------------------
 // 1 when the selected translation of the noun or pronoun at pos has an

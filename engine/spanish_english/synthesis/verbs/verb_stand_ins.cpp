@@ -15,63 +15,10 @@
 
 #define STAND_IN __attribute__((weak))
 
-namespace {
-
-constexpr int16_t kDictForm = kFeatureVerbForm + 5;
-
-int16_t VerbOp(CEngine* e, CWord* w, char op, int16_t col, int16_t val) {
-  return ApplyVerbFeatureOp(e, w, op, col, val, -1, 0, -1, 0, -1, 0);
-}
-
-// Deletes the rows of the verb readings whose column equals value; 1 when
-// some verb reading keeps a row.
-bool DropRowsWithValue(CWord* word, int16_t col, int16_t value) {
-  bool anyLeft = false;
-  for (int j = 0; j < word->homonyms.Count(); ++j) {
-    CHomonym* h = word->homonyms.GetAt(j);
-    if (h->partOfSpeech != 'v') continue;
-    FeatureMatrix kept = {};
-    int n = 0;
-    for (const FeatureRow& row : h->features.rows)
-      if ((row[0] | row[1] | row[2] | row[3]) != 0 && row[col] != value) kept[n++] = row;
-    h->features = kept;
-    anyLeft = anyLeft || n > 0;
-  }
-  return anyLeft;
-}
-
-}  // namespace
-
-// stand-in, replaced when its owner lands: one copy per dictionary verb form,
-// no split by person.
-STAND_IN int16_t SplitVerbByDictForm(CEngine* e, int16_t level, int16_t& count, int16_t mask) {
-  if (level < 0 || level >= CLAUSE_LEVELS) return 0;
-  const int16_t pos = static_cast<int16_t>(e->predicate[level] + count);
-  CWord* word = GetWordAtAlt(e, pos, 0);
-  if (word == nullptr || WordIsVerb(e, word) == 0 ||
-      WordHasVerbFeatureRow(e, word, kDictForm, mask, -1, 0, -1, 0) == 0)
-    return 0;
-  if (InsertWordAt(e, static_cast<int16_t>(pos + 1), word) == 0) return 0;
-  word = GetWordAtAlt(e, pos, 0);
-  CWord* rest = GetWordAtAlt(e, static_cast<int16_t>(pos + 1), 0);
-  VerbOp(e, word, '&', kDictForm, mask);
-  SelectModalForm(e, word, pos, level);
-  if (rest != nullptr && DropRowsWithValue(rest, kDictForm, mask))
-    ++count;
-  else
-    DeleteWordAt(e, static_cast<int16_t>(pos + 1));
-  return 1;
-}
-
 // stand-ins, replaced when their owner lands: no personal object, no
 // interrogative word is found.
 STAND_IN void FindPersonalAObject(CEngine*, int16_t) {}
 STAND_IN int16_t FindInterrogativeAtClauseStart(CEngine*, int16_t) { return -1; }
-
-// stand-in, replaced when its owner lands: the pronoun goes right before the verb.
-STAND_IN int16_t FindSubjectPronounPosition(CEngine* e, int16_t level) {
-  return level >= 0 && level < CLAUSE_LEVELS ? e->predicate[level] : -1;
-}
 
 // stand-in, replaced when its owner lands: the operation the owner names.
 STAND_IN int16_t PredicateHasTypeK(CEngine* e, int16_t level) {

@@ -30,6 +30,7 @@ TEST_F(NounGroupsTest, groups_take_english_order_and_article) {
       {"la casa construida", 1, "the house build"},  // the participle stays behind its noun
       {"los tres \xA3ltimos d\xA1" "as", 3, "the last 3 days"},  // English numerals are digits here
       {"media hora", 1, "half an hour"},
+      {"una casa", 1, "a house"},  // "una" keeps its numeral reading behind the article one
       {"la pr\xA2xima semana", 2, "next week"},
   };
   for (const auto& c : cases) {
@@ -49,6 +50,21 @@ TEST_F(NounGroupsTest, joined_position_is_finished_through_merge_any_other) {
   MergeAnyOtherAt(e(), 0, 0, 0, 0, 0);
   EXPECT_EQ(EnglishAt(0), "the white house");
   EXPECT_STREQ(slot->GetAt(slot->current)->text, "casa");
+}
+
+// Rules of the clause transfer finish a group again: the English article
+// the first finishing wrote stays.
+TEST_F(NounGroupsTest, group_finished_twice_keeps_its_english_article) {
+  const struct { const char* text; const char* english; } cases[] = {
+      {"una casa", "a house"}, {"la casa blanca", "the white house"}, {"unas casas", "some houses"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Group(c.text, 1);
+    MergeAnyOtherAt(e(), 0, 0, 0, 0, 0);
+    const std::string once = EnglishAt(0);
+    TranslateEnoughEvery(e(), 0);
+    EXPECT_EQ(EnglishAt(0), once);
+  }
 }
 
 TEST_F(NounGroupsTest, definite_article_before_weekday_plural_gives_every) {

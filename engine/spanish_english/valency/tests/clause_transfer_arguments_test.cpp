@@ -45,14 +45,19 @@ TEST(TransferClauseSubject, gets_an_empty_preposition_with_a_full_grammar_code) 
 }
 
 TEST(TransferClauseSubject, role_S_gets_no_empty_preposition_but_its_pronoun_rules_run) {
-  CTransferTest t({{Noun("que")}, {Finite()}});
+  // A two-word subject whose current word says nothing: the subject-slot
+  // pronoun rule hands the first word's text to the predicate.
+  CTransferTest t({{WithTexts(Noun("lo"), {"it"}), WithTexts(Noun("que"), {"@"})}, {Finite()}});
   t.Slot(0)->role = 'S';
+  t.Slot(0)->current = 1;
   t.Level(0, 0, 1, 1);
   CTransferTest::Set(t.e()->subjects[0][0], 0, '0', '0');
   TransferClause(t.e(), 0, 0, -1);
   EXPECT_EQ(t.Count(), 2);
-  EXPECT_EQ(t.Slot(0)->Count(), 1);
-  EXPECT_GE(CTransferTest::StepIndex("TranslatePronounAfterPreposition(0,0)"), 0);
+  EXPECT_EQ(t.Slot(0)->Count(), 2) << "no empty preposition";
+  EXPECT_EQ(Texts(t.At(0, 0)), "");
+  const std::string verb = Texts(t.At(1));
+  EXPECT_EQ(verb.substr(verb.size() - 2), "it");
 }
 
 TEST(TransferClauseSubject, without_all_translations_a_you_pronoun_keeps_its_first_reading) {

@@ -99,15 +99,35 @@ TEST(TransferClause, runs_the_english_steps_in_order) {
   CTransferTest t({{Noun("perro")}, {Finite()}});
   t.Level(0, 0, 1, 1);
   TransferClause(t.e(), 0, 0, -1);
-  const char* order[] = {"TranslateNegatedCoordination", "ClauseHookNoOp(",
-                         "ResolveMarked1FReadingsAt(0", "TranslateNotAtPredicate", "TranslateThoseTheOne",
-                         "MoveClauseParticleAndAddCommas", "MovePronounObjectIntoPredicate"};
+  // The English rules with owners of their own answer for themselves; the
+  // prologue's stand-in still notes its call.
+  const char* order[] = {"TranslateNegatedCoordination"};
   int last = -1;
   for (const char* step : order) {
     const int at = CTransferTest::StepIndex(step);
     EXPECT_GT(at, last) << step;
     last = at;
   }
+}
+
+TEST(TransferClause, closing_moves_put_a_stranded_particle_behind_the_level) {
+  CTransferTest t({{MakeWord({{'k', {{10, 'X'}}, {}, "", {}, "up"}}, "up")}, {Noun("perro")}, {Finite()}, {Mark('.')}});
+  t.Level(0, 0, 2, 2);
+  TransferClause(t.e(), 0, 0, -1);
+  ASSERT_EQ(t.Count(), 4);
+  EXPECT_EQ(Texts(t.At(2)), "up");
+  EXPECT_EQ(t.e()->predicate[0], 1);
+}
+
+TEST(TransferClause, governed_infinitive_of_the_predicate_group_gets_to) {
+  CWord* eat = MakeWord({{'v', {{25, 't'}}, {Row{{3, 512}, {8, 512}}}, "", {}, "eat"}}, "comer");
+  CTransferTest t({{Noun("perro")}, {Finite({}, "quiere"), eat}, {Mark('.')}});
+  t.Slot(1)->third = 1;
+  t.Level(0, 0, 1, 1);
+  TransferClause(t.e(), 0, 0, -1);
+  EXPECT_EQ(Texts(t.At(1, 1)), "to|eat");
+  TransferClause(t.e(), 0, 0, -1);
+  EXPECT_EQ(Texts(t.At(1, 1)), "to|eat") << "never a second one";
 }
 
 TEST(TransferClause, refuses_a_bad_level_and_a_missing_sentence) {

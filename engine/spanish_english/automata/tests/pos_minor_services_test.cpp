@@ -1,0 +1,103 @@
+// The conjunction and preposition rules that ask the coordination test and
+// the government searches: weight 13 of the conjunction (nouns on both sides
+// that can be coordinated), weight 13 of the preposition (the governing word
+// of the introduced noun takes this preposition) and weight 12 (the verb
+// before governs the adjective after it). CanBeCoordinated and
+// FindGoverningWord are the doubles of pos22_fakes.h; FindGovernment is the
+// real one. The fixture weights are index + 1; training is off.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/spanish_english/automata/pos_scoring.h"
+#include "engine/spanish_english/automata/tests/pos_fixture.h"
+
+#define POS_FAKES_GOVERNMENT_ONLY
+#include "engine/spanish_english/automata/tests/pos22_fakes.h"
+#include "engine/spanish_english/valency/tests/government_fixtures.h"
+
+namespace {
+
+using namespace pos_fixture;
+
+R Of(char cls, std::vector<Row> rows = {}, std::vector<Letter> letters = {}) { return R{cls, rows, letters}; }
+W One(R r) { return W{{r}}; }
+W Two(R a, R b) { return W{{a, b}}; }
+const R kFiller = Of('k');
+const R kNoun = Of('n', {SgM});
+R Conj(char letter3) { return Of('c', {}, {{3, letter3}, {4, '0'}}); }
+R Prep(char letter3) { return Of('p', {}, {{3, letter3}, {4, '0'}}); }
+
+using Score = int (*)(CEngine*, int16_t);
+
+struct ServiceCase {
+  const char* name;
+  std::vector<W> words;
+  int p;
+  Score score;
+  int expected;  // the sum of (index + 1) of the rules that fire
+  std::function<void(CEngine*)> setup = nullptr;  // doubles and frames
+};
+
+// The first reading at q has a plain adjective complement after a
+// preposition of class kind.
+void GovernsAdjective(CEngine* e, int q, char kind) {
+  government_fixtures::AddEntries(e->wordList->Get(q)->homonyms.GetAt(0), {{kind, false}});
+}
+
+void Slot(char kind) {
+  g_fakes.slot.kindLetter = kind;
+  g_fakes.governor = 1;
+}
+
+const std::vector<ServiceCase> kCases = {
+    // Weight 13: the nouns left and right of a non-comparing conjunction.
+    {"conj_for13_coordinated_nouns", {One(kNoun), Two(Conj('y'), kFiller), One(kNoun)}, 2, ScoreForConjunction, 14,
+     [](CEngine*) { g_fakes.coordinated[1] = 3; }},
+    {"conj_for13_nouns_not_coordinated", {One(kNoun), Two(Conj('y'), kFiller), One(kNoun)}, 2, ScoreForConjunction, 0},
+    {"conj_for13_no_noun_left", {One(kFiller), Two(Conj('y'), kFiller), One(kNoun)}, 2, ScoreForConjunction, 0,
+     [](CEngine*) { g_fakes.coordinated[1] = 3; }},
+    // A comparing conjunction: 10 (agreeing nouns) instead of 13.
+    {"conj_for13_comparing_conjunction", {One(kNoun), Two(Conj('2'), kFiller), One(kNoun)}, 2, ScoreForConjunction, 11,
+     [](CEngine*) { g_fakes.coordinated[1] = 3; }},
+    // Weight 13 of the preposition (with 2: P is no adverb): the slot that
+    // governs the noun names this preposition's letter.
+    {"prep_for13_governing_word_takes_the_preposition", {Two(Prep('a'), kFiller), One(kNoun)}, 1, ScoreForPreposition,
+     3 + 14, [](CEngine*) { Slot('a'); }},
+    {"prep_for13_governing_word_takes_another", {Two(Prep('a'), kFiller), One(kNoun)}, 1, ScoreForPreposition, 3,
+     [](CEngine*) { Slot('d'); }},
+    // Weight 12: the verb before the preposition governs the adjective after
+    // it (over an adverb) with this preposition.
+    {"prep_for12_verb_governs_adjective", {One(Of('v', {Finite})), Two(Prep('a'), kFiller), One(Of('d')), One(Of('a', {SgM}))},
+     2, ScoreForPreposition, 13, [](CEngine* e) { GovernsAdjective(e, 1, 'a'); }},
+    {"prep_for12_verb_governs_with_another_preposition",
+     {One(Of('v', {Finite})), Two(Prep('a'), kFiller), One(Of('d')), One(Of('a', {SgM}))}, 2, ScoreForPreposition, 0,
+     [](CEngine* e) { GovernsAdjective(e, 1, 'd'); }},
+    {"prep_for12_verb_without_frame", {One(Of('v', {Finite})), Two(Prep('a'), kFiller), One(Of('d')), One(Of('a', {SgM}))},
+     2, ScoreForPreposition, 0},
+    {"prep_for13_no_governing_word", {Two(Prep('a'), kFiller), One(kNoun)}, 1, ScoreForPreposition, 3},
+};
+
+class MinorServiceTest : public PosTest, public ::testing::WithParamInterface<ServiceCase> {
+ protected:
+  void SetUp() override {
+    PosTest::SetUp();
+    g_fakes = Pos22Fakes{};
+  }
+};
+
+TEST_P(MinorServiceTest, FiresOnItsSmallestList) {
+  const ServiceCase& c = GetParam();
+  List({});
+  for (const W& w : c.words) e()->wordList->Append(MakeWord(w));
+  if (c.setup) c.setup(e());
+  EXPECT_EQ(c.score(e(), static_cast<int16_t>(c.p)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MinorServiceTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,66 @@
+// DropDoubledClitics: after TranslateExcept, a clitic pronoun that doubles a
+// noun object after the verb ("lo vi a Juan") or a dative complement is
+// deleted, so the English clause renders the argument once.
+#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/synthesis/argument_placement_words.h"
+#include "engine/spanish_english/transfer/except_rule.h"
+
+namespace {
+
+using clause_args::I16;
+using clause_args::Level;
+
+bool InLevel(const Level& L, int16_t x) { return L.V(x) && IsWordInClause(L.e, x, L.k) != 0; }
+bool Agree(const Level& L, int16_t a, int16_t b) { return L.V(a) && L.V(b) && AgreeAnyClassAt(L.e, a, b, 0) != 0; }
+
+// Step 2: "lo" doubling the personal-"a" object after the verb.
+void DropCliticOfPersonalObject(const Level& L) {
+  CEngine* e = L.e;
+  const int16_t p = L.P(), noun = I16(p + 2);
+  if (!L.V(p) || !InLevel(L, noun) || !L.HasObj() || L.HasSubj()) return;
+  const int16_t o = L.ObjWord();
+  if (!clause_args::PronounIn(e, o, 5, "o") || clause_args::NounIn(e, noun, 32, "q")) return;
+  if (clause_args::PronounIn(e, o, 3, "x") || !Agree(L, o, noun)) return;
+  if (!clause_args::PrepositionWith(e, I16(p + 1), 'a') || IsNounAt(e, noun) == 0) return;
+  if (IsComplementWord(e, L.k, noun) != 0) return;
+  DeleteWordAt(e, o);
+  e->objects[L.k][0].word = I16(L.P() + 2);
+  e->objects[L.k][0].govCode = 'a';
+}
+
+// Step 3: a reflexive-clitic subject doubling a dative complement before the verb.
+void DropSubjectDoublingDative(const Level& L) {
+  CEngine* e = L.e;
+  if (!L.HasSubj() || !L.HasR()) return;
+  const int16_t s = L.SubjWord();
+  if (!clause_args::PronounIn(e, s, 5, "o")) return;
+  CWord* alt = L.Alt(GetReflexiveCliticVariant(e, L.k));
+  if (alt != nullptr && HasVerbGovernment(e, alt, '*', 1, -1) != 0) return;
+  const GroupSlot& c = e->complements[L.k][0];
+  if (!L.V(c.word) || c.word >= L.P() || c.mark != 'D' || !Agree(L, s, c.word)) return;
+  DeleteWordAt(e, s);
+}
+
+// Step 4: an object clitic doubling a dative complement of govCode 'a'.
+void DropObjectDoublingDative(const Level& L) {
+  CEngine* e = L.e;
+  if (!L.HasObj() || e->objects[L.k][0].mark != 'D') return;
+  if (HasComplementWithCode(e, L.k, 'a') == 0 || FindComplementWithCode(e, L.k, 'a').mark != 'D') return;
+  const int16_t o = L.ObjWord();
+  if (L.HeldByR(o) || L.HeldByP(o)) return;
+  if (!clause_args::PronounIn(e, o, 5, "o") || !clause_args::PronounIn(e, o, 4, "ed")) return;
+  if (clause_args::PronounIn(e, o, 3, "x")) return;
+  DeleteWordAt(e, o);
+}
+
+}  // namespace
+
+void DropDoubledClitics(CEngine* e, int16_t k) {
+  if (e == nullptr || !clause_args::ValidLevel(k)) return;
+  TranslateExcept(e, k);
+  const Level L{e, k, 0};
+  DropCliticOfPersonalObject(L);
+  DropSubjectDoublingDative(L);
+  DropObjectDoublingDative(L);
+}

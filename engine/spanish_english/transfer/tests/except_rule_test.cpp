@@ -1,0 +1,161 @@
+// TranslateExcept, MarkPersonalAArguments, DropDoubledClitics and
+// ResolveComparisonPattern on small clause levels.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/word_access.h"
+#include "engine/spanish_english/lexical/frame_records.h"
+#include "engine/spanish_english/transfer/except_rule.h"
+#include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
+
+namespace {
+
+using namespace args_fixture;
+
+const A kTodos = Pronoun('t', ' ', ' ', 'a');
+const A kMenos = {{{'d', {{3, 'h'}}}}};
+const A kOtherAdverb = {{{'d', {{3, 'm'}}}}};
+const A kTodosDeterminer = {{{'s', {{8, 't'}}}}};
+
+std::string Text(Clause& c, int16_t pos) {
+  const TranslationVariant* t = GetTranslationAt(c.e(), pos, 0, 0);
+  return t != nullptr ? t->text : "";
+}
+
+GroupSlot Slot(int16_t word) {
+  GroupSlot s{};
+  s.word = word;
+  s.predicatePos = -1;
+  s.predicateVariant = -1;
+  return s;
+}
+
+struct ExceptCase {
+  const char* name;
+  std::vector<A> words;
+  int16_t end;        // clauseEnd of level 0
+  int16_t predicate;
+  int16_t adverb;     // the word whose translation is checked
+  const char* english;
+};
+
+TEST(TranslateExcept, renders_the_rightmost_exception_adverb_after_a_quantifier) {
+  const A verb = Verb();
+  const ExceptCase cases[] = {
+      {"pronoun quantifier", {kTodos, verb, kMenos, Noun()}, 3, 1, 2, "except"},
+      {"determiner quantifier on the first alternative", {kTodosDeterminer, verb, kMenos, Noun()}, 3, 1, 2, "except"},
+      {"no quantifier to the left", {Noun(), verb, kMenos, Noun()}, 3, 1, 2, "x"},
+      {"another adverb", {kTodos, verb, kOtherAdverb, Noun()}, 3, 1, 2, "x"},
+      {"the last word of the clause is never examined", {kTodos, verb, kMenos}, 2, 1, 2, "x"},
+      {"only the rightmost adverb: the left one stays", {kTodos, kMenos, Noun(), verb, kMenos, Noun()}, 5, 3, 1, "x"},
+      {"only the rightmost adverb: it is rendered", {kTodos, kMenos, Noun(), verb, kMenos, Noun()}, 5, 3, 4, "except"},
+  };
+  for (const ExceptCase& t : cases) {
+    std::vector<Pos> words;
+    for (const A& a : t.words) words.push_back(One(a));
+    Clause c(words);
+    c.Level(0, 0, t.end, t.predicate);
+    TranslateExcept(c.e(), 0);
+    EXPECT_EQ(Text(c, t.adverb), t.english) << t.name;
+  }
+}
+
+TEST(TranslateExcept, marks_personal_a_subjects_and_objects) {
+  Clause c({One(Verb()), One(Prep('a')), One(Noun('p'))});
+  c.Level(0, 0, 2, 0);
+  c.e()->objects[0][0] = Slot(2);
+  TranslateExcept(c.e(), 0);
+  EXPECT_EQ(c.e()->objects[0][0].govCode, 'a');
+
+  Clause s({One(Prep('a')), One(Noun('p')), One(Verb())});
+  s.Level(0, 0, 2, 2);
+  s.Subject(0, 0) = Slot(1);
+  MarkPersonalAArguments(s.e(), 0);
+  EXPECT_EQ(s.Subject(0, 0).govCode, 'a');
+}
+
+TEST(TranslateExcept, removes_every_complement_of_a_folded_clause_before_the_verb) {
+  std::vector<Pos> words;
+  for (int i = 0; i < 4; ++i) words.push_back(One(Noun(), 'S'));
+  words.push_back(One(Verb()));
+  Clause c(words);
+  c.Level(0, 0, 4, 4);
+  for (int16_t i = 0; i < kComplementSlots; ++i) c.e()->complements[0][i] = Slot(i);
+  TranslateExcept(c.e(), 0);
+  for (const GroupSlot& s : c.e()->complements[0]) EXPECT_EQ(s.word, -1);
+}
+
+TEST(TranslateExcept, carried_word_joins_the_subject_once) {
+  // Juan es capaz de ...: the adjective-complement word moves into the
+  // subject's position; the second run through DropDoubledClitics must not
+  // take the word that moved into its place.
+  Clause c({One(Noun('p')), One(Verb()), One({{{'a'}}}), One(Noun())});
+  c.Level(0, 0, 3, 1);
+  c.Subject(0, 0) = Slot(0);
+  ComplementSlot entry{};
+  entry.position = 2;
+  entry.kindLetter = 'a';
+  entry.roleLetter = 'X';
+  std::memcpy(static_cast<void*>(&c.e()->selectedValencyA[0]), &entry, sizeof entry);
+  DropDoubledClitics(c.e(), 0);
+  EXPECT_EQ(c.e()->sentence->Count(), 3);
+  EXPECT_EQ(GetSlotAt(c.e(), 0)->Count(), 2);
+  EXPECT_EQ(c.e()->selectedValencyA[0].argumentPos, -1);
+}
+
+TEST(DropDoubledClitics, deletes_the_clitic_doubling_a_personal_object) {
+  // lo vi a Juan
+  for (char c3 : {'0', 'x'}) {
+    Clause c({One(Pronoun(c3, 'e', 'o', 'a')), One(Verb()), One(Prep('a')), One(Noun('p'))});
+    c.Level(0, 0, 3, 1);
+    c.e()->objects[0][0] = Slot(0);
+    DropDoubledClitics(c.e(), 0);
+    if (c3 == 'x') {
+      EXPECT_EQ(c.e()->sentence->Count(), 4) << "a reflexive clitic stays";
+      continue;
+    }
+    ASSERT_EQ(c.e()->sentence->Count(), 3);
+    EXPECT_EQ(c.e()->predicate[0], 0);
+    EXPECT_EQ(c.e()->objects[0][0].word, 2);
+    EXPECT_EQ(c.e()->objects[0][0].govCode, 'a');
+  }
+}
+
+void SetComparison(Clause& c, int16_t word, int16_t after, char prep) {
+  VerbPattern f{};
+  f.position = word;
+  f.predicatePosition = after;
+  f.predicateVariant = -1;
+  f.compareMark = '<';
+  f.prepLetter = prep;
+  std::memcpy(static_cast<void*>(&c.e()->verbPattern[0]), &f, sizeof f);
+}
+
+TEST(ResolveComparisonPattern, the_compared_noun_becomes_the_candidate) {
+  // Juan es tan alto como Pedro
+  for (char prep : {'c', 'd'}) {
+    Clause c({One(Noun('p')), One(Verb()), One({{{'d'}}}), One({{{'a'}}}), One(Prep('c')), One(Noun('p'))});
+    c.Level(0, 0, 5, 1, -1);
+    c.e()->levelFlags[0] = 9;
+    SetComparison(c, 1, 3, prep);
+    ResolveComparisonPattern(c.e(), 0);
+    if (prep == 'd') {
+      EXPECT_EQ(c.e()->sentence->Count(), 6) << "no preposition of the pattern's letter";
+      EXPECT_EQ(c.e()->levelFlags[0], 9);
+      EXPECT_EQ(c.e()->candidateGroup[0].word, -1);
+      EXPECT_EQ(c.e()->verbPattern[0].word, 1);
+      continue;
+    }
+    ASSERT_EQ(c.e()->sentence->Count(), 5);
+    EXPECT_EQ(c.e()->candidateGroup[0].word, 4);
+    EXPECT_EQ(c.e()->candidateGroup[0].govCode, 'c');
+    EXPECT_EQ(c.e()->candidateGroup[0].subCode, '0');
+    EXPECT_EQ(GetSlotAt(c.e(), 4)->Count(), 2);
+    EXPECT_EQ(c.e()->levelFlags[0], 1);
+    EXPECT_EQ(c.e()->verbPattern[0].word, -1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// The predicate's readings made to fit its arguments just before a clause
+// level is rendered in English. k is a clause level.
+#pragma once
+
+#include <cstdint>
+
+class CEngine;
+
+// Drops pronoun readings of the subject or object that translate exactly like
+// the other argument, and the predicate readings whose subject frame ('*')
+// does not accept the subject's noun class; sets the first subject slot's
+// required-feature letter.
+void SelectPredicateReadingsForSubject(CEngine* engine, int16_t k);
+// An object recorded for both words of a joined verb group is kept for one of
+// them only. Always 0.
+int16_t DropDuplicateObjectVariant(CEngine* engine, int16_t k);

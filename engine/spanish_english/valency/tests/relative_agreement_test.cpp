@@ -1,0 +1,128 @@
+// A relative pronoun takes animacy from its antecedent; gerund clauses and
+// clauses without antecedent are no relative clauses.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/valency/relative_agreement.h"
+
+namespace {
+
+using namespace clause_fixtures;
+
+using Rows = std::vector<std::vector<std::pair<int, int16_t>>>;
+const Rows kMascSg = {{{0, 4}, {1, 1}, {2, 1}}};
+const Rows kPresent3Sg = {{{0, 4}, {1, 1}, {3, 2}}};
+
+class RelativeAgreementTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearStore(e_.get()); }
+
+  // antecedent, "que" (an animate reading and an inanimate one marked 0xF0), verb, adverb.
+  void Build(char sem) {
+    W que{2, 'm', {{3, 'q'}, {7, 'x'}, {19, ' '}}, kMascSg, -1, -1, "who"};
+    que.more.push_back(W{2, 'm', {{3, 'q'}, {7, 'x'}, {19, ' '}}, kMascSg, -1, -1, "which"});
+    BuildSentence(e_.get(), {P{{W{1, 'n', {{8, sem}}, kMascSg}}}, P{{que}}, P{{W{3, 'v', {}, kPresent3Sg}}},
+                             P{{W{4, 'd'}}}});
+    std::strcpy(GetWordAt(e_.get(), 1)->homonyms.GetAt(1)->shortCode, "\xF0");
+    e_->clauseStart[0] = 0;
+    e_->clauseEnd[0] = 0;
+    e_->clauseStart[1] = 1;
+    e_->clauseEnd[1] = 3;
+    e_->predicate[1] = 2;
+    e_->candidateGroup[1].word = 1;
+  }
+  std::string Readings(int p) { return ReadingTexts(GetWordAt(e_.get(), static_cast<int16_t>(p))); }
+  char Animacy(int p) { return static_cast<char>(GetCodeOfClassAt(e_.get(), static_cast<int16_t>(p), 'm', 7)); }
+  Engine e_;
+};
+
+TEST_F(RelativeAgreementTest, animate_antecedent_makes_the_pronoun_animate) {
+  Build('p');
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
+  EXPECT_EQ(Animacy(1), 'a');
+  EXPECT_EQ(Readings(1), "who");
+}
+
+TEST_F(RelativeAgreementTest, inanimate_antecedent_keeps_the_marked_readings) {
+  Build('l');
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
+  EXPECT_EQ(Animacy(1), 'i');
+  EXPECT_EQ(Readings(1), "which");
+}
+
+TEST_F(RelativeAgreementTest, analysis_mode_leaves_the_pronoun_alone) {
+  Build('p');
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'X'), 1);
+  EXPECT_EQ(Animacy(1), 'x');
+  EXPECT_EQ(Readings(1), "who | which");
+}
+
+TEST_F(RelativeAgreementTest, main_predicate_between_antecedent_and_pronoun) {
+  Build('p');
+  e_->predicate[0] = 1;  // strictly between is needed: on the pronoun it is not
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
+  // Antecedent after a comma; the main predicate stands on the comma's place.
+  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{5, ','}}},
+                           P{{W{2, 'm', {{3, 'q'}, {7, 'x'}}, kMascSg}}}, P{{W{3, 'v', {}, kPresent3Sg}}}});
+  e_->clauseStart[1] = 2;
+  e_->clauseEnd[1] = 3;
+  e_->predicate[1] = 3;
+  e_->candidateGroup[1].word = 2;
+  e_->predicate[0] = 1;
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 0);
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'X'), 1);
+}
+
+TEST_F(RelativeAgreementTest, clauses_that_are_no_relative_clauses) {
+  const Rows gerund = {{{0, 4}, {3, 1024}}};
+  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{2, 'v', {}, gerund}}}});
+  e_->clauseStart[1] = 1;
+  e_->clauseEnd[1] = 1;
+  e_->predicate[1] = 1;
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 0);
+  // Nothing before the clause: no antecedent.
+  BuildSentence(e_.get(), {P{{W{2, 'm', {{3, 'q'}, {7, 'x'}}, kMascSg}}}, P{{W{3, 'v', {}, kPresent3Sg}}}});
+  e_->clauseStart[1] = 0;
+  e_->clauseEnd[1] = 1;
+  e_->predicate[1] = 1;
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 0);
+  // A bracketing dash after a noun opens an inserted relative clause.
+  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{5, '-', {{2, '('}}}}},
+                           P{{W{3, 'v', {}, kPresent3Sg}}}});
+  e_->clauseStart[1] = 1;
+  e_->clauseEnd[1] = 2;
+  e_->predicate[1] = 2;
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
+  // Levels without an enclosing level, and missing starts, answer 0.
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 0, 'A'), 0);
+  e_->clauseStart[1] = 9;
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 0);
+}
+
+TEST_F(RelativeAgreementTest, coordinated_antecedents_make_the_pronoun_plural) {
+  // noun , noun (also an adjective) , que verb
+  const Rows numbers = {{{0, 4}, {1, 1}, {2, 1}}, {{0, 4}, {1, 2}, {2, 1}}};
+  W second{3, 'n', {{8, 'p'}}, kMascSg};
+  second.more.push_back(W{3, 'a', {}, kMascSg});
+  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{5, ','}}}, P{{second}}, P{{W{6, ','}}},
+                           P{{W{2, 'm', {{3, 'q'}, {7, 'x'}, {19, ' '}}, numbers}}}, P{{W{4, 'v', {}, kPresent3Sg}}}});
+  e_->clauseStart[0] = 0;
+  e_->clauseEnd[0] = 3;
+  e_->clauseStart[1] = 4;
+  e_->clauseEnd[1] = 5;
+  e_->predicate[1] = 5;
+  e_->candidateGroup[1].word = 4;
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
+  CHomonym* h = GetHomonymAt(e_.get(), 4, 0);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->features[0][1], 2);
+  EXPECT_EQ(h->features[1][0], 0);  // the singular row is gone
+}
+
+}  // namespace
