@@ -4,15 +4,19 @@
 // an infinitive relative, an object pronoun moved into the verb group; and
 // the three empty hooks.
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/feature_tests.h"
 #include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
+#include "engine/core/paradigm_classes.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
+#include "engine/core/word_form.h"
+#include "engine/core/word_joining.h"
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/clause_store.h"
@@ -66,6 +70,15 @@ bool OpensWithInfinitivePhrase(CEngine* e, int16_t i) {
          WordIsArticle(e, Alt(e, i, j - 1)) != 0;
 }
 
+// An uncountable English noun ("water"): its first noun translation has no
+// plural form, so it takes no "a"/"an".
+bool TranslatesUncountable(CEngine* e, CWord* w) {
+  TranslationVariant* t = FindObjectTranslationInFirstRange(e, w);
+  if (t == nullptr || IsNounParadigm(t->code) == 0) return false;
+  char text[256] = {};
+  return GetDictionaryText(e, text, t->code, 2) == S_OK && std::strcmp(text, "&") == 0;
+}
+
 }  // namespace
 
 void InsertComplementArticle(CEngine* e, int16_t k) {
@@ -77,7 +90,7 @@ void InsertComplementArticle(CEngine* e, int16_t k) {
   if (w == nullptr) return;
   if (IsNounAt(e, p) != 0 && !Is(e, w, 'm') && !Is(e, w, 't') && !Is(e, w, 's') &&
       WordHasCode(e, w, 'a', 32, 'A') == 0 && CanBeSingularAt(e, p, 'n') != 0 && WordHasAdverbCode5(e, w, 'q') == 0 &&
-      HasNounSemClassInAt(e, p, "ngby") == 0 && HasNounCode32At(e, p, 'H') == 0) {
+      HasNounSemClassInAt(e, p, "ngby") == 0 && HasNounCode32At(e, p, 'H') == 0 && !TranslatesUncountable(e, w)) {
     RunDeterminerRuleAt(e, kIndefinite, p);
     SetCodeOfClassAt(e, p, 'n', 34, 'X');
     return;

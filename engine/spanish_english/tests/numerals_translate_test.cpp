@@ -31,22 +31,23 @@ struct Case {
 
 // The acceptance cases: each construction ends as the words shown (the
 // English forms of coded translations are built later, so "blu" is still a
-// stem here, and numerals read as digits).
+// stem here; numerals written as words come out as words, numbers in digits
+// as digits).
 constexpr Case kCases[] = {
     {"a las 14", "to | 2 p.m."},
     {"a las 20", "to | 8 p.m."},
     {"a las 12", "to | 12 p.m."},  // noon
     {"a las 24", "to | 12 a.m."},  // midnight
     {"a las 10:30", "to | 10:30"},
-    {"son las dos y diez", "it is 10 after 2"},
-    {"son las tres menos cuarto", "it is a quarter of 3"},
-    {"es la una", "it is 1 o'clock"},
-    {"dos kilos y medio", "2 | kilo | and a half"},
-    {"cinco veces m\xA0s", "5 times as | more"},
+    {"son las dos y diez", "it is ten after two"},
+    {"son las tres menos cuarto", "it is a quarter of three"},
+    {"es la una", "it is one o'clock"},
+    {"dos kilos y medio", "two | kilo | and a half"},
+    {"cinco veces m\xA0s", "five times as | more"},
     {"dos veces", "twice"},
     {"de 5 a 10", "from 5 to 10"},
     {"1990 y 2000", "1990 | and | 2000"},
-    {"dos o tres", "2 or 3"},
+    {"dos o tres", "two or three"},
     {"azul claro", "light blu"},
     {"\xA8 Como est\xA0s ?", "how"},
     {"el 1\xA7 piso", "the | 1st"},

@@ -21,8 +21,8 @@ TEST_F(PhraseComparisonsTranslateTest, ComparisonsMeasuresAndAgentsComeOutInEngl
   };
   const Case cases[] = {
       {"Juan es m\xA0s alto que Ana.", "taller than Ana"},
-      {"Cuesta dos euros por litro.", "2 euros per litre"},
-      {"Corre cien kil\xA2metros por hora.", "100 kilometres per hour"},
+      {"Cuesta dos euros por litro.", "two euros per litre"},
+      {"Corre cien kil\xA2metros por hora.", "one hundred kilometres per hour"},
       {"Un hombre como Juan come pan.", "A man like Juan"},
       {"Tengo un perro como Rex.", "a dog like Rex"},
       {"Vemos un puente construido por ingenieros.", "a bridge built by engineers"},

@@ -1,6 +1,6 @@
 // The verb frames of the direction's dictionary as the clause synthesis's
 // frame test reads them: "gustar" takes its Spanish subject as the English
-// object.
+// object and its object clitic as the English subject.
 #include <gtest/gtest.h>
 
 #include "engine/core/class_tests.h"
@@ -36,12 +36,19 @@ TEST_F(VerbFramesDictionaryTest, GustarChoosesItsConstruction) {
   e->subjects[0][0].predicatePos = p;
   e->subjects[0][0].predicateVariant = 0;
   e->clitics[0][0] = CliticSlot{static_cast<int16_t>(p - 1), p, 0, 'P'};
+  e->objects[0][0].word = static_cast<int16_t>(p - 1);
+  e->objects[0][0].predicatePos = p;
+  e->objects[0][0].predicateVariant = 0;
   EXPECT_EQ(TestVerbFrameConstruction(e, 0, 0), 1);
-  const VerbPattern pattern = LevelPattern(e, 0);
+  VerbPattern pattern = LevelPattern(e, 0);
   EXPECT_EQ(pattern.position, p);
   EXPECT_EQ(pattern.predicatePosition, p);
-  EXPECT_EQ(pattern.patternKind, 'I');
+  EXPECT_TRUE(IsFramePresent(pattern));
   EXPECT_NE(pattern.inUse, 0);
+  // The clitic object becomes the English subject, the subject its object.
+  EXPECT_EQ(ObjectCode(pattern), '<');
+  EXPECT_EQ(e->objects[0][0].subCode, '<');
+  EXPECT_EQ(e->subjects[0][0].subCode, '0');
 }
 
 #endif

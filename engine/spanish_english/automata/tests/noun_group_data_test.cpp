@@ -39,7 +39,7 @@ TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
       {"las casas blancas y rojas", "casas:the house white and red|.:"},
       {"el libro de Juan", "libro:the book Juan's|.:"},  // the name becomes the possessive of book
       {"la reina misma", "reina:the queen herself|.:"},
-      {"m\xA0s de diez libros", "libros:more than 10 book|.:"},  // the de is silent
+      {"m\xA0s de diez libros", "libros:more than ten book|.:"},  // the de is silent
       {"el libro de papel", "libro:the book|de:of|papel:paper|.:"},
       // A participle that fits the group's gender and number joins it; the
       // participle rule asks for its English participle.

@@ -28,7 +28,7 @@ TEST_F(NounGroupsTest, groups_take_english_order_and_article) {
   const struct { const char* text; int head; const char* english; } cases[] = {
       {"casa blanca", 0, "white house"},
       {"la casa construida", 1, "the house build"},  // the participle stays behind its noun
-      {"los tres \xA3ltimos d\xA1" "as", 3, "the last 3 days"},  // English numerals are digits here
+      {"los tres \xA3ltimos d\xA1" "as", 3, "the last three days"},
       {"media hora", 1, "half an hour"},
       {"una casa", 1, "a house"},  // "una" keeps its numeral reading behind the article one
       {"la pr\xA2xima semana", 2, "next week"},

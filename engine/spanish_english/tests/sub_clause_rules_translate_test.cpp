@@ -1,0 +1,98 @@
+// Sentences of the real dictionary through the clause driver for the
+// attachment of coordinated and embedded sub-clauses: the positions with
+// their attachment marks (state letter 405, continuation letter 403) as the
+// passes leave them. The full synthesis is recorded, not run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/driver_phases.h"
+#include "engine/core/word_access.h"
+#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+
+namespace {
+
+std::vector<std::string> g_clauses;
+
+std::string TextAt(CEngine* e, int16_t p) {
+  const char* text = p >= 0 && p < e->sentence->Count() ? GetWordTextAt(e, p) : nullptr;
+  return text != nullptr ? text : "-";
+}
+
+}  // namespace
+
+// The full-mode calls of the clause driver, recorded.
+void SynthesizeClause(CEngine* e, int16_t k, char mode) {
+  if (mode != 0) return;
+  std::string words;
+  for (int16_t p = e->clauseStart[k]; p >= 0 && p <= e->clauseEnd[k] && p < e->sentence->Count(); ++p)
+    words += (words.empty() ? "" : " ") + TextAt(e, p);
+  g_clauses.push_back("[" + words + "] verb " + TextAt(e, e->predicate[k]));
+}
+
+namespace {
+
+#if defined(ZELVOLDB_MODULE)
+
+class SubClauseRulesDriverTest : public CDictionaryEngineTest {
+ protected:
+  void Run(const std::string& text) {
+    g_clauses.clear();
+    RunLexical(text);
+    ProcessSentence(engine_);
+  }
+  // Each position's words; an alternative with a state letter at 405 or a
+  // continuation letter at 403 shows it after a slash.
+  std::vector<std::string> Positions() {
+    std::vector<std::string> out;
+    for (int16_t i = 0; i < engine_->sentence->Count(); ++i) {
+      std::string words;
+      CWordSlot* slot = GetSlotAt(engine_, i);
+      for (int a = 0; slot != nullptr && a < slot->Count(); ++a) {
+        CWord* w = slot->GetAt(a);
+        words += (words.empty() ? "" : " ") + std::string(w->text);
+        const CHomonym* h = FirstHomonym(w);
+        const char state = h != nullptr ? h->grammarCode[405] : 0;
+        const char more = h != nullptr ? h->grammarCode[403] : 0;
+        if (std::string("SAIC").find(state) != std::string::npos && state != 0) words += std::string("/") + state;
+        if (more == 'H') words += "/H";
+      }
+      out.push_back(words);
+    }
+    return out;
+  }
+};
+
+// Each sentence's positions after the clause driver. A relative clause
+// continued by a coordinated verb folds, with the continuation, into its
+// antecedent's position; a "that" clause after a verb of saying folds with
+// its own state; a coordinated infinitive keeps state 'I'. The values were
+// checked by hand once and are kept as a regression.
+TEST_F(SubClauseRulesDriverTest, coordinated_and_embedded_clauses_fold_with_their_state) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> positions;
+  };
+  const Case cases[] = {
+      {"El perro que come pan y bebe agua duerme", {"el perro/A que come pan/A y bebe/S agua/S", "duerme", "."}},
+      {"Juan dice que el perro come pan", {"Juan", "dice", "que que/S el perro come pan/S", "."}},
+      {"Quiero comer pan y beber agua", {"quiero comer", "pan", "y", "beber beber/I agua/I", "."}},
+      // Two finite verbs of one subject, no opener: nothing folds.
+      {"El perro come pan y bebe agua", {"el perro", "come", "pan", "y", "bebe", "agua", "."}},
+  };
+  for (const Case& c : cases) {
+    Run(c.source);
+    EXPECT_EQ(Positions(), c.positions) << c.source;
+  }
+}
+
+#else
+
+TEST(SubClauseRulesDriverTest, coordinated_and_embedded_clauses_fold_with_their_state) {
+  GTEST_SKIP() << "the dictionary component is not in this build";
+}
+
+#endif
+
+}  // namespace
