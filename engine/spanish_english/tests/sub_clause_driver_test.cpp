@@ -10,26 +10,19 @@
 #include "engine/core/driver_phases.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+#include "engine/spanish_english/tests/recorded_clause.h"
 
 namespace {
 
 std::vector<std::string> g_synthesised;
-
-std::string TextAt(CEngine* e, int16_t p) {
-  const char* text = p >= 0 && p < e->sentence->Count() ? GetWordTextAt(e, p) : nullptr;
-  return text != nullptr ? text : "-";
-}
 
 }  // namespace
 
 // The recording synthesis: the clause driver's calls of the full mode.
 void SynthesizeClause(CEngine* e, int16_t k, char mode) {
   if (mode != 0) return;
-  std::string words;
-  for (int16_t p = e->clauseStart[k]; p >= 0 && p <= e->clauseEnd[k] && p < e->sentence->Count(); ++p)
-    words += (words.empty() ? "" : " ") + TextAt(e, p);
-  g_synthesised.push_back("[" + words + "] verb " + TextAt(e, e->predicate[k]) + ", subject " +
-                          TextAt(e, e->candidateGroup[k].word));
+  g_synthesised.push_back(recorded_clause::Describe(e, k) + ", subject " +
+                          recorded_clause::TextAt(e, e->candidateGroup[k].word));
 }
 
 namespace {

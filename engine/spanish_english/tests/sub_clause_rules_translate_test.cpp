@@ -10,25 +10,18 @@
 #include "engine/core/driver_phases.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+#include "engine/spanish_english/tests/recorded_clause.h"
 
 namespace {
 
 std::vector<std::string> g_clauses;
-
-std::string TextAt(CEngine* e, int16_t p) {
-  const char* text = p >= 0 && p < e->sentence->Count() ? GetWordTextAt(e, p) : nullptr;
-  return text != nullptr ? text : "-";
-}
 
 }  // namespace
 
 // The full-mode calls of the clause driver, recorded.
 void SynthesizeClause(CEngine* e, int16_t k, char mode) {
   if (mode != 0) return;
-  std::string words;
-  for (int16_t p = e->clauseStart[k]; p >= 0 && p <= e->clauseEnd[k] && p < e->sentence->Count(); ++p)
-    words += (words.empty() ? "" : " ") + TextAt(e, p);
-  g_clauses.push_back("[" + words + "] verb " + TextAt(e, e->predicate[k]));
+  g_clauses.push_back(recorded_clause::Describe(e, k));
 }
 
 namespace {
