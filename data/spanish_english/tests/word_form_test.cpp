@@ -180,6 +180,10 @@ TEST_F(SeDictionaryWordFormTest, EntriesCarryTheLettersTheClauseRulesTest) {
       // government entries: use (59) and kind (15) of the government search
       {"beber", 'v', 15, 'a'},     {"visitar", 'v', 15, 'b'}, {"parecer", 'v', 15, 'm'},
       {"parecer", 'v', 59, 'a'},   {"sentir", 'v', 59, 'c'},
+      // relative starts and the long-time phrase: "del que hablo" (hablar
+      // governs "de" in both uses), "cuyo" opens a clause, "hace mucho tiempo que"
+      {"hablar", 'v', 6, 'd'},     {"hablar", 'v', 35, 'd'},  {"cuyo", 's', 8, '4'},
+      {"cuyas", 's', 8, '4'},      {"mucho tiempo", 'd', 3, 'M'}, {"hacer", 'v', 130, '7'},
   };
   for (const LetterCase& c : cases) {
     BuiltEntry entry;

@@ -1,8 +1,7 @@
 // Services of the clause analysis, valency and transfer that the clause-stage
 // settling of a pronoun-or-subordinator word calls: the owners' headers, and
-// the declarations (with the owners' signatures) of the services no folder
-// defines yet, whose weak stand-ins in clause_homonyms_stand_ins.cpp find
-// nothing and change nothing.
+// the declarations (with the owners' signatures) of the services it names in
+// its own way.
 //
 // Positions are 0-based sentence positions (the current alternative of a
 // slot); -1 or another invalid position means none. k is a clause level.

@@ -106,7 +106,9 @@ void SomeMore(CEngine* e, int i) {
 
 // W4: two adverbs before a comparison word become one.
 void JoinAdverbPair(CEngine* e, int i) {
-  if (!IsAdverbAt(e, P(i)) || Letter(e, i, 'd', 3) != 'j' || !Valid(e, i - 1) || !Valid(e, i + 3)) return;
+  // The phrase may open the sentence ("Tan pronto como llega"): no word
+  // before it is needed.
+  if (!IsAdverbAt(e, P(i)) || Letter(e, i, 'd', 3) != 'j' || !Valid(e, i + 3)) return;
   if (!IsAdverbAt(e, P(i + 1)) || !IsComparisonWord(e, i + 2)) return;
   int16_t count = 0;
   KeepFirstHomonym(e, P(i + 1), &count);
@@ -117,7 +119,7 @@ void JoinAdverbPair(CEngine* e, int i) {
 
 // W5: "tan pronto como": "as soon as", one conjunction word.
 void AsOnBothSides(CEngine* e, int i) {
-  if (!IsAdverbAt(e, P(i)) || Letter(e, i, 'd', 5) != 'j' || !Valid(e, i + 2) || !Valid(e, i - 1)) return;
+  if (!IsAdverbAt(e, P(i)) || Letter(e, i, 'd', 5) != 'j' || !Valid(e, i + 2)) return;
   CHomonym* first = GetHomonymAt(e, P(i), 0);
   if (first == nullptr || first->firstIndex <= 0 || !IsComparisonWord(e, i + 1)) return;
   int16_t count = 0;

@@ -61,6 +61,11 @@ bool Relative(CEngine* e, int16_t p) {
   return c.SomeCode(p, 'm', 3, 'q');
 }
 
+// A counting pronoun (3 'a') that is also a determiner agreeing with a noun
+// reading at P+1 ("muchos j\xA2venes"): an adjective reading there is no
+// evidence for the pronoun.
+bool CountsNextNoun(const Ctx& c) { return c.SomeCode(c.p, 'm', 3, 'a') && c.DeterminesNextNoun(); }
+
 bool AfterArticleA(Ctx& c) {
   return c.SomeCodeIn(c.p, 'm', 6, "be") && c.Code(c.p - 1, 't', 3) == 'a' && c.Agrees(c.p - 1, 't', c.p, 'm');
 }
@@ -70,6 +75,7 @@ bool AfterArticleA(Ctx& c) {
 bool AdjectiveThenVerb(Ctx& c) {
   const int p = c.p;
   if (!c.Is(p + 1, 'a') || !c.Agrees(p, 'm', p + 1, 'a') || c.ModifiedNounRight(p + 1) >= 0) return false;
+  if (CountsNextNoun(c)) return false;
   c.b = c.NextVerbOrOpener(p + 1, 0);
   return c.SubjectPronounOf(c.b);
 }
@@ -142,7 +148,7 @@ const PosRule<Ctx> kForPronoun[] = {
     }),
     R(12, [](Ctx& c) {
       return !c.SomeCode(c.p, 'm', 3, 'A') && c.Is(c.p + 1, 'a') && c.Agrees(c.p, 'm', c.p + 1, 'a') &&
-             c.ModifiedNounRight(c.p + 1) < 0;
+             c.ModifiedNounRight(c.p + 1) < 0 && !CountsNextNoun(c);
     }),
     R(13, AfterArticleA),  // weight 4's condition again: both are added
     R(14, AdjectiveThenVerb),
@@ -261,7 +267,10 @@ const PosRule<Ctx> kAgainstPronoun[] = {
     R(10, [](Ctx& c) { return c.l >= 0 && c.Is(c.p + 1, 'm'); }),
     R(11, [](Ctx& c) { return c.Only(c.p + 1, 'h'); }),
     R(12, [](Ctx& c) {
-      if (c.r < 0 || !c.OneClass(c.r)) return false;
+      // A counting pronoun's determiner reading may pre-modify a noun that
+      // can also be an adjective.
+      if (c.r < 0 || (!c.OneClass(c.r) && !(c.r == c.p + 1 && CountsNextNoun(c) && c.PreModifies(c.p, c.r))))
+        return false;
       if (c.Is(c.p, 's') && c.PreModifies(c.p, c.r)) return true;
       return !(c.M4("fhij") && c.Is(c.p - 1, 'p'));
     }),

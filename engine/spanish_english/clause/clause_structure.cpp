@@ -86,7 +86,9 @@ void SetUpLevels(CStructureRun& r, int16_t mode) {
   e->predicate[0] = Verb(e, cur - 1);
 }
 
-void FirstPass(CStructureRun& r) {
+}  // namespace
+
+void clause_structure::RunFirstPass(CStructureRun& r, char* states, int count) {
   CEngine* e = r.e;
   r.Cur() = 0;
   SetUpLevels(r, 'X');
@@ -109,8 +111,10 @@ void FirstPass(CStructureRun& r) {
       if (r.state != 'S' && TestRelativeAntecedent(e, 1, 'X') != 0) r.state = 'A';
       SynthesizeClause(e, 1, 'X');
       RestrictRelativeClauseForms(e, 1, r.state);
+      if (states != nullptr && cur >= 0 && cur < count) states[cur] = r.state == 0 ? '0' : r.state;
     } else {
       e->clauseEnd[1] = DelimitSubClause(e, 1, 'X');
+      if (states != nullptr && cur >= 0 && cur < count) states[cur] = '-';
     }
     e->clauseStart[1] = I16(std::max<int>(e->clauseEnd[1], e->clauseStart[1]) + 1);
     r.Cur() = I16(cur + 1);
@@ -118,6 +122,8 @@ void FirstPass(CStructureRun& r) {
     if (r.Cur() < e->subClauseLast) e->clauseEnd[1] = I16(Verb(e, r.Cur() + 1) - 1);
   }
 }
+
+namespace {
 
 void MarkFoldedGroup(CEngine* e, int16_t first, int16_t last) {
   const char digit = static_cast<char>('1' + e->nestingDepth);
@@ -361,6 +367,6 @@ void AnalyzeClauseStructure(CEngine* e) {
   run.start = e->sentenceClauseStart;
   if (ClassLetter(e, run.start) == '\xE9') ++run.start;
   if (ClassLetter(e, run.start) == '\xAD' || ClassLetter(e, run.start) == '\xA8') ++run.start;
-  FirstPass(run);
+  RunFirstPass(run, nullptr, 0);
   CMainPass(run).Run();
 }

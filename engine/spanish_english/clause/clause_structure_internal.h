@@ -123,6 +123,12 @@ struct CStructureRun {
   int16_t& Cur() const { return e->subClauseCur; }
 };
 
+// The first pass: the embedded finite clauses the nested-level rules open,
+// synthesised in trial mode, with run.state kept from one entry to the next.
+// When states is given, states[i] (i < count) gets the state letter handed to
+// entry i's relative-form restriction ('0' none yet), or '-' when the entry
+// opened no embedded clause.
+void RunFirstPass(CStructureRun& run, char* states, int count);
 // The attachment rules for entry Cur() with levels 0 and 1 set up.
 Outcome ApplyAttachmentRules(CStructureRun& run);
 // Rule 3: the entry goes straight on to the opener rules (no governed verb

@@ -1,7 +1,8 @@
 // Personal pronouns rendered through the English pronoun paradigms: the
-// stem ("you", "h", "th", or empty) and a paradigm above the adjective block
-// of the inflection header, whose form 3 is the possessive; "our" and "your"
-// stand as they are (paradigm + 1, form 1). The word then reads as a
+// stem ("you", "h", "th", or empty) and a paradigm above the English
+// adjective block (from the adjective start of the inflection header, value
+// 16), whose form 3 is the possessive; "our" and "your" stand as they are
+// (paradigm + 1, form 1). The word then reads as a
 // third-person singular pronominal adjective (class 's').
 #include <cstring>
 
@@ -27,7 +28,7 @@ struct PronounRule {
   const char* lemma;   // nullptr: not tested
   int16_t person, number, gender;  // with code3 'Z'; 0: not tested
   const char* text;
-  int16_t offset;      // from the adjective paradigm base
+  int16_t offset;      // from the English adjective start
   int16_t form;
 };
 
@@ -77,7 +78,7 @@ int16_t TranslateSubjectPronouns(CEngine* e, int16_t p) {
     // The translation record holds 86 bytes with its NUL: at most 85 characters.
     char text[86] = {};
     std::strncpy(text, r.text, sizeof text - 1);
-    SetCodedTranslationAt(e, p, I16(g_adjectiveParadigmBase + r.offset), r.form, text);
+    SetCodedTranslationAt(e, p, I16(g_flexHeader[16] + r.offset), r.form, text);
     MakeThirdPersonAdjective(e, p, GetWordAt(e, p));
     return 1;
   }

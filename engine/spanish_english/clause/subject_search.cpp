@@ -8,6 +8,7 @@
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/core/word_primitives.h"
+#include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/slot_records.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
@@ -109,6 +110,29 @@ void TakeInfinitiveGroup(const CLevel& l) {
   }
 }
 
+constexpr int16_t kVerbMarkColumn = 10;  // 1 the written form, 2 read with an accent added
+
+// The verb's rows narrowed to one verb mark, on a detached copy.
+bool AgreesWithMark(CEngine* e, int p, CWord* verb, int16_t mark) {
+  if (verb == nullptr) return false;
+  CWord copy(*verb);
+  if (ApplyVerbFeatureOp(e, &copy, '&', kVerbMarkColumn, mark, -1, 0, -1, 0, -1, 0) == 0) return false;
+  return CanBeSubjectOfVerbAt(e, I16(p), &copy) != 0;
+}
+
+// A word after the predicate that agrees only with a form read with an added
+// accent ("llamo" as "llam\xA2") is no subject when the clitic right before
+// the predicate agrees with the form as written ("me llamo Ana").
+void DropAccentOnlyCandidate(const CLevel& l) {
+  CEngine* e = l.e;
+  if (!l.Has(l.cand) || l.cand <= l.pred || l.pred - 1 < l.start || !l.Has(l.pred - 1)) return;
+  CWord* verb = FirstAlt(e, l.pred);
+  const int clitic = l.pred - 1;
+  if (!PronounCode5(e, clitic, 'o') || AgreesWithMark(e, l.cand, verb, 1) || !AgreesWithMark(e, l.cand, verb, 2))
+    return;
+  if (AgreesWithMark(e, clitic, verb, 1)) l.cand = -1;
+}
+
 }  // namespace
 
 void FindClauseSubject(CEngine* e, int16_t k) {
@@ -128,5 +152,6 @@ void FindClauseSubject(CEngine* e, int16_t k) {
   if (!l.Has(l.cand) && l.Has(fallback) && IsNounAt(e, fallback) != 0 && fallback < l.pred) l.cand = fallback;
   if (!l.Has(l.cand) && k == 0) TakePrecedingInfinitive(l);
   if (!l.Has(l.cand)) TakeInfinitiveGroup(l);
+  DropAccentOnlyCandidate(l);
   if (!l.Has(l.cand)) l.cand = -1;
 }

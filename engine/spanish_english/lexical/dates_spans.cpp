@@ -81,6 +81,9 @@ void ElapsedTime(CEngine* e, int16_t* p) {
   int n = ElapsedNoun(e, v);
   if (!TimeMeasureAt(e, n)) return;
   bool restrictive = false;
+  // The word after the verb as the rule found it: "apenas" is an adverb too,
+  // and the exchange below puts it before the verb.
+  int lead = v + 1;
   if (AdverbAt(e, v + 1)) {
     DropByShortCodeByteAt(e, I16(v + 1), '\xFD', 0);
     if (AdverbIs(e, v + 1, 'w') && SubordinatorIs(e, n + 1, 'e')) {
@@ -89,6 +92,7 @@ void ElapsedTime(CEngine* e, int16_t* p) {
       restrictive = true;
     } else {
       MoveWordListWordTo(e, I16(v), I16(v + 1));
+      lead = v;
       *p = I16(++v);
     }
   }
@@ -99,7 +103,7 @@ void ElapsedTime(CEngine* e, int16_t* p) {
     if (restrictive) Append(e, n, "that");
   } else {
     Append(e, n, "ago");
-    if (AdjectiveCodeIs(e, v + 1, 32, 'H')) SetTranslationAt(e, I16(v + 1), "scarcely");
+    if (AdjectiveCodeIs(e, lead, 32, 'H')) SetTranslationAt(e, I16(lead), "scarcely");
     if (NounAt(e, v + 1)) MarkDate(e, v + 1, 'T');
   }
   MarkDate(e, n, 'T');

@@ -584,6 +584,9 @@ void Fold(CSentenceMerge& m) {
   if (m.Current(m.V) != nullptr) P->wordId = m.Current(m.V)->wordId;
   WordSetCodeOfClass(e, P, 'v', 25, static_cast<char>(WordGetCodeOfClass(e, A, 'v', 25)));
   CWord* copy = new (std::nothrow) CWord(*P);
+  // The built text is the look-up's last token and the headword's rest; the
+  // anchor keeps its own.
+  if (copy != nullptr) std::memcpy(copy->text, A->text, sizeof copy->text);
   if (copy != nullptr && m.Slot(m.V)->SetAt(m.a, copy) != 0) NormalizeHomonymsLight(e, m.Alt(m.V, m.a));
   m.Abandon();
   if (Valid(e, m.gap1) && m.gap1 != m.V) {

@@ -59,13 +59,16 @@ void RangeWithNounAfterSecond(CEngine* e, int p) {
 
 bool WrittenNumeral(CEngine* e, int p) { return NumeralAt(e, p) && WordAt(e, p)->tokenClass == 'W'; }
 
-// 6. "treinta y dos": the conjunction goes (the tens of "dos y dos" are 0).
+// 6. "treinta y dos": the conjunction goes (the tens of "dos y dos" are 0);
+// English joins the tens and the units with a hyphen ("thirty-two").
 void TensAndUnits(CEngine* e, int p) {
   if (!WrittenNumeral(e, p) || GetNumeralCode2At(e, I16(p)) < '2' || !ConjunctionIs(e, p + 1, 'y')) return;
   if (!WrittenNumeral(e, p + 2) || GetNumeralCode2At(e, I16(p + 2)) != '0') return;
   KeepNumeralReadingAt(e, I16(p));
   KeepNumeralReadingAt(e, I16(p + 2));
   Absorb(e, p, p + 1);
+  if (GetNumeralCode3At(e, I16(p)) == '0' && GetNumeralCode3At(e, I16(p + 1)) > '0')
+    WordAt(e, p + 1)->PrefixAllTranslations("-");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/spanish_english/clause/group_alternatives.h"
 #include "engine/spanish_english/synthesis/not_even.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/valency/valency_records.h"
 
 namespace {
 
@@ -192,7 +193,9 @@ void SilenceGroupHead(CEngine* e, int16_t p) {
   if (slot == nullptr || slot->second >= slot->third) return;
   CWord* f = slot->GetAt(slot->second);
   CHomonym* r = f != nullptr ? WordGetHomonym(e, f, 0) : nullptr;
-  if (r == nullptr || r->valencyFrame == nullptr || r->valencyFrame[0].mark != 'd') return;
+  // The entry's own mark ('d': the complement is followed by "again"), not
+  // the raw mark byte, which holds the preposition class ('d' for "de").
+  if (r == nullptr || r->valencyFrame == nullptr || EntryMark(r->valencyFrame[0]) != 'd') return;
   if (WordIsPreposition(e, f) != 0) return;
   CHomonym* head = GetHomonymAt(e, p, 0);
   if (head != nullptr && head->Count() > 1 && IsCode(head->GetAt(0), kBe))

@@ -128,7 +128,11 @@ void PronounForms(CEngine* e, int16_t k, int16_t c) {
   }
   if (Code3(e, c, 'a')) {
     CWordSlot* s = GetSlotAt(e, c);
-    if (!PrepD(e, Alt(e, c, s->current + 1))) {
+    // "de" inside the position, or in the next one when nothing has joined
+    // it ("muchos de ellos"): the group names its own person.
+    const bool last = s->current + 1 >= s->Count();
+    const bool deNext = last && Valid(e, c + 1) && PrepD(e, Alt(e, I16(c + 1), 0));
+    if (!PrepD(e, Alt(e, c, s->current + 1)) && !deNext) {
       if (g.plural && (g.person == 1 || g.person == 2 || g.person == 4)) {
         AddTranslationAt(e, c, "of", 1);
         AddPerson(e, c, g.person, 2, 1);

@@ -34,6 +34,8 @@ constexpr FormCase kForms[] = {
     {kPronoun, 85, "it", 1, "it"},   {kPronoun, 85, "it", 2, "it"},     {kPronoun, 85, "it", 3, "its"},
     {kPronoun, 86, "", 1, "we"},     {kPronoun, 86, "", 2, "us"},       {kPronoun, 86, "", 3, "our"},
     {kPronoun, 87, "th", 1, "they"}, {kPronoun, 87, "th", 2, "them"},   {kPronoun, 87, "th", 3, "their"},
+    // the adjective start + 1: the possessives "our" and "your" stand as they are
+    {kPronoun, 1, "our", 1, "our"},  {kPronoun, 1, "your", 1, "your"},
     {kVerb, 22, "d", 1, "do"},       {kVerb, 22, "d", 3, "does"},       {kVerb, 22, "d", 5, "did"},
     {kVerb, 30, "ha", 1, "have"},    {kVerb, 30, "ha", 3, "has"},       {kVerb, 30, "ha", 5, "had"},
     {kVerb, 30, "ha", 8, "having"},  {kVerb, 36, "m", 3, "may"},        {kVerb, 36, "m", 5, "might"},

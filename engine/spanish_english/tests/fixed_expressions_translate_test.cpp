@@ -24,8 +24,10 @@ TEST_F(FixedExpressionsTranslateTest, ExpressionsComeOutAsOneEnglishUnit) {
       {"Hace mucho.", "long ago"},
       {"A veces come pan.", "sometimes"},
       {"Come pan a veces.", "sometimes"},
+      {"A los pocos segundos llega.", "in a few seconds"},
       {"De repente el perro come pan.", "suddenly the dog eats bread"},
       {"Por esto no come.", "that's why"},
+      {"De esta manera come pan.", "thus"},
       {"Para qu\x82 come pan?", "why"},
   };
   for (const Case& c : cases) {

@@ -27,12 +27,18 @@ class GovernmentDictionaryTest : public CDictionaryEngineTest {
 };
 
 TEST_F(GovernmentDictionaryTest, words_without_frame_letters_have_no_frames) {
-  Tokenize("come");
+  // "llover" takes no subject: no letter at position 5 either.
+  Tokenize("llueve");
   CWord* w = GetWordAt(engine_, 1);
   ASSERT_GT(w->homonyms.Count(), 0);
   EXPECT_EQ(w->homonyms.GetAt(0)->governments[0].govCode, 0);
   EXPECT_EQ(w->homonyms.GetAt(0)->verbFrames, nullptr);
   EXPECT_EQ(HasVerbGovernmentAt(engine_, 1, '*', 2, -1), 0);
+}
+
+TEST_F(GovernmentDictionaryTest, a_verb_with_a_subject_has_the_subject_government) {
+  Tokenize("come");
+  EXPECT_EQ(HasVerbGovernmentAt(engine_, 1, '*', 2, -1), 1);
 }
 
 TEST_F(GovernmentDictionaryTest, governments_of_verbs_adjectives_and_nouns) {

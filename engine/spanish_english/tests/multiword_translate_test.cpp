@@ -30,6 +30,16 @@ TEST_F(MultiwordTranslateTest, ExpressionComesOutAsItsEnglish) {
       {"Damos un paseo.", "take a walk."},              // kind 3, "dar" alone is "give"
       {"Llev\xA2 a cabo el plan.", "carried out the plan."},  // kind 2, "cabo" deleted
       {"Tiene en cuenta el precio.", "takes into account"},  // kind 5, one share each
+      // each inflected form of a member is an expression of its own
+      {"Estamos listos.", "are ready."},
+      {"Est\xA0 lista.", "is ready."},
+      {"Estamos hartos.", "are fed up."},
+      // folded with a gap: the gap word lends its gap-word (0xF7) English
+      {"Tengo hambre.", "am hungry."},
+      {"Tengo mucha hambre.", "am very hungry."},
+      {"Tenemos mucha sed.", "are very thirsty."},
+      {"Damos las gracias.", "give thanks."},  // kind 3 folded, the article with the member
+      {"Trabajamos hombro con hombro.", "work shoulder to shoulder."},  // kind 7 at a noun
   };
   for (const Case& c : cases) {
     std::string english = Translate(c.source);
@@ -38,12 +48,14 @@ TEST_F(MultiwordTranslateTest, ExpressionComesOutAsItsEnglish) {
   }
   EXPECT_EQ(Translate("Es listo.").find("ready"), std::string::npos);  // "listo" alone is not "ready"
   EXPECT_NE(Translate("Es harto.").find("full"), std::string::npos);
+  EXPECT_NE(Translate("Hay mucho pan.").find("much bread"), std::string::npos);  // the gap-word reading stays out
 }
 
 // The words an expression took over keep their source spans: every source
 // word lies inside the span of some output word.
 TEST_F(MultiwordTranslateTest, OffsetsCoverEverySourceWord) {
-  for (const std::string source : {"Estoy listo.", "Estoy muy listo.", "Estoy harto.", "Estoy muy harto."}) {
+  for (const std::string source : {"Estoy listo.", "Estoy muy listo.", "Estoy harto.", "Estoy muy harto.",
+                                    "Tengo mucha hambre.", "Trabajamos hombro con hombro."}) {
     CRecordingSink sink;
     ASSERT_EQ(direction_->Translate(source, &sink), S_OK);
     ASSERT_EQ(sink.offsets.size(), 1u) << source;

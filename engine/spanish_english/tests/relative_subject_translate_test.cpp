@@ -29,6 +29,20 @@ TEST_F(RelativeSubjectTranslateTest, relative_pronoun_is_the_subject_of_its_clau
   }
 }
 
+// A headless "quien"/"quienes" is its clause's subject: no subject pronoun
+// is added before the verb ("Who it eats bread" was the fault).
+TEST_F(RelativeSubjectTranslateTest, headless_relative_who_is_the_subject_of_its_clause) {
+  struct Case {
+    const char* source;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"Quien come pan duerme.", "The one who eats bread sleeps."},
+      {"Quienes comen pan duermen.", "Those who eat bread sleep."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
 #endif
 
 }  // namespace

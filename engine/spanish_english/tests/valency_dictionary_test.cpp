@@ -40,6 +40,7 @@ TEST_F(ValencyDictionaryTest, verbs_take_their_infinitives) {
       {"trata de comer", 'd', '\xE9', 512},
       {"termina de comer", 'd', '0', 1024},
       {"intenta comer", '*', '\xE9', 512},
+      {"vuelve a comer", 'a', '0', -1},  // the argument, then "again"
   };
   for (const Case& c : cases) {
     Tokenize(c.text);
@@ -53,6 +54,20 @@ TEST_F(ValencyDictionaryTest, verbs_take_their_infinitives) {
   }
   Tokenize("come a comer");
   EXPECT_EQ(CanMatchValencyFrame(engine_, 1, 'v', 3), 0) << "comer takes no infinitive";
+}
+
+// A gerund entry comes from the built-in "continue" senses of a verb of
+// type 'S' ("seguir"): a bare gerund in, the -ing form out.
+TEST_F(ValencyDictionaryTest, seguir_takes_a_gerund) {
+  Tokenize("sigue comiendo");
+  const ValencySlot* entry = EntryOfKind(1, '*');
+  ASSERT_NE(entry, nullptr);
+  ValencySlot copy = *entry;
+  EXPECT_EQ(ArgumentForm(copy), 1024);
+  EXPECT_EQ(EnglishForm(copy), 1024);
+  EXPECT_EQ(CanMatchValencyFrame(engine_, 1, 'v', 2), 1);
+  Tokenize("sigue comer");
+  EXPECT_EQ(CanMatchValencyFrame(engine_, 1, 'v', 2), 0) << "the entry wants a gerund";
 }
 
 TEST_F(ValencyDictionaryTest, governors_choose_the_form_of_the_clause_after_que) {

@@ -83,6 +83,8 @@ bool AdjectiveUseFits(CEngine* e, int p) {
   if (Has(e, p + 1, 'd') && !Has(e, p + 2, 'e')) return false;
   if (!CoordinatedGerundsFit(e, p)) return false;
   if (V(e, p + 1) && CanMatchValencyFrame(e, I16(p), 'e', -1) != 0) return false;
+  // A naming verb's participle governs the name after it ("llamado Rex"): it stays a verb.
+  if (HasCodeIn(e, p, 'v', 130, "K") && (Has(e, p + 1, 'n') || NullWord(e, p + 1))) return false;
   if (HasCode(e, p + 1, 'n', 32, 'q') && !(Single(e, p - 1) && Has(e, p - 1, 't'))) return false;
   if (V(e, p + 2) && Has(e, p + 1, 't') && HasCode(e, p + 2, 'n', 32, 'q')) return false;
   if (IsGovernedBy(e, I16(p), 'n', -1) != 0) {

@@ -67,6 +67,21 @@ TEST_F(WordListRules, AsOnBothSides) {
   EXPECT_EQ(GetHomonymAt(e(), 2, 0)->grammarCode[4], '0');
 }
 
+// "Tan pronto como llega": the phrase opens the sentence.
+TEST_F(WordListRules, AsOnBothSidesAtTheStartOfTheSentence) {
+  env_.UseWordList({AsAdverb(), Como(), Word({CodedReading('v')})});
+  ApplyWordListRules(e());
+  ASSERT_EQ(e()->wordList->Count(), 2);
+  EXPECT_EQ(At(1), "c:as,soon,as");
+
+  env_.UseWordList({Word({CodedReading('d', {{3, 'j'}}, "", {{"so", kFixed, 0}})}, "tan"),
+                    Word({CodedReading('d', {}, "", {{"soon", kFixed, 0}})}, "pronto"), Como(),
+                    Word({CodedReading('v')})});
+  ApplyWordListRules(e());
+  ASSERT_EQ(e()->wordList->Count(), 2);
+  EXPECT_EQ(At(1), "c:as,soon,as");
+}
+
 TEST_F(WordListRules, SomeMoreGoesInFrontOfTheNumeral) {
   env_.UseWordList({Word({Ms(CodedReading('h', {}, "", {{"two", kFixed, 0}}))}, "dos"),
                     Word({Ms(CodedReading('n', {{32, 'y'}}, "", {{"litre", 150, 2}}))}, "litros"),

@@ -372,6 +372,17 @@ const std::vector<Case> kCases = {
      [](CEngine* e) { Star(e, 1); }},
     {"pron_for5_16_verb_without_star", {One(Of('v', {Finite})), One(Pron({{4, 'b'}}))}, 2, ScoreForPronoun, 0},
     {"pron_for12_before_adjective_modifying_nothing", {One(Pron({})), One(Of('a', {SgM}))}, 1, ScoreForPronoun, 13},
+    // A counting pronoun that is also a determiner of the noun reading after
+    // it: the adjective reading there is no evidence (12), but the noun is
+    // evidence against it (against 12).
+    {"pron_for12_counting_determiner_before_noun_or_adjective",
+     {Two(Pron({{3, 'a'}}), Det({})), Two(Of('n', {SgM}), Of('a', {SgM}))}, 1, ScoreForPronoun, 0},
+    {"pron_for12_other_determiner_before_noun_or_adjective",
+     {Two(Pron({}), Det({})), Two(Of('n', {SgM}), Of('a', {SgM}))}, 1, ScoreForPronoun, 13},
+    {"pron_against12_counting_determiner_before_noun_or_adjective",
+     {Two(Pron({{3, 'a'}}), Det({})), Two(Of('n', {SgM}), Of('a', {SgM}))}, 1, ScoreAgainstPronoun, 13},
+    {"pron_against12_other_determiner_before_noun_or_adjective",
+     {Two(Pron({}), Det({})), Two(Of('n', {SgM}), Of('a', {SgM}))}, 1, ScoreAgainstPronoun, 0},
     {"pron_for15_subject_after_verb_i", {One(Of('v', {Finite}, {{134, 'i'}})), One(Pron({{4, 'a'}}))},
      2, ScoreForPronoun,
      16, [](CEngine*) { g_fakes.subject = 1; }},

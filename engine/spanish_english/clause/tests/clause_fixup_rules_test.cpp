@@ -3,6 +3,7 @@
 // rules), the carried preposition and the "hace ... que" adverbials.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -134,6 +135,11 @@ const PronounCase kPronouns[] = {
 };
 
 TEST(SubjectPronouns, each_pronoun_gets_its_paradigm_text_and_form) {
+  // The English adjective start is header value 16, not the base the
+  // framework keeps from value 13 (a Spanish range bound).
+  const int16_t saved[2] = {g_flexHeader[16], g_adjectiveParadigmBase};
+  g_flexHeader[16] = 600;
+  g_adjectiveParadigmBase = 200;
   for (const PronounCase& c : kPronouns) {
     Engine e;
     // A dictionary pronoun always has a feature row; the lemma rows give one
@@ -146,13 +152,15 @@ TEST(SubjectPronouns, each_pronoun_gets_its_paradigm_text_and_form) {
     const TranslationVariant* t = GetTranslationAtAlt(e.get(), 0, 0, 0, 0);
     ASSERT_NE(t, nullptr);
     EXPECT_STREQ(t->text, c.text) << c.name;
-    EXPECT_EQ(t->code, g_adjectiveParadigmBase + c.offset) << c.name;
+    EXPECT_EQ(t->code, 600 + c.offset) << c.name;
     EXPECT_EQ(t->form, c.form) << c.name;
     const CHomonym* h = GetWordAt(e.get(), 0)->homonyms.GetAt(0);
     EXPECT_EQ(h->partOfSpeech, 's') << c.name;
     EXPECT_EQ(h->features[0][0], 4) << c.name;
     EXPECT_EQ(h->features[0][1], 1) << c.name;
   }
+  g_flexHeader[16] = saved[0];
+  g_adjectiveParadigmBase = saved[1];
 }
 
 TEST(SubjectPronouns, two_alternatives_or_an_unknown_pronoun_are_left_alone) {
@@ -182,6 +190,53 @@ TEST(RelativePreposition, the_preposition_is_copied_before_a_q_pronoun) {
   EXPECT_EQ(e->clauseStart[1], 3);
   EXPECT_EQ(GetCodeAt(e.get(), 2, 414), 'E');
   EXPECT_EQ(CarryPrepositionToRelative(e.get(), 0), 0);
+}
+
+// Rule 2: a 'J' pronoun opening level 1 ("donde") after a copula whose level
+// holds a place phrase ("es en casa donde ..."): the place preposition goes
+// to level 1, in front of the pronoun, and leaves level 0.
+TEST(RelativePreposition, a_place_preposition_moves_in_front_of_a_j_pronoun) {
+  struct Case {
+    const char* name;
+    std::vector<W> level1;  // the words from level 1's start
+    char firstAdverbCode2;  // code 2 of an adverb opening level 0; 0: none
+    int expected;
+    std::vector<int32_t> ids;  // the sentence afterwards
+    int16_t start1;
+  };
+  const W where = Word(4, 'm', {{3, 'J'}});
+  const std::vector<Case> cases = {
+      {"the_preposition_is_copied_and_leaves_level_0", {where, Verb(5)}, 0, 1, {1, 3, 2, 4, 5}, 2},
+      {"a_preposition_of_the_same_code_already_there_stays", {Word(6, 'p', {{3, 'e'}}), where, Verb(5)}, 0, 1,
+       {1, 2, 3, 6, 4, 5}, 3},
+      {"a_preposition_of_another_code_refuses", {Word(6, 'p', {{3, 'd'}}), where, Verb(5)}, 0, 0, {1, 2, 3, 6, 4, 5},
+       3},
+      {"a_level_opened_by_a_c_adverb_refuses", {where, Verb(5)}, 'c', 0, {0, 1, 2, 3, 4, 5}, 4},
+  };
+  for (const Case& c : cases) {
+    Engine e;
+    std::vector<W> words = {Verb(1, {{130, '2'}}), Word(2, 'p', {{3, 'e'}}), Noun(3)};
+    if (c.firstAdverbCode2 != 0) words.insert(words.begin(), Word(0, 'd', {{2, c.firstAdverbCode2}}));
+    const int16_t s1 = static_cast<int16_t>(words.size());
+    words.insert(words.end(), c.level1.begin(), c.level1.end());
+    std::vector<P> positions;
+    for (const W& w : words) positions.push_back(P{{w}});
+    BuildSentence(e.get(), positions);
+    const int16_t p0 = c.firstAdverbCode2 != 0 ? 1 : 0;
+    SetLevel(e.get(), 0, 0, p0, s1 - 1);
+    e->clauseStart[1] = s1;
+    e->predicate[1] = static_cast<int16_t>(e->sentence->Count() - 1);
+    e->clauseEnd[1] = e->predicate[1];
+    EXPECT_EQ(CarryPrepositionToRelative(e.get(), 1), c.expected) << c.name;
+    std::vector<int32_t> ids;
+    for (int16_t i = 0; i < e->sentence->Count(); ++i) ids.push_back(GetWordIdAt(e.get(), i));
+    EXPECT_EQ(ids, c.ids) << c.name;
+    EXPECT_EQ(e->clauseStart[1], c.start1) << c.name;
+    if (c.expected == 1) {
+      const int16_t noun = static_cast<int16_t>(std::find(ids.begin(), ids.end(), 3) - ids.begin());
+      EXPECT_EQ(GetCodeAt(e.get(), noun, 414), 'E') << c.name;
+    }
+  }
 }
 
 // --- Focus constructions ------------------------------------------------------------
@@ -225,6 +280,49 @@ TEST(FocusConstruction, a_level_without_a_copula_or_out_of_range_answers_0) {
   e->candidateGroup[0].word = 0;
   EXPECT_EQ(DetectFocusConstruction(e.get(), 0), 0);
   EXPECT_EQ(DetectFocusConstruction(e.get(), 6), 0);
+}
+
+// Level 0 without the copular gate: a verb of code 130 '1', an adverb of code
+// 3 'q' after it and a subject clause opener behind that.
+TEST(FocusConstruction, level_zero_patterns_when_the_gate_fails) {
+  struct Case {
+    const char* name;
+    std::vector<P> words;
+    int S, Pred, E, C;
+    int expected;
+    FocusCall call;
+    int count;
+  };
+  auto subject = [](W w) { return P{{w}, 0, 0, 0, 'S'}; };
+  auto one = [](W w) { return P{{w}}; };
+  const W verb = Verb(2, {{130, '1'}}), adverb = Word(3, 'd', {{3, 'q'}});
+  const std::vector<Case> cases = {
+      {"verb_adverb_and_subject_opener_focus_the_adverb",
+       {one(verb), one(adverb), subject(Word(4, 'j', {{3, 'e'}}))}, 0, 0, 2, 2, 1, {0, 1, -1, 2}, 3},
+      {"a_personal_pronoun_before_the_verb_is_deleted",
+       {one(Word(1, 'm', {{3, 'Z'}})), one(verb), one(adverb), subject(Word(4, 'm', {{3, 'q'}}))}, 0, 1, 3, 0, 1,
+       {0, 1, -1, 2}, 3},
+      {"after_a_leading_y_conjunction_nothing_is_handed_over",
+       {one(Word(5, 'c', {{3, 'y'}})), one(Word(1, 'm', {{3, 'Z'}})), one(verb), one(adverb),
+        subject(Word(4, 'm', {{3, 'q'}}))},
+       1, 2, 4, 1, 0, {}, 5},
+      {"an_adverb_of_another_code_is_no_focus",
+       {one(verb), one(Word(3, 'd', {{3, 'a'}})), subject(Word(4, 'j', {{3, 'e'}}))}, 0, 0, 2, 2, 0, {}, 3},
+  };
+  for (const Case& c : cases) {
+    Engine e;
+    BuildSentence(e.get(), c.words);
+    SetLevel(e.get(), 0, c.S, c.Pred, c.E);
+    e->candidateGroup[0].word = static_cast<int16_t>(c.C);
+    g_focus = FocusCall{};
+    EXPECT_EQ(DetectFocusConstruction(e.get(), 0), c.expected) << c.name;
+    if (c.expected == 1) {
+      EXPECT_EQ(g_focus.p, c.call.p) << c.name;
+      EXPECT_EQ(g_focus.a, c.call.a) << c.name;
+      EXPECT_EQ(g_focus.q, c.call.q) << c.name;
+    }
+    EXPECT_EQ(e->sentence->Count(), c.count) << c.name;
+  }
 }
 
 // --- "hace ... que" ------------------------------------------------------------------

@@ -41,6 +41,24 @@ W ColonQuote(int32_t id) {
   w.translation = ":";
   return w;
 }
+// A government frame (kind letter, a set second letter, flags) added to the
+// first reading of the word at p: what the word governs.
+void Govern(CEngine* e, int p, char kind, uint16_t flags = 0) {
+  CHomonym* h = GetWordAt(e, static_cast<int16_t>(p))->homonyms.GetAt(0);
+  for (GovernmentFrame& f : h->governments)
+    if (f.govCode == 0) {
+      f.govCode = kind;
+      f.subCode = 'x';
+      f.govFlags = flags;
+      return;
+    }
+}
+W Participle(int32_t id) { return W{id, 'v', {{1, 'v'}}, Rows{{{3, 2048}}}}; }
+// A position whose alternatives are a clause opener and a verb (third person
+// singular, or first person), in a subject group.
+P OpenerOrVerb(int32_t id, int16_t person = 4) {
+  return P{{Pronoun(id, 'q'), W{id + 1, 'v', {{1, 'v'}}, Rows{{{0, person}, {1, 1}, {3, 2}}}}}, 0, 0, 0, 'S'};
+}
 // The table of a level with an enclosing level: verbs prev and predicate, cur 1.
 std::function<void(CEngine*)> TwoEntries(int16_t prev, int16_t predicate, int outerStart = 0) {
   return [=](CEngine* e) {
@@ -73,6 +91,36 @@ std::vector<Case> AfterPredicate() {
   };
 }
 
+// The relative word after the predicate with a preposition before it: the
+// words that govern the preposition decide (verb, noun, participle, the
+// previous verb's personal-a object).
+std::vector<Case> RelativeAfterPredicate() {
+  auto sentence = [](W antecedent, char prep, W relative) {
+    return Words({Verb(1), antecedent, Prep(3, prep), relative, Verb(5)});
+  };
+  const W lo = Pronoun(4, 'q', {{19, 'L'}}), que = Pronoun(4, 'q'), quien = Pronoun(4, '9');
+  return {
+      {"an_l_relative_after_a_noun_leaves_de_outside", sentence(Noun(2), 'd', lo), 0, 0, 0, 4, 3},
+      {"an_l_relative_takes_a_preposition_its_noun_does_not_govern", sentence(Noun(2), 'a', lo), 0, 0, 0, 4, 2},
+      {"an_l_relative_leaves_a_preposition_its_noun_governs", sentence(Noun(2), 'a', lo), 0, 0, 0, 4, 3, 0,
+       [](CEngine* e) { Govern(e, 1, 'a'); }},
+      {"a_genitive_relative_after_de_starts_at_itself", sentence(Noun(2), 'd', quien), 0, 0, 0, 4, 3},
+      {"a_genitive_relative_whose_verb_governs_de_takes_it", sentence(Noun(2), 'd', quien), 0, 0, 0, 4, 2, 0,
+       [](CEngine* e) { Govern(e, 0, 'd'); }},
+      {"the_predicate_governing_the_preposition_takes_it", sentence(Noun(2), 'a', que), 0, 0, 0, 4, 2, 0,
+       [](CEngine* e) { Govern(e, 0, 'a'); }},
+      {"a_participle_governing_the_preposition_leaves_it_outside", sentence(Participle(2), 'a', que), 0, 0, 0, 4, 3, 0,
+       [](CEngine* e) { Govern(e, 1, 'a'); }},
+      {"without_an_earlier_verb_the_preposition_joins_the_relative_clause", sentence(Noun(2), 'a', que), 0, 0, 0, 4, 2},
+      {"a_personal_a_right_after_the_previous_verb_starts_at_the_relative",
+       sentence(Verb(2, {{44, 'a'}}), 'a', que), 0, 0, 0, 4, 3, 0,
+       [](CEngine* e) {
+         Govern(e, 1, '*', 2);
+         SetTable(e, {1, 0}, 1);  // the previous entry's verb is the word after the predicate
+       }},
+  };
+}
+
 std::vector<Case> NonFinite() {
   return {
       {"a_clitic_before_an_infinitive_opens_at_the_clitic", Words({Verb(1), Pronoun(2, 'J'), Infinitive(3)}), 1, 0, 2,
@@ -101,6 +149,17 @@ std::vector<Case> NonFinite() {
        }},
       {"a_gerund_after_a_comma_opens_at_itself", Words({Verb(1), Comma(2), Gerund(3)}), 1, 0, 2, 2, 2},
       {"a_gerund_after_a_preposition_opens_at_it", Words({Verb(1), Prep(2, 'e'), Gerund(3)}), 1, 0, 2, 2, 1},
+      // A noun without an entry governs an infinitive after "a": the governed
+      // infinitive starts at itself, behind the adverb, where the scan would
+      // have taken the preposition.
+      {"a_governed_infinitive_starts_behind_an_adverb", Words({Noun(1), Prep(2, 'a'), Word(3, 'd'), Infinitive(4)}),
+       1, 0, 3, 3, 3},
+      {"a_governed_infinitive_without_a_previous_verb_opens_at_its_preposition",
+       Words({Noun(1), Pronoun(2, 'q'), Verb(3), Prep(4, 'a'), Infinitive(5)}), 1, 3, 4, 4, 3},
+      {"an_infinitive_governed_before_the_previous_verb_is_not_opened",
+       Words({Noun(1), Pronoun(2, 'q'), Verb(3), Prep(4, 'a'), Infinitive(5)}), 1, 3, 4, 4, -1, 0,
+       [](CEngine* e) { SetTable(e, {2, 4}, 1); },
+       [](CEngine* e) { EXPECT_EQ(e->sentence->Count(), 5); }},
   };
 }
 
@@ -131,6 +190,15 @@ std::vector<Case> BeforePredicate() {
       {"at_level_zero_the_rule_reads_no_enclosing_level",
        Words({Verb(1), Noun(2), Prep(3, 'a'), Pronoun(4, 'q'), Verb(5)}), 0, 1, 4, 4, 2, 0,
        [](CEngine* e) { SetTable(e, {0, 4}, 1); }},
+      {"a_colon_quote_holding_a_417_i_verb_opens_after_it",
+       {P{{Noun(1)}}, P{{ColonQuote(2), Verb(3, {{417, 'i'}})}}, P{{Noun(4)}}, P{{Verb(5, {{417, 'i'}})}}}, 0, 0, 3, 3,
+       2},
+      {"a_colon_quote_holding_a_verb_waits_for_a_417_i_predicate",
+       {P{{Noun(1)}}, P{{ColonQuote(2), Verb(3, {{417, 'i'}})}}, P{{Noun(4)}}, P{{Verb(5)}}}, 0, 0, 3, 3, -1},
+      {"a_conjunction_after_a_subject_opener_opens_after_it",
+       {P{{Noun(1)}}, OpenerOrVerb(2), P{{Word(4, 'c')}}, P{{Noun(5)}}, P{{Verb(6)}}}, 0, 0, 4, 4, 3},
+      {"a_conjunction_after_an_opener_of_another_person_opens_nothing",
+       {P{{Noun(1)}}, OpenerOrVerb(2, 1), P{{Word(4, 'c')}}, P{{Noun(5)}}, P{{Verb(6)}}}, 0, 0, 4, 4, -1},
   };
 }
 
@@ -148,6 +216,29 @@ std::vector<Case> SingleRules() {
        Words({Noun(1), Comma(2), Saying(3), Noun(4)}), 0, 0, 2, 3, 2},
       {"after_a_quote_the_inverted_subject_rule_stays_quiet",
        Words({Word(1, '"'), Comma(2), Saying(3), Noun(4)}), 0, 0, 2, 3, -1},
+      // Level 0 opens with "y" (code 3 '2'): it is delimited anew, and level 1
+      // begins at the comma that ends it.
+      {"after_a_coordinated_first_level_the_level_opens_at_its_comma",
+       Words({Word(1, 'c', {{3, '2'}}), Noun(2), Verb(3), Comma(4), Noun(5), Verb(6)}), 1, 4, 5, 5, 3, 0,
+       TwoEntries(2, 5), [](CEngine* e) { EXPECT_EQ(e->clauseEnd[0], 2); }},
+      {"a_first_level_without_the_conjunction_is_not_delimited",
+       Words({Word(1, 'c', {{3, '1'}}), Noun(2), Verb(3), Comma(4), Noun(5), Verb(6)}), 1, 4, 5, 5, -1, 0,
+       TwoEntries(2, 5), [](CEngine* e) { EXPECT_EQ(e->clauseEnd[0], 5); }},
+      // A verb after a subject group and a comma: the previous verb keeps only
+      // the rows that agree with it, even though the level is not opened.
+      {"a_verb_after_a_subject_and_a_comma_narrows_the_previous_verb",
+       {P{{W{1, 'v', {{1, 'v'}}, Rows{{{0, 4}, {1, 1}, {3, 2}}, {{0, 4}, {1, 2}, {3, 2}}}}}}, P{{Noun(2)}, 0, 0, 0, 'S'},
+        P{{Comma(3)}}, P{{Verb(4)}}},
+       1, 1, 3, 3, -1, 0, TwoEntries(0, 3),
+       [](CEngine* e) {
+         const CHomonym* h = GetWordAt(e, 0)->homonyms.GetAt(0);
+         EXPECT_EQ(h->features[0][1], 1);
+         EXPECT_EQ(h->features[1][1], 0);
+       }},
+      {"a_417_i_verb_after_a_person_compatible_subject_opener_opens_at_itself",
+       {P{{Noun(1)}}, OpenerOrVerb(2), P{{Verb(4, {{417, 'i'}})}}}, 0, 0, 2, 2, 2},
+      {"a_verb_without_417_i_after_the_opener_opens_nothing", {P{{Noun(1)}}, OpenerOrVerb(2), P{{Verb(4)}}}, 0, 0, 2,
+       2, -1},
   };
 }
 
@@ -201,6 +292,7 @@ TEST_P(ClauseLevelRules, opens_the_level_at_the_expected_start) {
   INSTANTIATE_TEST_SUITE_P(NAME, ClauseLevelRules, ::testing::ValuesIn(CASES()), \
                            [](const auto& info) { return std::string(info.param.name); })
 LEVEL_GROUP(G1AfterPredicate, AfterPredicate);
+LEVEL_GROUP(G1RelativeAfterPredicate, RelativeAfterPredicate);
 LEVEL_GROUP(G2G3NonFinite, NonFinite);
 LEVEL_GROUP(G4BeforePredicate, BeforePredicate);
 LEVEL_GROUP(G5SubjectComma, SubjectComma);

@@ -161,6 +161,50 @@ TEST(PhrasePassC, NounsTakeTheirAdditionsAndNumeralsBecomeNouns) {
   });
 }
 
+TEST(PhrasePassC, CodedWordsAdverbsAndAdjectivesJoinTheirNeighbours) {
+  const R participle{'v', {}, nullptr, "", 2, 1, 2048};
+  const R article{'t', {{3, 'a'}}};
+  const R quantifying{'a', {{31, 's'}}, nullptr, "", 2, 1};
+  RunPassC({
+      {"a noun takes the capitalised word of code 1 'U' after it",
+       {One(PW{1, {Noun()}}), One(PW{2, {Noun({{1, 'U'}})}, nullptr, 'L'}), Punct(3, '.')},
+       "[w1] w2 | w3",
+       [](CEngine* e) { EXPECT_EQ(WordWithId(e, 2)->linkPos, 0); }},
+      {"a coded word in lower case stays apart",
+       {One(PW{1, {Noun()}}), One(PW{2, {Noun({{1, 'U'}})}}), Punct(3, '.')},
+       "w1 | w2 | w3"},
+      {"a word in capitals and a coded word of another case stay apart",
+       {One(PW{1, {Noun()}, nullptr, 'C'}), One(PW{2, {Noun({{1, 'U'}})}, nullptr, 'L'}), Punct(3, '.')},
+       "w1 | w2 | w3"},
+      {"... unless the coded word mixes letters and digits",
+       {One(PW{1, {Noun()}, nullptr, 'C'}), One(PW{2, {Noun({{1, 'U'}})}, nullptr, 'L', 'N'}), Punct(3, '.')},
+       "[w1] w2 | w3"},
+      {"adverb of code 3 'v', participle, agreeing noun: \"as soon as\"",
+       {One(PW{1, {Coded('d', {{3, 'v'}}, "soon")}}), One(PW{2, {participle}}), One(PW{3, {Noun()}}), Punct(4, '.')},
+       "w1 | w2 | w3 | w4",
+       [](CEngine* e) {
+         EXPECT_EQ(English(WordWithId(e, 1)), "as soon as");
+         EXPECT_EQ(FirstHomonym(WordWithId(e, 2))->grammarCode[16], 'P');
+       }},
+      {"another adverb before a lone participle fuses with it",
+       {One(PW{1, {Coded('d', {{3, 'b'}}, "well")}}), One(PW{2, {participle}}), Punct(3, '.')},
+       "w1 w2 | w3",
+       [](CEngine* e) { EXPECT_EQ(FirstHomonym(e->sentence->GetAt(0)->GetAt(0))->partOfSpeech, 'v'); }},
+      {"the adjectives of a \"de\" complement move behind the noun",
+       {One(PW{1, {Noun({{65, 's'}})}}), Prep(2, 'd'),
+        Pos{{PW{3, {Noun({{65, 'K'}})}}, PW{4, {Adjective()}}}, 0, 0, 0}, Punct(5, '.')},
+       "[w1] w4 w2 w3 | w5"},
+      {"article, noun, quantifying adjective, \"de\", pronoun 't': one position",
+       {Pos{{PW{1, {article}}, PW{2, {Noun()}}, PW{3, {quantifying}}}, 1, 1, 1}, Prep(4, 'd'),
+        One(PW{5, {Coded('m', {{3, 't'}})}}), Punct(6, '.')},
+       "w1 [w2] w3 w4 w5 | w6"},
+      {"... not behind another article",
+       {Pos{{PW{1, {R{'t', {{3, 'b'}}}}}, PW{2, {Noun()}}, PW{3, {quantifying}}}, 1, 1, 1}, Prep(4, 'd'),
+        One(PW{5, {Coded('m', {{3, 't'}})}}), Punct(6, '.')},
+       "w1 [w2] w3 | w4 | w5 | w6"},
+  });
+}
+
 // C3 repeats the verb before the second "de" as a word of its own, and the
 // level's end moves on with the inserted position.
 TEST(PhrasePassC, RepeatedVerbIsInsertedAsAWordOfItsOwnInsideTheLevel) {
@@ -179,6 +223,47 @@ TEST(PhrasePassC, RepeatedVerbIsInsertedAsAWordOfItsOwnInsideTheLevel) {
   EXPECT_NE(copy->wordId, secondSubject);
   EXPECT_EQ(e->clauseEnd[0], 9);
   EXPECT_EQ(e->sentenceClauseEnd, 9);
+}
+
+// Counts the cycles of the frame: pass A runs once at the start of each.
+int g_cycles = 0;
+PhraseStep CountCycle(CEngine* e, PhraseScanState& s, int16_t k) {
+  if (s.pos == e->clauseStart[k]) ++g_cycles;
+  return PhraseStep::kEndPass;
+}
+constexpr PhraseRule kCycleCounter[] = {&CountCycle};
+
+// An insertion alone (C3's verb copy) lengthens the level and starts no new
+// cycle; a silent preposition inserted and joined with three other positions
+// (D8) shortens it by two, and a second cycle follows.
+TEST(PhrasePassC, OnlyALevelMadeShorterStartsANewCycle) {
+  PhrasePasses passes{};
+  passes.a = {kCycleCounter, 1};
+  passes.c = PassCRules();
+  passes.d = PassDRules();
+  {
+    const R verb{'v', {{130, '2'}}, nullptr, "", 0, 1, 1};
+    clause_fixtures::Engine e;
+    Build(e.get(), {One(PW{1, {Noun()}}), One(PW{2, {verb}}), Prep(3, 'd'), One(PW{4, {Noun()}}), Punct(5, ','),
+                    One(PW{6, {Noun()}}), Prep(7, 'd'), One(PW{8, {Noun()}}), Punct(9, '.')});
+    g_cycles = 0;
+    ApplyPhraseStructureRulesWith(e.get(), 0, passes);
+    EXPECT_EQ(e->sentence->Count(), 10);
+    EXPECT_EQ(g_cycles, 1);
+  }
+  {
+    clause_fixtures::Engine e;
+    Build(e.get(), {One(PW{1, {Noun()}}), One(PW{2, {R{'v', {}, nullptr, "", 2, 1, 2048}}}),
+                    One(PW{3, {Noun({{8, 'l'}})}}), Punct(4, '.')});
+    GovernmentFrame& f = FirstHomonym(WordWithId(e.get(), 2))->governments[0];
+    f.govCode = '*';
+    f.govFlags = 2;
+    f.featureLetter = '0';
+    g_cycles = 0;
+    ApplyPhraseStructureRulesWith(e.get(), 0, passes);
+    EXPECT_EQ(e->sentence->Count(), 2);
+    EXPECT_EQ(g_cycles, 2);
+  }
 }
 
 // C2 looks back at most nine positions for the ambiguous gerund (gap 7:

@@ -80,6 +80,56 @@ TEST(PhrasePassD, ModifierAfterAConjunctionNeedsAnAttachedOne) {
   });
 }
 
+TEST(PhrasePassD, AdverbsAndAdjectivesAroundTheParticipleJoinWithIt) {
+  const Pos adverb = One(PW{9, {Coded('d', {{3, 'b'}}, "well")}});
+  RunPassD({
+      {"noun, participle, adverb, \"por\", noun: one position, \"by\"",
+       {One(PW{1, {Noun()}}), One(PW{2, {Participle()}}), adverb, Prep(3, 'o', "for"), One(PW{4, {Noun()}}),
+        Punct(5, '.')},
+       "[w1] w2 w9 w3 w4 | w5",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 3)), "by"); }},
+      {"noun, adverb, participle, \"por\", noun: one position",
+       {One(PW{1, {Noun()}}), adverb, One(PW{2, {Participle()}}), Prep(3, 'o', "for"), One(PW{4, {Noun()}}),
+        Punct(5, '.')},
+       "[w1] w9 w2 w3 w4 | w5"},
+      {"noun and adjective, separator, agreeing participle, \"por\", noun: one position",
+       {Pos{{PW{1, {Noun()}}, PW{6, {Adjective()}}}, 0, 0, 0}, One(PW{7, {Coded('c', {{3, 'y'}}, "and")}}),
+        One(PW{2, {Participle()}}), Prep(3, 'o', "for"), One(PW{4, {Noun()}}), Punct(5, '.')},
+       "[w1] w6 w7 w2 w3 w4 | w5"},
+      {"a joined noun, comma, agreeing adjectives: the list joins the noun",
+       {Pos{{PW{1, {Noun()}}, PW{2, {Noun()}}}, 0, 0, 1}, Punct(3, ','), One(PW{4, {Adjective()}}), Punct(5, ','),
+        One(PW{6, {Coded('c', {{3, 'y'}})}}), One(PW{7, {Adjective()}}), Punct(8, '.')},
+       "[w1] w2 w3 w4 w5 w6 w7 | w8",
+       [](CEngine* e) {
+         EXPECT_EQ(WordWithId(e, 7)->linkPos, 0);
+         EXPECT_EQ(FirstHomonym(WordWithId(e, 1))->grammarCode[404], ',');
+       }},
+      {"a participle inside the noun's position governs nothing: \"por\" reads \"by\"",
+       {Pos{{PW{1, {Noun()}}, PW{2, {Participle()}}, PW{6, {Noun()}}}, 0, 0, 2}, Prep(3, 'o', "for"),
+        One(PW{4, {Noun()}}), Punct(5, '.')},
+       "[w1] w2 w6 w3 w4 | w5",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 3)), "by"); }},
+  });
+}
+
+// D3: after an attached modifier, ", y" and a participle with an adverb
+// join: the comma and the conjunction go to the noun, the adverb to the
+// participle.
+TEST(PhrasePassD, CoordinatedParticipleWithAnAdverbNeedsAnAttachedModifier) {
+  for (const bool attached : {true, false}) {
+    SCOPED_TRACE(attached);
+    clause_fixtures::Engine e;
+    Build(e.get(), {One(PW{1, {Noun()}}), Punct(2, ','), One(PW{3, {Coded('c', {{3, 'y'}})}}),
+                    One(PW{4, {Participle()}}), One(PW{5, {Coded('d', {{3, 'b'}})}}), Prep(6, 'o', "for"),
+                    One(PW{7, {Noun()}}), Punct(8, '.')});
+    PhraseScanState s;
+    s.pos = 0;
+    s.postModifierAttached = attached;
+    phrase::JoinCoordinatedParticiple(e.get(), s, 0);
+    EXPECT_EQ(Layout(e.get()), attached ? "[w1] w2 w3 | [w4] w5 | w6 | w7 | w8" : "w1 | w2 | w3 | w4 | w5 | w6 | w7 | w8");
+  }
+}
+
 TEST(PhrasePassD, StarGovernedParticipleInsertsASilentPrepositionOfItsOwn) {
   clause_fixtures::Engine e;
   Build(e.get(), {One(PW{1, {Noun({{429, 'X'}, {405, 'A'}})}}), One(PW{2, {Participle()}}), One(PW{3, {Noun({{8, 'l'}})}}),

@@ -57,6 +57,85 @@ TEST(PhrasePassDContinued, CoordinationPerAndComparisons) {
       false);
 }
 
+TEST(PhrasePassDContinued, AdjectivesAdverbsAndChainsJoin) {
+  const R adjective{'a', {}, nullptr, "", 2, 1};
+  RunPass({
+      {"adjective \"y\" adjective of code 31 '0': one position with the first one's code",
+       {Word(1, 'a', {{31, 'x'}}), Word(2, 'c', {{3, 'y'}}), Word(3, 'a', {{31, '0'}}), Punct(4, '.')},
+       "w1 w2 [w3] | w4",
+       [](CEngine* e) { EXPECT_EQ(FirstHomonym(WordWithId(e, 3))->grammarCode[31], 'x'); }},
+      {"noun, comma, adverb, agreeing adjective, comma: the four join the noun",
+       {One(PW{1, {Noun()}}), Punct(2, ','), Word(3, 'd', {{3, 'b'}}), One(PW{4, {adjective}}), Punct(5, ','),
+        One(PW{6, {R{'v', {}, nullptr, "", 0, 1}}}), Punct(7, '.')},
+       "[w1] w2 w3 w4 | w5 | w6 | w7",
+       [](CEngine* e) { EXPECT_EQ(FirstHomonym(WordWithId(e, 1))->grammarCode[404], ','); }},
+      {"a noun with an adjective of code 31 'j', conjunction '2', nouns",
+       {Pos{{PW{1, {Noun()}}, PW{2, {R{'a', {{31, 'j'}}}}}}, 0, 0, 0}, Word(3, 'c', {{3, '2'}}), One(PW{4, {Noun()}}),
+        Punct(5, ','), One(PW{6, {Noun()}}), Punct(7, '.')},
+       "[w1] w2 w3 w4 w5 w6 | w7"},
+      {"a determiner of code 8 '1', noun, preposition 'x', noun: one position",
+       {Pos{{PW{1, {Coded('s', {{8, '1'}})}}, PW{2, {Noun()}}}, 1, 1, 1}, Word(3, 'p', {{3, 'x'}}), One(PW{4, {Noun()}}),
+        Punct(5, '.')},
+       "w1 [w2] w3 w4 | w5"},
+      {"a numeral noun, conjunction, adverb 'm': one position",
+       {Pos{{PW{1, {Coded('h', {})}}, PW{2, {Noun()}}}, 1, 0, 1}, Word(3, 'c', {{3, 'o'}}), Word(4, 'd', {{3, 'm'}}),
+        Punct(5, '.')},
+       "w1 [w2] w3 w4 | w5"},
+      {"adjective, comma, \"pero\", adjective: one position",
+       {Word(1, 'a', {}), Punct(2, ','), Word(3, 'c', {{3, 'p'}}), Word(4, 'a', {}), Punct(5, '.')},
+       "w1 w2 w3 [w4] | w5"},
+      {"preposition 'a', adverb 'a', quantity noun: the adverb joins the noun",
+       {Word(1, 'p', {{3, 'a'}}), Word(2, 'd', {{3, 'a'}}), One(PW{3, {Noun({{32, 'q'}})}}), Punct(4, '.')},
+       "w1 | w2 [w3] | w4"},
+  },
+      false);
+}
+
+TEST(PhrasePassDContinued, ThanAndAsInComparisons) {
+  RunPass({
+      {"comparative, preposition, noun, \"que\", the same preposition, noun: \"than\"",
+       {Word(1, 'a', {{31, 'q'}}), Word(2, 'p', {{3, 'a'}}, "to"), One(PW{3, {Noun()}}), That(4),
+        Word(5, 'p', {{3, 'a'}}, "to"), One(PW{6, {Noun()}}), Punct(7, '.')},
+       "[w1] w2 w3 w4 w5 w6 | w7",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 4)), "than"); }},
+      {"... another preposition after \"que\": no \"than\" for the complements",
+       {Word(1, 'a', {{31, 'q'}}), Word(2, 'p', {{3, 'a'}}, "to"), One(PW{3, {Noun()}}), That(4),
+        Word(5, 'p', {{3, 'd'}}, "of"), One(PW{6, {Noun()}}), Punct(7, '.')},
+       "w1 | w2 | w3 | w4 | w5 | w6 | w7"},
+      {"comparative, noun, \"que\", noun: \"than\", joined into the noun",
+       {Comparative(1), One(PW{2, {Noun()}}), That(3), One(PW{4, {Noun()}}), Punct(5, '.')},
+       "w1 [w2] w3 w4 | w5",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 3)), "than"); }},
+      {"a determiner of code 7 'j', noun, \"que\", noun: \"as\"",
+       {Pos{{PW{1, {Coded('s', {{7, 'j'}})}}, PW{2, {Noun()}}}, 1, 1, 1}, That(3), One(PW{4, {Noun()}}), Punct(5, '.')},
+       "w1 [w2] w3 w4 | w5",
+       [](CEngine* e) { EXPECT_EQ(English(WordWithId(e, 3)), "as"); }},
+      {"... the subordinator is a subject: no \"as\"",
+       {Pos{{PW{1, {Coded('s', {{7, 'j'}})}}, PW{2, {Noun()}}}, 1, 1, 1}, That(3), One(PW{4, {Noun()}}), Punct(5, '.')},
+       "w1 [w2] | w3 | w4 | w5",
+       {},
+       [](CEngine* e) { e->sentence->GetAt(2)->role = 'S'; }},
+  },
+      false);
+}
+
+// D24: the bracketed word joins its brackets, and the cursor goes back over
+// the joined position and up to three more, inside the level.
+TEST(PhrasePassDContinued, BracketedWordMovesTheCursorBackInsideTheLevel) {
+  for (const int16_t start : {0, 2}) {
+    SCOPED_TRACE(start);
+    clause_fixtures::Engine e;
+    Build(e.get(), {One(PW{1, {Noun()}}), One(PW{2, {Noun()}}), One(PW{3, {Noun()}}), One(PW{4, {Noun()}}),
+                    Punct(5, '('), One(PW{6, {Noun()}}), Punct(7, ')'), Punct(8, '.')});
+    e->clauseStart[0] = start;
+    PhraseScanState s;
+    s.pos = 5;
+    phrase::RunComparisonChain(e.get(), s, 0);
+    EXPECT_EQ(Layout(e.get()), "w1 | w2 | w3 | w4 | w5 [w6] w7 | w8");
+    EXPECT_EQ(s.pos, start == 0 ? 1 : 2);
+  }
+}
+
 TEST(PhrasePassDContinued, CoordinatedVerbKeepsOneAlternativeBeforeTheJoin) {
   const R verb{'v', {}, nullptr, "", 0, 1, 1};
   RunPass({{"verb y verb: the second verb's first alternative goes",

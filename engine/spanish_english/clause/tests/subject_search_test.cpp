@@ -43,6 +43,18 @@ W Que(int32_t id, bool relative) {
   if (relative) que.more = {Word(id, 'm', {{3, 'q'}, {4, 'h'}, {7, 'x'}})};
   return que;
 }
+// "me llamo": a first-person clitic (pronoun code 5 'o') and a verb whose
+// written form is first person singular (verb mark 1) and which, read with an
+// added accent, is also third person singular (mark 2); writtenThird gives the
+// written form the third person too.
+W Clitic(int32_t id, int16_t person) {
+  return W{id, 'm', {{1, 'm'}, {5, 'o'}}, Rows{{{0, person}, {1, 1}}}};
+}
+W AccentVerb(int32_t id, bool writtenThird) {
+  Rows rows = {{{0, 1}, {1, 1}, {3, 2}, {10, 1}}, {{0, 4}, {1, 1}, {3, 8}, {10, 2}}};
+  if (writtenThird) rows.push_back({{0, 4}, {1, 1}, {3, 2}, {10, 1}});
+  return W{id, 'v', {{1, 'v'}}, rows};
+}
 // A class-A verb (code 14 'a', code 30 '1') whose code 130 is '2'.
 W ClassAVerb(int32_t id) { return Verb(id, {{14, 'a'}, {30, '1'}, {130, '2'}}); }
 
@@ -90,6 +102,12 @@ const std::vector<Case>& Cases() {
        Search::kFind, -1, -1, [](CEngine* e) { SetTable(e, {1, 2}, 1); }, 2},
       {"a_question_mark_after_the_level_runs_the_candidate_search",
        Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '?')}), 0, 0, 0, 1, Search::kFind, 1},
+      {"a_name_agreeing_only_with_the_accent_reading_yields_to_the_clitic",
+       Words({Clitic(1, 1), AccentVerb(2, false), Noun(3, 'n')}), 0, 0, 1, 2, Search::kFind, -1},
+      {"a_name_agreeing_with_the_written_form_stays_the_candidate",
+       Words({Clitic(1, 1), AccentVerb(2, true), Noun(3, 'n')}), 0, 0, 1, 2, Search::kFind, 2},
+      {"a_clitic_that_fits_no_written_form_keeps_the_name", Words({Clitic(1, 4), AccentVerb(2, false), Noun(3, 'n')}),
+       0, 0, 1, 2, Search::kFind, 2},
       {"without_the_question_mark_a_code_130_2_level_start_gets_none",
        Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '.')}), 0, 0, 0, 1, Search::kFind, -1},
   };

@@ -76,6 +76,12 @@ entry hace
 entry s\xA2lo
   features adverb, 3=w
   tr only
+entry apenas
+  features adverb, 3=v
+  tr hardly
+entry apenas
+  features adjective, 2=\x0B!, 32=H
+  tr scarcely
 entry por
   features preposition, 3=o
   tr by
@@ -269,6 +275,8 @@ TEST_F(DateTest, OnlyFourDigitTokensFrom1001To2499AreBareYears) {
 TEST_F(DateTest, ElapsedTimesAndAges) {
   const Case cases[] = {
       {"lleg\xA2 hace dos a\xA4os", "arrived | two | years ago"},
+      // The adverb changes places with the verb; its adjective reading gives the word.
+      {"lleg\xA2 hace apenas dos a\xA4os", "arrived | scarcely | two | years ago"},
       {"hace dos a\xA4os que vivo", "for two | years | live"},
       {"hace s\xA2lo dos a\xA4os que vivo", "it is only two | years that | live"},
       {"a los veinte a\xA4os", "at the age of twenty"},

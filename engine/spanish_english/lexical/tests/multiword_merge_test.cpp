@@ -154,9 +154,12 @@ TEST_F(SentenceMergeTest, FoldMakesTheAnchorTheExpressionAndDeletesTheMember) {
   Add(MakeWord('a', {"full"}), 2);
   Add(MakeWord('k', {"now"}), 3);
   Add(MakeExpression('4', '1', {"be", "fed up"}), 4);
+  std::strcpy(At(0)->text, "estoy");
+  std::strcpy(At(3)->text, ". {1 harto");  // the look-up's last token and the headword's rest
   MergePhraseInSentence(e_, 0, 0, 3, 1, 0, -1, -1);
   ASSERT_EQ(e_->sentence->Count(), 2);
   EXPECT_EQ(Texts(0), "be|fed up");
+  EXPECT_STREQ(At(0)->text, "estoy");  // the anchor keeps its text
   EXPECT_EQ(At(0)->wordId, 1);  // the anchor's record, which took the member's
   EXPECT_EQ(At(0)->homonyms.GetAt(0)->grammarCode[kPhraseSubKindPos], '1');
   EXPECT_EQ(Texts(1), "now");

@@ -21,6 +21,10 @@ dictionary SE
 entry quedar
   features verb, paradigm hablar
   tr stay | work
+entry quedar {1 muy listo
+  features verb, paradigm hablar, part 1 hablar, 16=6, 17=4, 18=1
+  tr stay | work
+  tr wrong
 entry quedar {1 listo
   features verb, paradigm hablar, part 1 hablar, 16=4, 17=4, 18=1
   tr stay | work
@@ -90,6 +94,14 @@ TEST_F(MultiwordTest, KindFourSharesTheEnglishBetweenVerbAndMember) {
 }
 
 TEST_F(MultiwordTest, AdverbMayStandBetweenMembersUnderGapRuleOne) {
+  Recognize("quedar muy listo");
+  EXPECT_EQ(Texts(), "quedar|muy|listo");
+  EXPECT_EQ(English(), "stay|very|ready");
+}
+
+// "quedar {1 muy listo" comes first and is refused (kind '6'); the next
+// match of the window, "quedar {1 listo", is inserted.
+TEST_F(MultiwordTest, RefusedMatchGivesWayToTheNext) {
   Recognize("quedar muy listo");
   EXPECT_EQ(Texts(), "quedar|muy|listo");
   EXPECT_EQ(English(), "stay|very|ready");

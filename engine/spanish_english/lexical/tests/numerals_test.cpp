@@ -75,7 +75,9 @@ TEST_F(NumeralTest, RangesEnumerationsAndTensJoin) {
       {"de 5 a 10 kilos", "from 5 to 10 | kilos"},
       {"dos o tres kilos", "2 or 3 | kilos"},
       {"2 , 3 kilos", "2 , 3 | kilos"},
-      {"treinta y dos", "30 2"},  // the conjunction goes, then the two numerals join
+      // The conjunction goes, then the two numerals join with a hyphen.
+      {"treinta y dos", "30 -2"},
+      {"treinta y dos kilos", "30 -2 | kilos"},
       {"dos y dos", "2 and 2"},  // "dos" has no tens: the conjunction stays
       {"1990 y 2000", "1990 | and | 2000"},  // two years
       {"3 ( 4 ) kilos", "3 ( 4 ) | kilos"},

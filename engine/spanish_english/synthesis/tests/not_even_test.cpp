@@ -10,6 +10,7 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/not_even.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/valency/valency_records.h"
 
 namespace {
 
@@ -166,6 +167,28 @@ TEST_F(InfinitiveToTest, PrepositionToMovesIntoTheInfinitive) {
   EXPECT_EQ(At(0, 0), "for,to");
   EXPECT_EQ(At(1, 0), "eat");
   EXPECT_EQ(At(1, 2), "go");
+}
+
+// The head of "trata de comer" keeps its text: its entry's preposition class
+// is 'd' ("de"), but only an entry marked 'd' ("again") silences the head.
+TEST_F(InfinitiveToTest, GroupHeadIsSilencedOnlyByAnAgainEntry) {
+  struct Case {
+    char kind;
+    char mark;
+    const char* head;
+  };
+  const Case cases[] = {{'d', '0', "tr"}, {'a', 'd', "@"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    Predicate({W{1, 'v', {}, {}, -1, -1, "tr"}, W{3, 'p', {}, {}, -1, -1, "of"}, Infinitive("eat")});
+    CWord* head = GetWordAtAlt(e_.get(), 0, 0);
+    ValencySlot* frame = EnsureReadingValencyFrame(e_.get(), head, head->homonyms.GetAt(0));
+    ASSERT_NE(frame, nullptr);
+    ValencyKind(frame[0]) = c.kind;
+    EntryMark(frame[0]) = c.mark;
+    InsertInfinitiveTo(e_.get(), 0, -1);
+    EXPECT_EQ(At(0, 0), c.head);
+  }
 }
 
 TEST_F(InfinitiveToTest, MustBecomesMayForAPoliteSubject) {

@@ -82,6 +82,31 @@ TEST_F(RelativeThatTest, PluralFirstPersonQuantifierGetsOfUs) {
   EXPECT_EQ(r->GetAt(2)->form, 2);
 }
 
+TEST_F(RelativeThatTest, QuantifierBeforeDeGetsNoPersonOfItsOwn) {
+  const W quantifier = Pronoun({{3, 'a'}}, {{{1, 2}, {5, 4}, {6, 2}}, {{1, 2}}});
+  const W de{2, 'p', {{3, 'd'}}, {}, -1, -1, "of"};
+  // "de" as the next alternative of the pronoun's position, and as the next
+  // position when nothing has joined it.
+  Build({}, quantifier);
+  GetSlotAt(e_.get(), c_)->InsertAt(1, MakeWord(de));
+  TranslateRelativeThat(e_.get(), 0);
+  EXPECT_EQ(GetSlotAt(e_.get(), c_)->GetAt(0)->homonyms.GetAt(0)->Count(), 1);
+  BuildSentence(e_.get(), {P{{quantifier}}, P{{de}}, P{{W{9, 'v', {}, {}, -1, -1, "see"}}}});
+  ClearStore(e_.get());
+  e_->clauseStart[0] = 0;
+  e_->clauseEnd[0] = 2;
+  e_->predicate[0] = 2;
+  e_->candidateGroup[0].word = 0;
+  TranslateRelativeThat(e_.get(), 0);
+  EXPECT_EQ(GetWordAt(e_.get(), 0)->homonyms.GetAt(0)->Count(), 1) << "no \"of them\" before \"de\"";
+  // Without "de" the third person plural gets "of" and "them".
+  Build({}, quantifier);
+  TranslateRelativeThat(e_.get(), 0);
+  CHomonym* r = GetWordAt(e_.get(), c_)->homonyms.GetAt(0);
+  ASSERT_EQ(r->Count(), 3);
+  EXPECT_EQ(r->GetAt(2)->code, g_flexHeader[16] + 87);
+}
+
 TEST_F(RelativeThatTest, RelativeAfterACommaIsWhichAndASingularOneThat) {
   Build({P{{W{5, 'n', {}, {}, -1, -1, "house"}}}, P{{W{6, ',', {}, {}, -1, -1, ","}}}}, Pronoun({{3, 'q'}, {19, 'T'}}));
   TranslateRelativeThat(e_.get(), 0);

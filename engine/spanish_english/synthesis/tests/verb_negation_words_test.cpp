@@ -106,6 +106,43 @@ TEST_F(NegationWordsTest, VerbAlreadyNegatedIsLeftAlone) {
   EXPECT_EQ(Words(), std::vector<std::string>{"eat/1/3"});
 }
 
+// A frame's "there" before a negated "hay" and a bare noun behind it: "no"
+// behind "be"; a noun with its article, or a clause without the frame's
+// dummy subject, keeps "not".
+TEST_F(NegationWordsTest, ThereBeforeABareNounTakesNo) {
+  const std::vector<std::vector<std::pair<int, int16_t>>> rows{
+      {{0, 4}, {1, 1}, {3, 2}, {5, 4}, {6, 1}, {8, 2}, {10, 1}}};
+  const W there{3, 'm', {{3, 'Z'}}, {}, -1, -1, "there"};
+  const W noun{4, 'n', {}, {}, -1, -1, "bread"};
+  const W article{5, 't', {}, {}, -1, -1, "a"};
+  struct Row {
+    const char* name;
+    std::vector<W> behind;
+    uint8_t flags;
+    const char* word;
+  };
+  const Row cases[] = {
+      {"bare noun", {noun}, 8, "no"},
+      {"noun with its article", {article, noun}, 8, "not"},
+      {"no dummy subject", {noun}, 4, "not"},
+  };
+  for (const Row& c : cases) {
+    BuildSentence(engine_.get(), {P{{there}}, P{{W{1, 'v', {{24, 'n'}, {130, 'h'}}, rows}}}, P{c.behind}});
+    ClearStore(engine_.get());
+    CHomonym* h = GetWordAtAlt(engine_.get(), 1, 0)->homonyms.GetAt(0);
+    h->Translations().DeleteAll();
+    h->Translations().Append(NewTranslationVariant("", kVerbStart + 70, 3));
+    h->firstIndex = h->lastIndex = 0;
+    engine_->clauseStart[0] = 0;
+    engine_->clauseEnd[0] = engine_->sentenceClauseEnd = 2;
+    engine_->predicate[0] = 1;
+    engine_->candidateGroup[0].word = 0;
+    engine_->levelFlags[0] = c.flags;
+    EXPECT_TRUE(Negate()) << c.name;
+    EXPECT_EQ(Words(), (std::vector<std::string>{"/70/3", c.word})) << c.name;
+  }
+}
+
 // The verb-group negation: a negating particle before the verb goes and
 // marks it (code 417 'i'); behind a verb negated the same way "nor" leads;
 // the trial synthesis changes nothing.

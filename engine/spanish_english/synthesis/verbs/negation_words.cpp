@@ -75,6 +75,27 @@ void TakeNeverFrom(Negation& n, int16_t c) {
   DeleteWordAt(e, c);
 }
 
+// An empty preposition that the transfer put before a noun ('R' at 20).
+bool InsertedPreposition(CEngine* e, CWord* w) {
+  return WordIsPreposition(e, w) != 0 && WordGetCodeOfClass(e, w, 'p', 20) == 'R';
+}
+
+// A frame's dummy "there" before a "hay" verb stands for the noun behind the
+// verb: a bare noun there takes "no" ("no hay pan": there is no bread).
+bool ThereBeforeBareNoun(CEngine* e, int16_t level, int16_t p, int16_t c) {
+  if (!Valid(e, c) || c >= p || (e->levelFlags[level] & 8) == 0) return false;
+  if (WordHasCodeIn(e, GetWordAt(e, p), 'v', 130, "1h") == 0) return false;
+  CWord* dummy = GetWordAt(e, c);
+  if (dummy == nullptr || WordIsPronoun(e, dummy) == 0 || WordGetCodeOfClass(e, dummy, 'm', 3) != 'Z') return false;
+  int16_t n = I16(p + 1);
+  CWordSlot* next = GetSlotAt(e, n);
+  int a = 0;
+  if (next != nullptr && next->Count() == 1 && InsertedPreposition(e, next->GetAt(0))) next = GetSlotAt(e, ++n);
+  if (next != nullptr && next->Count() > 1 && InsertedPreposition(e, next->GetAt(0))) a = 1;
+  CWord* w = next != nullptr && a < next->Count() ? next->GetAt(a) : nullptr;
+  return w != nullptr && WordIsNoun(e, w) != 0 && WordIsArticle(e, w) == 0 && WordIsPronAdjective(e, w) == 0;
+}
+
 // Steps 2 to 5: the negation text; false when the answer is settled.
 bool ChooseText(Negation& n, bool& answer) {
   CEngine* e = n.e;
@@ -106,6 +127,8 @@ bool ChooseText(Negation& n, bool& answer) {
   const bool noForm1Or16 = HasVerbForm1Or16At(e, n.p, 0) == 0;
   if (WordHasCode(e, GetWordAt(e, n.p), 'v', 130, '1') != 0 && Valid(e, k) && k > n.p &&
       slot->GetAt(slot->third) == n.verb && noForm1Or16)
+    return n.text = "no", true;
+  if (ThereBeforeBareNoun(e, n.level, n.p, k) && slot->GetAt(slot->third) == n.verb && noForm1Or16)
     return n.text = "no", true;
   const int16_t subject = GetSubjectWord(e, n.level, -1);
   const TranslationVariant* t = GetTranslationAt(e, n.p, 0, 0);

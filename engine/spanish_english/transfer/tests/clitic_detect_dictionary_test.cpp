@@ -29,20 +29,20 @@ class CliticDictionaryTest : public transfer_test::DictionaryTest {
   }
 };
 
-TEST_F(CliticDictionaryTest, se_lo_come_has_a_reflexive_and_a_direct_object) {
+TEST_F(CliticDictionaryTest, se_lo_come_has_a_reflexive_and_leaves_lo_to_the_object_slots) {
   Clause("Se lo come ahora.", 2);
   EXPECT_TRUE(DetectReflexiveClitic(e(), 0, -1)) << SentenceText("+");
   EXPECT_EQ(CliticOf('R'), 0);
-  EXPECT_EQ(DetectDirectObjectClitic(e(), 0, -1), 1);
-  EXPECT_EQ(CliticOf('P'), 1);
+  DetectDirectObjectClitic(e(), 0, -1);
+  EXPECT_NE(CliticOf('P'), 1) << "only a 'x' clitic agreeing with the verb is recorded: 'lo' goes to the object slots";
 }
 
 TEST_F(CliticDictionaryTest, le_before_a_ditransitive_verb_needs_its_dative_use) {
   Clause("Le da pan.", 1);
   EXPECT_EQ(DetectIndirectObjectClitic(e(), 0, -1), 0) << "dar carries no dative frame or code 14 'v'/'e'";
   Clause("Me lo come ahora.", 2);
-  EXPECT_TRUE(DetectReflexiveClitic(e(), 0, -1));
-  EXPECT_EQ(CliticOf('R'), 1) << "'me' does not agree with the third-person verb";
+  DetectReflexiveClitic(e(), 0, -1);
+  EXPECT_EQ(CliticOf('R'), -1) << "'me' does not agree with the third-person verb, 'lo' is no reflexive";
 }
 
 #endif

@@ -293,6 +293,24 @@ TEST_P(WordClassRulesTest, participle_after_its_noun_becomes_an_adjective) {
   EXPECT_EQ(CodeOf(1, 31), 'q');
 }
 
+// "perro llamado Rex": a naming verb's participle keeps the name after it and
+// stays a verb; any other participle before the name still becomes an adjective.
+TEST_P(WordClassRulesTest, naming_participle_before_a_name_stays_a_verb) {
+  const struct { const char* name; char code130; R after; int16_t result; char cls; } cases[] = {
+      {"unknown name", 'K', Of('0'), 0, 'v'},
+      {"dictionary noun", 'K', Of('n', {SgF}), 0, 'v'},
+      {"not a naming verb", ' ', Of('0'), 1, 'a'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build({One(Of('n', {SgM}, {{8, 'a'}}), "perro"), One(Of('v', {Participle}, {{130, c.code130}}, {"call"}), "llamado"),
+           One(c.after, "Rex")});
+    int16_t p = Pos(1);
+    EXPECT_EQ(TranslateOne(e(), p), c.result);
+    EXPECT_EQ(ClassOf(1), c.cls);
+  }
+}
+
 TEST_P(WordClassRulesTest, participle_absorbs_the_negation_particle) {
   Build({One(Of('k', {}, {{3, 'x'}}, {"not"}), "no"), One(Of('v', {Participle}, {}, {"seen"}))});
   int16_t p = Pos(1);

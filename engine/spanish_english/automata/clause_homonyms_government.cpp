@@ -1,0 +1,19 @@
+// The government of a level's opener as the clause-stage settling reads it:
+// the clause government of the clause analysis, in the record shape of the
+// prepositional frames (position, then the governing word).
+#include "engine/core/engine.h"
+#include "engine/core/words.h"
+#include "engine/spanish_english/automata/clause_homonyms_services.h"
+#include "engine/spanish_english/clause/group_alternatives.h"
+
+void FindLevelGovernment(CEngine* engine, PrepositionalFrame* out, int16_t k, int16_t pos) {
+  if (out == nullptr) return;
+  out->position = -1;
+  out->predicatePosition = -1;
+  if (engine == nullptr || engine->sentence == nullptr) return;
+  GovernmentRecord found{};
+  FindClauseGovernment(engine, &found, k, pos);
+  if (IsValidPosition(engine, found.word) == 0 || IsValidPosition(engine, found.predicatePos) == 0) return;
+  out->position = found.word;
+  out->predicatePosition = found.predicatePos;
+}
