@@ -276,7 +276,15 @@ GroupSlot* WithA4(Choice& c) {
     }
     if (firstIn44 && s.S(i).predicateVariant == s.first) kept[m++] = s.S(i);
   }
-  if (!moved) return c.Pick(0);
+  if (!moved) {
+    // Nothing moved up: the candidates after "a" are dropped all the same
+    // ("lo vi a Juan" keeps Juan for the object), then candidate 0 or none.
+    for (int i = 0; i < s.n;) {
+      if (s.FollowsA(s.X(i))) s.Remove(i);
+      else ++i;
+    }
+    return s.n == 0 ? c.None() : c.Pick(0);
+  }
   s.EmptyAll();
   for (int i = 0; i < m; ++i) s.S(i) = kept[i];
   s.n = m;

@@ -113,6 +113,7 @@ TEST(ChooseSubject, choice_rules_in_their_order) {
       {"A4: the first noun not after a preposition", {kStar, a4}, ' ', {Prep('a'), Noun(), Noun()}, 3, '*'},
       {"A4 and a 44-class verb: candidate 0", {kStar, a4}, 'a', {Prep('a'), Noun()}, 2, 'a'},
       {"A4: personal-a candidates go, the pronoun moves up", {kStar, a4}, ' ', {Prep('a'), Noun(), object}, 3, 0},
+      {"A4: a lone personal-a candidate goes, no subject", {kStar, a4}, ' ', {Prep('a'), Noun('p')}, -1, 0},
       {"A2, one candidate", {kStar, a2}, ' ', {Noun()}, 1, '*'},
       {"A2: the personal-a candidate before a plain one goes", {kStar, a2}, ' ', {Prep('a'), Noun(), Noun()}, 3, 0},
       {"no probe: a lone thing after 'a' governed by 'a' is no subject", {kStar, {'a', 4}}, ' ',
