@@ -29,6 +29,19 @@ int16_t TranslateFocusPhrases(CEngine* e, int16_t k, int16_t p, int16_t a, int16
 
 namespace {
 
+// Runs the focus detection on level 0 and checks its answer, the rendering it
+// asked for and the sentence length left.
+void ExpectFocus(CEngine* e, const char* name, int expected, const FocusCall& call, int count) {
+  g_focus = FocusCall{};
+  EXPECT_EQ(DetectFocusConstruction(e, 0), expected) << name;
+  if (expected == 1) {
+    EXPECT_EQ(g_focus.p, call.p) << name;
+    EXPECT_EQ(g_focus.a, call.a) << name;
+    EXPECT_EQ(g_focus.q, call.q) << name;
+  }
+  EXPECT_EQ(e->sentence->Count(), count) << name;
+}
+
 using namespace subject_fixtures;
 
 // --- Subject and object overlap ------------------------------------------------------
@@ -262,14 +275,7 @@ TEST(FocusConstruction, the_focus_word_is_found_by_the_patterns_in_order) {
     SetLevel(e.get(), 0, 0, 1, 2);
     e->candidateGroup[0].word = 0;
     e->selectedValencyB[0].argumentPos = 2;
-    g_focus = FocusCall{};
-    EXPECT_EQ(DetectFocusConstruction(e.get(), 0), c.expected) << c.name;
-    if (c.expected == 1) {
-      EXPECT_EQ(g_focus.p, c.call.p) << c.name;
-      EXPECT_EQ(g_focus.a, c.call.a) << c.name;
-      EXPECT_EQ(g_focus.q, c.call.q) << c.name;
-    }
-    EXPECT_EQ(e->sentence->Count(), c.count) << c.name;
+    ExpectFocus(e.get(), c.name, c.expected, c.call, c.count);
   }
 }
 
@@ -314,14 +320,7 @@ TEST(FocusConstruction, level_zero_patterns_when_the_gate_fails) {
     BuildSentence(e.get(), c.words);
     SetLevel(e.get(), 0, c.S, c.Pred, c.E);
     e->candidateGroup[0].word = static_cast<int16_t>(c.C);
-    g_focus = FocusCall{};
-    EXPECT_EQ(DetectFocusConstruction(e.get(), 0), c.expected) << c.name;
-    if (c.expected == 1) {
-      EXPECT_EQ(g_focus.p, c.call.p) << c.name;
-      EXPECT_EQ(g_focus.a, c.call.a) << c.name;
-      EXPECT_EQ(g_focus.q, c.call.q) << c.name;
-    }
-    EXPECT_EQ(e->sentence->Count(), c.count) << c.name;
+    ExpectFocus(e.get(), c.name, c.expected, c.call, c.count);
   }
 }
 
