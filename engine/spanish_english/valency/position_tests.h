@@ -51,3 +51,30 @@ inline constexpr char kThirdClasses[] = "ngby";
 inline constexpr char kInanimateCode32[] = "gjo\xA1\xAF\xA2\xA3\xA9";
 
 }  // namespace valency_positions
+
+// The sentence slot at p and its alternatives; none for a missing position.
+// A namespace of its own: the clause transfer has accessors of these names.
+namespace slot_positions {
+
+using valency_positions::I16;
+using valency_positions::Valid;
+
+inline CWordSlot* Slot(CEngine* e, int p) { return Valid(e, p) ? GetSlotAt(e, I16(p)) : nullptr; }
+inline int Count(CEngine* e, int p) {
+  CWordSlot* s = Slot(e, p);
+  return s != nullptr ? s->Count() : 0;
+}
+inline CWord* Alt(CEngine* e, int p, int i) {
+  CWordSlot* s = Slot(e, p);
+  return s != nullptr && i >= 0 && i < s->Count() ? s->GetAt(i) : nullptr;
+}
+inline int Current(CEngine* e, int p) {
+  CWordSlot* s = Slot(e, p);
+  return s != nullptr ? s->current : -1;
+}
+inline int Third(CEngine* e, int p) {
+  CWordSlot* s = Slot(e, p);
+  return s != nullptr ? s->third : -1;
+}
+
+}  // namespace slot_positions

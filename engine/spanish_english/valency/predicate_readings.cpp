@@ -11,13 +11,9 @@
 #include "engine/spanish_english/valency/valency_records.h"
 
 using namespace valency_positions;
+using slot_positions::Alt;
 
 namespace {
-
-CWord* Alt(CEngine* e, int p, int i) {
-  CWordSlot* s = Valid(e, p) ? GetSlotAt(e, I16(p)) : nullptr;
-  return s != nullptr && i >= 0 && i < s->Count() ? s->GetAt(i) : nullptr;
-}
 
 bool SingleTranslation(const CHomonym* r) { return r != nullptr && r->Count() == 1; }
 

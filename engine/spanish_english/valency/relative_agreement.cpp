@@ -18,6 +18,7 @@
 #include "engine/spanish_english/valency/relative_clauses.h"
 
 using namespace valency_positions;
+using namespace slot_positions;
 
 namespace {
 
@@ -26,19 +27,6 @@ namespace {
 constexpr char kInanimateMark[] = "\xF0";
 constexpr char kAntecedentMark[] = "\x06";
 
-CWordSlot* Slot(CEngine* e, int p) { return Valid(e, p) ? GetSlotAt(e, I16(p)) : nullptr; }
-int Count(CEngine* e, int p) {
-  CWordSlot* s = Slot(e, p);
-  return s != nullptr ? s->Count() : 0;
-}
-CWord* Alt(CEngine* e, int p, int i) {
-  CWordSlot* s = Slot(e, p);
-  return s != nullptr && i >= 0 && i < s->Count() ? s->GetAt(i) : nullptr;
-}
-int Current(CEngine* e, int p) {
-  CWordSlot* s = Slot(e, p);
-  return s != nullptr ? s->current : -1;
-}
 CWord* LastAlt(CEngine* e, int p) { return Alt(e, p, Count(e, p) - 1); }
 bool PronounCode3(CEngine* e, int p, char c) { return HasAt(e, p, 'm', 3, c); }
 bool IsPrep(CEngine* e, int p) { return IsClassAt(e, p, 'p'); }

@@ -21,6 +21,7 @@
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
 using namespace valency_positions;
+using namespace slot_positions;
 
 namespace {
 
@@ -28,23 +29,6 @@ constexpr int kShortCodeLimit = 10;
 constexpr char kWideSemClasses[] = "isjhg2e\xED";
 
 bool InLevel(int k) { return k >= 0 && k < CLAUSE_LEVELS; }
-CWordSlot* Slot(CEngine* e, int p) { return Valid(e, p) ? GetSlotAt(e, I16(p)) : nullptr; }
-int Count(CEngine* e, int p) {
-  CWordSlot* s = Slot(e, p);
-  return s != nullptr ? s->Count() : 0;
-}
-CWord* Alt(CEngine* e, int p, int i) {
-  CWordSlot* s = Slot(e, p);
-  return s != nullptr && i >= 0 && i < s->Count() ? s->GetAt(i) : nullptr;
-}
-int Third(CEngine* e, int p) {
-  CWordSlot* s = Slot(e, p);
-  return s != nullptr ? s->third : -1;
-}
-int Current(CEngine* e, int p) {
-  CWordSlot* s = Slot(e, p);
-  return s != nullptr ? s->current : -1;
-}
 bool Nominal(CEngine* e, int p) { return IsClassAt(e, p, 'n') || IsClassAt(e, p, 'm'); }
 bool IsPrep(CEngine* e, int p) { return IsClassAt(e, p, 'p'); }
 bool IsConj(CEngine* e, int p) { return IsClassAt(e, p, 'c'); }

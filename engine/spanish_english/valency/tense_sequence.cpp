@@ -14,6 +14,7 @@
 #include "engine/spanish_english/valency/saying_clauses.h"
 
 using namespace valency_positions;
+using namespace slot_positions;
 
 namespace {
 
@@ -32,11 +33,6 @@ bool Negative(CEngine* e, CWord* word, CWord* adjectives) {
   return In(adverb, "85") || In(FirstOf(e, word, 'p', 3), "KL");
 }
 
-CWordSlot* Slot(CEngine* e, int p) { return Valid(e, p) ? GetSlotAt(e, I16(p)) : nullptr; }
-CWord* Alt(CEngine* e, int p, int i) {
-  CWordSlot* s = Slot(e, p);
-  return s != nullptr && i >= 0 && i < s->Count() ? s->GetAt(i) : nullptr;
-}
 
 // One tail position; false ends the test with 0.
 bool TailWordPasses(CEngine* e, int k, int i, bool* inside) {
