@@ -14,7 +14,8 @@ const QString kMainTitle = QString::fromLatin1(platform::kMainWindowTitle);
 const QString kLauncherTitle = QString::fromLatin1(platform::kLauncherWindowTitle);
 
 constexpr char16_t kMainProgramName[] = u"pzelvo.exe";
-constexpr char16_t kHelpFolder[] = u"\\Windows\\Pocket Zelvo Help";
+// The help viewer finds the help folder by this command line.
+constexpr char16_t kHelpCommand[] = u"file:Pocket Zelvo Help\\";
 // The registry value is read into 520 bytes; the whole program path must fit
 // the device's 260 characters with the terminator.
 constexpr DWORD kPathValueBytes = 520;
@@ -104,7 +105,9 @@ void CLauncher::SignalMainWhenFound() {
   }
 }
 
-void CLauncher::ShowHelpTopic(std::u16string_view topic) { desktop_.ShowHelp(JoinPath(kHelpFolder, topic)); }
+void CLauncher::ShowHelpTopic(std::u16string_view topic) {
+  desktop_.ShowHelp(std::u16string(kHelpCommand) + std::u16string(topic));
+}
 
 std::vector<LauncherMenuItem> CLauncher::PrepareLauncherMenu(std::vector<LauncherMenuItem> menu) {
   for (LauncherMenuItem& item : menu) {

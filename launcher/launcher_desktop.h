@@ -53,8 +53,9 @@ class ILauncherDesktop {
   // Starts the program at the device path with the arguments; true when it
   // was started.
   virtual bool StartProcess(const std::u16string& devicePath, const QStringList& arguments) = 0;
-  // Shows the help file at the device path; the result is not reported.
-  virtual void ShowHelp(const std::u16string& devicePath) = 0;
+  // Starts the help viewer with its command line ("file:" and the page);
+  // the result is not reported.
+  virtual void ShowHelp(const std::u16string& commandLine) = 0;
 
   // A clock that never jumps, in milliseconds, and a pause of the thread.
   virtual int64_t SteadyMilliseconds() = 0;

@@ -159,10 +159,7 @@ bool CQtLauncherDesktop::StartProcess(const std::u16string& devicePath, const QS
   return QProcess::startDetached(QString::fromStdString(program.string()), withDevice);
 }
 
-void CQtLauncherDesktop::ShowHelp(const std::u16string& devicePath) {
-  const fs::path file = MapDevicePath(devicePath);
-  if (!file.empty()) platform::ShowHelpFile(QString::fromStdString(file.string()));
-}
+void CQtLauncherDesktop::ShowHelp(const std::u16string& commandLine) { platform::ShowHelpCommand(commandLine); }
 
 int64_t CQtLauncherDesktop::SteadyMilliseconds() {
   static QElapsedTimer clock = [] {

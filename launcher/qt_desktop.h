@@ -32,7 +32,7 @@ class CQtLauncherDesktop final : public QObject, public ILauncherDesktop {
   void Beep() override;
   void ShowMessage(const QString& title, const QString& text) override;
   bool StartProcess(const std::u16string& devicePath, const QStringList& arguments) override;
-  void ShowHelp(const std::u16string& devicePath) override;
+  void ShowHelp(const std::u16string& commandLine) override;
   int64_t SteadyMilliseconds() override;
   void Sleep(int milliseconds) override;
 

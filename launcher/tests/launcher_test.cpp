@@ -16,6 +16,7 @@
 #include "launcher/qt_desktop.h"
 #include "platform/device/device.h"
 #include "platform/registry/registry.h"
+#include "platform/window/help_viewer.h"
 #include "platform/window/window_messages.h"
 
 namespace {
@@ -310,8 +311,8 @@ TEST_F(Launcher, MenuCommandsAndTheHelpKey) {
     bool starts, ends;
   };
   const Case cases[] = {
-      {ID_CUSTOMIZE, u"\\Windows\\Pocket Zelvo Help\\nebrix.htp", false, false},
-      {ID_HELP, u"\\Windows\\Pocket Zelvo Help\\pzlaunch.htc", false, false},
+      {ID_CUSTOMIZE, u"file:Pocket Zelvo Help\\nebrix.htp", false, false},
+      {ID_HELP, u"file:Pocket Zelvo Help\\pzlaunch.htc", false, false},
       {ID_RUN, nullptr, true, false},
       {ID_EXIT, nullptr, false, true},
       {0, nullptr, false, false},
@@ -332,7 +333,7 @@ TEST_F(Launcher, MenuCommandsAndTheHelpKey) {
   CLauncher launcher(desktop_);
   ASSERT_TRUE(launcher.Start(""));
   EXPECT_TRUE(launcher.LauncherWndProc(WM_HELP, 0, 0));
-  EXPECT_EQ(desktop_.helps, std::vector<std::u16string>{u"\\Windows\\Pocket Zelvo Help\\pzlaunch.htc"});
+  EXPECT_EQ(desktop_.helps, std::vector<std::u16string>{u"file:Pocket Zelvo Help\\pzlaunch.htc"});
 }
 
 TEST_F(Launcher, TranslateClipboardRaisesTheRunningMainProgramAndPostsIt1191) {
@@ -442,6 +443,38 @@ TEST_F(Launcher, RunsTheDevicesProgramOrTheOneBesideIt) {
   make(device / "Program Files" / "Zelvo" / "pzelvo.exe", fs::perms::owner_all);
   EXPECT_EQ(HostProgramFor(kProgram, bin), device / "Program Files" / "Zelvo" / "pzelvo.exe");
   EXPECT_EQ(HostProgramFor(u"\\..\\pzelvo.exe", bin), fs::path());
+}
+
+// The Qt desktop hands the help commands to the help viewer, which shows the
+// pages the help component put on the device.
+TEST_F(Launcher, HelpCommandsShowTheirPagesFromTheDevicesHelpFolder) {
+  const fs::path folder = platform::CurrentDevice()->Root() / "Windows" / "Pocket Zelvo Help";
+  fs::create_directories(folder);
+  for (const char* page : {"pzlaunch.htc", "nebrix.htp"}) fs::copy_file(fs::path(ZELVO_HELP_DIR) / page, folder / page);
+  CQtLauncherDesktop desktop;
+  CLauncher launcher(desktop);
+  struct Case {
+    uint32_t message, wParam;
+    const char* page;
+    const char* title;
+  };
+  constexpr Case kCases[] = {{WM_COMMAND, ID_CUSTOMIZE, "nebrix.htp", "Customizing the Launcher"},
+                             {WM_COMMAND, ID_HELP, "pzlaunch.htc", "Pocket Zelvo Launcher Help"},
+                             {WM_HELP, 0, "pzlaunch.htc", "Pocket Zelvo Launcher Help"}};
+  for (const Case& c : kCases) {
+    if (platform::CurrentHelpViewer()) platform::CurrentHelpViewer()->close();
+    EXPECT_TRUE(launcher.LauncherWndProc(c.message, c.wParam, 0));
+    platform::CHelpViewer* viewer = platform::CurrentHelpViewer();
+    ASSERT_NE(viewer, nullptr) << c.page;
+    EXPECT_TRUE(viewer->isVisible()) << c.page;
+    EXPECT_EQ(fs::path(viewer->CurrentPage().toStdString()), folder / c.page);
+    EXPECT_EQ(viewer->windowTitle(), c.title);
+  }
+  // Without the page the viewer stays as it was and nothing is said.
+  fs::remove(folder / "nebrix.htp");
+  EXPECT_TRUE(launcher.LauncherWndProc(WM_COMMAND, ID_CUSTOMIZE, 0));
+  EXPECT_EQ(fs::path(platform::CurrentHelpViewer()->CurrentPage().toStdString()), folder / "pzlaunch.htc");
+  platform::CurrentHelpViewer()->close();
 }
 
 }  // namespace

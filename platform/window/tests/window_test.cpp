@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,7 +6,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QUrl>
 #include <QWidget>
 #include <cstring>
 #include <functional>
@@ -17,7 +15,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/window/help_viewer.h"
 #include "platform/window/single_instance.h"
 #include "platform/window/window_messages.h"
 
@@ -176,29 +173,6 @@ TEST_F(WindowTest, SecondInstanceRaisesTheFirstOrEndsWhileItStarts) {
   EXPECT_EQ(second.Acquire(kTitle), CSingleInstance::Claim::kFirst);
 }
 
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public slots:
-  void Open(const QUrl& url) { opened = url; }
-
- public:
-  QUrl opened;
-};
-
-TEST_F(WindowTest, HelpFileGoesToTheDesktopViewerOrIsReportedMissing) {
-  UrlCatcher catcher;
-  QDesktopServices::setUrlHandler("file", &catcher, "Open");
-  const QString help = runtime_.path() + "/zelvo.htc";
-  EXPECT_EQ(platform::ShowHelpFile(help), platform::HelpResult::kNoFile);
-  EXPECT_TRUE(catcher.opened.isEmpty());
-  QFile file(help);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
-  EXPECT_EQ(platform::ShowHelpFile(help), platform::HelpResult::kShown);
-  EXPECT_EQ(catcher.opened, QUrl::fromLocalFile(help));
-  QDesktopServices::unsetUrlHandler("file");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,5 +181,3 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
-
-#include "window_test.moc"

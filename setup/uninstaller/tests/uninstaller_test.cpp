@@ -271,6 +271,26 @@ TEST_F(Uninstaller, KernelAloneAsksNothingAndKeepsItsFolder) {
   EXPECT_TRUE(HasFile("Windows/AppMgr/Pocket Zelvo.dll"));
 }
 
+TEST_F(Uninstaller, HelpAloneRemovesTheHelpFolderAndItsRegistration) {
+  Install();
+  for (const char* page : {"zelvo.htc", "pzlaunch.htc", "nebrix.htp"})
+    ASSERT_TRUE(HasFile(std::string("Windows/Pocket Zelvo Help/") + page)) << page;
+  Open(false);
+  Tick({"Help"});
+  dialog_->UninstallSelected(false);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].text, QStringLiteral("All files in the following folders will be deleted:\n\\Windows\\Pocket Zelvo Help\n"
+                                           "Do you want to continue deinstallation ?"));
+  EXPECT_FALSE(HasFile("Windows/Pocket Zelvo Help"));
+  EXPECT_FALSE(HasKey(RegistryStore::kCurrentUser, u"Software\\Zelvo Labs\\Pocket Zelvo\\RegInfo"));
+  // Everything else stays.
+  EXPECT_TRUE(HasFile("Windows"));
+  EXPECT_TRUE(HasFile("Program Files/Zelvo/pzelvo.exe"));
+  EXPECT_TRUE(HasFile("Windows/pzlaunch.exe"));
+  EXPECT_TRUE(HasFile("Windows/AppMgr/Pocket Zelvo.dll"));
+  EXPECT_TRUE(HasKey(RegistryStore::kCurrentUser, u"Software\\Zelvo Labs\\Pocket Zelvo\\Directions\\SE"));
+}
+
 TEST_F(Uninstaller, ListingStopsAtALongNameAndSkipsWhatCannotBeRead) {
   Attach();
   const std::u16string dirs = u"Software\\Zelvo Labs\\Pocket Zelvo\\Directions\\";
