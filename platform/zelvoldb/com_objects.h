@@ -75,9 +75,11 @@ struct BlockBuffers {
   char* partA;
 };
 
-// Fills the block from the entry (see IDictionaryEntry2::GetBlock).
+// Fills the block from the entry (see IDictionaryEntry2::GetBlock); for a
+// class-block dictionary the text carries the code's extension and at most 96
+// pairs are written.
 HRESULT FillBlock(const StoredEntry& entry, const std::string& storedHeadword,
-                  const std::string& dictName, const BlockBuffers& block);
+                  const std::string& dictName, bool classBlocks, const BlockBuffers& block);
 
 // The arguments of a look-up slot as the caller gave them.
 struct LookupArgs {
@@ -89,6 +91,7 @@ struct LookupArgs {
   int16_t* matchLength = nullptr;
   int32_t* resultIndex = nullptr;
   bool withPhrase = true;
+  int32_t* flags = nullptr;
 };
 
 // The request that the arguments make.
@@ -100,13 +103,13 @@ void PutShortEntries(HRESULT hr, const SearchAnswer& answer, DictShortEntry* wor
                      DictShortEntry* phrase);
 // The answer as entry objects (null where there is none).
 HRESULT PutEntryObjects(HRESULT hr, const SearchAnswer& answer, const std::string& dictName,
-                        IDictionaryEntry** word, IDictionaryEntry** phrase);
+                        bool packed, IDictionaryEntry** word, IDictionaryEntry** phrase);
 
 class CEntryObject final : public CObjectBase<CEntryObject, IDictionaryEntry2> {
  public:
-  CEntryObject(StoredEntry entry, std::string storedHeadword, std::string dictName)
+  CEntryObject(StoredEntry entry, std::string storedHeadword, std::string dictName, bool packed)
       : entry_(std::move(entry)), storedHeadword_(std::move(storedHeadword)),
-        dictName_(std::move(dictName)) {}
+        dictName_(std::move(dictName)), packed_(packed) {}
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
   HRESULT IsValid(int32_t* exists) override;
@@ -122,12 +125,13 @@ class CEntryObject final : public CObjectBase<CEntryObject, IDictionaryEntry2> {
   StoredEntry entry_;
   std::string storedHeadword_;
   std::string dictName_;
+  bool packed_;
 };
 
 class CDictionaryObject final : public CObjectBase<CDictionaryObject, IDictionaryWordInfo> {
  public:
-  CDictionaryObject(std::shared_ptr<CDictionaryFile> file, std::string name)
-      : file_(std::move(file)), name_(std::move(name)) {}
+  CDictionaryObject(std::shared_ptr<CDictionaryFile> file, std::string name, int16_t number)
+      : file_(std::move(file)), name_(std::move(name)), number_(number) {}
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
   HRESULT LookUpWord(const char* word, IDictionaryEntry** out) override;
@@ -142,6 +146,8 @@ class CDictionaryObject final : public CObjectBase<CDictionaryObject, IDictionar
                          char* code, int32_t pairValues, int16_t* pairs, int32_t textSize,
                          char* translation, int32_t partBSize, char* partB, int32_t partASize,
                          char* partA, int32_t* found) override;
+  HRESULT GetDictionaryNumber(int32_t* number) override;
+  HRESULT GetOpenMode(int32_t* mode) override;
 
  private:
   friend class CObjectBase<CDictionaryObject, IDictionaryWordInfo>;
@@ -151,6 +157,7 @@ class CDictionaryObject final : public CObjectBase<CDictionaryObject, IDictionar
 
   std::shared_ptr<CDictionaryFile> file_;
   std::string name_;
+  int16_t number_;
 };
 
 class CDictionaryDatabase final : public CObjectBase<CDictionaryDatabase, IDictionaryBase2> {

@@ -56,7 +56,8 @@ HRESULT CDictionaryDatabase::GetDictionary(int16_t dictNumber, IDictionary** out
   return Guarded([&] {
     std::shared_ptr<CDictionaryFile> file = set_.File(dictNumber);
     if (!file) return E_INVALIDARG;
-    *out = new CDictionaryObject(std::move(file), set_.NameOf(dictNumber));
+    int16_t number = dictNumber < 0 ? set_.generalNumber() : dictNumber;
+    *out = new CDictionaryObject(std::move(file), set_.NameOf(number), number);
     return S_OK;
   });
 }
@@ -115,7 +116,10 @@ HRESULT CDictionaryDatabase::SearchObjects(const LookupArgs& args, int32_t alter
     SearchAnswer answer;
     HRESULT hr = set_.Search(MakeRequest(args), alternate != 0, dictNumber, &answer);
     WriteLookupOutputs(args, hr, answer);
-    return PutEntryObjects(hr, answer, set_.NameOf(*dictNumber), word, phrase);
+    int answered = *dictNumber >= kExpressionNumbers ? *dictNumber - kExpressionNumbers : *dictNumber;
+    std::shared_ptr<CDictionaryFile> file = set_.File(answered);
+    return PutEntryObjects(hr, answer, set_.NameOf(answered), file && file->classBlocks(), word,
+                           phrase);
   });
 }
 
@@ -152,9 +156,10 @@ HRESULT CDictionaryDatabase::LookUpPhraseEntries(const char* key, int32_t altern
 HRESULT CDictionaryDatabase::LookUpEx(const char* key, int32_t alternate, IDictionaryEntry** word,
                                       IDictionaryEntry** phrase, int16_t* dictNumber,
                                       uint8_t* found, DictPhraseWord* window, int16_t* wordsUsed,
-                                      int16_t count, int16_t* matchLength, int32_t* /*flags*/,
+                                      int16_t count, int16_t* matchLength, int32_t* flags,
                                       int32_t* resultIndex, void*, void*) {
   LookupArgs args{key, found, window, wordsUsed, count, matchLength, resultIndex};
+  args.flags = flags;
   return SearchObjects(args, alternate, word, phrase, dictNumber);
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 #include "platform/zelvoldb/store_schema.h"
 
 namespace zelvoldb {
@@ -89,15 +91,22 @@ std::unique_ptr<CDictionaryFile> CDictionaryFile::Open(const std::string& path,
     if (error) *error = file->db_ ? sqlite3_errmsg(file->db_) : "cannot open";
     return nullptr;
   }
-  std::string format;
+  std::string format, number;
   bool read = ForEachRow(file->db_, "SELECT key, value FROM meta", [&](sqlite3_stmt* s) {
     std::string key = ColumnBytes(s, 0), value = ColumnBytes(s, 1);
     if (key == kMetaFormat) format = value;
     if (key == kMetaDirection) file->direction_ = value;
     if (key == kMetaTemplate) file->template_ = value;
     if (key == kMetaTemplateAnsi) file->templateAnsi_ = value;
+    if (key == kMetaNumber) number = value;
+    if (key == kMetaCodeLayout) file->classBlocks_ = value == kLayoutClassBlocks;
   });
-  if (!read || format != kFormatVersion || file->direction_.empty()) {
+  long parsed = 0;
+  bool numbered = number.empty() || (number.size() <= 4 &&
+                                     number.find_first_not_of("0123456789") == std::string::npos);
+  if (numbered && !number.empty()) parsed = std::stol(number);
+  file->number_ = static_cast<int>(parsed);
+  if (!read || format != kFormatVersion || file->direction_.empty() || !numbered) {
     if (error) *error = "not a dictionary of format " + std::string(kFormatVersion);
     return nullptr;
   }

@@ -52,6 +52,10 @@ class CDictionaryFile {
   const std::string& templateName() const { return template_; }      // UTF-8
   const std::string& templateAnsi() const { return templateAnsi_; }  // host 8-bit
   bool isGeneral() const { return template_.empty(); }
+  // A main dictionary's number (0 the general one); 0 for templates.
+  int number() const { return number_; }
+  // The file holds class-block codes (the English-to-Spanish layout).
+  bool classBlocks() const { return classBlocks_; }
 
   // Each answers false on a storage error (the out values are then partial).
   bool FindCandidates(std::string_view token, TokenCandidates* out);
@@ -70,6 +74,8 @@ class CDictionaryFile {
   std::string direction_;
   std::string template_;
   std::string templateAnsi_;
+  int number_ = 0;
+  bool classBlocks_ = false;
 };
 
 }  // namespace zelvoldb

@@ -13,7 +13,7 @@
 //   fixed; a slot that this component does not use keeps its place as a
 //   ReservedN placeholder answering E_NOTIMPL. The interfaces derive in a line:
 //   IDictionaryBase <- IDictionaryLookup <- IDictionaryLookup2 <- IDictionaryBase2,
-//   IDictionary <- IDictionaryPhrase <- IDictionaryWordInfo and
+//   IDictionary <- IDictionaryPhrase <- IDictionaryControl <- IDictionaryWordInfo and
 //   IDictionaryEntry <- IDictionaryEntry2, so each keeps the slots of the one
 //   before it and one object answers all interfaces of its line.
 // - Text: every text is 8-bit engine text (code page 850), NUL-terminated,
@@ -33,7 +33,9 @@
 // Dictionaries and their numbers. OpenDatabase opens the direction's general
 // dictionary and the subject dictionaries ("templates") the host names. The
 // accepted subject dictionaries are numbered 0, 1, ... in the order of the names,
-// without gaps for refused ones; the general dictionary takes the next number.
+// without gaps for refused ones; the general dictionary takes the next number,
+// and the direction's further main dictionaries (imported ones, numbered by
+// the compiler) the numbers after it, all always on.
 // SetTemplate(i, on) switches subject dictionary i on or off; all start off.
 // A search runs over the dictionaries that are on (the general one always is) in
 // ascending number, so a selected subject's entries come before the general
@@ -106,6 +108,34 @@
 // translation text); GetShortEntry the 326-byte DictShortEntry, which carries 30
 // code letters, 10 pairs and 127 text characters and so puts the rest into the
 // packed extension of its text where it fits (see entry_packer.h), else cuts it.
+//
+// Dictionaries of the class-block layout (the English-to-Spanish direction; the
+// compiler marks their files) differ in four ways:
+// - Phrase entries come with their whole headword ("new york" for the key
+//   "new york is big"), and matchLength is that headword's length.
+// - Expressions are served only under the dictionary numbers from 10000:
+//   10000 + k asks the window search of dictionary k (of k only with
+//   alternate, else of k and the ones after it), whatever the found byte, and
+//   *dictNumber comes back as 10000 + the number that answered. The window is
+//   the caller's when window and *wordsUsed > 0 are given, else the key's
+//   words. The options (flags) bit 0x20 matches only expressions (headwords
+//   with a gap marker); without it (the engine leaves it out when 0x10 is set)
+//   plain phrases are matched too. Bits 2 and 8 and the others change nothing.
+//   Under numbers below 10000 no expression is matched (the phrase entry is
+//   never one); the found byte answers 3 for a word that heads expressions and
+//   2 (with S_OK and the stub word entry) for a key that only heads some.
+// - GetBlock (and LookUpWordInfo) also carry the grammar code from position
+//   31 on in the packed extension behind the translation text
+//   (entry_packer.h): the last pair's form is then raised by 15000. The code
+//   field holds the whole code as well. At most 96 pairs (384 bytes of the
+//   pair area) are written, whatever pairValues allows.
+// - A number past the last dictionary fails everywhere: E_INVALIDARG from
+//   GetDictionary and alternate look-ups, S_FALSE from the others (also for
+//   10000 + k), so that a "next dictionary" loop ends.
+// A gap marker is "{n}" or "{n" with one or two digits n. Marks above 1: 2
+// stands for the variable member of an expression (the last slot it takes);
+// on the last slot reported it tells the engine to look the text up again
+// plainly.
 #pragma once
 
 #include <cstddef>
@@ -119,6 +149,7 @@ constexpr IID IID_IDictionaryBase2 = MakeGuid("{53959997-A6F9-47B6-97E5-EB85F238
 constexpr IID IID_IDictionaryLookup = MakeGuid("{B3F941A5-2C49-11D6-B392-00E029424B73}");
 constexpr IID IID_IDictionaryLookup2 = MakeGuid("{468AFBD8-DA24-4492-953E-A222C651E1D9}");
 constexpr IID IID_IDictionaryPhrase = MakeGuid("{B3F941A8-2C49-11D6-B392-00E029424B73}");
+constexpr IID IID_IDictionaryControl = MakeGuid("{B3F941A9-2C49-11D6-B392-00E029424B73}");
 constexpr IID IID_IDictionaryWordInfo = MakeGuid("{B3F941AA-2C49-11D6-B392-00E029424B73}");
 constexpr IID IID_IDictionaryEntry2 = MakeGuid("{B3F941B1-2C49-11D6-B392-00E029424B73}");
 // No published ids exist for these two; ours (callers reach them as out
@@ -315,8 +346,23 @@ struct IDictionaryPhrase : IDictionary {
   ~IDictionaryPhrase() = default;
 };
 
-struct IDictionaryWordInfo : IDictionaryPhrase {
-  ZELVO_RESERVED_SLOT(43) ZELVO_RESERVED_SLOT(44) ZELVO_RESERVED_SLOT(45) ZELVO_RESERVED_SLOT(46)
+// Control values of a dictionary object. The engine of the English-to-Spanish
+// direction reads both once at Initialize from the object of GetDictionary(-1)
+// and depends on neither.
+struct IDictionaryControl : IDictionaryPhrase {
+  ZELVO_RESERVED_SLOT(43)
+  // 44: *number = the dictionary's number in the open database (as numbered
+  // above: for GetDictionary(-1) the general dictionary's). S_OK.
+  virtual HRESULT GetDictionaryNumber(int32_t* number) = 0;
+  // 45: *mode = the mode the files are open in: kOpenModeReadOnly (32). S_OK.
+  virtual HRESULT GetOpenMode(int32_t* mode) = 0;
+
+ protected:
+  ~IDictionaryControl() = default;
+};
+
+struct IDictionaryWordInfo : IDictionaryControl {
+  ZELVO_RESERVED_SLOT(46)
   ZELVO_RESERVED_SLOT(47) ZELVO_RESERVED_SLOT(48) ZELVO_RESERVED_SLOT(49) ZELVO_RESERVED_SLOT(50)
   ZELVO_RESERVED_SLOT(51) ZELVO_RESERVED_SLOT(52) ZELVO_RESERVED_SLOT(53) ZELVO_RESERVED_SLOT(54)
   ZELVO_RESERVED_SLOT(55) ZELVO_RESERVED_SLOT(56) ZELVO_RESERVED_SLOT(57) ZELVO_RESERVED_SLOT(58)

@@ -7,7 +7,20 @@ namespace zelvoldb {
 
 HRESULT CDictionaryObject::QueryInterface(REFIID iid, void** out) {
   return Answer(iid, out,
-                {IID_IUnknown, IID_IDictionary, IID_IDictionaryPhrase, IID_IDictionaryWordInfo});
+                {IID_IUnknown, IID_IDictionary, IID_IDictionaryPhrase, IID_IDictionaryControl,
+                 IID_IDictionaryWordInfo});
+}
+
+HRESULT CDictionaryObject::GetDictionaryNumber(int32_t* number) {
+  if (!number) return E_POINTER;
+  *number = number_;
+  return S_OK;
+}
+
+HRESULT CDictionaryObject::GetOpenMode(int32_t* mode) {
+  if (!mode) return E_POINTER;
+  *mode = kOpenModeReadOnly;
+  return S_OK;
 }
 
 HRESULT CDictionaryObject::LookUpWord(const char* word, IDictionaryEntry** out) {
@@ -20,7 +33,7 @@ HRESULT CDictionaryObject::LookUpWord(const char* word, IDictionaryEntry** out) 
     SearchAnswer answer;
     HRESULT hr = SearchFile(*file_, request, &answer);
     if (hr == S_OK && !answer.word.valid) hr = S_FALSE;
-    return PutEntryObjects(hr, answer, name_, out, nullptr);
+    return PutEntryObjects(hr, answer, name_, file_->classBlocks(), out, nullptr);
   });
 }
 
@@ -34,7 +47,7 @@ HRESULT CDictionaryObject::Pair(const char* word, const char* rest, LookupArgs a
     SearchAnswer answer;
     HRESULT hr = SearchFile(*file_, MakeRequest(args), &answer);
     WriteLookupOutputs(args, hr, answer);
-    return PutEntryObjects(hr, answer, name_, entry, phraseEntry);
+    return PutEntryObjects(hr, answer, name_, file_->classBlocks(), entry, phraseEntry);
   });
 }
 
@@ -70,7 +83,7 @@ HRESULT CDictionaryObject::LookUpWordInfo(const char* text, int32_t headwordSize
     if (ids.empty()) return S_FALSE;
     StoredEntry entry;
     if (!file_->LoadEntry(ids.front(), &entry)) return E_FAIL;
-    HRESULT hr = FillBlock(entry, entry.headword, name_, block);
+    HRESULT hr = FillBlock(entry, entry.headword, name_, file_->classBlocks(), block);
     if (hr == S_OK) *found = 1;
     return hr;
   });

@@ -46,6 +46,19 @@ std::vector<std::string_view> WindowTexts(std::string_view head, const DictPhras
   return texts;
 }
 
+// The slots of a window search: the caller's window, or for an expression
+// search without one the key's words.
+std::vector<std::string_view> SlotTexts(const SearchRequest& request,
+                                        const std::vector<std::string_view>& keyWords) {
+  const DictPhraseWord* window = request.window ? request.window : request.callerWindow;
+  int slots = request.window ? request.windowSlots : request.callerSlots;
+  if (window && slots > 0)
+    return WindowTexts(keyWords[0], window, std::clamp(slots, 1, static_cast<int>(kPhraseWindowMax)));
+  std::vector<std::string_view> texts = keyWords;
+  if (texts.size() > kPhraseWindowMax) texts.resize(kPhraseWindowMax);
+  return texts;
+}
+
 // The word entry of the answer: the token's first entry, else a stub.
 bool LoadWord(CDictionaryFile& file, const std::vector<int64_t>& words, size_t index,
               std::string_view token, StoredEntry* out) {
@@ -58,7 +71,8 @@ bool LoadPhrase(CDictionaryFile& file, int64_t id, SearchAnswer* answer) {
   if (!file.LoadEntry(id, &answer->phrase)) return false;
   answer->hasPhrase = true;
   answer->phraseHeadword = answer->phrase.headword;
-  answer->phrase.headword = ContinuationOf(answer->phraseHeadword);
+  // Class-block dictionaries hand the whole headword out.
+  if (!file.classBlocks()) answer->phrase.headword = ContinuationOf(answer->phraseHeadword);
   return true;
 }
 
@@ -70,7 +84,11 @@ HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
   // length after the last entry it fetches.
   if (request.withPhrase)
     phrase = FindLongestPhrase(words, found.phrases, request.moreThan);
-  if (found.words.empty() && phrase < 0) return S_FALSE;
+  if (found.words.empty() && phrase < 0) {
+    // A class-block word that only heads expressions answers its stub (found 2).
+    if (!file.classBlocks() || found.expressions.empty() || request.resultIndex != 0) return S_FALSE;
+    answer->onlyExpressions = true;
+  }
   size_t results = std::max<size_t>(found.words.size(), 1);
   auto index = static_cast<size_t>(request.resultIndex);
   if (request.resultIndex < 0 || index >= results) return S_FALSE;
@@ -78,7 +96,8 @@ HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
   answer->nextResult = index + 1 < found.words.size() ? static_cast<int32_t>(index + 1) : 0;
   if (phrase < 0) {
     answer->keyWords.assign(words.begin(), words.begin() + 1);
-    if (index > 0 || !request.withExpression || found.expressions.empty()) return S_OK;
+    if (index > 0 || !request.withExpression || found.expressions.empty() || file.classBlocks())
+      return S_OK;
     auto first = std::min_element(found.expressions.begin(), found.expressions.end(),
                                   [](const auto& a, const auto& b) { return a.id < b.id; });
     answer->phraseIsExpression = true;
@@ -91,15 +110,18 @@ HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
 }
 
 HRESULT SearchWindow(CDictionaryFile& file, const SearchRequest& request,
-                     std::string_view token, const TokenCandidates& found,
+                     const std::vector<std::string_view>& keyWords, const TokenCandidates& found,
                      SearchAnswer* answer) {
-  std::vector<PhraseCandidate> candidates = found.phrases;
+  std::string_view token = keyWords[0];
+  bool expressionsOnly = file.classBlocks() && (request.options & kOptionExpressionsOnly) != 0;
+  std::vector<PhraseCandidate> candidates;
+  if (!expressionsOnly) candidates = found.phrases;
   candidates.insert(candidates.end(), found.expressions.begin(), found.expressions.end());
   std::sort(candidates.begin(), candidates.end(),
             [](const PhraseCandidate& a, const PhraseCandidate& b) { return a.id < b.id; });
-  int slots = std::clamp(request.windowSlots, 1, static_cast<int>(kPhraseWindowMax));
+  answer->windowSearch = true;
   std::vector<WindowMatch> matches =
-      MatchWindow(WindowTexts(token, request.window, slots), candidates, request.moreThan);
+      MatchWindow(SlotTexts(request, keyWords), candidates, request.moreThan);
   auto index = static_cast<size_t>(request.resultIndex);
   if (request.resultIndex < 0 || index >= matches.size()) return S_FALSE;
   const WindowMatch& match = matches[index];
@@ -119,7 +141,9 @@ HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAn
   TokenCandidates found;
   if (!file.FindCandidates(words[0], &found)) return E_FAIL;
   answer->headsExpressions = !found.expressions.empty();
-  if (request.window) return SearchWindow(file, request, words[0], found, answer);
+  // A class-block dictionary matches expressions only in its expression search.
+  bool window = file.classBlocks() ? request.expressionSearch : request.window != nullptr;
+  if (window) return SearchWindow(file, request, words, found, answer);
   return SearchKey(file, request, words, found, answer);
 }
 
@@ -128,7 +152,7 @@ HRESULT CDictionarySet::Open(std::string_view prefix, const std::string& path, i
   Close();
   std::vector<std::shared_ptr<CDictionaryFile>> candidates = OpenFolder(path, prefix);
   auto general = std::find_if(candidates.begin(), candidates.end(),
-                              [](const auto& f) { return f->isGeneral(); });
+                              [](const auto& f) { return f->isGeneral() && f->number() == 0; });
   if (general == candidates.end()) return E_FAIL;
   FlexData flex;
   if (!(*general)->LoadFlex(&flex)) return E_FAIL;
@@ -142,9 +166,19 @@ HRESULT CDictionarySet::Open(std::string_view prefix, const std::string& path, i
     files_.push_back(*subject);
     results[i] = S_OK;
   }
-  files_.push_back(*general);
-  on_.assign(files_.size(), false);
-  on_.back() = true;
+  general_ = static_cast<int>(files_.size());
+  // The main dictionaries by number; of two with one number the first file counts.
+  std::vector<std::shared_ptr<CDictionaryFile>> mains;
+  for (const auto& file : candidates)
+    if (file->isGeneral() && std::none_of(mains.begin(), mains.end(), [&](const auto& m) {
+          return m->number() == file->number();
+        }))
+      mains.push_back(file);
+  std::stable_sort(mains.begin(), mains.end(),
+                   [](const auto& a, const auto& b) { return a->number() < b->number(); });
+  files_.insert(files_.end(), mains.begin(), mains.end());
+  on_.assign(files_.size(), true);
+  std::fill(on_.begin(), on_.begin() + general_, false);
   flex_ = std::move(flex);
   return S_OK;
 }
@@ -152,6 +186,7 @@ HRESULT CDictionarySet::Open(std::string_view prefix, const std::string& path, i
 void CDictionarySet::Close() {
   files_.clear();
   on_.clear();
+  general_ = 0;
   flex_ = {};
 }
 
@@ -175,16 +210,26 @@ HRESULT CDictionarySet::Search(const SearchRequest& request, bool alternate,
                                int16_t* dictNumber, SearchAnswer* answer) {
   *answer = {};
   if (!isOpen()) return E_UNEXPECTED;
-  int first = *dictNumber < 0 ? (alternate ? generalNumber() : 0) : *dictNumber;
+  SearchRequest expression = request;
+  int offset = 0;
+  if (*dictNumber >= kExpressionNumbers) {
+    offset = kExpressionNumbers;
+    expression.expressionSearch = true;
+  }
+  const SearchRequest& asked = offset ? expression : request;
+  int wanted = *dictNumber - offset;
+  int first = wanted < 0 ? (alternate ? generalNumber() : 0) : wanted;
   int last = alternate ? first : dictionaryCount() - 1;
   *dictNumber = -1;
   if (alternate && first >= dictionaryCount()) return E_INVALIDARG;
   for (int n = first; n <= last; ++n) {
     if (!alternate && !on_[n]) continue;
+    // The expression search is the class-block dictionaries'.
+    if (offset && !files_[n]->classBlocks()) continue;
     *answer = {};
-    HRESULT hr = SearchFile(*files_[n], request, answer);
+    HRESULT hr = SearchFile(*files_[n], asked, answer);
     if (hr != S_FALSE) {
-      if (hr == S_OK) *dictNumber = answer->dictNumber = static_cast<int16_t>(n);
+      if (hr == S_OK) *dictNumber = answer->dictNumber = static_cast<int16_t>(n + offset);
       return hr;
     }
   }

@@ -17,6 +17,11 @@ namespace zelvoldb {
 // The found byte's request kind that asks for the window search.
 inline constexpr uint8_t kWindowRequest = 23;
 inline constexpr size_t kKeyMax = 255;
+// Dictionary numbers from this one ask the expression search of dictionary
+// number - kExpressionNumbers (class-block dictionaries).
+inline constexpr int kExpressionNumbers = 10000;
+// The option bit that restricts the expression search to expressions.
+inline constexpr int32_t kOptionExpressionsOnly = 0x20;
 
 struct SearchRequest {
   std::string_view key;
@@ -28,6 +33,13 @@ struct SearchRequest {
   // Key search with a found byte: a token that heads expressions and matched no
   // phrase brings its first expression as the phrase entry (match length 0).
   bool withExpression = false;
+  // The caller's window, also for a key search (the expression search of a
+  // class-block dictionary uses it).
+  const DictPhraseWord* callerWindow = nullptr;
+  int callerSlots = 0;
+  int32_t options = 0;
+  // Set by CDictionarySet::Search for the numbers from kExpressionNumbers.
+  bool expressionSearch = false;
 };
 
 struct SearchAnswer {
@@ -39,6 +51,8 @@ struct SearchAnswer {
   std::vector<std::string> keyWords;   // key search: the key's words the phrase covers
   std::vector<SlotMatch> slots;        // window search: the covered slots
   bool headsExpressions = false;
+  bool windowSearch = false;        // the answer is a window match
+  bool onlyExpressions = false;     // class blocks: a stub word that only heads expressions
   int32_t nextResult = 0;
   int16_t dictNumber = -1;
 };
@@ -56,7 +70,7 @@ class CDictionarySet {
   void Close();
 
   bool isOpen() const { return !files_.empty(); }
-  int16_t generalNumber() const { return static_cast<int16_t>(files_.size() - 1); }
+  int16_t generalNumber() const { return static_cast<int16_t>(general_); }
   int dictionaryCount() const { return static_cast<int>(files_.size()); }
   const FlexData& flex() const { return flex_; }
 
@@ -68,13 +82,18 @@ class CDictionarySet {
   std::string NameOf(int number) const;
 
   // Searches from dictionary *dictNumber on (alternate: that one only) and
-  // sets *dictNumber to the one that answered, -1 when none did.
+  // sets *dictNumber to the one that answered, -1 when none did. A number from
+  // kExpressionNumbers asks the expression search and answers in the same
+  // numbering.
   HRESULT Search(const SearchRequest& request, bool alternate, int16_t* dictNumber,
                  SearchAnswer* answer);
 
  private:
-  std::vector<std::shared_ptr<CDictionaryFile>> files_;  // subjects first, general last
+  // Subjects first, then the main dictionaries by their number (the general
+  // one, number 0, first among them).
+  std::vector<std::shared_ptr<CDictionaryFile>> files_;
   std::vector<bool> on_;
+  int general_ = 0;
   FlexData flex_;
 };
 

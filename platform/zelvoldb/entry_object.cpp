@@ -1,4 +1,5 @@
 // Entry objects: one entry of a look-up answer, in its whole and its short form.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/zelvoldb/com_objects.h"
@@ -7,6 +8,8 @@
 namespace zelvoldb {
 
 namespace {
+
+constexpr int32_t kClassBlockPairValues = 192;
 
 bool Fits(int32_t size, size_t needed) { return size >= 0 && static_cast<size_t>(size) >= needed; }
 
@@ -26,11 +29,17 @@ void EmptyBlock(const BlockBuffers& b) {
 }  // namespace
 
 HRESULT FillBlock(const StoredEntry& entry, const std::string& storedHeadword,
-                  const std::string& dictName, const BlockBuffers& b) {
+                  const std::string& dictName, bool classBlocks, const BlockBuffers& given) {
+  BlockBuffers b = given;
   if (!b.headword || !b.code || !b.pairs || !b.text || !b.partB || !b.partA) return E_POINTER;
+  // A class-block block writes at most 96 pairs (384 bytes) of its pair area.
+  if (classBlocks) b.pairValues = std::min(b.pairValues, kClassBlockPairValues);
+  std::string packedText;
+  bool packed = classBlocks && PackBlockText(entry, &packedText);
+  const std::string& text = packed ? packedText : entry.text;
   bool fits = Fits(b.headwordSize, entry.headword.size() + 1) &&
               Fits(b.codeSize, entry.code.size()) && Fits(b.pairValues, 2 * entry.pairs.size()) &&
-              Fits(b.textSize, entry.text.size() + 1) && Fits(b.partBSize, dictName.size() + 1) &&
+              Fits(b.textSize, text.size() + 1) && Fits(b.partBSize, dictName.size() + 1) &&
               Fits(b.partASize, storedHeadword.size() + 1);
   EmptyBlock(b);
   if (!fits) return E_INVALIDARG;
@@ -40,7 +49,12 @@ HRESULT FillBlock(const StoredEntry& entry, const std::string& storedHeadword,
     b.pairs[2 * i] = entry.pairs[i].code;
     b.pairs[2 * i + 1] = entry.pairs[i].form;
   }
-  PutTextField(entry.text, b.text);
+  // The last pair's form announces the extension.
+  if (packed) {
+    int16_t& form = b.pairs[2 * entry.pairs.size() - 1];
+    form = static_cast<int16_t>(form + kPackedFormBase);
+  }
+  PutTextField(text, b.text);
   PutTextField(dictName, b.partB);
   PutTextField(storedHeadword, b.partA);
   return S_OK;
@@ -70,7 +84,7 @@ HRESULT CEntryObject::GetBlock(int32_t headwordSize, char* headword, int32_t cod
                                int32_t partASize, char* partA) {
   BlockBuffers block{headwordSize, headword, codeSize, code,  pairValues, pairs,
                      textSize,     translation, partBSize, partB, partASize, partA};
-  return Guarded([&] { return FillBlock(entry_, storedHeadword_, dictName_, block); });
+  return Guarded([&] { return FillBlock(entry_, storedHeadword_, dictName_, packed_, block); });
 }
 
 }  // namespace zelvoldb

@@ -89,6 +89,7 @@ bool BuildPackedText(const StoredEntry& entry, const std::vector<Part>& parts, s
   }
   if (!PutCodeRuns(&ext, tail)) return false;
   if (ext.size() + 2 == kEscape) ext.push_back(' ');
+  if (ext.size() + 2 > kBlockExtensionMax) return false;
   size_t extra = parts.size() - plain;
   *text = entry.text.substr(0, parts[plain - 1].end);
   *text += ext;
@@ -150,6 +151,18 @@ bool PackShortEntry(const StoredEntry& entry, DictShortEntry* out) {
   }
   PutCut(entry, parts, out);
   return false;
+}
+
+bool PackBlockText(const StoredEntry& entry, std::string* text) {
+  std::string_view tail;
+  if (entry.code.size() > kCodeHead) tail = std::string_view(entry.code).substr(kCodeHead);
+  while (!tail.empty() && tail.back() == ' ') tail.remove_suffix(1);
+  std::vector<Part> parts = SplitParts(entry.text);
+  if (tail.empty() || entry.pairs.empty() || parts.size() != entry.pairs.size()) return false;
+  std::string packed;
+  if (!BuildPackedText(entry, parts, parts.size(), tail, &packed)) return false;
+  *text = std::move(packed);
+  return true;
 }
 
 }  // namespace zelvoldb

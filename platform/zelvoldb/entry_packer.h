@@ -18,6 +18,8 @@
 #include "platform/zelvoldb/dictionary_interfaces.h"
 #include "platform/zelvoldb/stored_entry.h"
 
+#include <string>
+
 namespace zelvoldb {
 
 inline constexpr int kPackedFormBase = 15000;
@@ -27,5 +29,14 @@ inline constexpr int kPackedFormBase = 15000;
 // holds the code head, as many leading parts as fit plainly, and a text that
 // still ends with '#'.
 bool PackShortEntry(const StoredEntry& entry, DictShortEntry* out);
+
+// The text of an entry block whose code reaches past position 30: the whole
+// text with the code from position 31 on in the extension (no extra parts);
+// the caller raises the last pair's form by kPackedFormBase. False, *text
+// untouched, when the code ends by position 30, the entry has no pair, a code
+// letter is one of the bytes 252..255 or the extension would pass
+// kBlockExtensionMax bytes (its length is one byte).
+inline constexpr size_t kBlockExtensionMax = 251;
+bool PackBlockText(const StoredEntry& entry, std::string* text);
 
 }  // namespace zelvoldb

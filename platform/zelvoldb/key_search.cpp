@@ -25,6 +25,7 @@ bool SameWordAnyCase(std::string_view a, std::string_view b) {
 }
 
 int GapMarkerWidth(std::string_view word) {
+  if (word.size() >= 3 && word.back() == '}') word.remove_suffix(1);
   if (word.size() < 2 || word.size() > 3 || word[0] != '{') return 0;
   int width = 0;
   for (char c : word.substr(1)) {

@@ -13,6 +13,7 @@ namespace {
 // Found byte answers.
 constexpr uint8_t kFound = 1;
 constexpr uint8_t kFoundHeadingExpressions = 3;
+constexpr uint8_t kOnlyExpressions = 2;  // not found, but the word heads expressions
 
 bool IsWindowSearch(const LookupArgs& args) {
   return args.found && *args.found == kWindowRequest && args.window && args.wordsUsed;
@@ -68,6 +69,11 @@ SearchRequest MakeRequest(const LookupArgs& args) {
   request.resultIndex = args.resultIndex ? *args.resultIndex : 0;
   request.withPhrase = args.withPhrase;
   request.withExpression = args.found != nullptr;
+  request.options = args.flags ? *args.flags : 0;
+  if (args.window && args.wordsUsed) {
+    request.callerWindow = args.window;
+    request.callerSlots = std::clamp<int>(*args.wordsUsed, 0, kPhraseWindowMax);
+  }
   if (IsWindowSearch(args)) {
     request.window = args.window;
     request.windowSlots = std::clamp<int>(*args.wordsUsed, 0, kPhraseWindowMax);
@@ -77,7 +83,7 @@ SearchRequest MakeRequest(const LookupArgs& args) {
 
 void WriteLookupOutputs(const LookupArgs& args, HRESULT hr, const SearchAnswer& answer) {
   bool found = hr == S_OK;
-  bool windowSearch = IsWindowSearch(args);
+  bool windowSearch = IsWindowSearch(args) || (found && answer.windowSearch);
   if (args.window && args.wordsUsed) {
     int slots = std::clamp<int>(*args.wordsUsed, 0, kPhraseWindowMax);
     int covered = 0;
@@ -87,7 +93,8 @@ void WriteLookupOutputs(const LookupArgs& args, HRESULT hr, const SearchAnswer& 
     *args.wordsUsed = static_cast<int16_t>(covered);
   }
   if (args.found) {
-    *args.found = !found ? 0
+    *args.found = !found                                    ? 0
+                  : answer.onlyExpressions                  ? kOnlyExpressions
                   : (!windowSearch && answer.headsExpressions) ? kFoundHeadingExpressions
                                                                : kFound;
   }
@@ -107,14 +114,14 @@ void PutShortEntries(HRESULT hr, const SearchAnswer& answer, DictShortEntry* wor
 }
 
 HRESULT PutEntryObjects(HRESULT hr, const SearchAnswer& answer, const std::string& dictName,
-                        IDictionaryEntry** word, IDictionaryEntry** phrase) {
+                        bool packed, IDictionaryEntry** word, IDictionaryEntry** phrase) {
   *word = nullptr;
   if (phrase) *phrase = nullptr;
   if (hr != S_OK) return hr;
-  IDictionaryEntry* made = new CEntryObject(answer.word, answer.word.headword, dictName);
+  IDictionaryEntry* made = new CEntryObject(answer.word, answer.word.headword, dictName, packed);
   try {
     if (phrase && answer.hasPhrase)
-      *phrase = new CEntryObject(answer.phrase, answer.phraseHeadword, dictName);
+      *phrase = new CEntryObject(answer.phrase, answer.phraseHeadword, dictName, packed);
   } catch (...) {
     made->Release();
     throw;

@@ -36,7 +36,8 @@ struct StoredEntry {
   bool valid = true;              // false for the stub of a phrase-only key
 };
 
-// A gap marker word: '{' followed by one or two digits (a width of 1 to 99).
+// A gap marker word: '{' followed by one or two digits (a width of 1 to 99),
+// and an optional '}' ("{1" and "{1}" alike).
 // Answers the width, or 0 when `word` is no marker.
 int GapMarkerWidth(std::string_view word);
 

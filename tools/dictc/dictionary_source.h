@@ -1,6 +1,9 @@
 // The dictionary source: one entry per block.
 //
-//   dictionary SE                   the direction's prefix (first line of a file)
+//   dictionary SE [NUMBER]          the direction's prefix (first line of a file)
+//                                   and the number of a main dictionary (0, the
+//                                   general one, by default; higher numbers come
+//                                   after it and lose ties to it)
 //   template NAME                   only in a subject dictionary, before the entries
 //   entry HEADWORD                  words separated by blanks; "{n" marks a gap of
 //                                   up to n words (an expression)
@@ -14,6 +17,12 @@
 //                                   inflects by the source paradigm; see
 //                                   phrase_parts.cpp; the first part is word 1
 //                                   with the entry's own paradigm)
+// With a class-block catalogue (class_code.h) the features items write the
+// code by class block, and a homonym (one Spanish translation, whose items
+// the tr lines are) may begin with "marks NAME..." (at most five marks of the
+// catalogue; a mark '0' stands after the TAB and needs position 28 '\');
+// short and note are refused, a homonym holds at most 32 items in all, an
+// item 127 characters, and the text with the code's extension 1023.
 //     homonym                       starts a homonym (the first is implied)
 //       short TEXT                  the homonym's short code (at most 10 letters)
 //       note TEXT                   its note (at most 86 characters)
@@ -43,6 +52,8 @@ struct CompiledDictionary {
   std::string prefix;
   std::string templateName;  // UTF-8; empty for the general dictionary
   std::vector<CompiledEntry> entries;
+  int number = 0;            // a main dictionary's number ("dictionary ES 1")
+  bool classBlocks = false;  // the codes are written by class block
 };
 
 // Adds the entries of one source file to *out. Errors go to *diagnostics; the

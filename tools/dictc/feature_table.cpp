@@ -51,6 +51,22 @@ bool CFeatureTable::Load(const std::string& path, CDiagnostics* diagnostics) {
   for (const SourceLine& line : lines) {
     auto [keyword, rest] = SplitKeyword(line.text);
     error.clear();
+    if (keyword == "layout") {
+      bool first = &line == &lines.front();
+      if (!first || rest != "class-blocks") {
+        diagnostics->Error(path, line.number, "\"layout class-blocks\" must be the first line");
+        ok = false;
+      }
+      classCatalogue_ = std::make_unique<CClassCatalogue>();
+      continue;
+    }
+    if (classCatalogue_) {
+      if (!classCatalogue_->ParseLine(keyword, rest, &error)) {
+        diagnostics->Error(path, line.number, error);
+        ok = false;
+      }
+      continue;
+    }
     const bool closing = keyword == "closed" && rest.empty();
     if (closing) closed_ = true;
     const bool added = keyword == "pos"     ? AddPosition(rest, &error)

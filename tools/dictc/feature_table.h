@@ -13,16 +13,21 @@
 //   closed                             every position an entry sets must be
 //                                      documented for the entry's class, also
 //                                      one written by number
+//   layout class-blocks                (the first line) the codes are written by
+//                                      class block: the rest of the file is a
+//                                      class catalogue (class_catalogue.h)
 // A position means different things in different classes, so its letters are
 // kept per class: the letters of every pos and val line of the class and of
 // "*" for that position. Names are one name space over all classes.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tools/dictc/class_catalogue.h"
 #include "tools/dictc/source_text.h"
 
 namespace dictc {
@@ -52,6 +57,8 @@ class CFeatureTable {
   // With a closed table an undocumented position is refused, else only a
   // letter outside a documented set is.
   bool closed() const { return closed_; }
+  // The class catalogue of a class-block table; null for a feature table.
+  const CClassCatalogue* classes() const { return classCatalogue_.get(); }
 
  private:
   struct Letters {
@@ -69,6 +76,7 @@ class CFeatureTable {
   std::map<std::pair<char, int>, Letters> documented_;  // by class ('*': any) and position
   std::string classes_ = "*";
   bool closed_ = false;
+  std::unique_ptr<CClassCatalogue> classCatalogue_;
 };
 
 // A feature name: lower-case letters, digits and '-'; it begins with a letter.

@@ -32,6 +32,37 @@ constexpr HeaderName kHeaderNames[] = {
     {15, "source-verb-max"},       {16, "target-adjective-start"}, {17, "target-verb-start"},
 };
 
+// The English-to-Spanish layout ("layout english-spanish"): the source
+// classes are the English inflection paradigms, the target ones the Spanish.
+// Header values by index (0-based; the catalogue counts them from 1).
+constexpr HeaderName kEnglishSpanishNames[] = {
+    {0, "english-noun-base"},       {1, "english-adjective-base"}, {2, "english-verb-base"},
+    {3, "spanish-noun-count"},      {4, "spanish-adjective-count"}, {5, "spanish-verb-count"},
+    {6, "english-noun-count"},      {7, "english-adjective-count"}, {8, "english-verb-count"},
+    {9, "spanish-noun-forms"},      {10, "spanish-adjective-forms"}, {11, "spanish-verb-forms"},
+    {12, "english-noun-forms"},     {13, "english-adjective-forms"}, {14, "english-verb-forms"},
+    {15, "spanish-noun-base"},      {16, "spanish-adjective-base"}, {17, "spanish-verb-base"},
+};
+static_assert(std::size(kEnglishSpanishNames) == kHeaderValues);
+
+// Base, count and form-count header indexes of a class in that layout; the
+// pronoun class has none (-1).
+struct LayoutRow {
+  ParadigmClass cls;
+  int base, count, forms;
+};
+constexpr LayoutRow kEnglishSpanishRows[] = {
+    {ParadigmClass::kSourceNoun, 0, 6, 12},      {ParadigmClass::kSourceAdjective, 1, 7, 13},
+    {ParadigmClass::kSourceVerb, 2, 8, 14},      {ParadigmClass::kTargetNoun, 15, 3, 9},
+    {ParadigmClass::kTargetAdjective, 16, 4, 10}, {ParadigmClass::kTargetPronoun, -1, -1, -1},
+    {ParadigmClass::kTargetVerb, 17, 5, 11},
+};
+
+const LayoutRow& EnglishSpanishRow(ParadigmClass c) {
+  return *std::find_if(std::begin(kEnglishSpanishRows), std::end(kEnglishSpanishRows),
+                       [&](const LayoutRow& row) { return row.cls == c; });
+}
+
 const ClassRow* FindClass(std::string_view name) {
   for (const ClassRow& row : kClasses)
     if (name == row.name) return &row;
@@ -44,7 +75,12 @@ const ClassRow& RowOf(ParadigmClass c) {
 }
 
 // First code minus one and the highest number of a class under the header.
-std::pair<int, int> ClassRange(ParadigmClass c, const std::array<int16_t, kHeaderValues>& h) {
+std::pair<int, int> ClassRange(ParadigmClass c, const std::array<int16_t, kHeaderValues>& h,
+                               bool englishSpanish) {
+  if (englishSpanish) {
+    const LayoutRow& row = EnglishSpanishRow(c);
+    return row.base < 0 ? std::pair{0, 0} : std::pair<int, int>{h[row.base], h[row.count]};
+  }
   switch (c) {
     case ParadigmClass::kSourceNoun: return {0, h[13]};
     case ParadigmClass::kSourceAdjective: return {h[13], h[14] - h[13]};
@@ -79,7 +115,13 @@ bool IsSourceClass(ParadigmClass c) {
 
 const char* ParadigmClassName(ParadigmClass c) { return RowOf(c).name; }
 
-int CParadigmSet::FormCount(ParadigmClass c) const { return header_[RowOf(c).formCountIndex]; }
+int CParadigmSet::FormCount(ParadigmClass c) const {
+  if (englishSpanish_) {
+    int index = EnglishSpanishRow(c).forms;
+    return index < 0 ? 0 : header_[index];
+  }
+  return header_[RowOf(c).formCountIndex];
+}
 
 const Paradigm* CParadigmSet::Find(const std::string& name) const {
   auto found = byName_.find(name);
@@ -112,6 +154,14 @@ bool CParadigmSet::Load(const std::vector<std::string>& paths, CDiagnostics* dia
 
 bool CParadigmSet::ParseLine(const SourceLine& line, std::string* error) {
   auto [keyword, rest] = SplitKeyword(line.text);
+  if (keyword == "layout") {
+    if (rest != "english-spanish" || sawHeader_ || !paradigms_.empty()) {
+      *error = "\"layout english-spanish\" must come before the header values and paradigms";
+      return false;
+    }
+    englishSpanish_ = true;
+    return true;
+  }
   if (keyword == "header") return ParseHeader(rest, error);
   if (keyword == "entry") return ParseEntry(rest, error);
   if (keyword == "paradigm") return ParseParadigm(rest, line.number, error);
@@ -130,8 +180,14 @@ bool CParadigmSet::ParseLine(const SourceLine& line, std::string* error) {
 bool CParadigmSet::ParseHeader(std::string_view rest, std::string* error) {
   auto [which, value] = SplitKeyword(rest);
   long index = -1, number;
-  for (const HeaderName& name : kHeaderNames)
-    if (which == name.name) index = name.index;
+  sawHeader_ = true;
+  if (englishSpanish_) {
+    for (const HeaderName& name : kEnglishSpanishNames)
+      if (which == name.name) index = name.index;
+  } else {
+    for (const HeaderName& name : kHeaderNames)
+      if (which == name.name) index = name.index;
+  }
   if (index < 0 && !ParseInteger(which, 0, kHeaderValues - 1, &index)) {
     *error = "unknown header value " + std::string(which);
     return false;
@@ -240,7 +296,7 @@ void CParadigmSet::Resolve(CDiagnostics* diagnostics) {
   std::map<int, std::string> byCode;
   for (Paradigm& p : paradigms_) {
     const std::string& path = files_[p.file];
-    auto [base, highest] = ClassRange(p.cls, header_);
+    auto [base, highest] = ClassRange(p.cls, header_, englishSpanish_);
     const char* className = RowOf(p.cls).name;
     if (p.number > highest) {
       diagnostics->Error(path, p.line,
@@ -260,6 +316,7 @@ void CParadigmSet::Resolve(CDiagnostics* diagnostics) {
                          "paradigm " + p.name + " has the code of " + byCode[p.code]);
     byCode[p.code] = p.name;
   }
+  if (englishSpanish_) CheckEnglishSpanish(diagnostics);
   for (const LettersLine& letters : letters_) {
     const std::string& path = files_[letters.file];
     int code = paradigms_[letters.paradigm].code;
@@ -268,6 +325,48 @@ void CParadigmSet::Resolve(CDiagnostics* diagnostics) {
       diagnostics->Error(path, letters.line, "letters need a paradigm code of 1..300");
     else if (!SetEntry(code, letters.value, &error))
       diagnostics->Error(path, letters.line, error);
+  }
+}
+
+// The English-to-Spanish header keeps every class range apart and free of the
+// bases (no paradigm equals a base, so either reading of a range's end gives
+// the same answer), and numbers each English class 1..count without a gap:
+// the engine takes every number up to the count for a paradigm.
+void CParadigmSet::CheckEnglishSpanish(CDiagnostics* diagnostics) {
+  const std::string& path = files_.empty() ? std::string() : files_.front();
+  std::vector<int> bases;
+  std::vector<std::pair<int, int>> ranges;
+  for (const LayoutRow& row : kEnglishSpanishRows) {
+    if (row.base < 0) continue;
+    bases.push_back(header_[row.base]);
+    ranges.push_back({header_[row.base] + 1, header_[row.base] + header_[row.count]});
+  }
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    auto [lo, hi] = ranges[i];
+    bool clash = false;
+    for (int base : bases) clash = clash || (base >= lo && base <= hi);
+    for (size_t j = 0; j < ranges.size(); ++j)
+      clash = clash || (j != i && lo <= hi && ranges[j].first <= ranges[j].second &&
+                        lo <= ranges[j].second && ranges[j].first <= hi);
+    if (clash)
+      diagnostics->Error(path, 0, "the paradigm range " + std::to_string(lo) + ".." +
+                                      std::to_string(hi) + " meets another range or a base");
+  }
+  for (ParadigmClass c : {ParadigmClass::kSourceNoun, ParadigmClass::kSourceAdjective,
+                          ParadigmClass::kSourceVerb, ParadigmClass::kTargetPronoun}) {
+    int count = c == ParadigmClass::kTargetPronoun ? 0 : header_[EnglishSpanishRow(c).count];
+    std::vector<bool> seen(std::max(count, 0) + 1, false);
+    for (const Paradigm& p : paradigms_) {
+      if (p.cls != c) continue;
+      if (c == ParadigmClass::kTargetPronoun)
+        diagnostics->Error(files_[p.file], p.line, "the english-spanish layout has no target-pronoun paradigms");
+      else if (p.number <= count)
+        seen[p.number] = true;
+    }
+    for (int n = 1; n <= count; ++n)
+      if (!seen[n])
+        diagnostics->Error(path, 0, std::string(RowOf(c).name) + " paradigm " + std::to_string(n) +
+                                        " is missing: the count of the header covers it");
   }
 }
 

@@ -1,6 +1,7 @@
 // The paradigm source: the 18 header values, the 300 paradigm entries and the
 // paradigms with their form texts.
 //
+//   layout english-spanish          (first) the header layout of that direction
 //   header NAME-OR-INDEX VALUE      one header value (index 0..17 or its name)
 //   entry INDEX VALUE               paradigm entry 1..300: a number or two letters
 //   paradigm CLASS NUMBER NAME      a paradigm, numbered within its class
@@ -15,6 +16,11 @@
 // target-adjective h[16] + 1 .. h[16] + 79; target-pronoun h[16] + 81 ..
 // h[17] - 1; target-verb h[17] + 1 .. h[17] + h[5]. The codes h[15], h[16],
 // h[16] + 80 and h[17] stay unused, so every reading of the range bounds agrees.
+// With "layout english-spanish" first the source classes are the English
+// inflection paradigms and the target ones the Spanish (no target-pronoun):
+// every class's codes are its base + 1 .. base + count, with base, count and
+// form count in header values of their own, all named (english-noun-base,
+// spanish-verb-count, english-verb-forms, ...; see paradigm_source.cpp).
 // Two letters go into one entry first letter in the low byte. The source may
 // be split into several files (the header in one, each language's paradigms
 // in another): they are read as one text, in order.
@@ -84,6 +90,7 @@ class CParadigmSet {
   bool ParseForms(std::string_view keyword, std::string_view rest, std::string* error);
   bool SetEntry(int index, int16_t value, std::string* error);
   void Resolve(CDiagnostics* diagnostics);
+  void CheckEnglishSpanish(CDiagnostics* diagnostics);
 
   std::array<int16_t, kHeaderValues> header_{};
   std::array<int16_t, kParadigmEntries> entries_{};
@@ -99,6 +106,8 @@ class CParadigmSet {
   std::vector<std::string> files_;
   int currentLine_ = 0;
   std::map<std::string, size_t> byName_;
+  bool englishSpanish_ = false;
+  bool sawHeader_ = false;
 };
 
 }  // namespace dictc

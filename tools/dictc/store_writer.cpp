@@ -61,6 +61,8 @@ bool WriteMeta(CWriter& w, const CompiledDictionary& d) {
       {zelvoldb::kMetaDirection, d.prefix},
       {zelvoldb::kMetaTemplate, d.templateName},
       {zelvoldb::kMetaTemplateAnsi, ToHostAnsi(d.templateName)},
+      {zelvoldb::kMetaNumber, std::to_string(d.number)},
+      {zelvoldb::kMetaCodeLayout, d.classBlocks ? zelvoldb::kLayoutClassBlocks : ""},
   };
   return w.Insert("INSERT INTO meta(key, value) VALUES(?1, ?2)", [&](auto step, sqlite3_stmt* s) {
     for (const auto& [key, value] : rows) {
@@ -138,7 +140,8 @@ bool WriteAll(sqlite3* db, const CompiledDictionary& d, const CParadigmSet& para
   CWriter w(db);
   if (!zelvoldb::CreateStoreSchema(db, error)) return false;
   bool ok = w.Exec("BEGIN") && WriteMeta(w, d) && WriteEntries(w, d) &&
-            (!d.templateName.empty() || WriteParadigms(w, paradigms)) && w.Exec("COMMIT");
+            (!d.templateName.empty() || d.number != 0 || WriteParadigms(w, paradigms)) &&
+            w.Exec("COMMIT");
   if (!ok) *error = w.Message();
   return ok;
 }

@@ -38,6 +38,8 @@ TEST(SlotLayoutTest, OperationsStandInTheirSlots) {
       {SlotOf(&IDictionary::LookUpWord), 21, "LookUpWord"},
       {SlotOf(&IDictionary::LookUpPair), 36, "LookUpPair"},
       {SlotOf(&IDictionaryPhrase::LookUpPairInWindow), 42, "LookUpPairInWindow"},
+      {SlotOf(&IDictionaryControl::GetDictionaryNumber), 44, "GetDictionaryNumber"},
+      {SlotOf(&IDictionaryControl::GetOpenMode), 45, "GetOpenMode"},
       {SlotOf(&IDictionaryWordInfo::LookUpWordInfo), 65, "LookUpWordInfo"},
       {SlotOf(&IDictionaryEntry::IsValid), 6, "IsValid"},
       {SlotOf(&IDictionaryEntry::GetShortEntry), 11, "GetShortEntry"},
