@@ -2,9 +2,11 @@
 // (the first line is record 1):
 //   key: replacement replacement ...
 // The key is an ending of at most 19 characters ("" for the empty ending);
-// each replacement names another record by its key, at most 10 of them. The
-// trie is built from the keys; both files are padded to their fixed counts
-// with records and nodes that no word can reach (keys of control characters).
+// each replacement names another record by its key, at most 10 of them (9 in
+// the English layout). The trie is built from the keys; both files are padded
+// to their fixed counts with records that no word can reach: keys of control
+// characters, or in the English layout the empty key (nodes past the trie are
+// zero records).
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -17,6 +19,9 @@
 #include "tools/tables/table_writers.h"
 
 namespace tables {
+
+static_assert(kSeEndingLayout.nodes == kTrieNodes && kSeEndingLayout.records == kEndingRecords &&
+              kSeEndingLayout.replacements == ENDING_SLOTS);
 
 namespace {
 
@@ -82,7 +87,7 @@ std::string ParseKey(const std::string& text, const std::string& file, int line)
   return key;
 }
 
-std::vector<EndingSource> ReadEndings(const std::string& source) {
+std::vector<EndingSource> ReadEndings(const std::string& source, const EndingLayout& layout) {
   std::vector<EndingSource> endings;
   for (const SourceLine& line : ReadSourceLines(source)) {
     const size_t colon = line.text.find(':');
@@ -90,12 +95,13 @@ std::vector<EndingSource> ReadEndings(const std::string& source) {
     EndingSource ending{ParseKey(Trim(line.text.substr(0, colon)), source, line.number), {}, line.number};
     for (const std::string& word : SplitWords(line.text.substr(colon + 1)))
       ending.replacements.push_back(ParseKey(word, source, line.number));
-    if (ending.replacements.size() > size_t(ENDING_SLOTS))
-      throw CSourceError(source, line.number, "an ending has at most 10 replacements");
+    if (ending.replacements.size() > size_t(layout.replacements))
+      throw CSourceError(source, line.number,
+                         "an ending has at most " + std::to_string(layout.replacements) + " replacements");
     endings.push_back(ending);
   }
-  if (endings.size() > size_t(kEndingRecords))
-    throw CSourceError(source, endings.back().line, "more than 6194 endings");
+  if (endings.size() > size_t(layout.records))
+    throw CSourceError(source, endings.back().line, "more than " + std::to_string(layout.records) + " endings");
   return endings;
 }
 
@@ -144,8 +150,8 @@ void CheckMerges(const std::vector<EndingSource>& endings, const std::vector<std
 
 }  // namespace
 
-EndingFiles BuildEndingFiles(const std::string& source) {
-  std::vector<EndingSource> endings = ReadEndings(source);
+EndingFiles BuildEndingFiles(const std::string& source, const EndingLayout& layout) {
+  std::vector<EndingSource> endings = ReadEndings(source, layout);
   std::map<std::string, int16_t> recordOf;
   for (size_t i = 0; i < endings.size(); ++i) {
     if (!recordOf.emplace(endings[i].key, int16_t(i + 1)).second)
@@ -163,20 +169,23 @@ EndingFiles BuildEndingFiles(const std::string& source) {
   }
   CTrieBuilder trie;
   for (const EndingSource& ending : endings) trie.Insert(ending.key);
-  CheckMerges(endings, values, trie, source);
-  for (int n = 0; endings.size() < size_t(kEndingRecords); ++n) {
-    const std::string key = PaddingKey(n);
-    if (recordOf.count(key)) continue;
+  if (layout.lowerCaseMerges) CheckMerges(endings, values, trie, source);
+  for (int n = 0; endings.size() < size_t(layout.records); ++n) {
+    // Padding: the empty ending, which marks no node, where the loader takes
+    // it; else keys that no word reaches.
+    const std::string key = layout.emptyPadding ? "" : PaddingKey(n);
+    if (!layout.emptyPadding && recordOf.count(key)) continue;
     endings.push_back({key, {}, 0});
     values.emplace_back();
     trie.Insert(key);
   }
-  if (trie.Count() > kTrieNodes)
-    throw CSourceError(source, 0, "the endings need " + std::to_string(trie.Count()) + " trie nodes, more than 12813");
+  if (trie.Count() > layout.nodes)
+    throw CSourceError(source, 0, "the endings need " + std::to_string(trie.Count()) + " trie nodes, more than " +
+                                      std::to_string(layout.nodes));
 
   EndingFiles files;
   CByteWriter tree;
-  for (int n = 1; n <= kTrieNodes; ++n) {
+  for (int n = 1; n <= layout.nodes; ++n) {
     const TrieNode node = n <= trie.Count() ? trie.At(n) : TrieNode{0};
     tree.U8(node.character);
     tree.I16(int16_t(node.child));

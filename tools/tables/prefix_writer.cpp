@@ -1,12 +1,15 @@
 // PREFIX source: one record a line, "prefix english" (the English text may be
-// left out for an empty one). Exactly 40 records in strictly ascending byte
-// order of the prefix (code page 850).
+// left out for an empty one; for English to Spanish it is the Spanish
+// rendering). Exactly 40 records (38 in the English layout) in strictly
+// ascending byte order of the prefix (code page 850).
 #include "engine/core/prefix_table.h"
 #include "tools/tables/binary_output.h"
 #include "tools/tables/source_text.h"
 #include "tools/tables/table_writers.h"
 
 namespace tables {
+
+static_assert(kSePrefixLayout.records == kPrefixRecords);
 
 namespace {
 
@@ -23,7 +26,7 @@ void Check(bool ok, const std::string& file, int line, const std::string& messag
 
 }  // namespace
 
-Bytes BuildPrefixFile(const std::string& source) {
+Bytes BuildPrefixFile(const std::string& source, const PrefixLayout& layout) {
   const std::vector<SourceLine> lines = ReadSourceLines(source);
   CByteWriter out;
   std::string previous;
@@ -43,8 +46,8 @@ Bytes BuildPrefixFile(const std::string& source) {
     PutField(out, english, kPrefixTextMaxLength);
     previous = prefix;
   }
-  Check(lines.size() == size_t(kPrefixRecords), source, lines.empty() ? 0 : lines.back().number,
-        "the table needs exactly " + std::to_string(kPrefixRecords) + " prefixes, not " +
+  Check(lines.size() == size_t(layout.records), source, lines.empty() ? 0 : lines.back().number,
+        "the table needs exactly " + std::to_string(layout.records) + " prefixes, not " +
             std::to_string(lines.size()));
   return out.Data();
 }
