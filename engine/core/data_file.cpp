@@ -9,9 +9,12 @@
 
 namespace {
 
-// The host's 8-bit name as a file-system name: Windows code page of language 1
-// to UTF-16 (as the language library converts it) and on to UTF-8.
+// The host's 8-bit name as a file-system name. A host folder is already a
+// UTF-8 file-system name and stays as it is; any other name is Windows code
+// page of language 1, converted to UTF-16 (as the language library converts
+// it) and on to UTF-8.
 std::string FileSystemName(const char* name) {
+  if (platform::IsValidUtf8(name)) return name;
   const int length = static_cast<int>(std::strlen(name));
   std::u16string wide(static_cast<size_t>(length), u'\0');
   ConvertAnsiToWideN(1, name, wide.data(), length);

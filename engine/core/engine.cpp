@@ -29,6 +29,8 @@ CEngine::CEngine() : wordInfo(kWindowPositions, kWordRecords, kOutputSpans) {
   std::memset(templateLine, '0', kTemplateZeros);
   templateLine[kTemplateLineSize - 1] = '\0';
   wordInfo.engine = this;
+  maps = &wordInfo;
+  sinkEngine = this;
 }
 
 bool CEngine::BuildBuffers() {

@@ -18,6 +18,7 @@
 
 #include "engine/core/automaton_state.h"
 #include "engine/core/clause_area.h"
+#include "engine/core/engine_frame.h"
 #include "engine/core/lookup_records.h"
 #include "engine/core/output_word.h"
 #include "engine/core/word_info_table.h"
@@ -35,11 +36,12 @@ class CSentence;
 constexpr int kPhraseWordMax = 100;
 constexpr int kTokenTextSize = 128;
 constexpr int kTemplateLineSize = 1025;
-constexpr int kCarryTextSize = 1000;
 constexpr int kWindowBufferSize = 1045;
 constexpr int kOutputWordCount = 251;
 
-class CEngine {
+// The request objects, the window buffer and counters and the option flags
+// lie in the CEngineFrame base, which the framework routines work on.
+class CEngine : public CEngineFrame {
  public:
   CEngine();
   ~CEngine();
@@ -55,9 +57,6 @@ class CEngine {
   IDictionaryLookup* lookup = nullptr;    // queried from dictionary
   IDictionaryLookup2* lookup2 = nullptr;  // queried from lookup
   IUnknown* lookup3 = nullptr;            // never set here; released when set
-  ITranslationSink* sink = nullptr;       // the caller's sink during a request
-  IUnknown* outerObject = nullptr;        // outer object of the wide-text path
-  COutputSink* outputSink = nullptr;      // set on text-object and wide paths
   std::FILE* traceStream = nullptr;       // stage trace of the debugging switch (stage_trace.h); null: off
 
   // ---- Word information (owner: word information table) --------------------
@@ -70,7 +69,6 @@ class CEngine {
   PhraseWord phraseWords[kPhraseWordMax] = {};
   int16_t phraseWordCount = 0;
   CWord* reportedWord = nullptr;  // word being reported as left in the source
-  int32_t optionFlags = 0;        // GetOptionFlags of the request
 
   // ---- Auxiliary objects built with the engine -------------------------------
   CEngineArrays* engineArrays = nullptr;  // the object bound to the engine
@@ -81,14 +79,7 @@ class CEngine {
   // ---- Token scan and windows -----------------------------------------------
   char scannedTokenCopy[kTokenTextSize] = {};
   int16_t sentenceHookAnswer = 0;
-  int16_t firstWindow = 0;
-  int16_t leadingBlanks = 0;
-  int16_t trailingBlanks = 0;
-  int16_t outputLength = 0;
-  int16_t windowLength = 0;
-  int16_t endOfInput = 0;
   int16_t wordCount = 0;  // word cursor; later the number of OutputWord records
-  char* window = nullptr;  // kWindowBufferSize bytes
   int16_t wholePhraseRetry = 0;
   int16_t lookupScratch = 0;
   int32_t tokenizing = 0;
@@ -125,9 +116,6 @@ class CEngine {
   // ---- Request text and window carry ----------------------------------------
   const char* callerText = nullptr;  // the caller's text, not the copy
   int32_t callerLength = 0;          // cut to 32747
-  int16_t carryLength = 0;
-  int16_t nextSourcePos = 0;
-  char carryText[kCarryTextSize] = {};
 
   // ---- Output assembly state (owner: output assembly) -----------------------
   COutputAssemblyState outputState;

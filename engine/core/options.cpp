@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_frame.h"
 #include "engine/core/host_text_objects.h"
 #include "engine/core/output_sink.h"
 #include "platform/kelds40/kelds40.h"
@@ -40,7 +40,7 @@ size_t WideLengthOf(const WCHAR* text) { return text != nullptr ? platform::Wide
 
 }  // namespace
 
-bool IsOptionSet(CEngine* engine, const char* name, const char* expected) {
+bool IsOptionSet(CEngineFrame* engine, const char* name, const char* expected) {
   if (engine == nullptr || name == nullptr) return false;
   if (engine->outputSink == nullptr || engine->outerObject != nullptr) return false;
   return engine->outputSink->QueryOption(name, expected);

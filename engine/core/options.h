@@ -13,7 +13,7 @@
 
 #include "platform/text/utf.h"
 
-class CEngine;
+struct CEngineFrame;
 
 // Bits of the engine's optionFlags.
 constexpr int32_t OPTION_ALTERNATIVE_VARIANTS = 0x4;  // write the alternatives out
@@ -42,7 +42,7 @@ static_assert(sizeof(kNamedOptions) / sizeof(kNamedOptions[0]) == 9);
 
 // False without a COutputSink or with an outer object; else the sink's
 // cached answer. `expected` null asks whether the option is set at all.
-bool IsOptionSet(CEngine* engine, const char* name, const char* expected);
+bool IsOptionSet(CEngineFrame* engine, const char* name, const char* expected);
 
 // Host string order: 0 when equal (both null too); only a null: -1, only b
 // null: 1; else the difference of the first differing units, or -1 / 1 when

@@ -9,18 +9,13 @@
 #include "engine/core/itranslator.h"
 #include "engine/core/lookup_records.h"
 #include "engine/core/output_sink.h"
+#include "engine/core/sink_calls.h"
 #include "engine/core/translate_driver.h"
 
 int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out) {
   ShortEntry entry;
-  std::memset(&entry, 0, sizeof entry);
-  char* bytes = reinterpret_cast<char*>(&entry);
-  HRESULT hr = E_POINTER;
-  if (engine->outputSink != nullptr)
-    hr = engine->outputSink->GetReservedWordEntry(position, bytes);
-  else if (engine->sink != nullptr)
-    hr = engine->sink->GetReservedWordEntry(position, bytes);
-  if (FAILED(hr)) return 0;
+  static_assert(sizeof entry == kReservedEntrySize);
+  if (FetchReservedEntry(engine, position, reinterpret_cast<char*>(&entry)) == 0) return 0;
   DecodeShortEntry(&entry, out);
   CategoryToNounCode(engine, out);
   return 1;

@@ -6,10 +6,11 @@
 #include <memory>
 #include <new>
 
-#include "engine/core/engine.h"
+#include "engine/core/engine_frame.h"
 #include "engine/core/module_state.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/spacing_rules.h"
+#include "engine/core/word_info_maps.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ class CWorkCopy {
 
 // Writes one step's characters; C maps the character to its request
 // position(s) unless it is a blank.
-void WriteStep(CEngine* engine, const SpacingStep& step, const char* work, char* window, int* w, int r) {
-  CWordInfoTable& table = engine->wordInfo;
+void WriteStep(CEngineFrame* engine, const SpacingStep& step, const char* work, char* window, int* w, int r) {
+  CWordInfoMaps& table = *engine->maps;
   const char c = work[r];
   if (step.before) window[(*w)++] = ' ';
   if (step.copy) {
@@ -100,7 +101,7 @@ int FindCutPoint(const char* window, int a) {
 
 }  // namespace
 
-void NextWindow(CEngine* engine, const char* request, const int16_t* length) {
+void NextWindow(CEngineFrame* engine, const char* request, const int16_t* length) {
   const int total = *length;
   char* window = engine->window;
   engine->windowLength = 0;
@@ -118,7 +119,7 @@ void NextWindow(CEngine* engine, const char* request, const int16_t* length) {
   } else {
     w = engine->carryLength;
     std::memcpy(window, engine->carryText, size_t(w));
-    engine->wordInfo.ResetPositions();
+    engine->maps->ResetPositions();
     r = engine->nextSourcePos;
     while (r < total && request[r] == ' ') ++r;
   }
@@ -128,7 +129,7 @@ void NextWindow(CEngine* engine, const char* request, const int16_t* length) {
   window[kWindowChars] = '\0';
 }
 
-void FillWindow(CEngine* engine, const char* request, int length, char* window, int* windowPos,
+void FillWindow(CEngineFrame* engine, const char* request, int length, char* window, int* windowPos,
                 int* requestPos) {
   int w = *windowPos;
   int r = *requestPos;
@@ -161,7 +162,7 @@ void FillWindow(CEngine* engine, const char* request, int length, char* window, 
   *requestPos = r;
 }
 
-int CutWindow(CEngine* engine, char* window, int windowPos, int requestPos) {
+int CutWindow(CEngineFrame* engine, char* window, int windowPos, int requestPos) {
   const int a = windowPos;
   const int i = FindCutPoint(window, a);
   const int kept = i >= 0 ? i + 1 : a;
@@ -169,8 +170,8 @@ int CutWindow(CEngine* engine, char* window, int windowPos, int requestPos) {
   std::memcpy(engine->carryText, window + kept, size_t(a - kept));
   std::memset(window + kept, ' ', size_t(a - kept));
   engine->nextSourcePos = static_cast<int16_t>(requestPos);
-  engine->wordInfo.cutShift = kept;
-  engine->wordInfo.carriedCount = engine->carryLength;
+  engine->maps->cutShift = kept;
+  engine->maps->carriedCount = engine->carryLength;
   engine->endOfInput = 0;
   engine->windowLength = static_cast<int16_t>(kept);
   return kept;

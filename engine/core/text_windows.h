@@ -10,12 +10,12 @@
 //
 // Engine fields used: window (kWindowBufferSize bytes, byte 1000 NUL),
 // windowLength, firstWindow, endOfInput, leadingBlanks, trailingBlanks,
-// carryLength, carryText, nextSourcePos, and the maps of wordInfo.
+// carryLength, carryText, nextSourcePos, and the position maps (maps).
 #pragma once
 
 #include <cstdint>
 
-class CEngine;
+struct CEngineFrame;
 
 constexpr int kWindowChars = 1000;
 constexpr int kWindowCutAt = 995;  // a window position past this cuts the window
@@ -28,17 +28,17 @@ constexpr int kWindowTokenMax = 200;
 // characters); sets endOfInput when the request is used up. The first window
 // counts the request's leading blanks (leadingBlanks) and its trailing blanks
 // (trailingBlanks, which the output assembly appends after the last window).
-void NextWindow(CEngine* engine, const char* request, const int16_t* length);
+void NextWindow(CEngineFrame* engine, const char* request, const int16_t* length);
 
 // Copies request characters from *requestPos into window from *windowPos on
 // by the spacing rules, until the request ends or the window is cut (past
 // kWindowCutAt characters or at kWindowTokenMax tokens); answers the new
 // positions. A work buffer that cannot be had ends in FatalStop.
-void FillWindow(CEngine* engine, const char* request, int length, char* window, int* windowPos,
+void FillWindow(CEngineFrame* engine, const char* request, int length, char* window, int* windowPos,
                 int* requestPos);
 
 // The cut of a window filled up to windowPos (full): keeps the
 // window up to its last sentence end, comma or word and carries the rest
 // (carryText, carryLength, nextSourcePos = requestPos, the table's cutShift
 // and carriedCount). Answers the kept length.
-int CutWindow(CEngine* engine, char* window, int windowPos, int requestPos);
+int CutWindow(CEngineFrame* engine, char* window, int windowPos, int requestPos);

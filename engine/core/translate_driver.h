@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "engine/core/sink_calls.h"
+
 class CEngine;
 class COutputSink;
 class CSentence;
@@ -41,23 +43,12 @@ void WordToOutputWord(const CWord& word, OutputWord* out);
 // The table's dictionary number of every sentence word's record becomes the
 // word's first reading's.
 void StoreDictNumbers(CEngine* engine);
-// PutWordOffsets with four values per output span with a target: source
-// first, source last, target first and target last, the target shifted by
-// targetOffset (the characters sent for the earlier windows).
-void EmitWordOffsets(CEngine* engine, int32_t targetOffset);
 
 // ---- Calls into the sink -----------------------------------------------------
 
-// optionFlags = the sink's GetOptionFlags, 0 when it fails.
-void GetSinkOptionFlags(CEngine* engine);
-// The length of a reserved word at position; 0 when none or on failure.
-int16_t GetReservedWordLength(CEngine* engine, const char* position, int16_t limit);
+// The framework's sink calls are in sink_calls.h.
 // The reserved-word entry at position decoded into out, its category name
 // made a noun grammar code; 1, or 0 when the sink has no entry.
 int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out);
-// Tells the sink of a word that stays in the source language; answers 0.
-int16_t NotifySourceWord(CEngine* engine, const char* word);
-// PutTranslation(length, text); nothing without a sink.
-void EmitTranslation(CEngine* engine, const char* text, int16_t length);
 // Called at the end of the lexical pass; answers 0.
 int16_t LexicalEndHook(CEngine* engine);

@@ -50,7 +50,12 @@ void AppendBounded(char* reply, size_t* used, const char* text) {
 void GetVersionTrigger(char out[kVersionTriggerLength + 1]) { kTrigger.Reveal(out); }
 
 std::unique_ptr<char[]> AnswerVersionQuery(const char* text, int length) {
-  if (text == nullptr || length != kVersionTriggerLength) return nullptr;
+  const ModuleVersion module{GetModuleVersionString("Comments"), GetModuleVersionString("FileVersion")};
+  return AnswerVersionQuery(&module, text, length);
+}
+
+std::unique_ptr<char[]> AnswerVersionQuery(const ModuleVersion* module, const char* text, int length) {
+  if (module == nullptr || text == nullptr || length != kVersionTriggerLength) return nullptr;
   char trigger[kVersionTriggerLength + 1];
   kTrigger.Reveal(trigger);
   if (std::memcmp(text, trigger, kVersionTriggerMatch) != 0) return nullptr;
@@ -62,8 +67,8 @@ std::unique_ptr<char[]> AnswerVersionQuery(const char* text, int length) {
   kMiddle.Reveal(middle);
   size_t used = 0;
   AppendBounded(reply.get(), &used, prefix);
-  AppendBounded(reply.get(), &used, GetModuleVersionString("Comments"));
+  AppendBounded(reply.get(), &used, module->comments);
   AppendBounded(reply.get(), &used, middle);
-  AppendBounded(reply.get(), &used, GetModuleVersionString("FileVersion"));
+  AppendBounded(reply.get(), &used, module->fileVersion);
   return reply;
 }

@@ -11,8 +11,18 @@ constexpr int kVersionTriggerLength = 22;
 constexpr int kVersionTriggerMatch = 12;
 constexpr int kVersionReplySize = 1024;
 
-// The banner (NUL-terminated, at most 1023 characters), or null when `text`
-// is not a version query. `length` is the text's length.
+// The version strings an engine module carries in itself; the module's
+// handle for the reply.
+struct ModuleVersion {
+  const char* comments;
+  const char* fileVersion;
+};
+
+// The banner (NUL-terminated, at most 1023 characters) built from the
+// module's strings, or null when `text` is not a version query. `length` is
+// the text's length.
+std::unique_ptr<char[]> AnswerVersionQuery(const ModuleVersion* module, const char* text, int length);
+// The same with the framework's own strings (GetModuleVersionString).
 std::unique_ptr<char[]> AnswerVersionQuery(const char* text, int length);
 
 // The unscrambled trigger, for tests.

@@ -10,41 +10,6 @@
 
 // ---- Property slots and records ---------------------------------------------
 
-PropertySlot& PropertySlot::operator=(const PropertySlot& other) {
-  if (this == &other) return *this;
-  Clear();
-  charValue = other.charValue;
-  charValue2 = other.charValue2;
-  intValue = other.intValue;
-  flags = static_cast<int16_t>(other.flags & ~kSlotHasString);
-  if (other.GetString() != nullptr) SetString(other.string);
-  return *this;
-}
-
-bool PropertySlot::SetString(const char* text) {
-  delete[] string;
-  string = nullptr;
-  stringLength = 0;
-  flags = static_cast<int16_t>(flags & ~kSlotHasString);
-  if (text == nullptr) return true;
-  const size_t length = std::strlen(text);
-  string = new (std::nothrow) char[length + 1];
-  if (string == nullptr) return false;
-  std::memcpy(string, text, length + 1);
-  stringLength = static_cast<int32_t>(length);
-  flags = static_cast<int16_t>(flags | kSlotHasString);
-  return true;
-}
-
-void PropertySlot::Clear() {
-  delete[] string;
-  string = nullptr;
-  stringLength = 0;
-  charValue = charValue2 = 0;
-  intValue = 0;
-  flags = 0;
-}
-
 void WordInfo::Clear() {
   start = length = 0;
   dictNumber = -2;
@@ -66,33 +31,21 @@ const char* WordInfo::GetSlotString(int slot) const {
 // ---- Construction -----------------------------------------------------------
 
 CWordInfoTable::CWordInfoTable(int32_t positions, int32_t words, int32_t spans)
-    : positionCapacity(positions), wordCapacity(words), outputCapacity(spans) {
-  int32_t** maps[] = {&startMap, &endMap, &startMap2, &endMap2};
-  for (int32_t** map : maps) *map = new (std::nothrow) int32_t[positions];
+    : CWordInfoMaps(positions), wordCapacity(words), outputCapacity(spans) {
   records = new (std::nothrow) WordInfo[words];
   outputRecords = new (std::nothrow) WordInfo[spans];
   targetSpans = new (std::nothrow) WordInfo[spans];
   outputValues = new (std::nothrow) int32_t[spans]();
-  bool complete = records != nullptr && outputRecords != nullptr && targetSpans != nullptr &&
-                  outputValues != nullptr;
-  for (int32_t** map : maps) complete = complete && *map != nullptr;
-  if (!complete) {
-    FreeStorage();
-    return;
-  }
-  // Unmapped until the first window copy: a search before it finds nothing.
-  for (int32_t** map : maps) std::fill_n(*map, positions, -1);
-  valid = 1;
+  const bool complete = valid != 0 && records != nullptr && outputRecords != nullptr &&
+                        targetSpans != nullptr && outputValues != nullptr;
+  if (!complete) FreeStorage();
 }
 
 CWordInfoTable::~CWordInfoTable() { FreeStorage(); }
 
 void CWordInfoTable::FreeStorage() {
   // The records' destructors free their slot strings.
-  for (int32_t** map : {&startMap, &endMap, &startMap2, &endMap2}) {
-    delete[] *map;
-    *map = nullptr;
-  }
+  FreeMaps();
   delete[] records;
   delete[] outputRecords;
   delete[] targetSpans;
@@ -100,84 +53,6 @@ void CWordInfoTable::FreeStorage() {
   records = outputRecords = targetSpans = nullptr;
   outputValues = nullptr;
   valid = 0;
-}
-
-// ---- Position maps ----------------------------------------------------------
-
-void CWordInfoTable::RecordPosition(int32_t, int32_t, int32_t) {}
-
-void CWordInfoTable::ResetPositions() {
-  if (!valid) return;
-  const int32_t carried = std::clamp(carriedCount, 0, positionCapacity);
-  for (int32_t* map : {startMap, endMap, startMap2, endMap2}) {
-    for (int32_t i = 0; i < carried; ++i)
-      map[i] = (i + cutShift >= 0 && i + cutShift < positionCapacity) ? map[i + cutShift] : -1;
-    std::fill(map + carried, map + positionCapacity, -1);
-  }
-  mappedCount = carried;
-}
-
-int CWordInfoTable::SkipUnmappedForward(int32_t* pos, int32_t* entry, bool keep) {
-  int32_t p = *pos;
-  if (p >= 0)
-    while (p < positionCapacity && startMap[p] == -1) ++p;
-  if (keep) *pos = p;
-  if (p < 0 || p >= positionCapacity) return 0;
-  *entry = startMap[p];
-  return 1;
-}
-
-int CWordInfoTable::SkipUnmappedBackward(int32_t* pos, int32_t* entry, bool keep) {
-  int32_t p = *pos;
-  if (p < positionCapacity)
-    while (p >= 0 && endMap[p] == -1) --p;
-  if (keep) *pos = p;
-  if (p < 0 || p >= positionCapacity) return 0;
-  *entry = endMap[p];
-  return 1;
-}
-
-bool CWordInfoTable::MapRange(int32_t* start, int32_t* end, int32_t* mappedStart, int32_t* mappedEnd,
-                              bool keep) {
-  if (!valid) return false;
-  const int forward = SkipUnmappedForward(start, mappedStart, keep);
-  const int backward = SkipUnmappedBackward(end, mappedEnd, keep);
-  return forward && backward && *mappedEnd >= *mappedStart;
-}
-
-bool CWordInfoTable::MapSpan(int32_t start, int32_t length, int32_t* mappedStart,
-                             int32_t* mappedLength, bool keep) {
-  if (start == 0 && length == 0) {
-    *mappedStart = *mappedLength = 0;
-    return true;
-  }
-  int32_t end = start + length - 1;
-  int32_t mappedEnd = 0;
-  if (!MapRange(&start, &end, mappedStart, &mappedEnd, keep)) return false;
-  *mappedLength = mappedEnd - *mappedStart + 1;
-  return true;
-}
-
-bool CWordInfoTable::FindSpanAt(int32_t callerPos, int32_t* first, int32_t* last) const {
-  if (!valid) return false;
-  int32_t lo = 0;
-  int32_t hi = std::min(mappedCount, positionCapacity - 1);
-  while (lo <= hi) {
-    const int32_t mid = (lo + hi) / 2;
-    int32_t p = mid;  // the first mapped position at or after mid
-    while (p <= hi && (startMap[p] == -1 || endMap[p] == -1)) ++p;
-    if (p > hi) {
-      hi = mid - 1;
-    } else if (callerPos < startMap[p]) {
-      hi = mid - 1;
-    } else if (callerPos > endMap[p]) {
-      lo = p + 1;
-    } else {
-      *first = *last = p;
-      return true;
-    }
-  }
-  return false;
 }
 
 // ---- Word records -----------------------------------------------------------
@@ -275,15 +150,11 @@ void CWordInfoTable::MarkRemoved(int32_t id) {
   if (WordInfo* record = Record(id)) record->state = kWordInfoMerged;
 }
 
-void CWordInfoTable::GetSourceSpan(int32_t id, int32_t* start, int32_t* length) {
-  *start = *length = 0;
-  const WordInfo* record = Record(id);
-  if (record == nullptr) return;
-  int32_t mappedStart = 0;
-  int32_t mappedLength = 0;
-  if (!MapSpan(record->start, record->length, &mappedStart, &mappedLength, false)) return;
-  *start = mappedStart;
-  *length = mappedLength;
+bool CWordInfoTable::RecordSpan(int32_t id, int32_t* start, int32_t* length) const {
+  if (!ValidId(id)) return false;
+  *start = records[id - kFirstWordId].start;
+  *length = records[id - kFirstWordId].length;
+  return true;
 }
 
 void MarkWordInfoRemoved(CWordInfoTable* table, int32_t wordId) {

@@ -20,6 +20,7 @@
 
 #include "engine/core/cstr.h"
 #include "engine/core/dyn_array.h"
+#include "engine/core/word_info_maps.h"
 
 class CEngine;
 class CWordList;
@@ -95,38 +96,17 @@ struct OutputSpanInfo {
   int32_t flags = 0;
 };
 
-class CWordInfoTable {
+class CWordInfoTable final : public CWordInfoMaps {
  public:
   // positions: entries per position map (the window size); words: word
   // records; spans: output spans. A failed allocation leaves the table
   // invalid and without storage.
   CWordInfoTable(int32_t positions, int32_t words, int32_t spans);
-  ~CWordInfoTable();
+  ~CWordInfoTable() override;
   CWordInfoTable(const CWordInfoTable&) = delete;
   CWordInfoTable& operator=(const CWordInfoTable&) = delete;
 
-  // Whether construction got its storage; the engine does not start without.
-  bool IsValid() const { return valid != 0; }
-
-  // ---- Position maps -------------------------------------------------------
-  // Empty hook the window copy calls for every character it maps.
-  void RecordPosition(int32_t callerPos, int32_t windowFirst, int32_t windowLast);
-  // Keeps the carriedCount entries that follow the cut (shifted down by
-  // cutShift) and sets every other entry to -1; mappedCount = carriedCount.
-  void ResetPositions();
-  // With keep set, *pos (when not negative) first moves forward over entries
-  // whose startMap is -1; then 1 with *entry = startMap[pos] when pos lies
-  // inside the map, else 0. Without keep the move is not written back.
-  int SkipUnmappedForward(int32_t* pos, int32_t* entry, bool keep);
-  // The same backward, over endMap.
-  int SkipUnmappedBackward(int32_t* pos, int32_t* entry, bool keep);
-  // Both skips; true when both found an entry and *mappedEnd >= *mappedStart.
-  bool MapRange(int32_t* start, int32_t* end, int32_t* mappedStart, int32_t* mappedEnd, bool keep);
-  // (0, 0) maps to (0, 0); otherwise MapRange over the span.
-  bool MapSpan(int32_t start, int32_t length, int32_t* mappedStart, int32_t* mappedLength, bool keep);
-  // The window position p (0 .. mappedCount) whose caller range holds
-  // callerPos, by binary search over the mapped positions; *first = *last = p.
-  bool FindSpanAt(int32_t callerPos, int32_t* first, int32_t* last) const;
+  // The position maps and GetSourceSpan come from CWordInfoMaps.
 
   // ---- Word records --------------------------------------------------------
   // Gives every word of the list its record and id (see the .cpp).
@@ -147,8 +127,7 @@ class CWordInfoTable {
   void SplitWord(int32_t id, int32_t* newId, int32_t keep, int32_t rest);
   // Marks the record removed (state 2); other ids are ignored.
   void MarkRemoved(int32_t id);
-  // The record's span in caller positions; (0, 0) for an invalid id.
-  void GetSourceSpan(int32_t id, int32_t* start, int32_t* length);
+  bool RecordSpan(int32_t id, int32_t* start, int32_t* length) const override;
   // The record of a valid id, else null.
   WordInfo* Record(int32_t id);
 
@@ -177,25 +156,17 @@ class CWordInfoTable {
   void GetOutputRecord(int32_t index, OutputSpanInfo* out) const;
   char GetOutputSlotChar(int32_t index, int slot) const;
   void GetOutputSpan(int32_t index, int32_t* sourceStart, int32_t* sourceLength,
-                     int32_t* targetStart, int32_t* targetLength, int16_t* dictNumber) const;
+                     int32_t* targetStart, int32_t* targetLength, int16_t* dictNumber) const override;
+  int32_t OutputItemCount() const override { return outputCount; }
 
-  uint32_t valid = 0;
-  int32_t positionCapacity;
   int32_t wordCapacity;
   int32_t outputCapacity;
-  int32_t* startMap = nullptr;  // window position -> first caller position
-  int32_t* endMap = nullptr;    // window position -> last caller position
-  int32_t* startMap2 = nullptr;  // kept in step with the first two; not read
-  int32_t* endMap2 = nullptr;
-  int32_t mappedCount = 0;   // highest window position written with a mapping
   WordInfo* records = nullptr;
   int32_t recordCount = 0;
   WordInfo* outputRecords = nullptr;  // record copies, spans in caller positions
   WordInfo* targetSpans = nullptr;    // start and length in the output text only
   int32_t* outputValues = nullptr;
   int32_t outputCount = 0;
-  int32_t cutShift = 0;      // characters the window cut kept
-  int32_t carriedCount = 0;  // characters carried into the next window
   CEngine* engine = nullptr;  // back-pointer, set by the engine's construction
 
  private:

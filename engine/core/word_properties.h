@@ -28,10 +28,9 @@ struct VariantRequest {
 };
 
 // Merges the variants into *out; out is left as it was for fewer than two.
-// Exported: the output assembly calls it too. Answers 0, or E_FAIL when
-// something threw (out then unchanged).
-ZELVO_EXPORT HRESULT ProcessVariantRequest(CEngine* engine, const VariantRequest* request,
-                                           std::u16string* out) noexcept;
+// The output assembly calls it too. Answers 0, or E_FAIL when something threw
+// (out then unchanged).
+HRESULT ProcessVariantRequest(CEngine* engine, const VariantRequest* request, std::u16string* out) noexcept;
 
 // Splits text into words: with a blank separator at blanks, tabs, CR and LF
 // (dropped), with . , / ; \ U+00A8 U+00AD as words of their own (a point

@@ -288,4 +288,15 @@ TEST_F(DataLoadersTest, DataPathsStayInTheFolder) {
   CloseDataFile(&file);
 }
 
+TEST_F(DataLoadersTest, opens_files_in_a_folder_with_a_non_ascii_name) {
+  fs::create_directories(dir_ / "jos\xC3\xA9");  // UTF-8, as the host hands its folders over
+  File("jos\xC3\xA9/ALGO.SE", {1, 2, 3});
+  const std::string names[] = {dir_.string() + "/jos\xC3\xA9/ALGO.SE", dir_.string() + "/jos\xE9/ALGO.SE"};
+  for (const std::string& name : names) {
+    DataFileHandle file = nullptr;
+    EXPECT_EQ(OpenDataFile(&file, name.c_str(), kDataFileRead), 1) << name;  // UTF-8, or Windows-1252
+    CloseDataFile(&file);
+  }
+}
+
 }  // namespace

@@ -14,6 +14,8 @@ namespace spanish_english {
 namespace {
 
 constexpr char kStopMarks[] = ",.;:!?";
+constexpr char kGuillemetOpen = '\xAE';   // code page 850
+constexpr char kGuillemetClose = '\xAF';
 
 int32_t Used(const CEngine* e) { return e->outputState.outputUsed; }
 char At(const CEngine* e, int32_t k) { return k >= 0 && k < Used(e) ? e->outputText[k] : '\0'; }
@@ -33,13 +35,17 @@ bool TidyDash(CEngine* e, int32_t k) {
   return Delete(e, left ? k - 1 : k + 1, 1);
 }
 
+// Guillemets hold their text without blanks, like brackets.
+bool Opens(CEngine* e, char c) { return IsOpeningBracket(e, c) || c == kGuillemetOpen; }
+bool Closes(CEngine* e, char c) { return IsClosingBracket(e, c) || c == kGuillemetClose; }
+
 void TidyBrackets(CEngine* e) {
   for (int32_t k = 0; k < Used(e) - 1; ++k) {
     const char c = At(e, k), next = At(e, k + 1);
     bool changed = false;
-    if (c == ' ' && (next == ',' || IsClosingBracket(e, next)))
+    if (c == ' ' && (next == ',' || Closes(e, next)))
       changed = Delete(e, k, 1);
-    else if (IsOpeningBracket(e, c) && next == ' ')
+    else if (Opens(e, c) && next == ' ')
       changed = Delete(e, k + 1, 1);
     else
       changed = TidyDash(e, k);

@@ -80,6 +80,7 @@ TEST_F(OutputAssemblyTest, PunctuationIsSpacedTheEnglishWay) {
   const Case cases[] = {
       {{"dog", ",", "cat"}, "dog, cat"},
       {{"(", "dog", ")", "runs"}, "(dog) runs"},
+      {{"\xAE", "dog", "\xAF", "runs"}, "\xAE" "dog\xAF runs"},
       {{"big", "-", "dog"}, "big - dog"},
       {{"well", "-known"}, "well-known"},
       {{"http:", "//", "x"}, "http: // x"},
@@ -93,7 +94,7 @@ TEST_F(OutputAssemblyTest, PunctuationIsSpacedTheEnglishWay) {
     for (const char* t : c.words) {
       Fill(&engine_->outputWords[w], {"x#"});
       std::snprintf(engine_->outputWords[w].text, sizeof engine_->outputWords[w].text, "%s#", t);
-      if (std::strchr(".,()-", t[0]) != nullptr && t[1] == '\0') MakeMark(w, false);
+      if (std::strchr(".,()-\xAE\xAF", t[0]) != nullptr && t[1] == '\0') MakeMark(w, false);
       ++w;
     }
     engine_->outputWords[w] = OutputWord{};

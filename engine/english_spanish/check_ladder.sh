@@ -1,0 +1,20 @@
+#!/bin/sh
+# Fails when a stage folder of the engine includes a header of a later stage.
+# usage: check_ladder.sh ENGINE_DIR STAGE...   (stages in driver order)
+dir=$1
+shift
+status=0
+later="$*"
+for stage in "$@"; do
+  later=${later#"$stage"}
+  later=${later# }
+  for next in $later; do
+    hits=$(grep -rn "#include \"engine/english_spanish/$next/" "$dir/$stage" 2>/dev/null)
+    if [ -n "$hits" ]; then
+      echo "$stage includes the later stage $next:"
+      echo "$hits"
+      status=1
+    fi
+  done
+done
+exit $status

@@ -1,0 +1,214 @@
+// The engine context of the English-to-Spanish engine and its word records.
+//
+// One CEngine per initialised translator, built by CreateEngine and freed by
+// DestroyEngine; every routine of the engine takes it first. It is used only
+// under its translator's object lock. The framework part (request objects,
+// window buffer and counters, option flags, position maps) is the CEngineFrame
+// base, which the framework's window cutter and sink calls work on. Text
+// fields hold engine text (code page 850); lengths and positions are 16-bit.
+//
+// Fields that only later stages use are added by those stages in the group
+// they belong to.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/engine_frame.h"
+#include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
+#include "engine/english_spanish/core/tokens.h"
+#include "engine/english_spanish/core/word_info_table.h"
+#include "engine/english_spanish/core/word_info_table.h"
+
+namespace en_es {
+
+class CWordList;
+
+inline constexpr int kWordRecordCount = 251;  // index 0 unused, at most 249 words
+inline constexpr int kWordRecordMax = 249;
+inline constexpr int kSpareWordRecords = 41;
+inline constexpr int kWordTextSize = 128;
+inline constexpr int kWordTranslationSize = 1025;
+inline constexpr int kWordArraySize = 32;
+inline constexpr int kWindowMaxChars = 1000;
+// The window of 1000 characters, the blanks the lexical stage may insert (one
+// per piece, at most 246) and the terminator.
+inline constexpr int kWindowBufferSize = 1300;
+inline constexpr int kTokenTextSize = 128;
+inline constexpr int kLookupPartSize = 86;
+inline constexpr int kWorkingCodeZeros = 26;
+inline constexpr int kWorkVariants = 25;
+inline constexpr int kAgreementSlots = 4;
+inline constexpr int kGroupEndSlots = 251;
+inline constexpr int kWordInfoPositions = 1000;
+inline constexpr int kWordInfoRecords = 250;
+inline constexpr int kWordInfoOutputs = 250;
+
+// One word of the sentence after the lexical stage.
+struct WordRecord {
+  int16_t endPosition;                            // just after the word in the window
+  char code[kCodeSize];                           // positions 1..1536; blank-filled when empty
+  char translation[kWordTranslationSize];         // NUL-terminated
+  int16_t paradigms[kWordArraySize];              // 32000 fixed text; [31] may hold the word id
+  int16_t forms[kWordArraySize];
+  int16_t thirdValues[kWordArraySize];
+  char sourceWord[kWordTextSize];                 // the English word as it stood
+  int16_t savedIndex;
+};
+
+// A heap node of the span list.
+struct SpanNode {
+  SpanNode* next;
+  int32_t start;
+  int32_t length;
+};
+struct SpanList {
+  SpanNode* first = nullptr;
+  SpanNode* last = nullptr;
+};
+
+class CEngine : public CEngineFrame {
+ public:
+  CEngine();
+  CEngine(const CEngine&) = delete;
+  CEngine& operator=(const CEngine&) = delete;
+
+  // ---- Host links -----------------------------------------------------------
+  int32_t caseMark = 0;                    // zeroed per translation; 'L' by the word analysis
+  IDictionaryBase* dictionary = nullptr;   // one reference held by the engine
+  IDictionaryLookup* lookup = nullptr;     // queried from the database
+  IDictionaryLookup2* lookup2 = nullptr;   // queried from lookup
+  IUnknown* spareInterface = nullptr;      // never set here; released when set
+  void* callbackAdaptor = nullptr;         // bound to the engine at set-up
+
+  // ---- Word information -----------------------------------------------------
+  CWordInfoTable wordInfo;
+
+  // ---- Last look-up ---------------------------------------------------------
+  uint8_t lookupFound = 0;
+  char lookupHeadword[kTokenTextSize] = {};
+  char lookupPart1[kLookupPartSize] = {};
+  char lookupPart2[kLookupPartSize] = {};
+
+  // ---- Framework sub-objects (not touched by the engine) --------------------
+  void* subObjects[3] = {};
+
+  // ---- Lexical token texts --------------------------------------------------
+  char lexicalText1[kTokenTextSize] = {};
+  char lexicalText2[kTokenTextSize] = {};
+
+  // ---- Window state (the rest lies in the frame) ----------------------------
+  int16_t paragraphStart = 0;
+  int16_t wordCount = 0;  // last valid word index of the sentence
+  char* inputCopy = nullptr;  // private copy of the caller's text
+  char sentenceCase = ' ';    // 'L' when the window's first word is capitalised
+  char* outputText = nullptr;
+
+  // ---- Word records ---------------------------------------------------------
+  WordRecord* words = nullptr;  // kWordRecordCount records
+  int16_t firstWord = 1;
+  CWordList* wordList = nullptr;  // during the lexical stage only
+
+  // ---- Tokenizer ------------------------------------------------------------
+  int16_t tokenStart = 0;
+  int16_t lookupLength = 0;
+  int16_t entryNumber = 0;
+  int16_t matchLength = 0;
+  int16_t scanPos = 0;
+  int16_t tokenLength = 0;
+
+  // ---- Word-information service buffers -------------------------------------
+  int16_t infoPositions[kWordRecordCount] = {};
+
+  // ---- Token texts ----------------------------------------------------------
+  char tokenText[kTokenTextSize] = {};
+  char tokenText2[kTokenTextSize] = {};
+  char spareText[kTokenTextSize] = {};
+  char lookedUpText[kTokenTextSize] = {};
+  char pendingJoinText[kTokenTextSize] = {};
+
+  // ---- Current token of a look-up (word-list operations) -------------------
+  int16_t tokenEnd = 0;  // end position given to a token made from a look-up
+  char lookupMark = 0;   // set when the look-up reported a longer match
+
+  // ---- Token flags ----------------------------------------------------------
+  int16_t tokenFound = 0;
+  int16_t lookupState = 0;
+  char tokenCase = ' ';    // ' ', 'L', 'C', '1'
+  char tokenClass = 'W';   // 'W' word, 'N', 'H', 'P', 'R', 'S'
+  char readingMark = ' ';  // letter of the last reduction rule tried
+  int16_t tokenizerFlag = 0;
+
+  // ---- Records of the current look-up ---------------------------------------
+  LookupRecord lookupRecord;
+  DictEntryRecord entryRecords[3];  // [0] the current entry, [1] and [2] work records
+
+  // ---- Quote state ----------------------------------------------------------
+  int16_t quoteParity = 0;
+  int16_t quoteMarks = 0;
+  int16_t bracketMarks = 0;
+
+  // ---- Lexical stage --------------------------------------------------------
+  int16_t singleWordMode = 0;            // 1 while CheckKnownWord runs
+  char workingCode[kCodeSize + 1] = {};  // 26 '0', blanks, NUL after 1536
+  TranslationVariant scratchVariant;
+
+  // ---- Request --------------------------------------------------------------
+  const char* callerText = nullptr;
+  int32_t callerLength = 0;
+
+  // ---- Output assembly ------------------------------------------------------
+  char outputCase[kWordRecordCount] = {};
+
+  // ---- Reduced-form look-up -------------------------------------------------
+  int16_t bestStripped = 0;
+  int16_t minimalExtent = 0;
+
+  // ---- Word-information service ---------------------------------------------
+  int16_t wordInfoMode = 0;   // 1 while the service runs
+  int32_t wordInfoType = 0;
+  int16_t wordInfoKind = 0;   // 1 LookUpWord, 2 LookUpWordEx
+  int32_t wordInfoHigh = 0;   // flags & 0x8000 of the request
+
+  // ---- Options --------------------------------------------------------------
+  int32_t capitalsOption = 0;  // "CapLetterforAllWordsInDictExpression" is "TRUE"
+
+  // ---- Word codes -----------------------------------------------------------
+  char scratchCode[kCodeSize + 1] = {};  // all '0', for indexes out of range
+
+  // ---- Later stages ---------------------------------------------------------
+  WordRecord spareWords[kSpareWordRecords];
+  SpanList spanList;
+  TranslationVariant workVariants[kWorkVariants];
+  int16_t groupEnds[kGroupEndSlots] = {};
+  AgreementFeatures agreement[kAgreementSlots];
+  int32_t infoCounters[2] = {};
+};
+
+// A new context bound to `dictionary` (no reference taken here), or null when
+// a buffer cannot be had; what was built is then freed.
+CEngine* CreateEngine(IDictionaryBase* dictionary);
+// Heap block of `size` zero bytes, or null.
+void* AllocZeroed(size_t size);
+// Constructs the embedded members; answers the context.
+CEngine* InitEngine(CEngine* engine);
+// Allocates the buffers; non-zero when everything needed was had.
+int SetupEngine(CEngine* engine);
+// Stores the database and queries its look-up interfaces; failures leave them null.
+void AttachDictionary(CEngine* engine, IDictionaryBase* dictionary);
+// Releases the spare interface, lookup2, lookup and the database, in this
+// order, each when set; the fields become null.
+void ReleaseDictionary(CEngine* engine);
+// FreeEngineParts and the block; null is ignored.
+void DestroyEngine(CEngine* engine);
+// Frees what InitEngine and SetupEngine built.
+void FreeEngineParts(CEngine* engine);
+
+// End 0, code blanks, empty texts, arrays zero, saved index 0.
+void InitWordRecord(WordRecord* record);
+// Frees every node; both heads become null.
+void FreeSpanList(SpanList* list);
+
+}  // namespace en_es
