@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <cstdio>
+#include <filesystem>
 
 #include "launcher/launcher.h"
 #include "launcher/qt_desktop.h"
@@ -14,14 +15,14 @@
 
 namespace {
 
-// Attaches the device and its registry. Without them the launcher finds no
-// main program and says so.
-void AttachDeviceOf(const QString& option) {
+// Attaches the device and its registry; false, after saying why, when the
+// folder holds no device (nothing is made in it).
+bool AttachDeviceOf(const QString& option) {
   const std::filesystem::path root = platform::ChooseDeviceRoot(QFile::encodeName(option).toStdString());
   std::string error;
-  if (root.empty() || !platform::AttachDevice(root, false, &error) ||
-      !platform::AttachDeviceRegistry(*platform::CurrentDevice(), &error))
-    std::fprintf(stderr, "pzlaunch: no device: %s\n", root.empty() ? "give --device DIR" : error.c_str());
+  if (!root.empty() && platform::AttachInstalledDevice(root, &error)) return true;
+  std::fprintf(stderr, "pzlaunch: no device: %s\n", root.empty() ? "give --device DIR" : error.c_str());
+  return false;
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     else
       commandLine << arguments[i];
   }
-  AttachDeviceOf(device);
+  if (!AttachDeviceOf(device)) return 1;
   CQtLauncherDesktop desktop;
   return LauncherMain(desktop, commandLine.join(QLatin1Char(' ')));
 }

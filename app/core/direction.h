@@ -30,6 +30,7 @@ inline constexpr char16_t kProductKey[] = u"Software\\Zelvo Labs\\Pocket Zelvo";
 inline constexpr char16_t kDirectionsKey[] = u"Software\\Zelvo Labs\\Pocket Zelvo\\Directions";
 
 struct ITranslator;
+class CPlaceholderTable;
 struct IDictionaryBase;
 
 // One dictionary template: its items ("0", "1", ... values) and display name.
@@ -81,21 +82,25 @@ class CDirection {
   void Unbind();
   bool IsBound() const { return bound_; }
   const std::string& GetBindError() const { return bindError_; }
+  // Whether the last failed bind failed for want of memory.
+  bool BindRanOutOfMemory() const { return outOfMemory_; }
   // Makes template `index` current in the open database (0: none switched on).
   bool SelectTemplate(int16_t index);
 
-  // The translation of a UTF-16 text: cut at CR, LF and FF (copied through),
-  // one engine call per run. Unbound, only the separators come back.
+  // The translation of a UTF-16 text: cut at CR, LF, FF and NUL (copied
+  // through), one engine call per run. What the engine's code page cannot
+  // hold and words longer than it keeps pass through unchanged in their
+  // place (text_placeholders.h). Unbound, only the separators come back.
   std::u16string Translate(std::u16string_view text);
 
  private:
   void ReadTemplates(CRegistryKey& key);
-  bool Fail(std::string why);
+  bool Fail(std::string why, HRESULT hr = E_FAIL);
   bool CreateDatabase();
   bool CreateEngine();
   bool OpenDatabase();
   void DropRefusedTemplates(const std::vector<HRESULT>& results);
-  void TranslateRun(std::u16string_view run);
+  void TranslateRun(std::u16string_view run, const CPlaceholderTable& placeholders);
 
   IDictionaryBase* database_ = nullptr;
   ITranslator* engine_ = nullptr;
@@ -116,4 +121,5 @@ class CDirection {
   IDictionaryBase* databaseObject_ = nullptr;  // the reference of step "create"
   platform::ModuleHandle engineModule_ = nullptr;
   std::string bindError_;
+  bool outOfMemory_ = false;
 };

@@ -1,5 +1,6 @@
 // Binding a direction to its dictionary database and engine module.
 #include <algorithm>
+#include <new>
 
 #include "app/core/direction.h"
 #include "app/core/engine_binding.h"
@@ -34,8 +35,9 @@ std::string HostFolder(const std::string& host) {
 
 }  // namespace
 
-bool CDirection::Fail(std::string why) {
+bool CDirection::Fail(std::string why, HRESULT hr) {
   bindError_ = std::move(why);
+  outOfMemory_ = hr == E_OUTOFMEMORY;
   if (databaseObject_) databaseObject_->Release();
   databaseObject_ = nullptr;
   Unbind();
@@ -51,7 +53,7 @@ bool CDirection::CreateDatabase() {
   platform::ModuleHandle module = nullptr;
   void* object = nullptr;
   HRESULT hr = CreateComObjectFromDll(host, CLSID_DictionaryDatabase, IID_IDictionaryBase, &object, &module, &why);
-  if (FAILED(hr) || !object) return Fail("the dictionary database " + host + " does not load: " + why);
+  if (FAILED(hr) || !object) return Fail("the dictionary database " + host + " does not load: " + why, hr);
   databaseObject_ = static_cast<IDictionaryBase*>(object);
   IDictionaryBase2* newer = nullptr;
   if (SUCCEEDED(databaseObject_->QueryInterface(IID_IDictionaryBase2, reinterpret_cast<void**>(&newer))) &&
@@ -77,7 +79,7 @@ bool CDirection::CreateEngine() {
     return Fail("the engine module cannot be reached: " + why);
   void* object = nullptr;
   HRESULT hr = CreateComObjectFromDll(host, clsid, IID_ITranslator, &object, &engineModule_, &why);
-  if (FAILED(hr) || !object) return Fail("the engine module " + host + " does not load: " + why);
+  if (FAILED(hr) || !object) return Fail("the engine module " + host + " does not load: " + why, hr);
   engine_ = static_cast<ITranslator*>(object);
   return true;
 }
@@ -109,8 +111,9 @@ bool CDirection::OpenDatabase() {
   if (FAILED(hr)) return Fail("the dictionary database found no dictionary of " + std::string(prefix.GetText()) +
                               " in " + folder);
   DropRefusedTemplates(results);
-  if (FAILED(engine_->Initialize(folder.c_str(), prefix.GetText(), database_)))
-    return Fail("the engine did not start: its data files in " + folder + " are missing or damaged");
+  hr = engine_->Initialize(folder.c_str(), prefix.GetText(), database_);
+  if (hr == E_OUTOFMEMORY) return Fail("the engine ran out of memory while starting", hr);
+  if (FAILED(hr)) return Fail("the engine did not start: its data files in " + folder + " are missing or damaged");
   return true;
 }
 
@@ -123,7 +126,12 @@ void CDirection::DropRefusedTemplates(const std::vector<HRESULT>& results) {
 bool CDirection::Bind() {
   if (bound_) return true;
   bindError_.clear();
-  if (!CreateDatabase() || !CreateEngine() || !OpenDatabase()) return false;
+  outOfMemory_ = false;
+  try {
+    if (!CreateDatabase() || !CreateEngine() || !OpenDatabase()) return false;
+  } catch (const std::bad_alloc&) {
+    return Fail("out of memory", E_OUTOFMEMORY);
+  }
   databaseObject_->Release();
   databaseObject_ = nullptr;
   bound_ = true;

@@ -3,6 +3,7 @@
 
 #include "app/core/direction.h"
 #include "app/core/narrow_text.h"
+#include "app/core/text_placeholders.h"
 #include "app/core/translation_sink.h"
 #include "platform/kelds40/kelds40.h"
 
@@ -11,7 +12,9 @@ namespace {
 // The engine takes at most this many characters of one call.
 constexpr size_t kMaxRun = 32747;
 
-bool IsSeparator(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\f'; }
+// A NUL would end the engine's 8-bit text there and drop the rest of the
+// line: it separates runs like the line ends.
+bool IsSeparator(char16_t c) { return c == u'\r' || c == u'\n' || c == u'\f' || c == u'\0'; }
 
 }  // namespace
 
@@ -24,17 +27,19 @@ std::u16string CDirection::Translate(std::u16string_view text) {
       continue;
     }
     size_t end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), IsSeparator) - text.begin();
-    std::u16string_view paragraph = text.substr(i, end - i);
+    CPlaceholderTable placeholders(static_cast<int16_t>(dirId_ & 0xFFFF), static_cast<int16_t>(dirId_ >> 16));
+    const std::u16string paragraph = placeholders.Protect(text.substr(i, end - i));
     // A paragraph longer than the engine takes is cut at its last blank within
     // the limit; the blank itself is copied through like a separator.
-    while (paragraph.size() > kMaxRun) {
-      size_t blank = paragraph.rfind(u' ', kMaxRun);
+    std::u16string_view rest = paragraph;
+    while (rest.size() > kMaxRun) {
+      size_t blank = rest.rfind(u' ', kMaxRun);
       size_t cut = blank == std::u16string_view::npos ? kMaxRun : blank;
-      if (cut > 0) TranslateRun(paragraph.substr(0, cut));
+      if (cut > 0) TranslateRun(rest.substr(0, cut), placeholders);
       if (blank != std::u16string_view::npos) output_.push_back(u' ');
-      paragraph.remove_prefix(blank == std::u16string_view::npos ? cut : cut + 1);
+      rest.remove_prefix(blank == std::u16string_view::npos ? cut : cut + 1);
     }
-    if (!paragraph.empty()) TranslateRun(paragraph);
+    if (!rest.empty()) TranslateRun(rest, placeholders);
     i = end;
   }
   std::u16string result;
@@ -42,7 +47,7 @@ std::u16string CDirection::Translate(std::u16string_view text) {
   return result;
 }
 
-void CDirection::TranslateRun(std::u16string_view run) {
+void CDirection::TranslateRun(std::u16string_view run, const CPlaceholderTable& placeholders) {
   if (!engine_) return;
   const int16_t source = static_cast<int16_t>(dirId_ & 0xFFFF);
   CNarrowText bytes(run);
@@ -56,5 +61,5 @@ void CDirection::TranslateRun(std::u16string_view run) {
   }
   CTranslationSink sink(dirId_);
   engine_->Translate(buffer, &sink);
-  output_ += sink.GetOutput();
+  output_ += placeholders.Restore(sink.GetOutput());
 }

@@ -4,22 +4,23 @@
 #include "app/formats/document_formats.h"
 #include "app/formats/formats_internal.h"
 #include "platform/kelds40/kelds40.h"
+#include "platform/text/utf.h"
 
 namespace formats {
 
 std::u16string DecodeCodePageText(std::string_view bytes, int16_t language) {
   const size_t end = std::min(bytes.find('\0'), bytes.size());
+  // The desktop's own text is UTF-8; what is not, is the handheld's code page.
+  std::string_view utf8 = bytes.substr(0, end);
+  if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+  if (platform::IsValidUtf8(utf8)) return platform::Utf8ToUtf16(utf8);
   std::u16string text(end, u'\0');
   for (size_t i = 0; i < end; ++i)
     text[i] = ConvertAnsiCharToWide(static_cast<unsigned char>(bytes[i]), language);
   return text;
 }
 
-std::string EncodeCodePageText(std::u16string_view text) {
-  std::string bytes(text.size(), '\0');
-  ConvertWideToAnsiN(text.data(), bytes.data(), static_cast<int>(text.size()));
-  return bytes;
-}
+std::string EncodeCodePageText(std::u16string_view text) { return platform::Utf16ToUtf8(text); }
 
 bool EncodeUnitIn(char16_t unit, int16_t language, unsigned char& byte) {
   byte = static_cast<unsigned char>(ConvertWideCharToAnsi(unit));

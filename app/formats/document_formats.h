@@ -65,10 +65,11 @@ FileStatus WriteDocument(const std::string& path, std::u16string_view text,
 // The pieces, also used on their own.
 FileStatus ReadWholeFile(const std::string& path, std::string& bytes);
 FileStatus WriteFileAtomically(const std::string& path, std::string_view bytes);
-// Plain text: one byte per character in the Windows code page of language;
-// the text ends at the first NUL byte.
+// Plain text, which ends at the first NUL byte: UTF-8 (a byte-order mark
+// dropped) when the bytes are valid UTF-8, else one byte per character in
+// the Windows code page of language.
 std::u16string DecodeCodePageText(std::string_view bytes, int16_t language);
-// One byte per unit, each in the code page of its own character.
+// Plain text as it is saved: UTF-8, without a byte-order mark.
 std::string EncodeCodePageText(std::u16string_view text);
 // The paragraphs of text: cut at CR LF, CR or LF, each separator dropped
 // whole; a separator at the very end opens no further paragraph; an empty

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <cstdio>
 
 #include "app/main/resource_ids.h"
 #include "app/main/string_table.h"
@@ -84,6 +85,12 @@ Answer ShowMessage(QWidget* owner, const QString& text, Buttons buttons, BoxIcon
 
 Answer ShowMessage(QWidget* owner, uint32_t stringId, Buttons buttons, BoxIcon icon) {
   return ShowMessage(owner, LoadString(stringId), buttons, icon);
+}
+
+void ReportError(QWidget* owner, const QString& text) {
+  std::fprintf(stderr, "pzelvo: %s\n", text.toUtf8().constData());
+  std::fflush(stderr);
+  ShowMessage(owner, text, Buttons::kOk, BoxIcon::kExclamation);
 }
 
 }  // namespace zelvo

@@ -49,5 +49,7 @@ Answer ShowMessage(QWidget* owner, const QString& text, Buttons buttons = Button
 // The same with a string of the string table.
 Answer ShowMessage(QWidget* owner, uint32_t stringId, Buttons buttons = Buttons::kOk,
                    BoxIcon icon = BoxIcon::kNone);
+// An error: the message box, and the same text on standard error.
+void ReportError(QWidget* owner, const QString& text);
 
 }  // namespace zelvo

@@ -122,7 +122,8 @@ int CMainFrame::OnCreate() {
   CreateAccelerators();
   ConnectCommands();
   if (!doc_->SelectDirection(-1)) {
-    ShowMessage(this, IDS_INIT_FAILED);
+    const QString why = doc_->GetBindFailures();
+    ReportError(this, why.isEmpty() ? LoadString(IDS_INIT_FAILED) : why);
     return -1;
   }
   InsertDirectionItems();

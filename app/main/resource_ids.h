@@ -58,6 +58,12 @@ enum StringId : uint32_t {
   IDS_CANNOT_LOAD = 1051,
   IDS_NO_HELP = 1052,       // ours: the desktop has no viewer or no help file
   IDS_REPLACE_FILE = 1053,  // ours: the name the save format gave already exists
+  // Ours: why the program cannot start, or a direction cannot be used.
+  IDS_NO_DEVICE_ROOT = 1054,
+  IDS_NO_DEVICE = 1055,
+  IDS_BAD_REGISTRY = 1056,
+  IDS_NOT_INSTALLED = 1057,
+  IDS_DIRECTION_FAILED = 1058,
   AFX_IDS_APP_TITLE = 57344,
 };
 

@@ -73,23 +73,43 @@ CZelvoApp::CZelvoApp(QObject* parent) : QObject(parent) {}
 CZelvoApp::~CZelvoApp() { ExitInstance(); }
 
 // The device named on the command line (or chosen the usual way), unless the
-// process already works on that device or was given none and has one.
-bool CZelvoApp::AttachDeviceOf(const CClipboardCommandLineInfo& info) {
+// process already works on that device or was given none and has one. A
+// folder without a device registry is no device: nothing is made in it.
+bool CZelvoApp::AttachDeviceOf(const CClipboardCommandLineInfo& info, QString* error) {
   const platform::Device* current = platform::CurrentDevice();
   const std::string option = QFile::encodeName(info.deviceRoot).toStdString();
   const std::filesystem::path root = platform::ChooseDeviceRoot(option);
   const bool keep = current && (option.empty() || (!root.empty() && current->Root() == std::filesystem::absolute(root)));
+  const platform::Device device = keep ? *current : platform::Device(root);
+  const QString folder = QFile::decodeName(device.Root().c_str());
+  std::error_code ec;
+  if (!keep && root.empty()) *error = LoadString(IDS_NO_DEVICE_ROOT);
+  else if ((!keep || !platform::DeviceRegistry()) && !std::filesystem::is_regular_file(device.RegistryFile(), ec))
+    *error = LoadString(IDS_NO_DEVICE).arg(folder);
+  if (!error->isEmpty()) return false;
+  std::string why;
   if (!keep) {
-    if (root.empty()) return false;
     platform::DetachDeviceRegistry();
-    if (!platform::AttachDevice(root, false)) return false;
+    if (!platform::AttachDevice(root, false, &why)) {
+      *error = LoadString(IDS_NO_DEVICE).arg(folder);
+      return false;
+    }
   }
-  return platform::DeviceRegistry() || platform::AttachDeviceRegistry(*platform::CurrentDevice());
+  if (platform::DeviceRegistry() || platform::AttachDeviceRegistry(*platform::CurrentDevice(), &why)) return true;
+  *error = LoadString(IDS_BAD_REGISTRY).arg(QString::fromStdString(why));
+  return false;
+}
+
+bool CZelvoApp::Fail(const QString& why) {
+  if (!why.isEmpty()) ReportError(nullptr, why);
+  exitCode_ = 1;
+  return false;
 }
 
 bool CZelvoApp::InitInstance(const QStringList& arguments) {
   // 1-3. One instance: a running one comes to the front, one that is still
   // starting makes this start end quietly.
+  exitCode_ = 0;
   if (instance_.Acquire(QString::fromLatin1(platform::kMainWindowTitle)) !=
       platform::CSingleInstance::Claim::kFirst)
     return false;
@@ -102,9 +122,13 @@ bool CZelvoApp::InitInstance(const QStringList& arguments) {
   kernel_ = std::make_unique<CTranslationKernel>();
   g_pKernel = kernel_.get();
   g_pCurrentDirection = nullptr;
-  if (!AttachDeviceOf(info) || !kernel_->Init()) {
-    ShowMessage(nullptr, IDS_INIT_FAILED);
-    return false;
+  QString why;
+  if (!AttachDeviceOf(info, &why)) return Fail(why);
+  try {
+    if (!kernel_->Init())
+      return Fail(LoadString(IDS_NOT_INSTALLED).arg(QFile::decodeName(platform::CurrentDevice()->Root().c_str())));
+  } catch (const std::bad_alloc&) {
+    return Fail(LoadString(IDS_INIT_FAILED));
   }
   recentFiles_.Load();
   // 6-8. The document with its frame and panes; the frame binds the direction.
@@ -117,7 +141,7 @@ bool CZelvoApp::InitInstance(const QStringList& arguments) {
     recentFiles_.Add(path);
     frame_->UpdateRecentFileMenu();
   });
-  if (frame_->OnCreate() != 0) return false;
+  if (frame_->OnCreate() != 0) return Fail(QString());
   if (!info.fileName.isEmpty()) doc_->OnOpenDocument(info.fileName);
   // 9. In front, with the focus.
   frame_->showNormal();
@@ -148,7 +172,7 @@ int CZelvoApp::ExitInstance() {
     kernel_.reset();
   }
   instance_.Release();
-  return 0;
+  return exitCode_;
 }
 
 void CZelvoApp::OnAppAbout() {

@@ -42,7 +42,8 @@ class CZelvoApp : public QObject {
   // runs or starts, or no direction could be loaded or bound (message 1032).
   // arguments: the command line without the program name.
   bool InitInstance(const QStringList& arguments);
-  // Unbinds every direction and closes the window; the exit code.
+  // Unbinds every direction and closes the window; the exit code: 1 after a
+  // start that could not go on for an error (said on standard error too), else 0.
   int ExitInstance();
 
   CMainFrame* GetMainFrame() const { return frame_; }
@@ -55,7 +56,8 @@ class CZelvoApp : public QObject {
   bool OpenDocumentFile(const QString& path);
 
  private:
-  bool AttachDeviceOf(const CClipboardCommandLineInfo& info);
+  bool AttachDeviceOf(const CClipboardCommandLineInfo& info, QString* error);
+  bool Fail(const QString& why);
 
   platform::CSingleInstance instance_;
   platform::CWindowEndpoint endpoint_;
@@ -63,6 +65,7 @@ class CZelvoApp : public QObject {
   zelvo::CRecentFileList recentFiles_;
   CZelvoDoc* doc_ = nullptr;
   CMainFrame* frame_ = nullptr;
+  int exitCode_ = 0;
 };
 
 // The program's help file (the device's "\Windows\Pocket Zelvo Help\zelvo.htc")

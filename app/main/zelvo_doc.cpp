@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMimeData>
+#include <vector>
 
 #include "app/core/translation_kernel.h"
 #include "app/main/app_services.h"
@@ -200,7 +201,7 @@ void CZelvoDoc::OnDirectionCommand(uint32_t id) {
 
 bool CZelvoDoc::SelectDirectionById(int64_t dirId) {
   const bool selected = SelectDirection(dirId);
-  if (!selected) ShowMessage(frame_, IDS_INIT_FAILED);
+  if (!selected && !bindFailures_.isEmpty()) ReportError(frame_, bindFailures_);
   emit CommandStateChanged();
   return selected;
 }
@@ -208,6 +209,7 @@ bool CZelvoDoc::SelectDirectionById(int64_t dirId) {
 bool CZelvoDoc::SelectDirection(int64_t dirId) {
   if (!g_pKernel || g_pKernel->GetCount() == 0) return false;
   CWaitCursor wait;
+  bindFailures_.clear();
   const bool startUp = dirId < 0;
   if (startUp) dirId = static_cast<DWORD>(GetProfileInt(profile::kKernel, profile::kCurrentDirection, 0));
   int16_t index = -1;
@@ -222,16 +224,44 @@ bool CZelvoDoc::SelectDirection(int64_t dirId) {
     if (index == previous) return true;
     if (CDirection* current = g_pKernel->GetCurrentDirection()) current->Unbind();
   }
-  if (!g_pKernel->SelectDirection(index)) {
-    if (!startUp) g_pKernel->SelectDirection(previous);
+  if (startUp ? !BindAtStartUp(index) : !g_pKernel->SelectDirection(index)) {
+    if (!startUp) {
+      NoteBindFailure(index);
+      g_pKernel->SelectDirection(previous);
+    }
     return false;
   }
+  // The program opens with what it can bind and says what it cannot.
+  if (startUp && !bindFailures_.isEmpty()) ReportError(frame_, bindFailures_);
   g_pCurrentDirection = g_pKernel->GetCurrentDirection();
   WriteProfileInt(profile::kKernel, profile::kCurrentDirection,
                   static_cast<int>(g_pCurrentDirection->GetDirID()));
   // A direction without templates has nothing to select, which is no error.
   if (!SelectTemplate(-1) && g_pCurrentDirection->GetTemplateCount() > 0) ShowMessage(frame_, IDS_INIT_FAILED);
   return true;
+}
+
+bool CZelvoDoc::BindAtStartUp(int16_t preferred) {
+  std::vector<int16_t> order{preferred};
+  for (int16_t i = 0; i < g_pKernel->GetCount(); ++i)
+    if (i != preferred) order.push_back(i);
+  for (int16_t i : order) {
+    if (g_pKernel->SelectDirection(i)) return true;
+    NoteBindFailure(i);
+  }
+  return false;
+}
+
+void CZelvoDoc::NoteBindFailure(int16_t index) {
+  const CDirection* direction = g_pKernel->GetDirection(index);
+  if (!direction) return;
+  const QString line = direction->BindRanOutOfMemory()
+                           ? LoadString(IDS_INIT_FAILED)
+                           : LoadString(IDS_DIRECTION_FAILED)
+                                 .arg(QString::fromStdU16String(direction->GetName()),
+                                      QString::fromStdString(direction->GetBindError()));
+  if (!bindFailures_.isEmpty()) bindFailures_ += QLatin1Char('\n');
+  bindFailures_ += line;
 }
 
 bool CZelvoDoc::SelectTemplate(int index) {

@@ -68,11 +68,16 @@ class CZelvoDoc : public QObject {
   void OnUpdateDirection(uint32_t id, CCmdUI& ui) const;
 
   // The direction with this DirID, or with -1 the one remembered in the
-  // profile (the first of the catalogue when it is gone). False when it
-  // cannot be bound; a user's choice then binds the previous one again.
+  // profile (the first of the catalogue when it is gone; when that one
+  // cannot be bound, the first of the others that can, after a message
+  // naming the ones that cannot). False when it cannot be bound; a user's
+  // choice then binds the previous one again.
   bool SelectDirection(int64_t dirId);
-  // SelectDirection with message 1032 on failure.
+  // SelectDirection with the reason on failure.
   bool SelectDirectionById(int64_t dirId);
+  // Why the directions the last SelectDirection tried could not be bound, a
+  // line each; message 1032 for one that ran out of memory. Empty when none failed.
+  QString GetBindFailures() const { return bindFailures_; }
   // Template index of the current direction; -1 fills the selector and takes
   // the template remembered in the profile.
   bool SelectTemplate(int index);
@@ -94,6 +99,8 @@ class CZelvoDoc : public QObject {
   void SetPaneText(int side, const QString& text);
   void RestartTimer(int periodMs);
   void StopTimer();
+  bool BindAtStartUp(int16_t preferred);
+  void NoteBindFailure(int16_t index);
 
   bool pendingChange_ = false;
   CMainFrame* frame_ = nullptr;
@@ -106,4 +113,5 @@ class CZelvoDoc : public QObject {
   QString targetFile_;
   int sourceFormat_ = 1;
   int targetFormat_ = 1;
+  QString bindFailures_;
 };

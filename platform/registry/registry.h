@@ -114,6 +114,10 @@ class RegistryStore {
 bool AttachDeviceRegistry(const Device& device, std::string* error = nullptr);
 RegistryStore* DeviceRegistry();
 void DetachDeviceRegistry();
+// Attaches the device at `root` with its registry, for a program that works
+// on an installed device: a folder without a registry store holds no device,
+// and nothing is made in it. False, with the reason, when it cannot.
+bool AttachInstalledDevice(const std::filesystem::path& root, std::string* error = nullptr);
 
 // A hive by the name the lists give it ("HKCU", "HKLM"); kNoKey for any other.
 RegistryStore::KeyId HiveByName(std::string_view name);

@@ -21,6 +21,17 @@ RegistryStore* DeviceRegistry() { return g_registry.get(); }
 
 void DetachDeviceRegistry() { g_registry.reset(); }
 
+bool AttachInstalledDevice(const std::filesystem::path& root, std::string* error) {
+  const Device device(root);
+  std::error_code ec;
+  if (root.empty() || !std::filesystem::is_regular_file(device.RegistryFile(), ec)) {
+    if (error) *error = "the folder " + device.Root().string() + " holds no Pocket Zelvo device";
+    return false;
+  }
+  DetachDeviceRegistry();
+  return AttachDevice(root, false, error) && AttachDeviceRegistry(*CurrentDevice(), error);
+}
+
 RegistryStore::KeyId HiveByName(std::string_view name) {
   if (name == "HKCU") return RegistryStore::kCurrentUser;
   if (name == "HKLM") return RegistryStore::kLocalMachine;

@@ -3,6 +3,7 @@
 // their folded form, which carries the unique indexes.
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -71,7 +72,17 @@ int ExecWithRetry(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-std::unique_ptr<RegistryStore> RegistryStore::Open(const std::filesystem::path& file, std::string* error) {
+namespace {
+
+// The reason of a failed call; the connection's own message when it has one
+// for it, else the text of the code (never "not an error").
+std::string Reason(sqlite3* db, int rc) {
+  if (!db) return "out of memory";
+  return sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+// Opens the store for reading and writing, making its tables when missing.
+int OpenWritable(const std::filesystem::path& file, sqlite3** out) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -83,13 +94,63 @@ std::unique_ptr<RegistryStore> RegistryStore::Open(const std::filesystem::path& 
              ? rc
              : SQLITE_ERROR;
   }
-  if (rc != SQLITE_OK) {
-    if (error)
-      *error = "cannot open the registry " + file.string() + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
-    sqlite3_close(db);
-    return nullptr;
+  *out = db;
+  return rc;
+}
+
+// A file URI of a host path; every byte but the unreserved ones and '/' is
+// escaped, so no character of the path reads as a URI parameter.
+std::string FileUri(const std::filesystem::path& file, const char* parameters) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri.push_back(static_cast<char>(c));
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
   }
-  return std::unique_ptr<RegistryStore>(new RegistryStore(db));
+  return uri + "?" + parameters;
+}
+
+// A store on read-only media: opened for reading only, and, when even the
+// shared-memory file of its journal cannot be made beside it, as a file
+// nobody changes. Null when neither can read the keys.
+sqlite3* OpenReadOnly(const std::filesystem::path& file) {
+  for (const char* parameters : {"mode=ro", "mode=ro&immutable=1"}) {
+    sqlite3* db = nullptr;
+    const std::string uri = FileUri(file, parameters);
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM keys;", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return db;
+    sqlite3_close(db);
+  }
+  return nullptr;
+}
+
+// Failures that read-only media give a writer.
+bool IsReadOnlyFailure(int rc) {
+  const int primary = rc & 0xFF;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+         primary == SQLITE_IOERR;
+}
+
+}  // namespace
+
+std::unique_ptr<RegistryStore> RegistryStore::Open(const std::filesystem::path& file, std::string* error) {
+  sqlite3* db = nullptr;
+  const int rc = OpenWritable(file, &db);
+  if (rc == SQLITE_OK) return std::unique_ptr<RegistryStore>(new RegistryStore(db));
+  const std::string why = Reason(db, rc);
+  sqlite3_close(db);
+  std::error_code ec;
+  if (IsReadOnlyFailure(rc) && std::filesystem::is_regular_file(file, ec))
+    if (sqlite3* reader = OpenReadOnly(file)) return std::unique_ptr<RegistryStore>(new RegistryStore(reader));
+  if (error) *error = "cannot open the registry " + file.string() + ": " + why;
+  return nullptr;
 }
 
 RegistryStore::RegistryStore(sqlite3* db) : db_(db) {}

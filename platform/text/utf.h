@@ -13,6 +13,9 @@ namespace platform {
 // cut sequence) becomes U+FFFD; nothing is dropped silently.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// Whether the bytes are well-formed UTF-8 (no overlong form, surrogate or
+// value past U+10FFFF); an empty text is.
+bool IsValidUtf8(std::string_view bytes);
 
 // Length of a NUL-terminated UTF-16 text.
 size_t WideLength(const char16_t* text);

@@ -54,6 +54,9 @@ struct CComponentData {
   std::string cardMatch[2];    // lower case; empty when there is no such card
   int64_t freeMemory = 0;
   bool installed[kComponentCount] = {};
+  // Why a component cannot be installed ("not in the install set: ESXLAT32.DLL");
+  // empty when every file and list of it is in the install set.
+  std::string unavailable[kComponentCount];
   ComponentRecord component[kComponentCount];
   int64_t requiredMain = 0;  // net bytes the selection adds to main memory
   int64_t requiredCard = 0;  // and to the storage cards
@@ -62,7 +65,11 @@ struct CComponentData {
 
   bool TakenIntoAccount(int c) const { return (c != 3 && c != 4) || ini.extraDicts != 0; }
   bool AnyInstalled() const;
-  bool ShouldInstall(int c) const { return TakenIntoAccount(c) && !installed[c] && component[c].selected; }
+  bool Available(int c) const { return unavailable[c].empty(); }
+  // A component missing from the install set is never installed, whatever its box says.
+  bool ShouldInstall(int c) const {
+    return TakenIntoAccount(c) && !installed[c] && component[c].selected && Available(c);
+  }
   bool ShouldRemove(int c) const { return TakenIntoAccount(c) && installed[c] && !component[c].selected; }
 };
 

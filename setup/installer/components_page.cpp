@@ -78,15 +78,23 @@ void CComponentsPage::Build() {
     if (!data.TakenIntoAccount(c)) continue;
     const TreeRow& row = kTreeRows[c];
     items_[c] = row.parent < 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(items_[row.parent]);
-    items_[c]->setText(0, QString::fromStdString(ComponentName(c, data.ini)));
+    std::string name = ComponentName(c, data.ini);
+    // What the install set lacks cannot be ticked; the item says why.
+    const bool offered = data.installed[c] || data.Available(c);
+    if (!offered) name += " (not available, " + data.unavailable[c] + ")";
+    items_[c]->setText(0, QString::fromStdString(name));
     items_[c]->setIcon(0, style()->standardIcon(row.icon));
-    items_[c]->setFlags(items_[c]->flags() | Qt::ItemIsUserCheckable);
+    items_[c]->setFlags(offered ? items_[c]->flags() | Qt::ItemIsUserCheckable
+                                : (items_[c]->flags() & ~Qt::ItemIsUserCheckable));
+    if (!offered) items_[c]->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
+    if (!offered) items_[c]->setToolTip(0, QString::fromStdString(data.unavailable[c]));
     data.component[c].selected = data.installed[c];
   }
-  ComputeComponentSizes(context_->link.messages, &data, context_->sourceFolder, false);
-  // A first installation starts with every component ticked.
+  // The tree names what is missing: no message box for it.
+  ComputeComponentSizes(context_->link.messages, &data, context_->sourceFolder, true);
+  // A first installation starts with every component it can install ticked.
   for (int c = 0; c < kComponentCount; ++c)
-    if (items_[c] && !context_->maintenance) data.component[c].selected = true;
+    if (items_[c] && !context_->maintenance) data.component[c].selected = data.Available(c);
   for (int c = 0; c < kComponentCount; ++c)
     if (items_[c]) items_[c]->setCheckState(0, data.component[c].selected ? Qt::Checked : Qt::Unchecked);
   for (int c : {0, 1, 2})

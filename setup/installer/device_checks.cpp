@@ -135,6 +135,23 @@ void DetectInstalledComponents(const CDeviceLink& link, CComponentData* data, co
   data->component[4].destination = data->component[2].destination;
 }
 
+void FindUnavailableComponents(CComponentData* data, const fs::path& sourceFolder) {
+  for (int c = 0; c < kComponentCount; ++c) {
+    const std::string base = ListBaseName(c, data->ini);
+    std::string missing;
+    const auto add = [&missing](const std::string& name) { missing += (missing.empty() ? "" : ", ") + name; };
+    std::error_code ec;
+    if (!fs::is_regular_file(sourceFolder / (base + ".reg"), ec)) add(base + ".reg");
+    std::vector<std::string> lines;
+    if (!ReadListFile(sourceFolder / (base + ".ini"), &lines)) add(base + ".ini");
+    for (const std::string& line : lines) {
+      std::string name = ListFileName(line);
+      if (!name.empty() && !(IsPlainFileName(name) && fs::is_regular_file(sourceFolder / name, ec))) add(name);
+    }
+    data->unavailable[c] = missing.empty() ? std::string() : SetupString(kIdsMissingFromSet) + missing;
+  }
+}
+
 DeviceCheck RunDeviceChecks(const CDeviceLink& link, const fs::path& setupFolder, CComponentData* data,
                             fs::path* sourceFolder) {
   if (!IsDeviceConnected(link)) return DeviceCheck::kNoDevice;
@@ -147,6 +164,7 @@ DeviceCheck RunDeviceChecks(const CDeviceLink& link, const fs::path& setupFolder
   *sourceFolder = PlatformSourceFolder(setupFolder, platform);
   if (DetectPreviousVersion(link)) return DeviceCheck::kPreviousVersion;
   DetectInstalledComponents(link, data, *sourceFolder);
+  FindUnavailableComponents(data, *sourceFolder);
   return DeviceCheck::kOk;
 }
 
@@ -195,7 +213,7 @@ int64_t GetTotalSize(CComponentData* data, const fs::path& sourceFolder) {
   ComputeComponentSizes(nullptr, data, sourceFolder, true);
   int64_t total = 0;
   for (int c = 0; c < kComponentCount; ++c)
-    if (data->TakenIntoAccount(c)) total += data->component[c].size;
+    if (data->TakenIntoAccount(c) && data->Available(c)) total += data->component[c].size;
   return total;
 }
 

@@ -33,9 +33,14 @@ bool DetectPreviousVersion(const CDeviceLink& link);
 void DetectInstalledComponents(const CDeviceLink& link, CComponentData* data,
                                const std::filesystem::path& sourceFolder);
 
+// Marks each component whose file list, registry list or any listed file is
+// missing from the install set as unavailable, with the names that are missing.
+void FindUnavailableComponents(CComponentData* data, const std::filesystem::path& sourceFolder);
+
 enum class DeviceCheck { kOk, kNoDevice, kNotSupported, kPreviousVersion };
 // The wizard's checks in order; on kOk *sourceFolder is the device's platform
-// folder on the desktop and the component data is filled.
+// folder on the desktop and the component data is filled, with what the
+// install set lacks.
 DeviceCheck RunDeviceChecks(const CDeviceLink& link, const std::filesystem::path& setupFolder,
                             CComponentData* data, std::filesystem::path* sourceFolder);
 // Shows the message of a failed check (nothing for kOk); true for kOk.
@@ -45,7 +50,7 @@ bool ReportDeviceCheck(IUserMessages* messages, DeviceCheck check);
 // list or file unless quiet.
 void ComputeComponentSizes(IUserMessages* messages, CComponentData* data, const std::filesystem::path& sourceFolder,
                            bool quiet);
-// The sizes of all components taken into account.
+// The sizes of all components taken into account that the install set holds.
 int64_t GetTotalSize(CComponentData* data, const std::filesystem::path& sourceFolder);
 
 // Whether a destination lies on one of the device's storage cards.

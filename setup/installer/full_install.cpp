@@ -2,7 +2,6 @@
 #include "setup/installer/full_install.h"
 
 #include "setup/installer/device_checks.h"
-#include "setup/installer/list_file.h"
 #include "setup/installer/setup_strings.h"
 
 namespace setup {
@@ -10,18 +9,6 @@ namespace setup {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Whether the platform folder holds at least one file the file list names.
-bool HasListedFile(const fs::path& sourceFolder, const fs::path& list) {
-  std::vector<std::string> lines;
-  if (!ReadListFile(list, &lines)) return false;
-  for (const std::string& line : lines) {
-    std::string name = ListFileName(line);
-    std::error_code ec;
-    if (IsPlainFileName(name) && fs::is_regular_file(sourceFolder / name, ec)) return true;
-  }
-  return false;
-}
 
 bool Install(const CDeviceLink& link, const fs::path& setupFolder, IWorkerHost& host,
              std::vector<std::string>* leftOut) {
@@ -36,9 +23,8 @@ bool Install(const CDeviceLink& link, const fs::path& setupFolder, IWorkerHost& 
   if (!ReportDeviceCheck(link.messages, RunDeviceChecks(link, setupFolder, &data, &sourceFolder))) return false;
   for (int c = 0; c < kComponentCount; ++c) {
     if (!data.TakenIntoAccount(c)) continue;
-    data.component[c].selected =
-        data.installed[c] || HasListedFile(sourceFolder, sourceFolder / (ListBaseName(c, data.ini) + ".ini"));
-    if (!data.component[c].selected) leftOut->push_back(ComponentName(c, data.ini));
+    data.component[c].selected = data.installed[c] || data.Available(c);
+    if (!data.component[c].selected) leftOut->push_back(ComponentName(c, data.ini) + " (" + data.unavailable[c] + ")");
   }
   CInstallJob job{&data, sourceFolder, nullptr};
   return InstallWorker(job, link, host) == 1;

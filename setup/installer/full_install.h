@@ -17,14 +17,15 @@
 namespace setup {
 
 // Reads "setup.ini" in `setupFolder`, runs the wizard's device checks, selects
-// every component taken into account that is installed already or has at least
-// one listed file in the device's platform folder, and runs the install worker
-// on the calling thread.
+// every component taken into account that is installed already or whose files
+// are all in the device's platform folder, and runs the install worker on the
+// calling thread.
 // False, after the message, for a missing or corrupt "setup.ini" or a failed
 // check: the worker did not run. Otherwise each missing list or file is shown
 // as the worker shows it and the run goes on; true once the worker has run to
 // its end (also after a stop on a full device, which it reports itself).
-// *leftOut gets the names of the components left out for want of any file.
+// *leftOut gets the components left out, each as its name and, in
+// parentheses, what the install set lacks of it.
 bool RunFullInstall(const CDeviceLink& link, const std::filesystem::path& setupFolder, IWorkerHost& host,
                     std::vector<std::string>* leftOut) noexcept;
 

@@ -30,12 +30,13 @@ set(ZELVO_INSTALL_FILES
   "installSE|NAMES.SE|build:data/SE/NAMES.SE@zelvo_se_data|proper names"
   "installSE|ALGO.SE|build:data/SE/ALGO.SE@zelvo_se_data|algorithm notes"
   "installSE|SE_general.zdb|build:data/SE/SE_general.zdb@zelvo_se_data|the general dictionary"
+  # The E-S direction ships neither a FLEX nor an ALGO file, even where the
+  # build makes one: its engine then answers E_FAIL for the ALGO data.
   "installES|ESXLAT32.DLL|target:ESXLAT32|the English-to-Spanish engine"
   "installES|PREFIX.ES|build:data/ES/PREFIX.ES@zelvo_es_data|prefix table"
   "installES|TREE.ES|build:data/ES/TREE.ES@zelvo_es_data|ending tree"
   "installES|TREE2.ES|build:data/ES/TREE2.ES@zelvo_es_data|ending records"
   "installES|NAMES.ES|build:data/ES/NAMES.ES@zelvo_es_data|proper names"
-  "installES|ALGO.ES|build:data/ES/ALGO.ES@zelvo_es_data|algorithm notes"
   "installES|ES_general.zdb|build:data/ES/ES_general.zdb@zelvo_es_data|the general dictionary"
   "installHelp|zelvo.htc|build:help/zelvo.htc@zelvo_help|help of the main program"
   "installHelp|pzlaunch.htc|build:help/pzlaunch.htc@zelvo_help|help of the launcher"

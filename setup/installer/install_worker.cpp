@@ -156,9 +156,15 @@ void CWorkerRun::FinalCleanup() {
 
 int CWorkerRun::Run() {
   std::vector<std::string> lines;
+  // A component whose files could not be listed gets no registry entries.
+  bool noFileList[kComponentCount] = {};
   for (int c = 0; c < kComponentCount; ++c) {
     bool install = data_.ShouldInstall(c), remove = data_.ShouldRemove(c);
-    if ((!install && !remove) || !ReadList(ListPath(c, ".ini"), &lines)) continue;
+    if (!install && !remove) continue;
+    if (!ReadList(ListPath(c, ".ini"), &lines)) {
+      noFileList[c] = install;
+      continue;
+    }
     host_.SetProgressRange(static_cast<int>(lines.size()));
     host_.SetStatus(SetupString(kIdsFileOperations));
     bool full = false;
@@ -171,7 +177,7 @@ int CWorkerRun::Run() {
   bool anySelected = false;
   for (int c = 0; c < kComponentCount; ++c) {
     anySelected = anySelected || (data_.TakenIntoAccount(c) && data_.component[c].selected);
-    bool install = data_.ShouldInstall(c), remove = data_.ShouldRemove(c);
+    bool install = data_.ShouldInstall(c) && !noFileList[c], remove = data_.ShouldRemove(c);
     if ((!install && !remove) || !ReadList(ListPath(c, ".reg"), &lines)) continue;
     host_.SetStatus(SetupString(kIdsRegistryWork));
     if (!(install ? InstallRegistry(c, lines) : RemoveRegistry(c, lines))) return 0;

@@ -121,7 +121,7 @@ void CMainDlg::OnWorkerCloseRequest() {
   closeRequested_ = true;
   raise();
   activateWindow();
-  context_.link.messages->Show(SetupString(kIdsFinished), SetupString(kIdsTitle), MessageIcon::kWarning);
+  context_.link.messages->Show(SetupString(kIdsFinished), SetupString(kIdsTitle), MessageIcon::kInformation);
   finished_ = true;
   if (workerEnded_) CloseNow(true);
 }

@@ -58,8 +58,10 @@ constexpr StringEntry kStrings[] = {
     {kIdsNotSupported, "Your device is not supported!"},
     {kIdsNoSetupIni, "File 'setup.ini' was not found. Installation aborted."},
     {kIdsBadSetupIni, "File 'setup.ini' may be corrupted. Installation aborted."},
+    {kIdsNotAvailable, "The following components are not available:"},
+    {kIdsMissingFromSet, "not in the install set: "},
 };
-static_assert(sizeof(kStrings) / sizeof(kStrings[0]) == 38, "installer string table");
+static_assert(sizeof(kStrings) / sizeof(kStrings[0]) == 40, "installer string table");
 
 }  // namespace
 

@@ -46,6 +46,8 @@ enum SetupStringId : int {
   kIdsNotSupported = 42,
   kIdsNoSetupIni = 43,
   kIdsBadSetupIni = 44,
+  kIdsNotAvailable = 45,
+  kIdsMissingFromSet = 46,
 };
 
 // The text of a string id; empty for an id the table does not hold.

@@ -12,7 +12,8 @@ int PageAfterInstallType(bool maintenance, int choice) {
 
 void ApplyInstallType(CComponentData* data, bool maintenance, int choice) {
   if (!maintenance && choice == 0)
-    for (int c = 0; c < kComponentCount; ++c) data->component[c].selected = data->TakenIntoAccount(c);
+    for (int c = 0; c < kComponentCount; ++c)
+      data->component[c].selected = data->TakenIntoAccount(c) && (data->Available(c) || data->installed[c]);
   if (maintenance && choice == 1)
     for (ComponentRecord& record : data->component) record.selected = false;
 }
@@ -38,6 +39,11 @@ std::string ConfirmationDetails(const CComponentData& data) {
     if (!text.empty()) text += "\n";
     text += "\n" + std::string(SetupString(section.title)) + "\n" + lines;
   }
+  std::string missing;
+  for (int c = 0; c < kComponentCount; ++c)
+    if (data.TakenIntoAccount(c) && !data.installed[c] && !data.Available(c))
+      missing += " - " + ComponentName(c, data.ini) + ": " + data.unavailable[c] + "\n";
+  if (!missing.empty()) text += (text.empty() ? "\n" : "\n\n") + std::string(SetupString(kIdsNotAvailable)) + "\n" + missing;
   return text;
 }
 

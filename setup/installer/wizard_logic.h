@@ -20,7 +20,8 @@ enum WizardPageId : int {
 // 1 the second ("Custom" or "Remove All").
 int PageAfterInstallType(bool maintenance, int choice);
 // Next on the install-type page: "Full" selects every component taken into
-// account, "Remove All" deselects all six.
+// account that the install set holds (or that is installed), "Remove All"
+// deselects all six.
 void ApplyInstallType(CComponentData* data, bool maintenance, int choice);
 
 // The destination root of a medium of the destination page (0 main memory, 1
@@ -28,7 +29,8 @@ void ApplyInstallType(CComponentData* data, bool maintenance, int choice);
 std::string DestinationRootOfMedium(const CComponentData& data, int medium);
 
 // The confirmation page's details: what will be installed, then what removed,
-// one " - name" line each, lines ended by "\n".
+// then what cannot be installed with the reason, one " - name" line each,
+// lines ended by "\n".
 std::string ConfirmationDetails(const CComponentData& data);
 
 }  // namespace setup

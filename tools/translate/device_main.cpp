@@ -113,7 +113,7 @@ int Run(const Options& options) {
   bool done = setup::RunFullInstall({&device, &messages}, setupFolder, host, &leftOut);
   if (!device.ConnectError().empty()) std::fprintf(stderr, "zelvo-device: %s\n", device.ConnectError().c_str());
   for (const std::string& name : leftOut)
-    std::fprintf(stderr, "zelvo-device: left out, none of its files is in the set: %s\n", name.c_str());
+    std::fprintf(stderr, "zelvo-device: left out: %s\n", name.c_str());
   return done && !messages.Failed() ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 //
 //   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [FILE...]
 //   zelvo-translate [--device DIR] --list
+//   zelvo-translate --help | --version
 //
 // --no-training keeps the rule weights of the engine's part-of-speech scoring
 // as loaded, so the same text always translates the same way in one run.
@@ -10,17 +11,19 @@
 // lexical phase, each clause frame after its synthesis and the output words
 // before assembly. The translation itself is the same with it or without it.
 //
-// The text comes from the files in order, or from standard input; the
-// translation goes to standard output, all of it or nothing. Errors go to
-// standard error; the exit status is 1 for an error and 2 for a bad command
-// line.
+// The text comes from the files in order, or from standard input, and is
+// UTF-8; a line that is not is read as Windows-1252, with one warning naming
+// the first such line. Every input is read before anything is written; the
+// translation then goes to standard output paragraph by paragraph as each is
+// done, and each named file ends its own line of output. With standard error
+// on a terminal and more than a megabyte of input, a progress line is kept
+// there. Errors go to standard error; the exit status is 1 for an error and 2
+// for a bad command line.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,12 +33,19 @@
 #include "platform/device/name_fold.h"
 #include "platform/registry/registry.h"
 #include "platform/text/utf.h"
+#include "tools/translate/input_text.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [FILE...]\n"
-    "       zelvo-translate [--device DIR] --list\n";
+    "       zelvo-translate [--device DIR] --list\n"
+    "       zelvo-translate --help | --version\n";
+
+constexpr char kVersion[] = "zelvo-translate (Pocket Zelvo) " ZELVO_VERSION "\n";
+
+// Input above this many bytes gets a progress line on a terminal.
+constexpr size_t kProgressThreshold = 1 << 20;
 
 struct Options {
   std::string device;
@@ -43,6 +53,8 @@ struct Options {
   bool list = false;
   bool noTraining = false;
   bool debug = false;
+  bool help = false;
+  bool version = false;
   std::vector<std::string> files;
 };
 
@@ -53,6 +65,20 @@ struct PairName {
 };
 constexpr PairName kPairNames[] = {{"es-en", 0x00010020}, {"en-es", 0x00200001}};
 
+// The switches and the options that take a value.
+struct Switch {
+  const char* name;
+  bool Options::*flag;
+};
+constexpr Switch kSwitches[] = {{"--list", &Options::list},       {"--no-training", &Options::noTraining},
+                                {"--debug", &Options::debug},     {"--help", &Options::help},
+                                {"--version", &Options::version}};
+struct Valued {
+  const char* name;
+  std::string Options::*value;
+};
+constexpr Valued kValued[] = {{"--device", &Options::device}, {"--direction", &Options::direction}};
+
 class Failure {
  public:
   explicit Failure(std::string message) : message_(std::move(message)) {}
@@ -62,35 +88,41 @@ class Failure {
   std::string message_;
 };
 
-bool ParseOptions(int argc, char** argv, Options* options) {
+// An empty answer, or what is wrong with the command line.
+std::string ParseOptions(int argc, char** argv, Options* options) {
   bool optionsEnd = false;
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    // "--name value" or "--name=value".
-    auto value = [&](const char* name, std::string* out) {
-      std::string prefix = std::string(name) + "=";
-      if (arg.rfind(prefix, 0) == 0) {
-        *out = arg.substr(prefix.size());
-        return true;
-      }
-      if (arg != name || i + 1 >= argc) return false;
-      *out = argv[++i];
-      return true;
-    };
-    if (optionsEnd || arg == "-" || arg.empty() || arg[0] != '-')
+    const std::string arg = argv[i];
+    if (optionsEnd || arg == "-" || arg.empty() || arg[0] != '-') {
       options->files.push_back(arg);
-    else if (arg == "--")
+      continue;
+    }
+    if (arg == "--") {
       optionsEnd = true;
-    else if (arg == "--list")
-      options->list = true;
-    else if (arg == "--no-training")
-      options->noTraining = true;
-    else if (arg == "--debug")
-      options->debug = true;
-    else if (!value("--device", &options->device) && !value("--direction", &options->direction))
-      return false;
+      continue;
+    }
+    bool known = false;
+    for (const Switch& s : kSwitches) {
+      if (arg != s.name) continue;
+      options->*s.flag = true;
+      known = true;
+    }
+    // "--name value" or "--name=value".
+    for (const Valued& v : kValued) {
+      const std::string name = v.name;
+      if (arg.rfind(name + "=", 0) == 0) {
+        options->*v.value = arg.substr(name.size() + 1);
+        known = true;
+      } else if (arg == name) {
+        if (i + 1 >= argc) return "option '" + name + "' needs a value";
+        options->*v.value = argv[++i];
+        known = true;
+      }
+    }
+    if (!known) return "unknown option '" + arg + "'";
   }
-  return !(options->list && !options->files.empty());
+  if (options->list && !options->files.empty()) return "--list takes no files";
+  return "";
 }
 
 std::string PairNameOf(DWORD dirId) {
@@ -135,26 +167,6 @@ int16_t ChooseDirection(const CTranslationKernel& kernel, const std::string& wan
   throw Failure("the direction \"" + wanted + "\" is not installed (installed: " + installed + ")");
 }
 
-std::string ReadInput(const std::string& file) {
-  std::ostringstream text;
-  if (file == "-") {
-    text << std::cin.rdbuf();
-    if (std::cin.bad()) throw Failure("cannot read the standard input");
-    return text.str();
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file)) throw Failure("cannot read " + file);
-  text << in.rdbuf();
-  if (in.bad()) throw Failure("cannot read " + file);
-  return text.str();
-}
-
-std::u16string Decode(const std::string& utf8) {
-  std::u16string text = platform::Utf8ToUtf16(utf8);
-  if (!text.empty() && text[0] == 0xFEFF) text.erase(0, 1);
-  return text;
-}
-
 void Write(const std::string& text) {
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
     throw Failure("cannot write the translation");
@@ -182,6 +194,105 @@ void SetStageTrace(bool on) {
     throw Failure("cannot set the stage trace switch");
 }
 
+struct Input {
+  std::string name;  // as given; "-" for the standard input
+  std::u16string text;
+  size_t bytes;  // as read
+};
+
+// Every input, read and decoded before anything is translated; one warning
+// for the first line that is not UTF-8.
+std::vector<Input> ReadInputs(const std::vector<std::string>& files) {
+  std::vector<Input> inputs;
+  bool warned = false;
+  for (const std::string& file : files.empty() ? std::vector<std::string>{"-"} : files) {
+    std::string bytes;
+    if (!ReadInputBytes(file, &bytes))
+      throw Failure(file == "-" ? "cannot read the standard input" : "cannot read " + file);
+    size_t badLine = 0;
+    inputs.push_back({file, DecodeInput(bytes, &badLine), bytes.size()});
+    if (badLine && !warned) {
+      std::fprintf(stderr, "zelvo-translate: warning: line %zu of %s is not UTF-8; read as Windows-1252\n", badLine,
+                   file == "-" ? "the standard input" : file.c_str());
+      warned = true;
+    }
+  }
+  return inputs;
+}
+
+// The share of the input done (in characters), on one line of standard error
+// that is rewritten in place; only for a terminal and a long input.
+class Progress {
+ public:
+  Progress(size_t total, size_t bytes)
+      : total_(total), bytes_(bytes), shown_(bytes > kProgressThreshold && isatty(STDERR_FILENO)) {}
+  void Advance(size_t done) {
+    done_ += done;
+    if (!shown_) return;
+    const int percent = static_cast<int>(done_ * 100 / total_);
+    if (percent == percent_) return;
+    percent_ = percent;
+    std::fprintf(stderr, "\rzelvo-translate: %3d%% of %.1f MB translated", percent, double(bytes_) / (1 << 20));
+    if (done_ == total_) std::fputc('\n', stderr);
+    std::fflush(stderr);
+  }
+
+ private:
+  size_t total_;
+  size_t bytes_;
+  size_t done_ = 0;
+  int percent_ = -1;
+  bool shown_;
+};
+
+// The engine takes at most this many characters of one call. The host cuts a
+// longer run (a line, or the text between two NULs) at blanks within that
+// length and sends the pieces one by one; each such run is noted on standard
+// error with its line.
+constexpr size_t kEngineRunMax = 32747;
+
+void NoteLongRuns(const std::vector<Input>& inputs) {
+  for (const Input& input : inputs) {
+    size_t line = 1;
+    size_t run = 0;
+    for (size_t i = 0; i <= input.text.size(); ++i) {
+      const char16_t c = i < input.text.size() ? input.text[i] : u'\0';
+      if (c != u'\r' && c != u'\n' && c != u'\f' && c != u'\0') {
+        ++run;
+        continue;
+      }
+      if (run > kEngineRunMax)
+        std::fprintf(stderr,
+                     "zelvo-translate: line %zu of %s has %zu characters; the engine translates only the first "
+                     "%zu of a run, so it is sent in pieces cut at blanks\n",
+                     line, input.name == "-" ? "the standard input" : input.name.c_str(), run, kEngineRunMax);
+      run = 0;
+      if (c == u'\n' || c == u'\f' || (c == u'\r' && (i + 1 >= input.text.size() || input.text[i + 1] != u'\n')))
+        ++line;
+    }
+  }
+}
+
+void TranslateInputs(CDirection* direction, const std::vector<Input>& inputs) {
+  size_t total = 0;
+  size_t bytes = 0;
+  for (const Input& input : inputs) {
+    total += input.text.size();
+    bytes += input.bytes;
+  }
+  Progress progress(total, bytes);
+  for (const Input& input : inputs) {
+    std::u16string_view rest = input.text;
+    while (!rest.empty()) {
+      const size_t n = ParagraphLength(rest);
+      Write(platform::Utf16ToUtf8(direction->Translate(rest.substr(0, n))));
+      progress.Advance(n);
+      rest.remove_prefix(n);
+    }
+    if (input.name != "-" && !input.text.empty() && !EndsLine(input.text)) Write("\n");
+  }
+}
+
 int Run(const Options& options) {
   if (options.noTraining) SwitchTrainingOff();
   SetStageTrace(options.debug);
@@ -199,13 +310,9 @@ int Run(const Options& options) {
     CDirection* d = kernel.GetDirection(index);
     throw Failure("cannot load the direction " + platform::Utf16ToUtf8(d->GetName()) + ": " + d->GetBindError());
   }
-  // Every input is read before anything is translated or written.
-  std::vector<std::string> inputs;
-  for (const std::string& file : options.files.empty() ? std::vector<std::string>{"-"} : options.files)
-    inputs.push_back(ReadInput(file));
-  std::u16string translation;
-  for (const std::string& input : inputs) translation += kernel.GetCurrentDirection()->Translate(Decode(input));
-  Write(platform::Utf16ToUtf8(translation));
+  const std::vector<Input> inputs = ReadInputs(options.files);
+  NoteLongRuns(inputs);
+  TranslateInputs(kernel.GetCurrentDirection(), inputs);
   return 0;
 }
 
@@ -213,9 +320,14 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!ParseOptions(argc, argv, &options)) {
-    std::fputs(kUsage, stderr);
+  const std::string wrong = ParseOptions(argc, argv, &options);
+  if (!wrong.empty()) {
+    std::fprintf(stderr, "zelvo-translate: %s\n%s", wrong.c_str(), kUsage);
     return 2;
+  }
+  if (options.help || options.version) {
+    std::fputs(options.help ? kUsage : kVersion, stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
   int status = 1;
   try {

@@ -1,9 +1,11 @@
 // A stand-in engine module: one translator class answering both engine class
 // ids. Initialize fails when the data folder holds a file "FAIL"; Translate
-// answers "<text>" unless a test hooks it.
+// answers "<text>" unless a test hooks it, and ends the process on the text
+// "ABORT" as a crashing engine would.
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 
 #include "app/core/tests/fake_modules.h"
@@ -48,6 +50,7 @@ class CFakeTranslator final : public ITranslator {
   }
   HRESULT Translate(const char* text, ITranslationSink* sink) override {
     if (g_hook) return g_hook(text, sink, g_hookContext);
+    if (std::string(text) == "ABORT") std::_Exit(3);
     std::string answer = std::string("<") + text + ">";
     return sink->PutTranslation(static_cast<uint16_t>(answer.size()), answer.c_str());
   }

@@ -132,4 +132,22 @@ TEST_F(DirectionTranslateTest, cuts_long_paragraphs_at_a_blank_within_the_engine
   EXPECT_EQ(translated, u"<" + platform::Utf8ToUtf16(runs_[0]) + u"> <" + platform::Utf8ToUtf16(runs_[1]) + u">");
 }
 
+TEST_F(DirectionTranslateTest, passes_what_the_code_page_lacks_through_placeholders) {
+  CDirection* se = Bind(u"SE");
+  ASSERT_NE(se, nullptr);
+  EXPECT_EQ(se->Translate(u"El perro 🐕 come³.\n“Sí”"), u"<El perro 🐕 come³.>\n<“Sí”>");
+  EXPECT_EQ(runs_, (std::vector<std::string>{"El perro ZAJQ0X come ZAJQ1X .", "ZAJQ0X S\xA1 ZAJQ1X"}));
+  runs_.clear();
+  const std::u16string path = u"/home/" + std::u16string(90, u'x');
+  EXPECT_EQ(se->Translate(u"Ver " + path + u" ya"), u"<Ver " + path + u" ya>");
+  EXPECT_EQ(runs_, (std::vector<std::string>{"Ver ZAJQ0X ya"}));
+}
+
+TEST_F(DirectionTranslateTest, keeps_the_text_after_a_nul) {
+  CDirection* se = Bind(u"SE");
+  ASSERT_NE(se, nullptr);
+  EXPECT_EQ(se->Translate(std::u16string(u"El perro\0 come pan.", 19)), std::u16string(u"<El perro>\0< come pan.>", 23));
+  EXPECT_EQ(runs_, (std::vector<std::string>{"El perro", " come pan."}));
+}
+
 }  // namespace

@@ -101,10 +101,24 @@ TEST(PocketWordFrame, IsTheFixedFrameWithEscapedParagraphs) {
   EXPECT_EQ(back, u"x\u00F1\ny\n");
 }
 
-TEST(PlainText, BytesAreReadInTheSourceLanguageUpToTheFirstNul) {
-  EXPECT_EQ(DecodeCodePageText(std::string("Ca\xF1on\0rest", 10), 32), u"Ca\u00F1on");
-  EXPECT_EQ(DecodeCodePageText("\xC6", 2), u"\u0416");
-  EXPECT_EQ(EncodeCodePageText(u"Ca\u00F1on \u0416"), "Ca\xF1on \xC6");
+TEST(PlainText, Utf8IsReadAsUtf8AndOtherBytesInTheSourceLanguageUpToTheFirstNul) {
+  struct Case {
+    std::string bytes;
+    int16_t language;
+    std::u16string text;
+  };
+  const Case kCases[] = {
+      {"sof\xC3\xA1", 32, u"sof\u00E1"},                       // UTF-8
+      {"\xEF\xBB\xBFsof\xC3\xA1", 32, u"sof\u00E1"},           // with a byte-order mark
+      {"\xE2\x80\x94\xF0\x9F\x90\x95", 1, u"\u2014\U0001F415"},  // beyond any code page
+      {std::string("Ca\xF1on\0rest", 10), 32, u"Ca\u00F1on"},  // Windows-1252
+      {"sof\xE1 \x80", 32, u"sof\u00E1 \u20AC"},
+      {"\xC6", 2, u"\u0416"},                                  // Windows-1251
+      {"", 32, u""},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(DecodeCodePageText(c.bytes, c.language), c.text) << c.bytes;
+  EXPECT_EQ(EncodeCodePageText(u"Ca\u00F1on \u0416 \u2014"), "Ca\xC3\xB1on \xD0\x96 \xE2\x80\x94");
+  EXPECT_EQ(DecodeCodePageText(EncodeCodePageText(u"sof\u00E1 \U0001F415"), 32), u"sof\u00E1 \U0001F415");
 }
 
 class DocumentFiles : public ::testing::Test {

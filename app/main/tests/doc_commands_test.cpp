@@ -101,7 +101,8 @@ TEST_F(DocCommands, DirectionThatCannotBeBoundRollsBackToThePreviousOne) {
   std::ofstream(Host(std::u16string(kProgramFolder) + u"\\SE\\FAIL")) << "x";
   ASSERT_TRUE(Frame()->RunCommand(ID_DIRECTION_FIRST + 1));
   ASSERT_EQ(shown_.size(), 1u);
-  EXPECT_EQ(shown_[0], LoadString(IDS_INIT_FAILED));
+  EXPECT_TRUE(shown_[0].startsWith("The direction Spanish-English cannot be used: the engine did not start"))
+      << shown_[0].toStdString();
   EXPECT_EQ(g_pCurrentDirection->GetDirID(), kEnglishSpanish);
   EXPECT_TRUE(g_pCurrentDirection->IsBound());
   Source()->setPlainText("still");

@@ -37,6 +37,20 @@ TEST_F(DocFiles, OpenReadsPlainTextInTheSourceLanguageAndClearsTheTranslation) {
   EXPECT_EQ(GetProfileString(u"File Operations", u"Source Folder"), QString::fromStdString(root_.string()));
 }
 
+TEST_F(DocFiles, Utf8TextIsReadAsUtf8AndSavedAsUtf8) {
+  ASSERT_TRUE(Start());
+  Frame()->RunCommand(ID_DIRECTION_FIRST + 1);  // Spanish to English
+  Write("utf8.txt", "\xEF\xBB\xBF" "El sof\xC3\xA1 \xE2\x80\x94 azul.");
+  files_.push_back({HostPath("utf8.txt"), 1});
+  ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
+  EXPECT_EQ(Source()->toPlainText(), QString::fromUtf8("El sofá — azul."));
+  Doc()->OnTranslateText();
+  EXPECT_EQ(Target()->toPlainText(), QString::fromUtf8("<El sofá — azul.>"));
+  files_.push_back({HostPath("out.txt"), 1});
+  ASSERT_TRUE(Frame()->RunCommand(ID_SAVE_TARGET));
+  EXPECT_EQ(Read("out.txt"), "<El sof\xC3\xA1 \xE2\x80\x94 azul.>");
+}
+
 TEST_F(DocFiles, OpenFailuresShowTheirMessageAndLeaveThePanes) {
   ASSERT_TRUE(Start());
   Write("empty.txt", "");

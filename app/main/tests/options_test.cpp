@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QRadioButton>
+#include <filesystem>
+#include <functional>
 
 #include "app/main/about_dlg.h"
 #include "app/main/app_state.h"
@@ -10,6 +12,7 @@
 #include "app/main/string_table.h"
 #include "app/main/system_info.h"
 #include "app/main/tests/app_fixture.h"
+#include "platform/window/help_viewer.h"
 #include "platform/window/window_messages.h"
 
 namespace {
@@ -94,6 +97,32 @@ TEST_F(Options, HelpOpensTheDevicesHelpFileOrSaysThereIsNone) {
   AppServices().showHelp = [](const QString&) { return platform::HelpResult::kNoViewer; };
   CAboutDlg about(Frame());
   about.OnHelp();
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0], LoadString(IDS_NO_HELP));
+}
+
+// The real help viewer with the page the help component puts on the device.
+TEST_F(Options, HelpAndTheAboutDialogsHelpShowTheProgramsPage) {
+  const std::filesystem::path folder = root_ / "Windows" / "Pocket Zelvo Help";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(std::filesystem::path(ZELVO_HELP_DIR) / "zelvo.htc", folder / "zelvo.htc");
+  AppServices().showHelp = platform::ShowHelpFile;
+  ASSERT_TRUE(Start());
+  const std::function<void()> commands[] = {[this] { Frame()->RunCommand(ID_HELP); },
+                                            [this] { CAboutDlg(Frame()).OnHelp(); }};
+  for (const auto& command : commands) {
+    if (platform::CurrentHelpViewer()) platform::CurrentHelpViewer()->close();
+    command();
+    platform::CHelpViewer* viewer = platform::CurrentHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(std::filesystem::path(viewer->CurrentPage().toStdString()), folder / "zelvo.htc");
+    EXPECT_EQ(viewer->windowTitle(), "Pocket Zelvo Help");
+    viewer->close();
+  }
+  EXPECT_TRUE(shown_.empty());
+  std::filesystem::remove(folder / "zelvo.htc");
+  Frame()->RunCommand(ID_HELP);
   ASSERT_EQ(shown_.size(), 1u);
   EXPECT_EQ(shown_[0], LoadString(IDS_NO_HELP));
 }

@@ -1,9 +1,12 @@
 #include <QComboBox>
+#include <functional>
 #include <fstream>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QToolBar>
 
+#include "app/core/translation_kernel.h"
+#include "app/main/app_state.h"
 #include "app/main/resource_ids.h"
 #include "app/main/string_table.h"
 #include "app/main/tests/app_fixture.h"
@@ -83,24 +86,81 @@ TEST_F(Startup, LaunchersMessageTranslatesTheClipboard) {
   ASSERT_TRUE(PumpUntil([&] { return Target()->toPlainText() == "<adios>"; }));
 }
 
-TEST_F(Startup, NoLoadableDirectionShowsMessage1032AndEnds) {
-  CRegistryKey directions;
-  ASSERT_TRUE(directions.Open(HKEY_CURRENT_USER, kDirectionsPath, false));
-  ASSERT_TRUE(directions.DeleteKey(true));
-  EXPECT_FALSE(Start());
-  EXPECT_EQ(Frame(), nullptr);
-  ASSERT_EQ(shown_.size(), 1u);
-  EXPECT_EQ(shown_[0], LoadString(IDS_INIT_FAILED));
+// Each cause of a start that cannot go on has its own message, on standard
+// error too, and a non-zero exit; none of them claims that memory ran out.
+// Each case keeps what the ones before it did to the device.
+TEST_F(Startup, ErrorsThatEndStartUpSayWhatWentWrong) {
+  const fs::path noDevice = root_.string() + "-empty";
+  const fs::path damaged = root_.string() + "-damaged";
+  fs::create_directories(noDevice);
+  fs::create_directories(damaged);
+  std::ofstream(damaged / "registry.db") << "this is no registry";
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    fs::path device;
+    std::vector<const char*> said;
+  };
+  const Case kCases[] = {
+      {"data files the engines refuse",
+       [&] {
+         for (const char16_t* prefix : {u"SE", u"ES"})
+           std::ofstream(Host(std::u16string(kProgramFolder) + u"\\" + prefix + u"\\FAIL")) << "x";
+       },
+       root_,
+       {"data files in", "are missing or damaged"}},
+      {"every engine module missing",
+       [&] {
+         fs::remove(EngineFile(u"SE"));
+         fs::remove(EngineFile(u"ES"));
+       },
+       root_,
+       {"The direction Spanish-English cannot be used", "SEXLAT32.DLL", "The direction English-Spanish",
+        "ESXLAT32.DLL", "does not exist"}},
+      {"no direction installed",
+       [&] {
+         CRegistryKey directions;
+         ASSERT_TRUE(directions.Open(HKEY_CURRENT_USER, kDirectionsPath, false));
+         ASSERT_TRUE(directions.DeleteKey(true));
+       },
+       root_,
+       {"No translation direction is installed"}},
+      {"a folder without a device", [] {}, noDevice, {"holds no Pocket Zelvo device", "-empty"}},
+      {"a damaged registry", [] {}, damaged, {"registry of the device cannot be read", "registry.db"}},
+  };
+  for (const Case& c : kCases) {
+    shown_.clear();
+    c.arrange();
+    ::testing::internal::CaptureStderr();
+    CZelvoApp app;
+    EXPECT_FALSE(app.InitInstance({"--device", QString::fromStdString(c.device.string())})) << c.what;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.ExitInstance(), 1) << c.what;
+    ASSERT_EQ(shown_.size(), 1u) << c.what;
+    for (const char* part : c.said) {
+      EXPECT_TRUE(shown_[0].contains(QString::fromUtf8(part))) << c.what << ": " << shown_[0].toStdString();
+      EXPECT_NE(err.find(part), std::string::npos) << c.what << ": " << err;
+    }
+    EXPECT_FALSE(shown_[0].contains("not enough program memory")) << c.what;
+    EXPECT_FALSE(platform::FindTopLevelWindow("Pocket Zelvo")) << c.what;
+  }
+  EXPECT_FALSE(fs::exists(noDevice / "registry.db")) << "a folder that holds no device is left as it was";
+  EXPECT_TRUE(fs::is_empty(noDevice));
+  fs::remove_all(noDevice);
+  fs::remove_all(damaged);
 }
 
-TEST_F(Startup, SavedDirectionThatCannotBeBoundEndsStartUp) {
-  // Both engines refuse to initialise.
-  for (const char16_t* prefix : {u"SE", u"ES"})
-    std::ofstream(Host(std::u16string(kProgramFolder) + u"\\" + prefix + u"\\FAIL")) << "x";
-  EXPECT_FALSE(Start());
+TEST_F(Startup, MissingEngineModuleOpensWithTheOtherDirectionAndSaysWhich) {
+  fs::remove(EngineFile(u"ES"));  // the first direction of the catalogue
+  ASSERT_TRUE(Start());
   ASSERT_EQ(shown_.size(), 1u);
-  EXPECT_EQ(shown_[0], LoadString(IDS_INIT_FAILED));
-  EXPECT_FALSE(platform::FindTopLevelWindow("Pocket Zelvo"));
+  EXPECT_TRUE(shown_[0].contains("English-Spanish cannot be used")) << shown_[0].toStdString();
+  EXPECT_TRUE(shown_[0].contains("ESXLAT32.DLL"));
+  EXPECT_FALSE(shown_[0].contains("Spanish-English"));
+  Source()->setPlainText("hola");
+  Doc()->OnTranslateText();
+  EXPECT_EQ(Target()->toPlainText(), "<hola>");
+  EXPECT_EQ(g_pKernel->GetCurrentDirection()->GetPrefix(), u"SE");
 }
 
 TEST_F(Startup, DocumentOnTheCommandLineIsOpened) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <thread>
 
+#include "platform/device/device.h"
 #include "platform/registry/registry.h"
 #include "platform/text/utf.h"
 
@@ -185,6 +189,60 @@ TEST_F(RegistryTest, TwoConnectionsWriteAtOnceAndLoseNothing) {
   EXPECT_EQ(CountKeys(*store_, u"Writers\\b"), 150u);
 }
 
+// Drops the capabilities that let root past file permissions.
+bool KeepToFilePermissions() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+    data[cap / 32].effective &= ~(1u << (cap % 32));
+  return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// A device on read-only media: the store is read as it is, writes are
+// refused, and no reason reads "not an error".
+TEST_F(RegistryTest, ReadOnlyStoreIsReadAndRefusesWrites) {
+  SetString(Create(u"Software\\Zelvo"), u"Path", u"\\Program Files");
+  store_.reset();
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  fs::permissions(File(), readOnly);
+  fs::permissions(dir_, readOnly | exec);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Root writes anywhere: the reader keeps to the files' permissions.
+    if (::geteuid() == 0 && !KeepToFilePermissions()) ::_exit(10);
+    std::string error;
+    std::unique_ptr<RegistryStore> store = RegistryStore::Open(File(), &error);
+    if (!store) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      ::_exit(error.find("not an error") != std::string::npos ? 12 : 11);
+    }
+    Key key = RegistryStore::kNoKey;
+    if (store->OpenKey(RegistryStore::kCurrentUser, u"Software\\Zelvo", &key) != platform::ERROR_SUCCESS) ::_exit(13);
+    DWORD type = 0;
+    std::vector<uint8_t> data;
+    if (store->QueryValue(key, u"Path", &type, &data) != platform::ERROR_SUCCESS ||
+        platform::TextOfStringData(data) != u"\\Program Files")
+      ::_exit(14);
+    const std::vector<uint8_t> more = platform::StringData(u"x");
+    if (store->SetValue(key, u"Other", platform::REG_SZ, more.data(), more.size()) == platform::ERROR_SUCCESS)
+      ::_exit(15);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  fs::permissions(dir_, fs::perms::owner_all);
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir_), fs::directory_iterator()),
+            std::vector<fs::path>{File()})
+      << "reading makes nothing beside the store";
+  store_ = RegistryStore::Open(File());
+  ASSERT_NE(store_, nullptr);
+}
+
 TEST_F(RegistryTest, TwoProcessesWriteAtOnceAndLoseNothing) {
   // Both processes also race to create the store itself.
   store_.reset();
@@ -255,6 +313,30 @@ TEST(RegistryStrings, DataCarriesTheTerminatorAndReadsUnterminatedData) {
   EXPECT_EQ(platform::HiveByName("HKCU"), RegistryStore::kCurrentUser);
   EXPECT_EQ(platform::HiveByName("HKLM"), RegistryStore::kLocalMachine);
   EXPECT_EQ(platform::HiveByName("hkcu"), RegistryStore::kNoKey);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstalledDevice, FolderWithoutADeviceIsRefusedAndLeftAsItWas) {
+  const fs::path folder = fs::temp_directory_path() / ("zelvo-nodevice-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::string error;
+  EXPECT_FALSE(platform::AttachInstalledDevice(folder, &error));
+  EXPECT_EQ(error, "the folder " + folder.string() + " holds no Pocket Zelvo device");
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_FALSE(platform::AttachInstalledDevice(folder / "missing", &error));
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+
+  // With its registry store the folder is a device.
+  ASSERT_NE(RegistryStore::Open(folder / "registry.db"), nullptr);
+  EXPECT_TRUE(platform::AttachInstalledDevice(folder, &error)) << error;
+  EXPECT_NE(platform::DeviceRegistry(), nullptr);
+  platform::DetachDeviceRegistry();
+  platform::DetachDevice();
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -29,4 +29,17 @@ TEST(Utf, ReplacesMalformedInputWithoutDroppingTheRest) {
   EXPECT_EQ(Utf16ToUtf8(std::u16string{u'x', 0xD800, u'y'}), "x\xEF\xBF\xBDy");
 }
 
+TEST(Utf, TellsWellFormedUtf8FromOtherBytes) {
+  struct Case {
+    std::string bytes;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"", true},           {"sof\xC3\xA1", true},    {"\xEF\xBB\xBFhola", true}, {"\xF0\x9F\x90\x95", true},
+      {"sof\xE1", false},  {"a\x80z", false},       {"a\xC3", false},           {"\xC0\xAF", false},
+      {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::IsValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
 }  // namespace

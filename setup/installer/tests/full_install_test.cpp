@@ -33,29 +33,34 @@ class FullInstall : public ::testing::Test {
   std::vector<std::string> leftOut_;
 };
 
-TEST_F(FullInstall, InstallsEveryComponentWithAFileReportsMissingFilesAndAddsTheRestLater) {
-  for (const char* file : {"ESXLAT32.DLL", "PREFIX.ES", "zelvoldb.dll"}) fs::remove(source_ / file);
+TEST_F(FullInstall, LeavesOutWhatTheSetLacksWithoutAMessageAndAddsItLater) {
+  for (const char* file : {"ESXLAT32.DLL", "PREFIX.ES"}) fs::remove(source_ / file);
   CDeviceFixture fixture(root_);
   ASSERT_TRUE(RunFullInstall(fixture.link, setup_, host_, &leftOut_));
   EXPECT_EQ(host_.closeRequests, 1);
-  EXPECT_EQ(leftOut_, std::vector<std::string>{"Pocket Zelvo E-S modules"});
-  ASSERT_EQ(fixture.messages.shown.size(), 1u);
-  EXPECT_EQ(fixture.messages.shown[0].text, "File is not found:" + (source_ / "zelvoldb.dll").string());
+  EXPECT_EQ(leftOut_, std::vector<std::string>{
+                          "Pocket Zelvo E-S modules (not in the install set: ESXLAT32.DLL, PREFIX.ES)"});
+  EXPECT_TRUE(fixture.messages.shown.empty());
   const fs::path kernel = root_ / "Program Files" / "Zelvo";
-  for (const char* file : {"pzelvo.exe", "SE/SEXLAT32.DLL", "SE/TREE.SE"}) EXPECT_TRUE(fs::exists(kernel / file)) << file;
+  for (const char* file : {"pzelvo.exe", "zelvoldb.dll", "SE/SEXLAT32.DLL", "SE/TREE.SE"})
+    EXPECT_TRUE(fs::exists(kernel / file)) << file;
   EXPECT_TRUE(fs::exists(root_ / "Windows" / "Pocket Zelvo Help" / "pzlaunch.htc"));
   EXPECT_FALSE(fs::exists(kernel / "ES"));
   EXPECT_FALSE(fixture.KeyExists(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\ES"));
   EXPECT_EQ(Installed(fixture), (std::vector<bool>{true, true, false, false, false, true}));
 
-  // Once an E-S file is there, a second run adds that direction, reporting
-  // the file still missing, and leaves the rest as it is.
+  // With only one of its files back, the direction still stays off the device.
   WriteBytes(source_ / "ESXLAT32.DLL", "engine");
-  fixture.messages.shown.clear();
+  ASSERT_TRUE(RunFullInstall(fixture.link, setup_, host_, &leftOut_));
+  EXPECT_EQ(leftOut_, std::vector<std::string>{"Pocket Zelvo E-S modules (not in the install set: PREFIX.ES)"});
+  EXPECT_FALSE(fixture.KeyExists(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\ES"));
+
+  // Once the set holds all of them, a further run adds that direction and
+  // leaves the rest as it is.
+  WriteBytes(source_ / "PREFIX.ES", "prefixes");
   ASSERT_TRUE(RunFullInstall(fixture.link, setup_, host_, &leftOut_));
   EXPECT_TRUE(leftOut_.empty());
-  ASSERT_EQ(fixture.messages.shown.size(), 1u);
-  EXPECT_EQ(fixture.messages.shown[0].text, "File is not found:" + (source_ / "PREFIX.ES").string());
+  EXPECT_TRUE(fixture.messages.shown.empty());
   EXPECT_TRUE(fs::exists(kernel / "ES" / "ESXLAT32.DLL"));
   EXPECT_EQ(fixture.Registry(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\ES", "DirID"), "2097153");
   EXPECT_EQ(Installed(fixture), (std::vector<bool>{true, true, true, false, false, true}));

@@ -115,17 +115,25 @@ TEST_F(InstallWorkerRun, FullDeviceStopsTheRunBeforeTheRegistry) {
   EXPECT_EQ(fixture.messages.shown[0].text, SetupString(kIdsWriteErrorFull));
 }
 
-TEST_F(InstallWorkerRun, MissingListIsReportedAndTheRunGoesOn) {
+TEST_F(InstallWorkerRun, ComponentWithoutItsFileListIsNeverRegistered) {
   fs::remove(source_ / "installES.ini");
   CDeviceFixture fixture(root_);
   CComponentData data = Detect(fixture);
+  EXPECT_EQ(data.unavailable[2], "not in the install set: installES.ini");
   SelectAll(&data);
+  EXPECT_EQ(Run(fixture, data), 1);
+  EXPECT_TRUE(fixture.messages.shown.empty());
+  EXPECT_TRUE(fs::exists(root_ / "Windows" / "Pocket Zelvo Help" / "pzlaunch.htc"));
+  EXPECT_FALSE(fixture.KeyExists(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\ES"));
+
+  // A list gone between the checks and the run is reported, and its
+  // component's entries are not written either.
+  data.unavailable[2].clear();
   EXPECT_EQ(Run(fixture, data), 1);
   ASSERT_EQ(fixture.messages.shown.size(), 1u);
   EXPECT_EQ(fixture.messages.shown[0].text, "File is not found:" + (source_ / "installES.ini").string());
   EXPECT_EQ(fixture.messages.shown[0].caption, SetupString(kIdsErrorCaption));
-  EXPECT_TRUE(fs::exists(root_ / "Windows" / "Pocket Zelvo Help" / "pzlaunch.htc"));
-  EXPECT_EQ(fixture.Registry(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\ES", "DirID"), "2097153");
+  EXPECT_FALSE(fixture.KeyExists(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\ES"));
 }
 
 TEST_F(InstallWorkerRun, CancelStopsAtTheNextListLine) {
@@ -223,27 +231,34 @@ TEST(InstallSet, BuiltSetInstallsAndLeavesNothingWhenRemoved) {
   CInstallJob job{&data, source, &cancel};
   ASSERT_EQ(InstallWorker(job, fixture.link, host), 1);
 
-  // What the build made is on the device; what it did not make yet was reported.
-  std::set<std::string> reported;
-  for (const ShownMessage& message : fixture.messages.shown) reported.insert(message.text);
+  // A component the build made whole is on the device; one it did not is
+  // left out quietly: none of its files, none of its entries.
+  EXPECT_TRUE(fixture.messages.shown.empty());
   for (int c = 0; c < kComponentCount; ++c) {
+    if (!data.TakenIntoAccount(c)) continue;
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadListFile(source / (ListBaseName(c, ini) + ".ini"), &lines));
     for (const std::string& line : lines) {
       std::string name = ListFileName(line), folder, deviceName;
-      if (name.empty() || !data.TakenIntoAccount(c)) continue;
+      if (name.empty()) continue;
       DeviceTarget(c, name, data.component[c].destination, &folder, &deviceName);
       DWORD attributes = 0;
       bool onDevice = fixture.device.GetFileAttributes(platform::Utf8ToUtf16(folder + "\\" + deviceName), &attributes) == 0;
-      EXPECT_EQ(onDevice, fs::exists(source / name)) << name;
-      if (!onDevice) {
-        EXPECT_EQ(reported.count("File is not found:" + (source / name).string()), 1u) << name;
+      // pzlaunch.exe goes to \Windows from the kernel's list alone.
+      if (name != "pzlaunch.exe") {
+        EXPECT_EQ(onDevice, data.Available(c)) << name << " " << data.unavailable[c];
       }
     }
+    std::vector<std::string> entries;
+    ASSERT_TRUE(ReadListFile(source / (ListBaseName(c, ini) + ".reg"), &entries));
+    if (entries.empty()) continue;
+    RegistryEntry first = ParseRegistryLine(entries[0], false, "");
+    EXPECT_EQ(QueryDeviceRegValue(fixture.link, &first) != 0, data.Available(c)) << entries[0];
   }
-  EXPECT_EQ(fixture.Registry(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\SE", "DirID"), "65568");
-  EXPECT_EQ(fixture.Registry(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\ES\\Templates\\General", ""),
-            "General");
+  if (data.Available(2)) {
+    EXPECT_EQ(fixture.Registry(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\ES\\Templates\\General", ""),
+              "General");
+  }
 
   // With every file of the kernel and the S-E direction built, the
   // command-line translator translates on that device.
@@ -269,11 +284,28 @@ TEST(InstallSet, BuiltSetInstallsAndLeavesNothingWhenRemoved) {
   ASSERT_EQ(RunDeviceChecks(fixture.link, setupFolder, &data, &source), DeviceCheck::kOk);
   // The wizard finds each component it installed by the first line of its
   // registry list: a list that starts with any other value hides it.
-  for (int c = 0; c < kComponentCount; ++c) EXPECT_EQ(data.installed[c], data.TakenIntoAccount(c)) << c;
+  for (int c = 0; c < kComponentCount; ++c)
+    EXPECT_EQ(data.installed[c], data.TakenIntoAccount(c) && data.Available(c)) << c;
   for (ComponentRecord& record : data.component) record.selected = false;
   ASSERT_EQ(InstallWorker(job, fixture.link, host), 1);
   EXPECT_EQ(Snapshot(root), before);
   fs::remove_all(root);
+}
+
+}  // namespace
+
+namespace {
+
+// The README's command for the wizard names the program where the build puts it.
+TEST(Readme, NamesTheInstallerWhereTheBuildMakesIt) {
+  std::ifstream readme(ZELVO_README);
+  ASSERT_TRUE(readme) << ZELVO_README;
+  std::string line, command;
+  while (std::getline(readme, line))
+    if (line.find("the installer wizard") != std::string::npos) command = line.substr(0, line.find(' '));
+  ASSERT_EQ(command.rfind("build/", 0), 0u) << command;
+  const fs::path build = fs::path(ZELVO_SETUP_DIR).parent_path();
+  EXPECT_EQ(build / command.substr(6), fs::path(ZELVO_SETUP_DIR) / "setup") << command;
 }
 
 }  // namespace

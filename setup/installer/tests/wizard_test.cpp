@@ -112,6 +112,40 @@ TEST_F(Wizard, FirstInstallationShowsEachPageAndInstalls) {
   EXPECT_TRUE(fs::exists(root_ / "Windows" / "StartUp" / "Launcher.lnk"));
 }
 
+TEST_F(Wizard, ComponentMissingFromTheSetIsShownUnavailableAndNeverRegistered) {
+  fs::remove(setup_ / "Pocket" / "ARM" / "ESXLAT32.DLL");
+  auto wizard = Open();
+  auto* type = static_cast<CInstallType*>(wizard->Page(kPageInstallType));
+  type->Button(1)->setChecked(true);  // Custom: the tree
+  wizard->next();
+  auto* components = static_cast<CComponentsPage*>(wizard->Page(kPageComponents));
+  QTreeWidgetItem* es = components->ItemOf(2);
+  EXPECT_TRUE(es->text(0).contains("not available")) << es->text(0).toStdString();
+  EXPECT_TRUE(es->text(0).contains("ESXLAT32.DLL"));
+  EXPECT_EQ(es->checkState(0), Qt::Unchecked);
+  EXPECT_FALSE(es->flags() & Qt::ItemIsUserCheckable);
+  EXPECT_EQ(components->ItemOf(1)->checkState(0), Qt::Checked);
+
+  // The default, Full, installs the rest and says what it left out.
+  wizard->back();
+  type->Button(0)->setChecked(true);
+  wizard->next();
+  wizard->next();
+  const QString details = static_cast<CConfirmDlg*>(wizard->Page(kPageConfirm))->Details()->toPlainText();
+  EXPECT_TRUE(details.contains("The following components are not available:\n - Pocket Zelvo E-S modules: "
+                               "not in the install set: ESXLAT32.DLL"))
+      << details.toStdString();
+  Finish(*wizard);
+  ASSERT_TRUE(WaitClosed(*wizard));
+  ASSERT_EQ(fixture_->messages.shown.size(), 1u) << fixture_->messages.shown[0].text;
+  EXPECT_EQ(fixture_->messages.shown[0].text, SetupString(kIdsFinished));
+  EXPECT_EQ(fixture_->messages.shown[0].icon, MessageIcon::kInformation);
+  EXPECT_TRUE(fs::exists(root_ / "Program Files" / "Zelvo" / "SE" / "SEXLAT32.DLL"));
+  EXPECT_FALSE(fs::exists(root_ / "Program Files" / "Zelvo" / "ES"));
+  EXPECT_FALSE(fixture_->KeyExists(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\ES"));
+  EXPECT_TRUE(fixture_->KeyExists(rapi::Hive::kCurrentUser, std::string(kDirections) + "\\SE"));
+}
+
 TEST_F(Wizard, MaintenanceRemoveAllGoesStraightToConfirmation) {
   const std::set<std::string> before = Snapshot(root_);
   auto first = Open();
@@ -151,12 +185,11 @@ TEST_F(Wizard, CancelAsksAndNoKeepsTheWizard) {
 }
 
 TEST_F(Wizard, CancelWhileTheWorkerRunsWaitsForItsEnd) {
-  // The worker waits on a message about a missing file while the user cancels.
-  const fs::path source = setup_ / "Pocket" / "ARM";
-  WriteBytes(source / "installSE.ini", CrLf({"missing.bin", "SEXLAT32.DLL", "PREFIX.SE"}));
+  // The worker waits on a message about a file the device refused while the user cancels.
+  fixture_->device.failCreate["\\Program Files\\Zelvo\\SE\\SEXLAT32.DLL"] = rapi::kErrorAccessDenied;
   auto wizard = Open();
   fixture_->messages.onShow = [&](const std::string& text) {
-    if (text.find("missing.bin") == std::string::npos) return;
+    if (text != SetupString(kIdsCannotCreate)) return;
     fixture_->messages.answers = {MessageAnswer::kYes};
     wizard->reject();
     EXPECT_TRUE(wizard->isVisible()) << "the wizard stays while the worker runs";
@@ -170,7 +203,7 @@ TEST_F(Wizard, CancelWhileTheWorkerRunsWaitsForItsEnd) {
   EXPECT_TRUE(Shown(kIdsCancelQuery));
   // Stopped at the line after the message.
   EXPECT_TRUE(fs::exists(root_ / "Program Files" / "Zelvo" / "pzelvo.exe"));
-  EXPECT_FALSE(fs::exists(root_ / "Program Files" / "Zelvo" / "SE" / "SEXLAT32.DLL"));
+  EXPECT_FALSE(fs::exists(root_ / "Program Files" / "Zelvo" / "SE" / "PREFIX.SE"));
 }
 
 TEST_F(Wizard, NotEnoughSpaceAsksAtNext) {

@@ -152,4 +152,11 @@ TEST_F(RoadTableTest, NoTraceWithoutTheSwitchEvenWhenTheEnvironmentAsks) {
   EXPECT_EQ(r.err.find("== "), std::string::npos) << r.err;
 }
 
+TEST_F(RoadTableTest, reads_a_line_that_is_not_utf8_as_windows_1252) {
+  const Result r = Translate("El ni\xF1o come pan.");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(TrimEnd(r.out), "The child eats bread.");
+  EXPECT_NE(r.err.find("line 1 of the standard input is not UTF-8"), std::string::npos) << r.err;
+}
+
 }  // namespace

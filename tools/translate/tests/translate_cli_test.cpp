@@ -42,6 +42,16 @@ class TranslateCliTest : public ::testing::Test {
     }
     fs::copy_file(ZELVO_FAKE_ENGINE, set_ / "Pocket" / "ARM" / "SEXLAT32.DLL");
     fs::copy_file(ZELVO_FAKE_DATABASE, set_ / "Pocket" / "ARM" / "zelvoldb.dll");
+    // The installer installs only a component whole: stand-ins for the other
+    // files of the kernel and the S-E direction.
+    for (const char* list : {"install.ini", "installSE.ini"}) {
+      std::ifstream in(set_ / "Pocket" / "ARM" / list);
+      for (std::string line; std::getline(in, line);) {
+        const std::string name = line.substr(0, line.find(' '));
+        if (!name.empty() && !fs::exists(set_ / "Pocket" / "ARM" / name))
+          std::ofstream(set_ / "Pocket" / "ARM" / name) << "stand-in";
+      }
+    }
     device_ = dir_ / "device";
   }
 
@@ -74,13 +84,11 @@ class TranslateCliTest : public ::testing::Test {
 TEST_F(TranslateCliTest, TranslatesThroughTheDirectionTheInstallerInstalls) {
   Result made = Install();
   ASSERT_EQ(made.status, 0) << made.err;
-  // A missing file is reported and the run goes on; a component without any
-  // file is left out.
-  EXPECT_NE(made.err.find("zelvo-device: File is not found:" + (set_ / "Pocket" / "ARM" / "TREE.SE").string() + "\n"),
+  // A component the set does not hold whole is left out, with what it lacks.
+  EXPECT_NE(made.err.find("zelvo-device: left out: Pocket Zelvo E-S modules (not in the install set: ESXLAT32.DLL"),
             std::string::npos)
       << made.err;
-  EXPECT_NE(made.err.find("left out, none of its files is in the set: Pocket Zelvo E-S modules"), std::string::npos)
-      << made.err;
+  EXPECT_EQ(made.err.find("File is not found"), std::string::npos) << made.err;
   EXPECT_TRUE(fs::exists(device_ / "Program Files" / "Zelvo" / "SE" / "SEXLAT32.DLL"));
   Result listed = Translate("--list");
   EXPECT_EQ(listed.status, 0) << listed.err;
