@@ -15,6 +15,8 @@
 #include "engine/core/words.h"
 #include "platform/kelds40/kelds40.h"
 
+SinkEngineServices g_sinkEngineServices;
+
 namespace {
 
 constexpr int kFeaturesMax = 29;      // characters of an entry's features
@@ -153,7 +155,8 @@ HRESULT COutputSink::PrepareReservedEntry(IHostTextSpan* span, int32_t s, int32_
   if (IsTrue(translit.v)) {
     if (engine == nullptr || translator == nullptr) return E_POINTER;
     char phrase[kPhraseBuffer] = {};
-    if (translator->TranslatePhrase(entry.translation, kPhraseBuffer, phrase) == S_OK) {
+    if (g_sinkEngineServices.translatePhrase != nullptr &&
+        g_sinkEngineServices.translatePhrase(translator, entry.translation, kPhraseBuffer, phrase) == S_OK) {
       phrase[kEntryTextMax] = '\0';
       std::memset(entry.translation, 0, sizeof entry.translation);
       std::memcpy(entry.translation, phrase, std::strlen(phrase));
@@ -208,11 +211,11 @@ HRESULT COutputSink::GetReservedWordEntry(const char* text, char* out) {
   const HRESULT hr = outer->GetReservedWordEntryEx(text, out, &convert);
   ShortEntry* e = reinterpret_cast<ShortEntry*>(out);
   e->translation[sizeof e->translation - 1] = '\0';
-  if (convert != 0 && engine != nullptr) {
+  if (convert != 0 && engine != nullptr && g_sinkEngineServices.copyPascalText != nullptr) {
     char in[kPhraseBuffer + 1] = {}, pascal[kPhraseBuffer + 1] = {};
     std::strcpy(in, e->translation);
     CToPascalString(in);
-    CopyPascalText(engine, in, pascal);
+    g_sinkEngineServices.copyPascalText(engine, in, pascal);
     PascalToCString(pascal);
     CopyString(pascal, e->translation, sizeof e->translation - 1);
   }

@@ -87,6 +87,16 @@ struct OptionEntry {
   uint8_t anyValue = 0;  // set, and asked for without an expected value
 };
 
+// What the reserved-word path of the sink needs of the engine it serves: a
+// phrase translation and the engine's text copy. The Spanish-to-English
+// translator sets both (translator.cpp); in a module that sets none the path
+// leaves the reserved text as it stands.
+struct SinkEngineServices {
+  HRESULT (*translatePhrase)(CTranslator* translator, const char* text, int16_t size, char* out) = nullptr;
+  void (*copyPascalText)(CEngine* engine, char* in, char* out) = nullptr;
+};
+extern SinkEngineServices g_sinkEngineServices;
+
 class COutputSink {
  public:
   // A sink with neither outer object nor text objects (tests derive from it).

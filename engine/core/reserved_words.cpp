@@ -1,20 +1,13 @@
 // The reserved-word table, the untranslatable characters and the placeholder
-// insertion and resolution on wide text.
+// insertion on wide text (the resolution, which needs the translator, is in
+// reserved_translation.cpp).
 #include "engine/core/reserved_words.h"
 
 #include <new>
 
-#include "engine/core/cstr.h"
-#include "engine/core/engine.h"
 #include "engine/core/placeholder_marks.h"
-#include "engine/core/text_utils.h"
-#include "engine/core/translator.h"
 
 namespace {
-
-constexpr int16_t kLanguageEnglish = 1;
-constexpr int16_t kLanguageSpanish = 32;
-constexpr int kPhraseMax = 255;
 
 struct WideRange {
   char16_t first;
@@ -108,33 +101,4 @@ void InsertPlaceholdersW(ReservedWordTable* table, std::u16string* text) {
     text->replace(c, end - c, token);
     c += token.size();
   }
-}
-
-int ResolvePlaceholder(CTranslator* translator, const std::u16string& text, std::u16string* out,
-                       int* markerLength, bool apply) {
-  out->clear();
-  size_t p = 0;
-  int n = 0;
-  if (!FindPlaceholderToken(text, 0, &p, &n, markerLength)) return -1;
-  const ReservedWordTable& table = translator->reservedWords;
-  table.GetSource(n, out);
-  int kind = kReservedKeepSource;
-  table.GetNumber(n, &kind);
-  if (apply && kind == kReservedReplace) table.GetReplacement(n, out);
-  if (apply && kind == kReservedTranslate) TranslateReservedReplacement(translator, out);
-  return static_cast<int>(p);
-}
-
-void TranslateReservedReplacement(CTranslator* translator, std::u16string* text) {
-  CEngine* engine = translator->engine;
-  if (engine == nullptr || engine->outputSink == nullptr) return;
-  CStr source;
-  WideToAnsiString(*text, source, kLanguageSpanish);
-  if (source.Length() > kPhraseMax) return;
-  std::string buffer(size_t(2 * source.Length() + 256), '\0');
-  if (FAILED(translator->TranslatePhrase(source.Text(), static_cast<int16_t>(buffer.size()), buffer.data())))
-    return;
-  std::u16string translated;
-  AnsiToWideString(translated, buffer.c_str(), kLanguageEnglish);
-  *text = translated;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/engine_stand_ins.h"
 #include "engine/core/load_status.h"
 #include "engine/core/module_state.h"
+#include "engine/core/output_sink.h"
 #include "engine/core/translate_driver.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
@@ -39,6 +40,15 @@ bool IsValidExtension(const char* ext) {
 }
 
 }  // namespace
+
+// The sink's reserved-word path calls back into this engine.
+const bool kSinkServicesSet = [] {
+  g_sinkEngineServices.translatePhrase = [](CTranslator* translator, const char* text, int16_t size, char* out) {
+    return translator->TranslatePhrase(text, size, out);
+  };
+  g_sinkEngineServices.copyPascalText = CopyPascalText;
+  return true;
+}();
 
 CTranslator::CTranslator() { ++g_liveObjects; }
 
