@@ -1,8 +1,29 @@
 // The four exports of the English-to-Spanish engine module. Each is noexcept
 // and answers a code; nothing thrown inside reaches the host.
 #include "engine/core/module_state.h"
+#include "engine/english_spanish/core/stage_hooks.h"
 #include "engine/english_spanish/core/translator.h"
+#include "engine/english_spanish/lexical/form_readings.h"
+#include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/lexical/special_phase.h"
+#include "engine/english_spanish/lexical/token_coding.h"
 #include "platform/com/com.h"
+
+namespace {
+
+// The stages above core, handed to the driver while the module loads, before
+// any engine copies the table. Stages not set here keep their stand-ins.
+[[maybe_unused]] const bool g_stagesSet = [] {
+  en_es::StageHooks& stages = en_es::g_stageHooks;
+  stages.analyseLexically = en_es::AnalyseLexically;
+  stages.runSpecialConstructions = en_es::RunSpecialConstructions;
+  stages.lookUpDictionaryAtPosition = en_es::LookUpDictionaryAtPosition;
+  stages.normaliseWordCase = en_es::NormaliseWordCase;
+  en_es::InstallFormReadings();
+  return true;
+}();
+
+}  // namespace
 
 ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) noexcept {
   return GuardCall([&] { return en_es::GetClassObject(clsid, iid, out); });

@@ -14,12 +14,17 @@ set(ES_DICTIONARY_SOURCES
   ${ES_DICTIONARY_DIR}/core_verbs.txt
   ${ES_DICTIONARY_DIR}/core_nouns.txt
   ${ES_DICTIONARY_DIR}/core_adjectives.txt
-  ${ES_DICTIONARY_DIR}/core_phrases.txt)
+  ${ES_DICTIONARY_DIR}/core_phrases.txt
+  ${ES_DICTIONARY_DIR}/core_lexical.txt
+  ${ES_DICTIONARY_DIR}/core_morphology.txt
+  ${ES_DICTIONARY_DIR}/core_lookup.txt
+  ${ES_DICTIONARY_DIR}/core_numbers.txt)
 set(ES_GENERAL ${ZELVO_ES_DIR}/ES_general.zdb)
 set(ES_PARADIGM_ARGS "")
 foreach(source IN LISTS ES_PARADIGM_SOURCES)
   list(APPEND ES_PARADIGM_ARGS --paradigms ${source})
 endforeach()
+include(${CMAKE_CURRENT_SOURCE_DIR}/import/import.cmake OPTIONAL)
 
 add_custom_command(
   OUTPUT ${ES_GENERAL}

@@ -4,31 +4,18 @@
 
 #include <cstring>
 
-#include "engine/core/sink_calls.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 
 namespace en_es {
 namespace {
 
-constexpr int kRequestMax = 32747;
 constexpr int16_t kFixedText = 32000;  // paradigm of a fixed text
 constexpr int16_t kEncliticBase = 1000;
 constexpr int kFormSize = 1025;
 constexpr int kShortTextMax = 255;
 
 }  // namespace
-
-// ---- Translate driver (owner: translate driver) -----------------------------
-
-void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* adapter) {
-  engine->sink = sink;
-  engine->outputSink = adapter;
-  const int16_t length = static_cast<int16_t>(strnlen(text != nullptr ? text : "", kRequestMax));
-  EmitTranslation(engine, text != nullptr ? text : "", length);
-}
-
-int16_t CheckKnownWord(CEngine*, const char*) { return 0; }
 
 // ---- Word-information service (owner: word-information service) ------------
 
@@ -56,18 +43,6 @@ void CopyShortText(CEngine*, const char* text, char* out) {
   const size_t n = strnlen(text, kShortTextMax);
   std::memcpy(out, text, n);
   out[n] = '\0';
-}
-
-// ---- Host property exchange (owner: host property exchange) ----------------
-
-std::u16string MergeVariants(const std::u16string& first, const std::vector<std::u16string>& variants,
-                             const std::u16string& separator, const std::u16string& last) {
-  std::u16string merged = first;
-  for (size_t i = 0; i < variants.size(); ++i) {
-    if (i > 0) merged += separator;
-    merged += variants[i];
-  }
-  return merged + last;
 }
 
 }  // namespace en_es

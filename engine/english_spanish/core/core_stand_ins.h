@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+
 class COutputSink;
 struct ITranslationSink;
 
@@ -17,11 +19,6 @@ class CEngine;
 
 // ---- Services of the later parts of the engine ------------------------------
 
-// The translate driver: for now the text goes back unchanged through
-// EmitTranslation (its first 32747 characters).
-void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* adapter);
-// Whether the dictionary knows the word: 0 for now.
-int16_t CheckKnownWord(CEngine* engine, const char* word);
 // The word-information service; both answer 0 (nothing written) for now.
 int32_t GetWordInfo(CEngine* engine, int32_t type, const char* word, unsigned char* buffer, int32_t length,
                     int32_t flags);
@@ -34,9 +31,5 @@ void BuildWordForm(CEngine* engine, const char* stem, int16_t paradigm, int16_t 
 // Copies at most 255 characters of text into out (256 bytes); the
 // transliteration step, which changes nothing in this engine.
 void CopyShortText(CEngine* engine, const char* text, char* out);
-// The variant merge of the host property exchange: for now the opening text,
-// the variants joined by the separator, and the closing text.
-std::u16string MergeVariants(const std::u16string& first, const std::vector<std::u16string>& variants,
-                             const std::u16string& separator, const std::u16string& last);
 
 }  // namespace en_es

@@ -18,7 +18,10 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"
+#include "engine/english_spanish/core/special_hooks.h"
+#include "engine/english_spanish/core/stage_hooks.h"
 #include "engine/english_spanish/core/tokens.h"
+#include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_info_table.h"
 #include "engine/english_spanish/core/word_info_table.h"
 
@@ -152,7 +155,21 @@ class CEngine : public CEngineFrame {
 
   // ---- Lexical stage --------------------------------------------------------
   int16_t singleWordMode = 0;            // 1 while CheckKnownWord runs
+  // The lexical phase: the piece being analysed (tokenText keeps it as
+  // written), the end and dictionary of the last match, the window flags and
+  // the case marks of the parts of a slash word.
+  char currentText[kTokenTextSize] = {};
+  char scannedWord[kTokenTextSize] = {};  // the word the last scan gave
+  int16_t matchEnd = 0;
+  int16_t matchDict = -2;
+  int32_t allCapitals = 0;
+  int16_t sentenceHookAnswer = 0;
+  char partCaseMarks[10] = {};
+  int32_t lastPartCaseMark = -1;
+  int16_t currentWord = 0;               // 1-based index of the token being built
+  int16_t compoundFlags = 0;             // 1 joined hyphen word, 2 noun-noun in a gerund, 4 single words
   char workingCode[kCodeSize + 1] = {};  // 26 '0', blanks, NUL after 1536
+  char savedCode[kCodeSize + 1] = {};    // a code kept between two rules
   TranslationVariant scratchVariant;
 
   // ---- Request --------------------------------------------------------------
@@ -161,6 +178,30 @@ class CEngine : public CEngineFrame {
 
   // ---- Output assembly ------------------------------------------------------
   char outputCase[kWordRecordCount] = {};
+  // The window's output in outputText (new[], the driver frees it with
+  // delete[]): 32-bit, so a long window cannot wrap its length.
+  int32_t outputBlocks = 0;
+  int32_t outputCapacity = 0;
+  int32_t outputSize = 0;
+  int32_t caseCursor = 0;
+  int16_t capitaliseNext = 0;
+  char workText[kWordTranslationSize] = {};
+
+  // ---- Special-construction phase -------------------------------------------
+  int32_t sentenceCapitals = 0;     // no token of the window has a lower-case letter
+  uint8_t properNameContinue = 0;
+  CToken* reportedToken = nullptr;  // the token last reported as missing
+  int16_t sentenceFirst = 0;
+  int16_t sentenceEnd = 0;
+  int16_t sentenceCleared = 0;
+  int16_t specialPhaseDone = 0;
+  SpecialHooks specialHooks;        // rules of the later stages; null: none yet
+
+  // ---- Group save stack -------------------------------------------------------
+  int16_t groupSaveDepth = 0;
+  GroupSaveLevel groupSaveLevels[kGroupSaveLevels];
+  int16_t groupHeads[kGroupEndSlots] = {};  // the second group table
+  WordRecord scratchWord;                   // stands for a group entry that names no word
 
   // ---- Reduced-form look-up -------------------------------------------------
   int16_t bestStripped = 0;
@@ -172,11 +213,25 @@ class CEngine : public CEngineFrame {
   int16_t wordInfoKind = 0;   // 1 LookUpWord, 2 LookUpWordEx
   int32_t wordInfoHigh = 0;   // flags & 0x8000 of the request
 
+  // ---- Stages above core ----------------------------------------------------
+  StageHooks stages = g_stageHooks;  // the module's table when the engine is built
+
   // ---- Options --------------------------------------------------------------
   int32_t capitalsOption = 0;  // "CapLetterforAllWordsInDictExpression" is "TRUE"
 
   // ---- Word codes -----------------------------------------------------------
   char scratchCode[kCodeSize + 1] = {};  // all '0', for indexes out of range
+
+  // ---- Dictionary look-up ---------------------------------------------------
+  PhraseWordSlot phraseWords[kPhraseWordSlots] = {};
+  int16_t phraseWordCount = 0;
+  char lemmaSlots[8][kTokenTextSize] = {};  // word-information mode: headwords per class
+  char lookupRetry = 0;                     // set while a plain repeat runs
+  int16_t expressionLength = 0;             // headword length of the last expression
+  int16_t dictNumber = -1;                  // where the engine's look-ups start
+  int16_t lookupSelector = 0;               // entry selectors of the refinement look-ups
+  int16_t lookupCompanion = 0;
+  int32_t expressionBlock = 0;              // a blocked preposition expression follows
 
   // ---- Later stages ---------------------------------------------------------
   WordRecord spareWords[kSpareWordRecords];

@@ -10,6 +10,7 @@
 #include "engine/core/module_state.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/phrase_pieces.h"
+#include "engine/english_spanish/core/translate_driver.h"
 #include "engine/english_spanish/core/translator.h"
 #include "platform/kelds40/kelds40.h"
 

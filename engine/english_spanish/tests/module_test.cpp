@@ -133,6 +133,7 @@ TEST_F(ModuleTest, without_an_engine) {
 }
 
 TEST_F(ModuleTest, translate_sends_the_text_back) {
+  database.answerLookup = false;  // its look-up object answers no look-up slot
   en_es::ITranslator2* t = Ready();
   CTestSink sink;
   EXPECT_EQ(t->Translate("the house", &sink), S_OK);

@@ -1,0 +1,87 @@
+# The English-to-Spanish lexicon of the installed package apertium-eng-spa,
+# imported as the main dictionary number 1 (ES_imported.zdb) beside the core
+# one (see README.md beside this file). Included by
+# ../dictionary/dictionary.cmake once ES_PARADIGM_SOURCES and
+# ES_PARADIGM_ARGS are set: with the package the import's paradigm source
+# (the given paradigms and the appended ones) replaces them, so that the
+# general dictionary carries every paradigm the imported entries name.
+# Without the package the dictionary is the core one alone.
+#
+# The import runs again only when the package's files, the importer, the tag
+# table, the catalogue, the paradigms or the core sources change.
+option(ZELVO_IMPORT_LEXICON "Import the lexicon of the installed package apertium-eng-spa" ON)
+set(ES_IMPORT_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(ES_IMPORT_TRANSDUCERS eng-spa.autobil.bin spa-eng.autogen.bin eng-spa.autogen.bin)
+set(ES_LEXICON_IMPORTED OFF)
+set(ES_IMPORT_REASON "ZELVO_IMPORT_LEXICON is off")
+if(ZELVO_IMPORT_LEXICON)
+  set(ES_IMPORT_REASON "the package apertium-eng-spa is not installed")
+  find_program(ZELVO_DPKG dpkg)
+  find_program(ZELVO_LT_PRINT lt-print)
+  if(ZELVO_DPKG)
+    execute_process(COMMAND ${ZELVO_DPKG} -L apertium-eng-spa OUTPUT_VARIABLE es_listing
+                    RESULT_VARIABLE es_status ERROR_QUIET)
+    if(es_status EQUAL 0 AND es_listing MATCHES "([^\n]*)/eng-spa\\.autobil\\.bin")
+      set(ES_LEXICON_PACKAGE ${CMAKE_MATCH_1})
+      set(ES_LEXICON_IMPORTED ON)
+      foreach(name IN LISTS ES_IMPORT_TRANSDUCERS)
+        if(NOT EXISTS ${ES_LEXICON_PACKAGE}/${name})
+          set(ES_LEXICON_IMPORTED OFF)
+        endif()
+      endforeach()
+      if(ES_LEXICON_IMPORTED AND NOT ZELVO_LT_PRINT)
+        set(ES_LEXICON_IMPORTED OFF)
+        set(ES_IMPORT_REASON "lt-print (package lttoolbox-dev) is not installed")
+      endif()
+    endif()
+  endif()
+endif()
+
+if(NOT ES_LEXICON_IMPORTED)
+  message(STATUS "English-to-Spanish dictionary: the core dictionary alone (${ES_IMPORT_REASON})")
+  return()
+endif()
+message(STATUS "English-to-Spanish dictionary: the core dictionary and the lexicon of "
+               "apertium-eng-spa in ${ES_LEXICON_PACKAGE}")
+
+set(ES_IMPORT_OUT ${CMAKE_CURRENT_BINARY_DIR}/import)
+set(ES_IMPORTED ${ES_IMPORT_OUT}/ES_imported.txt)
+set(ES_IMPORT_REPORT ${ES_IMPORT_OUT}/ES_import_report.txt)
+set(ES_IMPORT_EXPECT ${ES_IMPORT_OUT}/ES_import_forms.txt)
+set(ES_IMPORT_PARADIGMS
+  ${ES_IMPORT_OUT}/paradigms/paradigm_header.txt
+  ${ES_IMPORT_OUT}/paradigms/paradigms_english.txt
+  ${ES_IMPORT_OUT}/paradigms/paradigms_spanish.txt)
+list(TRANSFORM ES_IMPORT_TRANSDUCERS PREPEND ${ES_LEXICON_PACKAGE}/ OUTPUT_VARIABLE ES_IMPORT_PACKAGE_FILES)
+list(GET ES_PARADIGM_SOURCES 0 es_header)
+list(GET ES_PARADIGM_SOURCES 1 es_english)
+list(GET ES_PARADIGM_SOURCES 2 es_spanish)
+add_custom_command(
+  OUTPUT ${ES_IMPORTED} ${ES_IMPORT_REPORT} ${ES_IMPORT_EXPECT} ${ES_IMPORT_PARADIGMS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ES_IMPORT_OUT}
+  COMMAND zelvo-lexicon-import-es --lt-print ${ZELVO_LT_PRINT} --package ${ES_LEXICON_PACKAGE}
+          --tags ${ES_IMPORT_DIR}/tags.txt --catalogue ${ES_CATALOGUE}
+          --header ${es_header} --english ${es_english} --spanish ${es_spanish}
+          --core ${ES_DICTIONARY_SOURCES} -o ${ES_IMPORTED} --paradigms-out ${ES_IMPORT_OUT}/paradigms
+          --report ${ES_IMPORT_REPORT} --expect ${ES_IMPORT_EXPECT}
+  DEPENDS zelvo-lexicon-import-es ${ES_IMPORT_PACKAGE_FILES} ${ES_IMPORT_DIR}/tags.txt ${ES_CATALOGUE}
+          ${ES_PARADIGM_SOURCES} ${ES_DICTIONARY_SOURCES}
+  COMMENT "Importing the English-to-Spanish lexicon of apertium-eng-spa"
+  VERBATIM)
+
+# The general dictionary now reads the import's paradigm source.
+set(ES_PARADIGM_SOURCES ${ES_IMPORT_PARADIGMS})
+set(ES_PARADIGM_ARGS "")
+foreach(source IN LISTS ES_PARADIGM_SOURCES)
+  list(APPEND ES_PARADIGM_ARGS --paradigms ${source})
+endforeach()
+
+set(ES_IMPORTED_ZDB ${ZELVO_ES_DIR}/ES_imported.zdb)
+add_custom_command(
+  OUTPUT ${ES_IMPORTED_ZDB}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_ES_DIR}
+  COMMAND dictc --features ${ES_CATALOGUE} ${ES_PARADIGM_ARGS} -o ${ES_IMPORTED_ZDB} ${ES_IMPORTED}
+  DEPENDS dictc ${ES_CATALOGUE} ${ES_PARADIGM_SOURCES} ${ES_IMPORTED}
+  COMMENT "Compiling the imported English-to-Spanish dictionary ES_imported.zdb"
+  VERBATIM)
+list(APPEND ZELVO_ES_FILES ${ES_IMPORTED_ZDB})

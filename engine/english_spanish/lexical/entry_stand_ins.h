@@ -1,0 +1,31 @@
+// Services that the entry operations call and that later stages own. Until
+// their owners land, entry_stand_ins.cpp gives each its smallest working form
+// (weak definitions, so the real one replaces it at link time).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/english_spanish/core/dict_records.h"
+
+namespace en_es {
+
+class CEngine;
+
+// Reduces an entry with a double verbal key to its non-verbal reading.
+void SplitVerbalToken(CEngine* engine, char* key, DictEntryRecord* entry);
+// Builds the Spanish of token i for a known prefix; false when not handled.
+bool TranslatePrefixedWord(CEngine* engine, const char* prefix, int16_t i);
+// The Spanish preposition between a governing word and its complement;
+// non-zero with text and value written when one was chosen.
+int TranslateGovernedPreposition(CEngine* engine, char* outText, int16_t* outValue, const char* translation,
+                                 const char* prepositionCode, const char* governorCode,
+                                 const char* complementCode, int mode);
+// The forms of token i's noun and adjective variants set for the letters.
+void SetVariantAgreement(CEngine* engine, int16_t i, char number, char gender, int a, int b, int c);
+// The Spanish preposition of a preposition letter; 1 with text (1025 bytes)
+// and value, else 0 with an empty text.
+int GetSpanishPreposition(CEngine* engine, char letter, int16_t* value, char* text);
+// Copies the government pairs of one set of a code into a set of another.
+int CopyGovernmentPairs(CEngine* engine, const char* source, char* target, char sourceSet, char targetSet);
+
+}  // namespace en_es

@@ -1,0 +1,177 @@
+// The merge of the kept readings into one entry under a combined class key,
+// and the readings of multi-word expressions.
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/lookup.h"
+#include "engine/english_spanish/lexical/form_readings.h"
+
+namespace en_es {
+namespace {
+
+struct VerbFacts {
+  bool p = false, g = false, i = false, f = false, e8 = false;
+};
+
+VerbFacts FactsOf(const DictEntryRecord* v) {
+  VerbFacts x;
+  if (v == nullptr) return x;
+  const char c = v->code[0], s = v->code[1], p4 = v->code[3];
+  x.p = c == 'e' || c == 'z';
+  x.g = c == 'g';
+  x.i = c == 'i' || (c == 'z' && (s == 'i' || s == '5')) || (c == 'v' && (p4 == '\xE9' || p4 == 'p' || p4 == 'r'));
+  x.f = (c == 'z' && (s == '5' || s == '0')) || (c == 'v' && (p4 == '9' || p4 == 'z' || p4 == 'p' || p4 == 'r'));
+  x.e8 = c == 'v' && p4 == '8';
+  return x;
+}
+
+void SetParts(const DictEntryRecord* const readings[4], DictEntryRecord* out) {
+  for (int k = 0; k < 4; ++k) {
+    const DictEntryRecord* r = readings[k];
+    if (r == nullptr) {
+      SetEntryPart(out, k, nullptr, 0);
+      continue;
+    }
+    std::string head(r->headword);
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    SetEntryPart(out, k, head.c_str(), static_cast<int16_t>(r->groupNumbers[0] / 100 + 1));
+  }
+}
+
+}  // namespace
+
+void FilterEntryCodes(CEngine* engine, const char* written, const DictEntryRecord* n, const DictEntryRecord* a,
+                      const DictEntryRecord* v, const DictEntryRecord* o, DictEntryRecord* out) {
+  const DictEntryRecord* readings[4] = {n, a, v, o};
+  const bool wi = engine->wordInfoMode != 0;
+  auto r = std::make_unique<DictEntryRecord>();
+  if (v != nullptr && (n != nullptr || a != nullptr || o != nullptr) && IsFiniteVerbCode(v->code)) {
+    CopyDictEntryRecord(out, v);
+    std::string head(v->headword);
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    SetEntryPart(out, 2, head.c_str(), static_cast<int16_t>(v->groupNumbers[0] / 100 + 1));
+    return;
+  }
+  const VerbFacts x = FactsOf(v);
+  if (n == nullptr && a == nullptr && v == nullptr && o == nullptr) {
+    MakeLiteralEntry(engine, written, out);
+    return;
+  }
+  const int present = (n ? 1 : 0) | (a ? 2 : 0) | (v ? 4 : 0);
+  switch (present) {
+    case 0: break;
+    case 1: CopyDictEntryRecord(r.get(), n); break;
+    case 2: CopyDictEntryRecord(r.get(), a); break;
+    case 4: CopyDictEntryRecord(r.get(), v); break;
+    case 5:
+      if (wi) MergeEntryClasses(engine, v, n, r.get(), "vn");
+      else MergeEntryClasses(engine, v, n, r.get(), x.p ? (x.i ? (x.f ? "zq" : "zm") : "zn") : x.g ? "g0" : x.e8 ? "x6" : "y6");
+      break;
+    case 3: {
+      char nounCode[kCodeSize + 1];
+      std::memcpy(nounCode, n->code, kCodeSize);
+      nounCode[kCodeSize] = '\0';
+      const char* nounLong = GetClassExtBlock(engine, nounCode, 'n');
+      if (wi) MergeEntryClasses(engine, n, a, r.get(), "na");
+      else if (o == nullptr && nounLong[47] == 'N') MergeEntryClasses(engine, a, n, r.get(), "aN");
+      else MergeEntryClasses(engine, n, a, r.get(), "08");
+      break;
+    }
+    case 6:
+      MergeEntryClasses(engine, v, a, r.get(), wi ? "va" : x.p ? (x.f ? "ze" : "ee") : x.g ? "gf" : "yv");
+      break;
+    case 7: {
+      if (!wi && x.p) {
+        MergeEntryClasses(engine, v, n, r.get(), "zn");
+        break;
+      }
+      auto na = std::make_unique<DictEntryRecord>();
+      MergeEntryClasses(engine, n, a, na.get(), wi ? "na" : "08");
+      MergeEntryClasses(engine, v, na.get(), r.get(), wi ? "vN" : x.g ? "g3" : "yb");
+      break;
+    }
+  }
+  if (o != nullptr) {
+    if (present != 0) {
+      auto merged = std::make_unique<DictEntryRecord>();
+      MergeEntryClasses(engine, r.get(), o, merged.get(), nullptr);
+      CopyDictEntryRecord(r.get(), merged.get());
+    } else {
+      CopyDictEntryRecord(r.get(), o);
+    }
+  }
+  if (!wi && v != nullptr && v->code[0] == 'g') {
+    char verbCode[kCodeSize + 1];
+    std::memcpy(verbCode, v->code, kCodeSize);
+    verbCode[kCodeSize] = '\0';
+    const char letter = GetClassExtBlock(engine, verbCode, 'v')[89];
+    if (letter != '0' && letter != ' ') r->code[1] = letter;
+  }
+  std::strncpy(r->headword, written, kHeadwordSize - 1);
+  r->headword[kHeadwordSize - 1] = '\0';
+  if (!wi && n != nullptr && v != nullptr && (x.i || x.e8)) {
+    char code[kCodeSize + 1];
+    std::memcpy(code, r->code, kCodeSize);
+    code[kCodeSize] = '\0';
+    if (GetClassExtBlock(engine, code, 'v')[95] == '7') MakeVerbalNounCode(engine, r.get());
+  }
+  SetParts(readings, r.get());
+  CopyDictEntryRecord(out, r.get());
+}
+
+void MergeExpressionReadings(CEngine* engine, const char* word, const LookupRecord* n, const LookupRecord* a,
+                             const LookupRecord* v, const LookupRecord* o, LookupRecord* out) {
+  const LookupRecord* in[4] = {n, a, v, o};
+  std::unique_ptr<DictEntryRecord> entries[4];
+  const DictEntryRecord* ptr[4] = {};
+  for (int k = 0; k < 4; ++k) {
+    if (in[k] == nullptr) continue;
+    entries[k] = std::make_unique<DictEntryRecord>();
+    LookupToDictEntryRecord(engine, in[k], entries[k].get());
+    ptr[k] = entries[k].get();
+  }
+  auto merged = std::make_unique<DictEntryRecord>();
+  FilterEntryCodes(engine, word, ptr[0], ptr[1], ptr[2], ptr[3], merged.get());
+  DictEntryToLookupRecord(engine, merged.get(), out);
+  for (const LookupRecord* r : in)
+    if (r != nullptr) {
+      std::strncpy(out->headword, r->headword, kHeadwordSize - 1);
+      out->headwordLength = r->headwordLength;
+      out->dictNumber = r->dictNumber;
+      break;
+    }
+}
+
+int SplitExpressionReadings(CEngine* engine, const char*, const LookupRecord* phrase, const char*, int16_t,
+                            const char* written, int16_t*, LookupRecord* noun, LookupRecord* adjective,
+                            LookupRecord* verb, LookupRecord* other) {
+  // The expression as a whole: its classes from the code, each read in its
+  // base form (an inflected word of the expression is not analysed yet).
+  auto entry = std::make_unique<DictEntryRecord>();
+  LookupToDictEntryRecord(engine, phrase, entry.get());
+  if (IsFiniteVerbCode(entry->code)) {
+    CopyLookupRecord(verb, phrase);
+    return 4;
+  }
+  DictEntryRecord readings[4];
+  const int bits = SplitEntryReadings(engine, entry.get(), "", 0, &readings[0], &readings[1], &readings[2],
+                                      &readings[3]);
+  (void)written;
+  LookupRecord* outs[4] = {noun, adjective, verb, other};
+  for (int k = 0; k < 4; ++k)
+    if (bits & (1 << k)) {
+      DictEntryToLookupRecord(engine, &readings[k], outs[k]);
+      std::strncpy(outs[k]->headword, phrase->headword, kHeadwordSize - 1);
+      outs[k]->dictNumber = phrase->dictNumber;
+    }
+  if (bits == 0) {
+    CopyLookupRecord(other, phrase);
+    return 8;
+  }
+  return bits;
+}
+
+}  // namespace en_es
