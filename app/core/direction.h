@@ -13,7 +13,7 @@
 //
 // Ownership: the direction owns its templates and, while bound, one reference
 // to the engine and one to the database object, and the open engine module.
-// UI thread only.
+// One thread at a time: the program's window thread, or a worker it waits for.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // CAboutDlg: the About dialog (dialog 100): the program's name and version,
-// an empty list of installed products, an empty information box and a Help
-// button.
+// the list of installed products (the directions in the device registry), an
+// empty information box and a Help button.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +14,7 @@ class CAboutDlg : public QDialog {
   explicit CAboutDlg(QWidget* parent = nullptr);
   // Button 1016: the program's help file.
   void OnHelp();
+  QListWidget* ProductList() const { return products_; }
 
  private:
   QListWidget* products_;

@@ -332,11 +332,36 @@ void CMainFrame::OnNextPane() {
 // is dropped: the panes must not change under the user's answer.
 void CMainFrame::PreTranslateMessage(uint32_t message) {
   if (QApplication::activeModalWidget()) return;
+  if (doc_->IsTranslating()) {
+    RunWhenIdle([this, message] { PreTranslateMessage(message); });
+    return;
+  }
   if (message == platform::kMsgTranslateClipboard && sourcePane_ && sourcePane_->GetDocument())
     sourcePane_->GetDocument()->OnTranslateClipboard();
 }
 
+void CMainFrame::RunWhenIdle(std::function<void()> task) {
+  if (!doc_->IsTranslating()) {
+    task();
+    return;
+  }
+  // Queued: the task runs after OnTranslateText has returned.
+  connect(doc_, &CZelvoDoc::TranslationFinished, this, std::move(task),
+          static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  // The engine must not go while it works: the window closes when it is done.
+  if (doc_->IsTranslating()) {
+    event->ignore();
+    if (closeWaiting_) return;
+    closeWaiting_ = true;
+    RunWhenIdle([this] {
+      closeWaiting_ = false;
+      close();
+    });
+    return;
+  }
   if (doc_->SaveModified())
     event->accept();
   else

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 
 class CZelvoDoc;
 class CZelvoView;
@@ -42,6 +43,9 @@ class CMainFrame : public QMainWindow {
   void ApplyEditorFont();
   // The launcher's window messages: 1191 translates the clipboard.
   void PreTranslateMessage(uint32_t message);
+  // Runs task now, or when the translation under way is done: a request from
+  // outside must not change the panes or the direction under the engine.
+  void RunWhenIdle(std::function<void()> task);
   // Runs a command as its menu item or accelerator would: only when enabled.
   bool RunCommand(uint32_t id);
   // The action of a command, or null.
@@ -106,4 +110,5 @@ class CMainFrame : public QMainWindow {
   QPointer<QMenu> contextMenu_;
   int dotsPerInch_ = 96;
   bool heightsShared_ = false;
+  bool closeWaiting_ = false;
 };

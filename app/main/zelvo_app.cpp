@@ -1,5 +1,7 @@
 #include "app/main/zelvo_app.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/core/direction.h"
@@ -107,13 +109,31 @@ bool CZelvoApp::Fail(const QString& why) {
 }
 
 bool CZelvoApp::InitInstance(const QStringList& arguments) {
-  // 1-3. One instance: a running one comes to the front, one that is still
-  // starting makes this start end quietly.
+  // 1-3. One instance: a running one comes to the front and gets this start's
+  // device and document; one that is still starting makes this start end quietly.
   exitCode_ = 0;
-  if (instance_.Acquire(QString::fromLatin1(platform::kMainWindowTitle)) !=
-      platform::CSingleInstance::Claim::kFirst)
-    return false;
   const CClipboardCommandLineInfo info = CClipboardCommandLineInfo::Parse(arguments);
+  const QString title = QString::fromLatin1(platform::kMainWindowTitle);
+  const platform::CSingleInstance::Claim claim = instance_.Acquire(title);
+  if (claim == platform::CSingleInstance::Claim::kRaisedOther) HandOver(info);
+  if (claim != platform::CSingleInstance::Claim::kFirst) return false;
+  if (!StartOn(info)) return false;
+  // The launcher and a second start reach the window by its title.
+  endpoint_.Open(title, frame_);
+  connect(&endpoint_, &platform::CWindowEndpoint::MessagePosted, this,
+          [this](quint32 message, quint32, quint32) {
+            if (frame_) frame_->PreTranslateMessage(message);
+          });
+  connect(&endpoint_, &platform::CWindowEndpoint::TextsPosted, this, [this](quint32 message, const QStringList& texts) {
+    if (message == platform::kMsgOpenArguments) OnArgumentsHanded(texts);
+  });
+  // 10. The launcher's start: translate the clipboard.
+  if (info.clipboard) doc_->OnTranslateClipboard();
+  return true;
+}
+
+// Steps 4 to 9 of the start, also run again on another device.
+bool CZelvoApp::StartOn(const CClipboardCommandLineInfo& info) {
   // 4. The profile under the program's registry key.
   SetRegistryProfile(kRegistryKey, kAppName);
   g_editorFontName = QStringLiteral("Tahoma");
@@ -148,17 +168,11 @@ bool CZelvoApp::InitInstance(const QStringList& arguments) {
   frame_->raise();
   frame_->activateWindow();
   frame_->GetSourcePane()->setFocus();
-  // The launcher and a second start reach the window by its title.
-  endpoint_.Open(QString::fromLatin1(platform::kMainWindowTitle), frame_);
-  connect(&endpoint_, &platform::CWindowEndpoint::MessagePosted, frame_,
-          [this](quint32 message, quint32, quint32) { frame_->PreTranslateMessage(message); });
-  // 10. The launcher's start: translate the clipboard.
-  if (info.clipboard) doc_->OnTranslateClipboard();
   return true;
 }
 
-int CZelvoApp::ExitInstance() {
-  endpoint_.Close();
+void CZelvoApp::Stop() {
+  endpoint_.SetWindow(nullptr);
   delete frame_;
   frame_ = nullptr;
   delete doc_;
@@ -171,8 +185,74 @@ int CZelvoApp::ExitInstance() {
     }
     kernel_.reset();
   }
+}
+
+int CZelvoApp::ExitInstance() {
+  endpoint_.Close();
+  QObject::disconnect(&endpoint_, nullptr, this, nullptr);
+  Stop();
   instance_.Release();
   return exitCode_;
+}
+
+// A second start hands over what it was given: the device folder and the
+// document, as whole paths (the running program has a folder of its own).
+bool CZelvoApp::HandOver(const CClipboardCommandLineInfo& info) {
+  if (info.deviceRoot.isEmpty() && info.fileName.isEmpty()) return true;
+  const auto whole = [](const QString& path) { return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath(); };
+  return platform::PostWindowTexts(QString::fromLatin1(platform::kMainWindowTitle), platform::kMsgOpenArguments,
+                                   {whole(info.deviceRoot), whole(info.fileName)});
+}
+
+// What a second start handed over is a device folder and a document path and
+// nothing else: no switch, and no relative path (it would name a file of
+// this process's folder). It waits for a translation under way, and is
+// dropped while a box or dialog waits for the user, as the launcher's is.
+void CZelvoApp::OnArgumentsHanded(const QStringList& texts) {
+  if (!frame_ || texts.size() != 2 || QApplication::activeModalWidget()) return;
+  for (const QString& path : texts)
+    if (!path.isEmpty() && !QDir::isAbsolutePath(path)) return;
+  if (doc_->IsTranslating()) {
+    // Run from the application, not from the frame that may be replaced.
+    frame_->RunWhenIdle([this, texts] {
+      QMetaObject::invokeMethod(this, [this, texts] { OnArgumentsHanded(texts); }, Qt::QueuedConnection);
+    });
+    return;
+  }
+  if (!texts[0].isEmpty() && !SwitchDevice(texts[0])) return;
+  if (!texts[1].isEmpty()) OpenDocumentFile(texts[1]);
+}
+
+// Another device: the save questions first, then the program starts again on
+// it; when that fails it goes back to the device it had.
+bool CZelvoApp::SwitchDevice(const QString& folder) {
+  const platform::Device* current = platform::CurrentDevice();
+  const std::filesystem::path root = std::filesystem::absolute(QFile::encodeName(folder).toStdString());
+  if (current && current->Root() == root) return true;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(platform::Device(root).RegistryFile(), ec)) {
+    ReportError(frame_, LoadString(IDS_NO_DEVICE).arg(folder));
+    return false;
+  }
+  if (!doc_->SaveModified()) return false;
+  CClipboardCommandLineInfo info;
+  info.deviceRoot = folder;
+  const QString previous = current ? QFile::decodeName(current->Root().c_str()) : QString();
+  Stop();
+  bool started = StartOn(info);
+  if (!started && !previous.isEmpty()) {
+    Stop();
+    info.deviceRoot = previous;
+    started = StartOn(info);
+  }
+  if (!started) {
+    Stop();
+    QCoreApplication::exit(exitCode_);
+    return false;
+  }
+  exitCode_ = 0;
+  endpoint_.SetWindow(frame_);
+  return platform::CurrentDevice()->Root() == root;
 }
 
 void CZelvoApp::OnAppAbout() {

@@ -1,5 +1,6 @@
 // CZelvoApp: the main program's application object. It refuses a second
-// instance (bringing the first to the front), attaches the device and its
+// instance (bringing the first to the front and handing it the device and
+// document the second start was given), attaches the device and its
 // registry, reads the direction catalogue, creates the document with its
 // frame and panes, handles the command line (a document to open, and the
 // switch "clipboard" or "/clipboard") and releases every engine at the end.
@@ -58,6 +59,11 @@ class CZelvoApp : public QObject {
  private:
   bool AttachDeviceOf(const CClipboardCommandLineInfo& info, QString* error);
   bool Fail(const QString& why);
+  bool StartOn(const CClipboardCommandLineInfo& info);
+  void Stop();
+  bool HandOver(const CClipboardCommandLineInfo& info);
+  void OnArgumentsHanded(const QStringList& texts);
+  bool SwitchDevice(const QString& folder);
 
   platform::CSingleInstance instance_;
   platform::CWindowEndpoint endpoint_;

@@ -11,6 +11,7 @@
 #include "app/core/translation_kernel.h"
 #include "app/main/app_services.h"
 #include "app/main/app_state.h"
+#include "app/main/background_translation.h"
 #include "app/main/cmd_ui.h"
 #include "app/main/main_frame.h"
 #include "app/main/profile.h"
@@ -23,7 +24,9 @@ using namespace zelvo;
 
 namespace {
 
-std::u16string ToU16(const QString& text) { return text.toStdU16String(); }
+std::u16string_view View(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
 
 }  // namespace
 
@@ -123,6 +126,8 @@ void CZelvoDoc::OnUpdateTranslateOnTheFly(CCmdUI& ui) const {
 }
 
 void CZelvoDoc::OnTranslateText() {
+  // A timer or a posted message while a translation runs: that one ends first.
+  if (translating_) return;
   CCmdStateProbe probe;
   OnUpdateTranslateText(probe);
   if (!probe.IsEnabled()) {
@@ -134,10 +139,18 @@ void CZelvoDoc::OnTranslateText() {
     SetPaneText(kTarget, LoadString(IDS_TRANSLATING));
     if (targetView_) targetView_->repaint();
   }
-  const std::u16string source = ToU16(PaneText(kSource));
-  const std::u16string target = g_pCurrentDirection ? g_pCurrentDirection->Translate(source) : std::u16string();
-  SetPaneText(kTarget, QString::fromStdU16String(target));
+  // The engine works on a thread of its own; the window keeps painting.
+  QString result;
+  if (g_pCurrentDirection) {
+    const QString source = PaneText(kSource);
+    translating_ = true;
+    const std::u16string target = TranslateOffThread(*g_pCurrentDirection, View(source));
+    translating_ = false;
+    result = QString::fromStdU16String(target);
+  }
+  SetPaneText(kTarget, result);
   SetSideModified(kTarget, true);
+  emit TranslationFinished();
 }
 
 void CZelvoDoc::OnTranslateClipboard() {

@@ -39,6 +39,9 @@ class CZelvoDoc : public QObject {
   bool IsChangePending() const { return pendingChange_; }
   void ClearChangePending() { pendingChange_ = false; }
   bool IsOnTheFly() const { return onTheFly_; }
+  // True while OnTranslateText waits for the engine; the window then handles
+  // its events but no user input, and the direction must be left alone.
+  bool IsTranslating() const { return translating_; }
   QString GetFileName(int side) const { return side == kSource ? sourceFile_ : targetFile_; }
   int GetFormat(int side) const { return side == kSource ? sourceFormat_ : targetFormat_; }
 
@@ -91,6 +94,8 @@ class CZelvoDoc : public QObject {
  signals:
   // The state behind the command updates changed (texts, direction, switch).
   void CommandStateChanged();
+  // OnTranslateText has put its result in the translation pane.
+  void TranslationFinished();
   // A document was opened from this path (for the recent-file list).
   void DocumentOpened(const QString& path);
 
@@ -103,6 +108,7 @@ class CZelvoDoc : public QObject {
   void NoteBindFailure(int16_t index);
 
   bool pendingChange_ = false;
+  bool translating_ = false;
   CMainFrame* frame_ = nullptr;
   bool onTheFly_ = true;
   CZelvoView* sourceView_ = nullptr;

@@ -26,7 +26,9 @@ void CZelvoView::OnEditChange() { doc_->SetSideModified(side_, true); }
 
 void CZelvoView::OnTimer(int id) {
   if (id != zelvo::kOnTheFlyTimer) return;
-  // The timer keeps running at its period and does nothing until the next change.
+  // The timer keeps running at its period and does nothing until the next
+  // change, or while a translation runs (the change then stays pending).
+  if (doc_->IsTranslating()) return;
   if (doc_->IsChangePending() && doc_->IsOnTheFly()) {
     doc_->OnTranslateText();
     doc_->ClearChangePending();

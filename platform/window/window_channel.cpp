@@ -44,7 +44,7 @@ QByteArray EncodeWindowFrame(const WindowFrame& frame) {
 bool DecodeWindowFrame(const char* bytes, WindowFrame& frame) {
   if (std::memcmp(bytes, kMagic, 3) != 0) return false;
   const auto kind = static_cast<uint8_t>(bytes[3]);
-  if (kind != WindowFrame::kPost && kind != WindowFrame::kShow) return false;
+  if (kind != WindowFrame::kPost && kind != WindowFrame::kShow && kind != WindowFrame::kTexts) return false;
   frame.kind = kind;
   frame.message = qFromLittleEndian<quint32>(bytes + 4);
   frame.wParam = qFromLittleEndian<quint32>(bytes + 8);

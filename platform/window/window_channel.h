@@ -9,8 +9,10 @@ namespace platform {
 
 // One request on the wire: 16 bytes, little-endian.
 //   bytes 0-2 "ZWM", byte 3 the kind, then message, wParam, lParam (32 bits each).
+// A kTexts frame is followed by lParam bytes: wParam texts in UTF-8, each
+// ended by a NUL.
 struct WindowFrame {
-  enum Kind : uint8_t { kPost = 1, kShow = 2 };
+  enum Kind : uint8_t { kPost = 1, kShow = 2, kTexts = 3 };
   uint8_t kind = kPost;
   uint32_t message = 0;
   uint32_t wParam = 0;

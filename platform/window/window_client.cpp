@@ -20,11 +20,11 @@ bool ConnectToWindow(const QString& title, QLocalSocket& socket) {
   return false;
 }
 
-bool SendFrame(const QString& title, const WindowFrame& frame) noexcept {
+bool SendFrame(const QString& title, const WindowFrame& frame, const QByteArray& payload = {}) noexcept {
   try {
     QLocalSocket socket;
     if (!ConnectToWindow(title, socket)) return false;
-    const QByteArray bytes = EncodeWindowFrame(frame);
+    const QByteArray bytes = EncodeWindowFrame(frame) + payload;
     if (socket.write(bytes) != bytes.size()) return false;
     while (socket.bytesToWrite() > 0)
       if (!socket.waitForBytesWritten(kWriteTimeoutMs)) return false;
@@ -51,6 +51,23 @@ bool FindTopLevelWindow(const QString& title) noexcept {
 bool PostWindowMessage(const QString& title, uint32_t message, uint32_t wParam,
                        uint32_t lParam) noexcept {
   return SendFrame(title, WindowFrame{WindowFrame::kPost, message, wParam, lParam});
+}
+
+bool PostWindowTexts(const QString& title, uint32_t message, const QStringList& texts) noexcept {
+  try {
+    QByteArray payload;
+    for (const QString& text : texts) {
+      if (text.contains(QChar(0))) return false;
+      payload += text.toUtf8();
+      payload += '\0';
+    }
+    if (payload.size() > static_cast<qsizetype>(kMaxPostedTextBytes)) return false;
+    const WindowFrame frame{WindowFrame::kTexts, message, static_cast<uint32_t>(texts.size()),
+                            static_cast<uint32_t>(payload.size())};
+    return SendFrame(title, frame, payload);
+  } catch (...) {
+    return false;
+  }
 }
 
 bool ShowTopLevelWindow(const QString& title) noexcept {

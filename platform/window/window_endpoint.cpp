@@ -9,8 +9,9 @@
 namespace platform {
 namespace {
 
-// A connection carries a few frames at most; one that sends more is dropped.
-constexpr qint64 kMaxPendingBytes = 16 * kWindowFrameSize;
+// A connection carries a few frames and one list of texts at most; one that
+// sends more is dropped.
+constexpr qint64 kMaxPendingBytes = 16 * kWindowFrameSize + kMaxPostedTextBytes;
 
 bool SomeoneListensAt(const QString& path) {
   QLocalSocket probe;
@@ -77,14 +78,46 @@ void CWindowEndpoint::OnReadyRead(QLocalSocket* socket) {
     return;
   }
   while (socket->bytesAvailable() >= kWindowFrameSize) {
-    const QByteArray bytes = socket->read(kWindowFrameSize);
+    const QByteArray bytes = socket->peek(kWindowFrameSize);
     WindowFrame frame;
     if (!DecodeWindowFrame(bytes.constData(), frame)) {
       socket->abort();
       return;
     }
+    if (frame.kind == WindowFrame::kTexts) {
+      if (!ReadTexts(socket, frame)) return;
+      continue;
+    }
+    socket->skip(kWindowFrameSize);
     Dispatch(frame);
   }
+}
+
+// False when the texts are not all there yet (the socket is kept) or are
+// malformed (the socket is dropped).
+bool CWindowEndpoint::ReadTexts(QLocalSocket* socket, const WindowFrame& frame) {
+  if (frame.lParam > kMaxPostedTextBytes || frame.wParam > frame.lParam) {
+    socket->abort();
+    return false;
+  }
+  if (socket->bytesAvailable() < kWindowFrameSize + static_cast<qint64>(frame.lParam)) return false;
+  socket->skip(kWindowFrameSize);
+  const QByteArray payload = socket->read(frame.lParam);
+  QStringList texts;
+  qsizetype start = 0;
+  while (start < payload.size()) {
+    const qsizetype end = payload.indexOf('\0', start);
+    if (end < 0) break;
+    texts << QString::fromUtf8(payload.constData() + start, end - start);
+    start = end + 1;
+  }
+  if (start != payload.size() || texts.size() != static_cast<qsizetype>(frame.wParam)) {
+    socket->abort();
+    return false;
+  }
+  QMetaObject::invokeMethod(
+      this, [this, message = frame.message, texts] { emit TextsPosted(message, texts); }, Qt::QueuedConnection);
+  return true;
 }
 
 // Handled on a later turn of the event loop, as a posted message is: a handler

@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QLocalServer;
@@ -26,6 +27,7 @@ namespace platform {
 // The product's window messages (the numbers are shared with the launcher).
 constexpr uint32_t kMsgCloseLauncher = 1189;       // main program -> launcher
 constexpr uint32_t kMsgTranslateClipboard = 1191;  // launcher -> main program
+constexpr uint32_t kMsgOpenArguments = 1192;       // a second start -> main program (texts)
 
 // The titles the programs find each other by.
 inline constexpr char kMainWindowTitle[] = "Pocket Zelvo";
@@ -39,12 +41,20 @@ bool FindTopLevelWindow(const QString& title) noexcept;
 bool PostWindowMessage(const QString& title, uint32_t message, uint32_t wParam = 0,
                        uint32_t lParam = 0) noexcept;
 
+// The most a PostWindowTexts may carry: its texts in UTF-8 with a byte each.
+constexpr uint32_t kMaxPostedTextBytes = 64 * 1024;
+
+// Posts message with a list of texts to the window with that title; false
+// when no such window is open, a text holds a NUL or they are too long.
+bool PostWindowTexts(const QString& title, uint32_t message, const QStringList& texts) noexcept;
+
 // Asks the window with that title to show itself normally and come to the
 // front; true when the request was handed over.
 bool ShowTopLevelWindow(const QString& title) noexcept;
 
 // The receiving side: makes the window with this title findable while it lives.
-// Messages arrive on the owner's thread through MessagePosted; a request to
+// Messages arrive on the owner's thread through MessagePosted (TextsPosted
+// for those with texts); a request to
 // show the window is applied to the widget given at Open (when there is one)
 // and announced by ShowRequested.
 class CWindowEndpoint : public QObject {
@@ -60,9 +70,12 @@ class CWindowEndpoint : public QObject {
   // Stops listening; the title can be taken again. Also run by the destructor.
   void Close() noexcept;
   bool IsOpen() const noexcept;
+  // The widget a show request applies to from now on (may be null).
+  void SetWindow(QWidget* window) noexcept { window_ = window; }
 
  signals:
   void MessagePosted(quint32 message, quint32 wParam, quint32 lParam);
+  void TextsPosted(quint32 message, const QStringList& texts);
   void ShowRequested();
 
  private:
@@ -70,6 +83,7 @@ class CWindowEndpoint : public QObject {
   void OnReadyRead(QLocalSocket* socket);
   void Dispatch(const struct WindowFrame& frame);
   void Deliver(const struct WindowFrame& frame);
+  bool ReadTexts(QLocalSocket* socket, const struct WindowFrame& frame);
 
   QLocalServer* server_ = nullptr;
   QWidget* window_ = nullptr;

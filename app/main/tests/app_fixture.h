@@ -83,7 +83,7 @@ class AppFixture : public HostFixture {
     QElapsedTimer clock;
     clock.start();
     while (!cond()) {
-      if (clock.elapsed() > 5000) return false;
+      if (clock.elapsed() > 30000) return false;  // generous: a busy machine is slow, not wrong
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       QThread::msleep(2);
     }

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QListWidget>
 #include <QRadioButton>
 #include <filesystem>
 #include <functional>
@@ -86,6 +87,19 @@ TEST_F(Options, LauncherPageClosesTheLauncherOrStartsItOnce) {
   sheet.IconPage().ShowCheck()->setChecked(false);
   sheet.reject();
   EXPECT_EQ(GetProfileInt(u"Launcher", u"Show Launcher", 0), 1);
+}
+
+// Each direction the device registry holds, by its name (the subkey's name
+// when it has none); a key that is no direction is not listed.
+TEST_F(Options, AboutListsTheInstalledProductsOfTheRegistry) {
+  InstallDirection(u"Russian-English", 0x00010002, u"RE");
+  CreateKey(Direction(u"Leftover"));
+  ASSERT_TRUE(Start());
+  CAboutDlg about(Frame());
+  QStringList listed;
+  for (int i = 0; i < about.ProductList()->count(); ++i) listed << about.ProductList()->item(i)->text();
+  listed.sort();
+  EXPECT_EQ(listed, QStringList({"English-Spanish", "Russian-English", "Spanish-English"}));
 }
 
 TEST_F(Options, HelpOpensTheDevicesHelpFileOrSaysThereIsNone) {

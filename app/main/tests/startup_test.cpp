@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <functional>
 #include <fstream>
 #include <QMenuBar>
@@ -63,6 +64,70 @@ TEST_F(Startup, SecondStartBringsTheFirstToTheFrontAndStartsNothing) {
   Source()->setPlainText("sigue");
   Doc()->OnTranslateText();
   EXPECT_EQ(Target()->toPlainText(), "<sigue>") << "the refused start leaves the first one working";
+}
+
+// A second start hands its document and device to the first: paths only, and
+// whole ones; another device is taken after the save questions, a folder
+// that is no device is refused with its message.
+TEST_F(Startup, SecondStartHandsItsDocumentAndDeviceToTheFirst) {
+  const fs::path other = root_.string() + "-other";
+  fs::remove_all(other);
+  {
+    std::string error;
+    ASSERT_TRUE(platform::AttachDevice(other, true, &error)) << error;
+    ASSERT_TRUE(platform::AttachDeviceRegistry(*platform::CurrentDevice(), &error)) << error;
+    InstallProduct();
+    InstallDirection(u"Spanish-English", kSpanishEnglish, u"SE", u"Spanish-English");
+    platform::DetachDeviceRegistry();
+    ASSERT_TRUE(platform::AttachDevice(root_, false, &error)) << error;
+    ASSERT_TRUE(platform::AttachDeviceRegistry(*platform::CurrentDevice(), &error)) << error;
+  }
+  std::ofstream(root_ / "start.txt") << "uno dos";
+  ASSERT_TRUE(Start());
+  const QString device = QString::fromStdString(root_.string());
+  // A relative name is the second start's: it is made whole before it goes.
+  const QString cwd = QDir::currentPath();
+  QDir::setCurrent(device);
+  {
+    CZelvoApp second;
+    EXPECT_FALSE(second.InitInstance({"start.txt"}));
+  }
+  QDir::setCurrent(cwd);
+  ASSERT_TRUE(PumpUntil([&] { return Source()->toPlainText() == "uno dos"; }));
+  EXPECT_EQ(Doc()->GetFileName(CZelvoDoc::kSource), HostPath("start.txt"));
+  // Handed texts are paths, never switches or relative names.
+  ASSERT_TRUE(platform::PostWindowTexts("Pocket Zelvo", platform::kMsgOpenArguments, {"", "start.txt"}));
+  ASSERT_TRUE(platform::PostWindowTexts("Pocket Zelvo", platform::kMsgOpenArguments, {"/clipboard"}));
+  // A folder that is no device: said, and the program stays on its own.
+  const QString empty = QString::fromStdString(root_.string() + "-none");
+  {
+    CZelvoApp second;
+    EXPECT_FALSE(second.InitInstance({"--device", empty}));
+  }
+  ASSERT_TRUE(PumpUntil([&] { return !shown_.empty(); }));
+  EXPECT_EQ(shown_[0], LoadString(IDS_NO_DEVICE).arg(empty));
+  EXPECT_EQ(platform::CurrentDevice()->Root(), root_);
+  EXPECT_EQ(Source()->toPlainText(), "uno dos");
+  // Another device, after the question about the edited text.
+  Source()->setPlainText("cambiado");
+  answers_ = {Answer::kNo};
+  {
+    CZelvoApp second;
+    EXPECT_FALSE(second.InitInstance({"--device", QString::fromStdString(other.string())}));
+  }
+  ASSERT_TRUE(PumpUntil([&] { return platform::CurrentDevice()->Root() == other; }));
+  ASSERT_EQ(shown_.size(), 2u);
+  EXPECT_EQ(shown_[1], LoadString(IDS_SOURCE_MODIFIED));
+  ASSERT_NE(Frame(), nullptr);
+  EXPECT_TRUE(Frame()->isVisible());
+  EXPECT_EQ(g_pKernel->GetCount(), 1);
+  EXPECT_TRUE(Source()->toPlainText().isEmpty());
+  Source()->setPlainText("hola");
+  Doc()->OnTranslateText();
+  EXPECT_EQ(Target()->toPlainText(), "<hola>");
+  EXPECT_TRUE(platform::FindTopLevelWindow("Pocket Zelvo"));
+  app_.reset();
+  fs::remove_all(other);
 }
 
 TEST_F(Startup, ClipboardSwitchInCapitalsTranslatesTheClipboard) {

@@ -1,4 +1,5 @@
-// Test helper run as a second process: window_post_tool [--uid N] TITLE find|show|post MSG W L
+// Test helper run as a second process:
+//   window_post_tool [--uid N] TITLE find|show|post MSG W L|texts MSG TEXT...
 // Exits 0 when the request was handed over (or the window was found).
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
   if (what == "show") done = platform::ShowTopLevelWindow(title);
   if (what == "post" && args.size() == 5)
     done = platform::PostWindowMessage(title, args[2].toUInt(), args[3].toUInt(), args[4].toUInt());
+  if (what == "texts" && args.size() >= 3) done = platform::PostWindowTexts(title, args[2].toUInt(), args.mid(3));
   return done ? 0 : 1;
 }

@@ -97,6 +97,38 @@ TEST_F(WindowTest, GarbageOnTheSocketIsDroppedAndLaterMessagesStillArrive) {
   EXPECT_EQ(posted_[0].message, 1189u);
 }
 
+// Texts cross whole and in order; a list whose count or ends do not match
+// its header, or that is longer than the limit, is dropped unread.
+TEST_F(WindowTest, TextsArriveWholeAndMalformedListsAreDropped) {
+  CWindowEndpoint endpoint;
+  ASSERT_TRUE(endpoint.Open(kTitle));
+  std::vector<std::pair<quint32, QStringList>> texts;
+  QObject::connect(&endpoint, &CWindowEndpoint::TextsPosted, &endpoint,
+                   [&](quint32 m, const QStringList& t) { texts.emplace_back(m, t); });
+  const QString path = runtime_.path() + "/zelvo/Pocket%20Zelvo.window";
+  const auto sendRaw = [&](uint32_t count, const QByteArray& payload, uint32_t declared) {
+    QLocalSocket intruder;
+    intruder.connectToServer(path);
+    ASSERT_TRUE(intruder.waitForConnected(1000));
+    QByteArray head("ZWM\x03", 4);
+    for (uint32_t v : {1192u, count, declared})
+      for (int i = 0; i < 4; ++i) head += static_cast<char>((v >> (8 * i)) & 0xFF);
+    intruder.write(head + payload);
+    intruder.waitForBytesWritten(1000);
+  };
+  sendRaw(2, QByteArray("a\0b", 3), 3);        // last text not ended
+  sendRaw(3, QByteArray("a\0b\0", 4), 4);      // fewer texts than said
+  sendRaw(0, QByteArray(), platform::kMaxPostedTextBytes + 1);
+  EXPECT_FALSE(platform::PostWindowTexts(kTitle, 1192, {QString(70000, QLatin1Char('x'))}));
+  EXPECT_FALSE(platform::PostWindowTexts(kTitle, 1192, {QString(QChar(0))}));
+  EXPECT_EQ(RunTool({kTitle, "texts", "1192", "", QString::fromUtf8("/home/jos\u00e9/a b.txt")}), 0);
+  ASSERT_TRUE(PumpUntil([&] { return !texts.empty(); }));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].first, 1192u);
+  EXPECT_EQ(texts[0].second, QStringList({"", QString::fromUtf8("/home/jos\u00e9/a b.txt")}));
+}
+
 TEST_F(WindowTest, ClosedWindowIsNotFoundAndItsTitleCanBeTakenAgain) {
   CWindowEndpoint first, second;
   ASSERT_TRUE(first.Open(kTitle));
