@@ -63,3 +63,23 @@ BENCHMARK(BM_FullDictionary);
 BENCHMARK(BM_CoreDictionary);
 
 }  // namespace
+
+namespace {
+
+// Opening the full dictionary and answering a first look-up: what one short
+// translation pays for the in-memory index.
+void BM_OpenAndFirstLookUp(benchmark::State& state) {
+  for (auto _ : state) {
+    IDictionaryLookup2* db = Open(ZELVO_SE_FULL_DIR);
+    IDictionaryEntry* word = nullptr;
+    IDictionaryEntry* phrase = nullptr;
+    int16_t dictNumber = 0;
+    db->LookUpEntries("casa grande", 0, &word, &phrase, &dictNumber);
+    if (word) word->Release();
+    if (phrase) phrase->Release();
+    db->Release();
+  }
+}
+BENCHMARK(BM_OpenAndFirstLookUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -56,6 +56,10 @@ constexpr DWORD REG_BINARY = 3;
 constexpr DWORD REG_DWORD = 4;
 constexpr DWORD REG_MULTI_SZ = 7;
 
+// How a store is opened: for reading and writing, or for reading only (no
+// write reaches the file; every write call is refused).
+enum class RegistryAccess { kReadWrite, kRead };
+
 class RegistryStore {
  public:
   // A key of this store; ids are never reused, so an id of a deleted key
@@ -65,9 +69,12 @@ class RegistryStore {
   static constexpr KeyId kCurrentUser = 1;
   static constexpr KeyId kLocalMachine = 2;
 
-  // Opens the store file, creating it (and its tables) when missing. Null,
-  // with the reason in *error, when it cannot be opened.
-  static std::unique_ptr<RegistryStore> Open(const std::filesystem::path& file, std::string* error = nullptr);
+  // Opens the store file, creating it (and its tables) when missing; on
+  // read-only media it falls back to reading. With RegistryAccess::kRead the
+  // file must exist and is only read. Null, with the reason in *error, when it
+  // cannot be opened.
+  static std::unique_ptr<RegistryStore> Open(const std::filesystem::path& file, std::string* error = nullptr,
+                                             RegistryAccess access = RegistryAccess::kReadWrite);
   ~RegistryStore();
   RegistryStore(const RegistryStore&) = delete;
   RegistryStore& operator=(const RegistryStore&) = delete;
@@ -110,8 +117,10 @@ class RegistryStore {
 };
 
 // The store of the device this process works on: AttachDeviceRegistry opens
-// the registry of `device`, DeviceRegistry answers it (null before).
-bool AttachDeviceRegistry(const Device& device, std::string* error = nullptr);
+// the registry of `device`, DeviceRegistry answers it (null before). A
+// program that only reads asks for RegistryAccess::kRead.
+bool AttachDeviceRegistry(const Device& device, std::string* error = nullptr,
+                          RegistryAccess access = RegistryAccess::kReadWrite);
 RegistryStore* DeviceRegistry();
 void DetachDeviceRegistry();
 // Attaches the device at `root` with its registry, for a program that works

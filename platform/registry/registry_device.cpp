@@ -10,8 +10,8 @@ std::unique_ptr<RegistryStore> g_registry;
 
 }  // namespace
 
-bool AttachDeviceRegistry(const Device& device, std::string* error) {
-  std::unique_ptr<RegistryStore> store = RegistryStore::Open(device.RegistryFile(), error);
+bool AttachDeviceRegistry(const Device& device, std::string* error, RegistryAccess access) {
+  std::unique_ptr<RegistryStore> store = RegistryStore::Open(device.RegistryFile(), error, access);
   if (!store) return false;
   g_registry = std::move(store);
   return true;

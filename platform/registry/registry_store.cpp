@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 
 #include "platform/device/name_fold.h"
@@ -118,8 +119,9 @@ std::string FileUri(const std::filesystem::path& file, const char* parameters) {
 // A store on read-only media: opened for reading only, and, when even the
 // shared-memory file of its journal cannot be made beside it, as a file
 // nobody changes. Null when neither can read the keys.
-sqlite3* OpenReadOnly(const std::filesystem::path& file) {
-  for (const char* parameters : {"mode=ro", "mode=ro&immutable=1"}) {
+sqlite3* OpenReadOnly(const std::filesystem::path& file, std::initializer_list<const char*> tries = {
+                                                             "mode=ro", "mode=ro&immutable=1"}) {
+  for (const char* parameters : tries) {
     sqlite3* db = nullptr;
     const std::string uri = FileUri(file, parameters);
     int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -140,13 +142,28 @@ bool IsReadOnlyFailure(int rc) {
 
 }  // namespace
 
-std::unique_ptr<RegistryStore> RegistryStore::Open(const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<RegistryStore> RegistryStore::Open(const std::filesystem::path& file, std::string* error,
+                                                   RegistryAccess access) {
+  std::error_code ec;
+  if (access == RegistryAccess::kRead) {
+    // A reader would make the journal's files beside the store: without a
+    // writer at work (no journal file) everything is in the store itself,
+    // which is then read as a file nobody changes.
+    std::filesystem::path journal = file;
+    journal += "-wal";
+    const bool writer = std::filesystem::exists(journal, ec);
+    sqlite3* reader = !std::filesystem::is_regular_file(file, ec) ? nullptr
+                      : writer ? OpenReadOnly(file, {"mode=ro"})
+                               : OpenReadOnly(file, {"mode=ro&immutable=1"});
+    if (reader) return std::unique_ptr<RegistryStore>(new RegistryStore(reader));
+    if (error) *error = "cannot read the registry " + file.string();
+    return nullptr;
+  }
   sqlite3* db = nullptr;
   const int rc = OpenWritable(file, &db);
   if (rc == SQLITE_OK) return std::unique_ptr<RegistryStore>(new RegistryStore(db));
   const std::string why = Reason(db, rc);
   sqlite3_close(db);
-  std::error_code ec;
   if (IsReadOnlyFailure(rc) && std::filesystem::is_regular_file(file, ec))
     if (sqlite3* reader = OpenReadOnly(file)) return std::unique_ptr<RegistryStore>(new RegistryStore(reader));
   if (error) *error = "cannot open the registry " + file.string() + ": " + why;

@@ -101,8 +101,9 @@ void WriteLookupOutputs(const LookupArgs& args, HRESULT hr, const SearchAnswer& 
 // The answer as two short entries (headwords empty when there is none).
 void PutShortEntries(HRESULT hr, const SearchAnswer& answer, DictShortEntry* word,
                      DictShortEntry* phrase);
-// The answer as entry objects (null where there is none).
-HRESULT PutEntryObjects(HRESULT hr, const SearchAnswer& answer, const std::string& dictName,
+// The answer as entry objects (null where there is none); its entries are
+// moved into them.
+HRESULT PutEntryObjects(HRESULT hr, SearchAnswer& answer, const std::string& dictName,
                         bool packed, IDictionaryEntry** word, IDictionaryEntry** phrase);
 
 class CEntryObject final : public CObjectBase<CEntryObject, IDictionaryEntry2> {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <system_error>
 
 #include "platform/zelvoldb/store_schema.h"
 
@@ -12,6 +13,8 @@ const char* const kCandidatesSql =
     "SELECT id, kind, headword FROM entries WHERE first_word = ?1 ORDER BY kind, words DESC, id";
 const char* const kEntrySql = "SELECT headword, code, pairs, text FROM entries WHERE id = ?1";
 const char* const kHeadwordSql = "SELECT id FROM entries WHERE headword = ?1 ORDER BY id";
+// Every key, grouped by first word and in candidate order within the group.
+const char* const kIndexSql = "SELECT first_word, kind, id FROM entries ORDER BY first_word, kind, words DESC, id";
 
 namespace {
 
@@ -85,6 +88,7 @@ std::string ImmutableUri(const std::string& path) {
 std::unique_ptr<CDictionaryFile> CDictionaryFile::Open(const std::string& path,
                                                        std::string* error) {
   std::unique_ptr<CDictionaryFile> file(new CDictionaryFile);
+  file->path_ = path;
   if (sqlite3_open_v2(ImmutableUri(path).c_str(), &file->db_,
                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                       nullptr) != SQLITE_OK) {
@@ -127,13 +131,80 @@ bool CDictionaryFile::Prepare(std::string* error) {
 }
 
 CDictionaryFile::~CDictionaryFile() {
+  cancel_ = true;
+  if (loader_.joinable()) loader_.join();
   sqlite3_finalize(candidates_);
   sqlite3_finalize(entry_);
   sqlite3_finalize(headword_);
   sqlite3_close(db_);
 }
 
-bool CDictionaryFile::FindCandidates(std::string_view token, TokenCandidates* out) {
+void CDictionaryFile::StartIndex() {
+  if (loader_.joinable() || ready_) return;
+  try {
+    loader_ = std::thread([this] { LoadIndex(); });
+  } catch (const std::system_error&) {
+    LoadIndex();  // no thread to be had: read it here
+  }
+}
+
+// On the loader's own connection; a failed read leaves the store answering.
+void CDictionaryFile::LoadIndex() {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* s = nullptr;
+  CKeyIndex index;
+  int rc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kIndexSql, -1, &s, nullptr);
+  while (rc == SQLITE_OK && !cancel_ && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+    rc = SQLITE_OK;
+    // The store's key search compares blobs: a key stored otherwise never matched.
+    if (sqlite3_column_type(s, 0) != SQLITE_BLOB) continue;
+    std::string_view firstWord(static_cast<const char*>(sqlite3_column_blob(s, 0)), sqlite3_column_bytes(s, 0));
+    index.Add(firstWord, sqlite3_column_int64(s, 2), static_cast<EntryKind>(sqlite3_column_int(s, 1)));
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  if (rc != SQLITE_DONE || cancel_) return;
+  index.Seal();
+  index_ = std::move(index);
+  ready_.store(true, std::memory_order_release);
+}
+
+bool CDictionaryFile::UseIndex() {
+  if (indexed_) return true;
+  if (!ready_.load(std::memory_order_acquire)) return false;
+  if (loader_.joinable()) loader_.join();
+  candidateCache_.resize(index_.groupCount());
+  indexed_ = true;
+  return true;
+}
+
+const TokenCandidates* CDictionaryFile::Candidates(std::string_view token) {
+  static const TokenCandidates kNone;
+  StartIndex();
+  if (!UseIndex()) return QueryCandidates(token, &queried_) ? &queried_ : nullptr;
+  int group = index_.Find(token);
+  if (group < 0) return &kNone;
+  std::unique_ptr<TokenCandidates>& cached = candidateCache_[group];
+  if (cached) return cached.get();
+  auto found = std::make_unique<TokenCandidates>();
+  for (const IndexedEntry& row : index_.Entries(group)) {
+    if (row.kind == EntryKind::kWord) {
+      found->words.push_back(row.id);
+      continue;
+    }
+    const StoredEntry* entry = Entry(row.id);
+    if (!entry) return nullptr;
+    if (row.kind == EntryKind::kPhrase) found->phrases.push_back({row.id, entry->headword});
+    if (row.kind == EntryKind::kExpression) found->expressions.push_back({row.id, entry->headword});
+  }
+  cached = std::move(found);
+  return cached.get();
+}
+
+// The store's own search, while the index is not ready.
+bool CDictionaryFile::QueryCandidates(std::string_view token, TokenCandidates* out) {
   *out = {};
   CStatementUse use(candidates_);
   if (!BindText(candidates_, token)) return false;
@@ -148,7 +219,27 @@ bool CDictionaryFile::FindCandidates(std::string_view token, TokenCandidates* ou
   return rc == SQLITE_DONE;
 }
 
+const StoredEntry* CDictionaryFile::Entry(int64_t id) {
+  auto at = entryCache_.find(id);
+  if (at != entryCache_.end()) return &at->second;
+  StoredEntry entry;
+  if (!ReadEntry(id, &entry)) return nullptr;
+  return &entryCache_.emplace(id, std::move(entry)).first->second;
+}
+
+bool CDictionaryFile::FindCandidates(std::string_view token, TokenCandidates* out) {
+  const TokenCandidates* found = Candidates(token);
+  *out = found ? *found : TokenCandidates{};
+  return found != nullptr;
+}
+
 bool CDictionaryFile::LoadEntry(int64_t id, StoredEntry* out) {
+  const StoredEntry* entry = Entry(id);
+  if (entry) *out = *entry;
+  return entry != nullptr;
+}
+
+bool CDictionaryFile::ReadEntry(int64_t id, StoredEntry* out) {
   CStatementUse use(entry_);
   if (sqlite3_bind_int64(entry_, 1, id) != SQLITE_OK || sqlite3_step(entry_) != SQLITE_ROW)
     return false;

@@ -1,14 +1,21 @@
-// One dictionary file opened read-only, with the prepared statements of the
-// translate path.
+// One dictionary file opened read-only. Look-ups answer from memory: the
+// first search starts reading the file's keys into an in-memory index on a
+// thread of its own (a short translation does not wait for it; until it is
+// ready the store answers), and each entry is read from the store once, the
+// first time it is asked for, and kept. Not for use from two threads at once.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/zelvoldb/key_index.h"
 #include "platform/zelvoldb/key_search.h"
 #include "platform/zelvoldb/stored_entry.h"
 
@@ -36,6 +43,7 @@ struct TokenCandidates {
 extern const char* const kCandidatesSql;
 extern const char* const kEntrySql;
 extern const char* const kHeadwordSql;
+extern const char* const kIndexSql;
 
 class CDictionaryFile {
  public:
@@ -57,6 +65,13 @@ class CDictionaryFile {
   // The file holds class-block codes (the English-to-Spanish layout).
   bool classBlocks() const { return classBlocks_; }
 
+  // The entries that begin with `token`; null on a storage error. The answer
+  // stays valid until the next call.
+  const TokenCandidates* Candidates(std::string_view token);
+  // Entry `id`; null when there is none or on a storage error. Valid while
+  // the file is open.
+  const StoredEntry* Entry(int64_t id);
+
   // Each answers false on a storage error (the out values are then partial).
   bool FindCandidates(std::string_view token, TokenCandidates* out);
   bool LoadEntry(int64_t id, StoredEntry* out);
@@ -66,11 +81,28 @@ class CDictionaryFile {
  private:
   CDictionaryFile() = default;
   bool Prepare(std::string* error);
+  void StartIndex();
+  void LoadIndex();
+  bool UseIndex();
+  bool ReadEntry(int64_t id, StoredEntry* out);
+  bool QueryCandidates(std::string_view token, TokenCandidates* out);
 
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* candidates_ = nullptr;
   sqlite3_stmt* entry_ = nullptr;
+  sqlite3_stmt* candidates_ = nullptr;
   sqlite3_stmt* headword_ = nullptr;
+  std::string path_;
+  // The loader writes index_ and then sets ready_; nothing touches index_
+  // after that but this file's user.
+  CKeyIndex index_;
+  std::thread loader_;
+  std::atomic<bool> ready_{false};
+  std::atomic<bool> cancel_{false};
+  bool indexed_ = false;
+  TokenCandidates queried_;
+  // Per index group, once asked for.
+  std::vector<std::unique_ptr<TokenCandidates>> candidateCache_;
+  std::unordered_map<int64_t, StoredEntry> entryCache_;
   std::string direction_;
   std::string template_;
   std::string templateAnsi_;

@@ -138,8 +138,9 @@ HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAn
   std::vector<std::string_view> words = SplitWords(request.key.substr(0, kKeyMax));
   // A key that begins with a blank has no token.
   if (words.empty() || request.key.front() == ' ') return S_FALSE;
-  TokenCandidates found;
-  if (!file.FindCandidates(words[0], &found)) return E_FAIL;
+  const TokenCandidates* candidates = file.Candidates(words[0]);
+  if (!candidates) return E_FAIL;
+  const TokenCandidates& found = *candidates;
   answer->headsExpressions = !found.expressions.empty();
   // A class-block dictionary matches expressions only in its expression search.
   bool window = file.classBlocks() ? request.expressionSearch : request.window != nullptr;

@@ -62,20 +62,52 @@ std::string ContinuationOf(std::string_view headword) {
   return blank == std::string_view::npos ? std::string() : std::string(headword.substr(blank + 1));
 }
 
+namespace {
+
+// The words of a text one by one, at runs of blanks, without a copy.
+class CWordCursor {
+ public:
+  explicit CWordCursor(std::string_view text) : text_(text) {}
+  bool Next(std::string_view* word) {
+    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+    if (at_ == text_.size()) return false;
+    size_t end = text_.find(' ', at_);
+    if (end == std::string_view::npos) end = text_.size();
+    *word = text_.substr(at_, end - at_);
+    at_ = end;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+size_t CountWords(std::string_view text) {
+  size_t count = 0;
+  std::string_view word;
+  for (CWordCursor cursor(text); cursor.Next(&word);) ++count;
+  return count;
+}
+
+}  // namespace
+
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
                       const std::vector<PhraseCandidate>& phrases, int moreThan) {
   int best = -1;
   size_t bestWords = 0;
   for (size_t i = 0; i < phrases.size(); ++i) {
-    std::vector<std::string_view> words = SplitWords(phrases[i].headword);
-    if (words.size() < 2 || words.size() <= static_cast<size_t>(std::max(moreThan, 0))) continue;
-    if (words.size() > keyWords.size() || words.size() <= bestWords) continue;
+    size_t count = CountWords(phrases[i].headword);
+    if (count < 2 || count <= static_cast<size_t>(std::max(moreThan, 0))) continue;
+    if (count > keyWords.size() || count <= bestWords) continue;
     bool same = true;
-    for (size_t w = 0; w < words.size() && same; ++w)
-      same = GapMarkerWidth(words[w]) == 0 && SameWordAnyCase(words[w], keyWords[w]);
+    std::string_view word;
+    CWordCursor cursor(phrases[i].headword);
+    for (size_t w = 0; same && cursor.Next(&word); ++w)
+      same = GapMarkerWidth(word) == 0 && SameWordAnyCase(word, keyWords[w]);
     if (same) {
       best = static_cast<int>(i);
-      bestWords = words.size();
+      bestWords = count;
     }
   }
   return best;

@@ -113,15 +113,16 @@ void PutShortEntries(HRESULT hr, const SearchAnswer& answer, DictShortEntry* wor
   if (answer.hasPhrase) PackShortEntry(answer.phrase, phrase);
 }
 
-HRESULT PutEntryObjects(HRESULT hr, const SearchAnswer& answer, const std::string& dictName,
+HRESULT PutEntryObjects(HRESULT hr, SearchAnswer& answer, const std::string& dictName,
                         bool packed, IDictionaryEntry** word, IDictionaryEntry** phrase) {
   *word = nullptr;
   if (phrase) *phrase = nullptr;
   if (hr != S_OK) return hr;
-  IDictionaryEntry* made = new CEntryObject(answer.word, answer.word.headword, dictName, packed);
+  std::string wordHeadword = answer.word.headword;
+  IDictionaryEntry* made = new CEntryObject(std::move(answer.word), std::move(wordHeadword), dictName, packed);
   try {
     if (phrase && answer.hasPhrase)
-      *phrase = new CEntryObject(answer.phrase, answer.phraseHeadword, dictName, packed);
+      *phrase = new CEntryObject(std::move(answer.phrase), std::move(answer.phraseHeadword), dictName, packed);
   } catch (...) {
     made->Release();
     throw;

@@ -1,7 +1,7 @@
 // zelvo-translate: translates UTF-8 text through a direction installed on the
 // device, with the same binding code as the main program.
 //
-//   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [FILE...]
+//   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [--jobs N] [FILE...]
 //   zelvo-translate [--device DIR] --list
 //   zelvo-translate --help | --version
 //
@@ -10,6 +10,11 @@
 // --debug writes the engine's stages to standard error: the sentence after the
 // lexical phase, each clause frame after its synthesis and the output words
 // before assembly. The translation itself is the same with it or without it.
+// --jobs N: a long input is cut into windows of whole paragraphs translated
+// on as many translators in parallel as the machine has cores, at most N
+// (1: one). The output is the same as on one. With training on, or with
+// --debug, one translator works: the rule weights learn in text order, and
+// the stage trace stays in order.
 //
 // The text comes from the files in order, or from standard input, and is
 // UTF-8; a line that is not is read as Windows-1252, with one warning naming
@@ -21,10 +26,14 @@
 // for a bad command line.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/core/registry_key.h"
@@ -34,11 +43,13 @@
 #include "platform/registry/registry.h"
 #include "platform/text/utf.h"
 #include "tools/translate/input_text.h"
+#include "tools/translate/parallel_windows.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [FILE...]\n"
+    "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [--jobs N]\n"
+    "                       [FILE...]\n"
     "       zelvo-translate [--device DIR] --list\n"
     "       zelvo-translate --help | --version\n";
 
@@ -46,10 +57,15 @@ constexpr char kVersion[] = "zelvo-translate (Pocket Zelvo) " ZELVO_VERSION "\n"
 
 // Input above this many bytes gets a progress line on a terminal.
 constexpr size_t kProgressThreshold = 1 << 20;
+// Characters of one window of parallel work: enough for one translator to
+// pay for its hand-over, small enough to share a long text out evenly.
+constexpr size_t kWindowChars = 4096;
+constexpr int kJobsMax = 256;
 
 struct Options {
   std::string device;
   std::string direction;
+  std::string jobs;
   bool list = false;
   bool noTraining = false;
   bool debug = false;
@@ -77,7 +93,8 @@ struct Valued {
   const char* name;
   std::string Options::*value;
 };
-constexpr Valued kValued[] = {{"--device", &Options::device}, {"--direction", &Options::direction}};
+constexpr Valued kValued[] = {{"--device", &Options::device}, {"--direction", &Options::direction},
+                              {"--jobs", &Options::jobs}};
 
 class Failure {
  public:
@@ -111,6 +128,7 @@ std::string ParseOptions(int argc, char** argv, Options* options) {
     for (const Valued& v : kValued) {
       const std::string name = v.name;
       if (arg.rfind(name + "=", 0) == 0) {
+        if (arg.size() == name.size() + 1) return "option '" + name + "' needs a value";
         options->*v.value = arg.substr(name.size() + 1);
         known = true;
       } else if (arg == name) {
@@ -122,6 +140,10 @@ std::string ParseOptions(int argc, char** argv, Options* options) {
     if (!known) return "unknown option '" + arg + "'";
   }
   if (options->list && !options->files.empty()) return "--list takes no files";
+  const std::string& jobs = options->jobs;
+  if (!jobs.empty() && (jobs.size() > 3 || jobs.find_first_not_of("0123456789") != std::string::npos ||
+                        std::stoi(jobs) < 1 || std::stoi(jobs) > kJobsMax))
+    return "option '--jobs' takes a number from 1 to " + std::to_string(kJobsMax);
   return "";
 }
 
@@ -140,7 +162,7 @@ void AttachDevice(const std::string& option) {
   std::error_code ec;
   if (!std::filesystem::exists(device.RegistryFile(), ec))
     throw Failure("Pocket Zelvo is not installed on the device at " + device.Root().string());
-  if (!platform::AttachDeviceRegistry(device, &error)) throw Failure(error);
+  if (!platform::AttachDeviceRegistry(device, &error, platform::RegistryAccess::kRead)) throw Failure(error);
 }
 
 // The direction the option names, else the one the main program used last,
@@ -273,22 +295,60 @@ void NoteLongRuns(const std::vector<Input>& inputs) {
   }
 }
 
-void TranslateInputs(CDirection* direction, const std::vector<Input>& inputs) {
+// How many translators may work: the machine's cores, at most --jobs; one
+// while the rule weights train (they learn in text order) or the stages are
+// traced.
+size_t TranslatorsWanted(const Options& options) {
+  const char* training = std::getenv("ZELVO_POS_TRAINING");
+  if (options.debug || !training || std::strcmp(training, "0") != 0) return 1;
+  size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return options.jobs.empty() ? cores : std::min<size_t>(cores, std::stoi(options.jobs));
+}
+
+// The current direction's translator, and up to `wanted` in all: each further
+// one a kernel of its own with the same direction bound (own engine and
+// database objects). Fewer when one does not bind.
+class CTranslators {
+ public:
+  CTranslators(CTranslationKernel& kernel, size_t wanted) {
+    directions_.push_back(kernel.GetCurrentDirection());
+    const int16_t index = kernel.GetCurrentIndex();
+    while (directions_.size() < wanted) {
+      auto more = std::make_unique<CTranslationKernel>();
+      if (!more->Init() || !more->SelectDirection(index)) break;
+      directions_.push_back(more->GetCurrentDirection());
+      kernels_.push_back(std::move(more));
+    }
+  }
+  const std::vector<CDirection*>& Directions() const { return directions_; }
+
+ private:
+  std::vector<std::unique_ptr<CTranslationKernel>> kernels_;
+  std::vector<CDirection*> directions_;
+};
+
+void TranslateInputs(CTranslationKernel& kernel, size_t wanted, const std::vector<Input>& inputs) {
   size_t total = 0;
   size_t bytes = 0;
+  std::vector<std::vector<TextWindow>> windows;
+  size_t mostWindows = 0;
   for (const Input& input : inputs) {
     total += input.text.size();
     bytes += input.bytes;
+    windows.push_back(SplitIntoWindows(input.text, kWindowChars));
+    mostWindows = std::max(mostWindows, windows.back().size());
   }
+  CTranslators translators(kernel, std::min(wanted, std::max<size_t>(mostWindows, 1)));
+  // One translator writes each paragraph as it is done.
+  if (translators.Directions().size() == 1)
+    for (size_t i = 0; i < inputs.size(); ++i) windows[i] = SplitIntoWindows(inputs[i].text, 1);
   Progress progress(total, bytes);
-  for (const Input& input : inputs) {
-    std::u16string_view rest = input.text;
-    while (!rest.empty()) {
-      const size_t n = ParagraphLength(rest);
-      Write(platform::Utf16ToUtf8(direction->Translate(rest.substr(0, n))));
-      progress.Advance(n);
-      rest.remove_prefix(n);
-    }
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const Input& input = inputs[i];
+    TranslateWindows(translators.Directions(), input.text, windows[i], [&](size_t w, const std::string& text) {
+      Write(text);
+      progress.Advance(windows[i][w].size);
+    });
     if (input.name != "-" && !input.text.empty() && !EndsLine(input.text)) Write("\n");
   }
 }
@@ -312,7 +372,7 @@ int Run(const Options& options) {
   }
   const std::vector<Input> inputs = ReadInputs(options.files);
   NoteLongRuns(inputs);
-  TranslateInputs(kernel.GetCurrentDirection(), inputs);
+  TranslateInputs(kernel, TranslatorsWanted(options), inputs);
   return 0;
 }
 

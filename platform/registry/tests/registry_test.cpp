@@ -243,6 +243,45 @@ TEST_F(RegistryTest, ReadOnlyStoreIsReadAndRefusesWrites) {
   ASSERT_NE(store_, nullptr);
 }
 
+// A reader (zelvo-translate) on writable media: the file, its time and the
+// folder stay as they were, and writes are refused.
+TEST_F(RegistryTest, ReadAccessWritesNothing) {
+  SetString(Create(u"Software\\Zelvo"), u"Path", u"\\Program Files");
+  store_.reset();
+  auto bytes = [&] {
+    std::FILE* f = std::fopen(File().c_str(), "rb");
+    std::string data;
+    for (int c; f && (c = std::fgetc(f)) != EOF;) data.push_back(static_cast<char>(c));
+    if (f) std::fclose(f);
+    return data;
+  };
+  const std::string before = bytes();
+  const fs::file_time_type time = fs::last_write_time(File());
+  std::string error;
+  std::unique_ptr<RegistryStore> reader = RegistryStore::Open(File(), &error, platform::RegistryAccess::kRead);
+  ASSERT_NE(reader, nullptr) << error;
+  Key key = RegistryStore::kNoKey;
+  ASSERT_EQ(reader->OpenKey(RegistryStore::kCurrentUser, u"Software\\Zelvo", &key), platform::ERROR_SUCCESS);
+  DWORD type = 0;
+  std::vector<uint8_t> data;
+  ASSERT_EQ(reader->QueryValue(key, u"Path", &type, &data), platform::ERROR_SUCCESS);
+  EXPECT_EQ(platform::TextOfStringData(data), u"\\Program Files");
+  const std::vector<uint8_t> more = platform::StringData(u"x");
+  EXPECT_NE(reader->SetValue(key, u"Other", platform::REG_SZ, more.data(), more.size()), platform::ERROR_SUCCESS);
+  Key made = RegistryStore::kNoKey;
+  EXPECT_NE(reader->CreateKey(RegistryStore::kCurrentUser, u"New", &made), platform::ERROR_SUCCESS);
+  reader.reset();
+  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(fs::last_write_time(File()), time);
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir_), fs::directory_iterator()),
+            std::vector<fs::path>{File()});
+  // Reading makes no store where there is none.
+  EXPECT_EQ(RegistryStore::Open(dir_ / "none.db", &error, platform::RegistryAccess::kRead), nullptr);
+  EXPECT_FALSE(fs::exists(dir_ / "none.db"));
+  store_ = RegistryStore::Open(File());
+  ASSERT_NE(store_, nullptr);
+}
+
 TEST_F(RegistryTest, TwoProcessesWriteAtOnceAndLoseNothing) {
   // Both processes also race to create the store itself.
   store_.reset();

@@ -28,6 +28,24 @@ TEST(StorePlanTest, LookUpStatementsSearchByIndex) {
   sqlite3_close(db);
 }
 
+// The key index is read in one pass over the first-word index: no table
+// scan and no sort at open.
+TEST(StorePlanTest, KeyIndexReadsTheIndexInOrder) {
+  sqlite3* db = nullptr;
+  std::string path = std::string(ZELVOLDB_SAMPLE_DIR) + "/se_general.zdb";
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* plan = nullptr;
+  std::string explain = std::string("EXPLAIN QUERY PLAN ") + kIndexSql;
+  ASSERT_EQ(sqlite3_prepare_v2(db, explain.c_str(), -1, &plan, nullptr), SQLITE_OK);
+  std::string details;
+  while (sqlite3_step(plan) == SQLITE_ROW)
+    details += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
+  sqlite3_finalize(plan);
+  sqlite3_close(db);
+  EXPECT_NE(details.find("COVERING INDEX entries_by_first"), std::string::npos) << details;
+  EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
+}
+
 TEST(StorePlanTest, RefusesFilesOfAnotherFormat) {
   std::string error;
   EXPECT_EQ(CDictionaryFile::Open("/nonexistent.zdb", &error), nullptr);

@@ -1,0 +1,37 @@
+#!/bin/sh
+# zelvo-translate against Apertium (apertium spa-eng, Debian packages apertium
+# and apertium-eng-spa) on the same text of about 100,000 words of Spanish
+# prose, run in turn ROUNDS times; prints each one's words per second and the
+# ratio per pair (min, median, max), with the default jobs and with --jobs 1.
+#   bench/side_by_side.sh BUILD [ROUNDS]     (device: BUILD/device)
+set -eu
+build=${1:?usage: side_by_side.sh BUILD [ROUNDS]}
+rounds=${2:-3}
+here=$(cd "$(dirname "$0")" && pwd)
+translate="$build/bin/zelvo-translate"
+device="$build/device"
+command -v apertium >/dev/null || { echo "apertium is not installed (apt-get install apertium apertium-eng-spa)" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prose="$here/../data/spanish_english/tests/prose.txt"
+: > "$work/text"
+while [ "$(wc -w < "$work/text")" -lt 100000 ]; do cat "$prose" >> "$work/text"; echo >> "$work/text"; done
+words=$(wc -w < "$work/text")
+seconds() { start=$(date +%s.%N); "$@" < "$work/text" > "$work/out" 2>/dev/null; end=$(date +%s.%N); echo "$end - $start" | bc -l; }
+summary() { sort -g | awk '{v[NR]=$1} END {printf "min %.2f  median %.2f  max %.2f\n", v[1], v[int((NR+1)/2)], v[NR]}'; }
+echo "text: $words words; $rounds rounds; load: $(cut -d' ' -f1-3 /proc/loadavg)"
+for jobs in default 1; do
+  opts="--no-training"
+  [ "$jobs" = 1 ] && opts="$opts --jobs 1"
+  : > "$work/ratios"; : > "$work/ours"; : > "$work/peer"
+  for r in $(seq "$rounds"); do
+    ours=$(seconds "$translate" --device "$device" --direction es-en $opts)
+    peer=$(seconds apertium spa-eng)
+    echo "$words / $ours" | bc -l >> "$work/ours"
+    echo "$words / $peer" | bc -l >> "$work/peer"
+    echo "$peer / $ours" | bc -l >> "$work/ratios"
+  done
+  echo "jobs $jobs: zelvo-translate words/s: $(summary < "$work/ours")"
+  echo "jobs $jobs: apertium spa-eng words/s: $(summary < "$work/peer")"
+  echo "jobs $jobs: ratio (ours / peer):       $(summary < "$work/ratios")"
+done

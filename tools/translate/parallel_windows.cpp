@@ -1,0 +1,112 @@
+#include "tools/translate/parallel_windows.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "app/core/direction.h"
+#include "platform/text/utf.h"
+#include "tools/translate/input_text.h"
+
+std::vector<TextWindow> SplitIntoWindows(std::u16string_view text, size_t target) {
+  std::vector<TextWindow> windows;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t size = 0;
+    do {
+      size += ParagraphLength(text.substr(at + size));
+    } while (at + size < text.size() && size < target);
+    windows.push_back({at, size});
+    at += size;
+  }
+  return windows;
+}
+
+namespace {
+
+// The translation of one window: one Translate call per paragraph, as the
+// single-translator path makes them.
+std::string TranslateWindow(CDirection* direction, std::u16string_view window) {
+  std::string out;
+  while (!window.empty()) {
+    const size_t n = ParagraphLength(window);
+    out += platform::Utf16ToUtf8(direction->Translate(window.substr(0, n)));
+    window.remove_prefix(n);
+  }
+  return out;
+}
+
+// The windows' translations as the workers finish them.
+class CWindowResults {
+ public:
+  explicit CWindowResults(size_t count) : texts_(count), done_(count, false) {}
+
+  void Put(size_t window, std::string text) {
+    std::lock_guard<std::mutex> hold(lock_);
+    texts_[window] = std::move(text);
+    done_[window] = true;
+    changed_.notify_all();
+  }
+  void Fail(std::exception_ptr error) {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!error_) error_ = error;
+    changed_.notify_all();
+  }
+  // Waits for window `window`; false when a worker failed first.
+  bool Take(size_t window, std::string* text) {
+    std::unique_lock<std::mutex> hold(lock_);
+    changed_.wait(hold, [&] { return done_[window] || error_; });
+    if (!done_[window]) return false;
+    *text = std::move(texts_[window]);
+    return true;
+  }
+  std::exception_ptr Error() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return error_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::vector<std::string> texts_;
+  std::vector<bool> done_;
+  std::exception_ptr error_;
+};
+
+}  // namespace
+
+void TranslateWindows(const std::vector<CDirection*>& translators, std::u16string_view text,
+                      const std::vector<TextWindow>& windows,
+                      const std::function<void(size_t window, const std::string& translation)>& write) {
+  if (translators.size() <= 1 || windows.size() <= 1) {
+    for (size_t w = 0; w < windows.size(); ++w)
+      write(w, TranslateWindow(translators.front(), text.substr(windows[w].begin, windows[w].size)));
+    return;
+  }
+  CWindowResults results(windows.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> stop{false};
+  auto work = [&](CDirection* direction) {
+    try {
+      for (size_t w; !stop && (w = next++) < windows.size();)
+        results.Put(w, TranslateWindow(direction, text.substr(windows[w].begin, windows[w].size)));
+    } catch (...) {
+      results.Fail(std::current_exception());
+    }
+  };
+  std::vector<std::thread> workers;
+  for (CDirection* direction : translators) workers.emplace_back(work, direction);
+  std::exception_ptr error;
+  try {
+    std::string translation;
+    for (size_t w = 0; w < windows.size() && results.Take(w, &translation); ++w) write(w, translation);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  stop = true;
+  for (std::thread& worker : workers) worker.join();
+  if (!error) error = results.Error();
+  if (error) std::rethrow_exception(error);
+}

@@ -1,0 +1,33 @@
+// A long input translated on several translators at once: the text is cut
+// into windows of whole paragraphs, each window goes to the next free
+// translator, and the translations come back in input order. Each paragraph
+// is one Translate call, exactly as on one translator, so the output is the
+// same byte for byte as long as a translation depends on its paragraph only.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CDirection;
+
+// A stretch of whole paragraphs: [begin, begin + size) of its text.
+struct TextWindow {
+  size_t begin;
+  size_t size;
+};
+
+// Windows of whole paragraphs of about `target` characters (a paragraph
+// longer than that is a window of its own); none for an empty text.
+std::vector<TextWindow> SplitIntoWindows(std::u16string_view text, size_t target);
+
+// Translates `windows` of `text` on the translators (at least one; each used
+// by one thread only) and hands each window's translation (UTF-8) to
+// `write` in window order, on the calling thread, as soon as it and every
+// window before it are done. An exception of a translator or of `write`
+// stops the work and is thrown again here.
+void TranslateWindows(const std::vector<CDirection*>& translators, std::u16string_view text,
+                      const std::vector<TextWindow>& windows,
+                      const std::function<void(size_t window, const std::string& translation)>& write);
