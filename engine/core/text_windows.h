@@ -17,6 +17,9 @@
 
 struct CEngineFrame;
 
+namespace es_en {
+
+
 constexpr int kWindowChars = 1000;
 constexpr int kWindowCutAt = 995;  // a window position past this cuts the window
 // A window of punctuation and short words can hold more tokens than the 249
@@ -42,3 +45,5 @@ void FillWindow(CEngineFrame* engine, const char* request, int length, char* win
 // (carryText, carryLength, nextSourcePos = requestPos, the table's cutShift
 // and carriedCount). Answers the kept length.
 int CutWindow(CEngineFrame* engine, char* window, int windowPos, int requestPos);
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/core/translate_driver.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 namespace {
 
 bool IsTranslatorInterface(REFIID iid) {
@@ -162,3 +164,5 @@ HRESULT CTranslator::Translate(const char* text, ITranslationSink* sink) noexcep
   engine->sink = nullptr;  // the sink lives for this call only
   return hr;
 }
+
+}  // namespace es_en

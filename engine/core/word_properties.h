@@ -14,6 +14,8 @@
 #include "engine/core/host_text_objects.h"
 #include "platform/com/com.h"
 
+namespace es_en {
+
 class CEngine;
 class CTranslator;
 struct AlternativesList;
@@ -48,3 +50,5 @@ void ExportVariantWord(CEngine* engine, const char* text, int a, int d, int w, b
 // Copies variant 1 into the bag's "VAR_DICT_..." properties when the bag
 // holds "ONE_VARIANT"; 0 or the bag's error.
 HRESULT WriteVariantsToBag(CTranslator* translator, IHostPropertyBag* bag);
+
+}  // namespace es_en
