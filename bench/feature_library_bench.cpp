@@ -9,6 +9,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/feature_library.h"
 
+using namespace es_en;
+
 namespace {
 
 // A reading of class cls whose code position 2 holds value, decoded.

@@ -9,6 +9,8 @@
 #include "engine/core/driver_phases.h"
 #include "engine/core/engine.h"
 
+using namespace es_en;
+
 namespace {
 
 void FillWindow(CEngine* engine) {

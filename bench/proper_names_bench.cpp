@@ -11,6 +11,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 
+using namespace es_en;
+
 namespace {
 
 // A word without dictionary reading (class '0'), as the look-up leaves an

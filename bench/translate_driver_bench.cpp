@@ -9,6 +9,8 @@
 #include "engine/core/itranslator.h"
 #include "engine/core/translate_driver.h"
 
+using namespace es_en;
+
 namespace {
 
 // Counts windows and keeps nothing.

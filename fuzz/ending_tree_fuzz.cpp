@@ -8,6 +8,8 @@
 #include "engine/core/load_status.h"
 #include "fuzz/fuzz_support.h"
 
+using namespace es_en;
+
 namespace {
 
 constexpr size_t kTreeFileSize = size_t(kTrieNodes) * kTrieNodeFileSize;

@@ -14,6 +14,8 @@
 #include "engine/core/entry_codec.h"
 #include "fuzz/fuzz_support.h"
 
+using namespace es_en;
+
 namespace {
 
 // Input bytes, consumed front to back; zeros once they run out.

@@ -4,6 +4,8 @@
 #include "engine/core/load_status.h"
 #include "fuzz/fuzz_support.h"
 
+using namespace es_en;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::WriteScratchFile("LEXOMON.SE", data, size);
   const int16_t code = LoadHomonymFactors(path.c_str());

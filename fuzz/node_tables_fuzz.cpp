@@ -4,6 +4,8 @@
 #include "engine/core/load_status.h"
 #include "fuzz/fuzz_support.h"
 
+using namespace es_en;
+
 namespace {
 
 struct NodeTable {

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+using namespace es_en;
+
 namespace {
 
 void CheckLoadedTable() {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 constexpr int kAlternativePartsMax = 50;
 constexpr int kAlternativeTextSize = 88;
 
@@ -29,3 +31,5 @@ struct AlternativesList {
   int16_t scratch = 0;
   int32_t atPlaceholder = 0;
 };
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 // Entries of the noun-group walk's two stacks.
 constexpr int kGroupRecordMax = 200;
 constexpr int kAdjGramMarkCount = 5;
@@ -47,3 +49,5 @@ struct NounGroupState {
 struct AdjGramMarks {
   int16_t mark[kAdjGramMarkCount] = {};
 };
+
+}  // namespace es_en

@@ -147,6 +147,7 @@ char ToLowerChar(char ch, int mode) {
 bool IsUpperLetter(char ch, int mode) {
   return ToUpperChar(ch, mode) == ch && ToLowerChar(ch, mode) != ch;
 }
+namespace es_en {
 
 // The small letters without a pair here (0xA6 and 0xA7, the ordinal
 // indicators) have no capital and stay as they are; only a-z lose 0x20.
@@ -163,3 +164,4 @@ char ToLowerCp850(CEngine* /*engine*/, char ch) {
   if (FindPair(kLexicalLowerPairs, b, false, &out)) return char(out);
   return HasClass(b, CHAR_UPPER) ? char(b + 0x20) : ch;
 }
+}  // namespace es_en

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
+namespace es_en {
 class CEngine;
+}  // namespace es_en
 
 // Bits of g_charClass.
 enum CharClassBit : uint8_t {
@@ -35,7 +37,9 @@ char ToLowerChar(char ch, int mode);
 // True when ToUpperChar leaves ch unchanged and ToLowerChar changes it.
 bool IsUpperLetter(char ch, int mode);
 
+namespace es_en {
 // The code page 850 maps of the lexical rules (explicit pairs, then the class
 // table). The engine is not used. Characters without a case come back unchanged.
 char ToUpperCp850(CEngine* engine, char ch);
 char ToLowerCp850(CEngine* engine, char ch);
+}  // namespace es_en

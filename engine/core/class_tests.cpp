@@ -5,6 +5,8 @@
 #include "engine/core/homonym_scan.h"
 #include "engine/core/text_utils.h"
 
+namespace es_en {
+
 int16_t WordHasClassReading(CEngine* e, CWord* word, char cls) {
   return WordGetCodeOfClass(e, word, cls, 1) != 0;
 }
@@ -79,3 +81,5 @@ CWord* SkipPrepositionPronounAltsAt(CEngine* e, int16_t pos) {
   }
   return slot->GetAt(i);
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include "engine/core/member_forms.h"
 
+namespace es_en {
+
 // Punctuation words carry their mark as class letter; the two fixed sets.
 inline constexpr char kSeparatorLetters[] = "//-,c|";
 inline constexpr char kClauseDelimiterLetters[] = ".:;?!|\xE9\xA8\xAD";
@@ -47,3 +49,5 @@ int16_t WordsSameEnclosure(CEngine* engine, CWord* wordA, CWord* wordB);
 // Sentence only: skips leading preposition, separator + preposition and
 // pronoun alternatives of slot pos (never the last one); null out of range.
 CWord* SkipPrepositionPronounAltsAt(CEngine* engine, int16_t pos);
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 constexpr int CLAUSE_LEVELS = 5;
 constexpr int SUB_CLAUSE_MAX = 100;
 constexpr int kObjectSlots = 3;
@@ -73,3 +75,5 @@ struct VerbPatternRecord {
   char rest[sizeof(VerbFrame) - 3 * sizeof(int16_t)];
 };
 static_assert(sizeof(VerbPatternRecord) == sizeof(VerbFrame));
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/names_table.h"
 #include "engine/core/prefix_table.h"
 
+namespace es_en {
+
 namespace {
 
 struct DataFileStep {
@@ -40,3 +42,5 @@ void FreeSharedTables() {
   FreeNamesTable();
   FreePrefixes();
 }
+
+}  // namespace es_en

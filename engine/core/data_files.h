@@ -6,6 +6,9 @@
 
 struct IDictionaryBase;
 
+namespace es_en {
+
+
 // Loads, in this order, stopping at the first non-zero code: PREFIX., TREE.,
 // TREE2., LEXNOUN., LEXOMON., the FLEX data (from the dictionary), LEXADJ.,
 // LEXVERB., NAMES. (each name: dataDir, the stem, ext). Answers the loader
@@ -16,3 +19,5 @@ int16_t LoadDataFiles(IDictionaryBase* dictionary, const char* dataDir, const ch
 // Frees the heap tables (names, prefixes). The static tables stay and are
 // overwritten by the next load.
 void FreeSharedTables();
+
+}  // namespace es_en

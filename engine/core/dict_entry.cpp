@@ -6,6 +6,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 bool IsPartSeparator(char c) { return c == '&' || c == '#'; }
@@ -135,3 +137,5 @@ void CopyEntryToLookup(CEngine*, const DictEntryRecord& entry, LookupRecord* loo
   lookup->dictNumber = entry.dictNumber;
   CopyString(entry.translation, lookup->translation, kRecordTextSize - 1);
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/core/lookup_stand_ins.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 // Found presets that tell the database the kind of window query.
@@ -217,3 +219,5 @@ int16_t LookUpPhrase(CEngine* e, PhraseWord* window, int16_t* needed, int16_t wo
   }
   return 0;
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CEngine;
 
 // Looks `key` (the token, usually followed by the rest of its text) up and
@@ -52,3 +54,5 @@ inline constexpr int kPhrasePassMax = 100;
 // Nothing when found is 0.
 void NormalizeMatchedText(DictEntryRecord* entry, char* phraseHeadword, int16_t* matchLength,
                           int found);
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/entry_codec.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 // The engine's records and the database's wire records are one layout.
 static_assert(sizeof(ShortEntry) == sizeof(DictShortEntry));
 static_assert(sizeof(PhraseWord) == sizeof(DictPhraseWord));
@@ -195,3 +197,5 @@ HRESULT QueryDictionaryAlternate(CEngine* e, const char* key, int32_t alternate,
   }
   return hr;
 }
+
+}  // namespace es_en

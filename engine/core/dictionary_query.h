@@ -13,8 +13,11 @@
 #include "engine/core/lookup_records.h"
 #include "platform/com/com.h"
 
-class CEngine;
 struct IDictionaryEntry;
+
+namespace es_en {
+
+class CEngine;
 
 // The outputs of a query with the phrase window; null where the query has no
 // window ("without found").
@@ -42,3 +45,5 @@ HRESULT QueryDictionaryAlternate(CEngine* engine, const char* key, int32_t alter
 // An entry object into a block: its whole block when it offers one, else its
 // short entry.
 HRESULT ReadEntryObject(IDictionaryEntry* entry, EntryBlock* block);
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 struct DictEntryRecord;
 
@@ -35,3 +37,5 @@ void AssembleOutputText(CEngine* engine, int16_t* outputLength);
 // A reserved word's category name in the record's grammar-code area becomes
 // a noun grammar code (lexical analysis).
 void CategoryToNounCode(CEngine* engine, DictEntryRecord* record);
+
+}  // namespace es_en

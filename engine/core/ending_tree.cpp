@@ -7,6 +7,8 @@
 #include "engine/core/load_status.h"
 #include "platform/kelds40/kelds40.h"
 
+namespace es_en {
+
 EndingTrieNode g_endingTrie[kTrieNodes + 1];
 EndingRecord g_endingRecordsAsLoaded[kEndingRecords + 1];
 EndingRecord g_endingRecords[2 * kEndingRecords + 1];
@@ -148,3 +150,5 @@ int16_t LoadTree2(const char* name) {
   if (!MergeNormalisedKeys()) return LoadFailure(kLoadReadError, "tree2 error");
   return kLoadOk;
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 constexpr int kTrieNodes = 12813;
 constexpr int kTrieNodeFileSize = 5;
 constexpr int kEndingRecords = 6194;
@@ -56,3 +58,4 @@ int16_t LoadTree2(const char* name);
 // when the trie does not hold the key. The empty key ends at the root.
 int32_t FindTrieNode(const char* key);
 
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/stage_trace.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kWindowPositions = 1000;
@@ -96,3 +98,5 @@ void ReleaseDictionary(CEngine* engine) {
   ReleaseAndClear(&engine->lookup2);
   ReleaseAndClear(&engine->lookup3);
 }
+
+}  // namespace es_en

@@ -29,6 +29,9 @@ struct IDictionaryLookup2;
 struct ITranslationSink;
 struct IUnknown;
 class COutputSink;
+
+namespace es_en {
+
 class CWord;
 class CWordList;
 class CSentence;
@@ -190,3 +193,5 @@ void AttachDictionary(CEngine* engine, IDictionaryBase* dictionary);
 // Releases the dictionary and the look-up interfaces held by the engine and
 // clears the fields, so a second call releases nothing.
 void ReleaseDictionary(CEngine* engine);
+
+}  // namespace es_en

@@ -11,7 +11,9 @@
 
 #include <cstdint>
 
+namespace es_en {
 class CEngine;
+}  // namespace es_en
 struct ITranslationSink;
 struct IUnknown;
 class COutputSink;
@@ -26,7 +28,7 @@ struct CEngineFrame {
   COutputSink* outputSink = nullptr;  // set on text-object and wide paths
   int32_t optionFlags = 0;            // GetOptionFlags of the request
   int32_t prescanResult = 0;          // PrescanText: 1 when the input ends a sentence
-  CEngine* sinkEngine = nullptr;      // what PutSourceWord receives as its engine
+  es_en::CEngine* sinkEngine = nullptr;      // what PutSourceWord receives as its engine
 
   // ---- Window cutter ---------------------------------------------------------
   char* window = nullptr;  // the engine's window buffer

@@ -10,6 +10,8 @@
 #include "engine/core/word_access.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 char GetCaseClass(const CStr& text, int mode) {
   if (text.IsEmpty()) return ' ';
   const char* chars = text.Text();
@@ -19,3 +21,5 @@ char GetCaseClass(const CStr& text, int mode) {
     if (!IsUpperLetter(chars[i], mode)) return 'L';
   return 'C';
 }
+
+}  // namespace es_en

@@ -8,10 +8,13 @@
 
 #include "engine/core/word_form.h"  // BuildWordForm, which landed there
 
-class CEngine;
 class CStr;
 class COutputSink;
 struct ITranslationSink;
+
+namespace es_en {
+
+class CEngine;
 
 // Defined by the engine module's lexical analysis (the Spanish one:
 // engine/spanish_english/lexical/quote_pairs.cpp), which the framework calls:
@@ -26,3 +29,5 @@ void CopyPascalText(CEngine* engine, char* in, char* out);
 // The case class of a text: ' ' empty; 'C' at least two characters, all
 // upper-case letters in the mode; 'L' the first one is; else ' '.
 char GetCaseClass(const CStr& text, int mode);
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kOpeningMarks[] = "('{`[\"<";
@@ -59,3 +61,5 @@ void ApplyWordCaseToTranslations(CEngine* engine, int16_t i) {
   const char caseClass = GetCaseClass(CStr(word->text), 0);
   if (caseClass == 'C' || caseClass == 'L') UpperCaseTranslations(word, caseClass == 'C');
 }
+
+}  // namespace es_en

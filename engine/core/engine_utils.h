@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The number of words directly before 1-based position p whose text begins
@@ -17,3 +19,5 @@ bool IsUsableNameWord(CEngine* engine, int16_t i);
 // Gives the translations the case of the word's text: all capitals for a word
 // in capitals ('C'), an initial capital for one with an initial capital ('L').
 void ApplyWordCaseToTranslations(CEngine* engine, int16_t i);
+
+}  // namespace es_en

@@ -201,6 +201,7 @@ void ShortEntryToBlock(const ShortEntry* in, EntryBlock* out) {
   out->translation[text] = 0;
 }
 
+namespace es_en {
 void BlockToDictEntryRecord(const EntryBlock* block, DictEntryRecord* entry) {
   EntryBlock local;
   entry->recordWord = 0;
@@ -235,3 +236,4 @@ void DecodeShortEntry(const ShortEntry* in, DictEntryRecord* out) {
   ShortEntryToBlock(in, &block);
   BlockToDictEntryRecord(&block, out);
 }
+}  // namespace es_en

@@ -47,6 +47,7 @@ int16_t UnpackEntryBlock(const EntryBlock* in, EntryBlock* out);
 // text (127 characters). Parts A and B are not touched.
 void ShortEntryToBlock(const ShortEntry* in, EntryBlock* out);
 
+namespace es_en {
 // The block (unpacked) as the word record: headword blank-filled to 127, the
 // grammar code with NUL at 1023, the first 50 pairs, the text. A block that
 // cannot be unpacked gives an empty record. Homonym numbers and the dictionary
@@ -58,3 +59,4 @@ void BlockToLookupRecord(const EntryBlock* block, LookupRecord* phrase);
 
 // ShortEntryToBlock then BlockToDictEntryRecord (the host's reserved words).
 void DecodeShortEntry(const ShortEntry* in, DictEntryRecord* out);
+}  // namespace es_en

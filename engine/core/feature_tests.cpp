@@ -4,6 +4,8 @@
 
 #include "engine/core/homonym_scan.h"
 
+namespace es_en {
+
 namespace {
 
 bool IsColumn(int16_t c) { return c >= 0 && c < kFeatureColumns; }
@@ -107,3 +109,5 @@ int16_t WordHasGovernmentFlags(CEngine*, CWord* word, uint16_t flags) {
 int16_t HasGovernmentFlagsAt(CEngine* e, int16_t pos, uint16_t flags) {
   return WordHasGovernmentFlags(e, GetWordAt(e, pos), flags);
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include "engine/core/member_forms.h"
 
+namespace es_en {
+
 // Column-3 verb-form values (FeatureMatrix).
 inline constexpr int16_t kParticipleValue = 2048;
 inline constexpr int16_t kInfinitiveForm[] = {512};
@@ -53,3 +55,5 @@ int16_t WordHasGovernmentFlag4(CEngine* engine, CWord* word);
 int16_t HasGovernmentFlag4At(CEngine* engine, int16_t pos);
 int16_t WordHasGovernmentFlags(CEngine* engine, CWord* word, uint16_t flags);
 int16_t HasGovernmentFlagsAt(CEngine* engine, int16_t pos, uint16_t flags);
+
+}  // namespace es_en

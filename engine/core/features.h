@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 inline constexpr int kFeatureRows = 20;
 inline constexpr int kFeatureColumns = 12;
 
@@ -92,3 +94,5 @@ inline constexpr int kClauseGovernmentEntries = 8;
 inline constexpr int kGovernmentFrames = 10;
 inline constexpr int kNounFrameEntries = 10;
 inline constexpr int kVerbFrameEntries = 5;
+
+}  // namespace es_en

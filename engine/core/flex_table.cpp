@@ -4,6 +4,8 @@
 
 #include "engine/core/load_status.h"
 
+namespace es_en {
+
 int16_t g_flexHeader[kFlexHeaderValues];
 int16_t g_adjectiveParadigmBase = 0;
 int16_t g_verbParadigmBase = 0;
@@ -25,3 +27,5 @@ int16_t LoadFlex(const char*, IDictionaryBase* dictionary) {
       return LoadFailure(kLoadReadError, "flex read error");
   return kLoadOk;
 }
+
+}  // namespace es_en

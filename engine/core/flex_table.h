@@ -6,6 +6,8 @@
 
 #include "platform/zelvoldb/dictionary_interfaces.h"  // kFlexHeaderValues, kFlexEntries
 
+namespace es_en {
+
 // The 18 header values: the inflection code ranges of the word-form building.
 extern int16_t g_flexHeader[kFlexHeaderValues];
 // h[13] and h[14].
@@ -21,3 +23,5 @@ extern int16_t g_flexTable[kFlexEntries];
 // `name` is built by the caller but the data comes from `dictionary`.
 // 0, or -22 ": flex read error" when the header or an entry cannot be read.
 int16_t LoadFlex(const char* name, IDictionaryBase* dictionary);
+
+}  // namespace es_en

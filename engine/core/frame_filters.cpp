@@ -5,6 +5,8 @@
 #include "engine/core/homonym_filters.h"
 #include "engine/core/homonym_scan.h"
 
+namespace es_en {
+
 namespace {
 
 bool FrameMatches(const GovernmentFrame& f, const PackedGovernment& p) {
@@ -124,3 +126,5 @@ int16_t WordsKeepPairedHomonyms(CEngine*, CWord* a, CWord* b) {
   DeleteReadingsKeepingOne(b, [&](CHomonym* h) { return !PairsWithSome(h, a); });
   return 1;
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/verb_codes.h"
 
+namespace es_en {
+
 namespace {
 
 bool IsOfClass(const CHomonym* h, char cls) { return h->partOfSpeech == cls; }
@@ -194,3 +196,5 @@ int16_t IsAdverbCode20nAt(CEngine* e, int16_t pos) {
   CWord* w = GetWordAt(e, pos);
   return w != nullptr ? WordIsAdverbCode20n(e, w) : 0;
 }
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 
 #include "engine/core/member_forms.h"
 
+namespace es_en {
+
 inline constexpr char kAnyClass = 'X';
 
 // --- Core ----------------------------------------------------------------------------
@@ -128,3 +130,5 @@ int16_t SlotFindHomonymWithShortCodeChar(CEngine* engine, CWordSlot* slot, const
 // 1 when every reading of class cls has 'n' in its short code (also when there is none).
 int16_t ClassAllHaveShortCodeNAt(CEngine* engine, int16_t pos, char cls);
 int16_t WordClassAllHaveShortCodeN(CEngine* engine, CWord* word, char cls);
+
+}  // namespace es_en

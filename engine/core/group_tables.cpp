@@ -5,6 +5,8 @@
 
 #include "engine/core/load_status.h"
 
+namespace es_en {
+
 AutomatonNode g_grammarNodes[kNounGroupNodes + 1];
 AutomatonNode g_adjGramNodes[kAdjGroupNodes + 1];
 AutomatonNode g_verbGramNodes[kVerbGroupNodes + 1];
@@ -83,3 +85,5 @@ void AddRuleWeight(CEngine*, uint8_t* weight, int16_t direction, int32_t* score)
   } while (moved != old && !cell.compare_exchange_weak(old, moved, std::memory_order_relaxed));
   *score += old;
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include "engine/core/data_file.h"
 
+namespace es_en {
+
 class CEngine;
 
 constexpr int kNounGroupNodes = 146;
@@ -64,3 +66,4 @@ int16_t LoadFactor(DataFileHandle* file, int16_t row);
 // process, so the step is atomic. The engine is not used.
 void AddRuleWeight(CEngine* engine, uint8_t* weight, int16_t direction, int32_t* score);
 
+}  // namespace es_en

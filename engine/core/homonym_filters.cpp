@@ -8,6 +8,8 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kParticipleClass = 'e';
@@ -125,3 +127,5 @@ void KeepNounReadingWithCode32AtAllAlts(CEngine* e, int16_t pos, char ch) {
   for (int i = 0; slot != nullptr && i < slot->Count(); ++i)
     if (WordIsNoun(e, slot->GetAt(i))) WordKeepClassReadingWithCode(e, slot->GetAt(i), 'n', 32, ch);
 }
+
+}  // namespace es_en

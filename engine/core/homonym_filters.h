@@ -11,6 +11,8 @@
 
 #include "engine/core/member_forms.h"
 
+namespace es_en {
+
 // --- By part of speech -------------------------------------------------------------------
 
 // The word keeps exactly its readings of class cls, when it has one.
@@ -104,3 +106,5 @@ void HomonymResetValencyFrame(CEngine* engine, CWord* word, CHomonym* homonym);
 // Keeps in each word the readings whose pairing letter occurs in the other;
 // 1 when a pair exists (and it acted).
 int16_t WordsKeepPairedHomonyms(CEngine* engine, CWord* a, CWord* b);
+
+}  // namespace es_en

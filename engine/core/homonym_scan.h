@@ -8,6 +8,8 @@
 
 #include "engine/core/words.h"
 
+namespace es_en {
+
 // Letter k of the reading as an unsigned byte; 0 outside the grammar code.
 inline int16_t CodeLetter(const CHomonym* h, int k) {
   return (k >= 0 && k < kGrammarCodeSize) ? static_cast<uint8_t>(h->grammarCode[k]) : 0;
@@ -73,3 +75,5 @@ int16_t DropPassingReadings(CWord* w, Pred pass) {
   DeleteReadingsKeepingOne(w, pass);
   return 1;
 }
+
+}  // namespace es_en

@@ -23,7 +23,9 @@
 #include "platform/com/com.h"
 
 struct IDictionaryBase;  // the dictionary database object (platform/zelvoldb)
-class CEngine;           // the engine context, opaque to the host
+namespace es_en {
+class CEngine;  // the engine context, opaque to the host
+}  // namespace es_en
 
 // Host objects of the text-object and wide-text operations; declared by the
 // code that calls them.
@@ -58,7 +60,7 @@ struct ITranslationSink : IUnknown {
   // `length`.
   virtual HRESULT PutTranslation(uint16_t length, const char* text) = 0;
   // 4: a word that stays in the source language.
-  virtual HRESULT PutSourceWord(const char* word, CEngine* engine) = 0;
+  virtual HRESULT PutSourceWord(const char* word, es_en::CEngine* engine) = 0;
   // 5: the length of a reserved word starting at `position`; the engine
   // presets *length to 0 and a failing answer counts as 0.
   virtual HRESULT GetReservedWordLength(const char* position, int16_t* length) = 0;

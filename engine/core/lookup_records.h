@@ -21,6 +21,7 @@ struct CodeFormPair {
   int16_t form;
 };
 
+namespace es_en {
 // The word entry of a look-up.
 struct DictEntryRecord {
   char headword[kHeadwordSize];       // filled with blanks up to 127 characters, NUL last
@@ -46,6 +47,7 @@ struct LookupRecord {
   char translation[kRecordTextSize];
   int16_t dictNumber;
 };
+}  // namespace es_en
 
 // The short answer of the older database slots and of the host's reserved words.
 struct ShortEntry {

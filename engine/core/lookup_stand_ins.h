@@ -7,6 +7,8 @@
 
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CEngine;
 
 // Builds the multi-word expression that the window's first n words matched as
@@ -14,3 +16,5 @@ class CEngine;
 // against the words around p and merges it into them; n when inserted, 0 when
 // refused (the words stay as they were).
 int16_t InsertPhraseAsWord(CEngine* engine, PhraseWord* window, int16_t n, int16_t p, int16_t a);
+
+}  // namespace es_en

@@ -24,6 +24,8 @@
 
 #include "engine/core/word_access.h"
 
+namespace es_en {
+
 // Parameters of each form, and the word each form works on.
 #define ZELVO_PARAMS_At CEngine *e, int16_t pos
 #define ZELVO_PARAMS_AtList CEngine *e, int16_t pos
@@ -41,3 +43,5 @@
   ZELVO_RESULT_##kind name(ZELVO_PARAMS_##form ZELVO_EXTRA_##kind) { \
     return ZELVO_BODY_##kind(e, ZELVO_WORD_##form, cls, k, fixed);    \
   }
+
+}  // namespace es_en

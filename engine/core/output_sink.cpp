@@ -15,6 +15,9 @@
 #include "engine/core/words.h"
 #include "platform/kelds40/kelds40.h"
 
+// The host adapter calls the Spanish-to-English rules.
+using namespace es_en;
+
 SinkEngineServices g_sinkEngineServices;
 
 namespace {

@@ -24,8 +24,10 @@
 #include "engine/core/host_text_objects.h"
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
 class CEngine;
 class CTranslator;
+}  // namespace es_en
 struct IHostTextObject;
 struct IHostTextSpan;
 struct IWideTranslationSink;
@@ -92,8 +94,8 @@ struct OptionEntry {
 // translator sets both (translator.cpp); in a module that sets none the path
 // leaves the reserved text as it stands.
 struct SinkEngineServices {
-  HRESULT (*translatePhrase)(CTranslator* translator, const char* text, int16_t size, char* out) = nullptr;
-  void (*copyPascalText)(CEngine* engine, char* in, char* out) = nullptr;
+  HRESULT (*translatePhrase)(es_en::CTranslator* translator, const char* text, int16_t size, char* out) = nullptr;
+  void (*copyPascalText)(es_en::CEngine* engine, char* in, char* out) = nullptr;
 };
 extern SinkEngineServices g_sinkEngineServices;
 
@@ -102,9 +104,9 @@ class COutputSink {
   // A sink with neither outer object nor text objects (tests derive from it).
   COutputSink() = default;
   // Text-object mode: keeps a reference to each object.
-  COutputSink(IHostTextObject* source, IHostTextObject* target, CTranslator* translator);
+  COutputSink(IHostTextObject* source, IHostTextObject* target, es_en::CTranslator* translator);
   // Wide mode: outer is not referenced; it must outlive the sink.
-  COutputSink(IWideTranslationSink* outer, CTranslator* translator);
+  COutputSink(IWideTranslationSink* outer, es_en::CTranslator* translator);
   COutputSink(const COutputSink&) = delete;
   COutputSink& operator=(const COutputSink&) = delete;
 
@@ -113,7 +115,7 @@ class COutputSink {
   // E_UNEXPECTED when a variant list is inconsistent.
   virtual HRESULT PutTranslation(uint16_t length, const char* text);
   // Records the source span of the engine's reported word; E_FAIL without one.
-  virtual HRESULT PutSourceWord(const char* word, CEngine* engine);
+  virtual HRESULT PutSourceWord(const char* word, es_en::CEngine* engine);
   // 0 found (*length in window positions), 1 none, negative error.
   virtual HRESULT GetReservedWordLength(const char* position, int16_t* length);
   // The 326-byte entry prepared by GetReservedWordLength (or the outer's).
@@ -157,8 +159,8 @@ class COutputSink {
   IHostTextObject* sourceObject = nullptr;  // whose properties answer the options
   IHostTextObject* targetObject = nullptr;
   IWideTranslationSink* outer = nullptr;
-  CEngine* engine = nullptr;
-  CTranslator* translator = nullptr;
+  es_en::CEngine* engine = nullptr;
+  es_en::CTranslator* translator = nullptr;
   const char* sourceText = nullptr;
   int32_t sourceLength = 0;
   std::u16string sourceWide;

@@ -13,6 +13,9 @@
 #include "engine/core/wide_translation_sink.h"
 #include "platform/kelds40/kelds40.h"
 
+// The host adapter calls the Spanish-to-English rules.
+using namespace es_en;
+
 namespace {
 
 constexpr int32_t kPropertyValueMax = 1023;

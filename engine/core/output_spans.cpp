@@ -6,6 +6,8 @@
 
 #include "engine/core/word_info_table.h"
 
+namespace es_en {
+
 bool CWordInfoTable::AddOutputSpan(int32_t targetStart, int32_t targetEnd, int32_t id, int32_t value,
                                    int16_t variantIndex) {
   if (!ValidId(id)) {
@@ -92,3 +94,5 @@ void CWordInfoTable::GetOutputSpan(int32_t index, int32_t* sourceStart, int32_t*
   *targetLength = info.targetLength;
   *dictNumber = info.dictNumber;
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace es_en {
+
 constexpr int kOutputCodeArea = 1024;
 constexpr int kOutputVariantMax = 50;   // code, form and homonym pairs of a record
 constexpr int kOutputWordIdSlot = 49;   // codes[49] holds the word id when codes[48] is 0
@@ -48,3 +50,5 @@ struct COutputAssemblyState {
   char capBuffer[kOutputBlockSize + 2] = {};
   std::shared_ptr<COutputWorkspace> workspace;
 };
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/translate_driver.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kCodeEnclosure = 28;
@@ -114,3 +116,5 @@ void StoreDictNumbers(CEngine* engine) {
     }
   }
 }
+
+}  // namespace es_en

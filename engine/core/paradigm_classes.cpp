@@ -12,6 +12,8 @@
 #include "engine/core/word_form_stand_in.h"
 #include "engine/core/word_joining.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kFormTextSize = 256;
@@ -178,3 +180,5 @@ int16_t GetHomonymAnimacy(CEngine* e, CWord* word, int16_t reading) {
 }
 int16_t GetAnimacy(CEngine* e, CWord* word) { return GetHomonymAnimacy(e, word, 0); }
 int16_t GetAnimacyAt(CEngine* e, int16_t pos) { return GetAnimacy(e, GetWordAt(e, pos)); }
+
+}  // namespace es_en

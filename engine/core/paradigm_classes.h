@@ -15,6 +15,8 @@
 
 #include "engine/core/word_access.h"
 
+namespace es_en {
+
 int16_t IsNounParadigm(int16_t code);
 int16_t IsAdjectiveParadigm(int16_t code);
 int16_t IsPronounParadigm(int16_t code);
@@ -65,3 +67,5 @@ void ApplyWellNotBornAt(CEngine* engine, int16_t pos);
 // "any" + "another" alternatives become "any" + "other", then the slot's
 // noun-group resolution runs with the four values.
 void MergeAnyOtherAt(CEngine* engine, int16_t pos, int16_t b, int16_t c, int16_t d, int16_t e);
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CToken;
 class CWord;
@@ -13,3 +15,5 @@ class CWordInfoTable;
 
 // Builds every reading's grammar code and feature matrix from the token.
 void BuildHomonymCodes(CWord* word, CToken* token);
+
+}  // namespace es_en

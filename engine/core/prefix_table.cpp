@@ -6,6 +6,8 @@
 #include "engine/core/data_file.h"
 #include "engine/core/load_status.h"
 
+namespace es_en {
+
 char* g_Spk = nullptr;
 int32_t* g_piPrefGroup = nullptr;
 
@@ -80,3 +82,5 @@ void FreePrefixes() {
   delete[] g_piPrefGroup;
   g_piPrefGroup = nullptr;
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 constexpr int kPrefixRecords = 40;
 constexpr int kPrefixRecordSize = 19;
 constexpr int kPrefixFileSize = kPrefixRecords * kPrefixRecordSize;  // 760
@@ -32,3 +34,5 @@ void FreePrefixes();
 
 inline const char* PrefixAt(int i) { return g_Spk + i * kPrefixRecordSize; }
 inline const char* PrefixTextAt(int i) { return g_Spk + i * kPrefixRecordSize + kPrefixTextOffset; }
+
+}  // namespace es_en

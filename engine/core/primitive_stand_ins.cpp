@@ -9,6 +9,8 @@
 #include "engine/core/homonym_scan.h"
 #include "engine/core/rule_services.h"
 
+namespace es_en {
+
 // Replaced when its owner lands: no pair is refused.
 __attribute__((weak)) int16_t ApplyAgedRule(CEngine*, int16_t, int16_t) { return 0; }
 
@@ -27,3 +29,5 @@ char PairedMarkCode(CEngine*, char c) {
     if (c != 0 && c == pair[0]) return pair[1];
   return '0';
 }
+
+}  // namespace es_en

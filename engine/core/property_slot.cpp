@@ -5,6 +5,8 @@
 
 #include "engine/core/word_info_table.h"
 
+namespace es_en {
+
 PropertySlot& PropertySlot::operator=(const PropertySlot& other) {
   if (this == &other) return *this;
   Clear();
@@ -39,3 +41,5 @@ void PropertySlot::Clear() {
   intValue = 0;
   flags = 0;
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/core/sink_calls.h"
 #include "engine/core/translate_driver.h"
 
+namespace es_en {
+
 int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out) {
   ShortEntry entry;
   static_assert(sizeof entry == kReservedEntrySize);
@@ -20,3 +22,5 @@ int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord
   CategoryToNounCode(engine, out);
   return 1;
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/reserved_words.h"
 #include "engine/core/translator.h"
 
+namespace es_en {
+
 namespace {
 
 // A span's four numbers as read from the host.
@@ -332,3 +334,5 @@ void RestoreTextObject(CTranslator* translator, IHostTextObject* source, IHostTe
     g->SetCounterpartLength(sv.length);
   }
 }
+
+}  // namespace es_en

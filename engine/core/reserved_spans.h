@@ -13,9 +13,12 @@
 #include <cstdint>
 #include <string>
 
-class CTranslator;
 struct IHostTextObject;
 struct IHostTextSpan;
+
+namespace es_en {
+
+class CTranslator;
 
 // What ReadReservedSpan finds out about the reserved span at a position.
 struct ReservedSpanInfo {
@@ -61,3 +64,5 @@ void RestoreTextObject(CTranslator* translator, IHostTextObject* source, IHostTe
 
 // The object's text (empty when it cannot be read); the host string is freed.
 std::u16string ReadHostText(IHostTextObject* object);
+
+}  // namespace es_en

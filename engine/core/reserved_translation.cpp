@@ -17,6 +17,8 @@ constexpr int kPhraseMax = 255;
 
 }  // namespace
 
+namespace es_en {
+
 int ResolvePlaceholder(CTranslator* translator, const std::u16string& text, std::u16string* out,
                        int* markerLength, bool apply) {
   out->clear();
@@ -45,3 +47,5 @@ void TranslateReservedReplacement(CTranslator* translator, std::u16string* text)
   AnsiToWideString(translated, buffer.c_str(), kLanguageEnglish);
   *text = translated;
 }
+
+}  // namespace es_en

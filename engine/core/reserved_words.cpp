@@ -78,7 +78,9 @@ int ReservedWordTable::GetNumber(int n, int* out) const {
   return 1;
 }
 
+namespace es_en {
 bool IsUntranslatableChar(CEngine*, WCHAR c) { return InRanges(kUntranslatableRanges, c); }
+}  // namespace es_en
 
 bool IsVowelW(WCHAR c) { return InRanges(kVowelRanges, c); }
 
@@ -89,12 +91,12 @@ void InsertPlaceholdersW(ReservedWordTable* table, std::u16string* text) {
   table->Clear();
   size_t c = 0;
   while (c < text->size()) {
-    if (!IsUntranslatableChar(nullptr, (*text)[c])) {
+    if (!es_en::IsUntranslatableChar(nullptr, (*text)[c])) {
       ++c;
       continue;
     }
     size_t end = c;
-    while (end < text->size() && IsUntranslatableChar(nullptr, (*text)[end])) ++end;
+    while (end < text->size() && es_en::IsUntranslatableChar(nullptr, (*text)[end])) ++end;
     const std::u16string run = text->substr(c, end - c);
     const std::u16string token = MakePlaceholder(run, table->Count());
     table->Add(run, kReservedKeepSource, u"");

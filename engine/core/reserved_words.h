@@ -16,8 +16,10 @@
 
 #include "platform/text/utf.h"
 
+namespace es_en {
 class CEngine;
 class CTranslator;
+}  // namespace es_en
 
 // Kinds of a protected piece.
 constexpr int kReservedKeepSource = 0;   // put the source text back
@@ -41,8 +43,10 @@ struct ReservedWordTable {
   std::vector<int> kinds;
 };
 
+namespace es_en {
 // U+FF00-FFFF, U+E000-F8FF, U+0400-04FF and U+00D7.
 bool IsUntranslatableChar(CEngine* engine, WCHAR c);
+}  // namespace es_en
 // Latin vowels with their accented forms (A E I O U Y, U+00C0-00FF ranges,
 // U+0178).
 bool IsVowelW(WCHAR c);
@@ -55,6 +59,7 @@ int CodePageClassOf(WCHAR c);
 // untranslatable characters becomes a placeholder of kind 0.
 void InsertPlaceholdersW(ReservedWordTable* table, std::u16string* text);
 
+namespace es_en {
 // The first placeholder of text (prefix, at least one digit, "X"): its
 // position, with *markerLength its length and *out the text that replaces
 // it. Without apply that is the source text; with apply kind 2 gives the
@@ -66,3 +71,4 @@ int ResolvePlaceholder(CTranslator* translator, const std::u16string& text, std:
 // Kind 1: text is translated as a phrase in place, only while the
 // translator's engine serves a request with a COutputSink; on failure it stays.
 void TranslateReservedReplacement(CTranslator* translator, std::u16string* text);
+}  // namespace es_en

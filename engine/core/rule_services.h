@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CHomonym;
 class CWord;
@@ -50,3 +52,5 @@ void ResolveSlotNounGroup(CEngine* engine, int16_t position, int16_t b, int16_t 
 
 // The closing partner of a quote or bracket; '0' for any other character.
 char PairedMarkCode(CEngine* engine, char c);
+
+}  // namespace es_en

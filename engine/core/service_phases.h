@@ -8,6 +8,8 @@
 
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -40,3 +42,5 @@ struct AlternativesList;
 // '#') into list with the parts' codes and values (forms, then the extras
 // from index 50); 1, or 0 with the list left invalid.
 int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* codes, const int16_t* values);
+
+}  // namespace es_en

@@ -5,8 +5,12 @@
 #include "engine/core/service_phases.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 void InsertWordListWordAt(CEngine* engine, int pos, CWord* word) {
   if (engine->wordList == nullptr || word == nullptr) return;
   CWord* copy = new CWord(*word);
   engine->wordList->InsertAt(pos - 1, copy);  // a refused insert deletes the copy
 }
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/homonym_scan.h"
 #include "engine/core/text_utils.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kJoinedMarksMax = 30;  // s1 + s2 of the two-set filters
@@ -121,3 +123,5 @@ int16_t TokenDropFdMarked(CToken* token) {
   }
   return dropped;
 }
+
+}  // namespace es_en

@@ -3,6 +3,8 @@
 #include "engine/core/homonym_scan.h"
 #include "engine/core/text_utils.h"
 
+namespace es_en {
+
 static void PrependToShortCode(CHomonym* h, const char* chars) {
   if (h != nullptr && chars != nullptr) ConcatStrings(chars, h->shortCode, h->shortCode, kShortCodeMax);
 }
@@ -45,3 +47,5 @@ int16_t WordClassAllHaveShortCodeN(CEngine*, CWord* word, char cls) {
 int16_t ClassAllHaveShortCodeNAt(CEngine* e, int16_t pos, char cls) {
   return WordClassAllHaveShortCodeN(e, GetWordAt(e, pos), cls);
 }
+
+}  // namespace es_en

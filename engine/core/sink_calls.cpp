@@ -58,7 +58,9 @@ void EmitTranslation(CEngineFrame* engine, const char* text, int16_t length) {
   CallSink(engine, [&](auto* s) { return s->PutTranslation(static_cast<uint16_t>(length), text); });
 }
 
+namespace es_en {
 int16_t LexicalEndHook(CEngine*) { return 0; }
+}  // namespace es_en
 
 void EmitWordOffsets(CEngineFrame* engine, int32_t targetOffset) {
   const CWordInfoMaps& table = *engine->maps;

@@ -11,6 +11,8 @@
 #include "engine/core/text_utils.h"
 #include "platform/kelds40/kelds40.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr unsigned char kEllipsisByte = 0xC1;
@@ -167,3 +169,5 @@ std::string PropertyName(const char* format, int a, int b) {
 }
 
 std::u16string AsciiToWide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+}  // namespace es_en

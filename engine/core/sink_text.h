@@ -15,6 +15,8 @@
 #include "platform/com/com.h"
 #include "platform/text/utf.h"
 
+namespace es_en {
+
 class CEngine;
 
 constexpr int32_t kWideTextMax = 32767;  // characters one conversion takes
@@ -55,3 +57,5 @@ bool HasReservedPrefix(CEngine* engine, int k);
 std::string PropertyName(const char* format, int a, int b = 0);
 // ASCII (property names) to host text, and back.
 std::u16string AsciiToWide(const std::string& text);
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/core/char_class.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr uint8_t kLetterOrDigit = 0x2F;
@@ -167,3 +169,5 @@ SpacingStep DecideSpacing(const SpacingContext& context) {
     if (rule(k, &step)) break;
   return step;
 }
+
+}  // namespace es_en

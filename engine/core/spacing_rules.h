@@ -4,6 +4,8 @@
 // after it, and how many request characters the step consumes.
 #pragma once
 
+namespace es_en {
+
 constexpr int kNoPrevious = -1;  // nothing written to the window yet
 
 struct SpacingContext {
@@ -23,3 +25,5 @@ struct SpacingStep {
 
 // The first rule that applies decides.
 SpacingStep DecideSpacing(const SpacingContext& context);
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "platform/kelds40/kelds40.h"
 #include "platform/text/utf.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kTracedCodeHead = 30;  // grammar-code characters shown per reading
@@ -173,3 +175,5 @@ void TraceClauseFrame(CEngine* engine, int16_t level, char mode) {
 void TraceOutputWords(CEngine* engine) {
   if (engine != nullptr && engine->traceStream != nullptr) Write(engine, DescribeOutputWords(engine));
 }
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <string>
 
+namespace es_en {
+
 class CEngine;
 
 // The stream CreateEngine gives a new engine: stderr when ZELVO_STAGE_TRACE is
@@ -30,3 +32,5 @@ std::string DescribeOutputWords(CEngine* engine);
 void TraceSentence(CEngine* engine, const char* stage);
 void TraceClauseFrame(CEngine* engine, int16_t level, char mode);
 void TraceOutputWords(CEngine* engine);
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 #include "engine/core/wide_translation_sink.h"
 #include "engine/core/word_properties.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int32_t kPieceMax = 16000;  // characters of one slot-13 or slot-19 piece
@@ -262,3 +264,5 @@ HRESULT CTranslator::ReselectVariants(IHostPropertyBag* properties, const char16
     return FAILED(written) ? written : S_OK;
   });
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/core/host_text_objects.h"
 #include "platform/com/com.h"
 
+namespace es_en {
+
 class CTranslator;
 
 // Class ids of the working objects slot 13 creates.
@@ -22,3 +24,5 @@ void SetHostObjectCreator(HostObjectCreator creator);
 // two sides hold the same number (at least two) of words becomes one span per
 // word pair.
 void MarkUnknownWordSpans(CTranslator* translator);
+
+}  // namespace es_en

@@ -175,6 +175,7 @@ int CompareNoCaseAsciiN(const char* a, const char* b, int n) {
 
 // --- Character tests and constant hooks ---------------------------------------
 
+namespace es_en {
 int IsQuoteChar(CEngine*, char ch) { return InSet("\"'", ch); }
 int IsQuoteMark(CEngine*, char ch) { return InSet("\"'", ch); }
 int IsBracketChar(CEngine*, char ch) { return InSet("()<>[]{}", ch); }
@@ -196,6 +197,7 @@ int IsVowelChar(CEngine*, char ch) {
 int ReturnFalseHook(CEngine*, char) { return 0; }
 int LexicalWordHook() { return 0; }
 CEngine* EngineIdentityHook(CEngine* engine) { return engine; }
+}  // namespace es_en
 
 // --- Host wide strings <-> engine text ------------------------------------------
 

@@ -15,7 +15,9 @@
 #include "platform/com/com.h"
 #include "platform/text/utf.h"
 
+namespace es_en {
 class CEngine;
+}  // namespace es_en
 class CStr;
 
 // --- Bounded copies and edits -------------------------------------------------
@@ -72,6 +74,7 @@ int CompareNoCaseAsciiN(const char* a, const char* b, int n);  // 0 when n <= 0
 
 // --- Character tests and constant hooks (engine unused; non-zero = member) ---
 
+namespace es_en {
 int IsQuoteChar(CEngine* engine, char ch);       // " '
 int IsQuoteMark(CEngine* engine, char ch);       // " '
 int IsBracketChar(CEngine* engine, char ch);     // ( ) < > [ ] { }
@@ -84,6 +87,7 @@ int IsVowelChar(CEngine* engine, char ch);       // vowels with their accented f
 int ReturnFalseHook(CEngine* engine, char ch);   // always 0
 int LexicalWordHook();                           // always 0
 CEngine* EngineIdentityHook(CEngine* engine);    // engine unchanged
+}  // namespace es_en
 
 // --- Host wide strings <-> engine text (through the language library) ---------
 

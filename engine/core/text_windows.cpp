@@ -12,6 +12,8 @@
 #include "engine/core/spacing_rules.h"
 #include "engine/core/word_info_maps.h"
 
+using namespace es_en;
+
 namespace {
 
 constexpr char kSentenceEnds[] = ".:;?!";

@@ -12,6 +12,8 @@
 #include "engine/core/version_reply.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 void ResetWindowCounts(CWordInfoTable& table) {
@@ -103,3 +105,5 @@ void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, CO
     RunWindow(engine, &length, &sent);
   } while (engine->endOfInput == 0);
 }
+
+}  // namespace es_en

@@ -13,12 +13,15 @@
 
 #include "engine/core/sink_calls.h"
 
-class CEngine;
 class COutputSink;
+struct ITranslationSink;
+
+namespace es_en {
+
+class CEngine;
 class CSentence;
 class CWord;
 struct DictEntryRecord;
-struct ITranslationSink;
 struct OutputWord;
 
 constexpr int kRequestMax = 32747;  // characters of a request that are translated
@@ -52,3 +55,5 @@ void StoreDictNumbers(CEngine* engine);
 int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out);
 // Called at the end of the lexical pass; answers 0.
 int16_t LexicalEndHook(CEngine* engine);
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_form_stand_in.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kPrefixSeparator = '\x01';
@@ -145,3 +147,5 @@ int16_t HomonymsSameTranslations(CEngine*, CHomonym* h1, CHomonym* h2, int16_t c
   }
   return 1;
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include "engine/core/word_access.h"
 
+namespace es_en {
+
 // The word keeps only its first reading with the one translation.
 void SetCodedTranslationAt(CEngine* engine, int16_t pos, int16_t code, int16_t form, const char* text);
 CHomonym* WordSetCodedTranslation(CEngine* engine, CWord* word, int16_t code, int16_t form, const char* text);
@@ -55,3 +57,5 @@ void WordBuildTranslationForms(CEngine* engine, CWord* word);
 // 1 when the readings hold the same translations (code, form, text, in order)
 // and, when compareShortCodes is non-zero, the same short code.
 int16_t HomonymsSameTranslations(CEngine* engine, CHomonym* h1, CHomonym* h2, int16_t compareShortCodes);
+
+}  // namespace es_en

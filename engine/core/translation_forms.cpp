@@ -15,6 +15,8 @@
 #include "engine/core/word_form_stand_in.h"
 #include "engine/core/word_joining.h"
 
+namespace es_en {
+
 const char g_leadingMarkChars[67] =
     "\x3A\x2A\x2D\x3C\x06\x07\x0B\x0C\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x1A\x1C\x1E\x1F"
     "\x24\x2A\x2B\x3D\x5D\x5E\x5F\x60\x7C\x7D\x7E\x7F\x97\x9D\x9F\xA6\xAA\xAB\xAC\xAE\xAF\xB1"
@@ -206,3 +208,5 @@ void SplitQuotesFromTranslation(CEngine* e, int16_t pos) {
   if (closer == 0 || closer == '0') return;
   ForEachReading(word, [&](CHomonym* h) { SplitQuoteInReading(h, opener, closer); });
 }
+
+}  // namespace es_en

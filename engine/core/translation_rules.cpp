@@ -17,6 +17,8 @@
 #include "engine/core/word_form_stand_in.h"
 #include "engine/core/word_joining.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kAttributeMark[] = "\x1E";
@@ -187,3 +189,5 @@ void MergeAnyOtherAt(CEngine* e, int16_t pos, int16_t b, int16_t c, int16_t d, i
       WordSetCodedTranslation(e, slot->GetAt(i + 1), static_cast<int16_t>(g_flexHeader[16] + 1), 1, "other");
   ResolveSlotNounGroup(e, pos, b, c, d, last);
 }
+
+}  // namespace es_en

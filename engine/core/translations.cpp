@@ -5,6 +5,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 // Short-code markers that preset a reading's part of speech, in test order.
@@ -180,3 +182,5 @@ bool CHomonym::HoldsOnlyPlaceholder() const {
   const TranslationVariant* v = GetAt(0);
   return Count() == 1 && v->code == kFixedTextCode && std::strcmp(v->text, "@") == 0;
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/core/translate_driver.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 namespace {
 
 bool IsTranslatorInterface(REFIID iid) {
@@ -172,3 +174,5 @@ HRESULT CTranslator::Translate(const char* text, ITranslationSink* sink) noexcep
   engine->sink = nullptr;  // the sink lives for this call only
   return hr;
 }
+
+}  // namespace es_en

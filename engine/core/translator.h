@@ -18,6 +18,8 @@
 #include "engine/core/itranslator.h"
 #include "engine/core/reserved_words.h"
 
+namespace es_en {
+
 class CEngine;
 
 constexpr int kDataDirSize = 1024;  // 1023 characters and a NUL
@@ -125,3 +127,5 @@ class CTranslatorFactory final : public IClassFactory {
 // The body of a module's DllGetClassObject: a new factory queried for `iid`
 // when `clsid` is the module's `engineClsid`, else CLASS_E_CLASSNOTAVAILABLE.
 HRESULT GetTranslatorClassObject(REFCLSID clsid, REFCLSID engineClsid, REFIID iid, void** out) noexcept;
+
+}  // namespace es_en

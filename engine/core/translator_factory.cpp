@@ -4,6 +4,8 @@
 #include "engine/core/module_state.h"
 #include "engine/core/translator.h"
 
+namespace es_en {
+
 CTranslatorFactory::CTranslatorFactory() { ++g_liveObjects; }
 
 CTranslatorFactory::~CTranslatorFactory() { --g_liveObjects; }
@@ -64,3 +66,5 @@ HRESULT GetTranslatorClassObject(REFCLSID clsid, REFCLSID engineClsid, REFIID ii
   }
   return hr;
 }
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/core/words.h"
 #include "platform/kelds40/kelds40.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kPhraseMax = 255;       // characters of a phrase
@@ -239,3 +241,5 @@ HRESULT CTranslator::LookUpWordEx(int32_t typeAndFlags, int32_t dictNumber, cons
     return S_OK;
   });
 }
+
+}  // namespace es_en

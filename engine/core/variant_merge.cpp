@@ -7,6 +7,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_properties.h"
 
+namespace es_en {
+
 namespace {
 
 using Words = std::vector<std::u16string>;
@@ -188,3 +190,5 @@ HRESULT ProcessVariantRequest(CEngine*, const VariantRequest* request, std::u16s
     return E_FAIL;
   }
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/homonym_scan.h"
 
+namespace es_en {
+
 int16_t VerbCode16IsPAt(CEngine* e, int16_t pos) {
   if (e != nullptr && e->wordList != nullptr) return WordVerbCode16IsP(e, GetWordAt(e, pos));
   CWordSlot* slot = GetSlotAt(e, pos);
@@ -19,3 +21,5 @@ int16_t WordVerbCode14InAbrdvc(CEngine* e, CWord* word) {
   });
 }
 int16_t VerbCode14InAbrdvcAt(CEngine* e, int16_t pos) { return WordVerbCode14InAbrdvc(e, GetWordAt(e, pos)); }
+
+}  // namespace es_en

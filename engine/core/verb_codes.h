@@ -8,6 +8,8 @@
 
 #include "engine/core/grammar_codes.h"
 
+namespace es_en {
+
 // The two fixed sets of position 130.
 inline constexpr char kVerbCode130Set1[] = "aISPCvHe123F";
 inline constexpr char kVerbCode130Set2[] = "aIQSPCATE56Dve43F";
@@ -24,3 +26,5 @@ int16_t VerbCode16IsPAt(CEngine* engine, int16_t pos);
 // letters 10 and 11 are not both '0'.
 int16_t VerbCode14InAbrdvcAt(CEngine* engine, int16_t pos);
 int16_t WordVerbCode14InAbrdvc(CEngine* engine, CWord* word);
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include "engine/core/engine.h"
 
+namespace es_en {
+
 CWord* GetWordAt(CEngine* engine, int16_t pos) {
   if (engine == nullptr) return nullptr;
   if (engine->wordList != nullptr) return engine->wordList->Get(pos);
@@ -166,3 +168,5 @@ int16_t AddHomonymAt(CEngine* e, int16_t pos, CHomonym* homonym) {
   }
   return w->homonyms.Append(homonym);
 }
+
+}  // namespace es_en

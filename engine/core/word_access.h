@@ -32,6 +32,8 @@
 
 #include "engine/core/words.h"
 
+namespace es_en {
+
 class CEngine;
 
 // --- The position rule ----------------------------------------------------------
@@ -112,3 +114,5 @@ void SetLinkAt(CEngine* engine, int16_t pos, int16_t position, int16_t alternati
 // Appends the reading to the word (ownership passes in every case: without a
 // word the reading is deleted). Its index, or -1.
 int16_t AddHomonymAt(CEngine* engine, int16_t pos, CHomonym* homonym);
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 // Dictionary number of a reading whose translation the engine set itself.
@@ -170,3 +172,5 @@ void CWord::SetGrammarCode(const char* code, int len) {
   }
   wordClass = code[0] == '0' ? '0' : 'X';
 }
+
+}  // namespace es_en

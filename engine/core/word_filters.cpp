@@ -8,6 +8,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 bool HasAnyOf(const CHomonym& h, const char* chars) { return h.CodeHasAnyOf(chars) != 0; }
@@ -141,3 +143,5 @@ int16_t CWord::HasHomonymCodeWithBoth(const char* chars1, const char* chars2) co
   }
   return 0;
 }
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/core/text_utils.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kFixedText = 32000;
@@ -62,3 +64,5 @@ void BuildWordForm(CEngine* engine, const char* stem, int16_t code, int16_t form
   }
   CopyString((flags & kFlagMissingAsAmp) ? "&" : stem, out, kFormTextMax);
 }
+
+}  // namespace es_en

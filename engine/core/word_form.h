@@ -6,6 +6,8 @@
 
 #include "platform/com/com.h"
 
+namespace es_en {
+
 class CEngine;
 
 // The text of form `index` of paradigm `code`: its ending, or "&" when the
@@ -23,3 +25,5 @@ HRESULT GetDictionaryText(CEngine* engine, char* out, int16_t code, int16_t inde
 //   a form the paradigm lacks: "&" when flags bit 1 (2) is set, else the stem.
 void BuildWordForm(CEngine* engine, const char* stem, int16_t code, int16_t form, char* out,
                    uint32_t flags);
+
+}  // namespace es_en

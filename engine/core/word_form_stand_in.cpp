@@ -4,4 +4,3 @@
 
 #include "engine/core/engine.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
-

@@ -11,5 +11,8 @@
 #include "engine/core/word_service.h"  // g_symbolChars, which landed there
 #include "platform/com/com.h"
 
+namespace es_en {
+
 class CEngine;
 
+}  // namespace es_en

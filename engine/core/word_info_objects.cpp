@@ -6,6 +6,8 @@
 #include "engine/core/word_info_table.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t AlternativeCount(const CSentence* sentence, int16_t pos) {
@@ -86,3 +88,5 @@ int16_t CWordPropertyAccess::GetDictNumber(int32_t id, int) const {
   const WordInfo* record = engine->wordInfo.Record(id);
   return record != nullptr ? record->dictNumber : -2;
 }
+
+}  // namespace es_en

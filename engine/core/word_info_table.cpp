@@ -8,6 +8,8 @@
 
 #include "engine/core/words.h"
 
+namespace es_en {
+
 // ---- Property slots and records ---------------------------------------------
 
 void WordInfo::Clear() {
@@ -216,3 +218,5 @@ const char* CWordInfoTable::GetSlotString(int32_t id, int slot) const {
   const PropertySlot* s = Slot(id, slot);
   return s != nullptr ? s->GetString() : nullptr;
 }
+
+}  // namespace es_en

@@ -22,6 +22,8 @@
 #include "engine/core/dyn_array.h"
 #include "engine/core/word_info_maps.h"
 
+namespace es_en {
+
 class CEngine;
 class CWordList;
 
@@ -236,3 +238,5 @@ struct CArrayBundle {
   CDynArray<short> values1;
   CDynArray<short> values2;
 };
+
+}  // namespace es_en

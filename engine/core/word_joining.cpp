@@ -11,6 +11,8 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_joining.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kCombinedItemsMax = 48;
@@ -139,3 +141,5 @@ int16_t FitsCombinedTranslations(CEngine* e, int16_t first, int16_t last) {
   }
   return items <= kCombinedItemsMax && chars <= kCombinedCharsMax;
 }
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 
 #include "engine/core/word_access.h"
 
+namespace es_en {
+
 // The mark characters that SplitQuotesFromTranslation moves before the opener:
 // 66 bytes and a NUL.
 extern const char g_leadingMarkChars[67];
@@ -59,3 +61,5 @@ TranslationVariant* FindVerbTranslation(CEngine* engine, CWord* word, int16_t ho
 // Every reading with a verb-paradigm translation gets the translation once.
 void AddTranslationToVerbHomonyms(CEngine* engine, CWord* word, int16_t code, int16_t form, const char* text,
                                   int16_t atEnd);
+
+}  // namespace es_en

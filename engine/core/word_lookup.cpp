@@ -13,6 +13,8 @@
 #include "engine/core/word_joining.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 // Grammar-code positions a joined phrase writes.
@@ -168,3 +170,5 @@ int16_t TrimRightLen(char* text) {
 }
 
 int16_t IsBetween(int16_t v, int16_t lo, int16_t hi) { return (lo < v && v < hi) ? 1 : 0; }
+
+}  // namespace es_en

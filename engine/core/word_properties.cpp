@@ -11,6 +11,8 @@
 #include "engine/core/sink_text.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int32_t kFlagLongVariants = 0x10;
@@ -152,3 +154,5 @@ HRESULT WriteVariantsToBag(CTranslator*, IHostPropertyBag* bag) {
     }
   return 0;
 }
+
+}  // namespace es_en

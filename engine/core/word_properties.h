@@ -14,10 +14,6 @@
 #include "engine/core/host_text_objects.h"
 #include "platform/com/com.h"
 
-class CEngine;
-class CTranslator;
-struct AlternativesList;
-
 // The texts of one merge: the variants, then the mark after the first, the
 // separator between further ones and the mark after the last.
 struct VariantRequest {
@@ -26,6 +22,12 @@ struct VariantRequest {
   std::u16string separator;
   std::u16string last;
 };
+
+namespace es_en {
+
+class CEngine;
+class CTranslator;
+struct AlternativesList;
 
 // Merges the variants into *out; out is left as it was for fewer than two.
 // The output assembly calls it too. Answers 0, or E_FAIL when something threw
@@ -48,3 +50,5 @@ void ExportVariantWord(CEngine* engine, const char* text, int a, int d, int w, b
 // Copies variant 1 into the bag's "VAR_DICT_..." properties when the bag
 // holds "ONE_VARIANT"; 0 or the bag's error.
 HRESULT WriteVariantsToBag(CTranslator* translator, IHostPropertyBag* bag);
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/core/words.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 const char g_symbolChars[kSymbolCharCount + 1] =
     "\x25\x3A\x2A\x2D\x3C\x06\x07\x0B\x0C\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x1A\x1C\x1E"
     "\x1F\x24\x2A\x2B\x3D\x5D\x5E\x5F\x60\x7C\x7D\x7E\x7F\x97\x9D\x9F\xA6\xA7\xAA\xAB\xAC\xAE\xAF"
@@ -298,3 +300,5 @@ int32_t RunWordLookUpEx(CEngine* engine, int32_t dictNumber, const char* word, u
   if (n > bufferLength) *status = 2;
   return n;
 }
+
+}  // namespace es_en

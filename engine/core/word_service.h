@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -101,3 +103,5 @@ struct CServiceWriter {
     for (int32_t i = 0; i < n; ++i) Byte(static_cast<unsigned char>(text[i]));
   }
 };
+
+}  // namespace es_en

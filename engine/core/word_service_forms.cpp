@@ -9,6 +9,8 @@
 #include "engine/core/word_service.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kNotMark = '\xAD';
@@ -97,3 +99,5 @@ bool NextFormNumber(CEngine*, CWord* word, int16_t* counter) {
   if (*counter > 1) --*counter;
   return false;
 }
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/core/word_service.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kPascalMax = 255;
@@ -315,3 +317,5 @@ int32_t WriteServiceRecords(CEngine* engine, unsigned char* buffer, int32_t leng
   count.Int16(ReadCount(out) + records);
   return out.at;
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/core/word_info_table.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kPlaceholderText[] = "@";
@@ -190,3 +192,5 @@ int CWordSlot::Move(int from, int to) {
   }
   return 1;
 }
+
+}  // namespace es_en

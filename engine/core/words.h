@@ -18,6 +18,8 @@
 #include "engine/core/item_list.h"
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CWordInfoTable;
 struct OutputWord;
@@ -322,3 +324,5 @@ int16_t FindMarked1EHomonymAt(CEngine* engine, int16_t position);
 
 int16_t TrimRightLen(char* text);
 int16_t IsBetween(int16_t v, int16_t lo, int16_t hi);
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 #include "engine/core/module_state.h"
 #include "engine/core/translator.h"
 
+using es_en::GetTranslatorClassObject;
+
 ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) noexcept {
   return GuardCall([&] { return GetTranslatorClassObject(clsid, CLSID_SpanishEnglishEngine, iid, out); });
 }

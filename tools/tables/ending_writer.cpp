@@ -18,6 +18,8 @@
 #include "tools/tables/source_text.h"
 #include "tools/tables/table_writers.h"
 
+using namespace es_en;
+
 namespace tables {
 
 static_assert(kSeEndingLayout.nodes == kTrieNodes && kSeEndingLayout.records == kEndingRecords &&

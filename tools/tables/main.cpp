@@ -22,6 +22,8 @@
 #include "tools/tables/source_text.h"
 #include "tools/tables/table_writers.h"
 
+using namespace es_en;
+
 namespace {
 
 using tables::CSourceError;

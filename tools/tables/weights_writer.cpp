@@ -13,6 +13,8 @@
 #include "tools/tables/source_text.h"
 #include "tools/tables/table_writers.h"
 
+using namespace es_en;
+
 namespace tables {
 
 namespace {

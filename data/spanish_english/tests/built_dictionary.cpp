@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kHeadwordSize = 128;
@@ -117,3 +119,5 @@ void DestroyEngineOver(CEngine* engine) {
   ReleaseDictionary(engine);
   DestroyEngine(engine);
 }
+
+}  // namespace es_en

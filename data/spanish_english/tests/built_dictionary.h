@@ -9,6 +9,8 @@
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 class CEngine;
 
 // One entry of a key: its grammar code (1024 letters), its (code, form) pairs
@@ -52,3 +54,5 @@ void DestroyEngineOver(CEngine* engine);
 // text and its (code, form) pair; false when the entry has fewer homonyms.
 bool TranslationOf(const BuiltEntry& entry, int homonym, std::string* text,
                    std::pair<int16_t, int16_t>* pair);
+
+}  // namespace es_en

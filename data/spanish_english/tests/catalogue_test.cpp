@@ -14,6 +14,8 @@
 #include "tools/dictc/feature_table.h"
 #include "tools/dictc/paradigm_source.h"
 
+namespace es_en {
+
 namespace {
 
 const std::string kDictionary = std::string(ZELVO_SE_SOURCE_DIR) + "/dictionary/";
@@ -117,3 +119,5 @@ TEST_F(SeDictionaryCatalogueTest, SourcesNameEveryPosition) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -25,6 +25,8 @@
 #include "engine/spanish_english/tests/service_records.h"
 #include "tools/dictc/source_text.h"
 
+namespace es_en {
+
 namespace {
 
 // The share the prose must reach; the build asks for more when it imports a
@@ -242,3 +244,5 @@ TEST(SeParadigmEndingTest, EveryParadigmFormReachesItsLemmaEnding) {
 }
 
 }  // namespace
+
+}  // namespace es_en

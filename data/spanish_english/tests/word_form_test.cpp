@@ -12,6 +12,8 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/word_form.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr uint32_t kMissingAsAmp = 2;
@@ -194,3 +196,5 @@ TEST_F(SeDictionaryWordFormTest, EntriesCarryTheLettersTheClauseRulesTest) {
 }
 
 }  // namespace
+
+}  // namespace es_en

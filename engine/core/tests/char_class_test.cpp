@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace es_en {
+
 namespace {
 
 char B(int byte) { return char(byte); }
@@ -82,3 +84,5 @@ TEST(CharClass, keeps_ordinal_indicators_when_upper_casing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

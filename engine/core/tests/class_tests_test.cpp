@@ -4,6 +4,8 @@
 
 #include "engine/core/tests/member_table.h"
 
+namespace es_en {
+
 using namespace member_table;
 using namespace word_fixtures;
 
@@ -132,3 +134,5 @@ TEST(ClassTests, SkipPrepositionPronounAltsNeverSkipsTheLast) {
 }
 
 }  // namespace
+
+}  // namespace es_en

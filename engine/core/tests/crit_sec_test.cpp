@@ -4,6 +4,8 @@
 
 #include <thread>
 
+namespace es_en {
+
 namespace {
 
 // A translator enters its own lock again from inside its operations.
@@ -24,3 +26,5 @@ TEST(CCritSec, owner_reenters_and_releases_for_other_threads) {
 }
 
 }  // namespace
+
+}  // namespace es_en

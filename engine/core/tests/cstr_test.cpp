@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+namespace es_en {
+
 namespace {
 
 std::string Str(const CStr& s) { return std::string(s.Text(), size_t(s.Length())); }
@@ -202,3 +204,5 @@ TEST(CStr, read_from_stored_form) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/core/names_table.h"
 #include "engine/core/prefix_table.h"
 
+namespace es_en {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -300,3 +302,5 @@ TEST_F(DataLoadersTest, opens_files_in_a_folder_with_a_non_ascii_name) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "fake_dictionary.h"
 #include "platform/com/module_loader.h"
 
+namespace es_en {
+
 namespace {
 
 using fake_dictionary::CFakeDictionary;
@@ -251,3 +253,5 @@ TEST_F(LookupComponentTest, LongEntryIsWholeThroughEntryObjectsAndThroughItsPack
 }
 
 }  // namespace
+
+}  // namespace es_en

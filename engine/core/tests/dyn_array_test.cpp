@@ -4,6 +4,8 @@
 
 #include "engine/core/cstr.h"
 
+namespace es_en {
+
 namespace {
 
 TEST(CDynArray, grows_in_steps_of_eight) {
@@ -88,3 +90,5 @@ TEST(CDynArray, assign_copies_records_deeply) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/core/engine_utils.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 class EngineUtilsTest : public ::testing::Test {
@@ -82,3 +84,5 @@ TEST_F(EngineUtilsTest, TranslationsTakeTheCaseOfTheWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

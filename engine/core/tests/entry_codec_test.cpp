@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+namespace es_en {
+
 namespace {
 
 std::string Bytes(std::initializer_list<int> values) {
@@ -136,3 +138,5 @@ TEST(EntryCodecTest, ShortEntryLaysOutAsABlock) {
 }
 
 }  // namespace
+
+}  // namespace es_en

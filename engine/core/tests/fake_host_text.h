@@ -16,6 +16,8 @@
 
 #include "engine/core/host_text_objects.h"
 
+namespace es_en {
+
 namespace fake_host {
 
 struct Property {
@@ -221,3 +223,5 @@ class CFakeTextObject final : public CFakeProperties<IHostTextObject> {
 };
 
 }  // namespace fake_host
+
+}  // namespace es_en

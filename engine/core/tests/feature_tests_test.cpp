@@ -6,6 +6,8 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/tests/member_table.h"
 
+namespace es_en {
+
 using namespace member_table;
 using namespace word_fixtures;
 
@@ -224,3 +226,5 @@ TEST(CodeMembers, CoreClassAnyAndSets) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/tests/member_table.h"
 
+namespace es_en {
+
 using namespace member_table;
 using namespace word_fixtures;
 
@@ -417,3 +419,5 @@ TEST(GrammarMembers, FirstReadingMembersIgnoreTheClass) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -3,6 +3,8 @@
 
 #include "engine/core/tests/member_table.h"
 
+namespace es_en {
+
 using namespace member_table;
 using namespace word_fixtures;
 
@@ -304,3 +306,5 @@ TEST(HomonymFilters, GovernmentAndPairingFilters) {
 }
 
 }  // namespace
+
+}  // namespace es_en

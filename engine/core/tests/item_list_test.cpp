@@ -8,6 +8,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 // An item that counts the live instances, so deletes and leaks show.
@@ -250,3 +252,5 @@ TEST(WordListTest, OneBasedAccessRemovalAndSwap) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/word_primitives.h"
 
+namespace es_en {
+
 namespace member_table {
 
 enum class Form { At, AtList, Word, AtAlt };
@@ -70,3 +72,5 @@ inline Place Nowhere(word_fixtures::EngineWithWords& env, Form form) {
 }
 
 }  // namespace member_table
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/core/output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
 
+namespace es_en {
+
 namespace {
 
 class COptionSink final : public COutputSink {
@@ -92,3 +94,5 @@ TEST(CompareHostStringsTest, OrdersLikeTheHost) {
 }
 
 }  // namespace
+
+}  // namespace es_en

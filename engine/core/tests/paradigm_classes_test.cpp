@@ -6,6 +6,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/word_primitives.h"
 
+namespace es_en {
+
 using namespace word_fixtures;
 
 namespace {
@@ -201,3 +203,5 @@ TEST_F(TranslationRules, PossessiveAfterDe) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/core/itranslator.h"
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CRecordingSink final : public ITranslationSink {
  public:
   // One call, in order: its name, and for PutTranslation and PutWordOffsets
@@ -112,3 +114,5 @@ class CRecordingSink final : public ITranslationSink {
     return best;
   }
 };
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/core/translator.h"
 
+namespace es_en {
+
 namespace {
 
 using fake_host::CFakeTextObject;
@@ -184,3 +186,5 @@ TEST_F(TextObjectsTest, ReplacementKeepsASpanThatBeganWithThePlaceholderInPlace)
 }
 
 }  // namespace
+
+}  // namespace es_en

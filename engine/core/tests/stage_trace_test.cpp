@@ -14,6 +14,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 using word_fixtures::Reading;
@@ -103,3 +105,5 @@ TEST_F(StageTraceTest, WritesOnlyWhileTheStreamIsSet) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/core/translator.h"
 #include "engine/core/wide_translation_sink.h"
 
+namespace es_en {
+
 namespace {
 
 using fake_host::CFakeSpan;
@@ -288,3 +290,5 @@ TEST_F(TextObjectTest, SlotFifteenWantsTwoVariants) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/core/cstr.h"
 
+namespace es_en {
+
 namespace {
 
 TEST(TextUtils, copy_substring_bounds) {
@@ -224,3 +226,5 @@ TEST(TextUtils, automation_functions_do_no_work) {
 }
 
 }  // namespace
+
+}  // namespace es_en

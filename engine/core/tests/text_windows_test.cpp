@@ -10,6 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/output_word.h"
 
+namespace es_en {
+
 namespace {
 
 struct Window {
@@ -169,3 +171,5 @@ TEST_F(TextWindowsTest, ARunWithoutBlanksKeepsAllItsCharactersAndCarriesNothing)
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 using word_fixtures::Reading;
@@ -333,3 +335,5 @@ TEST_F(WindowStepsTest, At249RecordsTheWindowStops) {
 }
 
 }  // namespace
+
+}  // namespace es_en

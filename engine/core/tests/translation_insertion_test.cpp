@@ -7,6 +7,8 @@
 
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 std::vector<std::string> Texts(const CTranslationList& list) {
@@ -87,3 +89,5 @@ TEST(TranslationInsertionTest, GrowByBelowOneBecomesOne) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/core/word_properties.h"
 
+namespace es_en {
+
 namespace {
 
 struct MergeCase {
@@ -152,3 +154,5 @@ TEST(WriteVariantsToBagTest, CopiesVariantOneOnlyForOneVariant) {
 }
 
 }  // namespace
+
+}  // namespace es_en

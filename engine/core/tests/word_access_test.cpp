@@ -5,6 +5,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/word_primitives.h"
 
+namespace es_en {
+
 using namespace word_fixtures;
 
 namespace {
@@ -113,3 +115,5 @@ TEST(WordAccess, MissingWordsAnswerZeroEverywhere) {
 }
 
 }  // namespace
+
+}  // namespace es_en

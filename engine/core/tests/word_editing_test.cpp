@@ -8,6 +8,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 using word_fixtures::Describe;
@@ -228,3 +230,5 @@ TEST(WordEditingTest, grammar_code_copy_is_clamped_at_500) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/core/words.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 namespace word_fixtures {
 
 struct Tr {
@@ -191,3 +193,5 @@ inline void UseTestParadigmRanges() {
 }
 
 }  // namespace word_fixtures
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/core/flex_table.h"
 #include "fake_dictionary.h"
 
+namespace es_en {
+
 namespace {
 
 class WordFormTest : public ::testing::Test {
@@ -86,3 +88,5 @@ TEST_F(WordFormTest, GetDictionaryTextFailsWithoutAskingForCodeOrIndexZero) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 using Span = std::pair<int32_t, int32_t>;
@@ -207,3 +209,5 @@ TEST_F(WordInfoTableTest, ResetPositionsKeepsTheCarriedEntriesAndFindSpanAtSkips
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/word_form_stand_in.h"
 #include "engine/core/word_primitives.h"
 
+namespace es_en {
+
 using namespace word_fixtures;
 
 namespace {
@@ -237,3 +239,5 @@ TEST(MarkSets, HoldTheirFixedBytes) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "fake_dictionary.h"
 #include "word_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using fake_dictionary::CFakeDictionary;
@@ -227,3 +229,5 @@ TEST(WordServiceSlotTest, ArgumentsAndMissingEngineAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/tests/word_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using word_fixtures::Reading;
@@ -432,3 +434,5 @@ TEST_F(WordEntryTest, KeepFirstHomonymOnTheCurrentAlternative) {
 }
 
 }  // namespace
+
+}  // namespace es_en

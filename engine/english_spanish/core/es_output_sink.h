@@ -54,7 +54,7 @@ class CEsOutputSink : public COutputSink {
   // and spans; E_UNEXPECTED when a word's variant record is inconsistent.
   HRESULT PutTranslation(uint16_t length, const char* text) override;
   // Keeps the source span of the engine's reported token; E_FAIL without one.
-  HRESULT PutSourceWord(const char* word, ::CEngine* caller) override;
+  HRESULT PutSourceWord(const char* word, es_en::CEngine* caller) override;
 
   // The wide result of the collected output: to the outer object, or into
   // the target object with one range per output item and its properties.

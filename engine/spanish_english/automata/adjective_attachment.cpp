@@ -7,6 +7,8 @@
 #include "engine/spanish_english/automata/noun_group_bounds.h"
 #include "engine/spanish_english/automata/noun_group_bounds_words.h"
 
+namespace es_en {
+
 using namespace group_words;
 
 namespace {
@@ -236,3 +238,5 @@ int16_t FindNounOfAdjectiveLeft(CEngine* engine, int16_t pos) {
   if (!V(engine, pos)) return -1;
   return P(CNounOfAdjectiveLeft(engine, pos).Run());
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // What FindModifiedNounRight answers for a word that has no adjective reading
@@ -27,3 +29,5 @@ int16_t FindAgreeingNounLeft(CEngine* engine, int16_t pos, char cls);
 // The noun to the left that the adjective at pos belongs to, walking over
 // coordinated adjectives, adverbs and quoted or bracketed stretches; -1 none.
 int16_t FindNounOfAdjectiveLeft(CEngine* engine, int16_t pos);
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/feature_tables.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kMasculine = 1, kFeminine = 2, kNeuter = 4;
@@ -174,3 +176,5 @@ int16_t NarrowGenderNumber(CEngine* e, int16_t* gender, int16_t* number, int16_t
   *number = static_cast<int16_t>(*number & numbers);
   return 1;
 }
+
+}  // namespace es_en

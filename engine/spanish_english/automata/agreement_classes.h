@@ -7,6 +7,8 @@
 #include "engine/core/class_tests.h"
 #include "engine/core/feature_tests.h"
 
+namespace es_en {
+
 struct AgreementClass {
   char cls;
   int16_t (*has)(CEngine*, CWord*);
@@ -32,3 +34,5 @@ inline char FirstAgreementClass(CEngine* e, CWord* word) {
     if (c.has(e, word)) return c.cls;
   return 0;
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include "engine/spanish_english/automata/pos_decisions.h"
 
+namespace es_en {
+
 class CEngine;
 
 // Settles the word at p: at most one keep or drop of the class m or j, the
@@ -46,3 +48,5 @@ ClauseClassSums CollectClauseEvidence(CEngine* engine, int16_t p);
 // when the word's class byte is 'm', -1 for the others; the opposite for any
 // other byte but 'X'; 0 for 'X' and when training is off.
 int16_t ClauseTrainingDirection(CEngine* engine, int16_t p, bool favoursPronoun);
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/clause/clause_store.h"
 
+namespace es_en {
+
 namespace clausepos {
 namespace {
 
@@ -125,3 +127,5 @@ int16_t CEvidence::Step13Subject() const {
 }
 
 }  // namespace clausepos
+
+}  // namespace es_en

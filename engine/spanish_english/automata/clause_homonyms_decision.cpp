@@ -7,6 +7,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 
+namespace es_en {
+
 namespace {
 
 // part / sum - threshold, snapped; sum is non-zero where it is called.
@@ -50,3 +52,5 @@ int16_t ClauseTrainingDirection(CEngine* engine, int16_t p, bool favoursPronoun)
   const int16_t sign = favoursPronoun ? 1 : -1;
   return cls == 'm' ? sign : static_cast<int16_t>(-sign);
 }
+
+}  // namespace es_en

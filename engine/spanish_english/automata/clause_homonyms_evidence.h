@@ -14,6 +14,8 @@
 #include "engine/spanish_english/automata/clause_homonyms.h"
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -99,3 +101,5 @@ void RunNeighbourSteps(CEvidence& c);  // 13 to 22: P's neighbours
 void RunSubjectSteps(CEvidence& c);    // 23 to 27: subjects and objects
 
 }  // namespace clausepos
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/clause/group_alternatives.h"
 
+namespace es_en {
+
 void FindLevelGovernment(CEngine* engine, PrepositionalFrame* out, int16_t k, int16_t pos) {
   if (out == nullptr) return;
   out->position = -1;
@@ -17,3 +19,5 @@ void FindLevelGovernment(CEngine* engine, PrepositionalFrame* out, int16_t k, in
   out->position = found.word;
   out->predicatePosition = found.predicatePos;
 }
+
+}  // namespace es_en

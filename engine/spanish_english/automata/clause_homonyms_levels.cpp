@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 
+namespace es_en {
+
 namespace clausepos {
 namespace {
 
@@ -88,3 +90,5 @@ void ReanalyzeLevelZero(CEngine* e, bool promote) {
 }
 
 }  // namespace clausepos
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 
+namespace es_en {
+
 namespace {
 
 // The re-analyses build clause frames, and the clause synthesis settles the
@@ -46,3 +48,5 @@ void ResolvePosInClause(CEngine* engine, int16_t p) {
   Apply(engine, p, DecideClauseClass(sums));
   if (HasSingleClassAt(engine, p) != 0) ApplyResolvedWordRule(engine, p);
 }
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 #include "engine/spanish_english/valency/nominal_tests.h"
 #include "engine/spanish_english/valency/subject_fit.h"
 
+namespace es_en {
+
 class CEngine;
 
 // 1 when a start rule found where level k begins and opened the level there
@@ -36,3 +38,5 @@ void ApplyResolvedWordRule(CEngine* engine, int16_t pos);
 // allows it. It answers nothing here: the caller compares the subject and the
 // candidate before and after.
 void PromoteGroupToSubject(CEngine* engine, int16_t k, char mode);
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 
+namespace es_en {
+
 namespace clausepos {
 namespace {
 
@@ -181,3 +183,5 @@ void RunStructureSteps(CEvidence& c) {
 }
 
 }  // namespace clausepos
+
+}  // namespace es_en

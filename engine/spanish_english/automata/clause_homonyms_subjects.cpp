@@ -7,6 +7,8 @@
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/automata/feature_library.h"
 
+namespace es_en {
+
 namespace clausepos {
 namespace {
 
@@ -103,3 +105,5 @@ void RunSubjectSteps(CEvidence& c) {
 }
 
 }  // namespace clausepos
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/feature_rows.h"
 
+namespace es_en {
+
 using namespace feature_rows;
 
 namespace {
@@ -81,3 +83,5 @@ void CopyFeatures(CEngine* e, CWord* word1, CWord* word2) {
   CollectFeatures(e, word1, &rows, 0);
   ForEachReading(word2, [&](CHomonym* h) { h->features = rows; });
 }
+
+}  // namespace es_en

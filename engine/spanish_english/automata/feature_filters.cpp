@@ -8,6 +8,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/feature_rows.h"
 
+namespace es_en {
+
 using namespace feature_rows;
 
 namespace {
@@ -115,3 +117,5 @@ int16_t DictFeaturesMatch(CEngine*, CWord* word, const FeatureMatrix* matrix) {
     return false;
   });
 }
+
+}  // namespace es_en

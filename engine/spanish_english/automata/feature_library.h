@@ -25,6 +25,8 @@
 #include "engine/core/features.h"
 #include "engine/core/rule_services.h"
 
+namespace es_en {
+
 class CEngine;
 class CHomonym;
 class CWord;
@@ -185,3 +187,5 @@ int16_t HasDictSingular(CEngine* engine, CWord* word, char cls);
 // the word at pos (class cls): 1 with both masks narrowed, or 0 with both
 // unchanged when either would become empty.
 int16_t NarrowGenderNumber(CEngine* engine, int16_t* gender, int16_t* number, int16_t pos, char cls);
+
+}  // namespace es_en

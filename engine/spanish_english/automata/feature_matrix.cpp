@@ -6,6 +6,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/feature_tables.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kLetterPosition = 2;
@@ -175,3 +177,5 @@ void FeatureMatrixFromLetter(CEngine*, char letter, char classLetter, FeatureMat
     n = VerbRows(value, cells);
   AppendRows(*matrix, 0, cells, n);
 }
+
+}  // namespace es_en

@@ -23,6 +23,8 @@
 #include "engine/core/features.h"
 #include "engine/core/rule_services.h"
 
+namespace es_en {
+
 class CEngine;
 
 // The grammar-code letters of each verb form: cell [tense][number][person],
@@ -45,3 +47,5 @@ int FeatureRowCount(const FeatureMatrix& matrix);
 // classLetter (a h m n s t v; any other class leaves it cleared). Writes no
 // animacy and no dictionary copies. A null matrix is ignored.
 void FeatureMatrixFromLetter(CEngine* engine, char letter, char classLetter, FeatureMatrix* matrix);
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/feature_rows.h"
 
+namespace es_en {
+
 using namespace feature_rows;
 
 namespace {
@@ -122,3 +124,5 @@ int16_t ApplyFeatureOpToAll(CEngine* e, CWordArray* words, char cls, char op, in
   for (int i = 0; i < words->Count(); ++i) n = static_cast<int16_t>(n + ApplyOp(e, words->GetAt(i), cls, op, p));
   return n;
 }
+
+}  // namespace es_en

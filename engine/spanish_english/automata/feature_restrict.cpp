@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/feature_rows.h"
 
+namespace es_en {
+
 using namespace feature_rows;
 
 namespace {
@@ -171,3 +173,5 @@ void SelectGenderReadings(CEngine* e, CWord* word, int16_t gender) {
 void SelectGenderReadingsAt(CEngine* e, int16_t pos, int16_t gender) {
   SelectGenderReadings(e, GetWordAt(e, pos), gender);
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/features.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace feature_rows {
 
 // The dictionary's copies of columns 0..4.
@@ -73,3 +75,5 @@ inline bool CollectsClass(const CHomonym* h, char cls) {
 inline bool OfClassOrAny(const CHomonym* h, int16_t cls) { return cls == kAnyReading || h->partOfSpeech == cls; }
 
 }  // namespace feature_rows
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/automata/feature_matrix.h"
 
+namespace es_en {
+
 // Cells of 5 bytes: at most four letters and a NUL. Bytes above 0x7F are
 // escapes; "" is an empty cell.
 const char g_verbFormLetters[9][2][3][5] = {
@@ -190,3 +192,5 @@ int VerbRows(uint8_t letter, FeatureCells* out) {
   }
   return TenseRows(letter, out);
 }
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 // Which decoder a table row serves: the decoding of a reading's grammar code,
 // the matrix built from a lone letter, or both.
 enum FeatureTableUse : uint8_t { kForReading = 1, kForLetter = 2, kForBoth = 3 };
@@ -29,3 +31,5 @@ int PronounRows(uint8_t letter, FeatureTableUse use, FeatureCells* out);
 // holds kVerbRowsMax rows (a letter stands in at most three cells).
 inline constexpr int kVerbRowsMax = 4;
 int VerbRows(uint8_t letter, FeatureCells* out);
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/feature_rows.h"
 
+namespace es_en {
+
 using namespace feature_rows;
 
 namespace {
@@ -152,3 +154,5 @@ int16_t UnifyFeatures3(CEngine*, CWord* word1, int16_t cls1, CWord* word2, int16
   Narrow(word2, cls2, cols, mask, kHow);
   return 1;
 }
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/automata/government_frames.h"
 #include "engine/spanish_english/automata/noun_group_bounds_words.h"
 
+namespace es_en {
+
 using namespace group_words;
 
 namespace {
@@ -250,3 +252,5 @@ void GetNounPrepFrame(CEngine* engine, GovernmentFrame* out, int16_t prep, CWord
 void GetNounPrepFrameAt(CEngine* engine, GovernmentFrame* out, int16_t prep, int16_t noun) {
   GetNounPrepFrame(engine, out, prep, V(engine, noun) ? GetWordAt(engine, noun) : nullptr);
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/automata/noun_group_bounds_words.h"
 #include "engine/spanish_english/clause/clause_store.h"
 
+namespace es_en {
+
 using namespace group_words;
 
 namespace {
@@ -164,3 +166,5 @@ int16_t HasObjectFrameAt(CEngine* engine, int16_t h, int16_t o, int16_t k) {
   FindObjectFrameAt(engine, &f, h, o, k);
   return f.subCode != 0 ? 1 : 0;
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/government_frames.h"
 
+namespace es_en {
+
 void GetVerbPrepGovernmentAt(CEngine* engine, PackedGovernment* out, int16_t pos, char kind, int16_t flags,
                              int16_t next) {
   if (out == nullptr) return;
@@ -21,3 +23,4 @@ void GetVerbPrepGovernmentAt(CEngine* engine, PackedGovernment* out, int16_t pos
   }
 }
 
+}  // namespace es_en

@@ -23,6 +23,8 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -80,3 +82,5 @@ int16_t HasObjectFrameAt(CEngine* engine, int16_t h, int16_t o, int16_t k);
 // at position prep (its class letter); the empty frame when none.
 void GetNounPrepFrame(CEngine* engine, GovernmentFrame* out, int16_t prep, CWord* word);
 void GetNounPrepFrameAt(CEngine* engine, GovernmentFrame* out, int16_t prep, int16_t noun);
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/automata/group_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 using Pos = int16_t;
@@ -210,3 +212,5 @@ int16_t IsDeterminedAdjective(CEngine* e, int16_t i) {
   if (!headFollows && !infinitiveFollows) return 0;
   return 1;
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_walk.h"
 
+namespace es_en {
+
 namespace {
 
 using Handler = void (*)(CEngine*, int16_t&);
@@ -120,3 +122,5 @@ void RunAdjGram(CEngine* e) {
   }
   for (int16_t p = 1; IsValidPosition(e, p); ++p) FinishWord(e, p);
 }
+
+}  // namespace es_en

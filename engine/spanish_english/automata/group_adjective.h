@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CHomonym;
 
@@ -89,3 +91,5 @@ void ApplyAsOrSo(CEngine* engine, int16_t& p);
 void ApplyComparativeWithArticleAndAdverb(CEngine* engine, int16_t& p);
 void ApplyComparativeKept(CEngine* engine, int16_t& p);
 void ApplyAsPossible(CEngine* engine, int16_t& p);
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
 
+namespace es_en {
+
 using namespace group_rules;
 
 namespace {
@@ -135,3 +137,5 @@ void MergeAdverbIntoWord(CEngine* e, int16_t a, int16_t& p) {
   DeleteWord(e, a);
   if (a < p) --p;
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/automata/group_degree_shared.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 using namespace group_rules;
 
 const char MARKED_READING_CHARS[] =
@@ -174,3 +176,5 @@ void TakeOverSpan(CEngine* e, int16_t p, int16_t q) {
 void DeleteWord(CEngine* e, int16_t p) { DeleteWordListWordAt(e, p); }
 
 }  // namespace group_rules
+
+}  // namespace es_en

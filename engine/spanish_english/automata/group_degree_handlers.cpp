@@ -15,6 +15,8 @@
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
 
+namespace es_en {
+
 using namespace group_rules;
 
 namespace {
@@ -293,3 +295,5 @@ void ApplyAsPossible(CEngine* e, int16_t& p) {
   SetCodeOfClassAt(e, p, 'a', 31, '5');
   PrependShortCodeCharsAt(e, p, "\xDB");
 }
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/core/homonym_filters.h"
 #include "engine/core/word_access.h"
 
+namespace es_en {
+
 namespace group_rules {
 
 inline bool Valid(CEngine* e, int p) { return IsValidPosition(e, static_cast<int16_t>(p)) != 0; }
@@ -54,3 +56,5 @@ void TakeOverSpan(CEngine* engine, int16_t p, int16_t q);
 void DeleteWord(CEngine* engine, int16_t p);
 
 }  // namespace group_rules
+
+}  // namespace es_en

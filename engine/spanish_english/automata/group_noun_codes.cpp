@@ -4,9 +4,13 @@
 #include "engine/spanish_english/automata/group_noun_walk.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
 
+namespace es_en {
+
 const NounGroupConditionRow kNounGroupConditions[] = {
     {1, 1, noun_group::TestByArgument},        {2, 50, noun_group::TestFirstLetter},
     {51, 60, noun_group::TestAdverbLetter},    {61, 70, noun_group::TestParticipleLetter},
     {71, 255, noun_group::TestDeterminerLetter},
 };
 const int kNounGroupConditionCount = sizeof(kNounGroupConditions) / sizeof(kNounGroupConditions[0]);
+
+}  // namespace es_en

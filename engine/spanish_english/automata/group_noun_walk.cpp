@@ -7,6 +7,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_walk.h"
 
+namespace es_en {
+
 namespace {
 
 bool CanStartNounGroup(CEngine* e, int16_t a) {
@@ -62,3 +64,5 @@ void ApplyNounGroupGrammar(CEngine* e) {
     a = StartAfterStalledWalk(a, reached);
   }
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Walks LEXNOUN from every word that can start a noun group: an article,
@@ -39,3 +41,5 @@ extern const NounGroupConditionRow kNounGroupConditions[];
 extern const int kNounGroupConditionCount;
 extern const NounGroupActionRow kNounGroupActions[];
 extern const int kNounGroupActionCount;
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 // The single stored positions (runStart is not one of them).
@@ -129,3 +131,5 @@ void MarkGroupSpan(CEngine* e, int16_t start, int16_t head, int16_t end) {
 }
 
 void MarkSingleWordGroup(CEngine* e, int16_t position) { MarkGroupSpan(e, position, position, position); }
+
+}  // namespace es_en

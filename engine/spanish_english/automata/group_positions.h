@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // After the word at `position` was deleted (kind '-'): a stored position equal
@@ -47,3 +49,5 @@ void MarkSingleWordGroup(CEngine* engine, int16_t position);
 constexpr int kGroupStartMark = 0;
 constexpr int kGroupHeadMark = 1;
 constexpr int kGroupEndMark = 2;
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The first position of the noun's group (left over its pre-modifiers).
@@ -17,3 +19,5 @@ int16_t FindNounGroupEnd(CEngine* engine, int16_t noun);
 // when no head is found.
 int16_t FindNounGroupHeadEx(CEngine* engine, int16_t position, int16_t head, int16_t& end);
 int16_t FindNounGroupHead(CEngine* engine, int16_t position);
+
+}  // namespace es_en

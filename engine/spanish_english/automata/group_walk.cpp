@@ -1,6 +1,8 @@
 // The shared group-automaton walk.
 #include "engine/spanish_english/automata/group_walk.h"
 
+namespace es_en {
+
 namespace {
 
 struct PendingCall {
@@ -66,3 +68,5 @@ int16_t FindBadNodeLink(const AutomatonNode* nodes, int16_t count) {
   }
   return 0;
 }
+
+}  // namespace es_en

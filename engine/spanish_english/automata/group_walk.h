@@ -12,6 +12,8 @@
 
 #include "engine/core/group_tables.h"
 
+namespace es_en {
+
 class CEngine;
 
 // True when the condition `code` with `argument` holds at `position`; it never
@@ -51,3 +53,5 @@ int16_t FindBadNodeLink(const AutomatonNode* nodes, int16_t count);
 inline int16_t StartAfterStalledWalk(int16_t start, int16_t reached) {
   return static_cast<int16_t>((reached > start ? reached : start) + 1);
 }
+
+}  // namespace es_en

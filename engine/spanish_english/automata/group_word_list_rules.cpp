@@ -20,6 +20,8 @@
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using namespace group_rules;
 
 namespace {
@@ -164,3 +166,5 @@ void DropUnmarkedShortCodeReadings(CEngine* e) {
 // The driver's steps 13 and 15.
 void ApplyLexicalWordRules(CEngine* e) { ApplyWordListRules(e); }
 void DropMarkedReadings(CEngine* e) { DropUnmarkedShortCodeReadings(e); }
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 // word-list positions; the passes join, split and delete words in place.
 #pragma once
 
+namespace es_en {
+
 class CEngine;
 
 // W1 clock hours: a chain of clock-hour nouns (letter 65 'O') separated by one
@@ -18,3 +20,5 @@ void ApplyWordListRules(CEngine* engine);
 // grammar-code position 401 drops its readings marked 0xBE (when some but not
 // all have the mark).
 void DropUnmarkedShortCodeReadings(CEngine* engine);
+
+}  // namespace es_en

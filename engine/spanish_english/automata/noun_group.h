@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -71,3 +73,5 @@ int16_t InsertArticleBefore(CEngine* engine, int16_t type, int16_t slot, int16_t
 // inserting, so the caller can give the word its text; -1 for type 1.
 int16_t InsertArticleWord(CEngine* engine, int16_t type, int16_t slot, int16_t& start, int16_t& count,
                           int16_t& inserted);
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
 
+namespace es_en {
+
 namespace noun_group {
 
 void SetLetterOfClass(CEngine* e, int p, char cls, int k, char ch) {
@@ -312,3 +314,5 @@ void CloseNounGroup(CEngine* e, int16_t& p) {
   if (Valid(e, f)) DropByShortCodeAt(e, P(f), "\xBA", 0);
   ++p;
 }
+
+}  // namespace es_en

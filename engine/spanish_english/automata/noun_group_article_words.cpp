@@ -15,6 +15,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/transfer/article_words.h"
 
+namespace es_en {
+
 namespace {
 
 // Article letters (grammar-code position 3) by article type: those of
@@ -133,3 +135,5 @@ int16_t InsertArticleWord(CEngine* e, int16_t type, int16_t slot, int16_t& start
   MoveUp(k, count, inserted);
   return k;
 }
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/automata/noun_group_internal.h"
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 
+namespace es_en {
+
 namespace noun_group {
 
 namespace {
@@ -149,3 +151,5 @@ int16_t ApplyAgedRule(CEngine* e, int16_t a, int16_t b) {
   }
   return 0;
 }
+
+}  // namespace es_en

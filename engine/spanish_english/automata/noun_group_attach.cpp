@@ -5,6 +5,8 @@
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
 
+namespace es_en {
+
 namespace noun_group {
 
 namespace {
@@ -155,3 +157,5 @@ void AttachPostModifier(CEngine* e, int16_t& p) {
   if (PushPosition(e, p)) CAttach(e, p).Run();
   ++p;
 }
+
+}  // namespace es_en

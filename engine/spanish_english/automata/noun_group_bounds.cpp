@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/automata/noun_group_bounds_words.h"
 
+namespace es_en {
+
 using namespace group_words;
 
 namespace {
@@ -297,3 +299,5 @@ int16_t IsPartitiveQuantifierAt(CEngine* engine, int16_t pos) {
   if (Is(engine, pos - 1, 't') && Code(engine, pos - 1, 't', 3) == 'a') --pos;
   return V(engine, FindPartitiveQuantifier(engine, P(pos - 1), 1)) ? 1 : 0;
 }
+
+}  // namespace es_en

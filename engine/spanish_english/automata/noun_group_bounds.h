@@ -14,6 +14,8 @@
 #include "engine/spanish_english/automata/pos_scoring_services.h"  // FindPartitiveQuantifier
 #include "engine/spanish_english/automata/pos_services.h"  // IsPre/PostModifierOf
 
+namespace es_en {
+
 class CEngine;
 
 // The noun whose group ends just before `end`, its first position in `start`;
@@ -22,3 +24,5 @@ int16_t FindNounGroupBefore(CEngine* engine, int16_t end, int16_t& start);
 // 1 when the word at pos (after an article of code 'a' before it) is the
 // quantifier of a partitive construction: quantifier, de, noun group.
 int16_t IsPartitiveQuantifierAt(CEngine* engine, int16_t pos);
+
+}  // namespace es_en

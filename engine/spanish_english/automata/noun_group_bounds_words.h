@@ -14,6 +14,8 @@
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace group_words {
 
 using Pos = int16_t;
@@ -89,3 +91,5 @@ inline bool FirstLetterIn(CEngine* e, int p, char cls, int k, const char* set) {
 }
 
 }  // namespace group_words
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace noun_group {
 
 namespace {
@@ -202,3 +204,5 @@ int TestByArgument(CEngine* e, Pos p, int16_t, uint8_t arg) {
 }
 
 }  // namespace noun_group
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/transfer/quantifier_rules.h"
 
+namespace es_en {
+
 namespace noun_group {
 
 namespace {
@@ -214,3 +216,5 @@ void FinishNounGroupEnds(CEngine* e, int16_t& p) {
   for (PositionEntry& entry : s.positionStack) entry = {0, -1};
   s.positionTop = -1;
 }
+
+}  // namespace es_en

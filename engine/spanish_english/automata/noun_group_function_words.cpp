@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
 
+namespace es_en {
+
 namespace noun_group {
 
 namespace {
@@ -171,3 +173,5 @@ void BuildGroupFunctionWords(CEngine* e, int16_t& p) {
   }
   MakePlainDe(e, x);
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/group_positions.h"
 
+namespace es_en {
+
 namespace noun_group {
 
 using Pos = int16_t;
@@ -109,3 +111,5 @@ void SetLetterOfClass(CEngine* e, int p, char cls, int k, char ch);
 // Procedure 60: steps back over a trailing separator, adverbs and numerals.
 void StepBackOverTrailingSeparator(CEngine* e, int16_t& p);
 }  // namespace noun_group
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/noun_group_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace noun_group {
 
 namespace {
@@ -263,3 +265,5 @@ void ProcessNounGroups(CEngine* e, int16_t& end) {
   DropRecordsAfterKept(e, end);
   MarkSpans(e, end);
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Moves the first clitic pronoun (type 'x') after the position to the group
@@ -13,3 +15,5 @@ void MoveCliticBeforeGroup(CEngine* engine, int16_t& position, int16_t groupStar
 // Noun group record g after de and a noun group: compound marks or a joined
 // compound; g moves back by two and end by the words deleted when joined.
 void JoinDeCompoundNoun(CEngine* engine, int16_t& g, int16_t& end);
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
 
+namespace es_en {
+
 namespace noun_group {
 
 bool RecordsOpenAs(CEngine* e, int from, const char* kinds) {
@@ -79,3 +81,5 @@ void ClearPositionStack(CEngine* e) {
   for (PositionEntry& entry : s.positionStack) entry = {0, -1};
   s.positionTop = -1;
 }
+
+}  // namespace es_en

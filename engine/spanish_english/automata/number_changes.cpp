@@ -5,6 +5,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/feature_rows.h"
 
+namespace es_en {
+
 using namespace feature_rows;
 
 namespace {
@@ -82,3 +84,5 @@ void AllowSingularAt(CEngine* e, int16_t pos) { Widen(e, GetWordAt(e, pos), kAll
 
 void ForceSingularAt(CEngine* e, int16_t pos) { ForceAt(e, pos, kSingular, kAllowSingular); }
 void ForcePluralAt(CEngine* e, int16_t pos) { ForceAt(e, pos, kPlural, kAllowPlural); }
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/feature_rows.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kSingular = 1, kPlural = 2;
@@ -63,3 +65,5 @@ int16_t HasDictPlural(CEngine*, CWord* word, char cls) {
 int16_t HasDictSingular(CEngine*, CWord* word, char cls) {
   return AnyReading(word, [&](CHomonym* h) { return HasDictNumberRow(h, cls, kSingular) != 0; });
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 class CEngine;
 
 // For an adjective, the noun to its right that it modifies (adjectives,
@@ -26,3 +28,5 @@ int16_t HasPartitiveQuantifierBefore(CEngine* engine, int16_t pos);
 // Its argumentMask and searchResult are the two result entries the scores test.
 void FindPrepGovernment(CEngine* engine, PrepositionalFrame* out, int16_t pos, char cls, int16_t otherPos,
                         int16_t level);
+
+}  // namespace es_en

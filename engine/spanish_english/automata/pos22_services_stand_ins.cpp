@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 ZELVO_STAND_IN int16_t HasPartitiveQuantifierBefore(CEngine*, int16_t) { return 0; }
+
+}  // namespace es_en

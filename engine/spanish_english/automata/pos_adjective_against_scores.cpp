@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 using pos_modifier::CModifierContext;
@@ -351,3 +353,5 @@ int ScoreAgainstAdjective(CEngine* e, int16_t p) {
   Ctx c(e, p);
   return Run(c, kAgainstAdjective);
 }
+
+}  // namespace es_en

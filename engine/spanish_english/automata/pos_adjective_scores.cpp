@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 using pos_modifier::CModifierContext;
@@ -293,3 +295,5 @@ int ScoreForAdjective(CEngine* e, int16_t p) {
   Ctx c(e, p);
   return Run(c, kForAdjective);
 }
+
+}  // namespace es_en

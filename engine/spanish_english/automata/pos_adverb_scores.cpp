@@ -8,6 +8,8 @@
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 using pos_modifier::CModifierContext;
@@ -231,3 +233,5 @@ int ScoreAgainstAdverb(CEngine* e, int16_t p) {
   Ctx c(e, p, 'd', false);
   return Run(c, kAgainstAdverb);
 }
+
+}  // namespace es_en

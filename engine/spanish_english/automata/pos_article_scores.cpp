@@ -7,6 +7,8 @@
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/rule_vocabulary.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kForRow = 0;
@@ -127,3 +129,5 @@ int ScoreForArticle(CEngine* e, int16_t p) {
 int ScoreAgainstArticle(CEngine* e, int16_t p) {
   return RunScoreRules(e, p, kAgainstRow, PosTrainingDirection(e, p, 't', false), kAgainstArticle);
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 bool Valid(CEngine* e, int p) { return p >= 1 && p <= 0x7FFF && IsValidPosition(e, static_cast<int16_t>(p)) != 0; }
@@ -147,3 +149,5 @@ void ApplyWordClassRules(CEngine* e, int16_t position) {
   bool endDone = false;
   for (int16_t p = 1; Valid(e, p); ++p) TidyAndRun(e, p, endDone);
 }
+
+}  // namespace es_en

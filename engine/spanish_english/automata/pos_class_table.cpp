@@ -7,6 +7,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 
+namespace es_en {
+
 namespace {
 
 int ForVerb(CEngine* e, int16_t p) { return ScoreForVerb(e, p, 'v'); }
@@ -54,3 +56,5 @@ int16_t PosTrainingDirection(CEngine* e, int16_t p, char cls, bool forRules) {
   const int16_t same = classByte == cls ? 1 : -1;
   return forRules ? same : static_cast<int16_t>(-same);
 }
+
+}  // namespace es_en

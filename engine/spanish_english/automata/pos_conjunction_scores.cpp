@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/automata/pos_minor_context.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_minor;
@@ -106,3 +108,5 @@ int ScoreAgainstConjunction(CEngine* e, int16_t p) {
   if (GetCodeOfClassAt(e, p, 'c', 4) != 'c') return 0;
   return Run(e, p, 'c', false, kAgainstConjunction);
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace es_en {
+
 namespace {
 
 double Excess(float part, float sum, double threshold) {
@@ -100,3 +102,5 @@ PosAction DecidePosFallback(const PosCandidate* rows, int count) {
   }
   return {};
 }
+
+}  // namespace es_en

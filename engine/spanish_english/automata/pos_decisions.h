@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 // One row of a word's score table.
 struct PosCandidate {
   char cls;          // class letter; 'e' the participle readings
@@ -42,3 +44,5 @@ PosAction DecidePosRules(const PosCandidate* rows, int count);
 // The fallbacks, for a pass that has made no decision yet and a table of at
 // least three rows (fewer: kNone).
 PosAction DecidePosFallback(const PosCandidate* rows, int count);
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // One pass over every word of the list but the last: scores each word with
@@ -41,3 +43,5 @@ void ApplyWordClassRules(CEngine* engine, int16_t position);
 void FoldParticleIntoNextWord(CEngine* engine);
 // Removes readings of the sentence slots by fixed neighbour patterns.
 void ResolveLatticeHomonyms(CEngine* engine);
+
+}  // namespace es_en

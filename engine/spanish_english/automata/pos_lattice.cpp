@@ -12,6 +12,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kInfinitiveMarkPosition = 429;
@@ -174,3 +176,5 @@ void ResolveLatticeHomonyms(CEngine* e) {
     for (auto rule : kLatticeRules)
       if (Valid(e, j)) rule(e, j);
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 
+namespace es_en {
+
 namespace pos_minor {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -108,3 +110,5 @@ int Run(CEngine* e, int16_t p, char cls, bool forRules, const MinorRule (&rules)
 }
 
 }  // namespace pos_minor
+
+}  // namespace es_en

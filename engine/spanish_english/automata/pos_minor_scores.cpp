@@ -8,6 +8,8 @@
 #include "engine/spanish_english/automata/pos_minor_context.h"
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_minor;
@@ -198,3 +200,5 @@ int ScoreForPreposition(CEngine* e, int16_t p) {
 }
 
 int ScoreAgainstPreposition(CEngine* e, int16_t p) { return Run(e, p, 'p', false, kAgainstPreposition); }
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 #include "engine/spanish_english/valency/agreement_tests.h"
 
+namespace es_en {
+
 namespace pos_modifier {
 
 namespace {
@@ -150,3 +152,5 @@ CModifierContext::Governor CModifierContext::GoverningWord(int q, char kind) con
 }
 
 }  // namespace pos_modifier
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 
+namespace es_en {
+
 namespace pos_modifier {
 
 struct CModifierContext : CScoreContext {
@@ -106,3 +108,5 @@ int Run(C& c, const PosRule<C> (&rules)[N]) {
 }
 
 }  // namespace pos_modifier
+
+}  // namespace es_en

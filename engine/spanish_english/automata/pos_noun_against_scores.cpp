@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -347,3 +349,5 @@ int ScoreAgainstNoun(CEngine* e, int16_t p) {
   Ctx c(e, p, PosTrainingDirection(e, p, 'n', false));
   return RunPosRules<Ctx>(c, kAgainstNoun);
 }
+
+}  // namespace es_en

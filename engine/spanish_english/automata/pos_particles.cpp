@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 bool Valid(CEngine* e, int p) { return p >= 1 && p <= 0x7FFF && IsValidPosition(e, static_cast<int16_t>(p)) != 0; }
@@ -52,3 +54,5 @@ void FoldParticleIntoNextWord(CEngine* e) {
     JoinParticle(e, p, n);
   }
 }
+
+}  // namespace es_en

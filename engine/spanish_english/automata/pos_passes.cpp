@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 
+namespace es_en {
+
 namespace {
 
 // The dictionary's copies of number and gender in a feature row.
@@ -91,3 +93,5 @@ int16_t ResolvePosPass(CEngine* e) {
   ApplyWordClassRules(e, -1);
   return decisions;
 }
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 using pos_modifier::CModifierContext;
@@ -270,3 +272,5 @@ int ScoreAgainstPronAdjective(CEngine* e, int16_t p) {
   ACtx c(e, p);
   return Run(c, kAgainstPronAdjective);
 }
+
+}  // namespace es_en

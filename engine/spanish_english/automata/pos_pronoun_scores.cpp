@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 using pos_modifier::CModifierContext;
@@ -322,3 +324,5 @@ int ScoreAgainstPronoun(CEngine* e, int16_t p) {
   Ctx c(e, p, false);
   return Run(c, kAgainstPronoun);
 }
+
+}  // namespace es_en

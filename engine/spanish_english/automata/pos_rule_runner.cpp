@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -141,3 +143,5 @@ bool CScoreContext::ModalBeforeNounAtP() const {
   return !Exists(p - 1) || !Is(p - 1, 'v') || Is(p - 1, 'e') || Is(p, 'i') ||
          (Exists(p + 1) && (Is(p + 1, 'm') || NounRightOfP() >= 0));
 }
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 
 #include "engine/spanish_english/automata/rule_vocabulary.h"
 
+namespace es_en {
+
 // The auxiliary kinds (verb code position 130) of the verbs that go with a
 // participle and with a gerund.
 inline constexpr const char* kAuxSet1 = "aISPCvHe123F";
@@ -111,3 +113,5 @@ int RunPosRules(Ctx& c, std::span<const PosRule<Ctx>> rules) {
   }
   return c.sum;
 }
+
+}  // namespace es_en

@@ -3,5 +3,8 @@
 // part in the disambiguation only through the scores of the others.
 #include "engine/spanish_english/automata/pos_scoring.h"
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
+}  // namespace es_en

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // --- The score functions, one pair per class ---------------------------------------
@@ -77,3 +79,5 @@ const PosClassScores* FindPosClassScores(char cls);
 int16_t PosTrainingDirection(CEngine* engine, int16_t p, char cls, bool forRules);
 // False when the process environment switches training off.
 bool PosTrainingAllowedByEnvironment();
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/core/features.h"
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -59,3 +61,5 @@ int16_t CanBeCoordinated(CEngine* engine, int16_t a, int16_t b);
 int16_t FindNounOfAdjectiveLeft(CEngine* engine, int16_t pos);
 int16_t FindAgreeingNounLeft(CEngine* engine, int16_t pos, char cls);
 int16_t FindPartitiveQuantifier(CEngine* engine, int16_t pos, int16_t mode);
+
+}  // namespace es_en

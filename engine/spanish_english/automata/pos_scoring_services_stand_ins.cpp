@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 ZELVO_STAND_IN void FindClauseGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t) {
@@ -11,3 +13,4 @@ ZELVO_STAND_IN void FindClauseGovernment(CEngine*, PrepositionalFrame* out, int1
 }
 ZELVO_STAND_IN int16_t HasComplementAfter(CEngine*, int16_t, char) { return 0; }
 
+}  // namespace es_en

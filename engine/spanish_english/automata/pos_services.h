@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // --- Clause rules and valency ----------------------------------------------------
@@ -47,3 +49,5 @@ void TranslateNullWord(CEngine* engine, int16_t& pos);
 void TranslateNumeralQuantities(CEngine* engine, int16_t pos);
 // Called before the first part-of-speech pass; does nothing.
 void DisambiguationHookNoOp(CEngine* engine);
+
+}  // namespace es_en

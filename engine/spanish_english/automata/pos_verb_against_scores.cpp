@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -341,3 +343,5 @@ int16_t ScoreForNounAdjAdverb(CEngine* e, int16_t p) {
   if (c.Is(p, 'd')) sum = static_cast<int16_t>(sum + static_cast<int16_t>(ScoreForAdverb(e, p)));
   return sum;
 }
+
+}  // namespace es_en

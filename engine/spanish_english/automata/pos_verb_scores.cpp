@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -383,3 +385,5 @@ int ScoreForVerb(CEngine* e, int16_t p, char cls) {
   if (cls == 'v' && c.Exists(p - 1) && c.Is(p, 'f') && c.Only(p - 1, 'p')) return 0;
   return RunPosRules<Ctx>(c, kForVerb);
 }
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/automata/pos_services.h"
 
+namespace es_en {
+
 namespace {
 
 // A split copy holds at most 85 characters and its NUL.
@@ -105,3 +107,5 @@ void ResolvePosSecondPass(CEngine* e) {
     RetryWithVerbMark1(e, p);
   }
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -105,3 +107,5 @@ int RunScoreRules(CEngine* engine, int16_t p, int row, int16_t direction, std::s
   }
   return sum;
 }
+
+}  // namespace es_en

@@ -26,6 +26,8 @@
 #include <cstdint>
 #include <span>
 
+namespace es_en {
+
 class CEngine;
 
 inline constexpr char kQuoteMark = '"';
@@ -96,3 +98,5 @@ struct ScoreRule {
 // The sum of the weights of row `row` of the rule weights for the rules that
 // hold at position p, each added with the direction (0: no training).
 int RunScoreRules(CEngine* engine, int16_t p, int row, int16_t direction, std::span<const ScoreRule> rules);
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -93,3 +95,5 @@ void AddModalAuxiliary(CEngine* engine, CWord* word, const char* text);
 // The English form of the verb at the position by its verb form (column 3):
 // 1 and 2 present 3sg, 4 past 1/3sg, 16 "would" in front.
 void SetConditionalForm(CEngine* engine, int16_t position);
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/spanish_english/automata/verb_group_internal.h"
 #include "engine/spanish_english/automata/vg33_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 // What one rule needs: the words, the slot, and W's tests.
@@ -347,3 +349,5 @@ void SelectAuxiliaryForm(CEngine* e, CWord* w, CWord* d, int16_t position, int16
   ChooseByTense(c);
   KeepPerfectBe(w);
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/automata/verb_group_internal.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -283,3 +285,5 @@ void RunVerbGram(CEngine* e) {
     start = reached > start ? reached : I16(start + 1);
   }
 }
+
+}  // namespace es_en

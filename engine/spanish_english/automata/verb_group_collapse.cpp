@@ -15,6 +15,8 @@
 #include "engine/spanish_english/automata/verb_group_internal.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -230,3 +232,5 @@ void TranslateStativeParticiple(CEngine* e, int16_t x) {
   }
   FinishAuxiliaryGroup(e, x, true);
 }
+
+}  // namespace es_en

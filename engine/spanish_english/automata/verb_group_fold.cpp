@@ -13,6 +13,8 @@
 #include "engine/spanish_english/automata/verb_group_internal.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kInvertedQuestion = '\xA8';
@@ -185,3 +187,5 @@ void FoldParticleIntoVerb(CEngine* e) {
     MovePronounBeforeAuxiliary(e, b);
   }
 }
+
+}  // namespace es_en

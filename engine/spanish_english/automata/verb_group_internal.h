@@ -6,6 +6,8 @@
 
 #include "engine/core/flex_table.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -58,3 +60,5 @@ void JoinSpans(CEngine* engine, int16_t from, int16_t to);
 void MoveWordToIndex(CEngine* engine, int16_t from, int16_t to);
 // The word at x has a participle reading with verb code 130 ch.
 bool IsTypedParticipleAt(CEngine* engine, int16_t x, char ch);
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/verb_group_internal.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 const char GOVERNMENT_MARKS[] = "\x1C^]\x07\x0B\x0C=}\xBC";
 static_assert(sizeof(GOVERNMENT_MARKS) == 9 + 1);
 
@@ -110,3 +112,5 @@ void MoveWordToIndex(CEngine* e, int16_t from, int16_t to) {
   // the word that follows the target index.
   MoveWordListWord(e, from, from < to ? static_cast<int16_t>(to + 1) : to);
 }
+
+}  // namespace es_en

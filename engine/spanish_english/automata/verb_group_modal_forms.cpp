@@ -14,6 +14,8 @@
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
 
+namespace es_en {
+
 namespace {
 
 // Tenses in which English has no form of "can".
@@ -149,3 +151,5 @@ void SetConditionalForm(CEngine* e, int16_t position) {
   else if (HasTenseAt(e, position, 4))
     SetVerbForm(e, position, 5);
 }
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -354,3 +356,5 @@ void TranslateNecessaryToBe(CEngine* e, int16_t* position) {
   SetVerbLetterAt(e, a, 25, 't');
   SetVerbLetterAt(e, a, 419, 't');
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -15,3 +17,5 @@ int16_t CanBeSubjectOfVerbAt(CEngine* engine, int16_t position, CWord* verb);
 int16_t SetVerbDictForm(CEngine* engine, CWord* word, int16_t form);
 // Keeps the verb rows whose form (column 3) is in the mask.
 int16_t RestrictVerbForm(CEngine* engine, CWord* word, int16_t mask);
+
+}  // namespace es_en

@@ -3,6 +3,8 @@
 #include "engine/spanish_english/clause/edit_fixups.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -84,3 +86,5 @@ int16_t MoveAlternative(CEngine* e, int16_t i, int16_t a, int16_t b) {
   ForEachTiedRecord(e, i, [&](SlotRecordRef r) { RemapMovedPosition(e, r.predicateVariant, a, landed); });
   return 1;
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/clause_store.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -111,3 +113,5 @@ void ProcessClause(CEngine* e) {
     }
   FinishEnglishSentence(e);
 }
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Analyses and synthesises the clause sentenceClauseStart..sentenceClauseEnd,
@@ -21,3 +23,5 @@ void JoinLeadingPair(CEngine* engine);
 // Decides addresseeNumber (1 singular, 2 plural, 3 undecided) and
 // politeYouPossible from the positions from sentenceClauseStart on.
 void DecideAddresseeNumber(CEngine* engine);
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/spanish_english/valency/feature_restrictions.h"
 #include "engine/spanish_english/valency/nominal_tests.h"
 
+namespace es_en {
+
 using clause_levels::I16;
 using clause_levels::Valid;
 
@@ -151,3 +153,5 @@ void TranslateHaceQue(CEngine* e, int16_t k) {
   }
   PlaceAdverbsAndModals(e, k);
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The subject or the objects of level k give way where one word is both:
@@ -35,3 +37,5 @@ void TranslateHaceQue(CEngine* engine, int16_t k);
 // when one was handed to TranslateFocusPhrases, 0 otherwise (the synthesis
 // then runs its own rendering). May join, move or delete words on the way.
 int16_t DetectFocusConstruction(CEngine* engine, int16_t k);
+
+}  // namespace es_en

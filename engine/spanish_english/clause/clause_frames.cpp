@@ -9,6 +9,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/slot_records.h"
 
+namespace es_en {
+
 namespace {
 
 template <class T>
@@ -114,3 +116,5 @@ int16_t CheckVerbAgreement(CEngine* e, int16_t a, int16_t b) {
   }
   return 0;
 }
+
+}  // namespace es_en

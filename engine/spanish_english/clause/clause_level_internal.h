@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/clause/subject_search_terms.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -72,3 +74,5 @@ int RelativeStartAfterPredicate(CEngine* e, int k, int r);
 int RelativeStartBeforePredicate(CEngine* e, int k, int r);
 
 }  // namespace clause_levels
+
+}  // namespace es_en

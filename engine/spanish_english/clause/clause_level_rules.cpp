@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
+namespace es_en {
+
 namespace clause_levels {
 
 namespace {
@@ -153,3 +155,5 @@ int16_t ApplyClauseLevelRules(CEngine* e, int16_t k, int16_t flag) {
   OpenClauseFrame(e, k, I16(start));
   return 1;
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // 1 when level k was opened at a new start (OpenClauseFrame(k, start) has
@@ -17,3 +19,5 @@ class CEngine;
 // Edits made on the way (a particle folded into a verb, the frames of levels
 // k and k - 1 refilled on trial, an inserted "that") stay whatever the answer.
 int16_t ApplyClauseLevelRules(CEngine* engine, int16_t k, int16_t flag);
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/valency/feature_restrictions.h"
 
+namespace es_en {
+
 namespace clause_levels {
 
 namespace {
@@ -139,3 +141,5 @@ int InsertedThatGroup(CEngine* e, int k) {
 }
 
 }  // namespace clause_levels
+
+}  // namespace es_en

@@ -5,6 +5,10 @@
 
 #include "engine/core/engine.h"
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 ZELVO_STAND_IN int16_t ShareVerbForm(CEngine*, int16_t, int16_t) { return 0; }
+
+}  // namespace es_en

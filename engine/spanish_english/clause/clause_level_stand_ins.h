@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // 1 when some verb alternative at a shares a verb form with the first
@@ -20,3 +22,5 @@ void PlaceAdverbsAndModals(CEngine* engine, int16_t k);
 // Renders the focus or cleft construction of level k at p (alternative a or
 // -1, second position q or -1) in English; trackedPosition := p.
 int16_t TranslateFocusPhrases(CEngine* engine, int16_t k, int16_t p, int16_t a, int16_t q);
+
+}  // namespace es_en

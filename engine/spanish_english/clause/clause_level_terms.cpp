@@ -13,6 +13,8 @@
 #include "engine/spanish_english/valency/saying_clauses.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
+namespace es_en {
+
 namespace clause_levels {
 
 namespace {
@@ -102,3 +104,5 @@ bool PersonCompatible(CEngine* e, int a, int b) {
 }
 
 }  // namespace clause_levels
+
+}  // namespace es_en

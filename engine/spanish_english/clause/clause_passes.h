@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 #include "engine/spanish_english/clause/subject_search.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -46,3 +48,5 @@ int16_t PersonsCompatible(CEngine* engine, CWord* a, CWord* b);
 int16_t AgreeOnColumns(CEngine* engine, CWord* a, CWord* b, int16_t c1, int16_t c2, int16_t c3, int16_t c4);
 // The verb the words before p depend on, or -1.
 int16_t FindNominalBefore(CEngine* engine, int16_t p);
+
+}  // namespace es_en

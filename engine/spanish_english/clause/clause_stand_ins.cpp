@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 // Replaced when its owner in the valency rules lands: only a word outside
@@ -29,3 +31,5 @@ ZELVO_STAND_IN int16_t FindNominalBefore(CEngine*, int16_t) { return -1; }
 ZELVO_STAND_IN void DropMarkedReadingsAt(CEngine*, int16_t) {}
 // Kept for the tests of this folder, which do not link the synthesis.
 ZELVO_STAND_IN CEngine* PhraseHookNoOp(CEngine* e) { return e; }
+
+}  // namespace es_en

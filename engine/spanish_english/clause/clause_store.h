@@ -22,6 +22,8 @@
 
 #include "engine/core/clause_area.h"
 
+namespace es_en {
+
 class CEngine;
 
 // --- Levels ------------------------------------------------------------------------
@@ -133,3 +135,5 @@ GroupSlot& FindComplementWithCode(CEngine* engine, int16_t k, char c);
 
 // Moves the non-empty objects, subjects and clitics of level k to the front.
 void CompactLevelSlots(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/clause_navigation.h"
 
+namespace es_en {
+
 using namespace clause_structure;
 
 namespace clause_structure {
@@ -370,3 +372,5 @@ void AnalyzeClauseStructure(CEngine* e) {
   RunFirstPass(run, nullptr, 0);
   CMainPass(run).Run();
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 class CEngine;
 
 // The sub-clause set off by dashes or brackets: the position where it starts
@@ -49,3 +51,5 @@ void MakePredicateNonFinite(CEngine* engine, int16_t k, int16_t a);
 void TranslateCommaSayClause(CEngine* engine, int16_t k, int16_t start, char* state);
 void TranslateFactThat(CEngine* engine, int16_t k);
 void TranslateEvenAndInfinitiveLead(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
 
+namespace es_en {
+
 using namespace clause_structure;
 
 namespace {
@@ -105,3 +107,5 @@ int16_t ClassesAgree(CEngine* e, int16_t a, int16_t b) {
   }
   return 1;
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -156,3 +158,5 @@ void JoinCoordinatedEmbeddedClauses(CEngine* engine);
 int16_t InsertThatBefore(CEngine* engine, int16_t p);
 
 }  // namespace clause_structure
+
+}  // namespace es_en

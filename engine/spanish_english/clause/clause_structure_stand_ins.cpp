@@ -6,7 +6,11 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 // Replaced when its owner lands.
 ZELVO_STAND_IN void TranslateEvenAndInfinitiveLead(CEngine*, int16_t) {}
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/slot_records.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kReflexive = 'R';
@@ -150,3 +152,5 @@ int16_t HasCliticOfRoleForVariant(CEngine* e, int16_t k, char role, int16_t v) {
 int16_t HasCliticOfRoleNotForVariant(CEngine* e, int16_t k, char role, int16_t v) {
   return AnyHeld(e, k, [role, v](const CliticSlot& s) { return s.role == role && s.predicateVariant != v; });
 }
+
+}  // namespace es_en

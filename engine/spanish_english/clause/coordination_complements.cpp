@@ -12,6 +12,8 @@
 #include "engine/spanish_english/transfer/article_words.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace coordination {
 
 void StoreGovValue(CEngine* e, int prep, const GovernmentFrame& g) {
@@ -200,3 +202,5 @@ PhraseStep JoinAdverbBeforeNoun(CEngine* e, CoordinationScan& s, int16_t k) {
 }
 
 }  // namespace coordination
+
+}  // namespace es_en

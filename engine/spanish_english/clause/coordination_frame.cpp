@@ -4,6 +4,8 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 
+namespace es_en {
+
 namespace {
 
 using coordination::Exists;
@@ -71,3 +73,5 @@ void TranslateCoordinationWith(CEngine* e, int16_t k, const CoordinationPasses& 
     if (e->clauseEnd[k] >= savedEnd) return;
   }
 }
+
+}  // namespace es_en

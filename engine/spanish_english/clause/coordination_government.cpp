@@ -9,6 +9,8 @@
 #include "engine/spanish_english/clause/group_alternatives.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace coordination {
 
 namespace {
@@ -172,3 +174,5 @@ PhraseStep JoinLoneAdjectiveComplement(CEngine* e, CoordinationScan& s, int16_t 
 }
 
 }  // namespace coordination
+
+}  // namespace es_en

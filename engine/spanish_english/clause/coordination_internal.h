@@ -20,6 +20,8 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 
+namespace es_en {
+
 // The state of one pass of TranslateCoordination.
 struct CoordinationScan {
   int16_t pos = -1;
@@ -138,8 +140,8 @@ inline unsigned char FirstCode(CEngine* e, int p, int k) {
 inline char RoleAt(CEngine* e, int p) { return Exists(e, p) ? GetRoleAt(e, I16(p)) : '\0'; }
 inline bool PluralAt(CEngine* e, int p, char cls) { return Exists(e, p) && CanBePluralAt(e, p, cls) != 0; }
 inline bool SingularAt(CEngine* e, int p, char cls) { return Exists(e, p) && CanBeSingularAt(e, p, cls) != 0; }
-inline bool WordPlural(CEngine* e, CWord* w, char cls) { return w != nullptr && ::CanBePlural(e, w, cls) != 0; }
-inline bool WordSingular(CEngine* e, CWord* w, char cls) { return w != nullptr && ::CanBeSingular(e, w, cls) != 0; }
+inline bool WordPlural(CEngine* e, CWord* w, char cls) { return w != nullptr && es_en::CanBePlural(e, w, cls) != 0; }
+inline bool WordSingular(CEngine* e, CWord* w, char cls) { return w != nullptr && es_en::CanBeSingular(e, w, cls) != 0; }
 inline bool SlotHolds(CEngine* e, int p, int n) { return AltCount(e, p) == n; }
 inline int16_t FirstHeadOf(CEngine* e, int p) {
   CWordSlot* s = Slot(e, p);
@@ -179,3 +181,5 @@ COORDINATION_THAN_RULES(COORDINATION_DECLARE_RULE)
 COORDINATION_SECOND_SCAN_RULES(COORDINATION_DECLARE_RULE)
 #undef COORDINATION_DECLARE_RULE
 }  // namespace coordination
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace coordination {
 
 namespace {
@@ -130,3 +132,5 @@ PhraseStep JoinApposition(CEngine* e, CoordinationScan& s, int16_t) {
 }
 
 }  // namespace coordination
+
+}  // namespace es_en

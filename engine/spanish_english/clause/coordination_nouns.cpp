@@ -8,6 +8,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 namespace coordination {
 
 namespace {
@@ -323,3 +325,5 @@ PhraseStep JoinTwoSubjects(CEngine* e, CoordinationScan& s, int16_t k) {
 }
 
 }  // namespace coordination
+
+}  // namespace es_en

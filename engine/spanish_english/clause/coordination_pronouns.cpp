@@ -6,6 +6,8 @@
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/valency/clause_navigation.h"
 
+namespace es_en {
+
 namespace coordination {
 
 namespace {
@@ -107,3 +109,5 @@ PhraseStep JoinPronounPair(CEngine* e, CoordinationScan& s, int16_t k) {
 }
 
 }  // namespace coordination
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+namespace es_en {
+
 namespace {
 
 #define COORDINATION_TABLE_ENTRY(name) &coordination::name,
@@ -17,3 +19,5 @@ static_assert(std::size(kLaterRules) == 26);
 }  // namespace
 
 CoordinationRuleTable SecondScanLaterRules() { return {kLaterRules, std::size(kLaterRules)}; }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include "engine/spanish_english/clause/coordination_internal.h"
 
+namespace es_en {
+
 #define COORDINATION_LIST_RULES(X) \
   X(JoinListWithConjunction)       \
   X(TranslateWhyPair) X(JoinPairAtClauseEnd) X(JoinNounsUnderComplement) X(JoinSubjectComparison)
@@ -41,3 +43,5 @@ bool EnterCopulaSubClause(CEngine* e, int v);
 // The preposition's government value v reaches the complement at p of level
 // k (owned by the valency rules).
 void PropagatePrepositionValue(CEngine* engine, int16_t k, int16_t p, int16_t v);
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace coordination {
 
 namespace {
@@ -132,3 +134,5 @@ PhraseStep JoinSubjectComparison(CEngine* e, CoordinationScan& s, int16_t k) {
 }
 
 }  // namespace coordination
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace coordination {
 
 namespace {
@@ -290,3 +292,5 @@ PhraseStep JoinConjunctionNegativeAdverb(CEngine* e, CoordinationScan& s, int16_
 }
 
 }  // namespace coordination
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/valency/clause_navigation.h"
 
+namespace es_en {
+
 namespace coordination {
 
 namespace {
@@ -314,3 +316,5 @@ PhraseStep InsertCopula(CEngine* e, CoordinationScan& s, int16_t k) {
 }
 
 }  // namespace coordination
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 // Stand-in, replaced when its owner in the valency rules lands: the value
@@ -24,3 +26,5 @@ ZELVO_STAND_IN void TranslateBorn(CEngine* e, int16_t pos, int16_t k) {
     SetTranslationAt(e, pos, "born");
   SelectModalFormAt(e, pos);
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/core/paradigm_classes.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 
+namespace es_en {
+
 namespace coordination {
 
 namespace {
@@ -103,3 +105,5 @@ PhraseStep JoinNounWithComparativeThan(CEngine* e, CoordinationScan& s, int16_t 
 }
 
 }  // namespace coordination
+
+}  // namespace es_en

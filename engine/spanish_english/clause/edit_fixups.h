@@ -9,6 +9,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/slot_records.h"
 
+namespace es_en {
+
 // f(CWord*) on every alternative of every sentence position.
 template <class F>
 void ForEachSentenceWord(CEngine* e, F&& f) {
@@ -36,3 +38,5 @@ void RepointSlotRecords(CEngine* e, int16_t fromPos, int16_t fromAlt, int16_t to
 void FixUpsAfterAlternativeLeft(CEngine* e, int16_t i, int16_t j);
 // The sentence slot at i, null outside.
 CWordSlot* SentenceSlot(CEngine* e, int16_t i);
+
+}  // namespace es_en

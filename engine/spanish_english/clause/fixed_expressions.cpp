@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using namespace phrase;
 
 namespace {
@@ -137,3 +139,5 @@ void TranslateFixedExpressions(CEngine* e) {
     if (f5 != F5Result::kSkipF6 && Exists(e, i)) TranslateConsidering(e, i);
   }
 }
+
+}  // namespace es_en

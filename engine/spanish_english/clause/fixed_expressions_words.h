@@ -5,6 +5,8 @@
 
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace fixed_words {
 
 // Reading 0 of the word becomes class cls: the part-of-speech letter, code
@@ -34,3 +36,5 @@ class CEngine;
 // 1 when the word at p is already an argument or a governed complement of
 // level k (owned by the valency rules).
 int16_t IsBoundArgument(CEngine* engine, int16_t p, int16_t k);
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_levels;
@@ -212,3 +214,5 @@ int16_t DetectFocusConstruction(CEngine* e, int16_t k) {
   if (pattern != kPass) return I16(pattern);
   return I16(FocusWord(e, f));
 }
+
+}  // namespace es_en

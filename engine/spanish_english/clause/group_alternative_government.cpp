@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/group_alternatives.h"
 #include "engine/spanish_english/valency/clause_navigation.h"  // IsClauseOpenerAt
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kThirdPerson = 4;
@@ -198,3 +200,5 @@ int16_t HasClauseGovernor(CEngine* engine, int16_t k, int16_t d) {
   FindClauseGovernment(engine, &r, k, d);
   return engine != nullptr && IsValidPosition(engine, r.word) != 0 ? 1 : 0;
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/group_alternatives.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kOpenDigitPosition = 407;
@@ -218,3 +220,5 @@ int16_t FilterByNestingLevel(CEngine* engine, int16_t pos, int16_t& j) {
   }
   return 1;
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/core/clause_area.h"
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 class CEngine;
 
 // The first alternative of the group whose head is alternative head (0 ..
@@ -48,3 +50,5 @@ int16_t HasClauseGovernor(CEngine* engine, int16_t k, int16_t d);
 // 1 when some position strictly between a and b (either order) holds a word
 // whose first reading's letter is ','; else 0.
 int16_t HasCommaBetween(CEngine* engine, int16_t a, int16_t b);
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/slot_records.h"
 
+namespace es_en {
+
 namespace {
 
 // The three objects or subjects of a level; null for a refused level.
@@ -231,3 +233,5 @@ GroupSlot& FindComplementWithCode(CEngine* e, int16_t k, char c) {
     if (s[i].govCode == c) return s[i];
   return s[0];
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/valency/valency_frames.h"
 
+namespace es_en {
+
 namespace clause_levels {
 
 namespace {
@@ -141,3 +143,5 @@ int NonFiniteGroups(CEngine* e, int k) {
 }
 
 }  // namespace clause_levels
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 using namespace phrase;
 
 namespace {
@@ -131,3 +133,5 @@ int16_t JoinAdjectivesToNouns(CEngine* e, int16_t k) {
   }
   return joined;
 }
+
+}  // namespace es_en

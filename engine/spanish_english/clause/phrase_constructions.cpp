@@ -7,6 +7,8 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using namespace phrase;
 
 namespace {
@@ -182,3 +184,5 @@ PhraseStep RunPrepositionIntoQuantity(CEngine* e, PhraseScanState& s, int16_t k)
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

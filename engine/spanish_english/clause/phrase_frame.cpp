@@ -2,6 +2,8 @@
 // clause level, repeated while a cycle shortened the level.
 #include "engine/spanish_english/clause/phrase_internal.h"
 
+namespace es_en {
+
 namespace {
 
 using phrase::Exists;
@@ -54,3 +56,5 @@ void ApplyPhraseStructureRulesWith(CEngine* e, int16_t k, const PhrasePasses& pa
     if (e->clauseEnd[k] >= endBeforeE) return;
   }
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 
+namespace es_en {
+
 namespace phrase {
 
 void MarkFirstReading(CWord* word, const char* chars) { MarkReading(FirstHomonym(word), chars); }
@@ -65,3 +67,5 @@ static_assert(std::size(kPassB) == 23);
 
 PhraseRuleTable PassARules() { return {kPassA, std::size(kPassA)}; }
 PhraseRuleTable PassBRules() { return {kPassB, std::size(kPassB)}; }
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace phrase {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -209,3 +211,5 @@ class CRepeatGuard {
 };
 
 }  // namespace phrase
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -179,3 +181,5 @@ PhraseStep TranslateAsMuchAs(CEngine* e, PhraseScanState& s, int16_t) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

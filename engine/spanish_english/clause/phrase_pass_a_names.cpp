@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/agreement_tests.h"
 #include "engine/spanish_english/valency/clause_navigation.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -168,3 +170,5 @@ PhraseStep JoinAppositionAfterComma(CEngine* e, PhraseScanState& s, int16_t k) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 #include "engine/spanish_english/valency/clause_navigation.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -139,3 +141,5 @@ PhraseStep JoinNameBetweenCommas(CEngine* e, PhraseScanState& s, int16_t k) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

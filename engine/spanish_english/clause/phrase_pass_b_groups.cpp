@@ -7,6 +7,8 @@
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -203,3 +205,5 @@ PhraseStep JoinTwoMeasureNouns(CEngine* e, PhraseScanState& s, int16_t) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -95,3 +97,5 @@ PhraseStep JoinNounWithPersonWord(CEngine* e, PhraseScanState& s, int16_t) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

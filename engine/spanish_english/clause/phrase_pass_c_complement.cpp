@@ -13,6 +13,8 @@
 #include "engine/spanish_english/valency/clause_navigation.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -260,3 +262,5 @@ PhraseStep JoinCommaDeComplement(CEngine* e, PhraseScanState& s, int16_t k) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -256,3 +258,5 @@ PhraseStep DropFirstReadingOfKind(CEngine* e, PhraseScanState& s, int16_t) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 // they stand.
 #include "engine/spanish_english/clause/phrase_internal.h"
 
+namespace es_en {
+
 namespace {
 
 // The range goes first; the rules of pass C follow it at the same position.
@@ -29,3 +31,5 @@ static_assert(std::size(kPassE) == 4);
 PhraseRuleTable PassCRules() { return {kPassC, std::size(kPassC)}; }
 PhraseRuleTable PassDRules() { return {kPassD, std::size(kPassD)}; }
 PhraseRuleTable PassERules() { return {kPassE, std::size(kPassE)}; }
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/clause/phrase_internal.h"
 
+namespace es_en {
+
 namespace phrase {
 
 inline constexpr char kHumanClasses[] = "apnxy";        // persons and other words
@@ -40,3 +42,5 @@ PhraseStep AttachPostModifier(CEngine* e, PhraseScanState& s, int16_t k);
 void AbsorbRepeatedPrepositions(CEngine* e, int p, int16_t k, char l, char code, bool coordinate);
 
 }  // namespace phrase
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -315,3 +317,5 @@ PhraseStep RunComparisonChain(CEngine* e, PhraseScanState& s, int16_t k) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

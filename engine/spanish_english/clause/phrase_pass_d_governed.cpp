@@ -16,6 +16,8 @@
 #include "engine/spanish_english/valency/clause_navigation.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -234,3 +236,5 @@ PhraseStep JoinAdjectiveComplement(CEngine* e, PhraseScanState& s, int16_t k) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

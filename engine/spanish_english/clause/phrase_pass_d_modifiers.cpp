@@ -15,6 +15,8 @@
 #include "engine/spanish_english/valency/nominal_tests.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -343,3 +345,5 @@ PhraseStep AttachParticipleComplement(CEngine* e, PhraseScanState& s, int16_t k)
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/translation_access.h"
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 
+namespace es_en {
+
 namespace phrase {
 
 namespace {
@@ -69,3 +71,5 @@ PhraseStep TranslateLike(CEngine* e, PhraseScanState& s, int16_t k) {
 }
 
 }  // namespace phrase
+
+}  // namespace es_en

@@ -21,6 +21,8 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 class CEngine;
 
 // The scan record of one call of ApplyPhraseStructureRules, owned by it.
@@ -121,3 +123,5 @@ inline constexpr const char* kPhraseTexts[] = {
 };
 static_assert(std::size(kPhraseTexts) == static_cast<size_t>(PhraseText::kPer) + 1);
 inline constexpr const char* PhraseTextOf(PhraseText t) { return kPhraseTexts[static_cast<size_t>(t)]; }
+
+}  // namespace es_en

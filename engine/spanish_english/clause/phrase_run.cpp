@@ -6,6 +6,8 @@
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/lexical/dates_prepositions.h"
 
+namespace es_en {
+
 void RunPhraseRules(CEngine* e) {
   if (e == nullptr || e->sentence == nullptr) return;
   e->clauseStart[0] = e->sentenceClauseStart;
@@ -14,3 +16,5 @@ void RunPhraseRules(CEngine* e) {
   PhraseHookNoOp(e);
   ApplyPhraseStructureRules(e, 0);
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // On every alternative of the position, drops the readings marked "+", "|",
@@ -23,3 +25,5 @@ void TranslateTimePrepositions(CEngine* engine, int16_t k, int16_t& p);
 void TranslateDirectionPreposition(CEngine* engine, int16_t pos, int16_t unused1, int16_t unused2);
 // The synthesis hook before the phrase rules; does nothing, answers engine.
 CEngine* PhraseHookNoOp(CEngine* engine);
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/clause/edit_fixups.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -111,3 +113,5 @@ int16_t MoveWordListWord(CEngine* e, int16_t a, int16_t b) {
   ForEachWordListWord(e, [&](CWord* w) { RemapMovedPosition(e, w->linkPos, a, landed); });
   return 1;
 }
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/clause/edit_fixups.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -124,3 +126,5 @@ void RepointSlotRecords(CEngine* e, int16_t fromPos, int16_t fromAlt, int16_t to
     }
   });
 }
+
+}  // namespace es_en

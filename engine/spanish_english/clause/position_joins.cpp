@@ -5,6 +5,8 @@
 #include "engine/spanish_english/clause/edit_fixups.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -124,3 +126,5 @@ void DuplicatePositionAfter(CEngine* e, int16_t i, int16_t j) {
   for (int n = 0; n < j; ++n) DeleteAlternative(e, next, 0);
   SetSplitHead(e, next);
 }
+
+}  // namespace es_en

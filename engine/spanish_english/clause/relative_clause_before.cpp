@@ -24,6 +24,8 @@
 #include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace clause_levels {
 
 namespace {
@@ -259,3 +261,5 @@ int RelativeStartBeforePredicate(CEngine* e, int k, int r) {
 }
 
 }  // namespace clause_levels
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/valency/clause_government.h"
 
+namespace es_en {
+
 namespace clause_levels {
 
 char PrepCode(CEngine* e, int p) { return Valid(e, p) ? static_cast<char>(GetPrepositionCode3At(e, I16(p))) : 0; }
@@ -105,3 +107,5 @@ int RelativeStartAfterPredicate(CEngine* e, int k, int r) {
 }
 
 }  // namespace clause_levels
+
+}  // namespace es_en

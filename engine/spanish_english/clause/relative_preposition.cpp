@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_levels;
@@ -77,3 +79,5 @@ int16_t CarryPrepositionToRelative(CEngine* e, int16_t k) {
   if (CopyBeforeQPronoun(e)) return 1;
   return CarryPlacePreposition(e);
 }
+
+}  // namespace es_en

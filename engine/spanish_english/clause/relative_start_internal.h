@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -31,3 +33,5 @@ void SetTrialEnd(CEngine* e, int k);
 int PersonalAObject(CEngine* e, int r, bool* applies);
 
 }  // namespace clause_levels
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 using namespace phrase;
 
 namespace {
@@ -68,3 +70,5 @@ void TranslateSentenceAdverbs(CEngine* e, int16_t k) {
     d = acted ? g + 1 : d + 1;
   }
 }
+
+}  // namespace es_en

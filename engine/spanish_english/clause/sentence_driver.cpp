@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kInvertedQuestion = '\xA8';
@@ -165,3 +167,5 @@ void ProcessSentence(CEngine* e) {
   JoinLeadingPair(e);
   CutIntoClauses(e);
 }
+
+}  // namespace es_en

@@ -31,6 +31,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 class CWordSlot;
@@ -91,3 +93,5 @@ int16_t MoveAlternative(CEngine* engine, int16_t i, int16_t a, int16_t b);
 void MoveWordListWordTo(CEngine* engine, int16_t a, int16_t b);
 // Word a moves before word b; 1 when moved.
 int16_t MoveWordListWord(CEngine* engine, int16_t a, int16_t b);
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 
 #include "engine/core/engine.h"
 
+namespace es_en {
+
 struct SlotRecordRef {
   int16_t& word;
   int16_t& predicatePos;
@@ -44,3 +46,5 @@ void ForEachSlotRecord(CEngine* e, F&& f) {
 
 // 0 <= k < CLAUSE_LEVELS.
 inline bool IsClauseLevel(int k) { return k >= 0 && k < CLAUSE_LEVELS; }
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 #include "engine/spanish_english/valency/valency_frames.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 using namespace clause_structure;
 
 namespace {
@@ -322,3 +324,5 @@ void AnalyzeSubClause(CEngine* e) {
   if (GovernKind(a.S0()) == '7' && a.HasSubj()) return a.ThatClause();
   a.GovernedVerb();
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/valency/clause_navigation.h"
 
+namespace es_en {
+
 using namespace clause_structure;
 
 namespace {
@@ -107,3 +109,5 @@ void ReorderWordsBetweenVerbs(CEngine* e, int16_t k, ValencySlot* frameSlots) {
       HasCode(e, subject, 'm', 5, 'o'))
     MovePosition(e, subject, I16(e->predicate[k] + 1));
 }
+
+}  // namespace es_en

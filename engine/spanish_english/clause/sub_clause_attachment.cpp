@@ -26,6 +26,8 @@
 #include "engine/spanish_english/valency/valency_frames.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
+namespace es_en {
+
 using namespace clause_structure;
 
 namespace {
@@ -633,3 +635,5 @@ int16_t InsertThatBefore(CEngine* e, int16_t p) {
 }
 
 }  // namespace clause_structure
+
+}  // namespace es_en

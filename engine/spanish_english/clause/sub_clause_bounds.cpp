@@ -17,6 +17,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
 
+namespace es_en {
+
 using namespace subject_terms;
 
 namespace {
@@ -302,3 +304,5 @@ int16_t DelimitSubClause(CEngine* e, int16_t k, int16_t mode) {
   }
   return b.End();
 }
+
+}  // namespace es_en

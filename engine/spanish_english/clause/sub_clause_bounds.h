@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The trial mode: no sentence edit but one (a particle before an infinitive
@@ -23,3 +25,5 @@ int16_t DelimitSubClause(CEngine* engine, int16_t k, int16_t mode);
 // that goes with the embedded clause now open as level 1. Any other k does
 // nothing.
 void OpenEmbeddedClause(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/clause_area.h"
 #include "engine/core/engine.h"
 
+namespace es_en {
+
 struct CBounds {
   CEngine* e;
   int k;
@@ -32,3 +34,5 @@ void FoldParticleOnto(CBounds& b, int l, int verb);
 // Branch II (no next entry or no valid predicate) and the antecedent rule.
 void DelimitWithoutNextVerb(CBounds& b);
 void ApplyAntecedentRule(CBounds& b);
+
+}  // namespace es_en

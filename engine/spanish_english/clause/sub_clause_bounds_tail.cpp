@@ -15,6 +15,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
 
+namespace es_en {
+
 using namespace subject_terms;
 
 namespace {
@@ -223,3 +225,5 @@ void ApplyAntecedentRule(CBounds& b) {
     --m;
   }
 }
+
+}  // namespace es_en

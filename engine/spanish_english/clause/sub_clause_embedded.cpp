@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
 
+namespace es_en {
+
 using namespace subject_terms;
 
 namespace {
@@ -70,3 +72,5 @@ void OpenEmbeddedClause(CEngine* e, int16_t k) {
     e->predicate[0] = -1;
   }
 }
+
+}  // namespace es_en

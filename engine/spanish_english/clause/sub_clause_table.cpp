@@ -9,6 +9,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 
+namespace es_en {
+
 namespace {
 
 // The verb forms of a finite, imperative or non-finite row, in test order.
@@ -81,3 +83,5 @@ void CollectFiniteSubClauses(CEngine* e, int16_t start, int16_t end) {
     return true;
   });
 }
+
+}  // namespace es_en

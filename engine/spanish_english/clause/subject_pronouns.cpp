@@ -17,6 +17,8 @@
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_levels::I16;
@@ -84,3 +86,5 @@ int16_t TranslateSubjectPronouns(CEngine* e, int16_t p) {
   }
   return 0;
 }
+
+}  // namespace es_en

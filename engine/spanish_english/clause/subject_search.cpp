@@ -14,6 +14,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
 
+namespace es_en {
+
 using namespace subject_terms;
 
 namespace {
@@ -155,3 +157,5 @@ void FindClauseSubject(CEngine* e, int16_t k) {
   DropAccentOnlyCandidate(l);
   if (!l.Has(l.cand)) l.cand = -1;
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Fills candidateGroup[k].word when it is not valid yet and the level has a
@@ -28,3 +30,5 @@ int16_t SearchSubjectBeforePredicate(CEngine* engine, int16_t k, int16_t start, 
 // by the predicate's expected subject; -1 when none. May write *fallback.
 int16_t SearchSubjectCandidate(CEngine* engine, int16_t k, int16_t start, int16_t predicate, int16_t end,
                                int16_t* fallback);
+
+}  // namespace es_en

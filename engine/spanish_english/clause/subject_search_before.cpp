@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
 
+namespace es_en {
+
 using namespace subject_terms;
 
 namespace {
@@ -192,3 +194,5 @@ int16_t SearchSubjectBeforePredicate(CEngine* e, int16_t k, int16_t start, int16
   if (found == kLeave) found = LooseScan(b);
   return I16(found);
 }
+
+}  // namespace es_en

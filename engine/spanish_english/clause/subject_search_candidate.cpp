@@ -14,6 +14,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
 
+namespace es_en {
+
 using namespace subject_terms;
 
 namespace {
@@ -250,3 +252,5 @@ int16_t SearchSubjectCandidate(CEngine* e, int16_t k, int16_t start, int16_t pre
   if (found != -2) return I16(found);
   return end >= predicate + 1 ? I16(LastResort(c)) : -1;
 }
+
+}  // namespace es_en

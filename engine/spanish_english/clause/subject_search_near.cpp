@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
 
+namespace es_en {
+
 using namespace subject_terms;
 
 namespace {
@@ -117,3 +119,5 @@ int16_t SearchSubjectNearPredicate(CEngine* e, int16_t k, int16_t start, int16_t
   }
   return I16(FinalRule(n));
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/valency/predicate_tests.h"
 #include "engine/spanish_english/valency/subject_fit.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -45,3 +47,5 @@ ValencySlot* GetGovernmentInLevel(CEngine* engine, ValencySlot* out, int16_t pos
 int16_t HasVerbGovernment(CEngine* engine, CWord* word, char kind, int16_t flags, int16_t pos);
 // Non-zero when the governor at pos governs the group at otherPos.
 int16_t GetPrepGovernmentResult(CEngine* engine, int16_t pos, char cls, int16_t otherPos, int16_t level);
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 // Stand-in for the tests of folders that link no valency folder (the owner's
@@ -15,3 +17,5 @@ ZELVO_STAND_IN int16_t CheckClauseTail(CEngine*, int16_t) { return 1; }
 // Stand-ins, replaced when their owners land, for the rule folders whose
 // tests link no synthesis folder (which has the same stand-ins): no
 // government in the level.
+
+}  // namespace es_en

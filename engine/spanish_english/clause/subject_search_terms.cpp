@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 
+namespace es_en {
+
 namespace subject_terms {
 
 namespace {
@@ -113,3 +115,5 @@ int SkipBrackets(CEngine* e, int p, int start, bool* unmatched) {
 }
 
 }  // namespace subject_terms
+
+}  // namespace es_en

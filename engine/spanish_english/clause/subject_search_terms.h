@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -69,3 +71,5 @@ bool CommaBetween(CEngine* e, int a, int b);
 int SkipBrackets(CEngine* e, int p, int start, bool* unmatched);
 
 }  // namespace subject_terms
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using namespace phrase;
 
 namespace {
@@ -52,3 +54,5 @@ void TranslateTimeAdverbials(CEngine* e) {
     NormalizeHomonymsLight(e, At(e, i));
   }
 }
+
+}  // namespace es_en

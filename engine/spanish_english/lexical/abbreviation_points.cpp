@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kKeySize = 256;
@@ -87,3 +89,5 @@ int16_t LookUpAbbreviationWithPoint(CEngine* engine, const char* token, DictEntr
   }
   return 1;
 }
+
+}  // namespace es_en

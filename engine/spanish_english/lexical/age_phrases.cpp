@@ -6,6 +6,8 @@
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using namespace numrules;
 
 namespace {
@@ -148,3 +150,5 @@ void BuildAgeAdjective(CEngine* engine, int16_t nounPos, int16_t* p) {
   old->wordId = 0;  // the copy keeps the record
   DeleteWordListWordAt(engine, I16(*p + 1));
 }
+
+}  // namespace es_en

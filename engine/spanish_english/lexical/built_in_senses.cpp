@@ -10,6 +10,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kFamilyPosition = 130;
@@ -153,3 +155,5 @@ void AddBuiltInSenses(CEngine*, CWord* word) {
   AddCopulaSenses(word);
   AddAspectSenses(word);
 }
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kCaseBufferMax = 254;      // characters of the 255-byte work buffer
@@ -90,3 +92,5 @@ void ComputeCaseMark(CEngine* engine, char* text, int16_t* length, int16_t* matc
   if (engine->wordList != nullptr && mark == 'L' && AtSentenceStart(engine)) mark = ' ';
   *caseMark = mark;
 }
+
+}  // namespace es_en

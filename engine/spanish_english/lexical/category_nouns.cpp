@@ -7,6 +7,8 @@
 
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kSemanticClassByte = 8;
@@ -58,3 +60,5 @@ void CategoryToNounCode(CEngine*, DictEntryRecord* record) {
   area[kSemanticClassByte] = category->semanticClass;
   if (category->secondSemantic != kUnchanged) area[kSecondSemanticByte] = category->secondSemantic;
 }
+
+}  // namespace es_en

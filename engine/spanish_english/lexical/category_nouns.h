@@ -7,6 +7,8 @@
 // exactly (engine text, code page 850).
 #pragma once
 
+namespace es_en {
+
 class CEngine;
 struct DictEntryRecord;
 
@@ -18,3 +20,5 @@ struct DictEntryRecord;
 // letters go to bytes 8 and 32. Unknown names leave the record unchanged.
 // The engine argument is not read; a null record is ignored.
 void CategoryToNounCode(CEngine* engine, DictEntryRecord* record);
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/lexical/spelling_tests.h"
 #include "engine/spanish_english/lexical/token_lookup_steps.h"
 
+namespace es_en {
+
 namespace lexical {
 
 namespace {
@@ -228,3 +230,5 @@ int16_t AdjectiveToAdverbAt(CEngine* engine, int16_t pos) {
   WordBuildTranslationForms(engine, word);
   return 1;
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/lexical/clock_times.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 
+namespace es_en {
+
 using namespace numrules;
 
 namespace {
@@ -131,3 +133,5 @@ void SetMorningAfternoon(CEngine* engine, int16_t pos) {
   if (english == nullptr || first == nullptr || first->Count() == 0) return;
   CopyString(english, first->GetAt(first->Count() - 1)->text, kVariantTextMax);
 }
+
+}  // namespace es_en

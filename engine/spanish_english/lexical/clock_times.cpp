@@ -10,6 +10,8 @@
 #include "engine/spanish_english/lexical/number_stand_ins.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using namespace numrules;
 
 namespace {
@@ -316,3 +318,5 @@ void TranslateTimeOfDay(CEngine* engine, int16_t* p) {
   Finish(t);
   *p = I16(t.p);
 }
+
+}  // namespace es_en

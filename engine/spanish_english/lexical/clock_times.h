@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The time group whose article stands at *p; *p ends on the time word (or on
@@ -43,3 +45,5 @@ void SetMorningAfternoon(CEngine* engine, int16_t pos);
 // The same operations under the names of the group rules.
 inline int16_t IsPlainClockHour(CEngine* engine, int16_t pos) { return CanMarkAmPm(engine, pos); }
 inline void ClockHourToTwelveHour(CEngine* engine, int16_t pos) { MarkAmPm(engine, pos); }
+
+}  // namespace es_en

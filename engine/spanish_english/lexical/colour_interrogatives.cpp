@@ -4,6 +4,8 @@
 
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 
+namespace es_en {
+
 using namespace numrules;
 
 namespace {
@@ -80,3 +82,5 @@ void MarkInterrogative(CEngine* engine, int16_t p) {
   // The entry takes the word's place (and its span) directly.
   if (PlaceLookedUpWord(engine, entry, p, word->caseMark, word->enclosureMark)) WordAt(engine, p)->wordId = id;
 }
+
+}  // namespace es_en

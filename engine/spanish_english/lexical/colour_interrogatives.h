@@ -9,7 +9,11 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 void TranslateColourShade(CEngine* engine, int16_t p);
 void MarkInterrogative(CEngine* engine, int16_t p);
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 
+namespace es_en {
+
 using namespace compound;
 
 namespace {
@@ -445,3 +447,5 @@ int16_t SplitMarkedToken(CEngine* engine, char mark) {
 }
 
 int16_t SplitHyphenToken(CEngine* engine) { return SplitMarkedToken(engine, '-'); }
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/lexical/compound_lookups.h"
 
+namespace es_en {
+
 namespace compound {
 
 struct Marked {
@@ -45,3 +47,5 @@ int16_t CombineRightOnly(Marked& h);
 int16_t CombineNeither(Marked& h);
 
 }  // namespace compound
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace compound {
 
 namespace {
@@ -297,3 +299,5 @@ int16_t CombineNeither(Marked& h) {
 }
 
 }  // namespace compound
+
+}  // namespace es_en

@@ -23,6 +23,8 @@
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
+namespace es_en {
+
 namespace compound {
 
 void SaveTokenTexts(CEngine* e, TokenTexts* saved) {
@@ -205,3 +207,5 @@ void SetWordText(CEngine* e, int16_t pos, const char* text) {
 }
 
 }  // namespace compound
+
+}  // namespace es_en

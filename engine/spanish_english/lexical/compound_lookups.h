@@ -13,6 +13,8 @@
 
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -100,3 +102,5 @@ void SwapWithWordBefore(CEngine* e, int16_t pos);
 void SetWordText(CEngine* e, int16_t pos, const char* text);
 
 }  // namespace compound
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 
+namespace es_en {
+
 using namespace compound;
 
 namespace {
@@ -366,3 +368,5 @@ int16_t SplitSlashToken(CEngine* engine) {
   RestoreTokenTexts(e, s.entry);
   return 1;
 }
+
+}  // namespace es_en

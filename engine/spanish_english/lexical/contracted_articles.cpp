@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 
+namespace es_en {
+
 namespace {
 
 // An article: "t0aa00000" and twenty blanks (the code behind them is kept).
@@ -37,3 +39,5 @@ void SplitContractedArticle(CEngine* engine, int16_t p) {
   SetCodeAt(engine, a, 5, '0');
   SetCodeAt(engine, a, 402, '0');
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/lexical/dates_rules.h"
 #include "engine/spanish_english/lexical/numerals.h"
 
+namespace es_en {
+
 namespace daterules {
 namespace {
 
@@ -206,3 +208,5 @@ void ApplyCalendarRules(CEngine* e, int16_t* p) {
 }
 
 }  // namespace daterules
+
+}  // namespace es_en

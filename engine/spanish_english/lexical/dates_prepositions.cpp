@@ -19,6 +19,8 @@
 #include "engine/spanish_english/transfer/article_words.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -237,3 +239,5 @@ void ChooseDatePreposition(CEngine* engine) {
   if (engine == nullptr || engine->sentence == nullptr) return;
   for (int p = engine->sentenceClauseStart; p >= 0 && p <= engine->sentenceClauseEnd;) p = RulesAt(engine, p);
 }
+
+}  // namespace es_en

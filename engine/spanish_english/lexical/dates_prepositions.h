@@ -9,7 +9,11 @@
 // sentenceClauseEnd (re-read after every join). Engine text, code page 850.
 #pragma once
 
+namespace es_en {
+
 class CEngine;
 
 // Works on the current clause's positions in place; no result.
 void ChooseDatePreposition(CEngine* engine);
+
+}  // namespace es_en

@@ -3,6 +3,8 @@
 
 #include "engine/spanish_english/lexical/lexical_phase.h"
 
+namespace es_en {
+
 void ApplyDateRules(CEngine* engine, int16_t* p) {
   if (!numrules::Valid(engine, *p) || daterules::MixedDigitTokenAt(engine, *p)) return;
   daterules::ApplyCalendarRules(engine, p);
@@ -15,3 +17,5 @@ void TranslateDateExpressions(CEngine* engine) {
   ApplyDateRules(engine, &p);
   engine->wordCount = p;
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 
+namespace es_en {
+
 class CEngine;
 
 // Every date rule in order at *p; "then" rules continue on the moved cursor.
@@ -81,3 +83,5 @@ void ApplyYearRules(CEngine* e, int16_t* p);
 void ApplyTimeSpanRules(CEngine* e, int16_t* p);
 
 }  // namespace daterules
+
+}  // namespace es_en

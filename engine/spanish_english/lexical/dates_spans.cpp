@@ -9,6 +9,8 @@
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 namespace daterules {
 namespace {
 
@@ -238,3 +240,5 @@ void ApplyTimeSpanRules(CEngine* e, int16_t* p) {
 }
 
 }  // namespace daterules
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 struct GovernmentFrame;
@@ -14,3 +16,5 @@ struct GovernmentFrame;
 void GetGovernment(CEngine* engine, GovernmentFrame* out, CWord* word, char cls, int16_t prepPos, int16_t unused);
 // 1 when the words around the position form a parallel pair ("de 5 a 10").
 int16_t IsCoordinatedPair(CEngine* engine, int16_t pos);
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/lexical/dates_rules.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 namespace daterules {
 namespace {
 
@@ -253,3 +255,5 @@ void ApplyYearRules(CEngine* e, int16_t* p) {
 }
 
 }  // namespace daterules
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kKeySize = 256;
@@ -256,3 +258,5 @@ int16_t SplitEncliticPronouns(CEngine* engine) {
   s.tokenEnd = engine->scanPos;
   return RunSplit(s);
 }
+
+}  // namespace es_en

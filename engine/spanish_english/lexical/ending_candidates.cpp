@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/token_lookup.h"
 
+namespace es_en {
+
 namespace lexical {
 
 namespace {
@@ -328,3 +330,5 @@ int16_t AcceptReplacement(CEngine* engine, const char* stem, const char* cut, in
 }
 
 }  // namespace lexical
+
+}  // namespace es_en

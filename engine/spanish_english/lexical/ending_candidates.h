@@ -6,6 +6,8 @@
 
 #include "engine/core/ending_tree.h"
 
+namespace es_en {
+
 class CEngine;
 
 namespace lexical {
@@ -58,3 +60,5 @@ int16_t AcceptReplacement(CEngine* engine, const char* stem, const char* cut, in
 const char* SlotText(int32_t record, int16_t i, bool asLoaded);
 
 }  // namespace lexical
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kTokenTextMax = 127;
@@ -229,3 +231,5 @@ int16_t JoinEnumerationLabel(CEngine* engine) {
     return AddLabelWord(engine, tk.t);
   return 0;
 }
+
+}  // namespace es_en

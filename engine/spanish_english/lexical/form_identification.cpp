@@ -12,6 +12,8 @@
 #include "engine/core/word_form.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 using lexical::kNoForm;
 using lexical::ParadigmRange;
 
@@ -326,3 +328,5 @@ void GetParadigmLetters(CEngine*, int16_t paradigm, char* first, char* second) {
   if (first != nullptr) *first = static_cast<char>(entry & 0xFF);
   if (second != nullptr) *second = static_cast<char>(entry >> 8);
 }
+
+}  // namespace es_en

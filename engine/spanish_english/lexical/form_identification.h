@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 namespace lexical {
@@ -52,3 +54,5 @@ void GetParadigmLetters(CEngine* engine, int16_t paradigm, char* first, char* se
 // adverb form (4), readings whose translations have no such form go, and the
 // forms are built. 1 when a reading is left.
 int16_t AdjectiveToAdverbAt(CEngine* engine, int16_t pos);
+
+}  // namespace es_en

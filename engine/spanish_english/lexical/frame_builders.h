@@ -19,6 +19,8 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 class CEngine;
 class CHomonym;
 class CWord;
@@ -60,3 +62,5 @@ void BuildPrepositionalFrames(CWord* word, CHomonym* reading);
 // Clears the pattern list and decodes 5 verb pairs (primary comparison
 // patterns moved to the front) or 3 adjective pairs.
 void BuildVerbPatterns(CWord* word, CHomonym* reading);
+
+}  // namespace es_en

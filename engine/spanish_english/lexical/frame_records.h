@@ -21,6 +21,8 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 // --- ValencySlot fields ----------------------------------------------------------
 
 // Preposition class letter of the argument, or '*'; 0 = empty slot.
@@ -234,3 +236,5 @@ void MovePassingToFront(List& list, int from, int end, Pred pass) {
       ++front;
     }
 }
+
+}  // namespace es_en

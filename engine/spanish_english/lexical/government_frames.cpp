@@ -6,6 +6,8 @@
 #include "engine/spanish_english/lexical/frame_builders.h"
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kCopulaPosition = 130;
@@ -169,3 +171,5 @@ void BuildVerbOwnFrame(CWord*, CHomonym* reading) {
   f.govCode = '*';
   f.subCode = LetterAt(reading, 7);
 }
+
+}  // namespace es_en

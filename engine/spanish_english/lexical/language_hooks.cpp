@@ -5,6 +5,8 @@
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 int16_t SentenceTextHook(CEngine*, const char*, int16_t) { return 0; }
 void TokenResetHook(CEngine*) {}
 int16_t TokenizerResetHook(CEngine* engine) { return ConvertApostropheAccents(engine); }
@@ -26,3 +28,5 @@ int16_t SkipWordHook(CEngine* engine) {
     if (rule(engine) != 0) return 1;
   return 0;
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/quote_pairs.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 LexicalStepObserver g_observer = nullptr;
@@ -125,3 +127,5 @@ void ReportSourceWord(CEngine* engine, CWord* word) {
   // must not outlive the sentence.
   engine->reportedWord = nullptr;
 }
+
+}  // namespace es_en

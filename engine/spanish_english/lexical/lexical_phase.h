@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -58,3 +60,5 @@ void ResolveLatticeHomonyms(CEngine* engine);
 // character); a new article word at p+1 (empty text, translation "@") takes
 // the last character.
 void SplitContractedArticle(CEngine* engine, int16_t p);
+
+}  // namespace es_en

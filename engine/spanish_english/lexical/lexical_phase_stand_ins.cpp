@@ -5,4 +5,8 @@
 
 #include "engine/spanish_english/lexical/lexical_phase.h"
 
+namespace es_en {
+
 int16_t NumberRulesHook(CEngine*) { return 0; }
+
+}  // namespace es_en

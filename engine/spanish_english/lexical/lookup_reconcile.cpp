@@ -9,6 +9,8 @@
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/spelling_tests.h"
 
+namespace es_en {
+
 using namespace lexical;
 
 namespace {
@@ -244,3 +246,5 @@ int16_t ResolveClassDuplicate(CEngine* engine, int16_t* cursor, char cls, int16_
   }
   return v.DeleteP();
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The accent rules of the window with and without marked letters and the
@@ -23,3 +25,5 @@ int16_t ResolveClassDuplicate(CEngine* engine, int16_t* cursor, char cls, int16_
 // Readings of class cls: a shorter lemma of Q yields to P's, else P's reading
 // yields (unless the token is written in capitals).
 int16_t ResolveSameClassReadings(CEngine* engine, int16_t* cursor, char cls);
+
+}  // namespace es_en

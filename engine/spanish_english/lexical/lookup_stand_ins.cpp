@@ -4,6 +4,8 @@
 #include "engine/core/class_tests.h"
 #include "engine/core/grammar_codes.h"
 
+namespace es_en {
+
 // Replaced when its owner lands.
 int16_t CanHeadNounGroup(CEngine* engine, CWord* word) {
   return (WordIsNoun(engine, word) || WordIsPronoun(engine, word)) ? 1 : 0;
@@ -11,3 +13,5 @@ int16_t CanHeadNounGroup(CEngine* engine, CWord* word) {
 // Replaced when its owner lands (weak: the synthesis folder defines it; the
 // lexical tests link without that folder).
 __attribute__((weak)) void TranslateWouldLike(CEngine*, int16_t) {}
+
+}  // namespace es_en

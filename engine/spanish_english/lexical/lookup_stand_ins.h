@@ -12,6 +12,8 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -33,3 +35,5 @@ int16_t MatchValencySlots(CEngine* engine, ValencySlot* frame, int16_t j, int16_
 
 // --- Transfer and output rules -------------------------------------------------------------
 void TranslateWouldLike(CEngine* engine, int16_t pos);
+
+}  // namespace es_en

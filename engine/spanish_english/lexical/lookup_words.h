@@ -17,6 +17,8 @@
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace lexical {
 
 // Grammar-code positions of the look-up.
@@ -168,3 +170,5 @@ class CSavedLookupState {
 };
 
 }  // namespace lexical
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CHomonym;
 class CWord;
@@ -83,3 +85,5 @@ void PrefixMark(char* text, char mark);
 // The index (from 1) of the first translation whose text begins with the
 // section mark at or after `from`; -1 when none.
 int FindSectionMark(const CHomonym& reading, int from);
+
+}  // namespace es_en

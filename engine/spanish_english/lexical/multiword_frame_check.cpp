@@ -14,6 +14,8 @@
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/multiword_internal.h"
 
+namespace es_en {
+
 using multiword::Alternatives;
 using multiword::CodeOf;
 using multiword::Valid;
@@ -270,3 +272,5 @@ int16_t CheckPhraseFrame(CEngine* e, int16_t P, int16_t n, int16_t p, int16_t a,
   if (e->wordList != nullptr) return CheckWordListFrame(e, P, n, p, gap1);
   return CheckSentenceFrame(FrameContext{e, P, n, p, a, gap1, gap2});
 }
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/lexical/phrase_entry_check.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using multiword::SlotOf;
 using multiword::Valid;
 
@@ -98,3 +100,5 @@ int16_t InsertPhraseAsWord(CEngine* e, PhraseWord* window, int16_t n, int16_t p,
   lexical::DeleteWordAtPosition(e, P);
   return 0;
 }
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace multiword {
 
 inline bool Valid(CEngine* e, int p) {
@@ -68,3 +70,5 @@ void PrepareShare(CWord* word);
 bool FitsMerge(CWord* expression, char kind, char subKind);
 
 }  // namespace multiword
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 #include "engine/spanish_english/lexical/multiword_internal.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using multiword::CodeOf;
 using multiword::Valid;
 
@@ -197,3 +199,5 @@ void MergePhraseInWordList(CEngine* e, int16_t p, int16_t P, int16_t g) {
   if (m.subKind == '4') Distribute(m);
   m.Abandon();
 }
+
+}  // namespace es_en

@@ -26,6 +26,8 @@
 #include "engine/spanish_english/lexical/multiword_internal.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using multiword::CodeOf;
 using multiword::SlotOf;
 using multiword::Valid;
@@ -621,3 +623,5 @@ void MergePhraseInSentence(CEngine* e, int16_t V, int16_t a, int16_t P, int16_t 
   if (!Distribute(m, &savedForm)) return m.Abandon();
   Finish(m, savedForm);
 }
+
+}  // namespace es_en

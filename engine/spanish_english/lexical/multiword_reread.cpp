@@ -13,6 +13,8 @@
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/multiword_internal.h"
 
+namespace es_en {
+
 bool multiword::RereadAsNoun(CEngine* e, int16_t gap1) {
   if (e == nullptr || e->sentence == nullptr || !Valid(e, gap1)) return false;
   char text[kWordTextMax + 1] = {};
@@ -39,3 +41,5 @@ bool multiword::RereadAsNoun(CEngine* e, int16_t gap1) {
   e->sentenceClauseEnd = clauseEnd;
   return true;
 }
+
+}  // namespace es_en

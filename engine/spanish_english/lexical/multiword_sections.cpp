@@ -15,6 +15,8 @@
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/multiword_internal.h"
 
+namespace es_en {
+
 namespace multiword {
 
 namespace {
@@ -160,3 +162,5 @@ void FillPhraseGaps(CEngine* e, int16_t x, int16_t* counter, int16_t P) {
     if (!flagged && mark == kSectionMark && j < h->Count()) PrefixMark(h->GetAt(j)->text, kSectionMark);
   }
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 
+namespace es_en {
+
 namespace {
 
 bool BeginsWith(const TranslationVariant* v, char mark) { return v != nullptr && v->text[0] == mark; }
@@ -78,3 +80,5 @@ void PrefixMark(char* text, char mark) {
   text[0] = mark;
   text[n + 1] = '\0';
 }
+
+}  // namespace es_en

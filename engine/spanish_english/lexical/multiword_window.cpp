@@ -17,6 +17,8 @@
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kSlotTextMax = static_cast<int>(sizeof(PhraseWord::text)) - 1;
@@ -159,3 +161,5 @@ void RecognizePhraseAtClauseVerb(CEngine* e) {
   if (e == nullptr || e->subClauseCur < 0 || e->subClauseCur >= SUB_CLAUSE_MAX) return;
   RecognizePhraseAtSlot(e, e->subClauses[e->subClauseCur].verb);
 }
+
+}  // namespace es_en

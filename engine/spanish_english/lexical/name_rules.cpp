@@ -11,6 +11,8 @@
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/proper_names_internal.h"
 
+namespace es_en {
+
 namespace {
 
 enum NodeId : int8_t {
@@ -109,3 +111,5 @@ int16_t ApplyProperNameRules(CEngine* engine) {
 }
 
 void RecognizeProperNameAt(CEngine* engine) { ApplyProperNameRules(engine); }
+
+}  // namespace es_en

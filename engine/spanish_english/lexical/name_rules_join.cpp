@@ -14,6 +14,8 @@
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/proper_names_internal.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -149,3 +151,5 @@ void JoinNameChain(CEngine* e, int16_t c, int16_t end, const NameMatchState& cha
   if (CHomonym* first = FirstHomonym(head)) first->dictNumber = -3;
   WriteHeadCode(e, c, isDon);
 }
+
+}  // namespace es_en

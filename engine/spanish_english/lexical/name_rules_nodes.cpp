@@ -14,6 +14,8 @@
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/proper_names_internal.h"
 
+namespace es_en {
+
 namespace {
 
 // Semantic letters of the common nouns that case 4 of "N0" refuses after a word
@@ -317,3 +319,5 @@ bool TestVanDer(NameMatchState* s) {
   if (!given) Mark(e, a, kNameOwnText);
   return Advance(s, 4);
 }
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace numrules {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -102,3 +104,5 @@ bool PlaceLookedUpWord(CEngine* e, const char* key, int p, char caseMark, char e
 inline bool TextIs(const char* a, const char* b) { return a != nullptr && std::strcmp(a, b) == 0; }
 
 }  // namespace numrules
+
+}  // namespace es_en

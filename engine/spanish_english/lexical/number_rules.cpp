@@ -15,6 +15,8 @@
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using namespace numrules;
 
 namespace {
@@ -195,3 +197,5 @@ void SplitAdonde(CEngine* engine, int16_t p) {
   engine->wordInfo.SplitWord(id, &newId, 1, 5);
   WordAt(engine, p + 1)->wordId = newId;
 }
+
+}  // namespace es_en

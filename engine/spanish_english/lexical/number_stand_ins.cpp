@@ -6,4 +6,3 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
 #include "engine/core/word_joining.h"
-

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // SetConditionalForm and TranslateObligationModal: the verb-group rules.
+}  // namespace es_en
 #include "engine/spanish_english/automata/verb_group.h"

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kNumberHead[] = "h00000000                  h  ";
@@ -233,3 +235,5 @@ int16_t AddSizeUnitToken(CEngine* engine) {
   if (UnitTokenHook(engine, token) != 0) return 1;
   return NotAUnit(engine);
 }
+
+}  // namespace es_en

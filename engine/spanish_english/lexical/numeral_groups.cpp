@@ -10,6 +10,8 @@
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/numerals.h"
 
+namespace es_en {
+
 using namespace numrules;
 
 namespace {
@@ -152,3 +154,5 @@ void ApplyNumeralRules(CEngine* engine) {
   JoinNumeralGroup(engine, &p);
   engine->wordCount = p;
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/numerals.h"
 
+namespace es_en {
+
 using namespace numrules;
 
 namespace {
@@ -80,3 +82,5 @@ void ApplyNumeralRangeRules(CEngine* engine, int16_t* p) {
   RangeWithNounAfterSecond(engine, *p);
   TensAndUnits(engine, *p);
 }
+
+}  // namespace es_en

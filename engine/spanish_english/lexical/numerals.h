@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // --- At the cursor wordCount, step h of the per-word chain -------------------------
@@ -69,3 +71,5 @@ void AddOrdinalSuffix(CEngine* engine, int16_t pos);
 inline void AddOrdinalSuffixAt(CEngine* engine, int16_t pos) { AddOrdinalSuffix(engine, pos); }
 // The suffix for the number's tens and units digits.
 const char* OrdinalSuffixFor(char tens, char units);
+
+}  // namespace es_en

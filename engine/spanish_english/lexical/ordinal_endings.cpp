@@ -4,6 +4,8 @@
 
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr const char* kOrdinalEndings[] = {
@@ -19,3 +21,5 @@ int16_t IsOrdinalSuffix(CEngine*, const char* text) {
     if (std::strcmp(text, ending) == 0) return 1;
   return 0;
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 
+namespace es_en {
+
 using namespace numrules;
 
 namespace {
@@ -131,3 +133,5 @@ void AddOrdinalSuffix(CEngine* engine, int16_t pos) {
   const char* suffix = OrdinalSuffixFor(char(GetNumeralCode2At(engine, pos)), char(GetNumeralCode3At(engine, pos)));
   AppendSubstring(suffix, 0, 2, last->text, kVariantTextMax);
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/slot_rules.h"
 
+namespace es_en {
+
 namespace lexical {
 
 namespace {
@@ -155,3 +157,5 @@ bool ApplyPartitiveRule(CSlotPass& s) {
 }
 
 }  // namespace lexical
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 
@@ -67,3 +69,5 @@ int16_t SplitAbbreviationToken(CEngine* engine, char* text) {
   AddCodedTranslationAt(e, e->wordCount, kFixedTextCode, 0, tail, 1);
   return 1;
 }
+
+}  // namespace es_en

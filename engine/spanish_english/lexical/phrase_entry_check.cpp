@@ -16,6 +16,8 @@
 #include "engine/spanish_english/lexical/phrase_parts.h"
 #include "engine/spanish_english/lexical/spelling_tests.h"
 
+namespace es_en {
+
 using namespace lexical;
 
 namespace {
@@ -394,3 +396,5 @@ int16_t CheckPhraseEntry(CEngine* engine, int16_t pos, const char* endingHint, c
   BorrowNounCodes(c);
   return 1;
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Position flag: pos is a sentence position (the phrase insertion after the
@@ -23,3 +25,5 @@ inline constexpr uint16_t kSentenceFormFlag = 0x8000;
 // the ending split off the token, lookupText the token and the window text
 // after it.
 int16_t CheckPhraseEntry(CEngine* engine, int16_t pos, const char* endingHint, const char* lookupText);
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/lexical/phrase_parts.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
+namespace es_en {
+
 namespace lexical {
 
 namespace {
@@ -142,3 +144,5 @@ void BorrowNounCodes(CPhraseCheck& c) {
 }
 
 }  // namespace lexical
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/features.h"
 
+namespace es_en {
+
 class CWord;
 
 namespace lexical {
@@ -55,3 +57,5 @@ void MarkNounPhrase(CPhraseCheck& check);
 void BorrowNounCodes(CPhraseCheck& check);
 
 }  // namespace lexical
+
+}  // namespace es_en

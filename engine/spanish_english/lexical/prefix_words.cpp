@@ -9,6 +9,8 @@
 #include "engine/core/prefix_table.h"
 #include "engine/core/text_utils.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kNone = kPrefixRecords;
@@ -97,3 +99,5 @@ int16_t TranslatePrefix(CEngine*, char* text) {
   std::snprintf(text, 128, "%s", PrefixTextAt(index));
   return 1;
 }
+
+}  // namespace es_en

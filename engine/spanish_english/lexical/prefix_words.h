@@ -7,6 +7,8 @@
 
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CEngine;
 
 // The table keys that begin text, longest first: start with index -1 and
@@ -31,3 +33,5 @@ int16_t TranslatePrefix(CEngine* engine, char* text);
 // for a token under 3 characters or a key as long as the token). record is
 // the tokenizer's current entry record.
 int16_t TranslateRePrefix(CEngine* engine, const char* text, DictEntryRecord* record);
+
+}  // namespace es_en

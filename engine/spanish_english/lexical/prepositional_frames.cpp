@@ -6,6 +6,8 @@
 #include "engine/spanish_english/lexical/frame_builders.h"
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 namespace {
 
 struct LetterPair {
@@ -145,3 +147,5 @@ void BuildPrepositionalFrames(CWord*, CHomonym* reading) {
     AddVerbFrames(reading, list);
   list.Commit();
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_primitives.h"
 
+namespace es_en {
+
 namespace {
 
 // Positions 0-14 of the two name templates; 30-49 get "0000000" and blanks.
@@ -141,3 +143,5 @@ void CopyWordCase(CEngine* engine, int16_t position, char* text) {
     for (char* c = text; *c != '\0'; ++c) *c = ToUpperChar(*c, CASE_MODE_CP850);
   }
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 struct TranslationVariant;
 
@@ -84,3 +86,5 @@ bool IsGivenNameAt(CEngine* engine, int16_t position);
 bool IsSurnameAt(CEngine* engine, int16_t position);
 bool HasInitialCapitalAt(CEngine* engine, int16_t position);
 bool IsRomanNumeralWord(CEngine* engine, const char* text);
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -58,3 +60,5 @@ NameMatchState SearchNameRulesFrom(CEngine* engine, int16_t start, std::string* 
 
 // Joins words c..e-1 into word c (the chain's path decides the readings).
 void JoinNameChain(CEngine* engine, int16_t c, int16_t e, const NameMatchState& chain);
+
+}  // namespace es_en

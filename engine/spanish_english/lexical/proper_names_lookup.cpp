@@ -12,6 +12,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kNameRunMax = 6;
@@ -147,3 +149,5 @@ void JoinTableNameUnits(CEngine* engine) {
     RemoveUnitTail(engine, i, last);
   }
 }
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kNotNameClasses[] = "ngby";
@@ -131,3 +133,5 @@ void ApplyTitleRules(CEngine* engine) {
     ApplyAbbreviationOrParticle(engine, i);
   }
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kTokenTextMax = 127;
@@ -129,3 +131,5 @@ void MarkGraphicWord(CEngine* engine) {
   reading->grammarCode[0] = reading->grammarCode[kClassCopyPosition] = kGraphicSignClass;
   reading->partOfSpeech = kGraphicSignClass;  // the class letter follows code position 0
 }
+
+}  // namespace es_en

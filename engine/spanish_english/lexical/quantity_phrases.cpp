@@ -10,6 +10,8 @@
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
+namespace es_en {
+
 using namespace numrules;
 
 namespace {
@@ -120,3 +122,5 @@ void TranslateTimesPhrase(CEngine* engine, int16_t* p) {
   NormalizeHomonyms(engine, word);
   if (AdjectiveCodeIs(engine, *p + 1, 31, '1')) SetAdjectiveCode31At(engine, I16(*p + 1), 'q');
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
+namespace es_en {
+
 using namespace lexical;
 
 namespace {
@@ -275,3 +277,5 @@ void CopyPascalText(CEngine*, char* in, char* out) {
   CopyString(in, out, 255);
   CToPascalString(out);
 }
+
+}  // namespace es_en

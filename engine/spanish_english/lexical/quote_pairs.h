@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Marks the quote or bracket at wordCount and folds a one-word enclosure.
@@ -28,3 +30,5 @@ int16_t LookUpSingleWord(CEngine* engine, const char* word);
 // in (a length byte and up to 255 characters) becomes a C string in place; at
 // most 255 characters of it go to out, which becomes length-prefixed in place.
 void CopyPascalText(CEngine* engine, char* in, char* out);
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kKeySize = 256;
@@ -129,3 +131,5 @@ int16_t TranslateRePrefix(CEngine* engine, const char* text, DictEntryRecord*) {
     return 0;
   }
 }
+
+}  // namespace es_en

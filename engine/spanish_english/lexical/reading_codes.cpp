@@ -10,6 +10,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/reading_rows.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kShortBlockStart = 2;
@@ -191,3 +193,5 @@ void BuildHomonymCodes(CWord* word, CToken* token) {
   ForEachReading(word, [&](CHomonym* h) { DecodeFeatureMatrix(word, h); });
   RemoveUnclaimedReadings(word);
 }
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CToken;
 class CWord;
 
@@ -27,3 +29,5 @@ void BuildHomonymCodes(CWord* word, CToken* token);
 // position 26.
 void AssignReadingCode(CWord* word, const CToken* token, char letter, int16_t shortPosition,
                        int16_t longPosition, int16_t mode);
+
+}  // namespace es_en

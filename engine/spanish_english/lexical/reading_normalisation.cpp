@@ -9,6 +9,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/frame_builders.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kSemanticClassPosition = 8;
@@ -153,3 +155,5 @@ int16_t SameSemanticClass(CEngine*, CWord* wordA, CWord* wordB) {
     return 1;
   return HasPlaceNoun(wordA) && HasPlaceNoun(wordB) ? 1 : 0;
 }
+
+}  // namespace es_en

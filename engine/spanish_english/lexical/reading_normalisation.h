@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -25,3 +27,5 @@ void AddBuiltInSenses(CEngine* engine, CWord* word);
 // 32, '0' included) with a noun reading of wordB, or both have a noun reading
 // of the place-and-thing group there; else 0.
 int16_t SameSemanticClass(CEngine* engine, CWord* wordA, CWord* wordB);
+
+}  // namespace es_en

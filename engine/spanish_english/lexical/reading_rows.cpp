@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+namespace es_en {
+
 namespace {
 
 constexpr ReadingDescription R(char letter, int16_t shortPosition, int16_t longPosition = 0, int8_t mode = 0) {
@@ -133,3 +135,5 @@ const SecondBlock* FindSecondBlock(uint8_t classByte) {
     if (block.classByte == classByte) return &block;
   return nullptr;
 }
+
+}  // namespace es_en

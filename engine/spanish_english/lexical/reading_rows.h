@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 struct ReadingDescription {
   char letter;
   int16_t shortPosition;
@@ -41,3 +43,5 @@ struct SecondBlock {
   int16_t second;
 };
 const SecondBlock* FindSecondBlock(uint8_t classByte);
+
+}  // namespace es_en

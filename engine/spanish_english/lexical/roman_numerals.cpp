@@ -17,6 +17,8 @@
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kKeySize = 256;
@@ -170,3 +172,5 @@ int16_t RecognizeRomanNumeral(CEngine* engine) {
   MakeNumeralWord(e, value, label);
   return 1;
 }
+
+}  // namespace es_en

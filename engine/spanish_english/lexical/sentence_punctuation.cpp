@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 
+namespace es_en {
+
 namespace {
 
 int16_t Count(const CEngine* e) { return e->wordList->Count(); }
@@ -151,3 +153,5 @@ void MarkSingleLetterCapitals(CEngine* engine) {
     }
   }
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/slot_rules.h"
 
+namespace es_en {
+
 namespace {
 
 // The group marks of a word (CWord::marks): start, head, end of its group.
@@ -106,3 +108,5 @@ void BuildSentenceSlots(CEngine* engine) {
   ConvertHeadLinks(engine->sentence);
   RunRulePass(engine);
 }
+
+}  // namespace es_en

@@ -15,6 +15,10 @@
 // sentence holds the positions. Engine text, code page 850; nothing reported.
 #pragma once
 
+namespace es_en {
+
 class CEngine;
 
 void BuildSentenceSlots(CEngine* engine);
+
+}  // namespace es_en

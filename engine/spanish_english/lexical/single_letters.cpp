@@ -15,6 +15,8 @@
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kKeySize = 256;
@@ -206,3 +208,5 @@ int RomanNumeralValue(CEngine*, const char* text) {
   CanonicalRoman(sum, digits, canonical);
   return std::strcmp(canonical, text) == 0 ? sum : 0;
 }
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 #include "engine/spanish_english/lexical/slot_rules.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
+namespace es_en {
+
 namespace lexical {
 
 namespace {
@@ -248,3 +250,5 @@ void RunSlotRules(CSlotPass& s) {
 }
 
 }  // namespace lexical
+
+}  // namespace es_en

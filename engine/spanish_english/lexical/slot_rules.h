@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -31,3 +33,5 @@ bool ApplyPartitiveRule(CSlotPass& pass);
 int16_t CodeOf(CEngine* e, CWord* word, char cls, int k);
 
 }  // namespace lexical
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 // Plain vowels and their accented forms, at the same index.
@@ -204,3 +206,5 @@ int16_t ConvertApostropheAccents(CEngine* engine) {
   engine->accentsPresent = 1;
   return 1;
 }
+
+}  // namespace es_en

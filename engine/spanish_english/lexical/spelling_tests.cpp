@@ -4,6 +4,8 @@
 
 #include "engine/core/char_class.h"
 
+namespace es_en {
+
 namespace {
 
 // The marked letters, one table for the engine's code page 850 bytes.
@@ -67,3 +69,5 @@ int LastMarkedIndex(const char* text) {
     if (InSet(kMarkedLetters, text[i])) last = i;
   return last;
 }
+
+}  // namespace es_en

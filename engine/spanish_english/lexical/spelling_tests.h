@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // 1 when ch is one of the 21 marked letters a-e-i-o-u with acute accent, n
@@ -26,3 +28,5 @@ int16_t ResemblesText(CEngine* engine, const char* a, const char* b);
 bool HasMarkedLetter(const char* text);
 // The 0-based index of the text's last marked letter; -1 when it has none.
 int LastMarkedIndex(const char* text);
+
+}  // namespace es_en

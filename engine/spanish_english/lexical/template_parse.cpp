@@ -4,6 +4,8 @@
 #include "engine/core/alternatives_list.h"
 #include "engine/core/service_phases.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kUnknownMark = '\xE9';
@@ -25,3 +27,5 @@ int BeginTemplateParse(AlternativesList* list, const char* text, const int16_t* 
   if (IsNumberCode(sourceCode) || text[0] == '$') list->keepLeadingMarks = 1;
   return ParseAlternatives(list, text, codes, values);
 }
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 struct AlternativesList;
 
 // Prepares list for the template of one output word and parses it
@@ -15,3 +17,5 @@ struct AlternativesList;
 // answer: 1, or 0 with the list invalid.
 int BeginTemplateParse(AlternativesList* list, const char* text, const int16_t* codes, const int16_t* values,
                        const char* sourceCode);
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/lexical/token_lookup_steps.h"
 #include "engine/spanish_english/lexical/token_lookup_tail.h"
 
+namespace es_en {
+
 using lexical::CTokenLookupCall;
 using lexical::StepResult;
 
@@ -339,3 +341,5 @@ int16_t LookUpTokenWord(CEngine* engine, const char* lookupText, const char* end
   }
   return lexical::FinishTokenWord(e, call);
 }
+
+}  // namespace es_en

@@ -22,6 +22,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // LookUpTokenWord with a zeroed 256-byte work text.
@@ -40,3 +42,5 @@ int16_t CreateTokenWord(CEngine* engine, const char* lookupText, const char* end
 //     token in the retry look-up.
 int16_t LookUpTokenWord(CEngine* engine, const char* lookupText, const char* endingHint, int16_t noRetry,
                         int16_t keepEndingCodes, char* workText);
+
+}  // namespace es_en

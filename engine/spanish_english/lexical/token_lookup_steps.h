@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/lexical/form_identification.h"
 
+namespace es_en {
+
 class CEngine;
 
 namespace lexical {
@@ -41,3 +43,5 @@ enum class StepResult {
 StepResult RunClassFormStep(CEngine* engine, CTokenLookupCall& call, char cls, int16_t pos);
 
 }  // namespace lexical
+
+}  // namespace es_en

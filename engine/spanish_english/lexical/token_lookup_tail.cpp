@@ -9,6 +9,8 @@
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/spelling_tests.h"
 
+namespace es_en {
+
 namespace lexical {
 
 namespace {
@@ -112,3 +114,5 @@ int16_t FinishTokenWord(CEngine* e, CTokenLookupCall& call) {
 }
 
 }  // namespace lexical
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/lexical/token_lookup_steps.h"
 
+namespace es_en {
+
 class CEngine;
 
 namespace lexical {
@@ -15,3 +17,5 @@ namespace lexical {
 int16_t FinishTokenWord(CEngine* engine, CTokenLookupCall& call);
 
 }  // namespace lexical
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 
+namespace es_en {
+
 namespace {
 
 // The first 30 bytes of a default feature area; the rest is '0'.
@@ -133,3 +135,5 @@ int16_t DispatchCompoundToken(CEngine* engine) {
   if (FindChar('-', engine->tokenText)) return SplitHyphenToken(engine);
   return 0;
 }
+
+}  // namespace es_en

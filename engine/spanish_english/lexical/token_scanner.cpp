@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kTokenTextMax = 127;             // characters a token buffer holds
@@ -177,3 +179,5 @@ void ScanToken(CEngine* engine, char* text, char* kind, int16_t* length, int16_t
   *length = static_cast<int16_t>(count);
   *position = static_cast<int16_t>(pos);
 }
+
+}  // namespace es_en

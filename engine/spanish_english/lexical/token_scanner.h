@@ -19,6 +19,8 @@
 
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CEngine;
 
 // Token kinds that ScanToken leaves in `kind`.
@@ -124,3 +126,5 @@ int16_t SkipWordHook1(CEngine* engine);
 int16_t SkipWordHook2(CEngine* engine);
 int16_t SkipWordHook3(CEngine* engine);
 int16_t SkipWordHook4(CEngine* engine);
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kKeySize = 256;
@@ -311,3 +313,5 @@ int16_t CheckLookupState(CEngine* engine, const char* text, int16_t type) {
   lexical::DeleteWordAtPosition(engine, static_cast<int16_t>(r ? engine->wordCount + 1 : engine->wordCount));
   return r ? 1 : 0;
 }
+
+}  // namespace es_en

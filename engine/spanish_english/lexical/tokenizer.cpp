@@ -18,6 +18,8 @@
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 using lexical::TokenEnd;
@@ -234,3 +236,5 @@ void TokenizeSentence(CEngine* engine) {
   SetPhraseCapitalMarks(engine);
   OffsetReadingTags(engine);
 }
+
+}  // namespace es_en

@@ -22,6 +22,8 @@
 
 #include "engine/core/lookup_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -131,3 +133,5 @@ int16_t ConvertApostropheAccents(CEngine* engine);
 // token + "." (and the text after it) looked up; decides whether the point
 // also ends the sentence. 1 when found (`tokenClass` 'T').
 int16_t LookUpAbbreviationWithPoint(CEngine* engine, const char* token, DictEntryRecord* record);
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
+namespace es_en {
+
 namespace lexical {
 namespace {
 
@@ -308,3 +310,5 @@ TokenEnd TokenizeWord(CEngine* engine) {
 }
 
 }  // namespace lexical
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kRunMax = 10;  // characters of the last word AdvancePastMatch measures
@@ -135,3 +137,5 @@ void CompleteNewWord(CEngine* engine, int16_t* position) {
   CWord* current = GetWordAt(engine, engine->wordCount);
   if (current != nullptr && !IsPronounAt(engine, engine->wordCount)) OrderReadingsByDictionary(current);
 }
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 namespace lexical {
@@ -27,3 +29,5 @@ void BuildTokenKey(CEngine* engine, char* key, int restMax, bool withHook);
 bool LookUpKey(CEngine* engine, const char* key, int32_t* flags, int32_t* more);
 
 }  // namespace lexical
+
+}  // namespace es_en

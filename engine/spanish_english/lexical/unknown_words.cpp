@@ -15,6 +15,8 @@
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/token_lookup.h"
 
+namespace es_en {
+
 using namespace lexical;
 
 namespace {
@@ -262,3 +264,5 @@ int16_t StripEndingsAndLookUp(CEngine* engine, char* word, int16_t* endingLength
   *endingLength = 0;
   return RunServiceWalk(e, word, endingLength, minimumMatch, mode, needVerb, &offered);
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Modes of AnalyzeUnknownWord: the key looked up and what counts as found.
@@ -35,3 +37,5 @@ int16_t AnalyzeUnknownWord(CEngine* engine, const char* word, int16_t mode);
 // word and the analysed form as two words). 1 on success.
 int16_t StripEndingsAndLookUp(CEngine* engine, char* word, int16_t* endingLength, int16_t minimumMatch,
                               int16_t mode);
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // A roman numeral token ("XIX", "IV." at a sentence start, "( iv )") made
@@ -60,3 +62,5 @@ int16_t SplitMarkedToken(CEngine* engine, char mark);
 // text as an untranslated word at the cursor, its code position 27 the mark;
 // the word's kind is 'Z' when text is the mark itself.
 void AddMarkWord(CEngine* engine, const char* text, char mark);
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/lexical/frame_builders.h"
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kCopulaPosition = 130;
@@ -297,3 +299,5 @@ void BuildComplementSlots(CWord*, CHomonym* reading) {
   }
   slots.Commit();
 }
+
+}  // namespace es_en

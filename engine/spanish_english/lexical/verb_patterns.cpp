@@ -5,6 +5,8 @@
 #include "engine/spanish_english/lexical/frame_builders.h"
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kCopulaPosition = 130;
@@ -177,3 +179,5 @@ void BuildVerbPatterns(CWord*, CHomonym* reading) {
     AddVerbPatterns(reading, list, kAdjectivePairs, false);
   list.Commit();
 }
+
+}  // namespace es_en

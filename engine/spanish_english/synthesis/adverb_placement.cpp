@@ -24,6 +24,8 @@
 #include "engine/spanish_english/valency/nominal_tests.h"
 #include "engine/spanish_english/valency/predicate_tests.h"
 
+namespace es_en {
+
 namespace {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -474,3 +476,5 @@ void PlaceAdverbsAndModals(CEngine* engine, int16_t k) {
   ScanUsually(L);
   ScanEver(L);
 }
+
+}  // namespace es_en

@@ -33,6 +33,8 @@
 #include "engine/spanish_english/valency/preposition_translation.h"
 #include "engine/spanish_english/valency/subject_fit.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_args::I16;
@@ -450,3 +452,5 @@ void PromoteMarkedObjectToSubject(CEngine* e, int16_t k) {
     ChooseSubjectPronoun(e, 0);
   Promote(L, l);
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/valency/agreement_tests.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
+namespace es_en {
+
 using namespace clause_args;
 
 namespace {
@@ -393,3 +395,5 @@ int16_t clause_args::PlaceArgumentsFirstSteps(const Level& L) {
     if (L.V(L.P()) && step(L)) changed = true;
   return changed ? 1 : 0;
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/synthesis/argument_placement_words.h"
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
 
+namespace es_en {
+
 using namespace clause_args;
 
 namespace {
@@ -361,3 +363,5 @@ int16_t PlaceClauseArguments(CEngine* e, int16_t k, char mode) {
   if (e == nullptr || !ValidLevel(k)) return 0;
   return PlaceArguments(Level{e, k, mode}, 0);
 }
+
+}  // namespace es_en

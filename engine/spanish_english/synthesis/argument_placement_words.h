@@ -22,6 +22,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace clause_args {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -147,3 +149,5 @@ int16_t PlaceArgumentsFirstSteps(const Level& L);
 int16_t PlaceArgumentsLaterSteps(const Level& L);
 
 }  // namespace clause_args
+
+}  // namespace es_en

@@ -27,6 +27,8 @@
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kIndefinite = 2, kDefinite = 3;
@@ -181,3 +183,5 @@ void MoveObjectPronounIntoVerbGroup(CEngine* e, int16_t k) {
 CEngine* ClauseHookNoOp(CEngine* e) { return e; }
 CEngine* PhraseHookNoOp(CEngine* e) { return e; }
 CEngine* ClauseHookNoOp2(CEngine* e, int16_t, int16_t, char*) { return e; }
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kNoArgumentSubCodes[] = {'*', '0', static_cast<char>(233)};
@@ -216,3 +218,5 @@ void MoveSubjectBeforeInfinitivePhrase(CEngine* e, int16_t k) noexcept {
   } catch (...) {
   }
 }
+
+}  // namespace es_en

@@ -21,6 +21,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/valency/valency_services.h"
 
+namespace es_en {
+
 bool ClauseRun::Valid(int16_t pos) const { return IsValidPosition(e, pos) != 0; }
 CWordSlot* ClauseRun::PSlot() const { return Valid(P()) ? GetSlotAt(e, P()) : nullptr; }
 CWord* ClauseRun::First() const { return Valid(P()) ? GetWordAtAlt(e, P(), 0) : nullptr; }
@@ -359,3 +361,5 @@ void SynthesizeClauseWith(CEngine* e, int16_t k, char mode, ClausePassRunner run
 }
 
 void SynthesizeClause(CEngine* e, int16_t k, char mode) { SynthesizeClauseWith(e, k, mode, nullptr); }
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 
 #include "engine/spanish_english/clause/clause_passes.h"  // SynthesizeClause
 
+namespace es_en {
+
 class CEngine;
 
 // The modes, as one type: the callers pass the letter.
@@ -87,3 +89,5 @@ void PreparePredicateForm(CEngine* engine, int16_t k) noexcept;
 void OrderClauseArguments(CEngine* engine, int16_t k) noexcept;
 // A sentence-initial subject before an infinitive phrase moves next to its verb.
 void MoveSubjectBeforeInfinitivePhrase(CEngine* engine, int16_t k) noexcept;
+
+}  // namespace es_en

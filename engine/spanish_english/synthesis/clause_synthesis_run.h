@@ -8,6 +8,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 
+namespace es_en {
+
 struct ClauseRun {
   CEngine* e;
   int16_t k;
@@ -32,3 +34,5 @@ struct ClauseRun {
 void RunClauseTail(const ClauseRun& r);
 // A clause start moved over a preposition before an infinitive goes back.
 void MoveClauseStartBack(const ClauseRun& r);
+
+}  // namespace es_en

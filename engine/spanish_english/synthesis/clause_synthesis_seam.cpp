@@ -12,6 +12,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 namespace {
 
 using PassFn = int16_t (*)(CEngine* e, int16_t k, int16_t arg, char mode);
@@ -167,3 +169,5 @@ int16_t RunClausePass(CEngine* e, ClausePass pass, int16_t k, int16_t arg, char 
     return 0;  // a pass that fails changes nothing the driver tests
   }
 }
+
+}  // namespace es_en

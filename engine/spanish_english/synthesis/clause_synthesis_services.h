@@ -14,6 +14,8 @@
 #include "engine/spanish_english/valency/subject_fit.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 
+namespace es_en {
+
 class CEngine;
 
 // --- Clitics, slots and subjects (transfer rules) --------------------------------------
@@ -76,3 +78,5 @@ int16_t TestAdverbialWord(CEngine* engine, int16_t w, int16_t k);
 int16_t ResolveSharedGroupObject(CEngine* engine, int16_t k, char mode);
 // A '<' pattern's compared noun becomes the level's candidate.
 void ResolveComparisonPattern(CEngine* engine, int16_t k);
+
+}  // namespace es_en

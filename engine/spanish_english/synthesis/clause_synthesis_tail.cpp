@@ -16,6 +16,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 namespace {
 
 using P = ClausePass;
@@ -179,3 +181,5 @@ void ApplyPredicateComplementRules(CEngine* e, int16_t k) noexcept {
   TranslateBelongConstruction(e, k);
   TranslateCopulaBeforeNumeral(e, k);
 }
+
+}  // namespace es_en

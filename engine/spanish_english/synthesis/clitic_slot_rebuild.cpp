@@ -9,6 +9,8 @@
 #include "engine/spanish_english/valency/agreement_tests.h"
 #include "engine/spanish_english/valency/subject_fit.h"
 
+namespace es_en {
+
 using namespace clause_args;
 
 namespace {
@@ -219,3 +221,5 @@ void RebuildCliticSlots(CEngine* e, int16_t k) {
   ReflexiveTakenAsSubject(L);
   SettleCandidate(L);
 }
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 #include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 using namespace comma_say;
 
 namespace {
@@ -323,3 +325,5 @@ void TranslateCommaSayClause(CEngine* e, int16_t v, int16_t a, char* state) {
     Otherwise(r);
   Finish(r, state);
 }
+
+}  // namespace es_en

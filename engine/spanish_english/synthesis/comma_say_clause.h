@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Joins level v (the caller passes 1), which starts at or behind position a,
@@ -17,3 +19,5 @@ void TranslateCommaSayClause(CEngine* engine, int16_t v, int16_t a, char* state)
 // The comparative subordinator at n becomes "than" or "as" (grammar-code
 // letter 20 'Q'); a 'd' preposition right before it is silenced.
 void TranslateComparativeConjunction(CEngine* engine, int16_t n);
+
+}  // namespace es_en

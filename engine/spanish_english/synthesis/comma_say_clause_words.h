@@ -10,6 +10,8 @@
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace comma_say {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -40,3 +42,5 @@ inline bool ComparativeWord(CEngine* e, CWord* w) {
 }
 
 }  // namespace comma_say
+
+}  // namespace es_en

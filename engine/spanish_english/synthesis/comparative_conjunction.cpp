@@ -7,6 +7,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/synthesis/comma_say_clause.h"
 
+namespace es_en {
+
 namespace {
 
 bool Valid(CEngine* e, int p) { return p >= 0 && p < 32767 && IsValidPosition(e, static_cast<int16_t>(p)) != 0; }
@@ -37,3 +39,5 @@ void TranslateComparativeConjunction(CEngine* e, int16_t n) {
   SetTranslationAt(e, n, as ? "as" : "than");
   SetCodeAt(e, n, 20, 'Q');
 }
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/spanish_english/valency/feature_restrictions.h"
 #include "engine/spanish_english/valency/nominal_tests.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kPronounTemplate[] = "m000000000         ";  // 19 letters and the NUL
@@ -359,3 +361,5 @@ void TranslateImpersonalSubject(CEngine* e, int16_t k, char mode) {
   }
   InsertImpersonalSubject(e, k);
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/transfer/noun_groups.h"
 #include "engine/spanish_english/valency/english_preposition.h"
 
+namespace es_en {
+
 namespace {
 
 bool Valid(CEngine* e, int pos) { return pos >= 0 && pos < INT16_MAX && IsValidPosition(e, static_cast<int16_t>(pos)) != 0; }
@@ -124,3 +126,5 @@ void TranslateBorn(CEngine* e, int16_t p, int16_t k) {
     SetTranslationAt(e, p, "born");
   SelectModalFormAt(e, p);
 }
+
+}  // namespace es_en

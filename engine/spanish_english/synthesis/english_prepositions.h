@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -40,3 +42,5 @@ void TranslateFramePreposition(CEngine* engine, CWord* word, char code);
 void TranslateSuchAsAlongWith(CEngine* engine, int16_t pos, int16_t k);
 // A participle at pos of level k after an agreeing noun becomes "born".
 void TranslateBorn(CEngine* engine, int16_t pos, int16_t k);
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 #include "engine/spanish_english/valency/nominal_tests.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 using namespace comma_say;
 
 namespace {
@@ -218,3 +220,5 @@ void MakePredicateNonFinite(CEngine* e, int16_t k, int16_t a) {
     }
   }
 }
+
+}  // namespace es_en

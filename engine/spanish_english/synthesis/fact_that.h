@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Applies level a's opener record (a >= 1; level a - 1 governs it).
@@ -13,3 +15,5 @@ void TranslateFactThat(CEngine* engine, int16_t a);
 // Level k's predicate becomes an infinitive or a gerund when the verb inside
 // the clause group joined at position a has that dictionary form.
 void MakePredicateNonFinite(CEngine* engine, int16_t k, int16_t a);
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 #include "engine/spanish_english/valency/predicate_tests.h"
 
+namespace es_en {
+
 using namespace comma_say;
 
 namespace {
@@ -237,3 +239,5 @@ int16_t TranslateFocusPhrases(CEngine* e, int16_t k, int16_t p, int16_t n, int16
   }
   return 0;
 }
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kFixedText = 32000;
@@ -228,3 +230,5 @@ void InsertInfinitiveTo(CEngine* e, int16_t k, int16_t y) {
   if (!Valid(e, y) || y == p) InfinitiveParticles(e, k, p);
   SilenceGroupHead(e, p);
 }
+
+}  // namespace es_en

@@ -4,7 +4,11 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // y -1 (or the predicate itself) lets the infinitive step run.
 void InsertInfinitiveTo(CEngine* engine, int16_t k, int16_t y);
+
+}  // namespace es_en

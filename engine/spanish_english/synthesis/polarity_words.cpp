@@ -14,6 +14,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kPolarityMark[] = "\x1F";
@@ -96,3 +98,5 @@ void SelectAdverbPolarityReadings(CEngine* e, int16_t p, int16_t k) {
   if (GetCodeOfClassAt(e, v, 'v', 418) == '1' || (first != nullptr && WordGetCodeOfClass(e, first, 'v', 418) == '1'))
     SetTranslationAt(e, p, "@");
 }
+
+}  // namespace es_en

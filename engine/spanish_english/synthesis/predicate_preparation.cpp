@@ -17,6 +17,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace {
 
 // Every verb form bit but the imperative (256).
@@ -162,3 +164,5 @@ void PreparePredicateForm(CEngine* e, int16_t k) noexcept {
   } catch (...) {
   }
 }
+
+}  // namespace es_en

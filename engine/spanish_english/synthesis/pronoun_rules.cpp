@@ -23,6 +23,8 @@
 #include "engine/spanish_english/synthesis/pronoun_rules.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 // A pronominal adjective without features, 20 letters.
@@ -290,3 +292,5 @@ void TranslatePossessivePronoun(CEngine* e, int16_t k) {
     WordSetTranslation(e, d, "their");
   }
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/valency/predicate_tests.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kBe = 70, kDo = 22, kCan = 17, kHave = 30, kMay = 36;
@@ -477,3 +479,5 @@ void SynthesizeQuestionForm(CEngine* e, int16_t k) {
   if (thereCase) AuxiliaryBeforeThere(e, k);
   if (k == 1) SoAtLevelOne(e);
 }
+
+}  // namespace es_en

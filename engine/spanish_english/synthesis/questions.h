@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 void KeepInterrogativeReadings(CEngine* engine, int16_t k);
@@ -13,3 +15,5 @@ void BuildQuestionAuxiliary(CEngine* engine, int16_t pos);
 // not before it becomes do not.
 void TranslateNotAtPredicate(CEngine* engine, int16_t k);
 void RepairProgressiveAtAlt(CEngine* engine, int16_t pos, int16_t a);
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kPronounTemplate[] = "m000000000          ";  // 20 letters
@@ -443,3 +445,5 @@ void TranslateReflexiveClitic(CEngine* e, int16_t k, char mode) {
   const int16_t gone = FindReflexiveCliticSlot(e, k, -1).word;
   if (Valid(e, gone)) DeleteWordAt(e, gone);
 }
+
+}  // namespace es_en

@@ -7,8 +7,12 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 class CEngine;
 
 // Renders the reflexive clitic of level k; matrix holds the clitic's rows
 // that agree with the verb (row 0: person, number).
 void RenderReflexiveClitic(CEngine* engine, int16_t k, const FeatureMatrix& matrix);
+
+}  // namespace es_en

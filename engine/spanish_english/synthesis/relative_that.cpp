@@ -24,6 +24,8 @@
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kYou = 82, kWe = 86, kThey = 87;
@@ -199,3 +201,5 @@ void TranslateRelativeThat(CEngine* e, int16_t k) {
   WhoRule(e, k, c);
   ReaderOptions(e, c);
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/valency/preposition_translation.h"
 #include "engine/spanish_english/valency/saying_clauses.h"
 
+namespace es_en {
+
 using namespace clause_args;
 
 namespace {
@@ -354,3 +356,5 @@ void ApplySubjectCandidateRules(CEngine* e, int16_t k, char mode) {
   if (e == nullptr || !ValidLevel(k) || !Valid(e, e->predicate[k])) return;
   Run(Rules{Level{e, k, mode}});
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/synthesis/verb_frames.h"
 #include "engine/spanish_english/valency/feature_restrictions.h"
 
+namespace es_en {
+
 using namespace clause_args;
 
 namespace {
@@ -292,3 +294,5 @@ void RearrangeSubjectAndClitics(CEngine* e, int16_t k, char mode) {
   SubjectFlags(L);
   if (mode != 'X') PersonalMarks(L);
 }
+
+}  // namespace es_en

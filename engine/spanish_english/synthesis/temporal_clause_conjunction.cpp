@@ -18,6 +18,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/clause_store.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kGerund = 1024;
@@ -184,3 +186,5 @@ void TranslateTemporalClauseConjunction(CEngine* e, int16_t k) {
     TenseRules(e, k, c, v);
   }
 }
+
+}  // namespace es_en

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 void TranslateTemporalClauseConjunction(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 // A pronoun without features, 19 letters and the zero byte.
@@ -75,3 +77,5 @@ void TranslateThoseTheOne(CEngine* e, int16_t k) {
     WordSetCodeOfClass(e, joined->GetAt(i), 'm', 20, 'X');
   }
 }
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace time_groups {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -38,3 +40,5 @@ struct TimeGroup {
 };
 
 }  // namespace time_groups
+
+}  // namespace es_en

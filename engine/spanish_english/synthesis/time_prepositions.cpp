@@ -21,6 +21,8 @@
 #include "engine/spanish_english/transfer/article_words.h"
 #include "engine/spanish_english/valency/government_search.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kPeriod[] = "hjegi\xED";
@@ -402,3 +404,5 @@ void TranslateTimePrepositions(CEngine* e, int16_t k, int16_t& p) {
   CommonTail(c, letter);
   p = c.P;
 }
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kEmptyPreposition[] = "p000000000         ";  // 19 letters and the zero byte
@@ -142,3 +144,5 @@ void TranslateSomeOnlyLater(CEngine* e, int16_t k, int16_t p, int16_t value) {
   }
   ChoosePrepositionTranslation(e, GetWordAtAlt(e, g.P, 0), g.P, letter, value);
 }
+
+}  // namespace es_en

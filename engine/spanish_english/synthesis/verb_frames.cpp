@@ -9,6 +9,8 @@
 #include "engine/spanish_english/valency/feature_restrictions.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
+namespace es_en {
+
 using namespace clause_args;
 
 VerbPattern LevelPattern(CEngine* e, int16_t k) {
@@ -388,3 +390,5 @@ int16_t MatchVerbFrame(CEngine* e, int16_t k, int16_t p, int16_t a, CHomonym* h,
     SetObjectSubCode(e, k, oc, -1);
   return 1;
 }
+
+}  // namespace es_en

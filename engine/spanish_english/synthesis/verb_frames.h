@@ -12,6 +12,8 @@
 
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CHomonym;
 
@@ -41,3 +43,5 @@ bool FirstFrame(const CHomonym* reading, VerbPattern* out);
 // Tests the frames of reading h (of alternative a at position p) against
 // level k: 1 when a frame was chosen (or made for a predicative adjective).
 int16_t MatchVerbFrame(CEngine* engine, int16_t k, int16_t p, int16_t a, CHomonym* h, char mode);
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
 
+namespace es_en {
+
 using namespace clause_args;
 
 namespace {
@@ -86,3 +88,5 @@ int16_t TestVerbFrameConstruction(CEngine* e, int16_t k, char mode) {
   if (FirstFrameInUse(w)) return CopyFrameBlock(w, FirstHomonym(g)) ? 1 : 0;
   return 0;
 }
+
+}  // namespace es_en

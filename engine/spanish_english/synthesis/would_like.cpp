@@ -12,6 +12,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kRegularVerbParadigm = 1;  // offset in the English verb range
@@ -75,3 +77,5 @@ void TranslateWouldLike(CEngine* e, int16_t pos) {
   WordAddTranslation(e, finite, "would", 0);
   SetColumns(finite, {kDictionaryForm}, 128);
 }
+
+}  // namespace es_en

@@ -6,9 +6,13 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Marks the finite verb as wanting "to" (verb code 419 't'); when it is a
 // wishing verb (130 'q') in the right group, it becomes "would like" and a
 // leading alternative before it goes. A bad position changes nothing.
 void TranslateWouldLike(CEngine* engine, int16_t pos);
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/tests/built_direction.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -84,3 +86,5 @@ TEST_F(AccentMatchTranslateTest, AccentedPastStaysThirdPersonPast) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

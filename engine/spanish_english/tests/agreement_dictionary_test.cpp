@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -68,3 +70,5 @@ TEST_F(DictionaryAgreementTest, article_shortcut_never_contradicts_the_matrices)
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
@@ -35,3 +37,5 @@ TEST_F(ArgumentPlacementTranslateTest, CliticsTakeTheirRoles) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

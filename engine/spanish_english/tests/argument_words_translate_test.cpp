@@ -8,6 +8,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
@@ -70,3 +72,5 @@ TEST_F(ArgumentWordsTranslateTest, PronounSubjectsGetNoSecondSubject) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 class CBuiltDirection {
  public:
   CBuiltDirection() = default;
@@ -92,3 +94,5 @@ class CBuiltDirectionTest : public ::testing::Test {
   static inline CBuiltDirection* direction_ = nullptr;
 };
 #endif
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -53,3 +55,5 @@ TEST_F(ClauseSettlingDriverTest, leaves_que_with_the_class_its_clause_gives_it) 
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -63,3 +65,5 @@ TEST_F(LevelGovernmentTest, an_invalid_opener_or_level_finds_nothing) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

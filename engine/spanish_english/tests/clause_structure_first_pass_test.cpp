@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/clause_structure_internal.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -71,3 +73,5 @@ TEST_F(FirstPassTest, a_state_the_run_starts_with_is_kept) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

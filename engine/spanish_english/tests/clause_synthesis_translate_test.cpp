@@ -8,6 +8,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -48,3 +50,5 @@ TEST_F(ClauseSynthesisTranslateTest, PrefixedWordsTakeTheEnglishPrefix) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

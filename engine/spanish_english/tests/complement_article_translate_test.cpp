@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -33,3 +35,5 @@ TEST(ComplementArticleTranslateTest, UncountableNounTakesNoArticle) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/tests/built_direction.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -56,3 +58,5 @@ TEST_F(BothAndLexicalTest, DeterminerBeforeAnArticleStaysOutOfTheGroup) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

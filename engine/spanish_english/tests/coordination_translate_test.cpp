@@ -8,6 +8,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -40,3 +42,5 @@ TEST_F(CoordinationTranslateTest, InsertedComparisonReadsLikeWithTheObjectPronou
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
@@ -34,3 +36,5 @@ TEST_F(DegreeTranslateTest, DegreeConstructionsGetTheirEnglishForm) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVOLDB_SAMPLE_DIR)
@@ -53,3 +55,5 @@ TEST(DictionaryComponentTest, InitializeRunsAgainstTheDirectionFolderAndTheCompo
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 #if defined(ZELVOLDB_MODULE)
 
 // A text, one of its words, and the class every reading left on it has.
@@ -152,3 +154,5 @@ class CDictionaryEngineTest : public ::testing::Test {
 };
 
 #endif
+
+}  // namespace es_en

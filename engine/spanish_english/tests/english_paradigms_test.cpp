@@ -10,6 +10,8 @@
 #include "engine/core/word_form.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -57,3 +59,5 @@ TEST_F(EnglishParadigmsTest, StemsAndFormsGiveTheWordsTheRulesWrite) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -45,3 +47,5 @@ TEST_F(FixedExpressionsTranslateTest, NoWordByWordRenderingIsLeft) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

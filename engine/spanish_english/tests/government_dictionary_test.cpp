@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/group_alternatives.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -108,3 +110,5 @@ TEST_F(GovernmentDictionaryTest, adjective_governs_a_subjunctive_clause) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -24,3 +26,5 @@ TEST(GustarTranslateTest, ObjectCliticBecomesTheSubject) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

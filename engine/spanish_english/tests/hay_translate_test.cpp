@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -41,3 +43,5 @@ TEST(HayTranslateTest, HayGivesThereIs) { GTEST_SKIP() << "the dictionary compon
 #endif
 
 }  // namespace
+
+}  // namespace es_en

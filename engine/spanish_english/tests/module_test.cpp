@@ -13,6 +13,8 @@
 #include "engine/spanish_english/tests/fake_dictionary.h"
 #include "platform/com/module_loader.h"
 
+namespace es_en {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -345,3 +347,5 @@ TEST_F(ModuleTest, TextSlotsRefuseWhatTheyCannotServe) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/lexical/multiword_internal.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -77,3 +79,5 @@ TEST_F(MultiwordSentenceStageTest, WordWithoutANounEntryIsRefusedAndLeftAlone) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
@@ -73,3 +75,5 @@ TEST_F(MultiwordTranslateTest, OffsetsCoverEverySourceWord) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -58,3 +60,5 @@ TEST(NamesTranslateTest, NamesStayAsWritten) { GTEST_SKIP() << "the dictionary c
 #endif
 
 }  // namespace
+
+}  // namespace es_en

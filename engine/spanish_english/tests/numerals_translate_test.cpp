@@ -10,6 +10,8 @@
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -68,3 +70,5 @@ TEST_F(NumeralsTranslateTest, ConstructionsBecomeTheirEnglishWords) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

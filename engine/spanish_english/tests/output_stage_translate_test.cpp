@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -51,3 +53,5 @@ TEST(OutputStageTranslateTest, SentencesComeOutSpacedAndCapitalised) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
@@ -31,3 +33,5 @@ TEST_F(PersonalATranslateTest, DoubledObjectIsRenderedOnce) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

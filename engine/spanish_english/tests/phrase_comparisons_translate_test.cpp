@@ -8,6 +8,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -37,3 +39,5 @@ TEST_F(PhraseComparisonsTranslateTest, ComparisonsMeasuresAndAgentsComeOutInEngl
 #endif
 
 }  // namespace
+
+}  // namespace es_en

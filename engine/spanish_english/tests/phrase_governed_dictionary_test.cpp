@@ -8,6 +8,8 @@
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -65,3 +67,5 @@ TEST_F(PhraseGovernedDictionaryTest, ParticipleAfterACommaTakesTheNounItGoverns)
 #endif
 
 }  // namespace
+
+}  // namespace es_en

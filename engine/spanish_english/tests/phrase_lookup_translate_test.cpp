@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
@@ -39,3 +41,5 @@ TEST_F(PhraseLookupTranslateTest, PhraseAfterAWordOfSeveralEntriesIsTakenWhole) 
 #endif
 
 }  // namespace
+
+}  // namespace es_en

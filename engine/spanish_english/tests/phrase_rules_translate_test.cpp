@@ -10,6 +10,8 @@
 #include "engine/spanish_english/tests/built_direction.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -52,3 +54,5 @@ TEST_F(PhraseRulesLexicalTest, RangeJoinsBothGroupsBehindTheFirstPreposition) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -48,3 +50,5 @@ TEST_F(PosClassScoresTranslateTest, ContextSettlesTheClass) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -60,3 +62,5 @@ TEST_F(CliticArticleTranslateTest, ArticleBeforeNounPronounBeforeVerb) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

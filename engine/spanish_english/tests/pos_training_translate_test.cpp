@@ -12,6 +12,8 @@
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -52,3 +54,5 @@ TEST_F(PosTrainingTranslateTest, TrainingOffGivesTheSameSentenceAndKeepsTheWeigh
 #endif
 
 }  // namespace
+
+}  // namespace es_en

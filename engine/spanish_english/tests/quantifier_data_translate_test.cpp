@@ -8,6 +8,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
@@ -36,3 +38,5 @@ TEST_F(QuantifierDataTranslateTest, QuantifierBeforeANounStaysADeterminer) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

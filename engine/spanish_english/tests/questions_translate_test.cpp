@@ -4,6 +4,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -32,3 +34,5 @@ TEST_F(QuestionsTranslateTest, StatementsKeepTheirOrder) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/word_access.h"
 
+namespace es_en {
+
 namespace recorded_clause {
 
 inline std::string TextAt(CEngine* e, int16_t p) {
@@ -23,3 +25,5 @@ inline std::string Describe(CEngine* e, int16_t k) {
 }
 
 }  // namespace recorded_clause
+
+}  // namespace es_en

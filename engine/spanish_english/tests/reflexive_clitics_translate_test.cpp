@@ -4,6 +4,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -26,3 +28,5 @@ TEST_F(ReflexiveCliticsTranslateTest, ReflexivePronounAfterTheVerb) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -29,3 +31,5 @@ TEST_F(RelativeClausesTranslateTest, relative_pronoun_after_its_antecedent) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

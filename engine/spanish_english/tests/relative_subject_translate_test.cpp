@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -46,3 +48,5 @@ TEST_F(RelativeSubjectTranslateTest, headless_relative_who_is_the_subject_of_its
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include "engine/core/itranslator.h"
 
+namespace es_en {
+
 namespace service_records {
 
 // One record of the LookUpWordEx stream (16-bit header fields).
@@ -124,3 +126,5 @@ inline std::vector<ServiceRecord> LookUpRecords(ITranslator* translator, const c
 }
 
 }  // namespace service_records
+
+}  // namespace es_en

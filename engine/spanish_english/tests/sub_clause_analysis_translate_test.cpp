@@ -11,6 +11,8 @@
 #include "engine/spanish_english/tests/built_direction.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -87,3 +89,5 @@ TEST_F(SubClauseAnalysisTranslateTest, governed_infinitives_come_out_after_their
 #endif
 
 }  // namespace
+
+}  // namespace es_en

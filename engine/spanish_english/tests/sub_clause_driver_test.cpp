@@ -12,6 +12,8 @@
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "engine/spanish_english/tests/recorded_clause.h"
 
+namespace es_en {
+
 namespace {
 
 std::vector<std::string> g_synthesised;
@@ -68,3 +70,5 @@ TEST(SubClauseDriverTest, records_each_sub_clause_with_its_subject) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "engine/spanish_english/tests/recorded_clause.h"
 
+namespace es_en {
+
 namespace {
 
 std::vector<std::string> g_clauses;
@@ -89,3 +91,5 @@ TEST(SubClauseRulesDriverTest, coordinated_and_embedded_clauses_fold_with_their_
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVOLDB_SAMPLE_DIR)
@@ -43,3 +45,5 @@ TEST(TokenizerModuleTest, DictionaryWordsReachTheSink) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

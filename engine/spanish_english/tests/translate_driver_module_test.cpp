@@ -12,6 +12,8 @@
 #include "engine/spanish_english/tests/fake_dictionary.h"
 #include "platform/com/module_loader.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr size_t kRequestMax = 32747;
@@ -120,3 +122,5 @@ TEST_F(TranslateDriverModuleTest, OptionFlagsAreAskedOnceAndAFailingAnswerIsHarm
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/core/translator.h"
 #include "engine/spanish_english/tests/fake_dictionary.h"
 
+namespace es_en {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -139,3 +141,5 @@ TEST_F(TranslatorCoreTest, TheEngineQueriesTheLookUpInterfacesOfItsDictionary) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/valency/saying_clauses.h"
 #include "engine/spanish_english/valency/valency_frames.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -98,3 +100,5 @@ TEST_F(ValencyDictionaryTest, verbs_of_saying) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

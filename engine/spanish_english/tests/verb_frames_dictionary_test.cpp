@@ -10,6 +10,8 @@
 #include "engine/spanish_english/synthesis/verb_frames.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -54,3 +56,5 @@ TEST_F(VerbFramesDictionaryTest, GustarChoosesItsConstruction) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

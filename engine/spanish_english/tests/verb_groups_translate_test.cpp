@@ -15,6 +15,8 @@
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -192,3 +194,5 @@ TEST_F(VerbGroupsTranslateTest, ProgramSetsEveryMarkItReadsAndEndsInReturns) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/core/wide_translation_sink.h"
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -150,3 +152,5 @@ TEST_F(WideTextModuleTest, ReservedSpanComesBackWithItsProperties) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/tests/built_direction.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE) && defined(ZELVO_SE_MODULE)
@@ -27,3 +29,5 @@ TEST_F(WordClassRulesTranslateTest, settled_words_reach_the_english_text) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/tests/built_direction.h"
 #include "engine/spanish_english/tests/service_records.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -124,3 +126,5 @@ TEST_F(WordServiceModuleTest, UnknownWordAndSizeQuery) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
+namespace es_en {
+
 const char g_markCharacters[70] =
     "%:*-<\x06\x07\x0B\x0C\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x1A\x1C\x1E\x1F"
     "$*+=]^_`|}~\x7F\x97\x9D\x9F\xA6\xA7\xAA\xAB\xAC\xAE\xAF\xB1\xB2\xB3\xB4\xB5"
@@ -71,3 +73,5 @@ int16_t ChooseAOrAn(const char* text) noexcept {
   if (second == '-' || second == 'v') return 0;
   return 1;
 }
+
+}  // namespace es_en

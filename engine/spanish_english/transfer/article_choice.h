@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 // The non-letter mark characters of the engine: 69 bytes (68 distinct, '*'
 // twice) and a NUL.
 extern const char g_markCharacters[70];
@@ -15,3 +17,5 @@ extern const char g_markCharacters[70];
 // takes "an", 0 when it takes "a". Leading mark characters are skipped; a
 // null or empty text takes "a".
 int16_t ChooseAOrAn(const char* text) noexcept;
+
+}  // namespace es_en

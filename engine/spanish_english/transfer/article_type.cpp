@@ -11,6 +11,8 @@
 #include "engine/spanish_english/transfer/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
+namespace es_en {
+
 using namespace transfer;
 
 namespace {
@@ -145,3 +147,5 @@ int16_t ChooseArticleType(CEngine* e, int16_t p, int16_t& first, int16_t head) {
   }
   return type;
 }
+
+}  // namespace es_en

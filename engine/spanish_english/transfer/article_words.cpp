@@ -9,6 +9,8 @@
 #include "engine/spanish_english/transfer/article_choice.h"
 #include "engine/spanish_english/transfer/group_words.h"
 
+namespace es_en {
+
 using namespace transfer;
 
 namespace {
@@ -90,3 +92,5 @@ int16_t HasArticleTranslation(CEngine* e, int16_t p, int16_t alt) {
   if (next == nullptr || next->Count() == 0) return 0;
   return IsArticleText(next->GetAt(next->Count() - 1)->text) ? 1 : 0;
 }
+
+}  // namespace es_en

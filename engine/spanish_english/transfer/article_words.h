@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // SetGroupArticle over the whole slot (first 0, head the current
@@ -35,3 +37,5 @@ void InsertGroupArticle(CEngine* engine, int16_t type, int16_t position, int16_t
 // a blank); a leading quote or bracket sends the test to a neighbouring
 // translation. Writes nothing.
 int16_t HasArticleTranslation(CEngine* engine, int16_t position, int16_t alternative);
+
+}  // namespace es_en

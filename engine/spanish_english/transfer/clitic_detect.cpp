@@ -7,6 +7,8 @@
 #include "engine/spanish_english/valency/agreement_tests.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace predicate_args {
 namespace {
 
@@ -147,3 +149,5 @@ int16_t DetectIndirectObjectClitic(CEngine* e, int16_t k, int16_t variant) {
   if (!HasDativeFrame(verb) && !s.Has(verb, 'v', 14, "ve")) return 0;
   return DetectObjectClitic(s, false);
 }
+
+}  // namespace es_en

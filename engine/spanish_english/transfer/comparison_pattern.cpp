@@ -8,6 +8,8 @@
 #include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_args::I16;
@@ -45,3 +47,5 @@ void ResolveComparisonPattern(CEngine* e, int16_t k) {
   TakeComparedNoun(e, k);
   PromoteMarkedObjectToSubject(e, k);
 }
+
+}  // namespace es_en

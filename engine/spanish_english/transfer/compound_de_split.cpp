@@ -11,6 +11,8 @@
 #include "engine/spanish_english/transfer/group_words.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
+namespace es_en {
+
 using namespace transfer;
 
 namespace {
@@ -231,3 +233,5 @@ int16_t SplitDeCompound(CEngine* e, int16_t p, const char* head, const char* tai
   RemoveCompound(e, p);
   return 1;
 }
+
+}  // namespace es_en

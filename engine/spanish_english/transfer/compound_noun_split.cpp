@@ -11,6 +11,8 @@
 #include "engine/spanish_english/transfer/compound_words.h"
 #include "engine/spanish_english/transfer/group_words.h"
 
+namespace es_en {
+
 using namespace transfer;
 
 namespace {
@@ -170,3 +172,5 @@ int16_t JoinNounAdjectiveEntry(CEngine* e, int16_t p) {
   DeleteWordOrPositionAt(e, I16(p + 1));
   return 1;
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The noun at p, its translation or lemma in two parts, becomes the noun at
@@ -33,3 +35,5 @@ int16_t BuildDeCompoundWords(CEngine* engine, int16_t position, const char* head
 // Lexical stage: the noun at p and the agreeing adjective at p+1 become the
 // dictionary's noun entry "noun adjective". 1 when replaced.
 int16_t JoinNounAdjectiveEntry(CEngine* engine, int16_t position);
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
+namespace es_en {
+
 namespace {
 
 // The token texts of the look-up: the text's first word.
@@ -82,3 +84,5 @@ void DeleteWordKeepRecordAt(CEngine* e, int16_t pos) {
 void GiveOwnWordId(CEngine* e, CWord* copy) {
   if (copy != nullptr && e->wordInfo.AddWord(&copy->wordId) == 0) copy->wordId = 0;
 }
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -33,3 +35,5 @@ void DeleteWordKeepRecordAt(CEngine* engine, int16_t pos);
 // A fresh word record for a copy that must not share the original's; without
 // room the copy gets no id (0), so deleting it touches no record.
 void GiveOwnWordId(CEngine* engine, CWord* copy);
+
+}  // namespace es_en

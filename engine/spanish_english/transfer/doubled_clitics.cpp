@@ -6,6 +6,8 @@
 #include "engine/spanish_english/synthesis/argument_placement_words.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_args::I16;
@@ -64,3 +66,5 @@ void DropDoubledClitics(CEngine* e, int16_t k) {
   DropSubjectDoublingDative(L);
   DropObjectDoublingDative(L);
 }
+
+}  // namespace es_en

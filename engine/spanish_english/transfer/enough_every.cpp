@@ -8,6 +8,8 @@
 #include "engine/spanish_english/transfer/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
+namespace es_en {
+
 using namespace transfer;
 
 namespace {
@@ -74,3 +76,5 @@ void TranslateEnoughEvery(CEngine* e, int16_t p) {
   if (Alt(e, p, 0) != nullptr && WordIsPreposition(e, Alt(e, p, 0)) && IsEnough(e, Alt(e, p, 1)))
     MoveAlternative(e, p, 1, n);
 }
+
+}  // namespace es_en

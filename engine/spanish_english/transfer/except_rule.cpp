@@ -11,6 +11,8 @@
 #include "engine/spanish_english/synthesis/argument_placement_words.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
+namespace es_en {
+
 namespace final_passes {
 namespace {
 
@@ -198,3 +200,5 @@ void MarkPersonalAArguments(CEngine* e, int16_t k) {
   DropByShortCodeAt(e, noun, "%", 0);
   DropByShortCodeAt(e, noun, "\x9F", 0);
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Rebuilds the accusative object from the government, marks personal-"a"
@@ -37,3 +39,5 @@ namespace final_passes {
 void MarkPersonalA(CEngine* engine, int16_t k);
 
 }  // namespace final_passes
+
+}  // namespace es_en

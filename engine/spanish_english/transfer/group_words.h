@@ -9,6 +9,8 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/word_primitives.h"
 
+namespace es_en {
+
 namespace transfer {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -67,3 +69,5 @@ inline void SetModifierText(CEngine* e, CWord* w, const char* text) {
 }
 
 }  // namespace transfer
+
+}  // namespace es_en

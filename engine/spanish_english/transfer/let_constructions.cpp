@@ -12,6 +12,8 @@
 #include "engine/spanish_english/valency/verb_alternatives.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
+namespace es_en {
+
 namespace let_rules {
 
 bool HasRow(CEngine* e, CWord* w, int16_t col, int16_t val, int16_t col2, int16_t val2) {
@@ -228,3 +230,5 @@ void TranslateLetConstructions(CEngine* e, int16_t k, char mode) {
   let_rules::NarrowByNeighbours(t);
   let_rules::NarrowFormsAndImperative(t);
 }
+
+}  // namespace es_en

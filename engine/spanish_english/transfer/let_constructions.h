@@ -14,6 +14,8 @@
 
 #include "engine/spanish_english/synthesis/argument_placement_words.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -64,3 +66,5 @@ void NarrowByNeighbours(const LetLevel& t);
 void NarrowFormsAndImperative(const LetLevel& t);
 
 }  // namespace let_rules
+
+}  // namespace es_en

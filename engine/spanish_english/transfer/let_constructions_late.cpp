@@ -9,6 +9,8 @@
 #include "engine/spanish_english/valency/predicate_tests.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
+namespace es_en {
+
 namespace let_rules {
 namespace {
 
@@ -145,3 +147,5 @@ void NarrowFormsAndImperative(const LetLevel& t) {
 }
 
 }  // namespace let_rules
+
+}  // namespace es_en

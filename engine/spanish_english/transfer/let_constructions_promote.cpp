@@ -9,6 +9,8 @@
 #include "engine/spanish_english/valency/nominal_tests.h"
 #include "engine/spanish_english/valency/subject_fit.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kMark = 10;
@@ -51,3 +53,5 @@ int16_t Promote(CEngine* e, int16_t k, char mode) {
 
 // The callers do not use the answer; the mode is theirs and not read.
 void PromoteGroupToSubject(CEngine* e, int16_t k, char mode) { Promote(e, k, mode); }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/transfer/noun_groups.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
+namespace es_en {
+
 using namespace transfer;
 
 namespace {
@@ -197,3 +199,5 @@ void FinishNounGroupTranslation(CEngine* e, int16_t p, int16_t f, int16_t& last,
   FormSuperlative(e, w);
   PluralOfLaterReadings(e, w);
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/transfer/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
+namespace es_en {
+
 using namespace transfer;
 
 namespace {
@@ -200,3 +202,5 @@ void OrderNounGroupModifiers(CEngine* e, int16_t p, int16_t first, int16_t& head
   MoveModifiersInFront(g);
   PlaceOrdinalLikeAdjectives(g);
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Moves the modifiers after the head in front of it (English order) until a
@@ -49,3 +51,5 @@ void TranslateNounGroupsAt(CEngine* engine, int16_t position);
 // translation begins with the opening mark becomes three alternatives: the
 // mark, the word, the closing mark; head, first and last then name the word.
 void SplitEnclosingMarks(CEngine* engine, int16_t position, int16_t& head, int16_t& first, int16_t& last);
+
+}  // namespace es_en

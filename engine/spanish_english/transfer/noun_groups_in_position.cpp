@@ -11,6 +11,8 @@
 #include "engine/spanish_english/transfer/noun_groups.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
+namespace es_en {
+
 using namespace transfer;
 
 namespace {
@@ -278,3 +280,5 @@ void SplitEnclosingMarks(CEngine* e, int16_t a, int16_t& head, int16_t& first, i
 void ResolveSlotNounGroup(CEngine* e, int16_t position, int16_t, int16_t, int16_t, int16_t) {
   TranslateNounGroupsAt(e, position);
 }
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/spanish_english/valency/clause_navigation.h"
 #include "engine/spanish_english/valency/nominal_tests.h"
 
+namespace es_en {
+
 namespace {
 
 using arbitration::Arb;
@@ -334,3 +336,5 @@ void TranslateOfArguments(CEngine* engine, int16_t k) {
   JoinedPredicateSubject(s);
   CliticBeforeVerbAsObject(s);
 }
+
+}  // namespace es_en

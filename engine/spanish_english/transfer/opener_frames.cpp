@@ -8,6 +8,8 @@
 #include "engine/spanish_english/transfer/predicate_subject_internal.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace predicate_args {
 namespace {
 
@@ -108,3 +110,5 @@ void SelectOpenerFrames(CEngine* e, int16_t k) {
 // The clause synthesis's names of the two passes.
 void BindAccusativeCliticFrames(CEngine* e, int16_t k) { BindCliticsToAccusativeFrames(e, k); }
 void ApplyOpenerGovernment(CEngine* e, int16_t k) { SelectOpenerFrames(e, k); }
+
+}  // namespace es_en

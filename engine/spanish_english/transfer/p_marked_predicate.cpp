@@ -16,6 +16,8 @@
 #include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_args::I16;
@@ -129,3 +131,5 @@ void ResolveCode16PVerb(CEngine* e, int16_t k) {
   }
   TranslateNameOldOf(e, k);
 }
+
+}  // namespace es_en

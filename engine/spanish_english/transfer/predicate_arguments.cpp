@@ -11,6 +11,8 @@
 #include "engine/spanish_english/valency/nominal_tests.h"
 #include "engine/spanish_english/valency/object_slots.h"
 
+namespace es_en {
+
 namespace predicate_args {
 namespace {
 
@@ -156,3 +158,5 @@ void AssignPredicateArguments(CEngine* e, int16_t k) {
 
 // The clause analysis's name for the argument driver.
 void FillClauseLevelSlots(CEngine* e, int16_t k) { AssignPredicateArguments(e, k); }
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 
 #include "engine/core/clause_area.h"
 
+namespace es_en {
+
 class CEngine;
 class CHomonym;
 
@@ -57,3 +59,5 @@ void MatchOpenerFrameEntries(CEngine* engine, int16_t k, int16_t p, CHomonym* re
 // The clause synthesis driver's names of the two binding passes.
 void BindAccusativeCliticFrames(CEngine* engine, int16_t k);
 void ApplyOpenerGovernment(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/synthesis/argument_placement_words.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_args::I16;
@@ -47,3 +49,5 @@ void CollectPredicateComplements(CEngine* e, int16_t k) {
     if (mark != 0) ComplementGovernmentMark(slot) = mark;
   }
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include "engine/core/clause_area.h"
 
+namespace es_en {
+
 class CEngine;
 
 // Fills the complement slots of level k from slot 0 and gives each filled
@@ -25,3 +27,5 @@ void AttachComplement(CEngine* engine, int16_t k, int16_t x, int16_t& n);
 
 // The government-mark byte of a slot (the byte after the government value).
 inline char& ComplementGovernmentMark(GroupSlot& s) { return reinterpret_cast<char*>(&s.reserved)[0]; }
+
+}  // namespace es_en

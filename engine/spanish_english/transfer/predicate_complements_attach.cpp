@@ -12,6 +12,8 @@
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
 #include "engine/spanish_english/transfer/predicate_complements.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_args::I16;
@@ -233,3 +235,5 @@ void AttachComplement(CEngine* e, int16_t k, int16_t x, int16_t& n) {
   NounFrame(c);
   FinalStep(c);
 }
+
+}  // namespace es_en

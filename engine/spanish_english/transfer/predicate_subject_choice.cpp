@@ -12,6 +12,8 @@
 #include "engine/spanish_english/valency/position_tests.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace predicate_args {
 namespace {
 
@@ -328,3 +330,5 @@ GroupSlot* ChooseSubject(SubjectSearch& s, GroupSlot* out) {
 }
 
 }  // namespace predicate_args
+
+}  // namespace es_en

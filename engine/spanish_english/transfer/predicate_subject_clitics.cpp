@@ -7,6 +7,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/transfer/predicate_subject_steps.h"
 
+namespace es_en {
+
 namespace predicate_args {
 namespace {
 
@@ -137,3 +139,5 @@ CliticOutcome ApplyCliticContext(SubjectSearch& s) {
 }
 
 }  // namespace predicate_args
+
+}  // namespace es_en

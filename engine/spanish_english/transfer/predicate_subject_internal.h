@@ -13,6 +13,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_store.h"
 
+namespace es_en {
+
 namespace predicate_args {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -91,3 +93,5 @@ struct LevelWords {
 };
 
 }  // namespace predicate_args
+
+}  // namespace es_en

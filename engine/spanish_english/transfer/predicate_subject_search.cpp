@@ -9,6 +9,8 @@
 #include "engine/spanish_english/transfer/predicate_subject_steps.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace predicate_args {
 namespace {
 
@@ -329,3 +331,5 @@ GroupSlot* MatchPredicateSubject(CEngine* e, GroupSlot* out, int16_t k, int16_t 
   if (!s.Full()) SecondPassAfter(s);
   return ChooseSubject(s, out);
 }
+
+}  // namespace es_en

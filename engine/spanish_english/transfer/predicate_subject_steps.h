@@ -9,6 +9,8 @@
 #include "engine/core/features.h"
 #include "engine/spanish_english/transfer/predicate_subject_internal.h"
 
+namespace es_en {
+
 namespace predicate_args {
 
 struct SubjectSearch : LevelWords {
@@ -71,3 +73,5 @@ CliticOutcome ApplyCliticContext(SubjectSearch& s);
 GroupSlot* ChooseSubject(SubjectSearch& s, GroupSlot* out);
 
 }  // namespace predicate_args
+
+}  // namespace es_en

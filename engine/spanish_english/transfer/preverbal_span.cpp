@@ -8,6 +8,8 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/synthesis/argument_placement_words.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_args::I16;
@@ -100,3 +102,5 @@ void TakeSubjectFromCoordinatedVerb(CEngine* e, int16_t k) {
   if (HasSubject(e, 2, -1) != 0 && IsValidPosition(e, p2) != 0 && GetSubjectWord(e, 2, -1) == p2 + 1)
     e->subjects[k][0] = e->subjects[2][0];
 }
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Where the pre-verbal material of level k's predicate begins: clitics,
@@ -16,3 +18,5 @@ int16_t TranslateEven(CEngine* engine, int16_t k);
 // Levels 0 and 1: "verb y verb subject" gives the first verb the subject
 // of the second, which is analysed as level 2 in trial mode 'X'.
 void TakeSubjectFromCoordinatedVerb(CEngine* engine, int16_t k);
+
+}  // namespace es_en

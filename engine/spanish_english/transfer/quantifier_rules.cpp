@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/transfer/group_words.h"
 
+namespace es_en {
+
 using namespace transfer;
 
 namespace {
@@ -232,3 +234,5 @@ void ApplyNounDeNounRules(CEngine* e, int16_t& g, int16_t& count) {
   DropDe(e, g);
   JoinNounPair(e, g, count);
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // 1 when the noun at the position takes "every" for "todo": a noun reading
@@ -27,3 +29,5 @@ void MoveMarkedAdjectiveBeforeGroup(CEngine* engine, int16_t& p, int16_t limit);
 // dropped, and "la noche del lunes" becomes the one word "Monday night" (g
 // decreases by 2 and count by the words deleted).
 void ApplyNounDeNounRules(CEngine* engine, int16_t& g, int16_t& count);
+
+}  // namespace es_en

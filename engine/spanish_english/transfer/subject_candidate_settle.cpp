@@ -9,6 +9,8 @@
 #include "engine/spanish_english/transfer/subject_object_arbitration.h"
 #include "engine/spanish_english/valency/subject_fit.h"
 
+namespace es_en {
+
 namespace {
 
 using arbitration::Arb;
@@ -219,3 +221,5 @@ void SettleSubjectCandidate(CEngine* engine, int16_t k, char mode) {
   if (mode != 'T' && mode != 'X') Appositions(s);
   NullWordBeforeVerb(s);
 }
+
+}  // namespace es_en

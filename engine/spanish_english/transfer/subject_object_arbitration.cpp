@@ -10,6 +10,8 @@
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/valency/saying_clauses.h"
 
+namespace es_en {
+
 namespace arbitration {
 namespace {
 
@@ -239,3 +241,5 @@ void ArbitrateSubjectAndObject(CEngine* engine, int16_t k) {
   arbitration::ArbitrateEarlyRules(a);
   arbitration::ArbitrateLateRules(a);
 }
+
+}  // namespace es_en

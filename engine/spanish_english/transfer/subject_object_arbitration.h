@@ -16,6 +16,8 @@
 #include "engine/spanish_english/synthesis/argument_placement_words.h"
 #include "engine/spanish_english/valency/government_search.h"
 
+namespace es_en {
+
 namespace arbitration {
 
 using clause_args::I16;
@@ -112,3 +114,5 @@ void ArbitrateEarlyRules(const Arb& a);
 void ArbitrateLateRules(const Arb& a);
 
 }  // namespace arbitration
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/relative_clauses.h"
 #include "engine/spanish_english/valency/subject_fit.h"
 
+namespace es_en {
+
 namespace arbitration {
 namespace {
 
@@ -234,3 +236,5 @@ void ArbitrateLateRules(const Arb& a) {
 }
 
 }  // namespace arbitration
+
+}  // namespace es_en

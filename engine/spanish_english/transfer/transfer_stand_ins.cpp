@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/transfer/group_words.h"
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 using namespace transfer;
@@ -25,3 +27,5 @@ ZELVO_STAND_IN void ScanSentenceEndMark(CEngine* e, char* text, int16_t* length,
   for (int16_t i = 0; i < n; ++i) text[i] = ToLowerCp850(e, text[i]);
   text[n] = '\0';
 }
+
+}  // namespace es_en

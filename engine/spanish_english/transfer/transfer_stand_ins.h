@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -39,3 +41,5 @@ void TranslateNameOldOf(CEngine* engine, int16_t k);
 // An object slot of subCode '<' becomes the English subject; run last by
 // ResolveComparisonPattern.
 void PromoteMarkedObjectToSubject(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/transfer/group_words.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -80,3 +82,5 @@ void SetAll(CWord* w, int k, char ch);
 void MakeNounCopy(CEngine* e, int p, char semClass);
 
 }  // namespace word_class
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/transfer/word_class_rules.h"
 #include "engine/spanish_english/valency/nominal_tests.h"
 
+namespace es_en {
+
 using namespace word_class;
 
 namespace {
@@ -320,3 +322,5 @@ void TranslateSuchAsLike(CEngine* e, int16_t& p) {
   AdjectiveAsOne(e, p, a, b);
   AdjectiveAsThing(e, p);
 }
+
+}  // namespace es_en

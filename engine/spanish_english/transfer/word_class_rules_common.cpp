@@ -7,6 +7,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 
+namespace es_en {
+
 void DisambiguationHookNoOp(CEngine*) {}
 
 namespace word_class {
@@ -70,3 +72,5 @@ void MakeNounCopy(CEngine* e, int p, char semClass) {
 }
 
 }  // namespace word_class
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 
+namespace es_en {
+
 using namespace word_class;
 
 namespace {
@@ -112,3 +114,5 @@ void TranslateYourApproximately(CEngine* e, int16_t p) {
     Drop(e, p + 1);
   }
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/transfer/compound_nouns.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 
+namespace es_en {
+
 using namespace word_class;
 
 namespace {
@@ -162,3 +164,5 @@ void TranslateLocalAdjective(CEngine* e, int16_t& p) {
       Plural(e, p - 1, 't'))
     AllowBothPluralAt(e, p);
 }
+
+}  // namespace es_en

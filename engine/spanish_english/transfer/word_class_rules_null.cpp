@@ -9,6 +9,8 @@
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 
+namespace es_en {
+
 using namespace word_class;
 
 namespace {
@@ -139,3 +141,5 @@ void TranslateNullWord(CEngine* e, int16_t& p) {
   }
   SetAll(W(e, p), 1, 'U');
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/transfer/word_class_rules.h"
 #include "engine/spanish_english/valency/valency_frames.h"
 
+namespace es_en {
+
 using namespace word_class;
 
 namespace {
@@ -169,3 +171,5 @@ int16_t TranslateOne(CEngine* e, int16_t& p) {
   MakeAdjective(e, p, noun);
   return 1;
 }
+
+}  // namespace es_en

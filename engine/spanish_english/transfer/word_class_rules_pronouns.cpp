@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 
+namespace es_en {
+
 using namespace word_class;
 
 namespace {
@@ -106,3 +108,5 @@ void JoinCoordinatedAdverbs(CEngine* e, int16_t& p) {
   const size_t n = lemma != nullptr ? std::char_traits<char>::length(lemma) : 0;
   if (n > 0 && lemma[0] == ',' && lemma[n - 1] == ',') SetAll(W(e, p), 404, ',');
 }
+
+}  // namespace es_en

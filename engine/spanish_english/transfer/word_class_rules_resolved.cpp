@@ -7,6 +7,8 @@
 #include "engine/spanish_english/transfer/word_class_rules.h"
 #include "engine/spanish_english/valency/nominal_tests.h"
 
+namespace es_en {
+
 using namespace word_class;
 
 namespace {
@@ -37,3 +39,5 @@ void TranslatePronounOrAs(CEngine* e, int16_t p) {
 }
 
 void ApplyResolvedWordRule(CEngine* engine, int16_t pos) { TranslatePronounOrAs(engine, pos); }
+
+}  // namespace es_en

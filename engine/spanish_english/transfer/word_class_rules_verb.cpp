@@ -14,6 +14,8 @@
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 
+namespace es_en {
+
 using namespace word_class;
 
 namespace {
@@ -146,3 +148,5 @@ void TranslateAfter(CEngine* e, int16_t& p) {
   if (Single(e, p - 1) && (Has(e, p - 1, 't') || Has(e, p - 1, 'p')) && IsNonFiniteAt(e, p) == 0)
     MarkAsUntranslated(e, p);
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/feature_library.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kVerbMarkColumn = 10;
@@ -62,3 +64,5 @@ int16_t TestSubjectVerbAgreement(CEngine* e, int16_t subjectPos, int16_t verbPos
   if (e->wordList != nullptr) return AgreementInWordList(e, subjectPos, verbPos);
   return AgreementInSentence(e, subjectPos, verbPos);
 }
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 
 #include "engine/spanish_english/automata/pos_services.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -31,3 +33,5 @@ int16_t CanBeSubjectAt(CEngine* engine, int16_t subjectPos, CWord* verb);
 // CanBeSubjectAt with the verb taken as the word-list entry at verbPos, or in
 // the sentence as the first alternative of the verb's slot.
 int16_t CanBeSubjectOfVerbPos(CEngine* engine, int16_t subjectPos, int16_t verbPos);
+
+}  // namespace es_en

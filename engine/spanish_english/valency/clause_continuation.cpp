@@ -15,6 +15,8 @@
 #include "engine/spanish_english/valency/feature_restrictions.h"
 #include "engine/spanish_english/valency/position_tests.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 
 namespace {
@@ -119,3 +121,5 @@ int16_t FindClauseContinuation(CEngine* e, int16_t k) {
 
 // The clause structure pass asks for the continuation by its own name.
 int16_t FindCoordinatedContinuation(CEngine* e, int16_t k) { return FindClauseContinuation(e, k); }
+
+}  // namespace es_en

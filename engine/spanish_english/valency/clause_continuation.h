@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The position where the continuation of level k begins, or -1. Where the
@@ -11,3 +13,5 @@ class CEngine;
 // silent copy of it (translated "@") is inserted before that member; readings
 // may be narrowed also when the answer is -1.
 int16_t FindClauseContinuation(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 class CEngine;
 
 // The empty record of the searches.
@@ -45,3 +47,5 @@ void FindAdjectiveClauseGovernment(CEngine* engine, ClauseGovernmentEntry* out, 
 // from the government by level k - 1's predicate. 1 when the level is
 // governed, else 0.
 int16_t SetOpenerFrame(CEngine* engine, int16_t k, int16_t b);
+
+}  // namespace es_en

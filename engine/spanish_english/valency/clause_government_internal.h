@@ -7,6 +7,8 @@
 #include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
+namespace es_en {
+
 namespace clause_government {
 
 using namespace valency_frames;
@@ -51,3 +53,5 @@ bool LocateGovernedClause(CEngine* e, int d, int s, int& c, CGoverned& g);
 bool PrepositionFits(CEngine* e, char letter, int pr, bool allowBang);
 
 }  // namespace clause_government
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/valency/clause_government_internal.h"
 
+namespace es_en {
+
 using namespace clause_government;
 
 namespace {
@@ -121,3 +123,5 @@ int16_t SetOpenerFrame(CEngine* engine, int16_t k, int16_t b) {
   }
   return 0;
 }
+
+}  // namespace es_en

@@ -3,8 +3,12 @@
 // links without it.
 #include "engine/spanish_english/valency/clause_government.h"
 
+namespace es_en {
+
 int16_t GetPrepGovernmentResult(CEngine* engine, int16_t d, char cls, int16_t s, int16_t c) {
   ClauseGovernmentEntry r;
   FindPrepGovernment(engine, &r, d, cls, s, c);
   return GovernmentPresent(r);
 }
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/spanish_english/valency/subject_fit.h"
 #include "engine/spanish_english/valency/valency_frames.h"
 
+namespace es_en {
+
 using namespace clause_government;
 
 namespace {
@@ -225,3 +227,5 @@ void FindPrepGovernment(CEngine* engine, ClauseGovernmentEntry* out, int16_t d, 
   *out = r.found[0];
   if (r.sentence && r.count >= 2) TieBreak(r, out);
 }
+
+}  // namespace es_en

@@ -3,6 +3,8 @@
 #include "engine/spanish_english/valency/clause_government_internal.h"
 #include "engine/spanish_english/valency/clause_navigation.h"
 
+namespace es_en {
+
 namespace clause_government {
 
 bool LocateGovernedClause(CEngine* e, int d, int s, int& c, CGoverned& g) {
@@ -41,3 +43,4 @@ bool PrepositionFits(CEngine* e, char letter, int pr, bool allowBang) {
 
 }  // namespace clause_government
 
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/valency/agreement_tests.h"
 #include "engine/spanish_english/valency/position_tests.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 
 namespace {
@@ -299,3 +301,5 @@ PronounBeforeVerb FindPronounBeforeVerb(CEngine* e, int16_t v0) {
   }
   return none;
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -54,3 +56,5 @@ struct PronounBeforeVerb {
 // x, d, c, b), passing pronouns of position 4 e, d, b; a verb of position 18
 // 'A' before v takes v's place. Only for verbs of VerbCode14InAbrdvcAt.
 PronounBeforeVerb FindPronounBeforeVerb(CEngine* engine, int16_t v);
+
+}  // namespace es_en

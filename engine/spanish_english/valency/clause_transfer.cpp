@@ -13,6 +13,8 @@
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace clause_transfer {
 
 bool CTransferPass::InLevel(int p) const { return Valid(e, p) && IsWordInClause(e, I16(p), k) != 0; }
@@ -327,3 +329,5 @@ void TransferClause(CEngine* e, int16_t k, char mode, int16_t position) {
   WordLoop(t);
   ClosingPass(t);
 }
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The whole pass over level k; position -1 treats every word, a valid
@@ -43,3 +45,5 @@ void MergeNominalIntoPredicate(CEngine* engine, int16_t k, int16_t& position);
 // of a like preposition before them (or value, for one like the preposition
 // at pos - 1).
 void ShareGovernmentValueInSlot(CEngine* engine, int16_t k, int16_t pos, int16_t value);
+
+}  // namespace es_en

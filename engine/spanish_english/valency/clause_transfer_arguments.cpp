@@ -17,6 +17,8 @@
 #include "engine/spanish_english/valency/valency_records.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
+namespace es_en {
+
 namespace clause_transfer {
 
 namespace {
@@ -390,3 +392,5 @@ WordEnd ValencyASteps(CTransferPass& t) {
 }
 
 }  // namespace clause_transfer
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/spanish_english/valency/predicate_tests.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace clause_transfer {
 
 namespace {
@@ -346,3 +348,5 @@ void ShareGovernmentValueInSlot(CEngine* e, int16_t k, int16_t p, int16_t value)
     if (PrepClassAt(e, p - 1) == cls || GetPrepositionCode6At(e, I16(p - 1)) == cls) target->governments[0].govValue = value;
   }
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/lexical/frame_records.h"
 #include "engine/spanish_english/valency/position_tests.h"
 
+namespace es_en {
+
 namespace clause_transfer {
 
 using namespace valency_positions;
@@ -73,3 +75,5 @@ WordEnd ComplementSteps(CTransferPass& t);
 int InsertEmptyPreposition(CTransferPass& t, int16_t p, bool full, bool objectMark);
 
 }  // namespace clause_transfer
+
+}  // namespace es_en

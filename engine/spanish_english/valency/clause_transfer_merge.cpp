@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/clause_transfer_internal.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 using namespace clause_transfer;
 
 namespace {
@@ -184,3 +186,5 @@ void MergeNominalIntoPredicate(CEngine* e, int16_t k, int16_t& n) {
   MoveAlternatives(e, n, q, pred->second + 1);
   DeleteWordAt(e, n);
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 namespace {
@@ -34,3 +36,5 @@ ZELVO_STAND_IN void TranslateNegatedCoordination(CEngine*, int16_t k, int16_t p)
   Note("TranslateNegatedCoordination", k, p);
 }
 ZELVO_STAND_IN void TranslateNotAtPredicate(CEngine*, int16_t k) { Note("TranslateNotAtPredicate", k); }
+
+}  // namespace es_en

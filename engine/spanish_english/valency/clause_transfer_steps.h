@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 void TranslateSentenceAdverbs(CEngine* engine, int16_t k);
@@ -38,3 +40,5 @@ namespace clause_transfer_log {
 void Record(const char* text);
 void SetSink(void (*sink)(const char* text));
 }  // namespace clause_transfer_log
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 #include "engine/spanish_english/valency/clause_transfer.h"
 #include "engine/spanish_english/valency/clause_transfer_internal.h"
 
+namespace es_en {
+
 using namespace clause_transfer;
 
 namespace {
@@ -113,3 +115,5 @@ void ResolveClauseWordClasses(CEngine* e, int16_t k, char mode) {
     for (int a = 0; a < AltCount(e, i); ++a) DefaultOrder(e, Alt(e, i, a));
   }
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
+namespace es_en {
+
 using namespace government_search;
 
 namespace {
@@ -120,3 +122,5 @@ int16_t CanCoordinateAlternatives(CEngine* e, int16_t ep, int16_t f, int16_t m, 
   if (!Determined(e, l)) return 1;
   return Determined(e, d) ? 1 : 0;
 }
+
+}  // namespace es_en

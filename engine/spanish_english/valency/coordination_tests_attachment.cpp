@@ -5,6 +5,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
+namespace es_en {
+
 using namespace government_search;
 
 namespace {
@@ -111,3 +113,5 @@ int16_t IsCoordinatedPair(CEngine* e, int16_t a) {
 }
 
 void PrepositionHookNoOp(CEngine*, int16_t, int16_t) {}
+
+}  // namespace es_en

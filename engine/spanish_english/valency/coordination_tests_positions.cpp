@@ -3,6 +3,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
+namespace es_en {
+
 using namespace government_search;
 
 namespace {
@@ -33,3 +35,5 @@ int16_t CanBeCoordinated(CEngine* e, int16_t b, int16_t a) {
     return CanCoordinateAlternatives(e, b, sb->third, a, sa->current);
   return 0;
 }
+
+}  // namespace es_en

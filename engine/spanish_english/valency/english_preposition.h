@@ -2,6 +2,8 @@
 // English synthesis; valency_stand_ins.cpp answers until it lands.
 #pragma once
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -10,3 +12,5 @@ class CWord;
 // puts "not" in front when code position 413 of the first reading is 'N' and
 // position 20 of the first preposition reading is not 'R'.
 void ChooseEnglishPreposition(CEngine* engine, CWord* word, char code);
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/feature_library.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kPerson = 0, kNumber = 1, kGender = 2, kForm = 3, kAnimacy = 4;
@@ -137,3 +139,5 @@ void CopyFirstMatrixToAll(CEngine*, CWord* source, CWord* target) {
   const FeatureMatrix copy = first->features;
   for (int j = 0; j < target->homonyms.Count(); ++j) target->homonyms.GetAt(j)->features = copy;
 }
+
+}  // namespace es_en

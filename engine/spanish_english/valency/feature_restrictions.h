@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -50,3 +52,5 @@ void UnifyOnColumnsAt(CEngine* engine, int16_t pos, CWord* verb, int16_t number,
 // gender and animacy (0, 1, 2, 4) take the dictionary values (5, 6, 7, 9);
 // the form columns 3 and 8 stay.
 void UnifyAndCommitFeaturesAt(CEngine* engine, int16_t pos, CWord* verb, int16_t number);
+
+}  // namespace es_en

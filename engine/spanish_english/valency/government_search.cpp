@@ -11,6 +11,8 @@
 #include "engine/spanish_english/valency/government_search_internal.h"
 #include "engine/spanish_english/valency/subject_fit.h"
 
+namespace es_en {
+
 using namespace government_search;
 
 namespace {
@@ -425,3 +427,5 @@ ValencySlot* GetGovernmentInLevel(CEngine* e, ValencySlot* out, int16_t b, char 
   std::memcpy(static_cast<void*>(out), &g, sizeof g);
   return out;
 }
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 #include "engine/core/features.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -94,3 +96,5 @@ int16_t HasCommaBetween(CEngine* engine, int16_t x, int16_t y);
 int16_t IsCoordinatedPair(CEngine* engine, int16_t a);
 // The empty hook of the direction-preposition rule.
 void PrepositionHookNoOp(CEngine* engine, int16_t a, int16_t b);
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/valency/position_tests.h"
 
+namespace es_en {
+
 namespace government_search {
 
 using namespace valency_positions;
@@ -55,3 +57,5 @@ inline bool InanimateWord(CEngine* e, CWord* w) {
 }
 
 }  // namespace government_search
+
+}  // namespace es_en

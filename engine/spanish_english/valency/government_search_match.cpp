@@ -8,6 +8,8 @@
 #include "engine/spanish_english/valency/government_search_internal.h"
 #include "engine/spanish_english/valency/subject_fit.h"
 
+namespace es_en {
+
 using namespace government_search;
 
 GovernmentEntry EmptyGovernmentEntry() {
@@ -175,3 +177,5 @@ GovernmentEntry MatchGovernmentEntry(CEngine* e, int16_t b, CWord* w, int16_t v,
   }
   return result;
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
+namespace es_en {
+
 using namespace government_search;
 
 namespace {
@@ -108,3 +110,5 @@ int16_t CheckSubjectCandidate(CEngine* e, int16_t p, int16_t a, int16_t k) {
   if (!Valid(e, p + 1) || !NounHas(c, 32, 'q')) return kMay;
   return FirstOf(e, WordAt(e, p + 1), 'd', 3) == 'e' ? kMayNot : kMay;
 }
+
+}  // namespace es_en

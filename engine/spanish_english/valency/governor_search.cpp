@@ -5,6 +5,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
+namespace es_en {
+
 using namespace government_search;
 
 namespace {
@@ -95,3 +97,5 @@ int16_t FindGoverningWordPos(CEngine* e, int16_t x, char kind) {
   FindGoverningWord(e, &g, x, kind, &governor);
   return g.kindLetter != 0 ? governor : I16(-1);
 }
+
+}  // namespace es_en

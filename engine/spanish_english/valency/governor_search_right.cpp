@@ -3,6 +3,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
+namespace es_en {
+
 using namespace government_search;
 
 namespace {
@@ -91,3 +93,5 @@ GovernmentEntry* FindGovernedWordRight(CEngine* e, GovernmentEntry* out, int16_t
   *out = kind == 'n' ? MatchGovernmentEntryRight(e, w, v, -1, I16(d), k) : MatchGovernmentEntryRight(e, w, v, I16(d), -1, k);
   return out;
 }
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/valency/clause_transfer_internal.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 using namespace clause_transfer;
 
 namespace {
@@ -78,3 +80,5 @@ void DropMarkedReadingsInSlot(CEngine* e, int16_t p) {
   DropVerbReadingWithCodeAt(e, p, 5, '0');
   SlotDropEach(e, p, "\xC3");
 }
+
+}  // namespace es_en

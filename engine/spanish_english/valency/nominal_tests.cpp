@@ -8,6 +8,8 @@
 #include "engine/spanish_english/valency/valency_records.h"
 #include "engine/spanish_english/valency/valency_services.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 
 namespace {
@@ -157,3 +159,5 @@ int16_t PredicateHasGovernmentSlots(CEngine* e, int16_t p) {
   }
   return 0;
 }
+
+}  // namespace es_en

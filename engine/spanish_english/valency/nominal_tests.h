@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -36,3 +38,5 @@ int16_t TestFreeNominal(CEngine* engine, int16_t p);
 // 1 when some reading of the word at p has a government entry (all 16 are
 // read) with a valid governed position and a subject link.
 int16_t PredicateHasGovernmentSlots(CEngine* engine, int16_t p);
+
+}  // namespace es_en

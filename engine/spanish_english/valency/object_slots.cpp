@@ -11,6 +11,8 @@
 #include "engine/spanish_english/valency/object_slots.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
+namespace es_en {
+
 using namespace valency_frames;
 
 namespace {
@@ -337,3 +339,5 @@ void FillObjectSlotsSimple(CEngine* engine, int16_t k) {
   else if (P - 2 >= cs && P != cg + 2 && o.HasSubj() && o.SubjectWordAt(P - 1))
     Write(o, 0, g, P - 2);
 }
+
+}  // namespace es_en

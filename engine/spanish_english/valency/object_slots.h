@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // The full rule set. mode 'X' (the argument driver and the valency
@@ -17,3 +19,5 @@ class CEngine;
 void FillObjectSlots(CEngine* engine, int16_t k, char mode);
 // The reduced form over the predicate's first accusative government frame.
 void FillObjectSlotsSimple(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
 
+namespace es_en {
+
 namespace valency_positions {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -78,3 +80,5 @@ inline int Third(CEngine* e, int p) {
 }
 
 }  // namespace slot_positions
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/position_tests.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 using slot_positions::Alt;
 
@@ -152,3 +154,5 @@ void DistinguishSubjectObjectPronouns(CEngine* e, int16_t k) { SelectPredicateRe
 int16_t ResolveSharedGroupObject(CEngine* e, int16_t k, char) { return DropDuplicateObjectVariant(e, k); }
 // An empty step of the clause synthesis.
 int16_t* SynthesisHookNoOp(int16_t* values, int16_t) { return values; }
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Drops pronoun readings of the subject or object that translate exactly like
@@ -14,3 +16,5 @@ void SelectPredicateReadingsForSubject(CEngine* engine, int16_t k);
 // An object recorded for both words of a joined verb group is kept for one of
 // them only. Always 0.
 int16_t DropDuplicateObjectVariant(CEngine* engine, int16_t k);
+
+}  // namespace es_en

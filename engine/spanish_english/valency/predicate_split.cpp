@@ -24,6 +24,8 @@
 #include "engine/spanish_english/valency/position_tests.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 
 namespace {
@@ -204,3 +206,5 @@ int16_t SplitVerbByDictForm(CEngine* e, int16_t level, int16_t& count, int16_t m
 }
 void ApplyComplementShortCodes(CEngine* e, int16_t k) { KeepValencyReadingsForComplements(e, k); }
 void TranslateInfinitiveClauseOpener(CEngine* e, int16_t k) { TranslateClauseOpeningPreposition(e, k); }
+
+}  // namespace es_en

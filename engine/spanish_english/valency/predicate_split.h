@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // When the word at predicate + *offset is a verb with a row of dictionary verb
@@ -21,3 +23,5 @@ void TranslateClauseOpeningPreposition(CEngine* engine, int16_t level);
 // A verb-plus-adjective predicate gives its adjective translation to a new
 // word after it, which becomes the level's selectedValencyA word.
 void SplitPredicateWord(CEngine* engine, int16_t level);
+
+}  // namespace es_en

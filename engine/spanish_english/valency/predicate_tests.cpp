@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/valency_records.h"
 #include "engine/spanish_english/valency/valency_services.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kVerbFormColumn = 3;
@@ -183,3 +185,5 @@ int16_t ClauseStartHasPronounK(CEngine* e, int16_t k) {
   if (e == nullptr || !LevelOk(k)) return 0;
   return HasCodeAtPos(e, e->clauseStart[k], 'm', 3, 'K') ? 1 : 0;
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -43,3 +45,5 @@ int16_t HasVerbFormWithMark(CEngine* engine, CWord* word, int16_t mark);
 // 1 when a pronoun reading of the word at the level's clauseStart has code
 // position 3 'K'.
 int16_t ClauseStartHasPronounK(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/valency/english_preposition.h"
 
+namespace es_en {
+
 namespace {
 
 struct MarkRow {
@@ -137,3 +139,5 @@ void DropGovernedAndPlusHomonyms(CEngine* e, int16_t pos) {
   DropByShortCodeAt(e, pos, GOVERNMENT_MARKS, 0);
   DropByShortCodeAt(e, pos, "+", 0);
 }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -47,3 +49,5 @@ void TranslatePrepositionAfterGovernor(CEngine* engine, int16_t pos, int16_t gov
 // Removes the readings tied to a governor (any government mark), then those
 // marked '+', each when some but not all readings carry it.
 void DropGovernedAndPlusHomonyms(CEngine* engine, int16_t pos);
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/spanish_english/valency/position_tests.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 using namespace slot_positions;
 
@@ -270,3 +272,5 @@ int16_t AgreeRelativeClauseWithAntecedent(CEngine* e, int16_t k, char mode) {
   Agreement r{e, k, cs, mode};
   return r.Run();
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // 1 when level k stands as a relative clause of the antecedent found by
@@ -12,3 +14,5 @@ class CEngine;
 // antecedent search, 'A' also lets a clause opener inside a folded antecedent
 // give its features.
 int16_t AgreeRelativeClauseWithAntecedent(CEngine* engine, int16_t k, char mode);
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 #include "engine/spanish_english/valency/tense_sequence.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 using namespace slot_positions;
 
@@ -405,3 +407,5 @@ int16_t IsNegativeWordAt(CEngine* e, int16_t pos) { return clause_rules::IsNegat
 int16_t WordIsNegative(CEngine* e, CWord* word) { return clause_rules::WordIsNegative(e, word); }
 int16_t CheckClauseTail(CEngine* e, int16_t k) { return clause_rules::CheckClauseTail(e, k); }
 int16_t TranslateTemporalConjunctions(CEngine* e, int16_t k) { return clause_rules::TranslateTemporalConjunctions(e, k); }
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // Callers set *head, *alt, *limit and *qPos to -1. mode 0, 'T' (trial run
@@ -25,3 +27,5 @@ void ApplyRelativePronounTranslation(CEngine* engine, int16_t k, int16_t a, int1
 
 // Removes the subject of an infinitive relative clause (synthesis service).
 void SilenceInfinitiveSubject(CEngine* engine, int16_t k, int16_t a, int16_t h);
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/clause_navigation.h"
 #include "engine/spanish_english/valency/position_tests.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 
 namespace {
@@ -154,3 +156,5 @@ int16_t IsQuotedByReportingVerb(CEngine* engine, int16_t k) {
   }
   return 0;
 }
+
+}  // namespace es_en

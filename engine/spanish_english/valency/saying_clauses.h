@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -17,3 +19,5 @@ int16_t IsReportingClause(CEngine* engine, int16_t k);
 // of the previous or the next sub-clause entry introduces or closes; level
 // k's predicate bounds the search.
 int16_t IsQuotedByReportingVerb(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/feature_library.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int16_t kImperative = 256;
@@ -91,3 +93,5 @@ int16_t CanBeSubjectOfVerbPos(CEngine* e, int16_t subjectPos, int16_t verbPos) {
   CWord* verb = e->wordList != nullptr ? GetWordListWordAt(e, verbPos) : GetWordAtAlt(e, verbPos, 0);
   return CanBeSubjectAt(e, subjectPos, verb);
 }
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/valency/feature_restrictions.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kNumber = 1, kAnimacy = 4, kDictPerson = 5, kDictNumber = 6, kDictGender = 7, kDictForm = 8,
@@ -145,3 +147,5 @@ void UnifyAndCommitFeaturesAt(CEngine* e, int16_t pos, CWord* v, int16_t number)
     for (FeatureRow& row : v->homonyms.GetAt(j)->features.rows)
       for (int c : {0, 1, 2, 4}) row[c] = row[c + 5];
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/valency/position_tests.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 
 namespace {
@@ -116,3 +118,5 @@ int16_t TestNominalSubjectFit(CEngine* e, int16_t p, int16_t k) {
   if (!pluralNumeralAfterY && prepositionBefore) return kDoesNotFit;
   return NounFit(e, w, slot, p, k, pred);
 }
+
+}  // namespace es_en

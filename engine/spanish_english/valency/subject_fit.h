@@ -8,8 +8,12 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // a is a lower bound: the steps that read p - 1 apply only when a < p.
 int16_t CheckSubjectCandidateAfter(CEngine* engine, int16_t p, int16_t a, int16_t k);
 int16_t TestNominalSubjectFit(CEngine* engine, int16_t p, int16_t k);
+
+}  // namespace es_en

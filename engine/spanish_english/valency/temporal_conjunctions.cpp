@@ -9,6 +9,8 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/valency/position_tests.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 
 namespace {
@@ -99,3 +101,5 @@ int16_t TranslateTemporalConjunctions(CEngine* e, int16_t k) {
 }
 
 }  // namespace clause_rules
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/valency/relative_clauses.h"
 #include "engine/spanish_english/valency/saying_clauses.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 using namespace slot_positions;
 
@@ -144,3 +146,5 @@ void ChooseSubClauseVerbForm(CEngine* e, int16_t k, char mode) {
   }
   RemoveVerbForm(e, verb, kLateForms);
 }
+
+}  // namespace es_en

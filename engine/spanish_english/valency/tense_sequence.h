@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -38,3 +40,5 @@ void NarrowSubClauseTenseSequence(CEngine* engine, int16_t k);
 // Level 1 in mode 'A': the determiner of the noun that leads the level keeps
 // or removes the sub-clause verb's forms 16, 32 and 64.
 void ChooseSubClauseVerbForm(CEngine* engine, int16_t k, char mode);
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/valency/tense_sequence.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 
 namespace {
@@ -108,3 +110,5 @@ int16_t RestrictRelativeClauseForms(CEngine* e, int16_t k, char state) {
   ChooseSubClauseVerbForm(e, k, state);
   return 0;
 }
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -64,3 +66,5 @@ int16_t MatchClauseValency(CEngine* engine, int16_t A, ValencySlot* frame, int16
 // form, and for a mark-'d' entry puts "again" after the argument. 1 when
 // applied, 0 (nothing changed) when the frame is empty or G is not valid.
 int16_t ApplyValencyFrame(CEngine* engine, int16_t G, int16_t A, ValencySlot* frame);
+
+}  // namespace es_en

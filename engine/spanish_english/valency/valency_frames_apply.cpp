@@ -11,6 +11,8 @@
 #include "engine/spanish_english/valency/valency_frames.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
+namespace es_en {
+
 using namespace valency_frames;
 
 namespace {
@@ -203,3 +205,5 @@ int16_t MatchClauseValency(CEngine* engine, int16_t A, ValencySlot* frame, int16
   }
   return ApplyValencyFrame(e, I16(b), A, frame);
 }
+
+}  // namespace es_en

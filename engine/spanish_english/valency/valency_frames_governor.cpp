@@ -7,6 +7,8 @@
 #include "engine/spanish_english/valency/valency_frames.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
+namespace es_en {
+
 using namespace valency_frames;
 
 namespace {
@@ -219,3 +221,5 @@ int16_t TestValencyFrameAt(CEngine* engine, int16_t A, int16_t k) {
   ValencySlot scratch[kSlots];
   return BuildValencyFrameAt(engine, A, scratch, k);
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/position_tests.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace valency_frames {
 
 using namespace valency_positions;
@@ -67,3 +69,5 @@ inline char PrepCode(CEngine* e, CWord* p) { return static_cast<char>(FirstOf(e,
 inline ValencySlot* EntriesOf(CHomonym* h) { return h != nullptr ? h->valencyFrame : nullptr; }
 
 }  // namespace valency_frames
+
+}  // namespace es_en

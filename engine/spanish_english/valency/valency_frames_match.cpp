@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/valency_frames.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
+namespace es_en {
+
 using namespace valency_frames;
 
 namespace {
@@ -258,3 +260,5 @@ int16_t CanMatchValencyFrame(CEngine* engine, int16_t M, char c, int16_t A) {
   ValencySlot scratch[kSlots];
   return MatchValencyFrame(engine, scratch, 0, M, c, A);
 }
+
+}  // namespace es_en

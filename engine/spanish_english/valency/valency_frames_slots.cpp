@@ -11,6 +11,8 @@
 #include "engine/spanish_english/valency/valency_frames.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
+namespace es_en {
+
 using namespace valency_frames;
 
 void ClearValencyFrame(ValencySlot* frame) {
@@ -271,3 +273,5 @@ int16_t MatchValencySlots(CEngine* engine, ValencySlot* frame, int16_t j, int16_
   }
   return 1;
 }
+
+}  // namespace es_en

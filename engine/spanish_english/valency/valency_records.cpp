@@ -5,6 +5,8 @@
 #include "engine/core/homonym_filters.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int32_t kInfinitiveForm = 512;
@@ -98,3 +100,5 @@ int16_t ClauseGovernmentsBeforeAbsent(const CHomonym* homonym) {
 int16_t PrepositionalFramesBeforeNoLetter(const CHomonym* homonym) {
   return CountClauseGovernments(homonym, true, true);
 }
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/core/features.h"
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 class CHomonym;
@@ -152,3 +154,5 @@ inline int16_t& GovernmentPresent(ClauseGovernmentEntry& g) { return g.argumentM
 inline int32_t& NeedsGoverningVerb(ClauseGovernmentEntry& g) { return g.reserved2; }
 inline int32_t& GovernmentFrameFlag(ClauseGovernmentEntry& g) { return g.searchResult; }
 inline int32_t& GovernmentReflexiveFlag(ClauseGovernmentEntry& g) { return g.secondGroup; }
+
+}  // namespace es_en

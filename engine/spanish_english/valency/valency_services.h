@@ -7,6 +7,8 @@
 
 #include "engine/core/features.h"
 
+namespace es_en {
+
 class CEngine;
 
 // The packed government frame of the verb at pos (its current alternative)
@@ -18,3 +20,5 @@ void GetVerbPrepGovernmentAt(CEngine* engine, PackedGovernment* out, int16_t pos
 // The index of the last alternative after j of slot position that still
 // belongs to the noun group begun at alternative j; j when none.
 int16_t TestGroupAlternatives(CEngine* engine, int16_t position, int16_t j);
+
+}  // namespace es_en

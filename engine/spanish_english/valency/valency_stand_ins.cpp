@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/english_preposition.h"
 #include "engine/spanish_english/valency/valency_services.h"
 
+namespace es_en {
+
 #define ZELVO_STAND_IN __attribute__((weak))
 
 namespace {
@@ -36,3 +38,4 @@ ZELVO_STAND_IN void ChooseEnglishPreposition(CEngine* e, CWord* word, char code)
   if (TranslationVariant* no = NewTranslationVariant("not", kFixedTextCode, 0)) h->InsertTranslation(0, no);
 }
 
+}  // namespace es_en

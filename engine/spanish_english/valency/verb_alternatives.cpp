@@ -9,6 +9,8 @@
 #include "engine/spanish_english/valency/position_tests.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 using namespace valency_positions;
 
 namespace {
@@ -169,3 +171,5 @@ int16_t HasPredicateSet(CEngine* e, int16_t k, const PredicateSets& sets) {
 
 int16_t HasPredicateFeatureSet(CEngine* e, int16_t k) { return HasPredicateSet(e, k, kFirstSets); }
 int16_t HasPredicateFeatureSet2(CEngine* e, int16_t k) { return HasPredicateSet(e, k, kSecondSets); }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 // 1 at the first alternative at a that is a verb and agrees in person,
@@ -26,3 +28,5 @@ int16_t CheckClauseLead(CEngine* engine, int16_t k, char mode);
 // one 1, 8; with a reflexive clitic 1, 5 (the second: 2, 4, 8 / 2, 7 / 2, 6).
 int16_t HasPredicateFeatureSet(CEngine* engine, int16_t k);
 int16_t HasPredicateFeatureSet2(CEngine* engine, int16_t k);
+
+}  // namespace es_en

@@ -29,7 +29,7 @@ class CWideOuter final : public IWideTranslationSink {
   ULONG AddRef() override { return 1; }
   ULONG Release() override { return 1; }
   HRESULT PutTranslation(uint16_t, const char*) override { return S_OK; }
-  HRESULT PutSourceWord(const char*, ::CEngine*) override { return S_OK; }
+  HRESULT PutSourceWord(const char*, es_en::CEngine*) override { return S_OK; }
   HRESULT GetReservedWordLength(const char*, int16_t* length) override { return *length = 0, S_FALSE; }
   HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
   HRESULT GetOptionFlags(int32_t* flags, int32_t) override { return *flags = 0, S_OK; }
@@ -199,7 +199,7 @@ TEST_F(EsOutputSinkTest, WideResultTakesTheSourceCharactersOfKeptWords) {
 }
 
 TEST_F(EsOutputSinkTest, TargetObjectGetsTextRangesAndTypedProperties) {
-  fake_host::CFakeTextObject target;
+  es_en::fake_host::CFakeTextObject target;
   CEsOutputSink sink(engine, nullptr, nullptr, &target);
   sink.translation = "el gato";
   sink.sourceSpans = {{0, 3}, {4, 3}};
@@ -210,12 +210,12 @@ TEST_F(EsOutputSinkTest, TargetObjectGetsTextRangesAndTypedProperties) {
   ASSERT_EQ(sink.FinishTranslation(), S_OK);
   EXPECT_EQ(target.text, u"el gato");
   EXPECT_EQ(target.Spans(), (std::vector<std::vector<int32_t>>{{0, 2, 0, 3}, {3, 4, 4, 3}}));
-  const fake_host::Property& number = target.spans[0]->bag.properties.at(u"DICT_NUMBER");
+  const es_en::fake_host::Property& number = target.spans[0]->bag.properties.at(u"DICT_NUMBER");
   EXPECT_EQ(number.type, VT_I2);
   EXPECT_EQ(number.number, 7);
   EXPECT_EQ(target.spans[1]->bag.properties.at(u"VAR_TR1BASE1").text, u"ni\u00F1o");
 
-  fake_host::CFakeTextObject second;
+  es_en::fake_host::CFakeTextObject second;
   CEsOutputSink tooLong(engine, nullptr, nullptr, &second);
   tooLong.translation = "x";
   tooLong.sourceSpans = {{0, 1}};
@@ -227,7 +227,7 @@ TEST_F(EsOutputSinkTest, TargetObjectGetsTextRangesAndTypedProperties) {
 
 // The driver with its stand-in stages writes through the sink into the target.
 TEST_F(EsOutputSinkTest, TranslationThroughTheDriverCarriesTextAndSpans) {
-  fake_host::CFakeTextObject target;
+  es_en::fake_host::CFakeTextObject target;
   CEsOutputSink sink(engine, nullptr, nullptr, &target);
   const char text[] = "the cat";
   sink.SetSourceText(text, 7);

@@ -109,7 +109,7 @@ class SpecialPhaseTest : public ::testing::Test {
   IDictionaryBase* base_ = nullptr;
   platform::ModuleHandle module_ = nullptr;
   CEngine* engine_ = nullptr;
-  CRecordingSink sink_;
+  es_en::CRecordingSink sink_;
 };
 
 const Tok kThe{"the", "t0"};

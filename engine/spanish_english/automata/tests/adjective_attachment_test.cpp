@@ -8,6 +8,8 @@
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace noun_group_test;
@@ -104,3 +106,5 @@ TEST_F(SentenceAttachment, FindsNounAtPositionZero) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/tests/feature_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace feature_fixtures;
@@ -193,3 +195,5 @@ TEST(NumberTestsTest, narrow_gender_number_over_a_group) {
 }
 
 }  // namespace
+
+}  // namespace es_en

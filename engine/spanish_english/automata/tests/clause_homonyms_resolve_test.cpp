@@ -16,6 +16,8 @@
 #include "engine/spanish_english/automata/pos_decisions.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 struct Doubles {
@@ -204,3 +206,5 @@ TEST_F(ResolvePosInClauseTest, ACallFromTheReanalysisDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

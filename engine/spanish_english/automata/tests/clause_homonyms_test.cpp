@@ -9,6 +9,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/clause_homonyms.h"
 
+namespace es_en {
+
 namespace {
 
 struct Case {
@@ -76,3 +78,5 @@ TEST(ClauseTrainingDirection, FollowsTheClassByteAndTheSwitch) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/tests/feature_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace feature_fixtures;
@@ -226,3 +228,5 @@ TEST(NumberChangeTest, force_plural_leaves_one_plural_row_in_every_alternative) 
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace feature_fixtures {
 
 // (person, number, gender, verb form) of a row.
@@ -82,3 +84,5 @@ inline FeatureMatrix Matrix(std::initializer_list<Row> rows) {
 inline constexpr Row SgM{4, 1, 1, 0}, SgF{4, 1, 2, 0}, PlM{4, 2, 1, 0}, PlF{4, 2, 2, 0}, SgN{4, 1, 4, 0};
 
 }  // namespace feature_fixtures
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace {
 
 // (person, number, gender, verb form) of a row.
@@ -192,3 +194,5 @@ TEST(FeatureMatrixFromLetterTest, letter_rules_differ_from_reading_rules) {
 }
 
 }  // namespace
+
+}  // namespace es_en

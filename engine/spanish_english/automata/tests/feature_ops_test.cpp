@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/feature_library.h"
 #include "engine/spanish_english/automata/tests/feature_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace feature_fixtures;
@@ -149,3 +151,5 @@ TEST(UnifyFeaturesTest, three_words_want_equal_values) {
 }
 
 }  // namespace
+
+}  // namespace es_en

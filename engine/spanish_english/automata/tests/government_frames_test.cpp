@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/government_frames.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace noun_group_test;
@@ -225,3 +227,5 @@ TEST_F(GovernmentFrames, ObjectFrameByTheLevelsSubject) {
 }
 
 }  // namespace
+
+}  // namespace es_en

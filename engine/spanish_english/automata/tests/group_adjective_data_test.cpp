@@ -12,6 +12,8 @@
 #include "engine/spanish_english/automata/group_word_list_rules.h"
 #include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -73,3 +75,5 @@ TEST_F(AdjectiveProgram, ConPronounSplitsAfterCon) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

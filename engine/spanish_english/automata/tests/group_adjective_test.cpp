@@ -13,6 +13,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 
+namespace es_en {
+
 using namespace word_fixtures;
 
 namespace {
@@ -225,3 +227,5 @@ TEST_F(AdjectiveGroup, SuperlativeMarkKeepsShortCodesWithinTenCharacters) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_positions.h"
 
+namespace es_en {
+
 namespace {
 
 using word_fixtures::CodedReading;
@@ -146,3 +148,5 @@ TEST_F(GroupPositions, GroupPredicatesTestTheOpeningWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/automata/group_noun_walk.h"
 #include "engine/spanish_english/automata/group_walk.h"
 
+namespace es_en {
+
 namespace {
 
 using word_fixtures::CodedReading;
@@ -149,3 +151,5 @@ TEST_F(NounGroupDriver, ResetKeepsRunStartAndEmptiesTheStacks) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_word_list_rules.h"
 
+namespace es_en {
+
 using namespace word_fixtures;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(WordListRules, DropUnmarkedShortCodeReadingsNeverEmptiesAWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
 #include "engine/spanish_english/transfer/article_words.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace noun_group_test;
@@ -151,3 +153,5 @@ TEST_F(ArticleWords, GroupArticleTextGoesOnTheInsertedWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

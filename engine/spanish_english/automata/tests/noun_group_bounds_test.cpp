@@ -8,6 +8,8 @@
 #include "engine/spanish_english/automata/noun_group_bounds.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace noun_group_test;
@@ -155,3 +157,5 @@ TEST_F(SentenceBounds, StartAndPostModifierReadTheSlots) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace noun_group_test;
@@ -147,3 +149,5 @@ TEST_F(NounGroupCodes, EndOfRunClearsEveryRecord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

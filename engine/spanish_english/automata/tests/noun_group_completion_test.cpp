@@ -6,6 +6,8 @@
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace noun_group_test;
@@ -103,3 +105,5 @@ TEST_F(NounGroupCompletion, DeterminedDeGroupTestsTheArticleAtTheSecondGroupsSta
 }
 
 }  // namespace
+
+}  // namespace es_en

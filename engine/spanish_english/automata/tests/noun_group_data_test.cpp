@@ -9,6 +9,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -62,3 +64,5 @@ TEST_F(NounGroupProgram, AbsorbedWordsLeaveTheirSpanToTheSurvivor) {
 #endif
 
 }  // namespace
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/spanish_english/automata/tests/feature_fixtures.h"
 
+namespace es_en {
+
 namespace noun_group_test {
 
 using feature_fixtures::PlF;
@@ -89,3 +91,5 @@ class NounGroupTest : public ::testing::Test {
 };
 
 }  // namespace noun_group_test
+
+}  // namespace es_en

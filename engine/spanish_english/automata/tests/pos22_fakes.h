@@ -12,6 +12,8 @@
 
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 class CEngine;
 
 struct Pos22Fakes {
@@ -63,3 +65,5 @@ void FindClauseGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int1
   out->searchResult = g_fakes.clauseResult;
 }
 int16_t CanBeCoordinated(CEngine*, int16_t a, int16_t b) { return FakeAt(g_fakes.coordinated, a) == b ? 1 : 0; }
+
+}  // namespace es_en

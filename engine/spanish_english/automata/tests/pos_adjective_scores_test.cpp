@@ -16,6 +16,8 @@
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_fixture;
@@ -424,3 +426,5 @@ INSTANTIATE_TEST_SUITE_P(Rules, AdjectiveScores, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_fixture;
@@ -624,3 +626,5 @@ TEST_F(RelativePronoun, ScoresZeroWithoutTouchingAWeight) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_fixture;
@@ -201,3 +203,5 @@ TEST_F(ArticleTrainingTest, SingleClassWordIsNotTrained) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 std::string g_ran;  // the rule sets run, one letter each
@@ -182,3 +184,5 @@ TEST_F(ClassRulesTest, PrepositionOfCodePKeepsItsPrepositionOverAVerb) {
 }
 
 }  // namespace
+
+}  // namespace es_en

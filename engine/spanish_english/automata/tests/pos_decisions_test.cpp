@@ -8,6 +8,8 @@
 
 #include "engine/spanish_english/automata/pos_decisions.h"
 
+namespace es_en {
+
 namespace {
 
 struct DecisionCase {
@@ -87,3 +89,5 @@ TEST(SnapToZeroTest, WithinOneTenMillionth) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/tests/feature_fixtures.h"
 
+namespace es_en {
+
 namespace pos_fixture {
 
 using feature_fixtures::Row;
@@ -115,3 +117,5 @@ inline constexpr Row SgM{4, 1, 1, 0}, SgF{4, 1, 2, 0}, PlM{4, 2, 1, 0}, PlF{4, 2
 inline constexpr Row Finite{4, 1, 0, 1}, Participle{0, 1, 1, 2048};
 
 }  // namespace pos_fixture
+
+}  // namespace es_en

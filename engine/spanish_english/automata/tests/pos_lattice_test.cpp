@@ -10,6 +10,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 
+namespace es_en {
+
 namespace {
 int16_t g_subjectAnswer = 0;
 }  // namespace
@@ -145,3 +147,5 @@ TEST_F(LatticeTest, L9InfinitiveMarkGoesAfterAnUnmarkedInfinitive) {
 }
 
 }  // namespace
+
+}  // namespace es_en

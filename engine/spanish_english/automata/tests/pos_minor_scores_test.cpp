@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_fixture;
@@ -193,3 +195,5 @@ INSTANTIATE_TEST_SUITE_P(Rules, MinorScoreTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace es_en

@@ -19,6 +19,8 @@
 #include "engine/spanish_english/automata/tests/pos22_fakes.h"
 #include "engine/spanish_english/valency/tests/government_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_fixture;
@@ -101,3 +103,5 @@ INSTANTIATE_TEST_SUITE_P(Rules, MinorServiceTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace es_en

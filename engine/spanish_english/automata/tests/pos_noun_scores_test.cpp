@@ -20,6 +20,8 @@
 #include "engine/spanish_english/automata/tests/pos22_fakes.h"
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_fixture;
@@ -426,3 +428,5 @@ TEST_F(PosTest, GradedWeightTrainsWhenTIsNotZero) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/automata/pos_services.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 // (position, class) -> (support, opposition); missing: 0 and 0.
@@ -260,3 +262,5 @@ TEST_F(PassTest, TrainingOffLeavesTheWeightsUnchanged) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 #include "engine/spanish_english/automata/tests/pos22_fakes.h"
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_fixture;
@@ -453,3 +455,5 @@ TEST_F(PosTest, Against15TrainsTheNounRulesOfTheSameWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/tests/verb_group_fixture.h"
 
+namespace es_en {
+
 using namespace verb_fixture;
 
 namespace {
@@ -173,3 +175,5 @@ TEST_F(VerbGroupTest, PronounAfterQuestionMarkGoesBeforeTheAuxiliary) {
 }
 
 }  // namespace
+
+}  // namespace es_en

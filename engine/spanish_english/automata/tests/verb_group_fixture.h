@@ -14,6 +14,8 @@
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 #include "engine/spanish_english/automata/verb_group.h"
 
+namespace es_en {
+
 namespace verb_fixture {
 
 using pos_fixture::R;
@@ -96,3 +98,5 @@ class VerbGroupTest : public pos_fixture::PosTest {
 };
 
 }  // namespace verb_fixture
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/tests/verb_group_fixture.h"
 
+namespace es_en {
+
 using namespace verb_fixture;
 
 namespace {
@@ -226,3 +228,5 @@ TEST_F(AuxiliaryForm, EveryHeadVerbOfTheGroupIsVisited) {
 }
 
 }  // namespace
+
+}  // namespace es_en

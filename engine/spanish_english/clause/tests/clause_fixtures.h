@@ -19,6 +19,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/slot_records.h"
 
+namespace es_en {
+
 namespace clause_fixtures {
 
 using word_fixtures::Letter;
@@ -358,3 +360,5 @@ class PositionChecker {
 };
 
 }  // namespace clause_fixtures
+
+}  // namespace es_en

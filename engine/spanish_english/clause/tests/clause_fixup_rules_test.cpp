@@ -14,6 +14,8 @@
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
 
+namespace es_en {
+
 SUBJECT_FIXTURES_DEFINE_FAKES
 
 // The focus renderings, recorded: (level, focus, alternative, second).
@@ -359,3 +361,5 @@ TEST(HaceQue, the_adverb_is_rendered_marked_and_moved_behind_the_predicate) {
 }
 
 }  // namespace
+
+}  // namespace es_en

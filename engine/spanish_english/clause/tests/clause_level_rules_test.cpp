@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/clause_level_rules.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
 
+namespace es_en {
+
 SUBJECT_FIXTURES_DEFINE_FAKES
 
 namespace {
@@ -311,3 +313,5 @@ TEST(ClauseLevelRulesInput, a_bad_level_or_no_sentence_opens_nothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -225,3 +227,5 @@ TEST(Clitics, a_full_array_refuses_a_ninth) {
 }
 
 }  // namespace
+
+}  // namespace es_en

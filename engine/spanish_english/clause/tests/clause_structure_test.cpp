@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/clause_structure_internal.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 using namespace clause_fixtures;
 
 namespace {
@@ -254,3 +256,5 @@ TEST_F(ClauseStructureTest, adverb_before_subordinator_becomes_so_that) {
 }
 
 }  // namespace
+
+}  // namespace es_en

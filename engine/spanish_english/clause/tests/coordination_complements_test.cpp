@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace coordination_fixtures;
@@ -97,3 +99,5 @@ TEST(CoordinationComplements, AdverbAfterAConjunctionJoinsTheNoun) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 
+namespace es_en {
+
 namespace coordination_fixtures {
 
 using namespace phrase_fixtures;
@@ -75,3 +77,5 @@ inline R Pron(std::vector<Letter> letters, const char* english = nullptr) {
 inline Pos Word(int32_t id, R reading) { return One(PW{id, {std::move(reading)}}); }
 
 }  // namespace coordination_fixtures
+
+}  // namespace es_en

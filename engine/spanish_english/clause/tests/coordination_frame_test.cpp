@@ -7,6 +7,8 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace coordination_fixtures;
@@ -92,3 +94,5 @@ TEST_F(FrameFixture, LevelOutsideTheStoreChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

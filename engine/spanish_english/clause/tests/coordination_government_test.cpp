@@ -4,6 +4,8 @@
 
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace coordination_fixtures;
@@ -79,3 +81,5 @@ TEST(CoordinationGovernment, GroupEndingInAGoverningAdjectiveTakesThePhrase) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 std::vector<int16_t> g_born;
@@ -83,3 +85,5 @@ TEST(CoordinationModifiers, AppositionJoinsItsNounWithTheClosingComma) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/core/feature_tests.h"
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 bool g_coordinated = false;
@@ -125,3 +127,5 @@ TEST(CoordinationNouns, NounsUnderOnePrepositionAndTwoSubjects) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace coordination_fixtures;
@@ -89,3 +91,5 @@ TEST(CoordinationPronouns, SingularPredicateAfterTheWordsClosesTheGate) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/clause/coordination_second.h"
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 std::set<std::pair<int16_t, int16_t>> g_coordinated;  // position pairs that coordinate
@@ -349,3 +351,5 @@ TEST(CoordinationSecondRules, InsertedCopulaBecomesThePredicate) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace coordination_fixtures;
@@ -168,3 +170,5 @@ TEST(CoordinationSecondScan, CopulaEntryGoesInVerbOrderAndNeverOverfillsTheTable
 }
 
 }  // namespace
+
+}  // namespace es_en

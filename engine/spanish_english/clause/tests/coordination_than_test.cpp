@@ -3,6 +3,8 @@
 
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace coordination_fixtures;
@@ -66,3 +68,5 @@ TEST(CoordinationThan, CommaAfterAMarkedSubjectIsAbsorbed) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 std::vector<std::string> g_log;
@@ -261,3 +263,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, Addressee, ::testing::ValuesIn(kAddressees),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace es_en

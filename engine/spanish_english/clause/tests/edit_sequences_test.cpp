@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -179,3 +181,5 @@ TEST(EditSequences, keep_every_stored_position_on_its_word) {
 }
 
 }  // namespace
+
+}  // namespace es_en

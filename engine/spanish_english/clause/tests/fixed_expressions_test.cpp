@@ -8,6 +8,8 @@
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace coordination_fixtures;
@@ -228,3 +230,5 @@ TEST(SentenceAdverbs, FoldedAndMoved) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_fixtures::P;
@@ -253,3 +255,5 @@ TEST_F(ClauseGovernment, PositionZeroIsNoAdjectiveGovernorStandIn) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace phrase_fixtures {
 
 using word_fixtures::Letter;
@@ -151,3 +153,5 @@ inline void RunLayoutCases(const std::vector<LayoutCase>& cases, const PhrasePas
 }
 
 }  // namespace phrase_fixtures
+
+}  // namespace es_en

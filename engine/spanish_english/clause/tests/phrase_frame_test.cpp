@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace phrase_fixtures;
@@ -155,3 +157,5 @@ TEST_F(JoinAdjectivesTest, ThePredicateParticipleAndAnAdjectiveMarkedIStayApart)
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace phrase_fixtures;
@@ -306,3 +308,5 @@ TEST(PhrasePassB, TwoCoordinatedMeasureNounsJoin) {
 }
 
 }  // namespace
+
+}  // namespace es_en

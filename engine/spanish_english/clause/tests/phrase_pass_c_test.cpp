@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace phrase_fixtures;
@@ -286,3 +288,5 @@ TEST(PhrasePassC, GerundIsCopiedFromAnAmbiguousGerundNineBackAtMost) {
 }
 
 }  // namespace
+
+}  // namespace es_en

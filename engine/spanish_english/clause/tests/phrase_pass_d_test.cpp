@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace phrase_fixtures;
@@ -179,3 +181,5 @@ TEST(PhrasePassD, AdjectiveTakesThePrepositionItGoverns) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace phrase_fixtures;
@@ -197,3 +199,5 @@ TEST(PhrasePassE, LikeAndTheThe) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -324,3 +326,5 @@ TEST(WordListEdits, delete_of_the_word_list_form_hands_over_to_the_sentence) {
 }
 
 }  // namespace
+
+}  // namespace es_en

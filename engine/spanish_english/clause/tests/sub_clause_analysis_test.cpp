@@ -19,6 +19,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 using namespace clause_fixtures;
 
 namespace {
@@ -285,3 +287,5 @@ TEST_F(SubClauseAnalysisTest, coordinated_embedded_clauses_become_one_position) 
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
 
+namespace es_en {
+
 SUBJECT_FIXTURES_DEFINE_FAKES
 
 namespace {
@@ -160,3 +162,5 @@ INSTANTIATE_TEST_SUITE_P(NextVerb, SubClauseBounds, ::testing::ValuesIn(NextVerb
 INSTANTIATE_TEST_SUITE_P(LastVerb, SubClauseBounds, ::testing::ValuesIn(LastVerbCases()), Name);
 
 }  // namespace
+
+}  // namespace es_en

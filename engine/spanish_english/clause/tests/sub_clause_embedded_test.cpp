@@ -8,6 +8,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
 
+namespace es_en {
+
 SUBJECT_FIXTURES_DEFINE_FAKES
 
 namespace {
@@ -71,3 +73,5 @@ TEST(EmbeddedClause, in_mid_clause_a_verb_of_the_current_entry_before_it_is_the_
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/clause_structure_internal.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 using namespace clause_fixtures;
 
 // The synthesis calls are not under test here.
@@ -168,3 +170,5 @@ TEST_F(SubClauseRulesTest, frame_rules_defer_entries_that_wait_for_an_earlier_cl
 }
 
 }  // namespace
+
+}  // namespace es_en

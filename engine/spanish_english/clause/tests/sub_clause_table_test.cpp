@@ -7,6 +7,8 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -84,3 +86,5 @@ TEST(SubClauseTable, a_stretch_without_verbs_leaves_the_table_empty) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace subject_fixtures {
 
 using namespace clause_fixtures;
@@ -106,3 +108,5 @@ inline SynthesisLog g_synthesis;
     return out;                                                                                        \
   }                                                                                                    \
   void SynthesizeClause(CEngine*, int16_t, char) { ++subject_fixtures::g_synthesis.trials; }
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
 
+namespace es_en {
+
 SUBJECT_FIXTURES_DEFINE_FAKES
 
 namespace {
@@ -64,3 +66,5 @@ TEST(SubjectSearchRobustness, random_sentences_stay_inside_the_sentence) {
 }
 
 }  // namespace
+
+}  // namespace es_en

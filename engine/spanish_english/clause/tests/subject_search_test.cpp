@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
 
+namespace es_en {
+
 SUBJECT_FIXTURES_DEFINE_FAKES
 
 namespace {
@@ -164,3 +166,5 @@ TEST(SubjectSearchLevels, a_level_outside_the_frames_or_without_predicate_finds_
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/lexical/tests/entry_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 // A reserved word as the host hands it over: the category name as text where
@@ -72,3 +74,5 @@ TEST(CategoryToNounCodeTest, reserved_word_becomes_a_plain_noun_reading) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/lexical/clock_times.h"
 #include "engine/spanish_english/lexical/tests/number_chain.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kTimes[] = R"(
@@ -164,3 +166,5 @@ TEST_F(ClockTimeTest, HourNumbersAndTimePrepositions) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace lexical_test {
 
 using CodeLetters = std::initializer_list<std::pair<int, const char*>>;
@@ -29,3 +31,5 @@ struct CodedReading {
 };
 
 }  // namespace lexical_test
+
+}  // namespace es_en

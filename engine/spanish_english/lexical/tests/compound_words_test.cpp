@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "tools/tables/table_writers.h"
 
+namespace es_en {
+
 namespace {
 
 // "alto", "bajo", "hispano" and "\xA0rabe" are nouns and adjectives;
@@ -281,3 +283,5 @@ TEST_F(CompoundWordsTest, MarkWordsCarryTheirMark) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kContractions[] = R"(
@@ -67,3 +69,5 @@ TEST_F(ContractedArticleTest, APlainPrepositionStaysOneWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

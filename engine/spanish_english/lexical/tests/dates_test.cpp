@@ -12,6 +12,8 @@
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/lexical/tests/number_chain.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kDates[] = R"(
@@ -411,3 +413,5 @@ TEST_F(DatePrepositionTest, CoordinatedDatesAfterLikePrepositionsJoin) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -18,6 +18,8 @@
 #include "engine/core/words.h"
 #include "tools/dictc/dictionary_source.h"
 
+namespace es_en {
+
 namespace lexical_test {
 
 // Translation-code ranges of the tests' inflection header: nouns 1000..2000,
@@ -102,3 +104,5 @@ inline std::unique_ptr<CWord> WordFromSource(const std::string& source, char tok
 inline std::string CodeText(const CHomonym* h, int from, int n) { return std::string(h->grammarCode + from, n); }
 
 }  // namespace lexical_test
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/lexical/tests/scanner_fixture.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 
+namespace es_en {
+
 namespace {
 
 using scanner_fixture::ScannerTest;
@@ -88,3 +90,5 @@ TEST_F(EnumerationLabelTest, LeavesATokenThatOpensADictionaryPhrase) {
 }
 
 }  // namespace
+
+}  // namespace es_en

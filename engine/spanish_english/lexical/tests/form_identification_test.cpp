@@ -7,6 +7,8 @@
 #include "engine/spanish_english/lexical/tests/lookup_fixture.h"
 #include "engine/spanish_english/lexical/token_lookup.h"
 
+namespace es_en {
+
 namespace {
 
 using lookup_test::LookupTest;
@@ -101,3 +103,5 @@ TEST_F(FormIdentificationTest, UpperCaseTextDropsTheMarksOfLowerCaseVowels) {
 }
 
 }  // namespace
+
+}  // namespace es_en

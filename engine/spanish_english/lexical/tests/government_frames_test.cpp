@@ -6,6 +6,8 @@
 #include "engine/spanish_english/lexical/frame_records.h"
 #include "engine/spanish_english/lexical/tests/coded_reading.h"
 
+namespace es_en {
+
 namespace {
 
 using lexical_test::CodedReading;
@@ -218,3 +220,5 @@ TEST(VerbPatternsTest, adjective_patterns) {
 }
 
 }  // namespace
+
+}  // namespace es_en

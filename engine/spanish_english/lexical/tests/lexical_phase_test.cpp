@@ -12,6 +12,8 @@
 #include "engine/core/tests/recording_sink.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 std::vector<std::string> g_steps;
@@ -208,3 +210,5 @@ TEST_F(LexicalPhaseTest, SingleLettersBetweenCapitalsAreMarkedCapital) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -28,6 +28,8 @@
 #include "tools/dictc/store_writer.h"
 #include "tools/tables/table_writers.h"
 
+namespace es_en {
+
 namespace lookup_test {
 
 // Spanish nouns 1..200 (casa 101: letter 0x8D), adjectives 201..260 (nuevo
@@ -347,3 +349,5 @@ class LookupTest : public ::testing::Test {
 };
 
 }  // namespace lookup_test
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 
 #include "engine/core/tests/word_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using word_fixtures::CodedReading;
@@ -103,3 +105,5 @@ TEST_F(ReconcileTest, ClassDuplicateMatchedOnlyByAccentsLosesItsClass) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/tests/coded_reading.h"
 
+namespace es_en {
+
 namespace {
 
 using lexical_test::InitCodedReading;
@@ -178,3 +180,5 @@ TEST_F(FrameCheckTest, GapLetters) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/tests/coded_reading.h"
 
+namespace es_en {
+
 namespace {
 
 CWord* MakeWord(char cls, std::initializer_list<const char*> texts, const char* shortCode = "") {
@@ -239,3 +241,5 @@ TEST_F(SentenceMergeTest, VeryInAFoldBecomesVeryMuchAfterTheAnchor) {
 }
 
 }  // namespace
+
+}  // namespace es_en

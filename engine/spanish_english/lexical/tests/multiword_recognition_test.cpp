@@ -13,6 +13,8 @@
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 // 16..18: kind, sub-kind and gap rule of the expression (code 350..352).
@@ -131,3 +133,5 @@ TEST_F(MultiwordTest, RefusedExpressionsLeaveTheWords) {
 }
 
 }  // namespace
+
+}  // namespace es_en

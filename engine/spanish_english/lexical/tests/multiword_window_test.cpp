@@ -12,6 +12,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 
+namespace es_en {
+
 namespace {
 
 CWord* MakeWord(const std::string& text, const std::string& head = "") {
@@ -197,3 +199,5 @@ TEST(PhraseTranslationsTest, BlankSeparatedTextsBecomeFixedParts) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/lexical/proper_names_internal.h"
 #include "engine/spanish_english/lexical/tests/proper_names_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using names_fixture::NamesTest;
@@ -112,3 +114,5 @@ TEST_F(NamesTest, RomanNumeralAfterANameJoinsIt) {
 }
 
 }  // namespace
+
+}  // namespace es_en

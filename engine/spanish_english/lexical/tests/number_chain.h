@@ -11,6 +11,8 @@
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
+namespace es_en {
+
 namespace number_chain {
 
 // Steps h of the chain at every word, as the phase runs them.
@@ -49,3 +51,5 @@ class NumberChainTest : public tokenizer_fixture::TokenizerTestOver<Dictionary> 
 };
 
 }  // namespace number_chain
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/lexical/colour_interrogatives.h"
 #include "engine/spanish_english/lexical/tests/number_chain.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kWords[] = R"(
@@ -133,3 +135,5 @@ TEST_F(NumberRuleTest, AbbreviationAndTitlePoints) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/lexical/tests/number_chain.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kNumerals[] = R"(
@@ -183,3 +185,5 @@ TEST_F(NumeralTest, ADayNumberGetsItsSuffix) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/lexical/tests/lookup_fixture.h"
 #include "engine/spanish_english/lexical/token_lookup.h"
 
+namespace es_en {
+
 namespace {
 
 using lookup_test::LookupTest;
@@ -80,3 +82,5 @@ TEST_F(PhraseEntryTest, AnEndingSplitOffTheTokenNeedsAnInflectedFirstPart) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 
 #include "engine/core/prefix_table.h"
 
+namespace es_en {
+
 namespace prefix_test {
 
 struct CPrefixRecord {
@@ -57,3 +59,5 @@ class CTestPrefixTable {
 };
 
 }  // namespace prefix_test
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/lexical/prefix_words.h"
 #include "engine/spanish_english/lexical/tests/prefix_table_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 class PrefixWordsTest : public ::testing::Test {
@@ -66,3 +68,5 @@ TEST_F(PrefixWordsTest, UnloadedTableFindsNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
+namespace es_en {
+
 namespace names_fixture {
 
 inline constexpr char kDictionary[] = R"(
@@ -169,3 +171,5 @@ class NamesTest : public tokenizer_fixture::TokenizerTestOver<kDictionary> {
 };
 
 }  // namespace names_fixture
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/lexical/tests/proper_names_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using names_fixture::NamesTest;
@@ -152,3 +154,5 @@ TEST_F(NamesTest, NothingHappensAwayFromTheFirstWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/lexical/tests/scanner_fixture.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 
+namespace es_en {
+
 namespace {
 
 using scanner_fixture::ScannerTest;
@@ -130,3 +132,5 @@ TEST_F(PunctuationWordTest, MarksAGraphicWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

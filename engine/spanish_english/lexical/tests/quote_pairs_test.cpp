@@ -9,6 +9,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/spanish_english/lexical/tests/lookup_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using word_fixtures::CodedReading;
@@ -112,3 +114,5 @@ TEST_F(LookupTest, LookUpSingleWordTriesTheLoweredFormOfACapitalisedWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

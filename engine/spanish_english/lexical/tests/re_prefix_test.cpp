@@ -11,6 +11,8 @@
 #include "engine/spanish_english/lexical/tests/prefix_table_fixture.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr char kPrefixDictionary[] = R"(
@@ -81,3 +83,5 @@ TEST_F(RePrefixTest, TokenTextsComeBackAfterEachTry) {
 }
 
 }  // namespace
+
+}  // namespace es_en

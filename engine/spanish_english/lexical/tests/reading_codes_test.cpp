@@ -6,6 +6,8 @@
 
 #include "engine/spanish_english/lexical/tests/entry_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using lexical_test::CodeText;
@@ -192,3 +194,5 @@ TEST_F(ReadingCodesTest, N_entry_of_a_non_word_token_keeps_its_first_bytes) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/lexical/tests/coded_reading.h"
 #include "engine/spanish_english/lexical/tests/entry_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using lexical_test::kVerbStart;
@@ -207,3 +209,5 @@ TEST_F(ReadingNormalisationTest, same_semantic_class) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 
+namespace es_en {
+
 namespace scanner_fixture {
 
 class ScannerTest : public ::testing::Test {
@@ -109,3 +111,5 @@ class ScannerTest : public ::testing::Test {
 };
 
 }  // namespace scanner_fixture
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/tests/word_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using word_fixtures::CodedReading;
@@ -150,3 +152,5 @@ TEST_F(SentenceSlotsTest, TranslationsSetByTheRules) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
+namespace es_en {
+
 namespace {
 
 class OrthographyTest : public ::testing::Test {
@@ -93,3 +95,5 @@ TEST_F(OrthographyTest, AccentRemovals) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/lexical/tests/lookup_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using lookup_test::LookupTest;
@@ -128,3 +130,5 @@ TEST_F(TokenLookupTest, AccentOnlyVariantYieldsToThePlainOne) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/lexical/tests/scanner_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using scanner_fixture::ScannerTest;
@@ -178,3 +180,5 @@ TEST_F(TokenScannerTest, RewritesOnlyALoneAmpersand) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -20,6 +20,8 @@
 #include "platform/zelvoldb/dictionary_interfaces.h"
 #include "tools/dictc/store_writer.h"
 
+namespace es_en {
+
 namespace tokenizer_fixture {
 
 // The dictionary of the tokenizer tests.
@@ -165,3 +167,5 @@ class TokenizerTestOver : public ::testing::Test {
 using TokenizerTest = TokenizerTestOver<kDictionary>;
 
 }  // namespace tokenizer_fixture
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using tokenizer_fixture::TokenizerTest;
@@ -251,3 +253,5 @@ TEST_F(TokenizerTest, EmptyWindowMakesNoWords) {
 }
 
 }  // namespace
+
+}  // namespace es_en

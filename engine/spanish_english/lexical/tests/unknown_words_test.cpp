@@ -8,6 +8,8 @@
 #include "engine/spanish_english/lexical/tests/lookup_fixture.h"
 #include "engine/spanish_english/lexical/token_lookup.h"
 
+namespace es_en {
+
 namespace {
 
 using lookup_test::LookupTest;
@@ -164,3 +166,5 @@ TEST_F(UnknownWordTest, ServiceLookUpTakesAReflexiveInfinitiveWithoutItsSe) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 // Verb forms carry their form letter at code position 2: 'a' infinitive,
@@ -315,3 +317,5 @@ TEST_F(SpecialTokensTest, AdvancePastPhraseEndsBehindTheEntrysLastWord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 #include "engine/spanish_english/lexical/frame_records.h"
 #include "engine/spanish_english/lexical/tests/coded_reading.h"
 
+namespace es_en {
+
 namespace {
 
 using lexical_test::CodedReading;
@@ -185,3 +187,5 @@ TEST(ComplementSlotsTest, reading_no_longer_a_verb_keeps_no_slot) {
 }
 
 }  // namespace
+
+}  // namespace es_en

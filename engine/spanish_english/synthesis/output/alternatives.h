@@ -24,6 +24,8 @@
 #include "engine/core/crit_sec.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace spanish_english {
 
 // One limit for part and translation texts: 86 characters.
@@ -120,3 +122,5 @@ int IsOpeningMarkChar(const AlternativesList* list, char ch);
 int IsTranslationMarkChar(char ch);
 
 }  // namespace spanish_english
+
+}  // namespace es_en

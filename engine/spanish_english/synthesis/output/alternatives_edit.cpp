@@ -4,6 +4,8 @@
 
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 
+namespace es_en {
+
 namespace spanish_english {
 
 namespace {
@@ -154,3 +156,5 @@ int DropListAlternative(AlternativesList* list, int i) {
 }
 
 }  // namespace spanish_english
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/service_phases.h"
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 
+namespace es_en {
+
 namespace spanish_english {
 
 namespace {
@@ -193,3 +195,5 @@ int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* c
   }
   return 1;
 }
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 
+namespace es_en {
+
 namespace spanish_english {
 
 CBlockPool g_alternativeBlocks;
@@ -89,3 +91,5 @@ int CBlockPool::Release(void* block) {
 }
 
 }  // namespace spanish_english
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"
 
+namespace es_en {
+
 namespace spanish_english {
 
 namespace {
@@ -95,3 +97,5 @@ void ExpandNegationContractions(CEngine* engine, AlternativesList* list) {
 }
 
 }  // namespace spanish_english
+
+}  // namespace es_en

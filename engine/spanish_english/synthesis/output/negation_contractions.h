@@ -6,8 +6,11 @@
 // the start of a part only.
 #pragma once
 
-class CEngine;
 class CStr;
+
+namespace es_en {
+
+class CEngine;
 struct AlternativesList;
 
 namespace spanish_english {
@@ -21,3 +24,5 @@ void ContractNegations(CEngine* engine, AlternativesList* list);
 void ExpandNegationContractions(CEngine* engine, AlternativesList* list);
 
 }  // namespace spanish_english
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/core/word_properties.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"
 
+namespace es_en {
+
 COutputWorkspace::COutputWorkspace() {
   for (COutputPart& part : parts) {
     part.text.reserve(kOutputCodeArea);
@@ -318,3 +320,5 @@ void AssembleOutputText(CEngine* engine, int16_t* outputLength) {
   FinishWindow(engine);
   *outputLength = int16_t(engine->outputState.outputUsed);  // never above kOutputTextMax
 }
+
+}  // namespace es_en

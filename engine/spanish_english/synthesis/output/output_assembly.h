@@ -10,6 +10,8 @@
 #include "engine/core/alternatives_list.h"
 #include "engine/core/output_word.h"
 
+namespace es_en {
+
 class CEngine;
 
 // One part of the word being written.
@@ -61,3 +63,5 @@ void DropTrailingBlank(CEngine* engine);
 void TidyOutputText(CEngine* engine);
 
 }  // namespace spanish_english
+
+}  // namespace es_en

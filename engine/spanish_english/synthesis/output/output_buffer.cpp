@@ -11,6 +11,8 @@
 #include "engine/spanish_english/synthesis/output/output_assembly.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"
 
+namespace es_en {
+
 namespace spanish_english {
 
 namespace {
@@ -102,3 +104,5 @@ void DropTrailingBlank(CEngine* engine) {
 }
 
 }  // namespace spanish_english
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/synthesis/output/output_assembly.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"
 
+namespace es_en {
+
 namespace spanish_english {
 
 namespace {
@@ -143,3 +145,5 @@ void ApplyCaseMark(CWordWriter& writer, int o, int32_t c) {
 }
 
 }  // namespace spanish_english
+
+}  // namespace es_en

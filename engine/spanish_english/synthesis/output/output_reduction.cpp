@@ -17,6 +17,8 @@
 #include "engine/spanish_english/synthesis/output/negation_contractions.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"
 
+namespace es_en {
+
 namespace spanish_english {
 
 namespace {
@@ -142,3 +144,5 @@ void ApplyReductionForm(CEngine* engine) {
   for (int l = 1; l <= engine->wordCount; ++l)
     if (NeedsRework(engine->outputWords[l].text)) ReworkWord(engine, l, contract);
 }
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 struct AlternativesList;
 struct OutputWord;
@@ -50,3 +52,5 @@ void CapitalizeNextLetter(CEngine* engine);
 int ReplaceOutputText(CEngine* engine, int32_t position, int32_t count, const char* text);
 
 }  // namespace spanish_english
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/synthesis/output/output_assembly.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"
 
+namespace es_en {
+
 namespace spanish_english {
 
 namespace {
@@ -87,3 +89,5 @@ void TidyOutputText(CEngine* engine) {
 }
 
 }  // namespace spanish_english
+
+}  // namespace es_en

@@ -21,6 +21,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/transfer/article_choice.h"
 
+namespace es_en {
+
 namespace {
 
 constexpr int kVerbMarkColumn = 10;
@@ -269,3 +271,5 @@ void FinishEnglishSentence(CEngine* e) {
     // A failing correction leaves the sentence as far as it got.
   }
 }
+
+}  // namespace es_en

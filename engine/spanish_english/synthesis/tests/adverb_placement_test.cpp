@@ -12,6 +12,8 @@
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -202,3 +204,5 @@ TEST_F(AdverbPlacementTest, BadLevelsAndEmptyClausesChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

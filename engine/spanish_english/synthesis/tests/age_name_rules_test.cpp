@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -215,3 +217,5 @@ TEST_F(AgeNameRulesTest, LevelsAndPositionsOutOfRangeChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/lexical/template_parse.h"
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 
+namespace es_en {
+
 namespace spanish_english {
 namespace {
 
@@ -243,3 +245,5 @@ TEST(AlternativesListTest, AListWithoutABlockStaysInvalid) {
 
 }  // namespace
 }  // namespace spanish_english
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/lexical/frame_records.h"
 
+namespace es_en {
+
 namespace clause_frame_fixture {
 
 using clause_fixtures::P;
@@ -125,3 +127,5 @@ class ClauseFrameTest : public ::testing::Test {
 };
 
 }  // namespace clause_frame_fixture
+
+}  // namespace es_en

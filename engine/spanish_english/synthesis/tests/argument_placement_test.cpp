@@ -2,6 +2,8 @@
 #include "engine/spanish_english/synthesis/tests/argument_placement_fixture.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_frame_fixture;
@@ -155,3 +157,5 @@ TEST_F(ArgumentPlacementTest, SubjectOfAReflexiveVerbMovesToTheCandidate) {
 }
 
 }  // namespace
+
+}  // namespace es_en

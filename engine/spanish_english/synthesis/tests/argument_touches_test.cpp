@@ -12,6 +12,8 @@
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -163,3 +165,5 @@ TEST_F(ArgumentTouchesTest, BadLevelsAndPositionsDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_fixtures::P;
@@ -285,3 +287,5 @@ TEST_F(ClauseSynthesisDriverTest, LateCandidateBecomesTheSubjectUnlessAVerbFrame
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_fixtures::P;
@@ -171,3 +173,5 @@ TEST_F(BelongTest, SerDeANumeralOnlyGetsAComplementSlot) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -1,6 +1,8 @@
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/tests/argument_placement_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_frame_fixture;
@@ -104,3 +106,5 @@ TEST_F(CliticSlotRebuildTest, embedded_reflexive_is_tested_against_the_further_v
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/comma_say_clause.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -150,3 +152,5 @@ TEST_F(CommaSayClauseTest, BadArgumentsChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

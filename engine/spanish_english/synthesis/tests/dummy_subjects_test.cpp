@@ -13,6 +13,8 @@
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/dummy_subjects.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -149,3 +151,5 @@ TEST_F(DummySubjectTest, LikeConstructionGetsTheStemOfLike) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/valency/english_preposition.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -134,3 +136,5 @@ TEST_F(EnglishPrepositionTest, BornAfterAnAgreeingNoun) {
 }
 
 }  // namespace
+
+}  // namespace es_en

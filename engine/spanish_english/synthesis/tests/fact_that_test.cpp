@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/fact_that.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -141,3 +143,5 @@ TEST_F(NonFiniteTest, GerundInsideTheGroupMakesThePredicateAGerund) {
 }
 
 }  // namespace
+
+}  // namespace es_en

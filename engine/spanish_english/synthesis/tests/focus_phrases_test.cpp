@@ -9,6 +9,8 @@
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -140,3 +142,5 @@ TEST_F(FocusPhrasesTest, TracksTheFocusAndIgnoresBadPositions) {
 }
 
 }  // namespace
+
+}  // namespace es_en

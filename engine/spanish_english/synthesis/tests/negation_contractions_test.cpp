@@ -12,6 +12,8 @@
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 #include "engine/spanish_english/synthesis/tests/output_fixture.h"
 
+namespace es_en {
+
 namespace spanish_english {
 namespace {
 
@@ -85,3 +87,5 @@ TEST(ReplaceLeadingPhraseTest, MatchesTheWholeTextOrAPhraseBeforeABlank) {
 
 }  // namespace
 }  // namespace spanish_english
+
+}  // namespace es_en

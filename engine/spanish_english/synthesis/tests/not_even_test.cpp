@@ -12,6 +12,8 @@
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -203,3 +205,5 @@ TEST_F(InfinitiveToTest, MustBecomesMayForAPoliteSubject) {
 }
 
 }  // namespace
+
+}  // namespace es_en

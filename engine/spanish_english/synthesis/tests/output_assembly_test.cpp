@@ -11,6 +11,8 @@
 #include "engine/spanish_english/synthesis/output/output_text.h"
 #include "engine/spanish_english/synthesis/tests/output_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using output_fixture::kFixed;
@@ -176,3 +178,5 @@ TEST_F(OutputAssemblyTest, ALongWindowStopsAtTheLimit) {
 }
 
 }  // namespace
+
+}  // namespace es_en

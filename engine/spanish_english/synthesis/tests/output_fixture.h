@@ -18,6 +18,8 @@
 #include "engine/core/tests/fake_host_text.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
+namespace es_en {
+
 namespace output_fixture {
 
 // Paradigm codes of the fixture's inflection header.
@@ -138,3 +140,5 @@ class OutputStageTest : public ::testing::Test {
 };
 
 }  // namespace output_fixture
+
+}  // namespace es_en

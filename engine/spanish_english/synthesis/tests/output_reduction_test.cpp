@@ -7,6 +7,8 @@
 #include "engine/core/options.h"
 #include "engine/spanish_english/synthesis/tests/output_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using output_fixture::kDo;
@@ -68,3 +70,5 @@ TEST_F(OutputReductionTest, NegationsFollowTheReductionOption) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -105,3 +107,5 @@ TEST_F(PolarityTest, BadArgumentsChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/synthesis/pronoun_rules.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -195,3 +197,5 @@ TEST_F(SubjectPronounTest, ThatMarksPosition21) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -13,6 +13,8 @@
 #include "engine/spanish_english/synthesis/questions.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
+namespace es_en {
+
 namespace {
 int16_t g_interrogative = -1;
 }  // namespace
@@ -230,3 +232,5 @@ TEST_F(QuestionTest, ProgressiveOfAVerbWithoutIngForm) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/synthesis/reflexive_clitics.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -218,3 +220,5 @@ TEST_F(ReflexiveTest, InfinitiveClauseTakesThePersonOfTheEnclosingVerb) {
 }
 
 }  // namespace
+
+}  // namespace es_en

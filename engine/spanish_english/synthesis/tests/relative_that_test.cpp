@@ -15,6 +15,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -169,3 +171,5 @@ TEST_F(RelativeThatTest, TheOneIsJoinedBeforeASingularHeadlessRelativeOfLevelOne
 }
 
 }  // namespace
+
+}  // namespace es_en

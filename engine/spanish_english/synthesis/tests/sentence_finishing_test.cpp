@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 // A reading with the class in its grammar code, as the class tests read it.
@@ -164,3 +166,5 @@ TEST_F(SentenceFinishingTest, DMarkedReadingsMoveOnlyOnADigitToAnEarlierAlternat
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/tests/argument_placement_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_frame_fixture;
@@ -126,3 +128,5 @@ TEST_F(SubjectCandidateRulesTest, frame_list_ends_at_nul_not_at_kind_zero) {
 }
 
 }  // namespace
+
+}  // namespace es_en

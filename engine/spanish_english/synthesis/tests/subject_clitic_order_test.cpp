@@ -22,6 +22,8 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   }
 }
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_frame_fixture;
@@ -94,3 +96,5 @@ TEST_F(SubjectCliticOrderTest, be_construction_without_a_frame_block_changes_not
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -91,3 +93,5 @@ TEST_F(TemporalConjunctionTest, BadLevelOrMissingPredicateDoesNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -22,6 +22,8 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   }
 }
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_frame_fixture;
@@ -123,3 +125,5 @@ TEST_F(VerbFramesTest, frame_block_copy_without_memory_answers_no_construction) 
 }
 
 }  // namespace
+
+}  // namespace es_en

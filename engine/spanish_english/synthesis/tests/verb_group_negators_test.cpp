@@ -15,6 +15,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -175,3 +177,5 @@ TEST_F(VerbGroupNegatorsTest, NegatedPermissionBecomesMayNot) {
 }
 
 }  // namespace
+
+}  // namespace es_en

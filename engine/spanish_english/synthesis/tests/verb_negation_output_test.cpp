@@ -12,6 +12,8 @@
 #include "engine/spanish_english/synthesis/tests/output_fixture.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -71,3 +73,5 @@ TEST_F(VerbNegationOutputTest, NegatedClausesReadLongOrReducedByTheOption) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -176,3 +178,5 @@ TEST_F(NegationWordsTest, NegatingParticleMarksTheVerbAndNorFollowsANegatedVerb)
 }
 
 }  // namespace
+
+}  // namespace es_en

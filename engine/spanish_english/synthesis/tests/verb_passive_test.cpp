@@ -12,6 +12,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -91,3 +93,5 @@ TEST_F(PassiveTest, VerbsLeftAlone) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -88,3 +90,5 @@ TEST_F(SubjectOrderTest, RulesThatMustNotAct) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -16,6 +16,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -154,3 +156,5 @@ TEST_F(SubjectPronounTest, CopyOfTheMainSubjectLeavesNoOrphanRecord) {
 }
 
 }  // namespace
+
+}  // namespace es_en

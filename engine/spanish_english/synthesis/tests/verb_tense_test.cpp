@@ -15,6 +15,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -196,3 +198,5 @@ TEST_F(VerbSynthesisTest, FiniteVerbTakesItsEnglishFormFromTheDictionaryRow) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/would_like.h"
 
+namespace es_en {
+
 namespace {
 
 using clause_fixtures::P;
@@ -62,3 +64,5 @@ TEST_F(WouldLikeTest, WishingVerbBecomesWouldLikeOnlyInItsGroup) {
 }
 
 }  // namespace
+
+}  // namespace es_en

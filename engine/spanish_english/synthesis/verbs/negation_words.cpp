@@ -15,6 +15,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 #include "engine/spanish_english/valency/predicate_tests.h"
 
+namespace es_en {
+
 using namespace verbs;
 
 namespace {
@@ -263,3 +265,5 @@ bool AddVerbNegationWords(CEngine* e, CWord* verb, int16_t& predicate, int16_t l
     return false;
   }
 }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
+namespace es_en {
+
 using namespace verbs;
 
 namespace {
@@ -138,3 +140,5 @@ void DropRedundantBeTranslation(CEngine* e, int16_t p) {
       reading->RemoveTranslation(0);
   }
 }
+
+}  // namespace es_en

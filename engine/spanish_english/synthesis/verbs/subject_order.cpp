@@ -10,6 +10,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 using namespace verbs;
 
 namespace {
@@ -196,3 +198,5 @@ void MoveCandidateBehindPredicate(CEngine* e, int16_t level) noexcept { Guarded<
 void TranslateCopulaBeforeNumeral(CEngine* e, int16_t level) noexcept { Guarded<CopulaImpl>(e, level); }
 void MarkVerbUnderReportingVerb(CEngine* e, int16_t level) noexcept { Guarded<ReportingImpl>(e, level); }
 void InsertDummySubject(CEngine* e, int16_t level) noexcept { Guarded<DummyImpl>(e, level); }
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 using namespace verbs;
 
 namespace {
@@ -155,3 +157,5 @@ void ChooseSubjectPronoun(CEngine* e, int16_t level) noexcept {
   } catch (...) {
   }
 }
+
+}  // namespace es_en

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 namespace verbs {
@@ -30,3 +32,5 @@ const char* PronounStem(Pronoun pronoun);
 void ChoosePronounReadings(CEngine* engine, PronounChoice& choice);
 
 }  // namespace verbs
+
+}  // namespace es_en

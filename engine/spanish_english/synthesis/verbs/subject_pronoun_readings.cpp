@@ -13,6 +13,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 namespace verbs {
 
 namespace {
@@ -366,3 +368,5 @@ void OrderPronounAlternatives(CEngine* e, int16_t level) noexcept {
     }
   }
 }
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 using namespace verbs;
 
 namespace {
@@ -116,3 +118,5 @@ void AgreeWithCandidate(CEngine* e, int16_t level, char mode) {
   VerbOp(e, first, '&', kVerbMark, 1);
   PromoteSubjectBeforePredicate(e, level);
 }
+
+}  // namespace es_en

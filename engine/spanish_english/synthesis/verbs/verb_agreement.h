@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 void AgreeWithCandidate(CEngine* engine, int16_t level, char mode);
+
+}  // namespace es_en

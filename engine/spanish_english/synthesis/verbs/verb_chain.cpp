@@ -10,6 +10,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 using namespace verbs;
 
 namespace {
@@ -207,3 +209,5 @@ void MergeFollowingVerbWord(CEngine* e, int16_t level, char mode) noexcept {
   } catch (...) {
   }
 }
+
+}  // namespace es_en

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 void WalkVerbChain(CEngine* engine, int16_t level, char mode);
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 using namespace verbs;
 
 namespace {
@@ -110,3 +112,5 @@ void SynthesizeVerbGroupNegation(CEngine* e, int16_t& predicate, int16_t level, 
   } catch (...) {
   }
 }
+
+}  // namespace es_en

@@ -15,6 +15,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
+namespace es_en {
+
 namespace verbs {
 namespace {
 
@@ -267,3 +269,5 @@ NegatorNext SettleNegativeWords(CEngine* e, int16_t& predicate, int16_t level, c
 }
 
 }  // namespace verbs
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 
 namespace verbs {
@@ -21,3 +23,5 @@ NegatorNext SettleNegativeWords(CEngine* engine, int16_t& predicate, int16_t lev
 void MarkNegated(CEngine* engine, int16_t pos);
 
 }  // namespace verbs
+
+}  // namespace es_en

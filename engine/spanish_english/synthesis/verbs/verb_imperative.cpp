@@ -10,6 +10,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 using namespace verbs;
 
 namespace {
@@ -216,3 +218,5 @@ void SynthesizeImperative(CEngine* e, int16_t level, char mode) noexcept {
 }
 
 CEngine* IdentityHook(CEngine* e, int16_t) noexcept { return e; }
+
+}  // namespace es_en

@@ -17,6 +17,8 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/feature_library.h"
 
+namespace es_en {
+
 namespace verbs {
 
 // Columns of a feature row beyond kFeatureVerbForm: the dictionary columns.
@@ -68,3 +70,5 @@ inline bool AdmitsFirstPersonSingular(CEngine* e, CWord* w) {
 inline int16_t CandidateOf(CEngine* e, int16_t level) { return e->candidateGroup[level].word; }
 
 }  // namespace verbs
+
+}  // namespace es_en

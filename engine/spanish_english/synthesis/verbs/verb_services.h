@@ -14,6 +14,8 @@
 #include "engine/spanish_english/valency/feature_restrictions.h"
 #include "engine/spanish_english/valency/verb_alternatives.h"
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -55,3 +57,5 @@ void TranslateReflexiveClitic(CEngine* engine, int16_t level, char mode);
 // The negation of the level's verb group (verb_group_negation.cpp);
 // predicate is the level's predicate field.
 void SynthesizeVerbGroupNegation(CEngine* engine, int16_t& predicate, int16_t level, char mode);
+
+}  // namespace es_en

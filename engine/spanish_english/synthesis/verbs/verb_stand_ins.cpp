@@ -13,6 +13,8 @@
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
+namespace es_en {
+
 #define STAND_IN __attribute__((weak))
 
 // stand-ins, replaced when their owner lands: no personal object, no
@@ -64,3 +66,5 @@ STAND_IN int16_t IsNegativeWordAt(CEngine* e, int16_t pos) {
 
 // stand-in, replaced when its owner lands: the tail never blocks.
 STAND_IN int16_t CheckClauseTail(CEngine*, int16_t) { return 1; }
+
+}  // namespace es_en

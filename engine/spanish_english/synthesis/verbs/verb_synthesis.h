@@ -19,6 +19,8 @@
 
 #include <cstdint>
 
+namespace es_en {
+
 class CEngine;
 class CWord;
 
@@ -91,3 +93,5 @@ void DropRedundantBeTranslation(CEngine* engine, int16_t p);
 bool AddVerbNegationWords(CEngine* engine, CWord* verb, int16_t& predicate, int16_t level) noexcept;
 // 1 when some reading of the word at pos first translates "never" or "not also".
 int16_t IsNeverOrNotAlsoAt(CEngine* engine, int16_t pos) noexcept;
+
+}  // namespace es_en

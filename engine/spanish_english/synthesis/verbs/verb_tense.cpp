@@ -9,6 +9,8 @@
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
+namespace es_en {
+
 using namespace verbs;
 
 namespace {
@@ -197,3 +199,5 @@ void TranslateOpenerAsThat(CEngine* e, int16_t level) noexcept {
 }
 
 int16_t InfinitiveHook(CEngine*, int16_t) noexcept { return 0; }
+
+}  // namespace es_en

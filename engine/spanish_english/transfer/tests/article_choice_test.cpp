@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/transfer/article_choice.h"
 
+namespace es_en {
+
 namespace {
 
 TEST(ArticleChoice, TakesAnBeforeVowelSoundsAndABeforeOthers) {
@@ -32,3 +34,5 @@ TEST(ArticleChoice, MarkSetHasItsSixtyNineBytes) {
 }
 
 }  // namespace
+
+}  // namespace es_en

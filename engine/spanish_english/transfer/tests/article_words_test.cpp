@@ -5,6 +5,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/transfer/article_words.h"
 
+namespace es_en {
+
 using namespace word_fixtures;
 
 namespace {
@@ -80,3 +82,5 @@ TEST_F(ArticleWordsTest, QuotedTranslationIsTestedOnItsLastPart) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 #if defined(ZELVOLDB_MODULE)
@@ -48,3 +50,5 @@ TEST_F(CliticDictionaryTest, le_before_a_ditransitive_verb_needs_its_dative_use)
 #endif
 
 }  // namespace
+
+}  // namespace es_en

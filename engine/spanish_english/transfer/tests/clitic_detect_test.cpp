@@ -5,6 +5,8 @@
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -128,3 +130,5 @@ TEST(AssignPredicateArguments, sets_the_level_flags) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/transfer/compound_nouns.h"
 #include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
 
+namespace es_en {
+
 namespace transfer_test {
 namespace {
 
@@ -73,3 +75,5 @@ TEST_F(CompoundNounsTest, de_needs_a_blank_after_it) {
 
 }  // namespace
 }  // namespace transfer_test
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
+namespace es_en {
+
 using namespace word_fixtures;
 
 namespace {
@@ -57,3 +59,5 @@ TEST_F(EnoughEveryTest, trailing_pronoun_after_a_marked_head_takes_its_object_fo
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -159,3 +161,5 @@ TEST(ResolveComparisonPattern, the_compared_noun_becomes_the_candidate) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/transfer/let_constructions.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -110,3 +112,5 @@ TEST(PromoteGroupToSubject, an_agreeing_candidate_stays_the_candidate) {
 }
 
 }  // namespace
+
+}  // namespace es_en

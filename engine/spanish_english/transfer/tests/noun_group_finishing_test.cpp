@@ -6,6 +6,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
+namespace es_en {
+
 using namespace word_fixtures;
 
 namespace {
@@ -124,3 +126,5 @@ TEST_F(FinishingTest, shared_numeral_serves_both_groups_and_leaves_again) {
 }
 
 }  // namespace
+
+}  // namespace es_en

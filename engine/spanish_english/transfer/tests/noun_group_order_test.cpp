@@ -5,6 +5,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
+namespace es_en {
+
 using namespace word_fixtures;
 
 namespace {
@@ -53,3 +55,5 @@ TEST_F(OrderTest, modifiers_after_the_head_move_in_front_until_one_must_stay) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/transfer/quantifier_rules.h"
 #include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
 
+namespace es_en {
+
 namespace transfer_test {
 namespace {
 
@@ -146,3 +148,5 @@ TEST_F(NounGroupsTest, weekday_range_is_left_alone) {
 
 }  // namespace
 }  // namespace transfer_test
+
+}  // namespace es_en

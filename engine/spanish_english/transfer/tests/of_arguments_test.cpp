@@ -13,6 +13,8 @@
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -193,3 +195,5 @@ TEST(TranslateOfArgumentsCliticBeforeVerb, OtherwiseTheCliticBecomesTheObject) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -115,3 +117,5 @@ TEST(MatchOpenerFrameEntries, a_negating_adverb_before_the_predicate_counts) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -9,6 +9,8 @@
 #include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -102,3 +104,5 @@ TEST(ResolveCode16PVerb, a_joined_group_keeps_its_second_index_word) {
 }
 
 }  // namespace
+
+}  // namespace es_en

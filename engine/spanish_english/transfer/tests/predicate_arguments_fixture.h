@@ -14,6 +14,8 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_store.h"
 
+namespace es_en {
+
 namespace args_fixture {
 
 using word_fixtures::Letter;
@@ -142,3 +144,5 @@ class Clause {
 };
 
 }  // namespace args_fixture
+
+}  // namespace es_en

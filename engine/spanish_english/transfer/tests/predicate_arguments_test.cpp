@@ -5,6 +5,8 @@
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -65,3 +67,5 @@ TEST(MarkPrepositionalGovernment, reflexive_frames_need_a_reflexive_clitic_and_f
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 #include "engine/spanish_english/transfer/predicate_complements.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -128,3 +130,5 @@ TEST(CollectPredicateComplements, type_2_predicate_with_de_before_a_numeral) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -135,3 +137,5 @@ TEST(ChooseSubject, choice_rules_in_their_order) {
 }
 
 }  // namespace
+
+}  // namespace es_en

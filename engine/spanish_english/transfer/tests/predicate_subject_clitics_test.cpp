@@ -5,6 +5,8 @@
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -59,3 +61,5 @@ TEST(CliticContext, rules_in_their_order) {
 }
 
 }  // namespace
+
+}  // namespace es_en

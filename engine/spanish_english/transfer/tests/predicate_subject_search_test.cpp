@@ -4,6 +4,8 @@
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -123,3 +125,5 @@ TEST(MatchPredicateSubject, bad_levels_and_positions_answer_no_subject) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/transfer/preverbal_span.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -65,3 +67,5 @@ TEST(TakeSubjectFromCoordinatedVerb, conjunction_of_code_2_or_3_never_shares) {
 }
 
 }  // namespace
+
+}  // namespace es_en

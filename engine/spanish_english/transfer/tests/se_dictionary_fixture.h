@@ -14,6 +14,8 @@
 #include "engine/core/word_form.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
+namespace es_en {
+
 namespace transfer_test {
 
 #if defined(ZELVOLDB_MODULE)
@@ -84,3 +86,5 @@ class DictionaryTest : public CDictionaryEngineTest {
 #endif
 
 }  // namespace transfer_test
+
+}  // namespace es_en

@@ -10,6 +10,8 @@
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -130,3 +132,5 @@ TEST(SettleSubjectCandidateRefused, BadLevelOrNoPredicateChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

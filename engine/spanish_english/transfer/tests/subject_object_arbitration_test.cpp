@@ -12,6 +12,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace args_fixture;
@@ -247,3 +249,5 @@ TEST(ArbitrateSubjectAndObjectRefused, BadLevelAndMissingPredicateChangeNothing)
 }
 
 }  // namespace
+
+}  // namespace es_en

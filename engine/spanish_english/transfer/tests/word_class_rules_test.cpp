@@ -11,6 +11,8 @@
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace pos_fixture;
@@ -390,3 +392,5 @@ TEST_P(WordClassRulesTest, number_token_after_a_determiner_becomes_a_noun) {
 }
 
 }  // namespace
+
+}  // namespace es_en

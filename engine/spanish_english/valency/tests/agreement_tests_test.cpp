@@ -6,6 +6,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_fixtures;
@@ -146,3 +148,5 @@ TEST(TestSubjectVerbAgreement, sentence_subject_must_suit_a_passive_participle) 
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/clause_continuation.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -82,3 +84,5 @@ TEST_F(ClauseContinuationTest, no_continuation) {
 }
 
 }  // namespace
+
+}  // namespace es_en

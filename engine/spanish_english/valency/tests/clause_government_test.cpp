@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_frame_fixtures;
@@ -168,3 +170,5 @@ TEST(SetOpenerFrame, level_1_takes_the_government_of_the_main_predicate) {
 }
 
 }  // namespace
+
+}  // namespace es_en

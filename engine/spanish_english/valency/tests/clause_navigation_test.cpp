@@ -6,6 +6,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_fixtures;
@@ -181,3 +183,5 @@ TEST(FindPronounBeforeVerb, answers_a_clitic_before_an_infinitive_by_its_own_fla
 }
 
 }  // namespace
+
+}  // namespace es_en

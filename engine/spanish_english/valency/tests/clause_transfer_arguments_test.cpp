@@ -14,6 +14,8 @@
 
 #include "engine/spanish_english/valency/tests/clause_transfer_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_transfer_fixture;
@@ -218,3 +220,5 @@ TEST(ShareGovernmentValueInSlot, a_coordinated_preposition_takes_the_value_of_a_
 }
 
 }  // namespace
+
+}  // namespace es_en

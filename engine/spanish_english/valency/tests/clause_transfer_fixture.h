@@ -9,6 +9,8 @@
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 
+namespace es_en {
+
 namespace clause_transfer_fixture {
 
 using namespace valency_frame_fixtures;
@@ -80,3 +82,5 @@ inline CWord* Mark(char mark) { return MakeWord({{mark}}, "mark"); }
 inline CWord* SemNoun(char sem, const char* text = "n") { return MakeWord({{'n', {{8, sem}}, {PN(4, 1)}, "", {}, text}}, text); }
 
 }  // namespace clause_transfer_fixture
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/valency/clause_transfer.h"
 #include "engine/spanish_english/valency/tests/clause_transfer_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_transfer_fixture;
@@ -177,3 +179,5 @@ TEST(NormalizeClauseWords, adjective_or_preposition_becomes_a_preposition) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 
 #include "engine/spanish_english/valency/tests/clause_transfer_fixture.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_transfer_fixture;
@@ -139,3 +141,5 @@ TEST(TransferClause, refuses_a_bad_level_and_a_missing_sentence) {
 }
 
 }  // namespace
+
+}  // namespace es_en

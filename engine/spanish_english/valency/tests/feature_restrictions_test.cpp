@@ -7,6 +7,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_fixtures;
@@ -139,3 +141,5 @@ TEST(UnifyAndCommitFeaturesAt, commits_the_dictionary_columns_but_not_the_forms)
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/tests/government_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace government_fixtures;
@@ -145,3 +147,5 @@ TEST(ClauseTests, attachment_comma_pair_and_subject_edges) {
 }
 
 }  // namespace
+
+}  // namespace es_en

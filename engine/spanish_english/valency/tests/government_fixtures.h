@@ -10,6 +10,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 
+namespace es_en {
+
 namespace government_fixtures {
 
 using namespace valency_fixtures;
@@ -75,3 +77,5 @@ inline void OpenLevel(CEngine* e, int n, int pred) {
 }
 
 }  // namespace government_fixtures
+
+}  // namespace es_en

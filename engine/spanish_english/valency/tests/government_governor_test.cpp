@@ -6,6 +6,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/tests/government_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace government_fixtures;
@@ -98,3 +100,5 @@ TEST(MatchGovernmentEntryRight, the_last_match_wins_and_every_match_keeps_the_po
 }
 
 }  // namespace
+
+}  // namespace es_en

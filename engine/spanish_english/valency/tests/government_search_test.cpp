@@ -7,6 +7,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/valency/tests/government_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace government_fixtures;
@@ -145,3 +147,5 @@ TEST(IsGovernedBy, asks_at_the_given_position_without_a_level) {
 }
 
 }  // namespace
+
+}  // namespace es_en

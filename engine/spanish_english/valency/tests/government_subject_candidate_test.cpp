@@ -6,6 +6,8 @@
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/tests/government_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace government_fixtures;
@@ -77,3 +79,5 @@ TEST(CheckSubjectCandidate, time_nouns_follow_the_predicate_and_its_governments)
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -7,6 +7,8 @@
 #include "engine/spanish_english/valency/valency_records.h"
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_fixtures;
@@ -119,3 +121,5 @@ TEST(PredicateHasGovernmentSlots, reads_all_sixteen_entries) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_frame_fixtures;
@@ -96,3 +98,5 @@ TEST(FillObjectSlotsSimple, the_first_accusative_frame_takes_the_personal_a_obje
 }
 
 }  // namespace
+
+}  // namespace es_en

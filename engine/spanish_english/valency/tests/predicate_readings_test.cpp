@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/predicate_readings.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -146,3 +148,5 @@ TEST_F(PredicateReadingsTest, duplicated_object_of_a_joined_verb_group) {
 }
 
 }  // namespace
+
+}  // namespace es_en

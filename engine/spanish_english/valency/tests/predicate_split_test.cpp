@@ -13,6 +13,8 @@
 #include "engine/spanish_english/valency/predicate_split.h"
 #include "engine/spanish_english/valency/preposition_translation.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -114,3 +116,5 @@ TEST_F(PredicateSplitTest, verb_plus_adjective_guard) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/valency/valency_records.h"
 #include "engine/spanish_english/valency/valency_services.h"
 
+namespace es_en {
+
 // The predicate governs prepositions of class 'd' only.
 void GetVerbPrepGovernmentAt(CEngine*, PackedGovernment* out, int16_t, char kind, int16_t, int16_t) {
   *out = PackedGovernment{};
@@ -201,3 +203,5 @@ TEST(VerbWordForms, group_A_and_group_B_with_a_mark) {
 }
 
 }  // namespace
+
+}  // namespace es_en

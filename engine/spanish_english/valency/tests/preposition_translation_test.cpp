@@ -11,6 +11,8 @@
 #include "engine/spanish_english/valency/english_preposition.h"
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_fixtures;
@@ -202,3 +204,5 @@ TEST(ChooseEnglishPreposition, every_code_gives_its_word_and_not_comes_first_for
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/relative_agreement.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -126,3 +128,5 @@ TEST_F(RelativeAgreementTest, coordinated_antecedents_make_the_pronoun_plural) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -12,6 +12,8 @@
 #include "engine/spanish_english/valency/relative_clauses.h"
 #include "engine/spanish_english/valency/tense_sequence.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -267,3 +269,5 @@ TEST_F(RelativeClausesTest, sub_clause_verb_form_by_the_lead_determiner) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -5,6 +5,8 @@
 
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_frame_fixtures;
@@ -95,3 +97,5 @@ TEST(IsQuotedByReportingVerb, speech_beside_the_verb_of_saying_of_the_next_or_pr
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -6,6 +6,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_fixtures;
@@ -82,3 +84,5 @@ TEST(TestNominalSubjectFit, a_noun_fits_unless_it_is_a_marked_time_noun) {
 }
 
 }  // namespace
+
+}  // namespace es_en

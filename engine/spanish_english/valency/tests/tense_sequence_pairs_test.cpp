@@ -9,6 +9,8 @@
 #include "engine/spanish_english/clause/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/tense_sequence.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace clause_fixtures;
@@ -103,3 +105,5 @@ TEST_F(TenseSequenceTest, fronted_clause_before_a_second_one_keeps_the_main_form
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -14,6 +14,8 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/words.h"
 
+namespace es_en {
+
 namespace valency_fixtures {
 
 using word_fixtures::Letter;
@@ -74,3 +76,5 @@ inline std::string FirstTexts(const CWord* w) {
 }
 
 }  // namespace valency_fixtures
+
+}  // namespace es_en

@@ -11,6 +11,8 @@
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 #include "engine/spanish_english/valency/valency_records.h"
 
+namespace es_en {
+
 namespace valency_frame_fixtures {
 
 using namespace valency_fixtures;
@@ -115,3 +117,5 @@ inline CWord* Prep(char cls, const char* text = "p") { return MakeWord({{'p', {{
 inline CWord* Punct(char mark) { return MakeWord({{mark}}, ","); }
 
 }  // namespace valency_frame_fixtures
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_frame_fixtures;
@@ -122,3 +124,5 @@ TEST(MatchValencyFrame, trial_4_disregards_an_x_clitic_and_restores_the_clitic_s
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
 #include "engine/spanish_english/valency/valency_frames.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_frame_fixtures;
@@ -158,3 +160,5 @@ TEST(ApplyValencyFrame, an_empty_frame_or_an_invalid_governor_changes_nothing) {
 }
 
 }  // namespace
+
+}  // namespace es_en

@@ -8,6 +8,8 @@
 #include "engine/spanish_english/lexical/frame_builders.h"
 #include "engine/spanish_english/lexical/tests/coded_reading.h"
 
+namespace es_en {
+
 namespace {
 
 TEST(ValencyFrame, a_reading_without_entries_gets_six_empty_ones) {
@@ -107,3 +109,5 @@ TEST(ClauseGovernments, searches_skip_an_absent_entry_the_opener_match_stops) {
 }
 
 }  // namespace
+
+}  // namespace es_en

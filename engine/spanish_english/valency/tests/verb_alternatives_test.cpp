@@ -7,6 +7,8 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 
+namespace es_en {
+
 namespace {
 
 using namespace valency_fixtures;
@@ -115,3 +117,5 @@ TEST(HasPredicateFeatureSet, position_30_classes_by_subject_and_reflexive_clitic
 }
 
 }  // namespace
+
+}  // namespace es_en
