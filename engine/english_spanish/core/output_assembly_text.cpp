@@ -14,7 +14,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/output_assembly.h"
 #include "engine/english_spanish/core/output_assembly_internal.h"
-#include "engine/english_spanish/core/output_stand_ins.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/property_exchange.h"
 
 namespace en_es {

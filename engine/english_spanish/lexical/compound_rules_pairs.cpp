@@ -8,7 +8,7 @@
 #include "engine/english_spanish/lexical/compound_rules.h"
 #include "engine/english_spanish/lexical/compound_rules_internal.h"
 #include "engine/english_spanish/lexical/entry_building.h"
-#include "engine/english_spanish/lexical/entry_stand_ins.h"
+#include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 
 namespace en_es {

@@ -16,7 +16,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
-#include "engine/english_spanish/lexical/entry_stand_ins.h"
+#include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 
 namespace en_es {

@@ -18,7 +18,7 @@
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/compound_building.h"
 #include "engine/english_spanish/lexical/entry_building.h"
-#include "engine/english_spanish/lexical/entry_stand_ins.h"
+#include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/special_phase.h"
 
 namespace en_es {
