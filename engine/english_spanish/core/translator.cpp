@@ -23,29 +23,6 @@ constexpr IID kTranslatorIds[] = {
 };
 static_assert(sizeof(kTranslatorIds) / sizeof(IID) == 8);
 
-// The control object of the database: slots 44 and 45 take one 32-bit out
-// value each; the engine reads neither.
-constexpr IID kIidDictionaryControl = MakeGuid("{B3F941A9-2C49-11D6-B392-00E029424B73}");
-struct IControlSlots : IUnknown {
-#define ZELVO_CONTROL_SLOT(n) virtual HRESULT Slot##n() { return E_NOTIMPL; }
-  ZELVO_CONTROL_SLOT(3) ZELVO_CONTROL_SLOT(4) ZELVO_CONTROL_SLOT(5) ZELVO_CONTROL_SLOT(6) ZELVO_CONTROL_SLOT(7)
-  ZELVO_CONTROL_SLOT(8) ZELVO_CONTROL_SLOT(9) ZELVO_CONTROL_SLOT(10) ZELVO_CONTROL_SLOT(11)
-  ZELVO_CONTROL_SLOT(12) ZELVO_CONTROL_SLOT(13) ZELVO_CONTROL_SLOT(14) ZELVO_CONTROL_SLOT(15)
-  ZELVO_CONTROL_SLOT(16) ZELVO_CONTROL_SLOT(17) ZELVO_CONTROL_SLOT(18) ZELVO_CONTROL_SLOT(19)
-  ZELVO_CONTROL_SLOT(20) ZELVO_CONTROL_SLOT(21) ZELVO_CONTROL_SLOT(22) ZELVO_CONTROL_SLOT(23)
-  ZELVO_CONTROL_SLOT(24) ZELVO_CONTROL_SLOT(25) ZELVO_CONTROL_SLOT(26) ZELVO_CONTROL_SLOT(27)
-  ZELVO_CONTROL_SLOT(28) ZELVO_CONTROL_SLOT(29) ZELVO_CONTROL_SLOT(30) ZELVO_CONTROL_SLOT(31)
-  ZELVO_CONTROL_SLOT(32) ZELVO_CONTROL_SLOT(33) ZELVO_CONTROL_SLOT(34) ZELVO_CONTROL_SLOT(35)
-  ZELVO_CONTROL_SLOT(36) ZELVO_CONTROL_SLOT(37) ZELVO_CONTROL_SLOT(38) ZELVO_CONTROL_SLOT(39)
-  ZELVO_CONTROL_SLOT(40) ZELVO_CONTROL_SLOT(41) ZELVO_CONTROL_SLOT(42) ZELVO_CONTROL_SLOT(43)
-#undef ZELVO_CONTROL_SLOT
-  virtual HRESULT Control44(int32_t* value) = 0;
-  virtual HRESULT Control45(int32_t* value) = 0;
-
- protected:
-  ~IControlSlots() = default;
-};
-
 bool IsTranslatorInterface(REFIID iid) {
   if (iid == IID_IUnknown) return true;
   for (const IID& id : kTranslatorIds)
@@ -65,13 +42,14 @@ bool CopyField(const char* text, char* field, size_t size) {
 void NotifyDatabaseControl(IDictionaryBase* database) {
   IDictionary* general = nullptr;
   if (FAILED(database->GetDictionary(-1, &general)) || general == nullptr) return;
-  void* control = nullptr;
-  if (SUCCEEDED(general->QueryInterface(kIidDictionaryControl, &control)) && control != nullptr) {
-    auto* slots = static_cast<IControlSlots*>(control);
-    int32_t first = 0;
-    int32_t second = 0;
-    if (SUCCEEDED(slots->Control44(&first))) slots->Control45(&second);
-    slots->Release();
+  IDictionaryControl* control = nullptr;
+  if (SUCCEEDED(general->QueryInterface(IID_IDictionaryControl, reinterpret_cast<void**>(&control))) &&
+      control != nullptr) {
+    // Slots 44 and 45: the engine reads neither answer.
+    int32_t number = 0;
+    int32_t mode = 0;
+    if (SUCCEEDED(control->GetDictionaryNumber(&number))) control->GetOpenMode(&mode);
+    control->Release();
   }
   general->Release();
 }
