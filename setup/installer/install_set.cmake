@@ -38,6 +38,7 @@ set(ZELVO_INSTALL_FILES
   "installES|TREE2.ES|build:data/ES/TREE2.ES@zelvo_es_data|ending records"
   "installES|NAMES.ES|build:data/ES/NAMES.ES@zelvo_es_data|proper names"
   "installES|ES_general.zdb|build:data/ES/ES_general.zdb@zelvo_es_data|the general dictionary"
+  "installES|ES_imported.zdb|build:data/ES/ES_imported.zdb@zelvo_es_data|the imported lexicon"
   "installHelp|zelvo.htc|build:help/zelvo.htc@zelvo_help|help of the main program"
   "installHelp|pzlaunch.htc|build:help/pzlaunch.htc@zelvo_help|help of the launcher"
   "installHelp|nebrix.htp|build:help/nebrix.htp@zelvo_help|help on the launcher's settings"

@@ -5,7 +5,7 @@
 # ES_PARADIGM_ARGS are set: with the package the import's paradigm source
 # (the given paradigms and the appended ones) replaces them, so that the
 # general dictionary carries every paradigm the imported entries name.
-# Without the package the dictionary is the core one alone.
+# Without the package dictionary 1 is empty and the core one serves alone.
 #
 # The import runs again only when the package's files, the importer, the tag
 # table, the catalogue, the paradigms or the core sources change.
@@ -37,8 +37,20 @@ if(ZELVO_IMPORT_LEXICON)
   endif()
 endif()
 
+set(ES_IMPORTED_ZDB ${ZELVO_ES_DIR}/ES_imported.zdb)
 if(NOT ES_LEXICON_IMPORTED)
+  # The direction always ships its dictionary 1; without the package it is empty.
   message(STATUS "English-to-Spanish dictionary: the core dictionary alone (${ES_IMPORT_REASON})")
+  set(ES_EMPTY_IMPORT ${CMAKE_CURRENT_BINARY_DIR}/import/ES_imported_empty.txt)
+  file(WRITE ${ES_EMPTY_IMPORT} "# No lexicon imported: ${ES_IMPORT_REASON}.\ndictionary ES 1\n")
+  add_custom_command(
+    OUTPUT ${ES_IMPORTED_ZDB}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_ES_DIR}
+    COMMAND dictc --features ${ES_CATALOGUE} ${ES_PARADIGM_ARGS} -o ${ES_IMPORTED_ZDB} ${ES_EMPTY_IMPORT}
+    DEPENDS dictc ${ES_CATALOGUE} ${ES_PARADIGM_SOURCES} ${ES_EMPTY_IMPORT}
+    COMMENT "Writing the empty English-to-Spanish dictionary ES_imported.zdb"
+    VERBATIM)
+  list(APPEND ZELVO_ES_FILES ${ES_IMPORTED_ZDB})
   return()
 endif()
 message(STATUS "English-to-Spanish dictionary: the core dictionary and the lexicon of "
@@ -76,7 +88,6 @@ foreach(source IN LISTS ES_PARADIGM_SOURCES)
   list(APPEND ES_PARADIGM_ARGS --paradigms ${source})
 endforeach()
 
-set(ES_IMPORTED_ZDB ${ZELVO_ES_DIR}/ES_imported.zdb)
 add_custom_command(
   OUTPUT ${ES_IMPORTED_ZDB}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_ES_DIR}

@@ -209,8 +209,8 @@ TEST_F(BothDirectionsTest, InstallerPutsTheEnglishSpanishDirectionOnADeviceAndTh
   std::set<std::string> files;
   for (const auto& entry : fs::directory_iterator(es)) files.insert(entry.path().filename().string());
   // No FLEX file and no ALGO file: the paradigms come from the dictionary.
-  EXPECT_EQ(files, (std::set<std::string>{"ES_general.zdb", "ESXLAT32.DLL", "NAMES.ES", "PREFIX.ES", "TREE.ES",
-                                          "TREE2.ES"}));
+  EXPECT_EQ(files, (std::set<std::string>{"ES_general.zdb", "ES_imported.zdb", "ESXLAT32.DLL", "NAMES.ES",
+                                          "PREFIX.ES", "TREE.ES", "TREE2.ES"}));
 
   Attach(device);
   {
