@@ -2,6 +2,7 @@
 // in hexadecimal (code page 850).
 #include "engine/english_spanish/core/char_utils.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -53,6 +54,7 @@ int PlaceIn(const char* set, char ch) {
 }
 
 constexpr int kCodeLength = 1536;
+constexpr size_t kTextMax = 127;
 
 }  // namespace
 
@@ -231,5 +233,20 @@ int ReturnZeroStub2(CEngine*) { return 0; }
 CEngine* IdentityStub(CEngine* engine) { return engine; }
 CEngine* IdentityStub2(CEngine* engine, int16_t) { return engine; }
 int ReturnTrueStub(CEngine*, const void*) { return 1; }
+
+void CopyCut(char* target, const char* source, size_t max) {
+  const size_t n = strnlen(source, max);
+  std::memmove(target, source, n);
+  target[n] = '\0';
+}
+
+void CopyText(char* target, const char* source) { CopyCut(target, source, kTextMax); }
+
+void AppendText(char* target, const char* source) {
+  const size_t used = strnlen(target, kTextMax);
+  const size_t n = std::min(strnlen(source, kTextMax), kTextMax - used);
+  std::memmove(target + used, source, n);
+  target[used + n] = '\0';
+}
 
 }  // namespace en_es

@@ -4,6 +4,7 @@
 // operation answers 0 and leaves its output as documented.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ int ReplaceAllText(char* text, const char* pattern, const char* replacement,
 int CompareStrings(const char* a, const char* b);
 int EqualStrings(const char* a, const char* b);
 void FillChars(char* text, char ch);
+// Bounded copies: the target ends after at most max (CopyText: 127)
+// characters of the source; AppendText keeps the whole target within 127.
+// Source and target may overlap.
+void CopyCut(char* target, const char* source, size_t max);
+void CopyText(char* target, const char* source);
+void AppendText(char* target, const char* source);
 
 // Engine-side host text: English code page conversion. AnsiToWideN clears
 // count units and converts count bytes (no terminator); AnsiToWide converts

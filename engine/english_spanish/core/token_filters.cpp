@@ -305,7 +305,7 @@ void CToken::AddTranslation(int16_t paradigm, int16_t form, const char* text, bo
   }
 }
 
-int CToken::InsertTranslation(int16_t a, int16_t paradigm, int16_t form, const char* text, bool append) {
+int CToken::SettleInsertion(int16_t a, int16_t paradigm, int16_t form, const char* text) {
   if (a < 0 || a > Count()) return 0;
   if (a < Count() && SingleFixedText() != nullptr && std::strcmp(SingleFixedText(), "@") == 0) {
     SetTranslation(paradigm, form, text);
@@ -313,6 +313,11 @@ int CToken::InsertTranslation(int16_t a, int16_t paradigm, int16_t form, const c
   }
   if (paradigm == kFixedParadigm && std::strcmp(text, "@") == 0) return 1;
   if (a == Count() && Append(new (std::nothrow) CTranslationList()) < 0) return 0;
+  return -1;
+}
+
+int CToken::InsertTranslation(int16_t a, int16_t paradigm, int16_t form, const char* text, bool append) {
+  if (const int settled = SettleInsertion(a, paradigm, form, text); settled >= 0) return settled;
   CTranslationList* homonym = GetAt(a);
   char work[kVariantTextSize];
   std::strncpy(work, text, kTextMax);
@@ -333,13 +338,7 @@ int CToken::InsertTranslation(int16_t a, int16_t paradigm, int16_t form, const c
 
 int CToken::InsertTranslationAt(int16_t a, int16_t position, int16_t paradigm, int16_t form,
                                 const char* text) {
-  if (a < 0 || a > Count()) return 0;
-  if (a < Count() && SingleFixedText() != nullptr && std::strcmp(SingleFixedText(), "@") == 0) {
-    SetTranslation(paradigm, form, text);
-    return 1;
-  }
-  if (paradigm == kFixedParadigm && std::strcmp(text, "@") == 0) return 1;
-  if (a == Count() && Append(new (std::nothrow) CTranslationList()) < 0) return 0;
+  if (const int settled = SettleInsertion(a, paradigm, form, text); settled >= 0) return settled;
   CTranslationList* homonym = GetAt(a);
   int16_t at = position < 0 ? int16_t(0) : (position > homonym->Count() ? homonym->Count() : position);
   char work[kVariantTextSize];

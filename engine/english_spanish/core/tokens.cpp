@@ -6,19 +6,12 @@
 #include <cstring>
 #include <new>
 
+#include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_list.h"
 
 namespace en_es {
 namespace {
-
-// Copies at most max characters and terminates.
-void CopyCut(char* target, const char* source, size_t max) {
-  size_t n = std::strlen(source);
-  if (n > max) n = max;
-  std::memcpy(target, source, n);
-  target[n] = 0;
-}
 
 // The length of text without its trailing blanks.
 size_t TrimmedLength(const char* text, size_t size) {

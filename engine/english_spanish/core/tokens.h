@@ -159,6 +159,10 @@ class CToken : public CDictEntry {
  private:
   // Single homonym, single fixed variant; its text.
   const char* SingleFixedText() const;
+  // An insertion into homonym a settled before the homonym is touched: 0 out
+  // of range or without room, 1 for a lone "@" replaced or a fixed "@" text;
+  // -1 to go on (homonym a then exists).
+  int SettleInsertion(int16_t a, int16_t paradigm, int16_t form, const char* text);
   void RemoveHomonymsWhere(const std::vector<bool>& drop);
 };
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_info_table.h"
@@ -17,21 +18,6 @@ namespace {
 constexpr int kTextMax = 127;
 constexpr int kExportLimit = 250;  // words from this position on are dropped
 constexpr int kFormSize = 1025;
-
-// Copies at most 127 characters.
-void CopyText(char* target, const char* source) {
-  const size_t n = strnlen(source, kTextMax);
-  std::memmove(target, source, n);
-  target[n] = '\0';
-}
-
-// Appends within the 127 characters of the target.
-void AppendText(char* target, const char* source) {
-  const size_t used = strnlen(target, kTextMax);
-  const size_t n = std::min(strnlen(source, kTextMax), size_t(kTextMax) - used);
-  std::memmove(target + used, source, n);
-  target[used + n] = '\0';
-}
 
 void TrimRight(char* text) {
   size_t n = std::strlen(text);

@@ -36,11 +36,6 @@ CToken* TokenAt(CEngine* engine, int i) {
   return engine->wordList != nullptr ? engine->wordList->Get(i) : nullptr;
 }
 
-void CopyText(char* target, const char* source) {
-  const size_t n = strnlen(source, kTextMax);
-  std::memmove(target, source, n);
-  target[n] = '\0';
-}
 
 // Placeholder, host placeholder "ZQYW" digits 'P' text: its text over the
 // code head (cut to 127 characters and to the 30-letter head).
@@ -100,19 +95,24 @@ void NormaliseCurrentText(CEngine* engine) {
   engine->tokenCase = caseLetter;
 }
 
+// Looks up the normalised current text with the window behind it; true when
+// it was found and made the token.
+bool BuildNormalisedToken(CEngine* engine) {
+  NormaliseCurrentText(engine);
+  char key[kLookupKeySize];
+  BuildWindowKey(engine, engine->currentText, key);
+  if (LookUpCurrentWord(engine, key) == 0) return false;
+  BuildTokenFromLookup(engine);
+  return true;
+}
+
 
 void AnalysePunctuation(CEngine* engine) {
   MarkPunctuationToken(engine, engine->currentWord, engine->currentText, &engine->tokenLength);
   if (CToken* token = TokenAt(engine, engine->currentWord)) token->dictNumber = -3;
   const DictEntryRecord saved = engine->entryRecords[0];
   if (LookUpWithWindowRest(engine) == 0) return;
-  NormaliseCurrentText(engine);
-  char key[kLookupKeySize];
-  BuildWindowKey(engine, engine->currentText, key);
-  if (LookUpCurrentWord(engine, key) != 0) {
-    BuildTokenFromLookup(engine);
-    return;
-  }
+  if (BuildNormalisedToken(engine)) return;
   engine->entryRecords[0] = saved;
   StoreCurrentEntry(engine);
 }
@@ -120,14 +120,8 @@ void AnalysePunctuation(CEngine* engine) {
 void AnalyseNumber(CEngine* engine) {
   if (LookUpWithWindowRest(engine) == 0) {
     engine->entryRecords[0].dictNumber = -4;
-  } else {
-    NormaliseCurrentText(engine);
-    char key[kLookupKeySize];
-    BuildWindowKey(engine, engine->currentText, key);
-    if (LookUpCurrentWord(engine, key) != 0) {
-      BuildTokenFromLookup(engine);
-      return;
-    }
+  } else if (BuildNormalisedToken(engine)) {
+    return;
   }
   PrepareNumberCode(engine, engine->currentText, &engine->tokenLength);
   if (SplitCurrencyToken(engine, engine->currentText) != 0) return;

@@ -10,6 +10,7 @@
 #include "engine/core/char_class.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/lookup.h"
@@ -46,11 +47,6 @@ char CategoryAt(CEngine* engine, int i) {
 }
 char WindowAt(CEngine* engine, int p) {
   return p >= 0 && p < engine->windowLength ? engine->window[p] : '\0';
-}
-void CopyCut(char* target, const char* source, size_t max) {
-  const size_t n = strnlen(source, max);
-  std::memmove(target, source, n);
-  target[n] = '\0';
 }
 int32_t WordIdOf(CEngine* engine, int i) {
   CToken* token = TokenAt(engine, i);

@@ -7,6 +7,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/english_spanish/core/alternatives.h"
+#include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -30,12 +31,6 @@ bool InSet(const char* set, char c) { return c != 0 && std::strchr(set, c) != nu
 
 char WindowAt(CEngine* engine, int p) {
   return p >= 0 && p < engine->windowLength ? engine->window[p] : '\0';
-}
-
-void CopyCut(char* target, const char* source, size_t max) {
-  const size_t n = strnlen(source, max);
-  std::memmove(target, source, n);
-  target[n] = '\0';
 }
 
 // Template over positions 1..width, blanks after it up to width.

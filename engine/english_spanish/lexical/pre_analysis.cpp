@@ -36,12 +36,6 @@ char WindowAt(const CEngine* engine, int p) {
   return p >= 0 && p < engine->windowLength ? engine->window[p] : ' ';
 }
 
-void CopyCut(char* target, const char* source, size_t max) {
-  const size_t n = strnlen(source, max);
-  std::memmove(target, source, n);
-  target[n] = '\0';
-}
-
 // The kind after character c of the window at p (which may be rewritten).
 char NextKind(CEngine* engine, int p, char kind) {
   const char c = engine->window[p];

@@ -37,11 +37,6 @@ char FirstChar(const CToken* token) {
   const TranslationVariant* v = token != nullptr ? token->GetVariant(0, 0) : nullptr;
   return v != nullptr ? v->text[0] : '\0';
 }
-void CopyCut(char* target, const char* source, size_t max) {
-  const size_t n = strnlen(source, max);
-  std::memmove(target, source, n);
-  target[n] = '\0';
-}
 
 // A blank at p, when the buffer and the position maps have room.
 bool InsertWindowBlank(CEngine* engine, int p) {

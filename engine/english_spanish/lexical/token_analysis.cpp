@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -34,19 +35,6 @@ char WindowAt(CEngine* engine, int p) {
 
 CToken* TokenAt(CEngine* engine, int i) {
   return engine->wordList != nullptr ? engine->wordList->Get(i) : nullptr;
-}
-
-void AppendText(char* target, const char* source) {
-  const size_t used = strnlen(target, kTextMax);
-  const size_t n = std::min(strnlen(source, kTextMax), size_t(kTextMax) - used);
-  std::memmove(target + used, source, n);
-  target[used + n] = '\0';
-}
-
-void CopyText(char* target, const char* source) {
-  const size_t n = strnlen(source, kTextMax);
-  std::memmove(target, source, n);
-  target[n] = '\0';
 }
 
 int16_t LookUpKey(CEngine* engine, char* key) { return LookUpKeyAt(engine, key, -1, 0); }

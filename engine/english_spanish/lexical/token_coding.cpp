@@ -40,19 +40,6 @@ bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-void CopyText(char* target, const char* source) {
-  const size_t n = strnlen(source, kTextMax);
-  std::memmove(target, source, n);
-  target[n] = '\0';
-}
-
-void AppendText(char* target, const char* source) {
-  const size_t used = strnlen(target, kTextMax);
-  const size_t n = std::min(strnlen(source, kTextMax), size_t(kTextMax) - used);
-  std::memmove(target + used, source, n);
-  target[used + n] = '\0';
-}
-
 void AppendChar(char* target, char c) {
   const char piece[2] = {c, '\0'};
   AppendText(target, piece);

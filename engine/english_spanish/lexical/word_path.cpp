@@ -23,12 +23,6 @@ constexpr char kNoMarks[] = "\\N";
 bool IsAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
 
-void CopyText(char* target, const char* source) {
-  const size_t n = strnlen(source, kTextMax);
-  std::memmove(target, source, n);
-  target[n] = '\0';
-}
-
 CToken* CurrentToken(CEngine* engine) {
   return engine->wordList != nullptr ? engine->wordList->Get(engine->currentWord) : nullptr;
 }

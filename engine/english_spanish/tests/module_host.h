@@ -120,22 +120,11 @@ struct CLoggedUnknown final : CLoggedObject<IUnknown> {
   using CLoggedObject::CLoggedObject;
 };
 
-// The database double: optionally refuses IDictionaryLookup, notes every
-// interface asked for and every release, answers the paradigm header with
-// zeros and has no dictionaries.
-class CDatabaseDouble final : public CLoggedObject<IDictionaryBase> {
+// A database that notes its releases, opens, answers the paradigm header with
+// zeros, has no dictionaries and finds nothing.
+class CEmptyDatabase : public CLoggedObject<IDictionaryBase> {
  public:
-  explicit CDatabaseDouble(CReleaseLog* log) : CLoggedObject(log, "database"), lookup_(log, "lookup") {}
-  HRESULT QueryInterface(REFIID iid, void** out) override {
-    *out = nullptr;
-    asked.push_back(iid);
-    if (iid == IID_IDictionaryLookup && answerLookup) {
-      *out = &lookup_;
-      lookup_.AddRef();
-      return S_OK;
-    }
-    return E_NOINTERFACE;
-  }
+  using CLoggedObject::CLoggedObject;
   HRESULT GetDictionary(int16_t, IDictionary** out) override { return *out = nullptr, E_INVALIDARG; }
   HRESULT OpenDatabase(const char*, const char*, const char*, const char*, const char*, int16_t,
                        const char* const*, HRESULT*) override {
@@ -152,6 +141,23 @@ class CDatabaseDouble final : public CLoggedObject<IDictionaryBase> {
   HRESULT LookUpPhrase(const char*, int32_t, DictShortEntry*, DictShortEntry*, int16_t*, uint8_t*,
                        DictPhraseWord*, int16_t*, int16_t, int16_t*) override {
     return E_FAIL;
+  }
+};
+
+// The database double: an empty database that optionally refuses
+// IDictionaryLookup and notes every interface asked for.
+class CDatabaseDouble final : public CEmptyDatabase {
+ public:
+  explicit CDatabaseDouble(CReleaseLog* log) : CEmptyDatabase(log, "database"), lookup_(log, "lookup") {}
+  HRESULT QueryInterface(REFIID iid, void** out) override {
+    *out = nullptr;
+    asked.push_back(iid);
+    if (iid == IID_IDictionaryLookup && answerLookup) {
+      *out = &lookup_;
+      lookup_.AddRef();
+      return S_OK;
+    }
+    return E_NOINTERFACE;
   }
   bool WasAsked(REFIID iid) const {
     for (const IID& id : asked)

@@ -134,19 +134,13 @@ TEST(Agreement, SelectPronounForm) {
     EXPECT_EQ(SelectPronounForm(nullptr, c.base, c.number, c.gender), c.form) << c.base;
 }
 
-class WordAgreement : public ::testing::Test {
+class WordAgreement : public WordRecordTest {
  protected:
   void SetUp() override {
-    engine_ = BuildCodeEngine();
-    records_.resize(kWordRecordCount);
-    for (WordRecord& r : records_) InitWordRecord(&r);
-    engine_->words = records_.data();
+    WordRecordTest::SetUp();
     engine_->wordCount = 1;
   }
   WordRecord& word() { return records_[1]; }
-  H header_;
-  std::unique_ptr<CEngine> engine_;
-  std::vector<WordRecord> records_;
 };
 
 TEST_F(WordAgreement, NounParadigmAndPluralForm) {

@@ -1,7 +1,10 @@
 // Test builders: grammar codes given by key and class-block letters as the
 // dictionary source writes them, tokens with homonyms, variants and marks,
-// records with a joined translation, and a paradigm header for the tests.
+// records with a joined translation, a paradigm header for the tests and an
+// engine over word records.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
@@ -163,5 +166,21 @@ inline std::unique_ptr<CEngine> BuildCodeEngine() {
   ResetScratchCode(engine.get());
   return engine;
 }
+
+// A code engine over blank word records, with the paradigm header of the
+// tests in place.
+class WordRecordTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_ = BuildCodeEngine();
+    records_.resize(kWordRecordCount);
+    for (WordRecord& r : records_) InitWordRecord(&r);
+    engine_->words = records_.data();
+  }
+
+  ScopedParadigmHeader header_;
+  std::unique_ptr<CEngine> engine_;
+  std::vector<WordRecord> records_;
+};
 
 }  // namespace en_es

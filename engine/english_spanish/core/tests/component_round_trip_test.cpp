@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/english_spanish/core/dict_records.h"
-#include "platform/com/module_loader.h"
+#include "engine/english_spanish/core/tests/dictionary_fixture.h"
 
 namespace en_es {
 namespace {
@@ -16,11 +16,7 @@ namespace {
 class ComponentRoundTripTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_EQ(platform::CreateObjectFromModule(ZELVOLDB_MODULE, CLSID_DictionaryDatabase, IID_IDictionaryBase,
-                                               reinterpret_cast<void**>(&base_), &module_, &error),
-              S_OK)
-        << error;
+    ASSERT_NO_FATAL_FAILURE(CreateDictionaryComponent(&base_, &module_));
     ASSERT_EQ(base_->QueryInterface(IID_IDictionaryLookup2, reinterpret_cast<void**>(&lookup2_)), S_OK);
     ASSERT_EQ(base_->OpenDatabase("ES", ZELVOLDB_ES_SAMPLE_DIR, ZELVOLDB_ES_SAMPLE_DIR, "GUEST", nullptr, 0,
                                   nullptr, nullptr),

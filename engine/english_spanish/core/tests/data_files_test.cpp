@@ -14,6 +14,7 @@
 
 #include "engine/core/names_table.h"
 #include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/core/tests/database_stub.h"
 
 namespace en_es {
 namespace {
@@ -24,19 +25,8 @@ using Bytes = std::vector<uint8_t>;
 const std::string kDataDir = ZELVO_ES_DATA_DIR;
 
 // A database that answers only the paradigm data and form texts.
-class CParadigmDatabase final : public IDictionaryBase {
+class CParadigmDatabase final : public CDatabaseStub {
  public:
-  HRESULT QueryInterface(REFIID, void** out) override {
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return 1; }
-  ULONG Release() override { return 1; }
-  HRESULT GetDictionary(int16_t, IDictionary**) override { return E_NOTIMPL; }
-  HRESULT OpenDatabase(const char*, const char*, const char*, const char*, const char*, int16_t,
-                       const char* const*, HRESULT*) override {
-    return E_NOTIMPL;
-  }
   HRESULT GetFlexHeader(int16_t header[kFlexHeaderValues], int32_t) override {
     for (int i = 0; i < kFlexHeaderValues; ++i) header[i] = int16_t(10 * (i + 1));
     return headerResult;
@@ -51,12 +41,6 @@ class CParadigmDatabase final : public IDictionaryBase {
     if (code == 99) return E_INVALIDARG;
     std::snprintf(out, size_t(maxChars) + 1, "t%d.%d", code, index);
     return S_OK;
-  }
-  HRESULT LookUp(const char*, int32_t, DictShortEntry*, DictShortEntry*, int16_t*) override { return E_NOTIMPL; }
-  HRESULT SetTemplate(int16_t, int32_t) override { return E_NOTIMPL; }
-  HRESULT LookUpPhrase(const char*, int32_t, DictShortEntry*, DictShortEntry*, int16_t*, uint8_t*,
-                       DictPhraseWord*, int16_t*, int16_t, int16_t*) override {
-    return E_NOTIMPL;
   }
 
   HRESULT headerResult = S_OK;

@@ -355,18 +355,9 @@ TEST(CodeHelpers, TemplatesCandidatesAndPositions) {
 
 // ---- Words and paradigms ---------------------------------------------------------
 
-class WordCodes : public ::testing::Test {
+class WordCodes : public WordRecordTest {
  protected:
-  void SetUp() override {
-    engine_ = BuildCodeEngine();
-    records_.resize(kWordRecordCount);
-    for (WordRecord& r : records_) InitWordRecord(&r);
-    engine_->words = records_.data();
-  }
   using H = ScopedParadigmHeader;
-  ScopedParadigmHeader header_;
-  std::unique_ptr<CEngine> engine_;
-  std::vector<WordRecord> records_;
 };
 
 TEST_F(WordCodes, IndexZeroAndPastTheCountReadTheScratchCode) {

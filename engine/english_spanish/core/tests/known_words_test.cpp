@@ -13,24 +13,12 @@ namespace {
 
 // Answers the key "cat" (alone or with a rest) and nothing else; notes every
 // key asked.
-class CCatDictionary final : public es_test::CLoggedObject<IDictionaryBase> {
+class CCatDictionary final : public es_test::CEmptyDatabase {
  public:
-  explicit CCatDictionary(es_test::CReleaseLog* log) : CLoggedObject(log, "database") {}
-  HRESULT GetDictionary(int16_t, IDictionary** out) override { return *out = nullptr, E_INVALIDARG; }
-  HRESULT OpenDatabase(const char*, const char*, const char*, const char*, const char*, int16_t,
-                       const char* const*, HRESULT*) override {
-    return S_OK;
-  }
-  HRESULT GetFlexHeader(int16_t* header, int32_t) override {
-    std::memset(header, 0, sizeof(int16_t) * kFlexHeaderValues);
-    return S_OK;
-  }
-  HRESULT GetFlexEntry(int16_t, int16_t* value) override { return *value = 0, S_OK; }
-  HRESULT GetDictionaryText(int16_t, int16_t, int16_t, char* out) override { return out[0] = '\0', E_INVALIDARG; }
+  explicit CCatDictionary(es_test::CReleaseLog* log) : CEmptyDatabase(log, "database") {}
   HRESULT LookUp(const char* key, int32_t, DictShortEntry* word, DictShortEntry*, int16_t* dictNumber) override {
     return Answer(key, word, dictNumber);
   }
-  HRESULT SetTemplate(int16_t, int32_t) override { return S_OK; }
   HRESULT LookUpPhrase(const char* key, int32_t, DictShortEntry* word, DictShortEntry*, int16_t* dictNumber,
                        uint8_t* found, DictPhraseWord*, int16_t* wordsUsed, int16_t, int16_t* matchLength) override {
     const HRESULT hr = Answer(key, word, dictNumber);

@@ -9,6 +9,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/lookup.h"
+#include "engine/english_spanish/core/tests/database_stub.h"
 
 namespace en_es {
 namespace {
@@ -18,27 +19,12 @@ struct Phrase {
   int16_t dict;
 };
 
-class CTableDatabase final : public IDictionaryBase {
+class CTableDatabase final : public CDatabaseStub {
  public:
-  HRESULT QueryInterface(REFIID, void** out) override {
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG AddRef() override { return 1; }
-  ULONG Release() override { return 1; }
-  HRESULT GetDictionary(int16_t, IDictionary**) override { return E_NOTIMPL; }
-  HRESULT OpenDatabase(const char*, const char*, const char*, const char*, const char*, int16_t,
-                       const char* const*, HRESULT*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT GetFlexHeader(int16_t*, int32_t) override { return E_NOTIMPL; }
-  HRESULT GetFlexEntry(int16_t, int16_t*) override { return E_NOTIMPL; }
   HRESULT GetDictionaryText(int16_t, int16_t, int16_t, char* out) override {
     out[0] = '\0';
     return E_INVALIDARG;
   }
-  HRESULT LookUp(const char*, int32_t, DictShortEntry*, DictShortEntry*, int16_t*) override { return E_NOTIMPL; }
-  HRESULT SetTemplate(int16_t, int32_t) override { return E_NOTIMPL; }
   HRESULT LookUpPhrase(const char* key, int32_t, DictShortEntry* word, DictShortEntry* phrase, int16_t* dictNumber,
                        uint8_t* found, DictPhraseWord*, int16_t* wordsUsed, int16_t, int16_t* matchLength) override {
     keys.push_back(key);

@@ -28,6 +28,14 @@ struct EngineDeleter {
 using EnginePtr = std::unique_ptr<CEngine, EngineDeleter>;
 inline EnginePtr MakeTestEngine() { return EnginePtr(CreateEngine(nullptr)); }
 
+// The engine's window as the cutter leaves it: text, blanks behind it.
+inline void FillWindow(CEngine* engine, const std::string& text) {
+  std::memset(engine->window, ' ', kWindowBufferSize - 1);
+  engine->window[kWindowBufferSize - 1] = '\0';
+  std::memcpy(engine->window, text.data(), text.size());
+  engine->windowLength = static_cast<int16_t>(text.size());
+}
+
 // Blanks with `head` over the first positions; NUL after `size` - 1.
 inline void FillCode(char* code, int size, const char* head) {
   std::memset(code, ' ', size_t(size - 1));

@@ -1,6 +1,6 @@
 // Test support for the entry operations: an engine over the direction's
-// built dictionary (the real component and data files), entries looked up
-// from it, and entries written by hand.
+// built dictionary (DictionaryTest), entries looked up from it, and entries
+// written by hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/lookup.h"
+#include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/lexical/entry_building.h"
-#include "platform/com/module_loader.h"
 
 namespace en_es {
 
@@ -23,30 +22,11 @@ struct Slot {
   int16_t form;
 };
 
-class EntryTest : public ::testing::Test {
+class EntryTest : public DictionaryTest {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_EQ(platform::CreateObjectFromModule(ZELVOLDB_MODULE, CLSID_DictionaryDatabase, IID_IDictionaryBase,
-                                               reinterpret_cast<void**>(&base_), &module_, &error),
-              S_OK)
-        << error;
-    ASSERT_EQ(base_->OpenDatabase("ES", ZELVO_ES_DATA_DIR, ZELVO_ES_DATA_DIR, "GUEST", nullptr, 0, nullptr, nullptr),
-              S_OK);
-    ASSERT_EQ(LoadDataFiles(base_, ZELVO_ES_DATA_DIR, "ES"), 0);
-    base_->AddRef();
-    engine_ = CreateEngine(base_);
-    ASSERT_NE(engine_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DictionaryTest::SetUp());
     engine_->currentWord = 1;
-  }
-  void TearDown() override {
-    if (engine_ != nullptr) {
-      ReleaseDictionary(engine_);
-      DestroyEngine(engine_);
-    }
-    FreeSharedTables();
-    if (base_) base_->Release();
-    if (module_) platform::CloseModule(module_);
   }
 
   // The dictionary entry of a single word (headword trimmed).
@@ -93,10 +73,6 @@ class EntryTest : public ::testing::Test {
   // Paradigms of the data (Spanish bases 300, 600, 900).
   static constexpr int16_t kNounS = 301, kNounFemS = 451, kAdjOA = 601, kAdjE = 602, kHablar = 903;
   static constexpr int16_t kComer = 904, kFixed = 32000;
-
-  IDictionaryBase* base_ = nullptr;
-  platform::ModuleHandle module_ = nullptr;
-  CEngine* engine_ = nullptr;
 };
 
 }  // namespace en_es

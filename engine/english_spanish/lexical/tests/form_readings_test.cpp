@@ -7,38 +7,23 @@
 #include <cstring>
 #include <string>
 
-#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/lookup.h"
-#include "platform/com/module_loader.h"
+#include "engine/english_spanish/core/tests/dictionary_fixture.h"
 
 namespace en_es {
 namespace {
 
-class FormReadingsTest : public ::testing::Test {
+class FormReadingsTest : public DictionaryTest {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_EQ(platform::CreateObjectFromModule(ZELVOLDB_MODULE, CLSID_DictionaryDatabase, IID_IDictionaryBase,
-                                               reinterpret_cast<void**>(&base_), &module_, &error),
-              S_OK)
-        << error;
-    ASSERT_EQ(base_->OpenDatabase("ES", ZELVO_ES_DATA_DIR, ZELVO_ES_DATA_DIR, "GUEST", nullptr, 0, nullptr, nullptr),
-              S_OK);
-    LoadDataFiles(base_, ZELVO_ES_DATA_DIR, "ES");
-    base_->AddRef();
-    engine_ = CreateEngine(base_);
-    ASSERT_NE(engine_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DictionaryTest::SetUp());
     InstallFormReadings();
   }
   void TearDown() override {
     ResetFormReadingHooks();
-    ReleaseDictionary(engine_);
-    DestroyEngine(engine_);
-    FreeSharedTables();
-    if (base_) base_->Release();
-    if (module_) platform::CloseModule(module_);
+    DictionaryTest::TearDown();
   }
 
   // The entry found for text; false when nothing was found.
@@ -66,9 +51,6 @@ class FormReadingsTest : public ::testing::Test {
     return h;
   }
 
-  IDictionaryBase* base_ = nullptr;
-  platform::ModuleHandle module_ = nullptr;
-  CEngine* engine_ = nullptr;
   DictEntryRecord entry_;
   LookupRecord phrase_;
   int16_t length_ = 0;

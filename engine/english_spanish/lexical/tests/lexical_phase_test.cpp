@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_info_table.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -14,65 +13,15 @@
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/token_analysis.h"
 #include "engine/english_spanish/lexical/token_coding.h"
-#include "platform/com/module_loader.h"
+#include "engine/english_spanish/lexical/tests/window_fixture.h"
 
 namespace en_es {
 namespace {
 
-class LexicalPhaseTest : public ::testing::Test {
+class LexicalPhaseTest : public WindowTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_EQ(platform::CreateObjectFromModule(ZELVOLDB_MODULE, CLSID_DictionaryDatabase, IID_IDictionaryBase,
-                                               reinterpret_cast<void**>(&base_), &module_, &error),
-              S_OK)
-        << error;
-    ASSERT_EQ(base_->OpenDatabase("ES", ZELVO_ES_DATA_DIR, ZELVO_ES_DATA_DIR, "GUEST", nullptr, 0, nullptr, nullptr),
-              S_OK);
-    LoadDataFiles(base_, ZELVO_ES_DATA_DIR, "ES");
-    base_->AddRef();
-    engine_ = CreateEngine(base_);
-    ASSERT_NE(engine_, nullptr);
-  }
-  void TearDown() override {
-    delete engine_->wordList;
-    engine_->wordList = nullptr;
-    ReleaseDictionary(engine_);
-    DestroyEngine(engine_);
-    FreeSharedTables();
-    if (base_) base_->Release();
-    if (module_) platform::CloseModule(module_);
-  }
-
-  // The window as the cutter leaves it: text, blanks behind it.
-  void SetWindow(const std::string& text) {
-    std::memset(engine_->window, ' ', kWindowBufferSize - 1);
-    engine_->window[kWindowBufferSize - 1] = '\0';
-    std::memcpy(engine_->window, text.data(), text.size());
-    engine_->windowLength = static_cast<int16_t>(text.size());
-    engine_->endOfInput = 1;
-  }
-
-  void Analyse(const std::string& text) {
-    delete engine_->wordList;
-    engine_->wordList = new CWordList(engine_->words, &engine_->wordInfo);
-    SetWindow(text);
-    AnalyseLexically(engine_);
-  }
-
-  int Count() const { return engine_->wordList->Count(); }
-  CToken* Token(int i) const { return engine_->wordList->Get(i); }
   std::string TextOf(int i) const { return Token(i)->tokenText; }
   char CaseOf(int i) const { return Token(i)->code[29]; }
-  std::string Translation(int i) const {
-    char joined[kTranslationSize];
-    Token(i)->JoinTranslations(joined);
-    return joined;
-  }
-
-  IDictionaryBase* base_ = nullptr;
-  platform::ModuleHandle module_ = nullptr;
-  CEngine* engine_ = nullptr;
 };
 
 // One expected token: the fields that matter for the case; 0 or null is

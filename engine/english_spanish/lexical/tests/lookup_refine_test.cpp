@@ -28,12 +28,7 @@ class LookupRefineTest : public ::testing::Test {
     delete engine_->wordList;
     engine_->wordList = nullptr;
   }
-  void SetWindow(const std::string& text) {
-    std::memset(engine_->window, ' ', kWindowBufferSize - 1);
-    engine_->window[kWindowBufferSize - 1] = '\0';
-    std::memcpy(engine_->window, text.data(), text.size());
-    engine_->windowLength = static_cast<int16_t>(text.size());
-  }
+  void SetWindow(const std::string& text) { FillWindow(engine_.get(), text); }
   // The current records as a look-up of `word` with the expression `phrase`
   // (translation `spanish`) would leave them.
   void SetMatch(const char* word, const char* phrase, const char* spanish, int16_t extent) {

@@ -22,12 +22,7 @@ class PreAnalysisTest : public ::testing::Test {
     engine_->wordList = nullptr;
   }
 
-  void SetWindow(const std::string& text) {
-    std::memset(engine_->window, ' ', kWindowBufferSize - 1);
-    engine_->window[kWindowBufferSize - 1] = '\0';
-    std::memcpy(engine_->window, text.data(), text.size());
-    engine_->windowLength = static_cast<int16_t>(text.size());
-  }
+  void SetWindow(const std::string& text) { FillWindow(engine_.get(), text); }
 
   struct Scan {
     std::string word;

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "engine/core/tests/recording_sink.h"
-#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/lookup.h"
+#include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/special_phase.h"
-#include "platform/com/module_loader.h"
 
 namespace en_es {
 namespace {
@@ -45,33 +44,15 @@ int16_t Comparison(CEngine* engine) {
   return 0;
 }
 
-class SpecialPhaseTest : public ::testing::Test {
+class SpecialPhaseTest : public DictionaryTest {
  protected:
+  SpecialPhaseTest() { ownsWordList_ = true; }
   void SetUp() override {
-    std::string error;
-    ASSERT_EQ(platform::CreateObjectFromModule(ZELVOLDB_MODULE, CLSID_DictionaryDatabase, IID_IDictionaryBase,
-                                               reinterpret_cast<void**>(&base_), &module_, &error),
-              S_OK)
-        << error;
-    ASSERT_EQ(base_->OpenDatabase("ES", ZELVO_ES_DATA_DIR, ZELVO_ES_DATA_DIR, "GUEST", nullptr, 0, nullptr, nullptr),
-              S_OK);
-    LoadDataFiles(base_, ZELVO_ES_DATA_DIR, "ES");
-    base_->AddRef();
-    engine_ = CreateEngine(base_);
-    ASSERT_NE(engine_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DictionaryTest::SetUp());
     engine_->wordList = new CWordList(engine_->words, &engine_->wordInfo);
     engine_->sink = &sink_;
     g_calls.clear();
     g_skipAt = 0;
-  }
-  void TearDown() override {
-    delete engine_->wordList;
-    engine_->wordList = nullptr;
-    ReleaseDictionary(engine_);
-    DestroyEngine(engine_);
-    FreeSharedTables();
-    if (base_) base_->Release();
-    if (module_) platform::CloseModule(module_);
   }
 
   void Build(const std::vector<Tok>& tokens) {
@@ -100,15 +81,10 @@ class SpecialPhaseTest : public ::testing::Test {
     engine_->wordInfo.AssignWordIds(engine_->wordList);
   }
 
-  int Count() const { return engine_->wordList->Count(); }
-  CToken* Token(int i) const { return engine_->wordList->Get(i); }
   std::string Text(int i) const { return Token(i)->GetVariant(0, 0)->text; }
   char Category(int i) const { return Token(i)->code[0]; }
   char CaseOf(int i) const { return Token(i)->code[29]; }
 
-  IDictionaryBase* base_ = nullptr;
-  platform::ModuleHandle module_ = nullptr;
-  CEngine* engine_ = nullptr;
   es_en::CRecordingSink sink_;
 };
 
