@@ -2,7 +2,8 @@
 # Pocket Zelvo for Linux: set-up, build, sample translation and tests.
 #   ./build.sh run    install what is missing, build, translate a sample text
 #   ./build.sh test   install what is missing, build under sanitizers, run every test,
-#                     then run each fuzz target briefly (a fixed number of runs)
+#                     translate the sample with the optimised build, then run each
+#                     fuzz target briefly (a fixed number of runs)
 #   ./build.sh fuzz [TARGET] [SECONDS]   run the fuzz targets (or one) longer by hand
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -61,6 +62,10 @@ case "${1:-}" in
     cmake --build build-test -j "$JOBS"
     export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
     ctest --test-dir build-test --output-on-failure -j "$JOBS"
+    # The optimised build of ./build.sh run: it must translate its sample too.
+    configure build -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCH=ON
+    cmake --build build -j "$JOBS"
+    tools/translate/sample.sh build
     build_fuzz
     fuzz/run_targets.sh build-fuzz runs 2000
     ;;
