@@ -63,7 +63,9 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
     ctest --test-dir build-test --output-on-failure -j "$JOBS"
     # The optimised build of ./build.sh run: it must translate its sample too.
-    configure build -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCH=ON
+    # Warnings are held to -Werror by the debug tree; the optimiser's
+    # array-bounds guesses about inlined code do not stop it.
+    configure build -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCH=ON -DZELVO_WERROR=OFF
     cmake --build build -j "$JOBS"
     tools/translate/sample.sh build
     build_fuzz
