@@ -5,7 +5,7 @@
 #include "engine/english_spanish/core/translator.h"
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
-#include "engine/english_spanish/lexical/special_phase.h"
+#include "engine/english_spanish/lexical/construction_phase.h"
 #include "engine/english_spanish/lexical/token_coding.h"
 #include "platform/com/com.h"
 

@@ -18,7 +18,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"
-#include "engine/english_spanish/core/special_hooks.h"
+#include "engine/english_spanish/core/construction_hooks.h"
 #include "engine/english_spanish/core/stage_hooks.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_class.h"

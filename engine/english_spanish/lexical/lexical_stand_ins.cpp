@@ -21,7 +21,7 @@
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/number_tokens.h"
-#include "engine/english_spanish/lexical/special_phase.h"
+#include "engine/english_spanish/lexical/construction_phase.h"
 
 namespace en_es {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/english_spanish/lexical/compound_building.h"
 #include "engine/english_spanish/lexical/entry_building.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
-#include "engine/english_spanish/lexical/special_phase.h"
+#include "engine/english_spanish/lexical/construction_phase.h"
 
 namespace en_es {
 namespace {

@@ -85,25 +85,25 @@ inline CodeBuffer BuildCode(const char* key, const std::vector<ClassLetters>& bl
 }
 
 // One variant: its text (a mark part and a TAB may lead it), paradigm, form.
-struct VariantSpec {
+struct TestVariant {
   std::string text;
   int16_t paradigm = kFixedParadigm;
   int16_t form = 0;
 };
-using HomonymSpec = std::vector<VariantSpec>;
+using HomonymVariants = std::vector<TestVariant>;
 
 // A token of the source text with the homonyms (group numbers 1, 2, ...)
 // and a blank code with codeHead at its start.
-inline std::unique_ptr<CToken> BuildToken(const std::vector<HomonymSpec>& homonyms, const char* source = "word",
+inline std::unique_ptr<CToken> BuildToken(const std::vector<HomonymVariants>& homonyms, const char* source = "word",
                                           const char* codeHead = "n0") {
   auto token = std::make_unique<CToken>();
   std::strncpy(token->sourceText, source, sizeof token->sourceText - 1);
   std::memcpy(token->code, codeHead, std::strlen(codeHead));
   int16_t group = 1;
-  for (const HomonymSpec& spec : homonyms) {
+  for (const HomonymVariants& variants : homonyms) {
     auto* homonym = new CTranslationList();
     homonym->groupNumber = group++;
-    for (const VariantSpec& v : spec) homonym->AppendVariant(v.text.c_str(), v.paradigm, v.form);
+    for (const TestVariant& v : variants) homonym->AppendVariant(v.text.c_str(), v.paradigm, v.form);
     token->Append(homonym);
   }
   return token;

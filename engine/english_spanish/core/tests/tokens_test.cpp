@@ -80,7 +80,7 @@ TEST(WordId, SurvivesOnlyWhenThe31stElementIsZero) {
 
 // 31 single-variant homonyms fill elements 1 to 31: no room for the id.
 TEST(WordId, LostWhenThe31stElementIsUsed) {
-  std::vector<HomonymSpec> homonyms(31, HomonymSpec{{"v", 101, 1}});
+  std::vector<HomonymVariants> homonyms(31, HomonymVariants{{"v", 101, 1}});
   auto token = BuildToken(homonyms);
   token->wordId = 10001;
   DictEntryRecord exported;
@@ -91,10 +91,10 @@ TEST(WordId, LostWhenThe31stElementIsUsed) {
 }
 
 TEST(JoinTranslations, StopsBeforeAHomonymPast32Variants) {
-  std::vector<HomonymSpec> homonyms;
-  homonyms.push_back(HomonymSpec(30, VariantSpec{"a", 101, 1}));
-  homonyms.push_back(HomonymSpec(3, VariantSpec{"b", 202, 2}));
-  homonyms.push_back(HomonymSpec(2, VariantSpec{"c", 303, 3}));
+  std::vector<HomonymVariants> homonyms;
+  homonyms.push_back(HomonymVariants(30, TestVariant{"a", 101, 1}));
+  homonyms.push_back(HomonymVariants(3, TestVariant{"b", 202, 2}));
+  homonyms.push_back(HomonymVariants(2, TestVariant{"c", 303, 3}));
   auto token = BuildToken(homonyms);
   char joined[1025];
   token->JoinTranslations(joined);
@@ -114,7 +114,7 @@ TEST(JoinTranslations, StopsBeforeAHomonymPast32Variants) {
 
 TEST(JoinTranslations, StopsBeforeAHomonymPast1024Characters) {
   std::string long100(100, 'x');
-  std::vector<HomonymSpec> homonyms(11, HomonymSpec{{long100}});
+  std::vector<HomonymVariants> homonyms(11, HomonymVariants{{long100}});
   auto token = BuildToken(homonyms);
   char joined[1025];
   token->JoinTranslations(joined);

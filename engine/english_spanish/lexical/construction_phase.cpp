@@ -1,5 +1,5 @@
 // The special-construction phase over the word list of one window.
-#include "engine/english_spanish/lexical/special_phase.h"
+#include "engine/english_spanish/lexical/construction_phase.h"
 
 #include <cstring>
 #include <new>

@@ -12,7 +12,7 @@
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
-#include "engine/english_spanish/lexical/special_phase.h"
+#include "engine/english_spanish/lexical/construction_phase.h"
 
 namespace en_es {
 namespace {
