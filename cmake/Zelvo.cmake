@@ -25,3 +25,19 @@ function(zelvo_module target)
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX "" OUTPUT_NAME ${M_OUTPUT})
   target_link_options(${target} PRIVATE -Wl,--no-undefined)
 endfunction()
+
+# zelvo_data_table(FILES var DIR output-dir SOURCE_DIR dir TOOL tool OUTPUTS file... ARGS arg... SOURCE file)
+# One table file (or several) of a direction folder, written by a table tool
+# from its source; the outputs are appended to the list `var` of the caller.
+function(zelvo_data_table)
+  cmake_parse_arguments(T "" "FILES;DIR;SOURCE_DIR;TOOL;SOURCE" "OUTPUTS;ARGS" ${ARGN})
+  list(TRANSFORM T_OUTPUTS PREPEND ${T_DIR}/ OUTPUT_VARIABLE outputs)
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${T_DIR}
+    COMMAND ${T_TOOL} ${T_ARGS} ${T_SOURCE_DIR}/${T_SOURCE} ${outputs}
+    DEPENDS ${T_TOOL} ${T_SOURCE_DIR}/${T_SOURCE}
+    COMMENT "Writing ${T_OUTPUTS}"
+    VERBATIM)
+  set(${T_FILES} ${${T_FILES}} ${outputs} PARENT_SCOPE)
+endfunction()

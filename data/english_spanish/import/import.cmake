@@ -38,19 +38,25 @@ if(ZELVO_IMPORT_LEXICON)
 endif()
 
 set(ES_IMPORTED_ZDB ${ZELVO_ES_DIR}/ES_imported.zdb)
+
+# Compiles `source` into ES_imported.zdb, the direction's dictionary 1.
+function(zelvo_es_imported_dictionary source comment)
+  add_custom_command(
+    OUTPUT ${ES_IMPORTED_ZDB}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_ES_DIR}
+    COMMAND dictc --features ${ES_CATALOGUE} ${ES_PARADIGM_ARGS} -o ${ES_IMPORTED_ZDB} ${source}
+    DEPENDS dictc ${ES_CATALOGUE} ${ES_PARADIGM_SOURCES} ${source}
+    COMMENT "${comment}"
+    VERBATIM)
+endfunction()
+list(APPEND ZELVO_ES_FILES ${ES_IMPORTED_ZDB})
+
 if(NOT ES_LEXICON_IMPORTED)
   # The direction always ships its dictionary 1; without the package it is empty.
   message(STATUS "English-to-Spanish dictionary: the core dictionary alone (${ES_IMPORT_REASON})")
   set(ES_EMPTY_IMPORT ${CMAKE_CURRENT_BINARY_DIR}/import/ES_imported_empty.txt)
   file(WRITE ${ES_EMPTY_IMPORT} "# No lexicon imported: ${ES_IMPORT_REASON}.\ndictionary ES 1\n")
-  add_custom_command(
-    OUTPUT ${ES_IMPORTED_ZDB}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_ES_DIR}
-    COMMAND dictc --features ${ES_CATALOGUE} ${ES_PARADIGM_ARGS} -o ${ES_IMPORTED_ZDB} ${ES_EMPTY_IMPORT}
-    DEPENDS dictc ${ES_CATALOGUE} ${ES_PARADIGM_SOURCES} ${ES_EMPTY_IMPORT}
-    COMMENT "Writing the empty English-to-Spanish dictionary ES_imported.zdb"
-    VERBATIM)
-  list(APPEND ZELVO_ES_FILES ${ES_IMPORTED_ZDB})
+  zelvo_es_imported_dictionary(${ES_EMPTY_IMPORT} "Writing the empty English-to-Spanish dictionary ES_imported.zdb")
   return()
 endif()
 message(STATUS "English-to-Spanish dictionary: the core dictionary and the lexicon of "
@@ -88,11 +94,4 @@ foreach(source IN LISTS ES_PARADIGM_SOURCES)
   list(APPEND ES_PARADIGM_ARGS --paradigms ${source})
 endforeach()
 
-add_custom_command(
-  OUTPUT ${ES_IMPORTED_ZDB}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_ES_DIR}
-  COMMAND dictc --features ${ES_CATALOGUE} ${ES_PARADIGM_ARGS} -o ${ES_IMPORTED_ZDB} ${ES_IMPORTED}
-  DEPENDS dictc ${ES_CATALOGUE} ${ES_PARADIGM_SOURCES} ${ES_IMPORTED}
-  COMMENT "Compiling the imported English-to-Spanish dictionary ES_imported.zdb"
-  VERBATIM)
-list(APPEND ZELVO_ES_FILES ${ES_IMPORTED_ZDB})
+zelvo_es_imported_dictionary(${ES_IMPORTED} "Compiling the imported English-to-Spanish dictionary ES_imported.zdb")
