@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/core/placeholder_marks.h"
 #include "engine/core/sink_calls.h"
 #include "engine/core/word_info_maps.h"
 #include "engine/english_spanish/core/char_utils.h"
@@ -37,28 +38,12 @@ CToken* TokenAt(CEngine* engine, int i) {
 }
 
 
-// Placeholder, host placeholder "ZQYW" digits 'P' text: its text over the
-// code head (cut to 127 characters and to the 30-letter head).
-// The text of a numbered marker "ZQYW" digits "P" text at `at` (cut to 127
-// characters); false for anything else.
-bool ParseMarkerText(const char* at, const char* end, char* out) {
-  if (end - at < 6 || std::strncmp(at, "ZQYW", 4) != 0) return false;
-  const char* c = at + 4;
-  if (c >= end || *c < '0' || *c > '9') return false;
-  while (c < end && *c >= '0' && *c <= '9') ++c;
-  if (c >= end || *c != 'P') return false;
-  ++c;
-  int n = 0;
-  while (c + n < end && c[n] != ' ' && c[n] != '\0' && n < kTextMax) ++n;
-  std::memcpy(out, c, n);
-  out[n] = '\0';
-  return true;
-}
-
+// A host placeholder "ZQYW" digits 'P' text at the scan position: a token
+// whose code head is that text (cut to 127 characters and to the 30-letter head).
 bool StorePlaceholder(CEngine* engine) {
   const char* at = engine->window + engine->scanPos;
   char marker[kTextMax + 1] = {};
-  if (!ParseMarkerText(at, engine->window + engine->windowLength, marker)) return false;
+  if (ParseNumberedMarker(at, marker, kTextMax) < 0) return false;
   int n = 0;
   while (engine->scanPos + n < engine->windowLength && at[n] != ' ') ++n;
   CopySubstring(at, 0, static_cast<int16_t>(std::min(n, kTextMax)), engine->currentText, kTextMax + 1);
