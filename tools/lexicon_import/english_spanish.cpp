@@ -88,7 +88,8 @@ const CParadigmPool::Entry* CParadigmPool::Find(const std::string& headword, int
       pattern[f] = text.empty() ? "-" : text;
     }
   std::string patternKey = std::to_string(head) + "|" + headword.substr(common);
-  for (size_t f = 0; f < pattern.size(); ++f) patternKey += (care[f] ? "|" : "|~") + pattern[f];
+  // The forms past the compared ones (the header may count more) are "&".
+  for (size_t f = 0; f < pattern.size(); ++f) patternKey += (f < care.size() && care[f] ? "|" : "|~") + pattern[f];
   if (const auto known = byPattern_.find(patternKey); known != byPattern_.end()) {
     const Entry& e = entries_[known->second];
     if (Fits(e, headword, head, forms, care, ending)) return &e;
@@ -220,13 +221,13 @@ CEnglishSpanishImport::CEnglishSpanishImport(const CTagTable& tags, const dictc:
                                              std::set<std::string> coreHeadwords)
     : tags_(tags), keys_(std::move(keys)), core_(std::move(coreHeadwords)) {
   using PC = dictc::ParadigmClass;
-  struct PoolSpec {
+  struct PoolLayout {
     std::string name;
     PC cls;
     std::string prefix;
     int first, last;
   };
-  std::vector<PoolSpec> specs = {{"english-n", PC::kSourceNoun, "en-noun-", 1, 99},
+  std::vector<PoolLayout> layouts = {{"english-n", PC::kSourceNoun, "en-noun-", 1, 99},
                                  {"english-a", PC::kSourceAdjective, "en-adj-", 1, 99},
                                  {"english-v", PC::kSourceVerb, "en-verb-", 1, 99},
                                  {"spanish-a", PC::kTargetAdjective, "es-adj-", 1, 299},
@@ -234,10 +235,10 @@ CEnglishSpanishImport::CEnglishSpanishImport(const CTagTable& tags, const dictc:
   for (const char* gender : {"m", "f", "mf", "GD"}) {
     int first = 1, last = 299;
     tags_.GroupOf(SpanishFormClass("n"), gender, &first, &last);
-    specs.push_back({std::string("spanish-n ") + gender, PC::kTargetNoun, std::string("es-noun-") + gender + "-",
+    layouts.push_back({std::string("spanish-n ") + gender, PC::kTargetNoun, std::string("es-noun-") + gender + "-",
                      first, last});
   }
-  for (const PoolSpec& s : specs) {
+  for (const PoolLayout& s : layouts) {
     const int formCount = paradigms.FormCount(s.cls);
     CParadigmPool& pool = pools_.emplace(s.name, CParadigmPool(s.prefix, s.first, s.last, formCount)).first->second;
     for (const dictc::Paradigm& p : paradigms.paradigms()) {

@@ -18,7 +18,14 @@ set(ES_DICTIONARY_SOURCES
   ${ES_DICTIONARY_DIR}/core_lexical.txt
   ${ES_DICTIONARY_DIR}/core_morphology.txt
   ${ES_DICTIONARY_DIR}/core_lookup.txt
-  ${ES_DICTIONARY_DIR}/core_numbers.txt)
+  ${ES_DICTIONARY_DIR}/core_numbers.txt
+  ${ES_DICTIONARY_DIR}/core_reduced.txt
+  ${ES_DICTIONARY_DIR}/core_groups.txt
+  ${ES_DICTIONARY_DIR}/core_articles.txt
+  ${ES_DICTIONARY_DIR}/core_prepositions.txt
+  ${ES_DICTIONARY_DIR}/core_hyphens.txt
+  ${ES_DICTIONARY_DIR}/core_dates.txt
+  ${ES_DICTIONARY_DIR}/core_slash.txt)
 set(ES_GENERAL ${ZELVO_ES_DIR}/ES_general.zdb)
 set(ES_PARADIGM_ARGS "")
 foreach(source IN LISTS ES_PARADIGM_SOURCES)

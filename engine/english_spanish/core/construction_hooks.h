@@ -30,6 +30,9 @@ struct SpecialHooks {
   int16_t (*mergeHyphenatedPair)(CEngine* engine) = nullptr;
 };
 
+// The hooks the module sets while it loads; every engine starts with a copy.
+inline SpecialHooks g_specialHooks;
+
 // hook(engine), or 0 for a null hook.
 inline int16_t CallSpecialHook(int16_t (*hook)(CEngine*), CEngine* engine) {
   return hook != nullptr ? hook(engine) : 0;

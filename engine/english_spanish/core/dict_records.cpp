@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kCodeHead = 30;
 constexpr int kShortPairs = 10;
+constexpr int kTemplateZeros = 26;  // the template code's head of '0'
 
 // Characters before the first NUL within size bytes (size when there is none).
 size_t BoundedLength(const char* text, size_t size) {
@@ -119,15 +120,28 @@ void CPartText::Set(const char* text) {
 
 DictEntryRecord* InitDictEntryRecord(DictEntryRecord* record) {
   record->dictNumber = -2;
-  std::memset(record->groupNumbers, 0, sizeof record->groupNumbers);
+  ClearVariants(record);
   ReleaseParts(record);
   record->headword[0] = 0;
   record->headwordLength = 0;
   std::memset(record->partNumber, 0, sizeof record->partNumber);
+  std::memset(record->code, ' ', kCodeSize - 1);
+  std::memset(record->code, '0', kTemplateZeros);
+  record->code[kCodeSize - 1] = 0;
+  record->translation[0] = 0;
   return record;
 }
 
-void FreeDictEntryRecord(DictEntryRecord* record) { ReleaseParts(record); }
+DictEntryRecord* InitDictEntryRecordFrom(DictEntryRecord* record, const DictEntryRecord* source) {
+  ReleaseParts(record);
+  if (source != record) CopyDictEntryRecord(record, source);
+  return record;
+}
+
+void FreeDictEntryRecord(DictEntryRecord* record) {
+  ReleaseParts(record);
+  std::memset(record->partNumber, 0, sizeof record->partNumber);
+}
 
 void ClearLookupRecord(LookupRecord* record) {
   record->headword[0] = 0;
@@ -210,7 +224,13 @@ int16_t DecodeShortEntry(const ShortEntry* in, DictEntryRecord* out) {
   return BlockToDictEntryRecord(&block, out);
 }
 
-void CopyDictEntryRecord(DictEntryRecord* target, const DictEntryRecord* source) { *target = *source; }
+// A part text goes with its number only: one whose number is 0 is not copied.
+void CopyDictEntryRecord(DictEntryRecord* target, const DictEntryRecord* source) {
+  if (target == source) return;
+  *target = *source;
+  for (int i = 0; i < kParts; ++i)
+    if (target->partNumber[i] == 0) target->partText[i].Release();
+}
 
 void CopyLookupRecord(LookupRecord* target, const LookupRecord* source) { *target = *source; }
 

@@ -111,11 +111,16 @@ static_assert(offsetof(EntryBlock, translation) == 1920);
 static_assert(offsetof(EntryBlock, extra1) == 2944);
 static_assert(offsetof(EntryBlock, extra2) == 3072);
 
-// Empty headword, length 0, all groups 0, no part texts and their numbers 0,
-// dictionary number -2; code, paradigms, forms and translation stay. Answers
-// the record.
+// Empty headword, length 0, no part texts and their numbers 0, dictionary
+// number -2; the code becomes the template code (26 '0', then blanks), the
+// three arrays zero and the translation empty, so that no rule reads what a
+// reused record held before. Answers the record.
 DictEntryRecord* InitDictEntryRecord(DictEntryRecord* record);
-// Frees the part texts that are set (1 to 4).
+// A copy of every field of source into record, the part texts into record's
+// own buffers; the two share nothing afterwards. Answers the record.
+DictEntryRecord* InitDictEntryRecordFrom(DictEntryRecord* record, const DictEntryRecord* source);
+// Frees the part texts that are set (1 to 4); the pointers become null and
+// the numbers 0, so a second free, or a copy over a freed record, is harmless.
 void FreeDictEntryRecord(DictEntryRecord* record);
 
 // Empty headword, code and translation, length and flags 0, the three variant

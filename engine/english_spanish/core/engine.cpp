@@ -47,6 +47,9 @@ CEngine* InitEngine(CEngine* engine) {
   engine->workingCode[kCodeSize] = '\0';
   std::memset(engine->scratchCode, '0', kCodeSize);
   engine->scratchCode[kCodeSize] = '\0';
+  std::memset(engine->blankCode, ' ', kCodeSize);
+  std::memset(engine->blankCode, '0', kWorkingCodeZeros);
+  engine->blankCode[kCodeSize] = '\0';
   engine->wordInfo.engine = engine;
   engine->maps = &engine->wordInfo;
   engine->infoCounters[0] = engine->infoCounters[1] = 0;
@@ -136,12 +139,12 @@ void InitWordRecord(WordRecord* record) {
 }
 
 void FreeSpanList(SpanList* list) {
-  for (SpanNode* node = list->first; node != nullptr;) {
+  for (SpanNode* node = list->head; node != nullptr;) {
     SpanNode* next = node->next;
     delete node;
     node = next;
   }
-  list->first = list->last = nullptr;
+  list->head = list->tail = nullptr;
 }
 
 }  // namespace en_es

@@ -15,9 +15,12 @@
 
 #include "engine/core/engine_frame.h"
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"
+#include "engine/english_spanish/core/government_choice.h"
+#include "engine/english_spanish/core/group_state.h"
 #include "engine/english_spanish/core/construction_hooks.h"
 #include "engine/english_spanish/core/stage_hooks.h"
 #include "engine/english_spanish/core/tokens.h"
@@ -61,16 +64,9 @@ struct WordRecord {
   int16_t savedIndex;
 };
 
-// A heap node of the span list.
-struct SpanNode {
-  SpanNode* next;
-  int32_t start;
-  int32_t length;
-};
-struct SpanList {
-  SpanNode* first = nullptr;
-  SpanNode* last = nullptr;
-};
+// The word-information id of a word record (0 when none): kept in the last
+// paradigm slot.
+inline int16_t WordInfoIdOf(const WordRecord& record) { return record.paradigms[kWordArraySize - 1]; }
 
 class CEngine : public CEngineFrame {
  public:
@@ -195,7 +191,7 @@ class CEngine : public CEngineFrame {
   int16_t sentenceEnd = 0;
   int16_t sentenceCleared = 0;
   int16_t specialPhaseDone = 0;
-  SpecialHooks specialHooks;        // rules of the later stages; null: none yet
+  SpecialHooks specialHooks = g_specialHooks;  // rules of the later stages; null: none yet
 
   // ---- Group save stack -------------------------------------------------------
   int16_t groupSaveDepth = 0;
@@ -221,6 +217,7 @@ class CEngine : public CEngineFrame {
 
   // ---- Word codes -----------------------------------------------------------
   char scratchCode[kCodeSize + 1] = {};  // all '0', for indexes out of range
+  char blankCode[kCodeSize + 1] = {};    // 1..26 '0', the rest blank; the base of a new code
 
   // ---- Dictionary look-up ---------------------------------------------------
   PhraseWordSlot phraseWords[kPhraseWordSlots] = {};
@@ -233,9 +230,45 @@ class CEngine : public CEngineFrame {
   int16_t lookupCompanion = 0;
   int32_t expressionBlock = 0;              // a blocked preposition expression follows
 
+  // ---- Clause transfer -------------------------------------------------------
+  // Element and word indexes of the clause in hand (0 none), reset for each
+  // clause by ResetClauseTransfer; linkCounter only for each sentence
+  // (ResetSentenceTransfer). The pair-link counter lives as long as the engine.
+  int16_t pendingVerbElement = 0;       // verb element whose transfer waits
+  int16_t pendingNounElement = 0;       // noun element whose clitics wait
+  int16_t lastVerbElement = 0;
+  int16_t subjectWord = 0;
+  unsigned char clauseAgreementLetters[4] = {'n', 'm', '3', 'e'};  // category, gender, person, number
+  unsigned char pendingFormRequest = 0;
+  int16_t pendingCliticFirst = 0;       // clitic texts waiting for the verb (words)
+  int16_t pendingCliticSecond = 0;
+  unsigned char pendingCliticLetter = '0';
+  int16_t linkCounter = 0;              // verb-complement links; letters '1' + value
+  int16_t firstUsageElement = 0;
+  int16_t markSelectionFlag = 0;
+  int16_t infinitiveObject = 0;
+  int16_t infinitiveSecondObject = 0;
+  unsigned char infinitiveComplementKind = 0;
+  unsigned char verbModeLetter = 0;
+  int16_t deferredVerbs[3][10] = {};    // verb elements whose transfer is deferred
+  int16_t deferredVerbCount = 0;
+  uint8_t pairLinkCounter = 128;        // link marks 128..255 of split expressions
+  // What the last preposition choice rested on (government_choice.h).
+  uint32_t governmentChoice = 0;
+  int16_t currentNounElement = 0;       // written by the noun-group transfer
+  int16_t lastAgreementElement = 0;
+  int16_t lastAntecedentElement = 0;
+  int32_t trialProbe = 0;               // non-zero while a trial transfer runs
+  unsigned char connectorKind = 0;
+  // The predicate state kept by SavePredicateState.
+  int16_t savedPredicateMark = 0;
+  int16_t savedLevelPredicates[3] = {};
+
   // ---- Later stages ---------------------------------------------------------
   WordRecord spareWords[kSpareWordRecords];
-  SpanList spanList;
+  SpanList spanList;                       // the clause variants of the clause in hand
+  GroupAnalysis groups;                    // group stack, clause openings, phrase spans, saved words
+  ClauseWorkspace clause;                  // element and predicate lists, levels, registry
   TranslationVariant workVariants[kWorkVariants];
   int16_t groupEnds[kGroupEndSlots] = {};
   AgreementFeatures agreement[kAgreementSlots];
@@ -265,5 +298,10 @@ void FreeEngineParts(CEngine* engine);
 void InitWordRecord(WordRecord* record);
 // Frees every node; both heads become null.
 void FreeSpanList(SpanList* list);
+// The clause-transfer fields back to their start values: for each clause
+// (all but linkCounter and the pair-link counter), and for each sentence
+// (the clause fields and linkCounter).
+void ResetClauseTransfer(CEngine* engine);
+void ResetSentenceTransfer(CEngine* engine);
 
 }  // namespace en_es

@@ -96,6 +96,26 @@ int16_t LookUpEntryCore(CEngine* engine, const char* text, DictEntryRecord* entr
   return result;
 }
 
+int16_t ExpressionFetch(CEngine* engine, const char* text, DictEntryRecord* entry, LookupRecord* phrase,
+                        int16_t* dictNumber, uint8_t* status, PhraseWordSlot* words, int16_t* wordCount,
+                        int16_t count, int16_t* matchLength, int32_t* options, int32_t* resultIndex) {
+  int16_t used = *dictNumber;
+  int16_t covered = *wordCount;
+  const int16_t result = FetchDictionaryEntry(engine, text, 0, entry, phrase, &used, status, words, &covered, count,
+                                              matchLength, kLookupExpression, options, resultIndex);
+  *wordCount = covered;
+  engine->phraseWordCount = covered;
+  if (result != 0) {
+    *matchLength = 0;
+    return result;
+  }
+  *dictNumber = used;
+  entry->dictNumber = used;
+  phrase->dictNumber = used;
+  FixEntryCodePositions(engine, entry, phrase, matchLength, 1);
+  return 0;
+}
+
 int16_t LookUpEntry(CEngine* engine, const char* text, DictEntryRecord* entry, LookupRecord* phrase,
                     int16_t* matchLength, int16_t* status, int16_t* dictNumber, int16_t* usedDict, int32_t flags,
                     int32_t options, int32_t* resultIndex) {

@@ -5,6 +5,9 @@
 // ending tree gives, the -e forms of "bit", "hid", "slid" and the base of an
 // auxiliary. It keeps the best single-word reading per class and the longest
 // phrase; the entry record gets the word, the phrase record the phrase.
+// MatchDictionaryExpression reads the expressions (entries with gaps, under
+// the dictionary numbers from 10000) that start with a word and match the
+// words that follow it in the phrase word slots.
 //
 // Texts are engine text (code page 850). Results are 16-bit: a status of 1
 // found, 0 not found (the records are then as the caller gave them). The
@@ -94,6 +97,33 @@ int16_t LookUpEntryCore(CEngine* engine, const char* text, DictEntryRecord* entr
                         int32_t* options, int32_t* resultIndex);
 void FixEntryCodePositions(CEngine* engine, DictEntryRecord* entry, LookupRecord* phrase, int16_t* matchLength,
                            int16_t status);
+
+// ---- Dictionary expressions ------------------------------------------------------
+// Expressions live under the dictionary numbers from 10000; the option bits
+// ask the window search and, with kExpressionOnlyOption, expressions alone.
+inline constexpr int16_t kExpressionDictionaries = 10000;
+inline constexpr int32_t kExpressionWindowOption = 2;
+inline constexpr int32_t kExpressionPlainOption = 0x10;
+inline constexpr int32_t kExpressionOnlyOption = 0x20;
+inline constexpr int kExpressionWordMax = 40;
+inline constexpr int kExpressionTextMax = 250;
+
+// One expression query over the phrase word slots: the word count covered
+// goes back into *wordCount and the engine, both records take the answering
+// dictionary number. 0, or non-zero when nothing was found.
+int16_t ExpressionFetch(CEngine* engine, const char* text, DictEntryRecord* entry, LookupRecord* phrase,
+                        int16_t* dictNumber, uint8_t* status, PhraseWordSlot* words, int16_t* wordCount,
+                        int16_t count, int16_t* matchLength, int32_t* options, int32_t* resultIndex);
+// The expression that starts with the word (the first slot's) and matches the
+// following slots, read through the dictionary forms of the word as
+// LookUpEntryText reads a text. In: *wordCount slots filled (the slots
+// written back are these), *dictNumber from 10000 on. Out: status 1 with the expression's readings merged into
+// `phrase`, *wordCount the slots it covers (their marks set), *dictNumber the
+// answering dictionary; status 0 and match length 0 when none. A text with
+// '{' is not looked up (dictionary number 0).
+int16_t MatchDictionaryExpression(CEngine* engine, const char* text, DictEntryRecord* entry, LookupRecord* phrase,
+                                  int32_t options, int16_t* status, int16_t* matchLength, PhraseWordSlot* words,
+                                  int16_t* wordCount, int16_t* dictNumber);
 
 // ---- Database paths -------------------------------------------------------------
 // One query decoded into the two records: 0, or non-zero when the query

@@ -1,5 +1,6 @@
 // LookUpEntryText: the dictionary forms of the first word, the readings kept
 // per class for the word and for the longest phrase, and the result.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -158,9 +159,17 @@ class CTextLookup {
  public:
   CTextLookup(CEngine* engine, const char* text, int flags, int32_t* options)
       : engine_(engine), text_(text), flags_(flags), options_(options) {}
+  // Expression mode: every query goes to ExpressionFetch over the slots.
+  void UseSlots(PhraseWordSlot* slots, int16_t count) {
+    slots_ = slots;
+    slotCount_ = count;
+  }
 
   void Run(const std::string& word, const std::string& rest, int16_t requested);
   CKept kept;
+  // The slots and their count as the kept expression left them.
+  std::vector<PhraseWordSlot> keptSlots;
+  int16_t keptSlotCount = 0;
 
  private:
   void TryCandidate(const std::string& candidate, const std::string& word, const std::string& rest,
@@ -168,7 +177,10 @@ class CTextLookup {
   // One query; false when it failed.
   bool Query(const std::string& key, int16_t dict, int flags, DictEntryRecord* entry, LookupRecord* phrase,
              int16_t* matchLength, int16_t* status, int16_t* used, int32_t* resultIndex);
-  bool TakePhrase(const LookupRecord& phrase, int16_t matchLength, const std::string& word);
+  bool TakePhrase(const LookupRecord& phrase, int16_t matchLength, const std::string& candidate,
+                  const std::string& word);
+  // The expression's own words of the slots the last query covered.
+  std::string SlotWords() const;
   bool TakeSingle(const DictEntryRecord& entry, const std::string& candidate, const std::string& word);
   bool StopAfterFirst(const std::string& word, bool auxiliary) const;
 
@@ -177,19 +189,46 @@ class CTextLookup {
   int flags_;
   int32_t* options_;
   bool shift_ = false;
+  PhraseWordSlot* slots_ = nullptr;
+  int16_t slotCount_ = 0;
+  int16_t lastSlots_ = 0;  // slots covered by the last expression query
 };
 
 bool CTextLookup::Query(const std::string& key, int16_t dict, int flags, DictEntryRecord* entry,
                         LookupRecord* phrase, int16_t* matchLength, int16_t* status, int16_t* used,
                         int32_t* resultIndex) {
   int16_t number = dict;
+  if (slots_ != nullptr) {
+    uint8_t found = 0;
+    lastSlots_ = slotCount_;
+    *status = 0;
+    *used = dict;
+    if (ExpressionFetch(engine_, key.c_str(), entry, phrase, &number, &found, slots_, &lastSlots_, 1, matchLength,
+                        options_, resultIndex) != 0)
+      return false;
+    *status = found > 1 ? static_cast<int16_t>(found - 2) : found;
+    if (*status == 0 && *matchLength > 0) *status = 1;
+    *used = number;
+    return *status != 0;
+  }
   LookUpEntryCore(engine_, key.c_str(), entry, phrase, matchLength, status, &number, used, flags, options_,
                   resultIndex);
   return *status != 0;
 }
 
-bool CTextLookup::TakePhrase(const LookupRecord& found, int16_t matchLength, const std::string& word) {
-  const int words = CountPhraseWords(found.headword);
+std::string CTextLookup::SlotWords() const {
+  std::string words;
+  for (int k = 0; k < lastSlots_ && k < kPhraseWordSlots; ++k) {
+    if (k > 0 && slots_[k].mark == 0) continue;  // a word in the gap
+    if (!words.empty()) words += ' ';
+    words.append(slots_[k].text, strnlen(slots_[k].text, sizeof(slots_[k].text)));
+  }
+  return words;
+}
+
+bool CTextLookup::TakePhrase(const LookupRecord& found, int16_t matchLength, const std::string& candidate,
+                             const std::string& word) {
+  const int words = slots_ != nullptr ? lastSlots_ : CountPhraseWords(found.headword);
   const bool better = words > kept.phraseWords ||
                       (words == kept.phraseWords &&
                        (kept.phraseDict < 0 || (kept.phraseDict > found.dictNumber && found.dictNumber != -1)));
@@ -198,9 +237,12 @@ bool CTextLookup::TakePhrase(const LookupRecord& found, int16_t matchLength, con
   CopyLookupRecord(&copy, &found);
   if (shift_) ShiftGroups(&copy);
   LookupRecord readings[4];
-  int16_t matchEnd = matchLength;
+  // The text as written goes with a candidate that is not the word itself.
+  std::string written;
+  if (candidate != word) written = slots_ != nullptr ? SlotWords() : std::string(text_);
+  int16_t matchEnd = 0;
   const int bits = g_formReadings.splitExpression(engine_, text_, &copy, word.c_str(),
-                                                  static_cast<int16_t>(std::strlen(text_)), text_, &matchEnd,
+                                                  static_cast<int16_t>(written.size()), written.c_str(), &matchEnd,
                                                   &readings[0], &readings[1], &readings[2], &readings[3]);
   if (bits == 0) return false;
   const bool replace = found.dictNumber != kept.phraseDict || words > kept.phraseWords;
@@ -215,7 +257,16 @@ bool CTextLookup::TakePhrase(const LookupRecord& found, int16_t matchLength, con
   }
   kept.phraseDict = found.dictNumber;
   kept.phraseWords = words;
-  kept.phraseLength = std::strchr(found.headword, '{') != nullptr ? matchLength : MeasureOnText(text_, words);
+  if (slots_ != nullptr || std::strchr(found.headword, '{') != nullptr)
+    kept.phraseLength = matchLength;
+  else if (!written.empty() && matchEnd > 0)
+    kept.phraseLength = matchEnd;
+  else
+    kept.phraseLength = MeasureOnText(text_, words);
+  if (slots_ != nullptr) {
+    keptSlots.assign(slots_, slots_ + slotCount_);
+    keptSlotCount = lastSlots_;
+  }
   shift_ = true;
   return true;
 }
@@ -265,7 +316,7 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
     if (matchLength > 0 && phrase->headword[0] != '\0') {
       if (std::strchr(phrase->headword, '{') != nullptr)
         matchLength = GapCorrectedLength(phrase->headword, matchLength);
-      if (TakePhrase(*phrase, matchLength, word)) {
+      if (TakePhrase(*phrase, matchLength, candidate, word)) {
         phraseTaken = true;
       } else if (!kept.anyPhrase() && dict >= 0) {
         nextDictionary = true;
@@ -276,9 +327,11 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
       int32_t ri = 0;
       if (!Query(candidate, dict, flags_ & ~kLookupPlain, entry.get(), phrase.get(), &ml, &st, &u, &ri)) return;
     }
-    if (!TakeSingle(*entry, candidate, word) && dict >= 0) nextDictionary = true;
+    // An expression search keeps expressions only.
+    if (slots_ == nullptr && !TakeSingle(*entry, candidate, word) && dict >= 0) nextDictionary = true;
     if (resultIndex != 0) continue;
-    if (!nextDictionary || used < 0 || used >= 10000) return;
+    const bool expressionNumber = used >= kExpressionDictionaries;
+    if (!nextDictionary || used < 0 || expressionNumber != (slots_ != nullptr)) return;
     dict = static_cast<int16_t>(used + 1);
   }
 }
@@ -419,6 +472,42 @@ int16_t LookUpEntryText(CEngine* engine, const char* text, DictEntryRecord* entr
   if (usedDict != nullptr) *usedDict = *dictNumber;
   engine->wordList = savedList;
   engine->currentWord = savedCursor;
+  return 0;
+}
+
+int16_t MatchDictionaryExpression(CEngine* engine, const char* text, DictEntryRecord* entry, LookupRecord* phrase,
+                                  int32_t options, int16_t* status, int16_t* matchLength, PhraseWordSlot* words,
+                                  int16_t* wordCount, int16_t* dictNumber) {
+  *status = 0;
+  *matchLength = 0;
+  if (text == nullptr || std::strchr(text, '{') != nullptr) {
+    *dictNumber = 0;
+    return 0;
+  }
+  const std::string word = std::string(text).substr(0, kLookupWordMax);
+  if (word.empty() || words == nullptr || *wordCount < 1) return 0;
+  const int16_t slots = std::min<int16_t>(*wordCount, kPhraseWordSlots);
+  const int16_t requested = *dictNumber;
+  auto lookup = std::make_unique<CTextLookup>(engine, word.c_str(), kLookupExpression, &options);
+  lookup->UseSlots(words, slots);
+  lookup->Run(word, std::string(), requested);
+  CKept& kept = lookup->kept;
+  if (!kept.anyPhrase()) {
+    // The slots keep their texts; no mark of a refused match stays behind.
+    for (int k = 0; k < slots; ++k) words[k].mark = 0;
+    return 0;
+  }
+  auto at = [&kept](int k) { return kept.hasPhrase[k] ? &kept.phrase[k] : nullptr; };
+  g_formReadings.mergeExpression(engine, word.c_str(), at(0), at(1), at(2), at(3), phrase);
+  phrase->dictNumber = kept.phraseDict;
+  g_formReadings.makeLiteral(engine, word.c_str(), entry);
+  entry->dictNumber = kept.phraseDict;
+  std::copy(lookup->keptSlots.begin(), lookup->keptSlots.end(), words);
+  *wordCount = lookup->keptSlotCount;
+  engine->phraseWordCount = lookup->keptSlotCount;
+  *status = 1;
+  *matchLength = kept.phraseLength;
+  *dictNumber = kept.phraseDict;
   return 0;
 }
 

@@ -157,7 +157,7 @@ void CWindowAssembler::InflectParts(WordRecord& w) {
     }
     const int16_t paradigm = w.paradigms[k];
     const bool holdsId = k == size_t(kWordArraySize - 1) && w.paradigms[kWordArraySize - 2] == 0;
-    if (paradigm == kAltFixedParadigm || holdsId || text.empty()) continue;
+    if (paradigm == kAltFixedParadigm || holdsId) continue;  // an empty stem still takes its ending
     char form[kWordTranslationSize] = {};
     BuildWordForm(e_, text.c_str(), paradigm, w.forms[k], form, 0);
     size_t n = std::strlen(form);

@@ -31,6 +31,12 @@ struct StageHooks {
   // Lower-cases the first *length characters of text in place, clears
   // *found and gives the case letter (' ', 'L' or 'C').
   void (*normaliseWordCase)(CEngine* engine, char* text, int16_t* length, int16_t* found, char* caseLetter);
+  // The word-information service: the plain current-word look-up that
+  // accepts (1) or refuses (0) the entry just found for key, and the look-up
+  // of word as a reduced form of a dictionary word (1 with its token stored at
+  // the current word index).
+  int16_t (*lookUpWordPlain)(CEngine* engine, char* key);
+  int16_t (*lookUpWordInfoAtPosition)(CEngine* engine, char* word);
 };
 
 // The module's table; written only while the module loads.

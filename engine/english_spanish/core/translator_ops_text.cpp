@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/phrase_pieces.h"
 #include "engine/english_spanish/core/translate_driver.h"
 #include "engine/english_spanish/core/translator.h"
+#include "engine/english_spanish/core/word_info_service.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace en_es {

@@ -78,11 +78,17 @@ void SaveGroupState(CEngine* engine, int16_t g);
 // the group's first word. Answers the depth.
 int16_t RestoreGroupState(CEngine* engine, int16_t g, int16_t write, int16_t force);
 
-// ---- Services of the transfer stage ------------------------------------------
-// output_stand_ins.cpp stands in for those not yet landed.
+// ---- Services of the synthesis stage -----------------------------------------
+// Defined there; core_stand_ins.cpp keeps weak defaults for the earlier
+// stages' tests.
+// The first word of clause element g (of group g while no clause elements
+// exist); a noun or adjective element starts after the previous head.
 int16_t GetElementStart(CEngine* engine, int16_t g);
 void TrimTranslationTail(CEngine* engine, int16_t i, int16_t flag);
-void SetWordTranslation(CEngine* engine, int16_t i, const char* text, int16_t paradigm, int16_t form);
+// Word i's translation becomes text + "#" with the paradigm and form (-1
+// keeps slot 0's; both -1 change nothing); the link marks of i and its
+// partner are cleared. 1 when it had a partner, else 0.
+int16_t SetWordTranslation(CEngine* engine, int16_t i, const char* text, int16_t paradigm, int16_t form);
 
 // Word record of group-table entry value v: the record, or the engine's
 // scratch record (reset) when v names no word.

@@ -109,6 +109,14 @@ const WordInfo* CWordInfoTable::Record(int32_t id) const {
   return const_cast<CWordInfoTable*>(this)->Record(id);
 }
 
+int CWordInfoTable::SetSlotChar(int32_t id, int slot, char ch) {
+  WordInfo* record = Record(id);
+  if (record == nullptr || slot < 0 || slot >= kWordInfoSlots) return 0;
+  record->slots[slot].charValue = ch;
+  record->slots[slot].flags = int16_t(record->slots[slot].flags | 1);
+  return 1;
+}
+
 WordInfo* CWordInfoTable::NewRecord(int32_t* id) {
   if (!valid || recordCount >= recordCapacity) return nullptr;
   WordInfo* record = &records[recordCount];

@@ -124,6 +124,9 @@ class CWordInfoTable final : public CWordInfoMaps {
   WordInfo* Record(int32_t id);
   const WordInfo* Record(int32_t id) const;
   bool RecordSpan(int32_t id, int32_t* start, int32_t* length) const override;
+  // Slot `slot` (0..3) of record `id` gets the character and its flag bit 0;
+  // 0 (nothing changed) for an id outside the table or a bad slot.
+  int SetSlotChar(int32_t id, int slot, char ch);
 
   // ---- Words ------------------------------------------------------------------
   // Gives every token of the list its record and id.

@@ -31,6 +31,10 @@ class CWordList : public CItemList<CToken> {
   int RemoveWord(int i);
   // Exchanges words i and j when they differ and both are positions.
   void Swap(int i, int j);
+  // Inserts the token as word `position` (count + 1 appends); 1 when stored.
+  // A refused token (position outside 1..count + 1, or no room) is deleted,
+  // so the caller never touches it again.
+  int InsertToken(int position, CToken* token) { return InsertAt(position - 1, token); }
 
   WordRecord* wordRecords;  // the engine's record array, target of the export
   CWordInfoTable* wordInfo;  // whose records a removed word marks

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
+#include "engine/english_spanish/lexical/contractions.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/token_analysis.h"
 
@@ -221,7 +222,10 @@ void RunWordRules(CEngine* engine) {
     return;
   Call(engine, hooks.recogniseNumbersAndDates);
   TranslateApproximateQuantity(engine);
-  Call(engine, hooks.applyTokenRules);
+  // Without a hook the per-token rules run through their weak default
+  // (contractions and negated verbs) until their stage owns them.
+  if (hooks.applyTokenRules != nullptr) Call(engine, hooks.applyTokenRules);
+  else ApplyTokenRules(engine);
 }
 
 }  // namespace

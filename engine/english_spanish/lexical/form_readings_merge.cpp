@@ -1,5 +1,4 @@
-// The merge of the kept readings into one entry under a combined class key,
-// and the readings of multi-word expressions.
+// The merge of the kept readings into one entry under a combined class key.
 #include <cstring>
 #include <memory>
 #include <string>
@@ -143,35 +142,6 @@ void MergeExpressionReadings(CEngine* engine, const char* word, const LookupReco
       out->dictNumber = r->dictNumber;
       break;
     }
-}
-
-int SplitExpressionReadings(CEngine* engine, const char*, const LookupRecord* phrase, const char*, int16_t,
-                            const char* written, int16_t*, LookupRecord* noun, LookupRecord* adjective,
-                            LookupRecord* verb, LookupRecord* other) {
-  // The expression as a whole: its classes from the code, each read in its
-  // base form (an inflected word of the expression is not analysed yet).
-  auto entry = std::make_unique<DictEntryRecord>();
-  LookupToDictEntryRecord(engine, phrase, entry.get());
-  if (IsFiniteVerbCode(entry->code)) {
-    CopyLookupRecord(verb, phrase);
-    return 4;
-  }
-  DictEntryRecord readings[4];
-  const int bits = SplitEntryReadings(engine, entry.get(), "", 0, &readings[0], &readings[1], &readings[2],
-                                      &readings[3]);
-  (void)written;
-  LookupRecord* outs[4] = {noun, adjective, verb, other};
-  for (int k = 0; k < 4; ++k)
-    if (bits & (1 << k)) {
-      DictEntryToLookupRecord(engine, &readings[k], outs[k]);
-      std::strncpy(outs[k]->headword, phrase->headword, kHeadwordSize - 1);
-      outs[k]->dictNumber = phrase->dictNumber;
-    }
-  if (bits == 0) {
-    CopyLookupRecord(other, phrase);
-    return 8;
-  }
-  return bits;
 }
 
 }  // namespace en_es

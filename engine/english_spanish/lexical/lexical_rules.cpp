@@ -6,6 +6,8 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/char_class.h"
 #include "engine/core/placeholder_marks.h"
@@ -32,6 +34,7 @@ constexpr char kUnitReadingMark[] = "\x0F";
 constexpr char kTimeUnitFeatures[] = "\xAByB#\x18" "b\xE8GFsH";
 constexpr char kAdjectiveTemplate[] = "a00000000";
 constexpr char kListLabelTemplate[] = "d0000000";
+constexpr int16_t kPrepositionalNumber = 625;
 constexpr const char* kDecadeTemplates[] = {"n00mcyt0o", "n00mcyt0o", "n00es0t0o", "n00mc000o", "n00es000o"};
 constexpr char kYearWord[] = "a\xA4o";  // año
 
@@ -191,9 +194,14 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
   CWordList* list = engine->wordList;
   if (list == nullptr) return 0;
   if (i == 0) i = engine->currentWord;
-  if (i <= 2 || i > list->Count()) return 0;
-  CToken* n = list->Get(i - 2);
+  if (i < 1 || i > list->Count()) return 0;
   CToken* x = list->Get(i);
+  // Without a number and a unit before it the adjective's reading goes.
+  if (i <= 2) {
+    x->DropHomonymsWithCodeChar(kUnitMark);
+    return 0;
+  }
+  CToken* n = list->Get(i - 2);
   if (!NumberLike(engine, n) || x->FindHomonymWithCodeChar(kUnitMark) == 0 || !UnitNoun(engine, int16_t(i - 1))) {
     x->DropHomonymsWithCodeChar(kUnitMark);
     return 0;
@@ -226,7 +234,7 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
   if (CTranslationList* reading = u->GetAt(0)) {
     for (int v = 0; v < reading->Count(); ++v) {
       const TranslationVariant* variant = reading->GetAt(v);
-      const int16_t form = IsNounParadigm(engine, variant->paradigm) ? NumberFormCode(value, 0, 0) : variant->form;
+      const int16_t form = IsNounParadigm(engine, variant->paradigm) ? NumberFormFor(value, 0) : variant->form;
       n->AddTranslation(variant->paradigm, form, variant->text, true);
     }
   }
@@ -249,13 +257,15 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
     if (CTranslationList* reading = n->GetAt(0)) {
       for (int v = 0; v < reading->Count(); ++v) {
         const TranslationVariant* variant = reading->GetAt(v);
-        BuildWordForm(engine, variant->text, variant->paradigm, variant->form, form, 0);
+        // The forms of the texts, without their mark parts.
+        const char* tab = std::strchr(variant->text, '\t');
+        BuildWordForm(engine, tab != nullptr ? tab + 1 : variant->text, variant->paradigm, variant->form, form, 0);
         if (!joined.empty()) joined += ' ';
         joined += form;
       }
     }
-    if (n->Count() < 2) n->Append(new (std::nothrow) CTranslationList(*n->GetAt(0)));
-    n->InsertTranslation(1, 625, 1, joined.c_str(), false);
+    // Into the second reading, made (empty) when there is none.
+    n->InsertTranslation(1, kPrepositionalNumber, 1, joined.c_str(), false);
     std::memcpy(n->code + 9, n->code + 3, 6);
     std::memcpy(n->code + 3, "ec000o", 6);
     std::memcpy(n->code, "08", 2);
@@ -459,15 +469,23 @@ int16_t DropSpecialVerbFormHomonyms(CEngine* engine, int16_t i, int16_t keep) {
   CToken* token = TokenAt(engine, i);
   if (token == nullptr || keep != 0) return 0;
   const int16_t beyond = static_cast<int16_t>(FlexHeaderValue(6) + FlexHeaderValue(18) + 1);
+  std::vector<std::pair<TranslationVariant*, int16_t>> marked;
   for (int h = 0; h < token->Count(); ++h) {
     CTranslationList* reading = token->GetAt(h);
     for (int v = 0; v < reading->Count(); ++v) {
       TranslationVariant* variant = reading->GetAt(v);
-      if (IsVerbParadigm(engine, variant->paradigm) && IsVerbFormSpecial(engine, variant->paradigm, variant->form))
+      if (IsVerbParadigm(engine, variant->paradigm) && IsVerbFormSpecial(engine, variant->paradigm, variant->form)) {
+        marked.emplace_back(variant, variant->paradigm);
         variant->paradigm = beyond;
+      }
     }
   }
-  return static_cast<int16_t>(token->DropHomonymsWithParadigm(beyond));
+  const int count = token->Count();
+  const int16_t result = static_cast<int16_t>(token->DropHomonymsWithParadigm(beyond));
+  // Readings that all stay keep their verb paradigms.
+  if (token->Count() == count)
+    for (auto& [variant, paradigm] : marked) variant->paradigm = paradigm;
+  return result;
 }
 
 }  // namespace en_es

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 
 namespace en_es {
 
@@ -25,7 +26,14 @@ void SetVariantAgreement(CEngine* engine, int16_t i, char number, char gender, i
 // The Spanish preposition of a preposition letter; 1 with text (1025 bytes)
 // and value, else 0 with an empty text.
 int GetSpanishPreposition(CEngine* engine, char letter, int16_t* value, char* text);
+// Letter 6 of the code's long noun block (flags 1) or adjective block
+// (flags 2).
+void SetBlockClassLetter(CEngine* engine, char* code, unsigned char c, int16_t flags);
 // Copies the government pairs of one set of a code into a set of another.
 int CopyGovernmentPairs(CEngine* engine, const char* source, char* target, char sourceSet, char targetSet);
+// Checks the words of a gapped dictionary expression (the engine's look-up
+// record) against the word list from the current word on and rebuilds the
+// list for it; 1 when accepted. parts: the expression's phrase word slots.
+int16_t MatchGappedExpression(CEngine* engine, PhraseWordSlot* parts, int16_t count, int16_t unused);
 
 }  // namespace en_es

@@ -125,6 +125,8 @@ void LookUpExpressionsAt(CEngine* engine, LookupRecord record, int16_t* index, i
     engine->matchLength = static_cast<int16_t>(std::max<int>(0, engine->matchLength - static_cast<int>(k)));
   }
   int16_t length = engine->matchLength;
+  // The phrase check moves the scan position past what it accepts.
+  const int from = engine->scanPos;
   if (AcceptPhraseMatch(engine, &length, &record) != 0) {
     ApplyAbbreviationDotToLookupRecord(engine, &record);
     engine->tokenEnd = engine->matchEnd;
@@ -132,7 +134,6 @@ void LookUpExpressionsAt(CEngine* engine, LookupRecord record, int16_t* index, i
     if (CToken* token = TokenAt(engine, *index)) {
       char text[kTextMax + 1];
       CopyText(text, engine->tokenText);
-      const int from = engine->scanPos;
       const int to = std::min<int>(engine->matchEnd, engine->windowLength);
       if (to > from) {
         AppendText(text, " ");

@@ -66,7 +66,12 @@ void TryLongerMatchInside(CEngine* engine, char* key) {
     engine->scanPos = savedPos;
     engine->matchEnd = savedEnd;
     engine->tokenClass = savedClass;
-    if (better && AcceptPhraseMatch(engine, &length, &phrase) != 0) {
+    // Only the check counts here: the scan position and class letter it
+    // moves belong to the inner phrase, not to the current piece.
+    const bool accepted = better && AcceptPhraseMatch(engine, &length, &phrase) != 0;
+    engine->scanPos = savedPos;
+    engine->tokenClass = savedClass;
+    if (accepted) {
       engine->matchLength = 0;
       break;
     }

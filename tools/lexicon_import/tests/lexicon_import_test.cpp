@@ -13,6 +13,7 @@
 #include "tools/dictc/dictionary_source.h"
 #include "tools/dictc/feature_table.h"
 #include "tools/dictc/paradigm_source.h"
+#include "tools/lexicon_import/english_spanish.h"
 #include "tools/lexicon_import/entry_writer.h"
 #include "tools/lexicon_import/package_lexicon.h"
 #include "tools/lexicon_import/paradigm_match.h"
@@ -302,6 +303,28 @@ TEST_F(LexiconImportTest, DegreePhrasesTheAutomatonGradesAreLeftOut) {
                            "entry poco pronto\n"})
     EXPECT_NE(text.find(kept), std::string::npos) << kept;
   EXPECT_EQ(writer.counts().gradedPhrases, 4);
+}
+
+// The header may count more forms than the import compares (the verb
+// forms past the gerund): a new paradigm leaves them "&".
+TEST(LexiconImportPool, FormsPastTheComparedOnesStayMissing) {
+  // 64 compared forms (a whole word of bits) and three more in the header.
+  CParadigmPool pool("es-verb-", 1, 10, 67);
+  FormTable forms(64);
+  forms[0] = {"hablar"};
+  forms[1] = {"hablo"};
+  forms[2] = {"hablado"};
+  std::vector<bool> care(forms.size());
+  for (size_t f = 0; f < forms.size(); ++f) care[f] = !forms[f].empty();
+  size_t ending = 0;
+  const CParadigmPool::Entry* p = pool.Find("hablar", 1, forms, care, &ending);
+  ASSERT_NE(p, nullptr);
+  std::vector<std::string> expected(67, "&");
+  expected[0] = "ar";
+  expected[1] = "o";
+  expected[2] = "ado";
+  EXPECT_EQ(p->forms, expected);
+  EXPECT_EQ(ending, 2u);
 }
 
 }  // namespace

@@ -132,6 +132,11 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   EXPECT_EQ(cat.status, 0) << cat.err;
   EXPECT_EQ(cat.out, "El gato sat en el alfombra.\n");
   EXPECT_EQ(cat.err, "");
+  // A plural possessive and a negated contraction, word for word while the
+  // later stages stand in.
+  Result books = Translate(device, "--direction en-es", "The boys' books aren't here.\n");
+  EXPECT_EQ(books.status, 0) << books.err;
+  EXPECT_EQ(books.out, "El chicos' reserva estar no aqu\u00ed.\n");
   Result dog = Translate(device, "--direction es-en", "El perro come carne.\n");
   EXPECT_EQ(dog.status, 0) << dog.err;
   EXPECT_EQ(dog.out, "The dog eats meat.\n");

@@ -197,12 +197,15 @@ TEST(DictRecords, init_and_clear_reset_what_they_name) {
   EXPECT_FALSE(entry.partText[0]);
   EXPECT_EQ(entry.partNumber[0], 0);
   EXPECT_EQ(entry.dictNumber, -2);
-  EXPECT_STREQ(entry.code, "n0");
-  EXPECT_EQ(entry.paradigms[0], 5);
-  EXPECT_STREQ(entry.translation, "palabra#");
+  // A reused record reads as fresh: template code, zero arrays, no text.
+  EXPECT_EQ(std::string(entry.code, 27), std::string(26, '0') + " ");
+  EXPECT_EQ(std::strlen(entry.code), size_t(kCodeSize - 1));
+  EXPECT_EQ(entry.paradigms[0], 0);
+  EXPECT_STREQ(entry.translation, "");
   SetEntryPart4(&entry, "part", 1);
   FreeDictEntryRecord(&entry);
   EXPECT_FALSE(entry.partText[3]);
+  EXPECT_EQ(entry.partNumber[3], 0);
 
   LookupRecord phrase;
   phrase.paradigms[31] = phrase.forms[31] = phrase.groupNumbers[31] = 9;
@@ -217,4 +220,57 @@ TEST(DictRecords, init_and_clear_reset_what_they_name) {
 }
 
 }  // namespace
+}  // namespace en_es
+
+namespace en_es {
+
+// A copy shares no buffer with its source: freeing both, twice over, and
+// copying over a freed record are all harmless (the sanitizer build checks).
+TEST(DictRecords, copy_from_and_free_share_nothing) {
+  DictEntryRecord source;
+  InitDictEntryRecord(&source);
+  SetEntryPart1(&source, "first", 1);
+  SetEntryPart3(&source, "third", 3);
+  std::strcpy(source.translation, "perro#");
+  source.paradigms[0] = 101;
+  DictEntryRecord copy;
+  EXPECT_EQ(InitDictEntryRecordFrom(&copy, &source), &copy);
+  EXPECT_NE(copy.partText[0].Get(), source.partText[0].Get());
+  EXPECT_STREQ(copy.partText[2].Get(), "third");
+  EXPECT_STREQ(copy.translation, "perro#");
+  EXPECT_EQ(copy.paradigms[0], 101);
+  FreeDictEntryRecord(&source);
+  FreeDictEntryRecord(&source);
+  EXPECT_STREQ(copy.partText[0].Get(), "first");
+  FreeDictEntryRecord(&copy);
+  InitDictEntryRecordFrom(&copy, &source);
+  EXPECT_FALSE(copy.partText[0]);
+  EXPECT_EQ(InitDictEntryRecordFrom(&copy, &copy), &copy);
+}
+
+// A part text goes with its number: with number 0 the copy loses it.
+TEST(DictRecords, part_text_without_number_is_lost_in_a_copy) {
+  DictEntryRecord source;
+  InitDictEntryRecord(&source);
+  SetEntryPart2(&source, "second", 2);
+  source.partNumber[1] = 0;
+  DictEntryRecord copy;
+  InitDictEntryRecordFrom(&copy, &source);
+  EXPECT_FALSE(copy.partText[1]);
+  EXPECT_EQ(copy.partNumber[1], 0);
+}
+
+// The copies keep every code position, also behind a byte 0 inside the code.
+TEST(DictRecords, code_with_a_zero_byte_inside_survives_the_copies) {
+  DictEntryRecord source;
+  InitDictEntryRecord(&source);
+  source.code[9] = 0;
+  source.code[1200] = 'q';
+  DictEntryRecord copy;
+  InitDictEntryRecordFrom(&copy, &source);
+  EXPECT_EQ(copy.code[9], 0);
+  EXPECT_EQ(copy.code[1200], 'q');
+  EXPECT_EQ(std::memcmp(copy.code, source.code, kCodeSize), 0);
+}
+
 }  // namespace en_es

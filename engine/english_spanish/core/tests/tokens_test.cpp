@@ -251,3 +251,28 @@ TEST(KeepFirstHomonym, OnTheWordList) {
 
 }  // namespace
 }  // namespace en_es
+
+namespace en_es {
+
+// InsertToken: count + 1 appends, a position in the list inserts before the
+// word there; 0 and count + 2 destroy the token and leave the list as it was.
+TEST(WordListInsertToken, AppendsInsertsAndRefuses) {
+  CWordList list(nullptr, nullptr);
+  auto record = BuildRecord("dog", "perro#", {101}, {1});
+  auto make = [&](const char* text) {
+    CToken* token = MakeTokenFromEntry(::operator new(sizeof(CToken)), *record, 1, 'W');
+    std::strcpy(token->tokenText, text);
+    return token;
+  };
+  EXPECT_EQ(list.InsertToken(1, make("a")), 1);
+  EXPECT_EQ(list.InsertToken(2, make("c")), 1);
+  EXPECT_EQ(list.InsertToken(2, make("b")), 1);
+  EXPECT_EQ(list.InsertToken(0, make("x")), 0);
+  EXPECT_EQ(list.InsertToken(5, make("y")), 0);
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_STREQ(list.Get(1)->tokenText, "a");
+  EXPECT_STREQ(list.Get(2)->tokenText, "b");
+  EXPECT_STREQ(list.Get(3)->tokenText, "c");
+}
+
+}  // namespace en_es

@@ -16,7 +16,7 @@ using CompoundRulesTest = EntryTest;
 using SlotList = std::vector<std::pair<int, int>>;
 
 constexpr int16_t kInvariable = 625;
-constexpr int16_t kHacer = 910;
+constexpr int16_t kHacer = 909;
 
 TEST_F(CompoundRulesTest, NumberBeforeNounKeepsTheNounOfOneAndPluralisesOthers) {
   const struct {

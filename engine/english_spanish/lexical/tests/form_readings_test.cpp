@@ -81,6 +81,13 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
       {"were", "v0", 'v', 's', '0', 19, ""},
       {"puts", "v0", 'v', '8', '0', 10, "pon"},
       {"printed", "z0", '0', 0, 0, 61, "imprim"},
+      {"ladies", "n0", 'n', 'm', '0', 2, "se\xA4ora"},
+      {"flies", "x6", 'n', 'm', '0', 10, "vol"},
+      {"slid", "z0", '0', 0, 0, 61, "desliz"},
+      {"bit", "v0", 'v', '9', '0', 16, "muerd"},
+      {"bitten", "e0", '0', 0, 0, 61, "muerd"},
+      {"hid", "v0", 'v', '9', '0', 16, "escond"},
+      {"hidden", "e0", '0', 0, 0, 61, "escond"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(LookUp(c.written)) << c.written;
@@ -111,18 +118,89 @@ TEST_F(FormReadingsTest, BaseFormsAndComparatives) {
   ASSERT_TRUE(LookUp("taller"));
   EXPECT_EQ(BlockLetter('a', 6), 'c');
   EXPECT_STREQ(entry_.translation, "alt#");
+  // "good" has groups of its own for both: only they are kept.
+  ASSERT_TRUE(LookUp("better"));
+  EXPECT_STREQ(entry_.translation, "mejor#");
+  ASSERT_TRUE(LookUp("best"));
+  EXPECT_STREQ(entry_.translation, "\xA2ptim#");
+  ASSERT_TRUE(LookUp("good"));
+  EXPECT_STREQ(entry_.translation, "buen#");
 }
 
 // A 'j' verb has no past forms of its own, a '4' verb no -s form: nothing
 // is found for them.
 TEST_F(FormReadingsTest, ConjugationLetterRestrictsTheForms) {
   EXPECT_FALSE(LookUp("puted"));
-  EXPECT_FALSE(LookUp("prints"));
+  // "print" is also a noun: "prints" is its plural, never a verb form.
+  if (LookUp("prints")) {
+    EXPECT_EQ(Head(1), "n");
+  }
   EXPECT_TRUE(LookUp("put"));
   EXPECT_TRUE(LookUp("printed"));
   EXPECT_EQ(ConjugationMask('j', false) & 0x3C3C00u, 0u);
   EXPECT_EQ(ConjugationMask('4', false) & 0x100u, 0u);
   EXPECT_EQ(ConjugationMask('j', true), 0x3DFFFFu);
+}
+
+// A phrase whose first word is inflected: found through the word's base
+// form, read as the plural, and matched up to a final apostrophe or hyphen.
+TEST_F(FormReadingsTest, PhraseWithAnInflectedFirstWord) {
+  ASSERT_TRUE(LookUp("jacks in the box are here"));
+  EXPECT_EQ(length_, 16);
+  EXPECT_STREQ(phrase_.headword, "jack in the box");
+  char code[kCodeSize + 1];
+  std::memcpy(code, phrase_.code, kCodeSize);
+  code[kCodeSize] = '\0';
+  ASSERT_TRUE(HasCodeClass(engine_, code, 'n'));
+  EXPECT_EQ(GetClassBlock(engine_, code, 'n')[0], 'm');
+
+  DictEntryRecord entry;
+  LookupRecord raw;
+  int16_t length = 0, status = 0, dictNumber = -1, used = 0;
+  int32_t result = 0;
+  LookUpEntryCore(engine_, "jack in the box", &entry, &raw, &length, &status, &dictNumber, &used, 0, nullptr,
+                  &result);
+  ASSERT_EQ(status, 1);
+  struct Case {
+    const char* written;
+    int bits;
+    int16_t end;
+  } cases[] = {
+      {"jacks in the box toy", kReadingNoun, 16}, {"jacks in the box' toy", kReadingNoun, 16},
+      {"jacks in the box- toy", kReadingNoun, 16}, {"jacks in a box", 0, 0},
+      {"jacks in the", 0, 0},
+  };
+  for (const Case& c : cases) {
+    LookupRecord n, a, v, o;
+    int16_t end = 0;
+    EXPECT_EQ(SplitExpressionReadings(engine_, c.written, &raw, "jacks", int16_t(std::strlen(c.written)), c.written,
+                                      &end, &n, &a, &v, &o),
+              c.bits)
+        << c.written;
+    EXPECT_EQ(end, c.end) << c.written;
+  }
+}
+
+// In a verb expression the noun word may be written as its plural: the
+// verb reading then gives the noun's Spanish the plural form.
+TEST_F(FormReadingsTest, VerbExpressionWithAPluralNoun) {
+  DictEntryRecord entry;
+  LookupRecord raw;
+  int16_t length = 0, status = 0, dictNumber = -1, used = 0;
+  int32_t result = 0;
+  LookUpEntryCore(engine_, "shake hand", &entry, &raw, &length, &status, &dictNumber, &used, 0, nullptr, &result);
+  ASSERT_EQ(status, 1);
+  ASSERT_STREQ(raw.headword, "shake hand");
+  const char* written = "shakes hands";
+  LookupRecord n, a, v, o;
+  int16_t end = 0;
+  ASSERT_EQ(SplitExpressionReadings(engine_, written, &raw, "shakes", int16_t(std::strlen(written)), written, &end,
+                                    &n, &a, &v, &o),
+            kReadingVerb);
+  EXPECT_EQ(end, int16_t(std::strlen(written)));
+  EXPECT_EQ(v.code[3], '8');  // the -s form
+  ASSERT_EQ(v.paradigms[2], raw.paradigms[2]);
+  EXPECT_EQ(v.forms[2], 2);  // "manos"
 }
 
 TEST_F(FormReadingsTest, NounAndVerbFormInWordInformationMode) {

@@ -10,8 +10,11 @@
 
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/core/word_list.h"
+#include "engine/english_spanish/lexical/form_readings.h"
+#include "engine/english_spanish/lexical/tests/window_fixture.h"
 
 namespace en_es {
 namespace {
@@ -183,6 +186,57 @@ TEST_F(LookupRefineTest, WordPlainLeavesWordInformationModeOn) {
   engine_->wordInfoMode = 0;
   EXPECT_EQ(LookUpWordPlain(engine_.get(), key), 1);
   EXPECT_EQ(engine_->wordInfoMode, 1);
+}
+
+}  // namespace
+}  // namespace en_es
+
+namespace en_es {
+namespace {
+
+// The same refinement on expressions of the direction's dictionary, as the
+// lexical phase meets them in a window.
+class DictionaryRefineTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
+    InstallFormReadings();
+  }
+  void TearDown() override {
+    ResetFormReadingHooks();
+    WindowTest::TearDown();
+  }
+  // The index of the token whose text as written begins with `text`, else 0.
+  int Find(const char* text) const {
+    for (int i = 1; i <= Count(); ++i)
+      if (std::strncmp(Token(i)->tokenText, text, std::strlen(text)) == 0) return i;
+    return 0;
+  }
+};
+
+TEST_F(DictionaryRefineTest, SemicolonExpressionOfTheDictionary) {
+  Analyse("he left , that is , he ran");
+  int i = Find("that");
+  ASSERT_GT(i, 0);
+  EXPECT_STREQ(Token(i)->sourceText, "that is");
+  EXPECT_EQ(Translation(i), "es decir#");
+
+  Analyse("he said that is all");
+  i = Find("that");
+  ASSERT_GT(i, 0);
+  EXPECT_STREQ(Token(i)->sourceText, "that");
+}
+
+TEST_F(DictionaryRefineTest, TitleCaseExpressionOfTheDictionary) {
+  Analyse("the Foreign Office said");
+  int i = Find("Foreign");
+  ASSERT_GT(i, 0);
+  EXPECT_EQ(Translation(i), "Ministerio de Asuntos Exteriores#");
+
+  Analyse("the foreign office said");
+  i = Find("foreign");
+  ASSERT_GT(i, 0);
+  EXPECT_EQ(Translation(i), "ministerio de asuntos exteriores#");
 }
 
 }  // namespace

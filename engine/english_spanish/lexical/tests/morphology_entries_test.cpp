@@ -213,7 +213,8 @@ TEST_F(MorphologyEntriesTest, RoundTripsThroughTheWordListKeepTheEntry) {
   EXPECT_EQ(engine_->compoundFlags, 0);
   DictEntryRecord pair = Record("08", "casa&roj#", {{kNounFemS, 2}, {kAdjOA, 4}});
   AgreeEntryMasculine(engine_, &pair);
-  EXPECT_EQ(Slots(pair), (SlotList{{kNounFemS, 1}, {kAdjOA, 1}}));
+  // The noun keeps its form; the adjective takes masculine singular.
+  EXPECT_EQ(Slots(pair), (SlotList{{kNounFemS, 2}, {kAdjOA, 1}}));
   EXPECT_EQ(engine_->wordList, nullptr);
 }
 

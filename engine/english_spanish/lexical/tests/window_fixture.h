@@ -6,8 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/text_windows.h"
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
+#include "engine/english_spanish/lexical/construction_phase.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 
 namespace en_es {
@@ -28,11 +30,43 @@ class WindowTest : public DictionaryTest {
     SetWindow(text);
     AnalyseLexically(engine_);
   }
+  // The text cut into a window by the framework's cutter (which spaces the
+  // marks and fills the position maps, so tokens get their spans), analysed
+  // lexically, with the word ids given.
+  void Cut(const std::string& text) {
+    delete engine_->wordList;
+    engine_->wordList = new CWordList(engine_->words, &engine_->wordInfo);
+    request_ = text;
+    const int16_t length = static_cast<int16_t>(request_.size());
+    CWordInfoTable& table = engine_->wordInfo;
+    table.mappedCount = 0;
+    table.recordCount = 0;
+    table.outputCount = 0;
+    table.orderHead = nullptr;
+    engine_->firstWindow = 1;
+    engine_->carryLength = 0;
+    NextWindow(engine_, request_.c_str(), &length);
+    AnalyseLexically(engine_);
+    engine_->wordInfo.AssignWordIds(engine_->wordList);
+  }
+  // The same window through the special-construction phase too.
+  void Construct(const std::string& text) {
+    Cut(text);
+    RunSpecialConstructions(engine_);
+  }
   std::string Translation(int i) const {
     char joined[kTranslationSize];
     Token(i)->JoinTranslations(joined);
     return joined;
   }
+  std::string Texts() const {
+    std::string texts;
+    for (int k = 1; k <= Count(); ++k) texts += (k > 1 ? "|" : "") + std::string(Token(k)->tokenText);
+    return texts;
+  }
+
+ private:
+  std::string request_;
 };
 
 }  // namespace en_es
