@@ -55,12 +55,12 @@ void BM_ProperNameRules(benchmark::State& state) {
   FillTable(&table);
   CNameTable* saved = g_nameTable;
   g_nameTable = &table;
-  struct Spec {
+  struct ReadingSketch {
     const char* text;
     char caseMark;
     char cls;
   };
-  const Spec pattern[] = {{"Juan", 'L', '0'}, {"J", 'L', '0'},  {".", ' ', '.'},    {"Ruiz", 'L', '0'},
+  const ReadingSketch pattern[] = {{"Juan", 'L', '0'}, {"J", 'L', '0'},  {".", ' ', '.'},    {"Ruiz", 'L', '0'},
                           {"Pedro", 'L', '0'}, {"Mora", 'L', '0'}, {"II", 'C', '0'}, {"Vega", 'L', '0'},
                           {"Soto", 'L', '0'}, {"y", ' ', '0'}};
   const int repeats = static_cast<int>(state.range(0));
@@ -68,7 +68,7 @@ void BM_ProperNameRules(benchmark::State& state) {
   for (auto _ : state) {
     engine.wordList = new CWordList(nullptr, nullptr);
     for (int r = 0; r < repeats; ++r)
-      for (const Spec& s : pattern) engine.wordList->Append(UnknownWord(s.text, s.caseMark, s.cls));
+      for (const ReadingSketch& s : pattern) engine.wordList->Append(UnknownWord(s.text, s.caseMark, s.cls));
     engine.wordList->Append(UnknownWord(".", ' ', '.'));
     engine.wordCount = 1;
     ApplyProperNameRules(&engine);

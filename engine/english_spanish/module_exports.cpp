@@ -1,12 +1,20 @@
 // The four exports of the English-to-Spanish engine module. Each is noexcept
 // and answers a code; nothing thrown inside reaches the host.
 #include "engine/core/module_state.h"
+#include "engine/english_spanish/core/construction_hooks.h"
 #include "engine/english_spanish/core/stage_hooks.h"
 #include "engine/english_spanish/core/translator.h"
+#include "engine/english_spanish/groups/main_pass.h"
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/lexical/lookup_refine.h"
+#include "engine/english_spanish/lexical/reduced_forms.h"
 #include "engine/english_spanish/lexical/construction_phase.h"
+#include "engine/english_spanish/lexical/title_names.h"
 #include "engine/english_spanish/lexical/token_coding.h"
+#include "engine/english_spanish/special/number_dates.h"
+#include "engine/english_spanish/special/time_conjunctions.h"
+#include "engine/english_spanish/synthesis/post_pass.h"
 #include "platform/com/com.h"
 
 namespace {
@@ -17,9 +25,22 @@ namespace {
   en_es::StageHooks& stages = en_es::g_stageHooks;
   stages.analyseLexically = en_es::AnalyseLexically;
   stages.runSpecialConstructions = en_es::RunSpecialConstructions;
+  stages.parseAndTransferSentence = en_es::ParseAndTransferSentence;
+  // Until the clause analysis finishes the sentence, the post-pass does.
+  stages.finishSentence = en_es::PostProcessSentence;
   stages.lookUpDictionaryAtPosition = en_es::LookUpDictionaryAtPosition;
   stages.normaliseWordCase = en_es::NormaliseWordCase;
+  stages.lookUpWordPlain = en_es::LookUpWordPlain;
+  stages.lookUpWordInfoAtPosition = [](en_es::CEngine* engine, char* word) -> int16_t {
+    int16_t stripped = 0;
+    return en_es::LookUpAtPosition(engine, word, &stripped, 0);
+  };
   en_es::InstallFormReadings();
+  en_es::SpecialHooks& special = en_es::g_specialHooks;
+  special.applyTimeConjunctionRules = en_es::ApplyTimeConjunctionRules;
+  special.recogniseNumbersAndDates = en_es::RecogniseNumbersAndDates;
+  // Until the clause stage brings its case-mark rule, the title-noun names.
+  if (special.applyLcClRule == nullptr) special.applyLcClRule = en_es::ApplyTitleNounCaseRules;
   return true;
 }();
 

@@ -1,0 +1,176 @@
+// Weak defaults for the services of clause_stand_ins.h. Tests answer false,
+// steps change nothing, every rule stage hands on to the turn close, and the
+// transfer leaves the words as they are; the real one replaces each.
+#include "engine/english_spanish/clause/clause_stand_ins.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/english_spanish/clause/clause_workspace.h"
+#include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/word_class.h"
+
+namespace en_es {
+
+// ---- Spanish transfer and synthesis (owner: the transfer) -----------------------------
+
+// The least preparation: the level's verb element is its predicate's element.
+__attribute__((weak)) void AnalyseLevelPredicate(CEngine* e, int16_t, int16_t*, int16_t* afterPredicate) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = c.currentLevel >= 1 && c.currentLevel < kLevelSlots ? c.currentLevel : 1;
+  const int16_t n = c.levelPredicate[L];
+  int16_t element = 0;
+  if (n >= 1 && n <= c.predicateCount && n <= kPredicateMax) element = c.predicates[n - 1];
+  if (element < 0 || element >= kElementSlots - 1) element = 0;
+  c.levelVerbElement[L] = element;
+  const int16_t w = element > 0 ? c.elementHead[element] : 0;
+  if (w >= 1 && w <= e->wordCount) {
+    std::memcpy(c.levelAnalysis[L], e->words[w].code, kLevelCodeSize - 1);
+    c.levelAnalysis[L][kLevelCodeSize - 1] = '\0';
+  }
+  const int16_t b = element > 1 ? c.elementHead[element - 1] : 0;
+  const bool inside = b >= 1 && b <= e->wordCount;
+  c.prePredicateCategory = inside ? e->words[b].code[0] : ' ';
+  c.prePredicateSubclass = inside ? e->words[b].code[1] : ' ';
+  c.prePredicatePos5 = inside ? e->words[b].code[4] : ' ';
+  if (afterPredicate != nullptr) *afterPredicate = element > 0 ? int16_t(element + 1) : 0;
+}
+// No move; with the flag the next level is a plain connector's.
+__attribute__((weak)) void ClassifyIntroducer(CEngine* e, int16_t*, int16_t flag) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = c.currentLevel >= 1 && c.currentLevel < kLevelSlots - 1 ? c.currentLevel : 1;
+  if (flag) c.levelKind[L + 1] = 'j';
+}
+__attribute__((weak)) void PrepareVariantTransfer(CEngine*, ClauseVariant*) {}
+__attribute__((weak)) void TransferClauseEntry(CEngine*, int16_t, int16_t, int16_t) {}
+__attribute__((weak)) void TransferInfinitiveClause(CEngine*, char*, int16_t*, int16_t, int16_t) {}
+__attribute__((weak)) void TransferSubordinateLinks(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) int16_t InsertElementWord(CEngine*, int16_t, int16_t, int16_t*, int16_t) { return 0; }
+__attribute__((weak)) void AgreeMergedRange(CEngine*, int16_t, int16_t, int16_t) {}
+__attribute__((weak)) int16_t SkipNestedBackward(CEngine*, int16_t*, int16_t) { return 1; }
+__attribute__((weak)) void LinkPronounToDemonstrative(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) int16_t SetWordTranslationPacked(CEngine* e, int16_t i, const char* text, int32_t packed) {
+  return SetWordTranslation(e, i, text, int16_t(packed & 0xFFFF), int16_t((packed >> 16) & 0xFFFF));
+}
+__attribute__((weak)) int16_t IsFirstPersonPronounCode(CEngine*, int16_t) { return 0; }
+
+// ---- Clause preparation: steps and passes ------------------------------------------------
+
+__attribute__((weak)) void RunClauseElementPasses(CEngine*) {}
+__attribute__((weak)) void SetElementAgreementLetters(CEngine*, int16_t) {}
+__attribute__((weak)) void TranslateMannerNoun(CEngine*) {}
+// Adds the scan as it stands.
+__attribute__((weak)) void AppendPhraseElement(CEngine* e, int16_t) {
+  ClauseWorkspace& c = e->clause;
+  AddClauseElement(e, c.elementCode, c.scanFirst, c.scanHead);
+}
+__attribute__((weak)) void NominaliseWord(CEngine*, int16_t, int16_t, char*, int16_t) {}
+__attribute__((weak)) int16_t TransferTimePhraseElement(CEngine*, int16_t*, int16_t) { return 0; }
+// IsTimeNounElement: preposition_choice.cpp.
+// HasAdjectiveQBeforeNoun: preposition_choice.cpp.
+__attribute__((weak)) int16_t MergePredicateAsInfinitive(CEngine*, int16_t, int16_t, int16_t*, int16_t*) { return 0; }
+__attribute__((weak)) int16_t MergePredicateAsComplement(CEngine*, int16_t, int16_t) { return 0; }
+
+// ---- Rule set ----------------------------------------------------------------------------
+
+__attribute__((weak)) void ApplyParentheticalSayRule(CEngine*, ClauseFrame*) {}
+__attribute__((weak)) void ApplyDemonstrativeThatRule(CEngine*, ClauseFrame*) {}
+__attribute__((weak)) void ApplyDoublePrepositionRule(CEngine*, ClauseFrame*) {}
+__attribute__((weak)) ClauseStage RunLevelStartRules(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
+__attribute__((weak)) ClauseStage RunLevelEntryRules(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
+__attribute__((weak)) ClauseStage RunConnectorScan(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
+__attribute__((weak)) ClauseStage RunLevelBody(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
+__attribute__((weak)) ClauseStage RunBoundarySearch(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
+__attribute__((weak)) char TryInfinitiveComplement(CEngine*, int16_t, int16_t, int16_t, int16_t*, int16_t*) {
+  return 'f';
+}
+__attribute__((weak)) void AdvanceLevelPredicate(CEngine* e, int16_t* n, int16_t* predicateCount, int16_t* out) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = c.currentLevel >= 1 && c.currentLevel < kLevelSlots ? c.currentLevel : 1;
+  ++c.levelPredicateShift;
+  ++*n;
+  c.levelPredicate[L] = *n;
+  AnalyseLevelPredicate(e, *n, predicateCount, out);
+}
+__attribute__((weak)) void FindLevelIntroducer(CEngine*, int16_t, int16_t, int16_t*, char, const char*, int16_t,
+                                               int16_t) {}
+__attribute__((weak)) int16_t ApplyDeterminerPredicateRule(CEngine*, int16_t) { return 0; }
+__attribute__((weak)) bool IsWhConnectorElement(CEngine*, int16_t) { return false; }
+
+// ---- Variant checks and completion passes ---------------------------------------------------
+
+__attribute__((weak)) void CheckClauseVariant(CEngine*, ClauseVariant*) {}
+__attribute__((weak)) bool CheckClauseVariants(CEngine*, SpanList*, int16_t) { return false; }
+__attribute__((weak)) void ProcessPieceChain(CEngine*, int16_t, SpanList*) {}
+__attribute__((weak)) void AdjustPieceIntroducers(CEngine*, SpanList*) {}
+__attribute__((weak)) void LinkWhClauses(CEngine*, SpanList*) {}
+__attribute__((weak)) void CopyAntecedentIntoPlaceholder(CEngine*, ClauseVariant) {}
+
+// ---- Preparation of a piece for the transfer ----------------------------------------------------
+
+__attribute__((weak)) void PrepareClauseTransfer(CEngine*, int16_t*, int16_t*, int32_t, int16_t*) {}
+__attribute__((weak)) int16_t ResolveClauseVerbs(CEngine*, int16_t, int16_t, int16_t, int16_t) { return 0; }
+__attribute__((weak)) void TranslateOpeningGerunds(CEngine*, int16_t) {}
+__attribute__((weak)) void ResetDefaultAgreementLetters(CEngine*) {}
+__attribute__((weak)) void MarkFirstPersonPronoun(CEngine*, int16_t) {}
+
+// ---- Spanish transfer and synthesis: services of preposition government (owner: the transfer)
+
+// The personal "a" on an animate complement ('+' at 1255); a pronoun
+// complement without 'i' or 'f' at 7, 'A' at 1141 or 'w' at 1361 takes none.
+__attribute__((weak)) int16_t ApplyPersonalA(CEngine*, char letter, char* text, const char* complement,
+                                             int16_t* result, int16_t) {
+  if (text == nullptr || result == nullptr || complement == nullptr) return 0;
+  if (*result != 0 && letter != 't') return 0;
+  if (complement[1255 - 1] != '+') return 0;
+  if (complement[0] == 'm' && complement[7 - 1] != 'i' && complement[7 - 1] != 'f' && complement[1141 - 1] != 'A' &&
+      complement[1361 - 1] != 'w')
+    return 0;
+  std::strcpy(text, "a");
+  *result = 1;
+  return 1;
+}
+// No semantic or context rule applies.
+__attribute__((weak)) void ChoosePrepositionByComplement(CEngine*, unsigned char* outEnglish,
+                                                         unsigned char* outSpanish, unsigned char, const char*,
+                                                         const char*) {
+  if (outEnglish) *outEnglish = '0';
+  if (outSpanish) *outSpanish = '0';
+}
+__attribute__((weak)) void ChoosePrepositionByContext(CEngine*, unsigned char* outEnglish,
+                                                      unsigned char* outSpanish, unsigned char, const char*,
+                                                      const char*, const char*) {
+  if (outEnglish) *outEnglish = '0';
+  if (outSpanish) *outSpanish = '0';
+}
+__attribute__((weak)) int16_t BuildCliticPronouns(CEngine*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) int16_t FindLinkedWord(CEngine*, int16_t) { return 0; }
+__attribute__((weak)) void SwapWords(CEngine* e, int16_t a, int16_t b) {
+  if (e->words == nullptr || a < 1 || b < 1 || a > e->wordCount || b > e->wordCount || a == b) return;
+  const WordRecord kept = e->words[a];
+  e->words[a] = e->words[b];
+  e->words[b] = kept;
+}
+__attribute__((weak)) int16_t KeepPlainTranslations(CEngine*, int16_t, const char*) { return 0; }
+// Appends the word to every variant of word i's translation text ("w#" when
+// it is empty); the paradigm arrays stay.
+__attribute__((weak)) void AppendWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t, int16_t,
+                                                   int16_t, int16_t) {
+  if (e->words == nullptr || w == nullptr || i < 1 || i > e->wordCount) return;
+  char* t = e->words[i].translation;
+  std::string out;
+  if (t[0] == '\0' || std::strcmp(t, "#") == 0 || std::strcmp(t, "@#") == 0) {
+    out = std::string(w) + "#";
+  } else {
+    for (const char* c = t; *c != '\0'; ++c) {
+      if (*c == '#') out += std::string(" ") + w;
+      out += *c;
+    }
+  }
+  std::snprintf(t, kWordTranslationSize, "%s", out.c_str());
+}
+
+}  // namespace en_es

@@ -1,0 +1,139 @@
+// The services the clause stage calls and later owners define: the Spanish
+// transfer and synthesis, and the steps of the clause stage's later rules
+// (the rule stages of the rule set, the element passes and steps of the
+// preparation, the variant checks and completion passes, the per-piece
+// preparation for the transfer). clause_stand_ins.cpp gives each a weak
+// default, the least behaviour that keeps a clause's words: every rule stage
+// hands on to the turn close, so a clause reaches the transfer as whole pieces.
+//
+// Element and word indexes are 16-bit; an index outside the clause or the
+// sentence fails every test.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/english_spanish/clause/clause_frame.h"
+#include "engine/english_spanish/core/clause_state.h"
+
+namespace en_es {
+
+class CEngine;
+
+// ---- Spanish transfer and synthesis ------------------------------------------------
+
+// Prepares the current level for predicate levelPredicate[L] (levelAnalysis,
+// levelVerbElement, the pre-predicate letters); *afterPredicate gets the
+// element after the level's verb element.
+void AnalyseLevelPredicate(CEngine* engine, int16_t predicate, int16_t* predicates, int16_t* afterPredicate);
+// May move the connector element *k back over prepositions before it; with
+// flag 1 it writes the next level's kind into levelKind[L + 1].
+void ClassifyIntroducer(CEngine* engine, int16_t* k, int16_t flag);
+// Per-piece preparation before any piece is transferred.
+void PrepareVariantTransfer(CEngine* engine, ClauseVariant* variant);
+// The general clause transfer of elements first..last.
+void TransferClauseEntry(CEngine* engine, int16_t first, int16_t last, int16_t clauseLastWord);
+// The transfer of a clause led by an infinitive element *first (code: a copy
+// of its word's code); may move *first on.
+void TransferInfinitiveClause(CEngine* engine, char* code, int16_t* first, int16_t last, int16_t clauseLastWord);
+// The subordinate connectors and relative pronouns of the current level.
+void TransferSubordinateLinks(CEngine* engine, int16_t clauseLastWord, int16_t previousClauseEnd);
+// Gives the new, empty element k a word of its own after element k - 1's
+// head word; 1 when a word was inserted, 0 when the sentence is full.
+int16_t InsertElementWord(CEngine* engine, int16_t k, int16_t flag, int16_t* extra, int16_t mode);
+// Adjusts the variants of the words first..head of a merged stretch.
+void AgreeMergedRange(CEngine* engine, int16_t first, int16_t head, int16_t flag);
+// Moves element *k back over recorded pieces that end at it; 0 when the walk
+// ran below limit.
+int16_t SkipNestedBackward(CEngine* engine, int16_t* k, int16_t limit);
+// The transfer step of pronoun a before the demonstrative b.
+void LinkPronounToDemonstrative(CEngine* engine, int16_t a, int16_t b);
+// SetWordTranslation with the paradigm in the low and the form in the high
+// 16 bits of packed.
+int16_t SetWordTranslationPacked(CEngine* engine, int16_t i, const char* text, int32_t packed);
+// Word i's code begins "m00e1oP".
+int16_t IsFirstPersonPronounCode(CEngine* engine, int16_t i);
+
+// ---- Clause preparation: steps and passes --------------------------------------------
+
+// The passes over the element list after the element-building loop.
+void RunClauseElementPasses(CEngine* engine);
+void SetElementAgreementLetters(CEngine* engine, int16_t a);
+void TranslateMannerNoun(CEngine* engine);
+// Appends the phrase just scanned as the last element.
+void AppendPhraseElement(CEngine* engine, int16_t unused);
+void NominaliseWord(CEngine* engine, int16_t a, int16_t b, char* out, int16_t flag);
+// 1 after transferring element *k as a time phrase of the kind.
+int16_t TransferTimePhraseElement(CEngine* engine, int16_t* k, int16_t kind);
+bool IsTimeNounElement(CEngine* engine, int16_t k);
+bool HasAdjectiveQBeforeNoun(CEngine* engine, int16_t b);
+// Element k becomes an infinitive and leaves the predicate list (p = 0: the
+// list stays).
+int16_t MergePredicateAsInfinitive(CEngine* engine, int16_t k, int16_t p, int16_t* out, int16_t* predicateCount);
+// Element b becomes a complement of predicate m.
+int16_t MergePredicateAsComplement(CEngine* engine, int16_t m, int16_t b);
+
+// ---- Rule set: pre-rules, stages and shared steps --------------------------------------
+
+void ApplyParentheticalSayRule(CEngine* engine, ClauseFrame* frame);
+void ApplyDemonstrativeThatRule(CEngine* engine, ClauseFrame* frame);
+void ApplyDoublePrepositionRule(CEngine* engine, ClauseFrame* frame);
+// Each stage answers the stage that follows.
+ClauseStage RunLevelStartRules(CEngine* engine, ClauseFrame* frame);
+ClauseStage RunLevelEntryRules(CEngine* engine, ClauseFrame* frame);
+ClauseStage RunConnectorScan(CEngine* engine, ClauseFrame* frame);
+ClauseStage RunLevelBody(CEngine* engine, ClauseFrame* frame);
+ClauseStage RunBoundarySearch(CEngine* engine, ClauseFrame* frame);
+// 'f' when nothing was done.
+char TryInfinitiveComplement(CEngine* engine, int16_t k, int16_t j, int16_t last, int16_t* out,
+                             int16_t* predicateCount);
+// The current level absorbs the next predicate: shift, *n and levelPredicate
+// rise by one and the level is prepared again.
+void AdvanceLevelPredicate(CEngine* engine, int16_t* n, int16_t* predicateCount, int16_t* out);
+void FindLevelIntroducer(CEngine* engine, int16_t from, int16_t floor, int16_t* out, char mode, const char* analysis,
+                         int16_t verbElement, int16_t predicate);
+// 1 when it rewrote the clause.
+int16_t ApplyDeterminerPredicateRule(CEngine* engine, int16_t e);
+bool IsWhConnectorElement(CEngine* engine, int16_t k);
+
+// ---- Variant checks and completion passes ------------------------------------------------
+
+void CheckClauseVariant(CEngine* engine, ClauseVariant* variant);
+// true when word codes were rewritten and the clause must be analysed again.
+bool CheckClauseVariants(CEngine* engine, SpanList* list, int16_t previousClauseEnd);
+void ProcessPieceChain(CEngine* engine, int16_t first, SpanList* list);
+void AdjustPieceIntroducers(CEngine* engine, SpanList* list);
+void LinkWhClauses(CEngine* engine, SpanList* list);
+void CopyAntecedentIntoPlaceholder(CEngine* engine, ClauseVariant variant);
+
+// ---- Preparation of a piece for the transfer -----------------------------------------------
+
+void PrepareClauseTransfer(CEngine* engine, int16_t* first, int16_t* last, int32_t unused, int16_t* count);
+int16_t ResolveClauseVerbs(CEngine* engine, int16_t first, int16_t last, int16_t a, int16_t b);
+void TranslateOpeningGerunds(CEngine* engine, int16_t s);
+void ResetDefaultAgreementLetters(CEngine* engine);
+void MarkFirstPersonPronoun(CEngine* engine, int16_t a);
+
+// ---- Spanish transfer and synthesis: services of preposition government ---------------
+
+// With *result set and a letter other than 't' nothing changes; otherwise an
+// animate complement code makes the text (1025 bytes) "a" and sets *result.
+int16_t ApplyPersonalA(CEngine* engine, char letter, char* text, const char* complementCode, int16_t* result,
+                       int16_t flags);
+// The Spanish preposition letter the complement's semantic letters call for
+// the English letter c; both out letters stay '0' when none applies.
+void ChoosePrepositionByComplement(CEngine* engine, unsigned char* outEnglish, unsigned char* outSpanish,
+                                   unsigned char c, const char* governorCode, const char* complementCode);
+// The same from the complement, the governor and the verb (or null).
+void ChoosePrepositionByContext(CEngine* engine, unsigned char* outEnglish, unsigned char* outSpanish,
+                                unsigned char c, const char* governorCode, const char* complementCode,
+                                const char* verbCode);
+// The clitic pronouns of verb element k.
+int16_t BuildCliticPronouns(CEngine* engine, int16_t k, int16_t flag);
+// The other word with word i's link mark at 1320, or 0.
+int16_t FindLinkedWord(CEngine* engine, int16_t i);
+// Words a and b exchange their records.
+void SwapWords(CEngine* engine, int16_t a, int16_t b);
+// Resets word i's special choices, keeping the variants of the listed marks.
+int16_t KeepPlainTranslations(CEngine* engine, int16_t i, const char* marks);
+
+}  // namespace en_es

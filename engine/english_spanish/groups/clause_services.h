@@ -1,0 +1,53 @@
+// The steps of the clause stage that the group stage calls: clause
+// preparation, the clause rule set, the rule steps run by the main pass, and
+// the clause workspace operations the group builders use. The clause stage
+// defines them; until it does, groups_stand_ins.cpp gives each a weak default.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "engine/english_spanish/core/clause_state.h"
+
+namespace en_es {
+
+class CEngine;
+
+// ---- Clause road -------------------------------------------------------------------
+// Turns the groups of the clause into its element and predicate lists.
+void PrepareClause(CEngine* engine, int16_t last, int16_t previousClauseEnd);
+// 1 when the clause is analysed and handed on (*clauseLastWord then holds the
+// word of its last element); 0 when it must run again on the same clause.
+// While CEngine::clause.rerunCheckOff is set it must not ask for a re-run.
+int16_t RunClauseRules(CEngine* engine, int16_t* clauseLastWord, int16_t previousClauseEnd);
+
+// ---- Rule steps of the main pass -------------------------------------------------------
+// Per word, before the groups are built: marks participle readings.
+void PrepareParticipleWord(CEngine* engine, int16_t i);
+// Call points of the main pass; nothing yet.
+void ModalWordHook(CEngine* engine, int16_t i);
+void DeterminerWordHook(CEngine* engine, int16_t i);
+
+// ---- Clause workspace --------------------------------------------------------------------
+// Inserts an empty element before element k (after it with `after`); the
+// caller's indexes in `extra` are renumbered. 1 when inserted, 0 refused.
+int16_t InsertClauseElement(CEngine* engine, int16_t k, int16_t after, std::initializer_list<int16_t*> extra = {});
+// Removes element k; the caller's indexes are renumbered by their kinds.
+// 1 when removed, 0 refused.
+int16_t RemoveClauseElement(CEngine* engine, int16_t k, std::initializer_list<IndexRef> extra = {});
+// Inserts an element index into the predicate list at position a (a + 1 with
+// `after`); 1 when inserted, 0 when refused (full list or log, or a position
+// past the end).
+int16_t InsertPredicate(CEngine* engine, int16_t a, int16_t element, int16_t after);
+
+// ---- Noun-group steps of the clause stage that the group finalisation calls -------
+// The article and determination rules of the group start..head (before: the
+// word before the head part; code: the head's code for the clause element).
+void DecideGroupArticle(CEngine* engine, int16_t start, int16_t before, int16_t head, char* code);
+// A head with 'P' at position 6 after a numeral run is translated "persona".
+void ApplyPersonaRule(CEngine* engine, int16_t head, int16_t start);
+// Joins "de" with the head's translations and the article or quantifier that
+// opens its group.
+void JoinDeTranslation(CEngine* engine, int16_t head, int16_t start);
+
+}  // namespace en_es

@@ -1,0 +1,54 @@
+// English text through the lexical stage and the special-construction
+// phase with the built dictionary and the rules of this stage as hooks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/english_spanish/lexical/tests/window_fixture.h"
+#include "engine/english_spanish/special/number_dates.h"
+#include "engine/english_spanish/special/numerals.h"
+#include "engine/english_spanish/special/time_conjunctions.h"
+
+namespace en_es {
+namespace {
+
+class ConstructionsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    engine_->specialHooks.applyTimeConjunctionRules = ApplyTimeConjunctionRules;
+    engine_->specialHooks.recogniseNumbersAndDates = RecogniseNumbersAndDates;
+  }
+};
+
+TEST_F(ConstructionsTest, NumbersAndDatesOfText) {
+  const struct {
+    const char* text;
+    int at;  // the token that matters
+    const char* translation;
+    const char* head;  // its code head
+    char kind;         // its number kind, 0 none
+    int32_t value;
+  } cases[] = {
+      {"I have 25 books .", 3, "25#", "h", '3', 25},
+      {"The spring of 1999 was cold .", 2, "primavera&1999#", "n00e0\xA3", 0, 0},
+      {"from 5 to 10 .", 2, "5&a&10#", "h", '3', 10},
+      {"Tuesday , 12/25/2003 .", 3, "12/25/2003#", "d00t0", 0, 0},
+  };
+  for (const auto& c : cases) {
+    Construct(c.text);
+    ASSERT_GE(Count(), c.at) << c.text;
+    EXPECT_EQ(Translation(c.at), c.translation) << c.text;
+    EXPECT_EQ(std::string(Token(c.at)->code, std::strlen(c.head)), c.head) << c.text;
+    if (c.kind != 0) {
+      int32_t value = 0;
+      char kind = 0;
+      EXPECT_EQ(GetTokenNumber(engine_, int16_t(c.at), &value, &kind), 1) << c.text;
+      EXPECT_EQ(kind, c.kind) << c.text;
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace en_es

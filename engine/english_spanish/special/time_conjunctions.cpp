@@ -1,0 +1,126 @@
+// The pre-pass of the special constructions, and the possessives before
+// "right" and "left".
+#include "engine/english_spanish/special/time_conjunctions.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/special/number_phrases.h"
+#include "engine/english_spanish/special/numerals.h"
+#include "engine/english_spanish/special/token_access.h"
+
+namespace en_es {
+namespace {
+
+constexpr int kAdjectiveMark = 1264;
+constexpr int kWordMark = 1327;
+
+bool IsParticleOrPlace(CEngine* engine, int i) {
+  return Category(engine, i) == '=' || (Category(engine, i) == 'p' && CodeLetter(engine, i, 5) == 'l');
+}
+
+// Steps 1 and 2: -ly adverbs and the letter "a".
+void MarkAdverbsAndLetters(CEngine* engine) {
+  for (int i = 1; i <= TokenCount(engine); ++i) {
+    CToken* token = TokenAt(engine, i);
+    const char* word = token->sourceText;
+    const size_t n = std::strlen(word);
+    if (token->code[0] == 'd' && token->code[5] == '0' && token->code[3] != 'v' && std::strchr(word, ' ') == nullptr &&
+        n > 2 && word[n - 1] == 'y' && word[n - 2] == 'l')
+      token->code[5] = 'D';
+  }
+  for (int i = 1; i <= TokenCount(engine); ++i) {
+    CToken* token = TokenAt(engine, i);
+    if (std::strcmp(token->sourceText, "a") != 0 || token->code[0] != 't') continue;
+    const char next = Category(engine, i + 1);
+    const char letterCase = token->code[29];
+    const bool letter = i == TokenCount(engine) || (next != 0 && std::strchr(".,:;?!c", next) != nullptr) ||
+                        (next == 'v' && (letterCase == 'L' ||
+                                         (CodeLetter(engine, i + 1, 2) == '1' && (letterCase == 'L' || letterCase == '1'))));
+    if (!letter) continue;
+    char surface[kTokenTextBufferSize];
+    std::snprintf(surface, sizeof surface, "%s", token->tokenText);
+    token->SetTranslation(kFixedParadigm, 0, surface);
+    std::snprintf(token->sourceText, sizeof token->sourceText, "%.127s", surface);
+    std::memset(token->code, '0', 9);
+    token->dictNumber = -2;
+  }
+}
+
+// Step 6: the kind of a preposition that is also a conjunction.
+char ConjunctionKind(const char* word) {
+  if (std::strcmp(word, "until") == 0 || std::strcmp(word, "till") == 0) return 1;
+  if (std::strcmp(word, "after") == 0) return 2;
+  if (std::strcmp(word, "since") == 0) return 3;
+  if (std::strcmp(word, "before") == 0) return 4;
+  return 's';
+}
+
+}  // namespace
+
+int16_t ApplyPossessiveRules(CEngine* engine, int16_t k) {
+  const int count = TokenCount(engine);
+  if (k < 1 || k >= count) return 0;
+  if (k < 2) return 0;
+  const char side = GetAdjectiveFeature6At(engine, int16_t(k + 1));
+  if (side != 'r' && side != 'L') return 0;
+  const bool noun = Category(engine, k) == 'n' && CodeLetter(engine, k, 5) == 's' && CodeLetter(engine, k, 28) != 'N';
+  const bool determiner = Category(engine, k) == 's' && CodeLetter(engine, k, 5) == 'p';
+  if (!noun && !determiner) return 0;
+  if (IsGroupOfType(engine, 2, 3, int16_t(k + 1), 0, 0) == 0) return 0;
+  int b = 0;
+  if (determiner && IsParticleOrPlace(engine, k - 1)) {
+    b = k - 1;
+  } else {
+    for (int h = k - 1; h >= 1; --h)
+      if (IsParticleOrPlace(engine, h) && IsGroupOfType(engine, 4, 3, int16_t(h + 1), int16_t(k + 1), 0) == k) b = h;
+  }
+  if (b == 0) return 0;
+  if (determiner) {
+    MakeAdjectiveAt(engine, int16_t(k + 1));
+    ClearCodeTail(engine, int16_t(k + 1));
+    CToken* adjective = TokenAt(engine, k + 1);
+    std::memcpy(adjective->code, "n00ec000o", 9);
+    adjective->SetTranslation(int16_t(NounParadigmBase() + 151), 1, side == 'r' ? "derecha" : "izquierda");
+    return 1;
+  }
+  SetCodeLetter(engine, k, 5, 'c');
+  CToken* particle = TokenAt(engine, b);
+  particle->SetTranslation(kFixedParadigm, 0, side == 'r' ? "a la derecha de" : "a la izquierda de");
+  std::memcpy(particle->code, "p00000000", 9);
+  engine->wordList->RemoveWord(k + 1);
+  return 1;
+}
+
+int16_t ApplyTimeConjunctionRules(CEngine* engine) {
+  if (engine == nullptr || engine->wordList == nullptr) return 0;
+  MarkAdverbsAndLetters(engine);
+  for (int i = TokenCount(engine); i >= 1; --i) SetCodeLetter(engine, i, kSavedCase, CodeLetter(engine, i, 30));
+  for (int i = 1; i <= TokenCount(engine); ++i)
+    if (GetClassExtBlockAt(engine, int16_t(i), 'a')[3] == 'P') SetCodeLetter(engine, i, kAdjectiveMark, 'p');
+  for (int i = 1; i <= TokenCount(engine); ++i) {
+    CToken* token = TokenAt(engine, i);
+    if (!IsNounCode(engine, token->code) || GetNounFeature8At(engine, int16_t(i)) != 'n') continue;
+    char* block = GetClassExtBlockAt(engine, int16_t(i), 'n');
+    if (block != engine->scratchCode) block[42] = 'n';
+    char* shortBlock = GetClassBlockAt(engine, int16_t(i), 'n');
+    if (shortBlock != engine->scratchCode) shortBlock[5] = 'o';
+  }
+  for (int i = 1; i <= TokenCount(engine); ++i) {
+    CToken* token = TokenAt(engine, i);
+    if (token->code[0] == '0' && token->code[1] == 'l')
+      token->code[kConjunctionKindMark - 1] = ConjunctionKind(token->sourceText);
+    else if (token->code[0] == 'g' && token->code[1] == 's')
+      token->code[kWordMark - 1] = 'I';
+  }
+  for (int i = 1; i <= TokenCount(engine); ++i)
+    if (RecogniseNumberAt(engine, int16_t(i)) == 0 && Category(engine, i) == 'h')
+      ApplyNumberContextRules(engine, int16_t(i), -1, '0');
+  for (int i = 1; i <= TokenCount(engine); ++i) ApplyPossessiveRules(engine, int16_t(i));
+  return 0;
+}
+
+}  // namespace en_es

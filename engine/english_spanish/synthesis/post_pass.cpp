@@ -1,0 +1,221 @@
+// The sentence post-pass: pass 1 (variant clean-ups, currency sign before a
+// number, superlative articles), the orthography, pass 2 (enclitics, form
+// repair, a pronoun attached to its verb form) and the currency sign.
+#include "engine/english_spanish/synthesis/post_pass.h"
+
+#include <cstring>
+
+#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/form_lists.h"
+#include "engine/english_spanish/synthesis/paradigm_header.h"
+#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+
+namespace en_es {
+namespace {
+
+using record_access::At;
+using record_access::Cat;
+using record_access::In;
+using record_access::Put;
+
+// "una vez" for "once" before an -ing word.
+constexpr char kOnceText[] = "una vez";
+// The clitic pronouns a verb form takes behind it.
+constexpr char kCliticPronouns[] = " me te le lo se la nos les los las ";
+
+bool StartsWith(const char* text, const char* head) { return std::strncmp(text, head, std::strlen(head)) == 0; }
+
+// Rule 6: "$" or the pound sign before a number word becomes its first item.
+void MoveCurrencySign(CEngine* e, int16_t i) {
+  if (i >= e->wordCount) return;
+  const WordRecord& w = e->words[i];
+  const unsigned char sign = static_cast<unsigned char>(w.translation[0]);
+  if ((sign != '$' && sign != kPoundSign) || std::strcmp(w.translation + 1, "#") != 0) return;
+  if (w.paradigms[0] != kAltFixedParadigm || Cat(e, i + 1) != 'n' || At(e, i + 1, 6) != '&') return;
+  WordRecord* next = &e->words[i + 1];
+  CRecordList number(next);
+  const char text[2] = {static_cast<char>(sign), '\0'};
+  if (number.list == nullptr || InsertPart(number.list, 0, text, kAltFixedParadigm, 0, 0) == 0) return;
+  number.Store(next);
+  SetWordTranslation(e, i, "", kAltFixedParadigm, 0);
+}
+
+// Rule 7: a superlative gets "el " unless the word before is an adjective,
+// quantifier or determiner word, or its text has its article already.
+void GiveSuperlativeArticle(CEngine* e, int16_t i) {
+  if (i == e->firstWord) return;
+  const unsigned char c = Cat(e, i);
+  const bool superlative = (c == 'a' && (At(e, i, 9) == 's' || At(e, i, 5) == 'p')) || (c == 'd' && At(e, i, 8) == 's');
+  if (!superlative) return;
+  if (i - 1 >= 1 && In(Cat(e, i - 1), "ash")) return;
+  static const char* const kArticles[] = {"el\x01", "la\x01", "las\x01", "los\x01"};
+  for (const char* article : kArticles)
+    if (StartsWith(e->words[i].translation, article)) return;
+  PrependGluedText(e, i, "el ");
+}
+
+void RunFirstPass(CEngine* e) {
+  for (int16_t i = e->firstWord; i <= e->wordCount; ++i) {
+    const unsigned char c1 = Cat(e, i);
+    const unsigned char c2 = record_access::Sub(e, i);
+    if (c1 == '0' && c2 == '0') continue;
+    if (c1 == '0' || c1 == 'd') FilterVariantsByMarker(e, 0, 25, i);
+    if (In(c1, "vezi")) {
+      FilterVariantsByMarker(e, 0, '^', i);
+      FilterVariantsByMarker(e, 0, ']', i);
+    }
+    if (c1 == 'g' && c2 == 'g') {
+      if (i != e->firstWord && At(e, i, 22) == '?' && i - 1 >= 1 && Cat(e, i - 1) == 'j' && At(e, i - 1, 5) == 't')
+        SetWordTranslation(e, int16_t(i - 1), kOnceText, kAltFixedParadigm, 0);
+      KeepVerbTranslations(e, i);
+    }
+    if (c1 == 'j' && (c2 == 'h' || c2 == 0xA1)) DropAdjectiveTranslations(e, i);
+    if (c1 == 'm' && At(e, i, 12) == 0xEF) Put(e, i, kPosOutputClass, ' ');
+    MoveCurrencySign(e, i);
+    GiveSuperlativeArticle(e, i);
+    KeepPlainTranslations(e, i, "");
+  }
+}
+
+// Pass 2, step 1: items marked 0x1E go onto the verb item before them; a
+// mark left over is dropped.
+void AttachMarkedEnclitics(CEngine* e, WordRecord* w) {
+  CRecordList word(w);
+  AlternativesList* list = word.list;
+  if (list == nullptr) return;
+  bool changed = false;
+  for (int start = CountParts(list) > 0 ? 0 : -1; start >= 0; start = NextAlternativeStart(list, start)) {
+    for (int j = start; j < GetAlternativeEnd(list, start); ++j) {
+      AlternativePart& verb = list->parts[j];
+      const AlternativePart& clitic = list->parts[j + 1];
+      if (!IsVerbParadigm(e, verb.paradigm) || clitic.text[0] != '\x1E' || clitic.paradigm != kAltFixedParadigm)
+        continue;
+      char stem[kWordFormSize];
+      CopyString(verb.text, stem, kWordFormSize - 1);
+      int16_t paradigm = verb.paradigm;
+      int16_t form = verb.form;
+      if (AttachEncliticToForm(e, clitic.text + 1, "", stem, &paradigm, &form) == 0) continue;
+      SetPartText(list, j, stem, -1);
+      verb.paradigm = paradigm;
+      verb.form = form;
+      DeletePart(list, j + 1);
+      changed = true;
+    }
+    // Every item of the variant, its last one too: a mark never prints.
+    for (int j = start; j <= GetAlternativeEnd(list, start); ++j) {
+      if (list->parts[j].text[0] != '\x1E') continue;
+      CutPartText(list, j, 1, 0);
+      changed = true;
+    }
+  }
+  if (changed) word.Store(w);
+}
+
+// The form code u builds on paradigm p ("&" marks a missing form).
+bool FormExists(CEngine* e, int16_t paradigm, int16_t form) {
+  char out[kWordFormSize];
+  BuildWordForm(e, "", paradigm, form, out, kFormMissingAlone);
+  return out[0] != '&';
+}
+
+// Pass 2, step 2: a form the paradigm cannot build is replaced, or the item
+// becomes fixed text.
+void RepairForms(CEngine* e, int16_t i) {
+  WordRecord* w = &e->words[i];
+  const int adjectiveBase = AdjectiveBase(), verbBase = VerbBase(), verbEnd = VerbEnd();
+  for (int k = 0; k < kWordArraySize && w->paradigms[k] != 0; ++k) {
+    const int16_t p = w->paradigms[k];
+    if (p == kAltFixedParadigm) continue;
+    const int16_t u = w->forms[k] > 1000 ? int16_t(w->forms[k] - 1000) : w->forms[k];
+    const bool valid = u >= 1 && ((p <= adjectiveBase && u <= NounFormCount()) ||
+                                  (p > adjectiveBase && p <= verbBase && u <= AdjectiveFormCount()) ||
+                                  (p > verbBase && p <= verbEnd && u <= VerbFormCount() + 3));
+    if (valid && FormExists(e, p, u)) continue;
+    if (p > adjectiveBase && p <= adjectiveBase + AdjectiveParadigmCount() && u >= 1 && u <= 4) {
+      const int16_t other = u <= 2 ? int16_t(u + 2) : int16_t(u - 2);
+      if (FormExists(e, p, other)) {
+        w->forms[k] = other;
+        continue;
+      }
+    }
+    int16_t replacement = 1;
+    if (p > verbBase && p <= verbEnd) {
+      const unsigned char c = Cat(e, i);
+      if (c == 'e') replacement = 61;
+      else if (c == 'g') replacement = 62;
+      else if (c == 'v') replacement = At(e, i, 4) == 'p' ? 16 : 10;
+    } else if (p > verbEnd) {
+      replacement = u;
+    }
+    w->forms[k] = replacement;
+    if (!FormExists(e, p, replacement)) {
+      w->forms[k] = 0;
+      w->paradigms[k] = kAltFixedParadigm;
+    }
+  }
+}
+
+// Pass 2, step 3: a clitic pronoun in front of a verb item goes behind it.
+void AttachLeadingPronouns(CEngine* e, WordRecord* w) {
+  CRecordList word(w);
+  AlternativesList* list = word.list;
+  if (list == nullptr) return;
+  bool changed = false;
+  for (int start = CountParts(list) > 0 ? 0 : -1; start >= 0; start = NextAlternativeStart(list, start)) {
+    AlternativePart& item = list->parts[start];
+    const char* cut = std::strchr(item.text, '\x01');
+    if (cut == nullptr) cut = std::strchr(item.text, ' ');
+    if (cut == nullptr || cut == item.text) continue;
+    char pronoun[kAltPartTextSize + 2] = " ";
+    std::memcpy(pronoun + 1, item.text, size_t(cut - item.text));
+    pronoun[cut - item.text + 1] = ' ';
+    pronoun[cut - item.text + 2] = '\0';
+    if (std::strstr(kCliticPronouns, pronoun) == nullptr) continue;
+    char stem[kWordFormSize];
+    CopyString(cut + 1, stem, kWordFormSize - 1);
+    pronoun[cut - item.text + 1] = '\0';
+    int16_t paradigm = item.paradigm;
+    int16_t form = item.form;
+    if (AttachEncliticToForm(e, pronoun + 1, "", stem, &paradigm, &form) == 0) continue;
+    SetPartText(list, start, stem, -1);
+    item.paradigm = paradigm;
+    item.form = form;
+    changed = true;
+  }
+  if (changed) word.Store(w);
+}
+
+void RunSecondPass(CEngine* e) {
+  for (int16_t i = e->firstWord; i <= e->wordCount; ++i) {
+    if (!record_access::Valid(e, i)) continue;
+    AttachMarkedEnclitics(e, &e->words[i]);
+    RepairForms(e, i);
+    AttachLeadingPronouns(e, &e->words[i]);
+  }
+}
+
+}  // namespace
+
+void ApplyCurrencySign(CEngine* e) {
+  for (int16_t i = e->firstWord; i <= e->wordCount; ++i) {
+    if (!record_access::Valid(e, i)) continue;
+    const unsigned char sign = At(e, i, kPosCurrencySign);
+    if (sign != kPoundSign && sign != kEuroSign) continue;
+    for (char* c = e->words[i].translation; *c != '\0'; ++c)
+      if (*c == '$') *c = static_cast<char>(sign);
+  }
+}
+
+void PostProcessSentence(CEngine* e) {
+  if (e->words == nullptr) return;
+  RunFirstPass(e);
+  AdjustSpanishOrthography(e);
+  RunSecondPass(e);
+  ApplyCurrencySign(e);
+}
+
+}  // namespace en_es

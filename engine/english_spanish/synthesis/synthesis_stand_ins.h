@@ -1,0 +1,29 @@
+// Services the synthesis operations call whose owners have not landed:
+// government tests and element navigation of the clause analysis, and the
+// stranded-preposition and wh-noun tests of later synthesis rules.
+// synthesis_stand_ins.cpp gives each a weak default, the least behaviour;
+// an owner in the clause stage defines it strongly behind the same
+// signature, an owner in this stage deletes the default when it lands.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/english_spanish/clause/government_pairs.h"  // GovernsPreposition
+
+namespace en_es {
+
+class CEngine;
+
+// 1 when element k begins a new segment. Default: its head is punctuation.
+int16_t IsElementBreak(CEngine* engine, int16_t k);
+// The element of a preposition stranded after the verb element; 0 none.
+int16_t FindStrandedPreposition(CEngine* engine, int16_t element, int16_t mode);
+// 1 when connector element k is a wh-word that stands for a noun.
+int16_t IsWhNounConnector(CEngine* engine, int16_t k);
+// Builds the verb form of stem (kWordFormSize bytes, in place) with the
+// clitics first and second attached; paradigm and form become 32000 and 0.
+// 1 when the item takes enclitics. Default: 0, nothing changed.
+int16_t AttachEncliticToForm(CEngine* engine, const char* first, const char* second, char* stem, int16_t* paradigm,
+                             int16_t* form);
+
+}  // namespace en_es

@@ -1,0 +1,9 @@
+// The transfer's per-sentence reset, called by the main pass.
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/engine.h"
+
+namespace en_es {
+
+void ResetTransferSentenceState(CEngine* engine) { ResetSentenceTransfer(engine); }
+
+}  // namespace en_es
