@@ -40,6 +40,13 @@ inline void SetElements(CEngine* e, std::initializer_list<ElementNote> elements,
   c.elementCount = k;
 }
 
+// Words 1..n each an element of its own.
+inline void SetOneWordElements(CEngine* e, int16_t n) {
+  ClauseWorkspace& c = e->clause;
+  c.elementCount = n;
+  for (int16_t k = 1; k <= n; ++k) c.elementStart[k] = c.elementHead[k] = k;
+}
+
 // Level l (1..3) of the analysis; current makes it the current level.
 inline void SetLevel(CEngine* e, int l, LevelNote level, bool current = true) {
   ClauseWorkspace& c = e->clause;

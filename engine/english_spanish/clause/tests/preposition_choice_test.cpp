@@ -10,6 +10,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 
@@ -73,9 +74,7 @@ class Words {
     SentenceBuilder builder(engine_.get());
     for (const std::string& w : words) builder.Word(w);
     const int16_t n = builder.Build();
-    ClauseWorkspace& c = engine_->clause;
-    c.elementCount = n;
-    for (int16_t k = 1; k <= n; ++k) c.elementStart[k] = c.elementHead[k] = k;
+    SetOneWordElements(engine_.get(), n);
     engine_->groups.groupCount = 0;
   }
   CEngine* e() { return engine_.get(); }

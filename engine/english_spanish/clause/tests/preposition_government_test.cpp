@@ -9,6 +9,7 @@
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 
@@ -46,9 +47,8 @@ class Clause {
     SentenceBuilder builder(engine_.get());
     for (const std::string& w : words) builder.Word(w);
     const int16_t n = builder.Build();
+    SetOneWordElements(engine_.get(), n);
     ClauseWorkspace& c = engine_->clause;
-    c.elementCount = n;
-    for (int16_t k = 1; k <= n; ++k) c.elementStart[k] = c.elementHead[k] = k;
     c.currentLevel = 1;
     c.levelFirst[1] = 1;
     c.levelLast[1] = n;

@@ -18,15 +18,7 @@ class PrefixTest : public WindowTest {
   // The word at the start of the window "WORD" + rest, as the lexical phase
   // leaves it.
   bool Analyse(const char* word, const std::string& rest = " cat .") {
-    delete engine_->wordList;
-    engine_->wordList = new CWordList(engine_->words, &engine_->wordInfo);
-    SetWindow(word + rest);
-    engine_->scanPos = static_cast<int16_t>(std::strlen(word));
-    engine_->currentWord = 1;
-    engine_->tokenCase = ' ';
-    engine_->tokenLength = static_cast<int16_t>(std::strlen(word));
-    std::strcpy(engine_->tokenText, word);
-    std::strcpy(text_, word);
+    PlaceWord(word, rest, text_);
     return AnalysePrefixedWord(engine_, text_, &entry_);
   }
   static std::string RowPrefix(int16_t row) { return PrefixOfRow(row); }

@@ -23,6 +23,20 @@ class WindowTest : public DictionaryTest {
     FillWindow(engine_, text);
     engine_->endOfInput = 1;
   }
+  // A fresh word list and the window "WORD" + rest as the lexical phase
+  // leaves it at the word: the scan position on the blank after it, token 1
+  // the current token, the word in the token text and in text.
+  void PlaceWord(const char* word, const std::string& rest, char* text) {
+    delete engine_->wordList;
+    engine_->wordList = new CWordList(engine_->words, &engine_->wordInfo);
+    SetWindow(word + rest);
+    engine_->scanPos = static_cast<int16_t>(std::strlen(word));
+    engine_->currentWord = 1;
+    engine_->tokenCase = ' ';
+    engine_->tokenLength = static_cast<int16_t>(std::strlen(word));
+    std::strcpy(engine_->tokenText, word);
+    std::strcpy(text, word);
+  }
   // The window analysed lexically into a fresh word list.
   void Analyse(const std::string& text) {
     delete engine_->wordList;

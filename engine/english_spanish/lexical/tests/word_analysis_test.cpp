@@ -17,17 +17,7 @@ class WordAnalysisTest : public WindowTest {
  protected:
   // The word at the start of the window "WORD" + rest, the scan position on
   // the blank after it, token 1 the current token.
-  void Place(const char* word, const std::string& rest = " cat .") {
-    delete engine_->wordList;
-    engine_->wordList = new CWordList(engine_->words, &engine_->wordInfo);
-    SetWindow(word + rest);
-    engine_->scanPos = static_cast<int16_t>(std::strlen(word));
-    engine_->currentWord = 1;
-    engine_->tokenCase = ' ';
-    engine_->tokenLength = static_cast<int16_t>(std::strlen(word));
-    std::strcpy(engine_->tokenText, word);
-    std::strcpy(text_, word);
-  }
+  void Place(const char* word, const std::string& rest = " cat .") { PlaceWord(word, rest, text_); }
   std::string Head() const {
     std::string head = entry_.headword;
     return head.substr(0, head.find_last_not_of(' ') + 1);
