@@ -1,7 +1,6 @@
 // Services of the group searches and the government search that the
-// adjective, adverb, determiner and pronoun scores call. Their owners define
-// them; until they land, pos22_services_stand_ins.cpp answers with weak
-// definitions that find nothing.
+// adjective, adverb, determiner and pronoun scores call, with their owners'
+// signatures; each owner defines its own.
 //
 // Positions are 1-based word-list positions; a search answers -1 when it
 // finds nothing.
@@ -19,10 +18,6 @@ class CEngine;
 // commas and coordinations between are skipped); -1 none, -2 when the word
 // cannot modify a noun to its right (adjective_attachment.h).
 int16_t FindModifiedNounRight(CEngine* engine, int16_t pos);
-// 1 when a partitive construction (a quantifier, "de" and a noun group)
-// starts right before pos, an article of code position 3 'a' before pos
-// stepped over.
-int16_t HasPartitiveQuantifierBefore(CEngine* engine, int16_t pos);
 // The government record with which the word at pos in class cls governs a
 // prepositional dependent (otherPos -1: any); all zero when nothing matches.
 // Its argumentMask and searchResult are the two result entries the scores test.

@@ -5,6 +5,7 @@
 #include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/rule_services.h"
+#include "engine/spanish_english/automata/noun_group_bounds.h"
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/automata/pos_scoring_services.h"
 #include "engine/spanish_english/valency/agreement_tests.h"
@@ -84,7 +85,7 @@ bool CModifierContext::CanBeSubjectOfVerb(int q, int v) const {
 
 bool CModifierContext::GovernmentFlag4(int q) const { return Exists(q) && HasGovernmentFlag4At(e, I16(q)) != 0; }
 bool CModifierContext::PartitiveBefore(int q) const {
-  return Exists(q) && HasPartitiveQuantifierBefore(e, I16(q)) != 0;
+  return Exists(q) && IsPartitiveQuantifierAt(e, I16(q)) != 0;
 }
 
 bool CModifierContext::AfterCoordinatedSingulars() const {

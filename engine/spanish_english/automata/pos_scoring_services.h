@@ -1,7 +1,7 @@
 // Services of the clause rules, valency and group searches that the verb,
-// noun, subordinator, conjunction, numeral and preposition scores call. Their
-// owners define them; until they land, pos_scoring_services_stand_ins.cpp
-// answers with weak definitions that find nothing.
+// noun, subordinator, conjunction, numeral and preposition scores call, with
+// their owners' signatures; each owner defines its own (FindClauseGovernment
+// still answers nothing from pos_scoring_services_stand_ins.cpp).
 //
 // Positions are 1-based word-list positions during the word-list stage; a
 // search answers -1 (or an invalid position) when it finds nothing.
@@ -45,8 +45,9 @@ void GetGovernmentForNextPrep(CEngine* engine, GovernmentFrame* out, int16_t pos
 int16_t HasVerbGovernment(CEngine* engine, CWord* word, char kind, int16_t flags, int16_t pos);
 // 1 when the word at pos has an object frame for the word at objPos.
 int16_t HasObjectFrameAt(CEngine* engine, int16_t pos, int16_t objPos, int16_t level);
-// 1 when a reading of class cls has a complement entry the following words fill.
-int16_t HasComplementAfter(CEngine* engine, int16_t pos, char cls);
+// 1 when a verb frame of a reading of class cls is filled by the words right
+// after pos (the clause navigation owns it).
+int16_t HasFrameComplementAfter(CEngine* engine, int16_t pos, char cls);
 
 // --- Clause structure -----------------------------------------------------------------
 

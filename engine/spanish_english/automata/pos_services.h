@@ -1,7 +1,6 @@
 // Services of other stages that the part-of-speech disambiguation, the
 // word-class rules and the lattice resolution call. Each owner defines its
-// own; until it lands, pos_stand_ins.cpp answers with a weak definition that
-// changes nothing.
+// own.
 //
 // Positions follow the position rule of GetWordAt: 1-based word-list entries
 // in the lexical phase, 0-based sentence slots afterwards.

@@ -357,7 +357,7 @@ constexpr VerbRule kForVerb[] = {
                 return c.E() && c.Exists(p - 3) && c.Separator(p - 2) && c.Code(p - 1, 'k', 3) == 'x' &&
                        c.Is(p - 3, 'e') && c.Agrees(p - 3, 'e', p, 'e');
               }),
-    Rule<Ctx>(58, [](Ctx& c) { return c.Exists(c.p) && HasComplementAfter(c.e, I16(c.p), 'v') != 0; }),
+    Rule<Ctx>(58, [](Ctx& c) { return c.Exists(c.p) && HasFrameComplementAfter(c.e, I16(c.p), 'v') != 0; }),
     Rule<Ctx>(59, [](Ctx& c) { return c.AuxIn(c.p, kAuxSet2) && c.Is(c.p + 1, 'g'); }),
     Rule<Ctx>(61,
               [](Ctx& c) {

@@ -1,7 +1,6 @@
 // Services of the valency and transfer folders that the clause-level rules
-// call, declared with their owners' signatures. Those no folder defines yet
-// are weak stand-ins in clause_level_stand_ins.cpp, replaced when their
-// owners land. Positions are 0-based sentence positions, -1 none.
+// call, declared with their owners' signatures; each owner defines its own.
+// Positions are 0-based sentence positions, -1 none.
 #pragma once
 
 #include <cstdint>

@@ -17,18 +17,10 @@ namespace es_en {
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
-// Replaced when its owner in the valency rules lands: only a word outside
-// the level counts as bound.
-ZELVO_STAND_IN int16_t IsBoundArgument(CEngine* e, int16_t p, int16_t k) {
-  return IsWordInClause(e, p, k) != 0 ? 0 : 1;
-}
-
 // Replaced when its owner lands: no governing verb is found.
 ZELVO_STAND_IN int16_t FindNominalBefore(CEngine*, int16_t) { return -1; }
 
 // Services of the phrase-structure rules (phrase_services.h).
-// Replaced when its owner lands: no reading is dropped.
-ZELVO_STAND_IN void DropMarkedReadingsAt(CEngine*, int16_t) {}
 // Kept for the tests of this folder, which do not link the synthesis.
 ZELVO_STAND_IN CEngine* PhraseHookNoOp(CEngine* e) { return e; }
 

@@ -154,7 +154,7 @@ inline void SetLetter(CEngine* e, int p, int k, char ch) { SetCodeAt(e, I16(p), 
 inline void SetFixed(CEngine* e, int p, PhraseText t) { SetTranslationAt(e, I16(p), PhraseTextOf(t)); }
 
 inline bool Coordinate(CEngine* e, int a, int x, int b, int y) {
-  return Exists(e, a) && Exists(e, b) && CanCoordinateGroupWords(e, I16(a), I16(x), I16(b), I16(y)) != 0;
+  return Exists(e, a) && Exists(e, b) && CanCoordinateAlternatives(e, I16(a), I16(x), I16(b), I16(y)) != 0;
 }
 inline bool Coordinated(CEngine* e, int i, int j) {
   return Exists(e, i) && Exists(e, j) && CanBeCoordinated(e, I16(i), I16(j)) != 0;

@@ -9,10 +9,6 @@ namespace es_en {
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
-// Stand-in, replaced when its owner in the valency rules lands: the value
-// is not passed on.
-ZELVO_STAND_IN void PropagatePrepositionValue(CEngine*, int16_t, int16_t, int16_t) {}
-
 // Stand-in, replaced when its owner in the synthesis lands: a participle of
 // verb code 130 'i' after an agreeing noun (directly or after a comma) reads
 // "born"; the modal form is selected in every case.

@@ -101,7 +101,7 @@ PackedGovernment FindModifierFrame(CEngine* e, int p, int16_t k) {
 }
 
 bool CanCoordinate(CEngine* e, int p, int x, int q) {
-  return CanCoordinateGroupWords(e, I16(p), I16(x), I16(q), CurrentOf(e, q)) != 0;
+  return CanCoordinateAlternatives(e, I16(p), I16(x), I16(q), CurrentOf(e, q)) != 0;
 }
 
 // Noun code 32 'd', 'a' or 'o' on both words.

@@ -15,8 +15,8 @@ class CEngine;
 // not all readings carry the mark).
 void DropMarkedReadingsAt(CEngine* engine, int16_t pos);
 // 1 when word x of position a and word y of position b can be coordinated
-// as noun-group heads, else 0.
-int16_t CanCoordinateGroupWords(CEngine* engine, int16_t a, int16_t x, int16_t b, int16_t y);
+// as noun-group heads, else 0 (the valency coordination tests own it).
+int16_t CanCoordinateAlternatives(CEngine* engine, int16_t a, int16_t x, int16_t b, int16_t y);
 // Translates the preposition before p in temporal and spatial phrases of
 // level k; it may move p (the phrase rules pass a scratch copy).
 void TranslateTimePrepositions(CEngine* engine, int16_t k, int16_t& p);

@@ -6,8 +6,6 @@ namespace es_en {
 
 #define ZELVO_STAND_IN __attribute__((weak))
 
-// Stand-in, replaced when its owner lands: no two group words coordinate.
-ZELVO_STAND_IN int16_t CanCoordinateGroupWords(CEngine*, int16_t, int16_t, int16_t, int16_t) { return 0; }
 // Stand-in kept for the clause tests that fake TranslateBorn: the module links
 // the real one. The word and its preposition stay.
 ZELVO_STAND_IN void TranslateDirectionPreposition(CEngine*, int16_t, int16_t, int16_t) {}

@@ -2,6 +2,8 @@
 // rules; the result is the `word` of candidateGroup[k].
 #include "engine/spanish_english/clause/subject_search.h"
 
+#include <cstring>
+
 #include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
@@ -135,6 +137,56 @@ void DropAccentOnlyCandidate(const CLevel& l) {
   if (AgreesWithMark(e, clitic, verb, 1)) l.cand = -1;
 }
 
+// Some verb of the predicate's group takes a direct object (code 14 in
+// "bpvdc"; '0', "transitive only", is also what an unset letter reads) and
+// is no copula, "gustar" verb or impersonal "hay".
+bool GroupTakesObject(CEngine* e, int pred) {
+  CWordSlot* slot = GetSlotAt(e, I16(pred));
+  if (slot == nullptr) return false;
+  for (int a = 0; a < slot->Count(); ++a) {
+    CWord* w = GetWordAtAlt(e, I16(pred), I16(a));
+    if (w == nullptr || WordHasClassReading(e, w, 'v') == 0) continue;
+    const int16_t type = WordGetCodeOfClass(e, w, 'v', 130);
+    const int16_t objects = WordGetCodeOfClass(e, w, 'v', 14);
+    if (type != 0 && std::strchr("2xh", type) != nullptr) return false;
+    if (objects != 0 && std::strchr("bpvdc", objects) != nullptr) return true;
+  }
+  return false;
+}
+
+// The text begins with a capital letter, the code page 850 ones of Spanish
+// included.
+bool StartsWithCapital(const char* text) {
+  constexpr char kCapitals[] = "\x80\x90\xA5\xB5\xD6\xE0\xE9\x9A";
+  const unsigned char lead = static_cast<unsigned char>(text[0]);
+  return (lead >= 'A' && lead <= 'Z') || (lead >= 0x80 && std::strchr(kCapitals, lead) != nullptr);
+}
+
+// A verb of two objects (code 14 'd') with a dative clitic right before it
+// ("me da", "le dice"; case letter 4 'b' or 'e').
+bool DativeBeforeVerbOfTwoObjects(const CLevel& l) {
+  CEngine* e = l.e;
+  return l.pred - 1 >= l.start && l.Has(l.pred - 1) && PronounCode4In(e, l.pred - 1, "be") &&
+         WordGetCodeOfClass(e, GetWordAt(e, I16(l.pred)), 'v', 14) == 'd';
+}
+
+// A noun group after a verb that takes an object, opened by the indefinite
+// article or by the lower-case noun itself, is that object when the clause
+// has no direct-object clitic: "tiene un perro", "sigue comiendo pan". An
+// inverted subject of such a verb carries the definite article or is a name
+// ("lo compra el hombre", "llama Juan"), except after a dative clitic of a
+// verb of two objects, whose direct object it then is ("me da el libro").
+void DropObjectAfterVerb(const CLevel& l) {
+  CEngine* e = l.e;
+  if (!l.Has(l.cand) || l.cand <= l.pred || HasDirectObjectClitic(e, I16(l.k), -1) != 0) return;
+  if (IsNounAt(e, I16(l.cand)) == 0 || !GroupTakesObject(e, l.pred)) return;
+  CWord* first = FirstAlt(e, l.cand);
+  if (first == nullptr) return;
+  const bool indefinite = WordGetCodeOfClass(e, first, 't', 3) == 'b';
+  const bool bare = first == GetWordAt(e, I16(l.cand)) && !StartsWithCapital(first->text);
+  if (indefinite || bare || DativeBeforeVerbOfTwoObjects(l)) l.cand = -1;
+}
+
 }  // namespace
 
 void FindClauseSubject(CEngine* e, int16_t k) {
@@ -155,6 +207,7 @@ void FindClauseSubject(CEngine* e, int16_t k) {
   if (!l.Has(l.cand) && k == 0) TakePrecedingInfinitive(l);
   if (!l.Has(l.cand)) TakeInfinitiveGroup(l);
   DropAccentOnlyCandidate(l);
+  DropObjectAfterVerb(l);
   if (!l.Has(l.cand)) l.cand = -1;
 }
 

@@ -1,7 +1,6 @@
 // Services of the valency, transfer and synthesis folders that the subject
 // search and the sub-clause bounds call, each declared with its owner's
-// signature. Those no folder defines yet are weak stand-ins in
-// subject_search_stand_ins.cpp, replaced when their owners land.
+// signature; each owner defines its own.
 // Positions are 0-based sentence positions (current alternatives), -1 none.
 #pragma once
 

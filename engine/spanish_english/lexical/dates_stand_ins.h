@@ -1,6 +1,5 @@
-// Services the date rules call whose owners have not landed; each is a weak
-// stand-in (dates_stand_ins.cpp) with the owner's signature, replaced by the
-// owner's definition when it lands.
+// Services of other stages that the date rules call, declared with the
+// owners' signatures; the owners define them.
 #pragma once
 
 #include <cstdint>

@@ -6,10 +6,6 @@
 
 namespace es_en {
 
-// Replaced when its owner lands.
-int16_t CanHeadNounGroup(CEngine* engine, CWord* word) {
-  return (WordIsNoun(engine, word) || WordIsPronoun(engine, word)) ? 1 : 0;
-}
 // Replaced when its owner lands (weak: the synthesis folder defines it; the
 // lexical tests link without that folder).
 __attribute__((weak)) void TranslateWouldLike(CEngine*, int16_t) {}

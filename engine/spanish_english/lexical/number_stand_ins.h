@@ -1,8 +1,5 @@
 // Services of the group automata that the numeral and clock-time rules call,
-// declared here until their owners land (with the owners' signatures). Each
-// is defined weak in number_stand_ins.cpp with the most neutral answer; the
-// owner's definition replaces it, and the owner then moves the declaration
-// into its own header and deletes both entries here.
+// declared here with the owners' signatures; the owners define them.
 #pragma once
 
 #include <cstdint>

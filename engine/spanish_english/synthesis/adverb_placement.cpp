@@ -315,7 +315,7 @@ void ScanStillYet(const Clause& L) {
   if (i < 0) return;
   const bool negative = L.VerbIn(L.Word(L.P()), 26, "n") || L.VerbIn(L.Alt(0), 26, "n") ||
                         L.Code(L.Start(), 'k', 3) == 'x';
-  const bool question = L.V(FindInterrogativeAtClauseStart(e, L.k)) || IsQuestionClause(e, L.k) != 0;
+  const bool question = L.V(FindLeadingQuestionWord(e, L.k)) || IsQuestionClause(e, L.k) != 0;
   if (!negative && !question) {
     SetTranslationAt(e, I16(i), "still");
   } else if (Same(TextOf(GetTranslationAtAlt(e, I16(i), 0, 0, 0)), "yet")) {

@@ -1,8 +1,6 @@
 // The passes and services of other rule folders (and of later synthesis
 // passes) that the clause synthesis driver calls by name, with their owners'
-// signatures. Until an owner lands, driver_stand_ins.cpp defines the pass
-// weakly with the simplest neutral answer; the owner's definition replaces
-// it, and the owner then moves the declaration into its own header.
+// signatures; each owner defines its own.
 #pragma once
 
 #include <cstdint>

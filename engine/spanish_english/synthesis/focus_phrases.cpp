@@ -131,7 +131,7 @@ void ItOrTheFact(const CFocus& f) {
   CEngine* e = f.e;
   const int16_t P = f.P();
   CWord* verb = FirstAt(e, P);
-  const bool question = Valid(e, FindInterrogativeAtClauseStart(e, f.k)) || IsQuestionClause(e, f.k) != 0;
+  const bool question = Valid(e, FindLeadingQuestionWord(e, f.k)) || IsQuestionClause(e, f.k) != 0;
   const bool it = question || HasDictForm(e, verb, 1) || HasDictForm(e, verb, 16) ||
                   (Valid(e, P) && GetVerbCode24At(e, P) == 'n');
   if (Valid(e, f.C())) {

@@ -452,7 +452,7 @@ void BuildQuestionAuxiliary(CEngine* e, int16_t pos) {
 
 void SynthesizeQuestionForm(CEngine* e, int16_t k) {
   if (e == nullptr || e->sentence == nullptr || k < 0 || k >= CLAUSE_LEVELS) return;
-  int16_t q = FindInterrogativeAtClauseStart(e, k);
+  int16_t q = FindLeadingQuestionWord(e, k);
   const int16_t c = e->candidateGroup[k].word;
   if (Valid(e, q)) {
     KeepInterrogativeReadings(e, k);

@@ -23,6 +23,7 @@
 #include "engine/spanish_english/valency/clause_navigation.h"
 #include "engine/spanish_english/valency/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
+#include "engine/spanish_english/valency/predicate_tests.h"
 
 namespace es_en {
 
@@ -149,7 +150,7 @@ void PronounForms(CEngine* e, int16_t k, int16_t c) {
 void WhoRule(CEngine* e, int16_t k, int16_t c) {
   if (k == 1) {
     const int16_t s = e->clauseStart[1];
-    if (Code3(e, c, '9') && c == s && FindInterrogativeAtClauseStart(e, k) != c) {
+    if (Code3(e, c, '9') && c == s && FindLeadingQuestionWord(e, k) != c) {
       const int16_t n = FindNominalBeforeClauseStart(e, k);
       if (!(Valid(e, n) && IsClauseOpenerAt(e, n) == 0 && !PrepD(e, Valid(e, c - 1) ? GetWordAt(e, I16(c - 1)) : nullptr)))
         Who(e, c, "who");

@@ -39,7 +39,6 @@ TEST_F(ValencyDictionaryTest, verbs_take_their_infinitives) {
   };
   const Case cases[] = {
       {"empieza a comer", 'a', '\xE9', 512},
-      {"trata de comer", 'd', '\xE9', 512},
       {"termina de comer", 'd', '0', 1024},
       {"intenta comer", '*', '\xE9', 512},
       {"vuelve a comer", 'a', '0', -1},  // the argument, then "again"

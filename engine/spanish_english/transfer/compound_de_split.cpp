@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/transfer/compound_nouns.h"
 #include "engine/spanish_english/transfer/compound_words.h"
 #include "engine/spanish_english/transfer/group_words.h"
@@ -43,7 +44,7 @@ bool InsertTailWords(CEngine* e, int16_t at, const char* tail, int* inserted) {
   while (rest[0] != '\0') {
     int16_t length = I16(std::strlen(rest)), matches = 0;
     char caseMark = ' ';
-    ScanSentenceEndMark(e, rest, &length, &matches, &caseMark);
+    ComputeCaseMark(e, rest, &length, &matches, &caseMark);
     MadeWord made = MakeWordFromText(e, rest, 0, false);
     if (made.word == nullptr) return false;
     const CHomonym* first = made.word->homonyms.GetAt(0);
@@ -152,7 +153,7 @@ int16_t SplitDeCompoundText(CEngine* e, int16_t p, char* head, char* tail) {
   CopyString(w->text, text, kTextMax);
   int16_t length = I16(std::strlen(text)), matches = 0;
   char caseMark = ' ';
-  ScanSentenceEndMark(e, text, &length, &matches, &caseMark);
+  ComputeCaseMark(e, text, &length, &matches, &caseMark);
   const int n = static_cast<int>(std::strlen(text));
   // " de " with a blank after it: "dental" and the contraction "del" do not split.
   for (int k = 1; k + 5 < n; ++k)

@@ -56,6 +56,27 @@ void DropObjectDoublingDative(const Level& L) {
   DeleteWordAt(e, o);
 }
 
+// Step 5: a dative "le", "les" (pronoun 3 'x', 4 'b') before the verb
+// doubling an "a" + noun after it ("le doy un libro a Juan"): the English
+// keeps "to Juan" alone.
+void DropDativeDoublingNounAfter(const Level& L) {
+  CEngine* e = L.e;
+  const int16_t p = L.P();
+  if (!L.V(p)) return;
+  int16_t dative = -1;
+  for (int16_t x = I16(p - 1); x >= e->clauseStart[L.k] && InLevel(L, x); --x) {
+    if (!clause_args::PronounIn(e, x, 5, "o")) break;
+    if (clause_args::PronounIn(e, x, 3, "x") && clause_args::PronounIn(e, x, 4, "b") && !L.HeldByR(x)) dative = x;
+  }
+  if (dative < 0) return;
+  for (int16_t y = I16(p + 1); InLevel(L, I16(y + 1)); ++y) {
+    if (clause_args::PrepositionWith(e, y, 'a') && IsNounAt(e, I16(y + 1)) != 0 && Agree(L, dative, I16(y + 1))) {
+      DeleteWordAt(e, dative);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void DropDoubledClitics(CEngine* e, int16_t k) {
@@ -65,6 +86,7 @@ void DropDoubledClitics(CEngine* e, int16_t k) {
   DropCliticOfPersonalObject(L);
   DropSubjectDoublingDative(L);
   DropObjectDoublingDative(L);
+  DropDativeDoublingNounAfter(L);
 }
 
 }  // namespace es_en

@@ -135,7 +135,10 @@ void SearchAfterPredicate(SubjectSearch& s) {
         const bool passed = role == 'S' && (WordIsPreposition(s.e, s.Alt(x, 0)) != 0 ||
                                             (s.Code(x, 19) == 'L' && s.P + 1 < x && s.Noun(s.P + 1) &&
                                              Agrees(s, s.P + 1, s.P) && !Agrees(s, x, s.P)));
-        if (!passed && Fits(s, x) && !KeptOut(s, x, td1, true)) s.Record(x);
+        // A noun the verb's person or number refuses is no subject ("le doy
+        // el libro": "doy" is first person), whatever its class.
+        const bool refused = s.Noun(x) && !s.Pronoun(x) && !Agrees(s, x, s.P);
+        if (!passed && !refused && Fits(s, x) && !KeptOut(s, x, td1, true)) s.Record(x);
       }
     }
     if (s.Code(x, 404) == ',' || s.Code(x, 405) == 'A') override = true;

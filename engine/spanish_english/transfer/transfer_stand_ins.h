@@ -1,9 +1,7 @@
 // Services of other stages that the noun-group rules call, declared here with
-// the signatures their owners give them until those owners land: the
-// alternative searches of the clause analysis, the preposition
-// class filter of the clause rules and the case scan of the lexical analysis.
-// Each is a weak definition in transfer_stand_ins.cpp, so the owner's real
-// one replaces it without a link clash; the owner then deletes both entries.
+// their owners' signatures: the alternative searches of the clause analysis,
+// the preposition class filter of the clause rules and two synthesis rules.
+// Each owner defines its own.
 #pragma once
 
 #include <cstdint>
@@ -29,11 +27,6 @@ int16_t FindAgreeingNounAlternative(CEngine* engine, int16_t position, int16_t j
 // --- Clause rules -------------------------------------------------------------------
 // Keeps the word's readings marked for the preposition class.
 void KeepHomonymsForPrepositionClass(CEngine* engine, CWord* word, char classLetter);
-
-// --- Lexical analysis ---------------------------------------------------------------
-// Lower-cases the first *length characters of text in place (the text ends
-// after them) and reports its capitalisation in *caseMark ('L', 'C', blank).
-void ScanSentenceEndMark(CEngine* engine, char* text, int16_t* length, int16_t* matchCount, char* caseMark);
 
 // --- English synthesis ----------------------------------------------------------------
 // The noun-group rules (age, name) run last by ResolveCode16PVerb.

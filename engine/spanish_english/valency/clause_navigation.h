@@ -46,6 +46,13 @@ int16_t FindVerbArgumentsRight(CEngine* engine, int16_t pos);
 // animacy letter). Null outputs are not written.
 void GetNominalFeatureMasks(CEngine* engine, CWord* word, int16_t* gender, int16_t* number, int16_t* animacy);
 
+// Word-list stage only: 1 when a verb frame of a reading of class cls ('v'
+// or 'a') of the word at pos is filled by the words right after it: its
+// preposition and a noun group, an infinitive (bare for '*', or after the
+// preposition), or a clause opened by a subordinator of position 3 'e' whose
+// verb has a form the frame accepts.
+int16_t HasFrameComplementAfter(CEngine* engine, int16_t pos, char cls);
+
 // The answer of FindPronounBeforeVerb.
 struct PronounBeforeVerb {
   int16_t position;  // the subject pronoun; -1 when none

@@ -1,7 +1,5 @@
 // Can two noun groups be coordinated: noun classes, capitalisation and
 // determiners. Read only.
-#include "engine/core/char_class.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
@@ -74,53 +72,6 @@ int16_t CanBeCoordinatedWords(CEngine* e, CWord* w1, CWord* w2) {
   if (!ClassesCompatible(e, w1, w2) || !ClassesCompatible(e, w2, w1)) return 0;
   if (NounIn(e, w1, 32, "sy") != NounIn(e, w2, 32, "sy")) return 0;
   return (HasNoun(e, w1) || HasPronoun(e, w1)) && (HasNoun(e, w2) || HasPronoun(e, w2)) ? 1 : 0;
-}
-
-namespace {
-
-// The alternative that opens the group ending at alternative f of slot p.
-int GroupOpening(CEngine* e, int p, int f) {
-  int d = ScanModifiersLeft(e, I16(p), I16(f));
-  if (d < 0 || d > f) d = f;
-  if (d < f && WordIsPreposition(e, AltAt(e, p, d)) != 0) ++d;
-  if (d < f && WordIsAdverb(e, AltAt(e, p, d)) != 0) ++d;
-  return d;
-}
-
-bool Determined(CEngine* e, CWord* w) {
-  return FirstOf(e, w, 't', 3) == 'a' || (w != nullptr && WordIsPronAdjective(e, w) != 0);
-}
-
-bool UpperFirst(CWord* w) { return (CharClassOf(w->text[0]) & CHAR_UPPER) != 0; }
-
-// Step 2 of the alternatives test: false when the case marks forbid it.
-bool CaseMarksAllow(CEngine* e, CWord* w1, CWord* w2, int pos, int f) {
-  if (w1->caseMark == w2->caseMark) return true;
-  const bool atStart = pos == 0 || Delimiter(e, pos - 1);
-  if (w1->caseMark == 'L' && w2->caseMark == ' ' && f == 0 && atStart) return true;
-  if (!UpperFirst(w1) || !UpperFirst(w2)) return false;
-  return w1->caseMark != 'C' && w2->caseMark != 'C';
-}
-
-}  // namespace
-
-int16_t CanCoordinateAlternatives(CEngine* e, int16_t ep, int16_t f, int16_t m, int16_t g) {
-  CWord* w1 = AltAt(e, ep, f);
-  CWord* w2 = AltAt(e, m, g);
-  if (w1 == nullptr || w2 == nullptr) return 0;
-  CWord* d = AltAt(e, ep, GroupOpening(e, ep, f));
-  CWord* l = AltAt(e, m, GroupOpening(e, m, g));
-  if (!CaseMarksAllow(e, w1, w2, ep, f)) return 0;
-  if (CanBeCoordinatedWords(e, w1, w2) == 0) {
-    if (d == nullptr || WordIsPronAdjective(e, d) == 0) return 0;
-    const int16_t letter = FirstOf(e, d, 's', 8);
-    return letter != '0' && letter != 0 && FirstOf(e, l, 's', 8) == letter ? 1 : 0;
-  }
-  if (ep >= m) return 1;
-  if (l != nullptr && WordIsPronAdjective(e, l) != 0 && !Determined(e, d)) return 0;
-  if (NounIn(e, w1, 32, "ao")) return 1;
-  if (!Determined(e, l)) return 1;
-  return Determined(e, d) ? 1 : 0;
 }
 
 }  // namespace es_en

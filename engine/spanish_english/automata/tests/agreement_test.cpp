@@ -22,9 +22,9 @@ constexpr Row SgX{4, 1, 0, 0}, PlX{4, 2, 0, 0};  // no gender
 
 struct AgreeCase {
   const char* name;
-  std::vector<Spec> first;
+  std::vector<ReadingSketch> first;
   char cls1;
-  std::vector<Spec> second;
+  std::vector<ReadingSketch> second;
   char cls2;
   int16_t mode;
   int16_t agrees;

@@ -54,7 +54,7 @@ TEST(CollectFeaturesTest, filter_matrix_compares_by_equality) {
 
 struct FilterCase {
   const char* name;
-  std::vector<Spec> readings;
+  std::vector<ReadingSketch> readings;
   FeatureMatrix filter;
   std::string after;
 };

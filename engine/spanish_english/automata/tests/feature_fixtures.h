@@ -20,14 +20,14 @@ struct Row {
 };
 
 // A reading as the tests write it: its class, rows, short code and letters.
-struct Spec {
+struct ReadingSketch {
   char cls;
   std::vector<Row> rows;
   const char* shortCode = "";
   std::vector<word_fixtures::Letter> letters = {};
 };
 
-inline CHomonym* Reading(const Spec& s) {
+inline CHomonym* Reading(const ReadingSketch& s) {
   CHomonym* h = word_fixtures::CodedReading(s.cls, {}, s.shortCode);
   for (const word_fixtures::Letter& l : s.letters) h->grammarCode[l.pos] = l.ch;
   for (size_t r = 0; r < s.rows.size() && r < kFeatureRows; ++r) {
@@ -39,9 +39,9 @@ inline CHomonym* Reading(const Spec& s) {
   return h;
 }
 
-inline CWord* Word(const std::vector<Spec>& specs) {
+inline CWord* Word(const std::vector<ReadingSketch>& sketches) {
   CWord* w = word_fixtures::Word({});
-  for (const Spec& s : specs) w->homonyms.Append(Reading(s));
+  for (const ReadingSketch& s : sketches) w->homonyms.Append(Reading(s));
   return w;
 }
 

@@ -22,7 +22,7 @@ struct OpCase {
   char cls;
   char op;
   std::pair<int16_t, int16_t> pair1, pair2;
-  std::vector<Spec> readings;
+  std::vector<ReadingSketch> readings;
   int16_t answer;
   std::string after;  // Describe() of the word afterwards
 };

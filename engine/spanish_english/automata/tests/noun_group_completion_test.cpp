@@ -16,7 +16,7 @@ class NounGroupCompletion : public NounGroupTest {};
 
 TEST_F(NounGroupCompletion, EmphaticMismoAddsTheSelfFormToItsHead) {
   const struct {
-    Spec head;
+    ReadingSketch head;
     const char* self;
   } cases[] = {
       {{'n', {SgF}, "", {{8, 'p'}}}, "herself"},

@@ -22,13 +22,13 @@ using feature_fixtures::PlM;
 using feature_fixtures::Row;
 using feature_fixtures::SgF;
 using feature_fixtures::SgM;
-using feature_fixtures::Spec;
+using feature_fixtures::ReadingSketch;
 using word_fixtures::Letter;
 
-// A word of the given text from reading specs; each reading gets translation
+// A word of the given text from reading sketches; each reading gets translation
 // `english` (a fixed text) unless it is empty.
-inline CWord* W(const char* text, std::vector<Spec> specs, const char* english = "") {
-  CWord* w = feature_fixtures::Word(specs);
+inline CWord* W(const char* text, std::vector<ReadingSketch> sketches, const char* english = "") {
+  CWord* w = feature_fixtures::Word(sketches);
   std::strncpy(w->text, text, kWordTextMax);
   for (int i = 0; i < w->homonyms.Count() && english[0] != '\0'; ++i)
     w->homonyms.GetAt(i)->Append(NewTranslationVariant(english, kFixedTextCode, 0));

@@ -54,7 +54,7 @@ void FindGoverningWord(CEngine*, ComplementSlot* out, int16_t, char, int16_t* go
   *out = g_fakes.slot;
   *governorPos = static_cast<int16_t>(g_fakes.governor);
 }
-int16_t HasComplementAfter(CEngine*, int16_t, char) { return g_fakes.complementAfter ? 1 : 0; }
+int16_t HasFrameComplementAfter(CEngine*, int16_t, char) { return g_fakes.complementAfter ? 1 : 0; }
 int16_t IsGovernedBy(CEngine*, int16_t, char kind, int16_t) {
   return g_fakes.governs && (g_fakes.governsOnly == 0 || g_fakes.governsOnly == kind) ? 1 : 0;
 }

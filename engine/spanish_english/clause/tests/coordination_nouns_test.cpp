@@ -15,7 +15,7 @@ bool g_coordinated = false;
 
 // The valency answers, set per case.
 int16_t CanBeCoordinated(CEngine*, int16_t, int16_t) { return g_coordinated ? 1 : 0; }
-int16_t CanCoordinateGroupWords(CEngine*, int16_t, int16_t x, int16_t, int16_t) { return g_coordinated && x == 0 ? 1 : 0; }
+int16_t CanCoordinateAlternatives(CEngine*, int16_t, int16_t x, int16_t, int16_t) { return g_coordinated && x == 0 ? 1 : 0; }
 
 namespace {
 

@@ -26,7 +26,7 @@ int32_t g_standalone = 0;  // the adjective's own government answer
 
 // The valency answers, set per case.
 int16_t CanBeCoordinated(CEngine*, int16_t a, int16_t b) { return g_coordinated.count({a, b}) != 0 ? 1 : 0; }
-int16_t CanCoordinateGroupWords(CEngine*, int16_t, int16_t, int16_t, int16_t) { return g_groupWords ? 1 : 0; }
+int16_t CanCoordinateAlternatives(CEngine*, int16_t, int16_t, int16_t, int16_t) { return g_groupWords ? 1 : 0; }
 void FindPrepGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t, int16_t) {
   if (out == nullptr) return;
   *out = PrepositionalFrame{};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
@@ -59,6 +60,19 @@ W AccentVerb(int32_t id, bool writtenThird) {
 }
 // A class-A verb (code 14 'a', code 30 '1') whose code 130 is '2'.
 W ClassAVerb(int32_t id) { return Verb(id, {{14, 'a'}, {30, '1'}, {130, '2'}}); }
+// A verb that takes a direct object (code 14 'b'), and one that does not.
+W Transitive(int32_t id) { return Verb(id, {{14, 'b'}}); }
+W Intransitive(int32_t id) { return Verb(id, {{14, 'a'}}); }
+// A noun group after the verb: its article (code 3 'a' definite, 'b'
+// indefinite) as the first alternative, the noun current.
+P Group(int32_t id, char article, char sem = 'a') {
+  return P{{Word(id, 't', {{3, article}}), Noun(id + 1, sem)}, 1, 0, 1};
+}
+P Name(int32_t id, const char* text) {
+  W name = Noun(id, 'a');
+  name.text = text;
+  return P{{name}};
+}
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
@@ -110,6 +124,27 @@ const std::vector<Case>& Cases() {
        Words({Clitic(1, 1), AccentVerb(2, true), Noun(3, 'n')}), 0, 0, 1, 2, Search::kFind, 2},
       {"a_clitic_that_fits_no_written_form_keeps_the_name", Words({Clitic(1, 4), AccentVerb(2, false), Noun(3, 'n')}),
        0, 0, 1, 2, Search::kFind, 2},
+      // "tiene un perro", "come pan": the group after a verb that takes an
+      // object is that object; a definite group, a name, or any group after a
+      // verb without objects stays an inverted subject.
+      {"an_indefinite_group_after_a_transitive_verb_is_its_object", {P{{Transitive(1)}}, Group(2, 'b')}, 0, 0, 0, 1,
+       Search::kFind, -1},
+      {"a_bare_noun_after_a_transitive_verb_is_its_object", Words({Transitive(1), Noun(2)}), 0, 0, 0, 1,
+       Search::kFind, -1},
+      {"a_definite_group_after_a_transitive_verb_stays_the_subject", {P{{Transitive(1)}}, Group(2, 'a')}, 0, 0, 0,
+       1, Search::kFind, 1},
+      {"a_name_after_a_transitive_verb_stays_the_subject", {P{{Transitive(1)}}, Name(2, "Juan")}, 0, 0, 0, 1,
+       Search::kFind, 1},
+      {"an_indefinite_group_after_an_intransitive_verb_stays_the_subject", {P{{Intransitive(1)}}, Group(2, 'b')}, 0,
+       0, 0, 1, Search::kFind, 1},
+      {"a_group_after_a_transitive_verb_with_an_object_clitic_stays_the_subject",
+       {P{{Word(1, 'm', {{3, 'x'}, {4, 'd'}})}}, P{{Transitive(2)}}, Group(3, 'b')}, 0, 0, 1, 2, Search::kFind, 2,
+       -1, [](CEngine* e) { SetDirectObjectClitic(e, 0, 0, -1); }},
+      {"a_definite_group_after_a_dative_and_a_verb_of_two_objects_is_its_object",
+       {P{{Word(1, 'm', {{3, 'm'}, {4, 'e'}})}}, P{{Verb(2, {{14, 'd'}})}}, Group(3, 'a')}, 0, 0, 1, 2, Search::kFind,
+       -1},
+      {"a_definite_group_after_a_verb_of_two_objects_without_a_dative_stays_the_subject",
+       {P{{Verb(1, {{14, 'd'}})}}, Group(2, 'a')}, 0, 0, 0, 1, Search::kFind, 1},
       {"without_the_question_mark_a_code_130_2_level_start_gets_none",
        Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '.')}), 0, 0, 0, 1, Search::kFind, -1},
   };

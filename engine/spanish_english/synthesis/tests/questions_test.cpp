@@ -16,13 +16,6 @@
 namespace es_en {
 
 namespace {
-int16_t g_interrogative = -1;
-}  // namespace
-
-// The question word at the clause start, as the test sets it.
-int16_t FindInterrogativeAtClauseStart(CEngine*, int16_t) { return g_interrogative; }
-
-namespace {
 
 using namespace clause_fixtures;
 
@@ -154,16 +147,16 @@ TEST_F(QuestionTest, ALoneModalGoesFirstWithoutDo) {
 TEST_F(QuestionTest, InterrogativeSubjectGetsNoAuxiliary) {
   // "Who speaks English?": the question word is the subject.
   Question(kThirdPresent, {{kRegular, 3, "speak"}});
-  g_interrogative = 0;
+  SetCodeOfClassAt(e_.get(), 0, 'm', 5, 't');
   SynthesizeQuestionForm(e_.get(), 0);
   EXPECT_EQ(At(0), "he");
   EXPECT_EQ(At(1), "speak/1/3");
   // "Who is there?": a one-word verb of code 130 '1' gets "there" after it.
   Question(kThirdPresent, {{kBe, 3, ""}});
+  SetCodeOfClassAt(e_.get(), 0, 'm', 5, 't');
   SetCodeOfClassAt(e_.get(), 1, 'v', 130, '1');
   SynthesizeQuestionForm(e_.get(), 0);
   EXPECT_EQ(At(1), "/70/3,there");
-  g_interrogative = -1;
 }
 
 TEST_F(QuestionTest, ThereIsBecomesIsThere) {
@@ -182,17 +175,15 @@ TEST_F(QuestionTest, ThereIsBecomesIsThere) {
   // "there" as the verb's own first translation goes behind it when the
   // question word follows the subject: "Hay pan donde?".
   BuildSentence(e_.get(), {P{{W{2, 'v', {{130, '1'}}, kThirdPresent}}}, P{{W{3, 'n', {}, {}, -1, -1, "bread"}}},
-                           P{{W{5, 'd', {}, {}, -1, -1, "where"}}}, P{{W{4, '?'}}}});
+                           P{{W{5, 'm', {{5, 't'}}, {}, -1, -1, "where"}}}, P{{W{4, '?'}}}});
   ClearStore(e_.get());
   e_->subClauseCur = e_->subClauseLast = 0;
-  e_->clauseStart[0] = 0;
+  e_->clauseStart[0] = 2;  // the level opens at the question word
   e_->clauseEnd[0] = e_->sentenceClauseEnd = 2;
   e_->predicate[0] = 0;
   e_->candidateGroup[0].word = 1;
   SetTranslations(GetWordAt(e_.get(), 0), {{kFixedTextCode, 0, "there"}, {kBe, 3, ""}});
-  g_interrogative = 2;
   SynthesizeQuestionForm(e_.get(), 0);
-  g_interrogative = -1;
   EXPECT_EQ(At(0), "/70/3,there");
 }
 

@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "engine/core/flex_table.h"
+#include "engine/core/paradigm_classes.h"
 #include "engine/core/translation_access.h"
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
+#include "engine/spanish_english/valency/predicate_tests.h"
 
 namespace es_en {
 
@@ -67,7 +69,7 @@ void PromoteImpl(CEngine* e, int16_t level) {
   int16_t n = 3;
   if (IsPluralOnlyTranslationAt(e, cand) != 0)
     n = 2;
-  else if (HasEnglishPluralAt(e, cand) != 0)
+  else if (LacksEnglishPluralAt(e, cand) != 0)
     n = cs != nullptr && cs->third == cs->second ? 1 : 3;
   CWord* first = FirstReading(e, e->predicate[level]);
   ApplyVerbFeatureOp(e, first, 'x', kDictGender, 0, kDictNumber, 0, kDictAnimacy, 0, -1, 0);
@@ -134,7 +136,7 @@ bool DummyApplies(CEngine* e, int16_t level) {
   if (SayingVerbAt(e, p) && IsReportingClause(e, level) != 0) return false;
   const int16_t a = e->selectedValencyA[level].argumentPos;
   if (Valid(e, a) && a < p) return false;
-  return !Valid(e, FindInterrogativeAtClauseStart(e, level));
+  return !Valid(e, FindLeadingQuestionWord(e, level));
 }
 
 void NewSubjectReading(CEngine* e, int16_t level, const char* text) {

@@ -78,7 +78,7 @@ void ChooseUnification(CEngine* e, int16_t k, CWord* first, int16_t& n, int16_t&
     n = 2;
     return;
   }
-  if (HasEnglishPluralAt(e, k) != 0) {
+  if (LacksEnglishPluralAt(e, k) != 0) {
     n = 1;
     return;
   }

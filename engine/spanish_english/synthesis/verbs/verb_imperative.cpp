@@ -2,6 +2,7 @@
 // agreement inherited from a neighbouring verb when the clause has no
 // subject candidate, and the closing moves; the agreement with a candidate
 // is in verb_agreement.cpp.
+#include "engine/core/paradigm_classes.h"
 #include "engine/core/translation_access.h"
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/clause/sentence_edits.h"
@@ -9,6 +10,7 @@
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
+#include "engine/spanish_english/valency/predicate_tests.h"
 
 namespace es_en {
 
@@ -105,7 +107,7 @@ bool InheritAgreement(CEngine* e, const Clause& c) {
       if (prevWord != nullptr && Valid(e, outerCand) && HasPronounCode4InAt(e, outerCand, "a") != 0 &&
           UnifyFeatures3(e, GetWordAt(e, outerCand), -1, prevWord, 'v', first, 'v', '?', 0, 1, 2, -1) != 0) {
         UnifyFeatures3(e, GetWordAt(e, outerCand), -1, prevWord, 'v', first, 'v', '&', 0, 1, 2, -1);
-      } else if (PredicateHasTypeK(e, c.level) != 0 && Valid(e, outer) && !Valid(e, outerCand) &&
+      } else if (ClauseStartHasPronounK(e, c.level) != 0 && Valid(e, outer) && !Valid(e, outerCand) &&
                  UnifyFeatures(e, FirstReading(e, outer), 'v', first, 'v', '?', 0, 1, 2, -1) != 0 &&
                  VerbOp(e, FirstReading(e, outer), '?', kForm, kImperative) == 0) {
         UnifyFeatures(e, FirstReading(e, outer), 'v', first, 'v', '&', 0, 1, 2, -1);
@@ -151,7 +153,7 @@ void UnifyInheritedSubject(CEngine* e, const Clause& c) {
   IdentityHook(e, c.level);
   const int16_t k = CandidateOf(e, c.level);
   CWord* first = FirstReading(e, e->predicate[c.level]);
-  int16_t n = IsPluralOnlyTranslationAt(e, k) != 0 ? 2 : HasEnglishPluralAt(e, k) != 0 ? 1 : 3;
+  int16_t n = IsPluralOnlyTranslationAt(e, k) != 0 ? 2 : LacksEnglishPluralAt(e, k) != 0 ? 1 : 3;
   int16_t g = 7;
   if (Valid(e, k)) {
     const int16_t outerCand = CandidateOf(e, 0);

@@ -37,20 +37,11 @@ int16_t WordIsNegative(CEngine* engine, CWord* word);
 int16_t CheckClauseTail(CEngine* engine, int16_t k);
 
 // --- Transfer rules --------------------------------------------------------------------
-// 1 when the word at the level's clause start is a pronoun with 'K' at code 3.
-int16_t PredicateHasTypeK(CEngine* engine, int16_t level);
 // The accusative object of kind 'A' behind a preposition of code 3 'a'.
 void FindPersonalAObject(CEngine* engine, int16_t level);
-// The position of the interrogative word that opens the level; -1 when none.
-int16_t FindInterrogativeAtClauseStart(CEngine* engine, int16_t level);
 // Where the subject pronoun of the level goes (at most its predicate): the
 // start of the pre-verbal span.
 int16_t TranslateEven(CEngine* engine, int16_t level);
-
-// --- Word primitives -------------------------------------------------------------------
-// 1 when the selected translation of the noun or pronoun at pos has an
-// English plural form and no coordinated group follows inside its span.
-int16_t HasEnglishPluralAt(CEngine* engine, int16_t pos);
 
 // --- Subject, passive and negation rules of the verb group -----------------------------
 void TranslateReflexiveClitic(CEngine* engine, int16_t level, char mode);

@@ -125,6 +125,20 @@ TEST(DropDoubledClitics, deletes_the_clitic_doubling_a_personal_object) {
   }
 }
 
+TEST(DropDoubledClitics, deletes_a_dative_doubling_an_a_noun_after_the_verb) {
+  // le doy un libro a Juan / le doy un libro
+  const A le = Pronoun('x', 'b', 'o', 'x');
+  Clause doubled({One(le), One(Verb()), One(Noun()), One(Prep('a')), One(Noun('p'))});
+  doubled.Level(0, 0, 4, 1);
+  DropDoubledClitics(doubled.e(), 0);
+  ASSERT_EQ(doubled.e()->sentence->Count(), 4);
+  EXPECT_EQ(doubled.e()->predicate[0], 0);
+  Clause alone({One(le), One(Verb()), One(Noun())});
+  alone.Level(0, 0, 2, 1);
+  DropDoubledClitics(alone.e(), 0);
+  EXPECT_EQ(alone.e()->sentence->Count(), 3) << "a dative of its own stays";
+}
+
 void SetComparison(Clause& c, int16_t word, int16_t after, char prep) {
   VerbPattern f{};
   f.position = word;

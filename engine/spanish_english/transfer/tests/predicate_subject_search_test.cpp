@@ -67,6 +67,18 @@ TEST(MatchPredicateSubject, compound_groups_follow_their_first_word) {
   }
 }
 
+// "doy el libro": a noun after a first-person verb is no subject; after a
+// third-person one it is.
+TEST(MatchPredicateSubject, a_noun_the_verb_refuses_by_person_is_no_subject) {
+  const A firstPerson{{{'v', {}, {PN(1, 1, 1)}, {kStar}}}};
+  Clause first({One(firstPerson), One(Noun('l'))});
+  first.Level(0, 0, 1, 0);
+  EXPECT_EQ(Subject(first), -1);
+  Clause third({One(Verb({kStar})), One(Noun('l'))});
+  third.Level(0, 0, 1, 0);
+  EXPECT_EQ(Subject(third), 1);
+}
+
 TEST(MatchPredicateSubject, after_predicate_search_passes_over_an_embedded_level) {
   Clause c({One(Verb({kStar})), One(Adverb()), One(Noun()), One(Verb()), One(Noun())});
   c.Level(0, 0, 4, 0).Level(1, 2, 3, 3);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/word_primitives.h"
+#include "engine/spanish_english/lexical/frame_records.h"
 #include "engine/spanish_english/valency/tests/valency_fixtures.h"
 
 namespace es_en {
@@ -180,6 +183,64 @@ TEST(FindPronounBeforeVerb, answers_a_clitic_before_an_infinitive_by_its_own_fla
   EXPECT_FALSE(FindPronounBeforeVerb(e, 1).Found()) << "position 14 outside abrdvc";
   words.UseSentence({{Pronoun({{3, 'm'}})}, {Mark('.')}, {Verb({{14, 'a'}})}});
   EXPECT_FALSE(FindPronounBeforeVerb(e, 2).Found()) << "a delimiter ends the walk";
+}
+
+}  // namespace
+
+}  // namespace es_en
+
+namespace es_en {
+
+namespace {
+
+// A verb whose one verb frame is set by `set`.
+template <class Set>
+CWord* FramedVerb(Set set) {
+  CWord* w = valency_fixtures::MakeWord({{'v', {}, {valency_fixtures::PN(4, 1, 1)}}}, "v");
+  CVerbPatterns frames(w->homonyms.GetAt(0)->verbFrames);
+  frames.Create();
+  frames[0].patternKind = 1;
+  set(frames[0]);
+  frames.Commit();
+  return w;
+}
+
+TEST(HasFrameComplementAfter, infinitives_and_that_clauses_the_frame_takes) {
+  using valency_fixtures::MakeWord;
+  using valency_fixtures::PN;
+  const auto infinitive = [] { return MakeWord({{'v', {}, {PN(0, 0, 512)}}}, "inf"); };
+  const auto prep = [](char code) { return MakeWord({{'p', {{3, code}}}}, "p"); };
+  const auto that = [] { return MakeWord({{'j', {{3, 'e'}}}}, "que"); };
+  const auto finite = [] { return MakeWord({{'v', {}, {PN(4, 1, 1)}}}, "v"); };
+  const auto bare = [](VerbPattern& f) { f.objectLetter = '*'; };
+  const auto afterA = [](VerbPattern& f) { f.objectLetter = 'a'; };
+  const auto clauseA = [](VerbPattern& f) { f.slotMark = 2, f.flagR = 1; };
+  const auto clauseB = [](VerbPattern& f) { f.slotMark = 2, f.flagS = 1; };
+  word_fixtures::EngineWithWords words;
+  CEngine* e = words.engine();
+  struct Case {
+    const char* name;
+    std::function<void()> use;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {"bare infinitive", [&] { words.UseWordList({FramedVerb(bare), infinitive(), Mark('.')}); }, 1},
+      {"infinitive after its preposition",
+       [&] { words.UseWordList({FramedVerb(afterA), prep('a'), infinitive(), Mark('.')}); }, 1},
+      {"infinitive after another preposition",
+       [&] { words.UseWordList({FramedVerb(afterA), prep('d'), infinitive(), Mark('.')}); }, 0},
+      {"that clause of form A", [&] { words.UseWordList({FramedVerb(clauseA), that(), finite(), Mark('.')}); }, 1},
+      {"that clause of form B only", [&] { words.UseWordList({FramedVerb(clauseB), that(), finite(), Mark('.')}); },
+       0},
+  };
+  for (const Case& c : cases) {
+    c.use();
+    EXPECT_EQ(HasFrameComplementAfter(e, 1, 'v'), c.expected) << c.name;
+    EXPECT_EQ(HasFrameComplementAfter(e, 1, 'a'), 0) << c.name;
+  }
+  // The sentence stage answers 0.
+  words.UseSentence({{FramedVerb(bare)}, {infinitive()}, {Mark('.')}});
+  EXPECT_EQ(HasFrameComplementAfter(e, 0, 'v'), 0);
 }
 
 }  // namespace

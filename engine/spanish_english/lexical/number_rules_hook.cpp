@@ -1,6 +1,5 @@
-// Stand-ins for the steps of the lexical phase whose rules have not landed:
-// each leaves the words as they are. Each definition is replaced when its
-// owner lands.
+// NumberRulesHook: the lexical phase's hook before the numeral steps. It is
+// empty: it changes nothing and never skips them.
 #include <cstdint>
 
 #include "engine/spanish_english/lexical/lexical_phase.h"

@@ -1,0 +1,38 @@
+// CanHeadNounGroup: whether a word can head a noun group.
+#include <cstring>
+
+#include "engine/core/engine.h"
+#include "engine/core/grammar_codes.h"
+#include "engine/core/words.h"
+#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/valency/position_tests.h"
+
+namespace es_en {
+
+using namespace valency_positions;
+
+namespace {
+
+// An animate pronoun of position 4 in "ahij".
+bool AnimatePronoun(CWord* w) {
+  for (int i = 0; i < w->homonyms.Count(); ++i) {
+    const CHomonym* h = w->homonyms.GetAt(i);
+    if (h->partOfSpeech == 'm' && h->grammarCode[7] == 'a' && h->grammarCode[4] != '\0' &&
+        std::strchr("ahij", h->grammarCode[4]) != nullptr)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int16_t CanHeadNounGroup(CEngine* e, CWord* w) {
+  if (e == nullptr || w == nullptr) return 0;
+  if (AnimatePronoun(w)) return 1;
+  if (!IsClass(e, w, 'n') || HasIn(e, w, 'n', 32, kInanimateCode32)) return 0;
+  return HasIn(e, w, 'n', 8, kAnimateClasses) || HasIn(e, w, 'n', 8, kThirdClasses) || HasIn(e, w, 'n', 32, "aocb")
+             ? 1
+             : 0;
+}
+
+}  // namespace es_en

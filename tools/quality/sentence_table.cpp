@@ -1,0 +1,41 @@
+// Reading the quality file; see sentence_table.h.
+#include "sentence_table.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace quality {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::istringstream in(text);
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<SentencePair> ReadSentenceTable(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return (*error = "cannot read " + path, std::vector<SentencePair>{});
+  std::stringstream whole;
+  whole << in.rdbuf();
+  std::vector<SentencePair> pairs;
+  int number = 0;
+  for (const std::string& line : SplitLines(whole.str())) {
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos || tab == 0 || tab + 1 == line.size() ||
+        line.find('\t', tab + 1) != std::string::npos) {
+      *error = path + ":" + std::to_string(number) + ": want the Spanish and the English split by one tab";
+      return {};
+    }
+    pairs.push_back({line.substr(0, tab), line.substr(tab + 1), number});
+  }
+  return pairs;
+}
+
+}  // namespace quality
