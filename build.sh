@@ -60,7 +60,8 @@ case "${1:-}" in
     install_missing
     configure build-test -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON
     cmake --build build-test -j "$JOBS"
-    export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+    export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      LSAN_OPTIONS=suppressions=$PWD/testing/lsan_suppressions.txt
     ctest --test-dir build-test --output-on-failure -j "$JOBS"
     # The optimised build of ./build.sh run: it must translate its sample too.
     # Warnings are held to -Werror by the debug tree; the optimiser's

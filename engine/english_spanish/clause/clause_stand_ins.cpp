@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/core/word_forms.h"
 
 namespace en_es {
 
@@ -56,6 +57,77 @@ __attribute__((weak)) int16_t SetWordTranslationPacked(CEngine* e, int16_t i, co
   return SetWordTranslation(e, i, text, int16_t(packed & 0xFFFF), int16_t((packed >> 16) & 0xFFFF));
 }
 __attribute__((weak)) int16_t IsFirstPersonPronounCode(CEngine*, int16_t) { return 0; }
+__attribute__((weak)) bool TestElementPair(CEngine*, int16_t, int16_t, int16_t, int16_t) { return false; }
+// Verb usage and form codes (word_forms.h): nothing changes.
+__attribute__((weak)) int16_t SetVerbTransitivity(CEngine*, int16_t, char, int16_t) { return 0; }
+__attribute__((weak)) void SetWordFormCode(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) int16_t SelectComplementVariants(CEngine*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) int16_t DropComplementVariants(CEngine*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) int16_t FindVerbVariant(CEngine*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) void InflectTranslation(CEngine*, char*, int16_t*, int16_t*, int16_t*) {}
+__attribute__((weak)) void GetWordInflected(CEngine*, int16_t) {}
+__attribute__((weak)) void PrependTextToTranslation(CEngine*, int16_t, const char*, int16_t, int16_t) {}
+__attribute__((weak)) void PrependWordToTranslation(CEngine*, int16_t, const char*, int16_t, int16_t) {}
+// Two one-word elements exchange their word records.
+__attribute__((weak)) void SwapClauseElements(CEngine* e, int16_t a, int16_t b, ClauseVariant*) {
+  ClauseWorkspace& c = e->clause;
+  if (a < 1 || b < 1 || a >= kElementSlots || b >= kElementSlots) return;
+  const int16_t wa = c.elementHead[a];
+  const int16_t wb = c.elementHead[b];
+  if (c.elementStart[a] != wa || c.elementStart[b] != wb || wa < 1 || wb < 1 || wa > e->wordCount ||
+      wb > e->wordCount || wa == wb)
+    return;
+  const WordRecord kept = e->words[wa];
+  e->words[wa] = e->words[wb];
+  e->words[wb] = kept;
+}
+// The code and translation; no group push.
+__attribute__((weak)) void MakeDemonstrativePronoun(CEngine* e, int16_t paradigm, int16_t form, const char* text,
+                                                    int16_t i, int16_t*) {
+  if (e->words == nullptr || text == nullptr || i < 1 || i > e->wordCount) return;
+  char* code = e->words[i].code;
+  std::memcpy(code, code[1327 - 1] == 'b' ? "m00e3m0s000" : "m00e3mps000", 11);
+  SetWordTranslation(e, i, text, paradigm, form);
+  if (form == 1) code[1] = '0';
+  if (i > 1 && e->words[i - 1].code[0] == 'p') code[5] = '0';
+}
+
+__attribute__((weak)) void CopyVerbFeaturesToGroup(CEngine* e, char* code, int16_t i) {
+  if (code == nullptr || i < 1 || i > e->wordCount) return;
+  const char* w = e->words[i].code;
+  std::memcpy(code + 30, w + 30, kCodeSize - 30);
+  if (w[0] != 'v') std::memcpy(code + 11, w + 4, 11);
+  code[23] = w[2];
+  code[1310] = w[11];
+  for (int p : {28, 29, 30, 1232}) code[p - 1] = w[p - 1];
+  if (code[26] == '0' || code[26] == ' ') code[26] = std::strchr("1246", w[26]) != nullptr && w[26] ? w[26] : '0';
+  code[1278] = 'm';
+}
+__attribute__((weak)) bool TestVerbPairLink(CEngine*, int16_t, int16_t) { return false; }
+__attribute__((weak)) void SetCuandoConnector(CEngine* e, int16_t i) {
+  if (i < 1 || i > e->wordCount) return;
+  e->words[i].code[0] = 'j';
+  SetWordTranslation(e, i, "cuando", 32000, 0);
+}
+// The raw leading text, inflected on a copy.
+__attribute__((weak)) int16_t TakeInflectedPrefix(CEngine* e, int16_t i, char* out, int16_t separator) {
+  if (out == nullptr) return 0;
+  out[0] = '\0';
+  if (i < 1 || i > e->wordCount) return 0;
+  WordRecord copy = e->words[i];
+  int16_t count = kWordArraySize;
+  InflectTranslation(e, copy.translation, copy.paradigms, copy.forms, &count);
+  int16_t n = 0;
+  for (const char* t = copy.translation; *t && *t != '\t' && *t != '#' && *t != '\x01' && *t != char(separator); ++t) {
+    if (n >= kWordTranslationSize - 1) break;
+    out[n++] = *t;
+  }
+  out[n] = '\0';
+  return n;
+}
+__attribute__((weak)) int16_t FilterVariantsByParadigmRange(CEngine*, int16_t, int16_t, int16_t, unsigned char) {
+  return 0;
+}
 
 // ---- Clause preparation: steps and passes ------------------------------------------------
 
@@ -76,29 +148,11 @@ __attribute__((weak)) int16_t MergePredicateAsComplement(CEngine*, int16_t, int1
 
 // ---- Rule set ----------------------------------------------------------------------------
 
-__attribute__((weak)) void ApplyParentheticalSayRule(CEngine*, ClauseFrame*) {}
-__attribute__((weak)) void ApplyDemonstrativeThatRule(CEngine*, ClauseFrame*) {}
-__attribute__((weak)) void ApplyDoublePrepositionRule(CEngine*, ClauseFrame*) {}
-__attribute__((weak)) ClauseStage RunLevelStartRules(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
 __attribute__((weak)) ClauseStage RunLevelEntryRules(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
 __attribute__((weak)) ClauseStage RunConnectorScan(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
 __attribute__((weak)) ClauseStage RunLevelBody(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
 __attribute__((weak)) ClauseStage RunBoundarySearch(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
-__attribute__((weak)) char TryInfinitiveComplement(CEngine*, int16_t, int16_t, int16_t, int16_t*, int16_t*) {
-  return 'f';
-}
-__attribute__((weak)) void AdvanceLevelPredicate(CEngine* e, int16_t* n, int16_t* predicateCount, int16_t* out) {
-  ClauseWorkspace& c = e->clause;
-  const int16_t L = c.currentLevel >= 1 && c.currentLevel < kLevelSlots ? c.currentLevel : 1;
-  ++c.levelPredicateShift;
-  ++*n;
-  c.levelPredicate[L] = *n;
-  AnalyseLevelPredicate(e, *n, predicateCount, out);
-}
-__attribute__((weak)) void FindLevelIntroducer(CEngine*, int16_t, int16_t, int16_t*, char, const char*, int16_t,
-                                               int16_t) {}
 __attribute__((weak)) int16_t ApplyDeterminerPredicateRule(CEngine*, int16_t) { return 0; }
-__attribute__((weak)) bool IsWhConnectorElement(CEngine*, int16_t) { return false; }
 
 // ---- Variant checks and completion passes ---------------------------------------------------
 

@@ -52,6 +52,30 @@ void LinkPronounToDemonstrative(CEngine* engine, int16_t a, int16_t b);
 int16_t SetWordTranslationPacked(CEngine* engine, int16_t i, const char* text, int32_t packed);
 // Word i's code begins "m00e1oP".
 int16_t IsFirstPersonPronounCode(CEngine* engine, int16_t i);
+// The transfer's test on the pair of clause elements a and b.
+bool TestElementPair(CEngine* engine, int16_t a, int16_t b, int16_t c, int16_t d);
+// Elements a and b exchange their words (variant: the piece not renumbered).
+void SwapClauseElements(CEngine* engine, int16_t a, int16_t b, ClauseVariant* variant);
+// Word i becomes a demonstrative pronoun with the translation; a null push
+// also pushes it as a one-word group.
+void MakeDemonstrativePronoun(CEngine* engine, int16_t paradigm, int16_t form, const char* text, int16_t i,
+                              int16_t* push);
+
+// Copies word i's verb features into the group code (positions 31 on,
+// 5..15 into 12..22, 3 into 24, 12 into 1311, the person digit at 27, 'm' at
+// 1279).
+void CopyVerbFeaturesToGroup(CEngine* engine, char* code, int16_t i);
+// The clause-element pair test on the group headed by word a and word b's group.
+bool TestVerbPairLink(CEngine* engine, int16_t a, int16_t b);
+// Word i becomes the connector "cuando".
+void SetCuandoConnector(CEngine* engine, int16_t i);
+// The leading text of word i's inflected translation (up to a blank for
+// separator 32, up to the code 1 for separator 1) in out (kWordTranslationSize
+// bytes); word i keeps its translation. The length of the text.
+int16_t TakeInflectedPrefix(CEngine* engine, int16_t i, char* out, int16_t separator);
+// Mode '1': keeps word i's variants with an item whose paradigm lies strictly
+// between lo and hi.
+int16_t FilterVariantsByParadigmRange(CEngine* engine, int16_t i, int16_t lo, int16_t hi, unsigned char mode);
 
 // ---- Clause preparation: steps and passes --------------------------------------------
 

@@ -47,6 +47,10 @@ struct GroupAnalysis {
   int16_t chainHead = 0;
   int16_t savedVerbGroupEnd = 0;
   char chainCode[kGroupCodeSize] = {};
+  char* chainCodePointer = nullptr;  // the code buffer of the latest auxiliary chain
+  int16_t firstAuxiliaryWord = 0;    // first auxiliary word met in that chain, 0 none
+  int16_t firstAdverbWord = 0;       // first adverb met in that chain, 0 none
+  int16_t savedChainStart = 0;       // start word of the latest outer chain
 
   // ---- Phrase spans: covered stretches in sentence order, without overlap ------
   int16_t phraseCount = 0;

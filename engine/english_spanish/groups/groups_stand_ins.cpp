@@ -8,6 +8,8 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_stack.h"
 
 namespace en_es {
@@ -49,10 +51,6 @@ __attribute__((weak)) int16_t FindNestedEnd(CEngine* e, int16_t n) {
 
 // ---- Builders of the other share (owner: group grammar) -----------------------
 
-__attribute__((weak)) void BuildMainVerbGroup(CEngine* e, int16_t* w, int16_t*, int16_t, int) {
-  PushWord(e, *w);
-  AddPredicate(e, 0);
-}
 __attribute__((weak)) void BuildConnectorGroup(CEngine* e, int16_t* w, int16_t*, char*, int16_t, int16_t*) {
   PushWord(e, *w);
 }
@@ -63,11 +61,15 @@ __attribute__((weak)) void BuildReflexivePronounGroup(CEngine* e, int16_t w) { P
 __attribute__((weak)) void BuildQuantifierGroup(CEngine* e, int16_t w) { PushWord(e, w); }
 __attribute__((weak)) void BuildThatGroup(CEngine* e, int16_t w, int16_t, int16_t, char*, int16_t*) { PushWord(e, w); }
 __attribute__((weak)) void HandleCommaInGroups(CEngine*, int16_t, int16_t, char*) {}
-__attribute__((weak)) int16_t BuildAuxiliaryGroup(CEngine*, int16_t* start, int16_t* groupFirst, int16_t* head, char*,
-                                                  int) {
-  *groupFirst = *head = *start;
-  return 0;
-}
+
+// ---- Translation edits the verb chains call (owner: synthesis) --------------------
+// The chain words keep their variants; the form setter leaves the forms.
+
+__attribute__((weak)) void SetWordFormCode(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) int16_t SelectComplementVariants(CEngine*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) int16_t SetVerbTransitivity(CEngine*, int16_t, char, int16_t) { return 0; }
+__attribute__((weak)) void PrependGluedText(CEngine*, int16_t, const char*) {}
+__attribute__((weak)) void PrependTextToTranslation(CEngine*, int16_t, const char*, int16_t, int16_t) {}
 
 // ---- Later builders of this share ---------------------------------------------------
 
@@ -93,6 +95,10 @@ __attribute__((weak)) int16_t RunClauseRules(CEngine* e, int16_t*, int16_t) {
 }
 
 __attribute__((weak)) void PrepareParticipleWord(CEngine*, int16_t) {}
+__attribute__((weak)) int16_t BuildVerbGroupAt(CEngine*, int16_t, int16_t*, int16_t) { return 0; }
+__attribute__((weak)) int16_t BuildFiniteVerbGroupAt(CEngine*, int16_t*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) int16_t BuildSimpleVerbGroup(CEngine*, int16_t*, int16_t) { return 0; }
+__attribute__((weak)) int16_t BuildReclassifiedVerbGroup(CEngine*, int16_t*, int16_t, const char*, int16_t) { return 0; }
 __attribute__((weak)) void ModalWordHook(CEngine*, int16_t) {}
 __attribute__((weak)) void DeterminerWordHook(CEngine*, int16_t) {}
 

@@ -18,10 +18,4 @@ __attribute__((weak)) int16_t FindStrandedPreposition(CEngine*, int16_t, int16_t
 
 __attribute__((weak)) int16_t IsWhNounConnector(CEngine*, int16_t) { return 0; }
 
-// ---- Owner: clause analysis (enclitic pronouns) ---------------------------------------------
-
-__attribute__((weak)) int16_t AttachEncliticToForm(CEngine*, const char*, const char*, char*, int16_t*, int16_t*) {
-  return 0;
-}
-
 }  // namespace en_es

@@ -20,10 +20,5 @@ int16_t IsElementBreak(CEngine* engine, int16_t k);
 int16_t FindStrandedPreposition(CEngine* engine, int16_t element, int16_t mode);
 // 1 when connector element k is a wh-word that stands for a noun.
 int16_t IsWhNounConnector(CEngine* engine, int16_t k);
-// Builds the verb form of stem (kWordFormSize bytes, in place) with the
-// clitics first and second attached; paradigm and form become 32000 and 0.
-// 1 when the item takes enclitics. Default: 0, nothing changed.
-int16_t AttachEncliticToForm(CEngine* engine, const char* first, const char* second, char* stem, int16_t* paradigm,
-                             int16_t* form);
 
 }  // namespace en_es

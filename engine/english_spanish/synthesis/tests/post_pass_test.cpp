@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/english_spanish/clause/enclitic_forms.h"
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/synthesis/post_pass.h"

@@ -1,0 +1,270 @@
+// Auxiliary chains: the classifier, the slot normalisation and the Spanish
+// parts the chain words get through the main-verb builder.
+#include "engine/english_spanish/groups/verb_chains.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/tests/group_fixture.h"
+
+namespace en_es {
+
+// The form setter of the synthesis stage, reduced to the first variant.
+void SetWordFormCode(CEngine* e, int16_t i, int16_t n) {
+  if (i >= 1 && i <= e->wordCount) e->words[i].forms[0] = n;
+}
+
+namespace {
+
+struct ChainCase {
+  std::vector<std::string> codes;
+  int count;
+  int pattern;
+  int covered;
+};
+
+TEST(ClassifyAuxiliaryChainTest, PatternsOfTheTable) {
+  auto engine = MakeTestEngine();
+  const ChainCase cases[] = {
+      {{"v6", "e0"}, 2, 5, 2},                        // has eaten
+      {{"v6", "e1", "g0"}, 3, 7, 3},                  // has been eating
+      {{"v1", "g1", "e0"}, 3, 10, 3},                 // is being built
+      {{"v1", "g0"}, 2, 6, 2},                        // is eating
+      {{"v1", "e0"}, 2, 8, 2},                        // is eaten
+      {{"v2", "i0 13=g", "e0"}, 3, 47, 3},            // will get killed
+      {{"v2", "i0 4=p"}, 2, 17, 2},                   // will go
+      {{"v3", "i0 4=p"}, 2, 38, 2},                   // can go
+      {{"v4", "i0 4=p"}, 2, 26, 2},                   // would go
+      {{"v3", "i6", "e1", "g1", "e0", "e0"}, 5, 45, 5},  // more than five: the first five
+      {{"v3", "i6", "e1", "g1", "z0"}, 5, 45, 5},     // 'z' reads as a participle
+      {{"v5", "i0 4=p"}, 2, 36, 2},                   // do know
+      {{"v2", "n0"}, 2, 1, 1},                        // falls to level 1
+      {{"e0"}, 1, 4, 1},
+      {{"g0"}, 1, 12, 1},
+      {{"n0"}, 1, 0, 0},
+  };
+  for (const ChainCase& c : cases) {
+    char slots[kChainSlots][1537];
+    for (auto& s : slots) std::memcpy(s, engine->blankCode, 1537);
+    for (size_t k = 0; k < c.codes.size(); ++k) {
+      std::string code = c.codes[k];
+      const size_t blank = code.find(' ');
+      std::memcpy(slots[k], code.c_str(), std::min(blank, code.size()));
+      if (blank != std::string::npos) {  // one "P=c" item
+        const int p = std::stoi(code.substr(blank + 1));
+        slots[k][p - 1] = code.back();
+      }
+    }
+    int16_t count = static_cast<int16_t>(c.count);
+    const int hints = 0;
+    EXPECT_EQ(ClassifyAuxiliaryChain(engine.get(), slots, hints, &count), c.pattern) << c.codes[0] << " " << c.codes[1 % c.codes.size()];
+    EXPECT_EQ(count, c.covered);
+  }
+}
+
+TEST(ClassifyAuxiliaryChainTest, DoWithAnAuxiliaryWordAndInfinitivesBecomeVerbs) {
+  auto engine = MakeTestEngine();
+  char slots[kChainSlots][1537];
+  for (auto& s : slots) std::memcpy(s, engine->blankCode, 1537);
+  std::memcpy(slots[0], "v5", 2);
+  std::memcpy(slots[1], "i0", 2);
+  slots[1][3] = 'p';
+  int16_t count = 2;
+  EXPECT_EQ(ClassifyAuxiliaryChain(engine.get(), slots, 1, &count), 34);
+  EXPECT_EQ(slots[1][0], 'v');
+}
+
+TEST(NormaliseChainSlotTest, PairTable) {
+  auto engine = MakeTestEngine();
+  struct Case {
+    const char* in;
+    const char* out;  // positions 1, 2 and 4 afterwards
+  } cases[] = {
+      {"v00", "i0\xE9"},  // plain verb: infinitive with the form mark
+      {"v600r", "i6\xE9"},  // finite have with 'r' at 5
+      {"zq0", "zi\xE9"},  // 'z' of subclass 'q'
+      {"gr0", "g00"},
+      {"n00", "n00"},     // not in the table
+  };
+  for (const Case& c : cases) {
+    char code[1537];
+    std::memcpy(code, engine->blankCode, 1537);
+    std::memcpy(code, c.in, std::strlen(c.in));
+    NormaliseChainSlot(engine.get(), code);
+    EXPECT_EQ(std::string({code[0], code[1], code[3]}), c.out) << c.in;
+  }
+}
+
+class VerbChainTest : public GroupTest {
+ protected:
+  // The chain read from word 1 by the main-verb builder.
+  void Build(int16_t w = 1) {
+    int16_t end = 0;
+    BuildMainVerbGroup(e(), &w, &end, 0, 0);
+    resumed_ = w;
+  }
+  std::string Text(int16_t i) const { return engine_->words[i].translation; }
+  int16_t Paradigm(int16_t i) const { return engine_->words[i].paradigms[0]; }
+  int16_t Form(int16_t i) const { return engine_->words[i].forms[0]; }
+  int16_t resumed_ = 0;
+};
+
+TEST_F(VerbChainTest, SpanishPartsOfTheChainWords) {
+  struct Word {
+    std::string text;
+    int16_t paradigm;
+    int16_t form;
+  };
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<Word> expected;
+  } cases[] = {
+      // has eaten: haber with the main verb's participle
+      {{"v6 | x/903/1", "e0 | com/904/1", ".0"}, {{"h#", 901, 13}, {"com", 904, 61}}},
+      // has been eating
+      {{"v6 | x/903/1", "e1 | x/903/1", "g0 | com/904/1", ".0"}, {{"h#", 901, 13}, {"est#", 907, 61}, {"com", 904, 62}}},
+      // is being built
+      {{"v1 | x/903/1", "g1 | x/903/1", "e0 | constru/905/1", ".0"},
+       {{"est#", 907, 13}, {"#", 902, 62}, {"constru", 905, 64}}},
+      // will go: the auxiliary vanishes, the verb takes the future
+      {{"v2 | x/903/1", "v0 | ir/908/1", ".0"}, {{"#", 32000, 0}, {"ir", 908, 4}}},
+      // can swim: the modal keeps its own verb, the infinitive follows
+      {{"v3 | pod/904/1", "v0 | nad/903/1", ".0"}, {{"pod", 904, 10}, {"nad", 903, 1}}},
+      // are eating
+      {{"v1 | x/903/1", "g0 | com/904/1", ".0"}, {{"#", 32000, 0}, {"com", 904, 13}}},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    Build();
+    SCOPED_TRACE(c.words[0] + " " + c.words[1]);
+    ASSERT_EQ(e()->groups.groupCount, 1);
+    EXPECT_EQ(e()->groups.groupStart[1], 1);
+    const int16_t head = static_cast<int16_t>(c.expected.size());
+    EXPECT_EQ(e()->groups.groupHead[1], head);
+    EXPECT_EQ(resumed_, head);
+    EXPECT_EQ(e()->clause.predicateCount, 1);
+    for (size_t k = 0; k < c.expected.size(); ++k) {
+      const int16_t i = static_cast<int16_t>(k + 1);
+      EXPECT_EQ(Text(i).substr(0, c.expected[k].text.size()), c.expected[k].text) << "word " << i;
+      EXPECT_EQ(Paradigm(i), c.expected[k].paradigm) << "word " << i;
+      EXPECT_EQ(Form(i), c.expected[k].form) << "word " << i;
+    }
+  }
+}
+
+TEST_F(VerbChainTest, GroupCodeLetters) {
+  Sentence({"v6 | x/903/1", "e0 | com/904/1", ".0"});
+  Build();
+  const char* code = e()->words[2].code;  // the pushed code sits on the head
+  EXPECT_EQ(code[0], 'v');
+  EXPECT_EQ(code[6], 'p');      // perfect
+  EXPECT_EQ(code[1302], '2');   // two verbal words
+  EXPECT_EQ(code[1325], 'p');   // the main form is a participle
+}
+
+TEST_F(VerbChainTest, BeDeclinesInMode1AndProbeChangesNothing) {
+  Sentence({"v1 | x/903/1", "g0 | com/904/1", ".0"});
+  int16_t start = 1, first = 1, head = 1;
+  char code[1537];
+  EXPECT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, kChainMode1), 0);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(head, 1);
+
+  char before[1537] = {};
+  std::memcpy(before, e()->groups.chainCode, 1537);
+  e()->groups.firstAuxiliaryWord = 3;
+  EXPECT_EQ(ProbeVerbChain(e(), 1, 0, 1, 0), 2);
+  EXPECT_EQ(ProbeVerbChain(e(), 0, 0, 1, 2), 1);
+  EXPECT_EQ(ProbeVerbChain(e(), 0, 0, 1, 3), 0);
+  EXPECT_EQ(e()->groups.firstAuxiliaryWord, 3);
+  EXPECT_EQ(e()->groups.chainCodePointer, code);
+  EXPECT_EQ(Text(1), "x#");
+  EXPECT_EQ(Form(2), 1);
+  EXPECT_EQ(e()->groups.groupCount, 0);
+}
+
+TEST_F(VerbChainTest, RecomputeModeWritesTheHeadCodeOnly) {
+  Sentence({"v6 | x/903/1", "e0 | com/904/1", ".0"});
+  int16_t w = 1, end = 0;
+  BuildMainVerbGroup(e(), &w, &end, 0, 1);
+  EXPECT_EQ(e()->groups.groupCount, 0);
+  EXPECT_EQ(e()->clause.predicateCount, 0);
+  EXPECT_EQ(e()->words[2].code[6], 'p');
+}
+
+TEST_F(VerbChainTest, CommaBetweenTwoAdverbsTakesNoSlot) {
+  // has, quickly , carefully eaten: the comma stands between two adverbs
+  Sentence({"v6 | x/903/1", "d0", ",0", "d0", "e0 | com/904/1", ".0"});
+  Build();
+  EXPECT_EQ(e()->groups.groupHead[1], 5);
+  EXPECT_EQ(Form(5), 61);
+}
+
+TEST_F(VerbChainTest, HaveJustAndHadBetter) {
+  // has just arrived: "acabar de" with the infinitive, "just" emptied
+  Sentence({"v6 | x/903/1", "d0 5=1 | justo", "e0 | lleg/903/1", ".0"});
+  Build();
+  EXPECT_EQ(Text(1), "acab#");
+  EXPECT_EQ(Paradigm(1), 903);
+  EXPECT_EQ(Text(2), "#");
+  EXPECT_EQ(Form(3), 1);
+  EXPECT_EQ(e()->words[3].code[1276], '-');
+
+  // had better go: "deber" on had, "better" emptied
+  Sentence({"v6 6=p | x/903/1", "09 | mejor", "i0 4=p | ir/908/1", ".0"});
+  char* block = GetClassBlockAt(e(), 2, 'd');
+  ASSERT_NE(block, nullptr);
+  block[1] = '\xAB';
+  ASSERT_NE(IsFiniteVerbAt(e(), 3), 0);
+  Build();
+  EXPECT_EQ(Text(1), "deb#");
+  EXPECT_EQ(Paradigm(1), 904);
+  EXPECT_EQ(Text(2), "#");
+  EXPECT_EQ(Paradigm(2), 32000);
+}
+
+TEST_F(VerbChainTest, BeCompletionLetterBeforeWhatFollows) {
+  struct Case {
+    std::vector<std::string> words;
+    char at19;
+    char at9;
+  } cases[] = {
+      {{"v1 | x/903/1", "p0 5=h", "n00e", ".0"}, 'i', '0'},  // an "of"-class preposition
+      {{"v1 | x/903/1", "p0", "n00e", ".0"}, 'r', '0'},      // another preposition
+      {{"v1 | x/903/1", "n00e", ".0"}, 't', '0'},            // nothing of the kind
+      {{"v1 | x/903/1", "=0", "v0", ".0"}, '0', '1'},         // be + to + verb
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    Build();
+    SCOPED_TRACE(c.words[1]);
+    const char* code = e()->words[1].code;
+    EXPECT_EQ(code[18], c.at19);
+    EXPECT_EQ(code[8], c.at9);
+    EXPECT_EQ(code[13], 'r');
+  }
+}
+
+TEST_F(VerbChainTest, PlacePrepositionBeforePunctuationBecomesConnected) {
+  Sentence({"v1 | x/903/1", "p0 5=l", ".0"});
+  Build();
+  EXPECT_EQ(Text(2), "conectad#");
+  EXPECT_EQ(Paradigm(2), 601);
+  EXPECT_EQ(Letter(2, 1), 'a');
+}
+
+TEST_F(VerbChainTest, OtherSubclassesBuildNothing) {
+  Sentence({"v9 | x/903/1", ".0"});
+  Build();
+  EXPECT_EQ(e()->groups.groupCount, 0);
+}
+
+}  // namespace
+}  // namespace en_es
