@@ -21,20 +21,6 @@ namespace {
 constexpr int16_t kSingleWords = 4;
 constexpr char kDollarHead[] = "n00ec&\xEDgo";
 
-// The compound flag word as it was on entry, given back on every way out, so
-// that no later word of the window is analysed as a single word.
-class FlagsGuard {
- public:
-  explicit FlagsGuard(CEngine* engine) : engine_(engine), saved_(engine->compoundFlags) {}
-  ~FlagsGuard() { engine_->compoundFlags = saved_; }
-  FlagsGuard(const FlagsGuard&) = delete;
-  FlagsGuard& operator=(const FlagsGuard&) = delete;
-
- private:
-  CEngine* engine_;
-  int16_t saved_;
-};
-
 void SetSourceTexts(CEngine* engine, const char* text) {
   CopyText(engine->tokenText, text);
   CopyText(engine->tokenText2, text);
@@ -212,7 +198,7 @@ int AnalyseHyphenatedWord(CEngine* engine) {
   const size_t h = size_t(hyphen - w) + 1;
   if ((n == 2 && h <= 2) || (n == 3 && h == 2)) return 0;
 
-  FlagsGuard flags(engine);
+  CompoundFlagsGuard flags(engine);
   engine->compoundFlags = kSingleWords;
   const char m0 = engine->tokenCase;
   engine->tokenCase = ' ';

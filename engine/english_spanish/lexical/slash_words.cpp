@@ -33,20 +33,6 @@ constexpr char kSameKeyVerb[] = "v00\xE9" "0000000i000";
 constexpr char kNoAdverb[] = "d0000000";
 constexpr int kHeadLetters = 30;
 
-// The compound flag word as it was on entry, given back on every way out, so
-// that no later word of the window is analysed as a single word.
-class FlagsGuard {
- public:
-  explicit FlagsGuard(CEngine* engine) : engine_(engine), saved_(engine->compoundFlags) {}
-  ~FlagsGuard() { engine_->compoundFlags = saved_; }
-  FlagsGuard(const FlagsGuard&) = delete;
-  FlagsGuard& operator=(const FlagsGuard&) = delete;
-
- private:
-  CEngine* engine_;
-  int16_t saved_;
-};
-
 // The three current-token texts, kept while words of other texts are added.
 class TextsGuard {
  public:
@@ -521,7 +507,7 @@ void FixNoEntry(CEngine*, DictEntryRecord* entry) {
 }
 
 bool AnalyseSlashWord(CEngine* engine) {
-  FlagsGuard flags(engine);
+  CompoundFlagsGuard flags(engine);
   engine->compoundFlags = kSingleWords;
   std::memset(engine->partCaseMarks, '0', sizeof engine->partCaseMarks);
   SlashState s{engine, {}, {}, engine->tokenCase, engine->scanPos};

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/engine.h"
 
 namespace en_es {
 
@@ -37,5 +38,19 @@ int AnalysePhraseOrWord(CEngine* engine, char* text, DictEntryRecord* entry, int
 // AnalyseSingleWord (compound flag bit 4) or AnalysePhraseOrWord, then the
 // derivational prefixes: 0, 1, or the result of the routine it ran.
 int AnalyseWord(CEngine* engine, char* text, DictEntryRecord* entry, int flag);
+
+// The compound flag word as it was on entry, given back on every way out, so
+// that no later word of the window is analysed as a single word.
+class CompoundFlagsGuard {
+ public:
+  explicit CompoundFlagsGuard(CEngine* engine) : engine_(engine), saved_(engine->compoundFlags) {}
+  ~CompoundFlagsGuard() { engine_->compoundFlags = saved_; }
+  CompoundFlagsGuard(const CompoundFlagsGuard&) = delete;
+  CompoundFlagsGuard& operator=(const CompoundFlagsGuard&) = delete;
+
+ private:
+  CEngine* engine_;
+  int16_t saved_;
+};
 
 }  // namespace en_es

@@ -124,6 +124,19 @@ class ClauseRulesTest : public ::testing::Test {
     return answer;
   }
   void AddPiece(ClauseVariant v) { ASSERT_TRUE(AppendSpanNode(&engine->spanList, v)); }
+  // Words 3 and 4 of "n j n v", the predicate's clause introduced by word 2,
+  // asking for an implicit subject (flag 4).
+  static ClauseVariant ImplicitSubjectPiece() {
+    ClauseVariant v;
+    v.first = 3;
+    v.last = 4;
+    v.lastPredicate = 1;
+    v.predicateShift = 0;
+    v.introducer = 2;
+    v.level = 1;
+    v.flags = 4;
+    return v;
+  }
   EnginePtr engine = MakeTestEngine();
 };
 
@@ -251,15 +264,7 @@ TEST_F(ClauseRulesTest, FullElementListKeepsThePredicateList) {
 
 TEST_F(ClauseRulesTest, ImplicitSubjectIsANewEmptyPronounBeforeThePiece) {
   Clause({"n00ec", "j0", "n00ec", "v3e0p"}, {4});
-  ClauseVariant v;
-  v.first = 3;
-  v.last = 4;
-  v.lastPredicate = 1;
-  v.predicateShift = 0;
-  v.introducer = 2;
-  v.level = 1;
-  v.flags = 4;
-  AddPiece(v);
+  AddPiece(ImplicitSubjectPiece());
   AssembleClauseVariants(engine.get(), engine->spanList.head, 4, 0);
   const ClauseWorkspace& c = engine->clause;
   ASSERT_EQ(c.elementCount, 5);
@@ -281,15 +286,7 @@ TEST_F(ClauseRulesTest, ImplicitSubjectIsANewEmptyPronounBeforeThePiece) {
 TEST_F(ClauseRulesTest, ImplicitSubjectIsDroppedWhenTheListIsFull) {
   Clause({"n00ec", "j0", "n00ec", "v3e0p"}, {4});
   engine->clause.elementCount = kElementInsertMax;  // InsertClauseElement refuses
-  ClauseVariant v;
-  v.first = 3;
-  v.last = 4;
-  v.lastPredicate = 1;
-  v.predicateShift = 0;
-  v.introducer = 2;
-  v.level = 1;
-  v.flags = 4;
-  AddPiece(v);
+  AddPiece(ImplicitSubjectPiece());
   AssembleClauseVariants(engine.get(), engine->spanList.head, 4, 0);
   EXPECT_EQ(engine->wordCount, 4);
   EXPECT_EQ(engine->spanList.head->variant.flags & 4u, 0u);
@@ -299,15 +296,7 @@ TEST_F(ClauseRulesTest, ImplicitSubjectIsDroppedWhenTheListIsFull) {
 TEST_F(ClauseRulesTest, ImplicitSubjectWithoutAWordTakesTheElementBack) {
   Clause({"n00ec", "j0", "n00ec", "v3e0p"}, {4});
   g_sentenceFull = true;
-  ClauseVariant v;
-  v.first = 3;
-  v.last = 4;
-  v.lastPredicate = 1;
-  v.predicateShift = 0;
-  v.introducer = 2;
-  v.level = 1;
-  v.flags = 4;
-  AddPiece(v);
+  AddPiece(ImplicitSubjectPiece());
   AssembleClauseVariants(engine.get(), engine->spanList.head, 4, 0);
   const ClauseWorkspace& c = engine->clause;
   EXPECT_EQ(c.elementCount, 4);
