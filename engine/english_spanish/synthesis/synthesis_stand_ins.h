@@ -8,14 +8,13 @@
 
 #include <cstdint>
 
+#include "engine/english_spanish/clause/element_predicates.h"  // IsElementBreak
 #include "engine/english_spanish/clause/government_pairs.h"  // GovernsPreposition
 
 namespace en_es {
 
 class CEngine;
 
-// 1 when element k begins a new segment. Default: its head is punctuation.
-int16_t IsElementBreak(CEngine* engine, int16_t k);
 // The element of a preposition stranded after the verb element; 0 none.
 int16_t FindStrandedPreposition(CEngine* engine, int16_t element, int16_t mode);
 // 1 when connector element k is a wh-word that stands for a noun.
