@@ -12,8 +12,8 @@
 #include "engine/english_spanish/lexical/construction_phase.h"
 #include "engine/english_spanish/lexical/title_names.h"
 #include "engine/english_spanish/lexical/token_coding.h"
-#include "engine/english_spanish/special/number_dates.h"
-#include "engine/english_spanish/special/time_conjunctions.h"
+#include "engine/english_spanish/constructions/number_dates.h"
+#include "engine/english_spanish/constructions/time_conjunctions.h"
 #include "engine/english_spanish/synthesis/post_pass.h"
 #include "platform/com/com.h"
 

@@ -1,6 +1,6 @@
 // The pre-pass of the special constructions, and the possessives before
 // "right" and "left".
-#include "engine/english_spanish/special/time_conjunctions.h"
+#include "engine/english_spanish/constructions/time_conjunctions.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,9 +8,9 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
-#include "engine/english_spanish/special/number_phrases.h"
-#include "engine/english_spanish/special/numerals.h"
-#include "engine/english_spanish/special/token_access.h"
+#include "engine/english_spanish/constructions/number_phrases.h"
+#include "engine/english_spanish/constructions/numerals.h"
+#include "engine/english_spanish/constructions/token_access.h"
 
 namespace en_es {
 namespace {

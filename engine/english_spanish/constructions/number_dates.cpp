@@ -1,6 +1,6 @@
 // Dates, weekdays and counted numbers: the recognisers, the pass at the
 // cursor and the Spanish date renderers.
-#include "engine/english_spanish/special/number_dates.h"
+#include "engine/english_spanish/constructions/number_dates.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,10 +12,10 @@
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
-#include "engine/english_spanish/special/clock_times.h"
-#include "engine/english_spanish/special/constructions_stand_ins.h"
-#include "engine/english_spanish/special/numerals.h"
-#include "engine/english_spanish/special/token_access.h"
+#include "engine/english_spanish/constructions/clock_times.h"
+#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/numerals.h"
+#include "engine/english_spanish/constructions/token_access.h"
 
 namespace en_es {
 namespace {

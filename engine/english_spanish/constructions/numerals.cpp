@@ -1,7 +1,7 @@
 // Spanish numerals: cardinals and ordinals, in digits and in words, written
 // as translation variants with the paradigms that let the synthesis agree
 // them; the number mark.
-#include "engine/english_spanish/special/numerals.h"
+#include "engine/english_spanish/constructions/numerals.h"
 
 #include <cstdio>
 #include <cstring>

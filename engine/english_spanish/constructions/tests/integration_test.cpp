@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
-#include "engine/english_spanish/special/number_dates.h"
-#include "engine/english_spanish/special/numerals.h"
-#include "engine/english_spanish/special/time_conjunctions.h"
+#include "engine/english_spanish/constructions/number_dates.h"
+#include "engine/english_spanish/constructions/numerals.h"
+#include "engine/english_spanish/constructions/time_conjunctions.h"
 
 namespace en_es {
 namespace {

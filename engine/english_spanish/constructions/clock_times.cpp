@@ -1,6 +1,6 @@
 // Clock times, the Spanish preposition choice for times, dates and numbers,
 // and the text patterns of written times.
-#include "engine/english_spanish/special/clock_times.h"
+#include "engine/english_spanish/constructions/clock_times.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +9,9 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/special/constructions_stand_ins.h"
-#include "engine/english_spanish/special/numerals.h"
-#include "engine/english_spanish/special/token_access.h"
+#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/numerals.h"
+#include "engine/english_spanish/constructions/token_access.h"
 
 namespace en_es {
 namespace {

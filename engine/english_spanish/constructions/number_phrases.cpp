@@ -1,6 +1,6 @@
 // Number phrases: reading numbers, joining their tokens into one Spanish
 // numeral, and the rules of the number's neighbours.
-#include "engine/english_spanish/special/number_phrases.h"
+#include "engine/english_spanish/constructions/number_phrases.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +14,8 @@
 #include "engine/english_spanish/lexical/construction_phase.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
-#include "engine/english_spanish/special/numerals.h"
-#include "engine/english_spanish/special/token_access.h"
+#include "engine/english_spanish/constructions/numerals.h"
+#include "engine/english_spanish/constructions/token_access.h"
 
 namespace en_es {
 

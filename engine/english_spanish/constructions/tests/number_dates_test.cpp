@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
-#include "engine/english_spanish/special/number_dates.h"
-#include "engine/english_spanish/special/tests/token_cases.h"
+#include "engine/english_spanish/constructions/number_dates.h"
+#include "engine/english_spanish/constructions/tests/token_cases.h"
 
 namespace en_es {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/special/clock_times.h"
-#include "engine/english_spanish/special/numerals.h"
+#include "engine/english_spanish/constructions/clock_times.h"
+#include "engine/english_spanish/constructions/numerals.h"
 
 namespace en_es {
 namespace {

@@ -1,10 +1,10 @@
 // Weak defaults of the services the special constructions call before their
 // owners land.
-#include "engine/english_spanish/special/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/constructions_stand_ins.h"
 
 #include <cstring>
 
-#include "engine/english_spanish/special/token_access.h"
+#include "engine/english_spanish/constructions/token_access.h"
 
 namespace en_es {
 namespace {

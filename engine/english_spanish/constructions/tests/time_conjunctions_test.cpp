@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
-#include "engine/english_spanish/special/tests/token_cases.h"
-#include "engine/english_spanish/special/time_conjunctions.h"
+#include "engine/english_spanish/constructions/tests/token_cases.h"
+#include "engine/english_spanish/constructions/time_conjunctions.h"
 
 namespace en_es {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/special/numerals.h"
+#include "engine/english_spanish/constructions/numerals.h"
 
 namespace en_es {
 
