@@ -14,7 +14,7 @@
 #include "engine/english_spanish/lexical/token_coding.h"
 #include "engine/english_spanish/constructions/number_dates.h"
 #include "engine/english_spanish/constructions/time_conjunctions.h"
-#include "engine/english_spanish/synthesis/post_pass.h"
+#include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "platform/com/com.h"
 
 namespace {
@@ -26,8 +26,7 @@ namespace {
   stages.analyseLexically = en_es::AnalyseLexically;
   stages.runSpecialConstructions = en_es::RunSpecialConstructions;
   stages.parseAndTransferSentence = en_es::ParseAndTransferSentence;
-  // Until the clause analysis finishes the sentence, the post-pass does.
-  stages.finishSentence = en_es::PostProcessSentence;
+  stages.finishSentence = en_es::FinishSentence;
   stages.lookUpDictionaryAtPosition = en_es::LookUpDictionaryAtPosition;
   stages.normaliseWordCase = en_es::NormaliseWordCase;
   stages.lookUpWordPlain = en_es::LookUpWordPlain;

@@ -165,11 +165,7 @@ __attribute__((weak)) void CopyAntecedentIntoPlaceholder(CEngine*, ClauseVariant
 
 // ---- Preparation of a piece for the transfer ----------------------------------------------------
 
-__attribute__((weak)) void PrepareClauseTransfer(CEngine*, int16_t*, int16_t*, int32_t, int16_t*) {}
-__attribute__((weak)) int16_t ResolveClauseVerbs(CEngine*, int16_t, int16_t, int16_t, int16_t) { return 0; }
 __attribute__((weak)) void TranslateOpeningGerunds(CEngine*, int16_t) {}
-__attribute__((weak)) void ResetDefaultAgreementLetters(CEngine*) {}
-__attribute__((weak)) void MarkFirstPersonPronoun(CEngine*, int16_t) {}
 
 // ---- Spanish transfer and synthesis: services of preposition government (owner: the transfer)
 
@@ -209,6 +205,30 @@ __attribute__((weak)) void SwapWords(CEngine* e, int16_t a, int16_t b) {
   e->words[b] = kept;
 }
 __attribute__((weak)) int16_t KeepPlainTranslations(CEngine*, int16_t, const char*) { return 0; }
+// Nothing is shared: the list stays (owner: the transfer's alternatives).
+__attribute__((weak)) void SplitAlternativePrefix(AlternativesList*, char* out, int16_t) {
+  if (out != nullptr) out[0] = '\0';
+}
+__attribute__((weak)) void ResolveGroupHeadReading(CEngine*, int16_t) {}
+// The text glued before the first variant's text, behind its marks (owner:
+// the transfer's translation edits).
+__attribute__((weak)) void PrependGluedText(CEngine* e, int16_t i, const char* t) {
+  if (e->words == nullptr || t == nullptr || i < 1 || i > e->wordCount) return;
+  char* text = e->words[i].translation;
+  if (text[0] == '\0' || std::strcmp(text, "#") == 0) {
+    SetWordTranslation(e, i, t, 32000, 0);
+    return;
+  }
+  const char* tab = std::strchr(text, '\t');
+  const char* end = std::strpbrk(text, "#&");
+  const size_t at = tab != nullptr && (end == nullptr || tab < end) ? size_t(tab - text + 1) : 0;
+  std::string out = std::string(text, at) + t + (text + at);
+  std::snprintf(text, kWordTranslationSize, "%s", out.c_str());
+}
+// Every pair passes (owner: the transfer's word-pair test).
+__attribute__((weak)) bool TestWordRun(CEngine* e, int16_t a, int16_t b) {
+  return a >= 1 && b <= e->wordCount && a <= b;
+}
 // Appends the word to every variant of word i's translation text ("w#" when
 // it is empty); the paradigm arrays stay.
 __attribute__((weak)) void AppendWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t, int16_t,
@@ -225,6 +245,81 @@ __attribute__((weak)) void AppendWordToTranslation(CEngine* e, int16_t i, const 
     }
   }
   std::snprintf(t, kWordTranslationSize, "%s", out.c_str());
+}
+
+// ---- Services the piece preparation calls (owners: the transfer, the group
+// analysis, the framework and the enclitic forms) ------------------------------------
+
+__attribute__((weak)) void PostProcessSentence(CEngine*) {}
+__attribute__((weak)) int16_t SkipNestedForward(CEngine* e, int16_t* k, int16_t limit) {
+  return k != nullptr && *k <= limit && *k <= e->clause.elementCount ? 1 : 0;
+}
+__attribute__((weak)) void SavePredicateState(CEngine*) {}
+__attribute__((weak)) void RestorePredicateState(CEngine*) {}
+__attribute__((weak)) int16_t IsInQuestion(CEngine* e, int16_t i) {
+  for (int16_t w = i; w >= 1 && w <= e->wordCount; ++w) {
+    const char c = e->words[w].code[0];
+    if (c == '?') return 1;
+    if (c == '.' || c == ':' || c == ';' || c == '!') return 0;
+  }
+  return 0;
+}
+__attribute__((weak)) void MoveSentenceAdverbs(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) void TransferNounElement(CEngine*, int16_t) {}
+__attribute__((weak)) void ApplyNounElementFeatures(CEngine*, int16_t*, int16_t, int16_t, int16_t, const char*,
+                                                    int16_t) {}
+__attribute__((weak)) void MoveClauseElements(CEngine*, int16_t, int16_t, int16_t, ClauseVariant*) {}
+__attribute__((weak)) void TransferVerbElement(CEngine*, int16_t, int16_t, int16_t, int16_t) {}
+__attribute__((weak)) int16_t ChooseComplementPreposition(CEngine*, int16_t, int16_t, int16_t, const char*,
+                                                          int16_t*) {
+  return 0;
+}
+__attribute__((weak)) int16_t MarkSubordinateVerbForm(CEngine*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) void AgreeElementRange(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) void MarkVerbChainTransitivity(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) void TransferNounGroupsInRange(CEngine*, int16_t, int16_t, int16_t) {}
+__attribute__((weak)) void SetSubjectNumber(CEngine*, int16_t, int16_t, int16_t) {}
+__attribute__((weak)) void PrependTextToElement(CEngine*, int16_t, const char*) {}
+__attribute__((weak)) void PrepareRelativeConnector(CEngine*, char*, int16_t, int16_t*, int16_t) {}
+__attribute__((weak)) int16_t AdjustClauseStartText(CEngine*, int16_t, int16_t, int16_t) { return 0; }
+__attribute__((weak)) void MarkCommaVariants(CEngine*, int16_t) {}
+__attribute__((weak)) int16_t InsertWordInElement(CEngine*, int16_t, int16_t, const WordRecord*, int16_t) { return 0; }
+// Nothing is removed (owner: the translation edits of the transfer).
+__attribute__((weak)) int16_t RemoveVariantPrefix(CEngine*, int16_t, const char*, int16_t) { return 0; }
+__attribute__((weak)) int16_t RemoveLeadingComma(CEngine*, int16_t) { return 0; }
+__attribute__((weak)) void SetGroupAgreement(CEngine* e, int16_t k, char unusedClass, char person, char number,
+                                             char gender) {
+  SaveGroupState(e, k);
+  SetElementPronounDefaults(e, k, unusedClass, person, number, gender);
+  RestoreGroupState(e, k, 1, 0);
+  const ClauseWorkspace& c = e->clause;
+  const int16_t h = k >= 1 && k <= c.elementCount && k < kElementSlots ? c.elementHead[k] : 0;
+  if (e->words != nullptr && h >= 1 && h <= e->wordCount) e->words[h].code[1169 - 1] = 's';
+}
+
+// Owner: coordination and complement steps of the transfer.
+__attribute__((weak)) void AdjustIndexAfterRemoval(CEngine*, int16_t* x, int32_t mode, int16_t r) {
+  if (x == nullptr || *x < r) return;
+  if (mode == 0)
+    *x = *x == r ? int16_t(0) : int16_t(*x - 1);
+  else if (mode != 1 || *x != r)
+    *x = int16_t(*x - 1);
+}
+
+// Owner: element, subject and mood steps of the transfer.
+__attribute__((weak)) int16_t ConvertVerbToSubjunctive(CEngine*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) void MergeAuxiliaryIntoVerb(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) int16_t ChooseGovernmentLetterForNoun(CEngine*, char* kind, char* letter, char, const char*,
+                                                            const char*) {
+  *kind = '0';
+  *letter = '0';
+  return 0;
+}
+__attribute__((weak)) int16_t ChooseGovernmentLetterForClass(CEngine*, char* kind, char* letter, char, const char*,
+                                                             const char*, const char*) {
+  *kind = '0';
+  *letter = '0';
+  return 1;
 }
 
 }  // namespace en_es

@@ -13,11 +13,14 @@
 #include <cstdint>
 
 #include "engine/english_spanish/clause/clause_frame.h"
+#include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/core/clause_state.h"
 
 namespace en_es {
 
 class CEngine;
+struct WordRecord;
+struct AlternativesList;
 
 // ---- Spanish transfer and synthesis ------------------------------------------------
 
@@ -131,10 +134,7 @@ void CopyAntecedentIntoPlaceholder(CEngine* engine, ClauseVariant variant);
 
 // ---- Preparation of a piece for the transfer -----------------------------------------------
 
-void PrepareClauseTransfer(CEngine* engine, int16_t* first, int16_t* last, int32_t unused, int16_t* count);
-int16_t ResolveClauseVerbs(CEngine* engine, int16_t first, int16_t last, int16_t a, int16_t b);
 void TranslateOpeningGerunds(CEngine* engine, int16_t s);
-void ResetDefaultAgreementLetters(CEngine* engine);
 void MarkFirstPersonPronoun(CEngine* engine, int16_t a);
 
 // ---- Spanish transfer and synthesis: services of preposition government ---------------
@@ -159,5 +159,67 @@ int16_t FindLinkedWord(CEngine* engine, int16_t i);
 void SwapWords(CEngine* engine, int16_t a, int16_t b);
 // Resets word i's special choices, keeping the variants of the listed marks.
 int16_t KeepPlainTranslations(CEngine* engine, int16_t i, const char* marks);
+// Words a..b lie in the sentence, a is not after b, and every adjacent pair
+// of them passes the transfer's word-pair test.
+bool TestWordRun(CEngine* engine, int16_t a, int16_t b);
+// Takes the leading text that the alternatives of the list share (up to a
+// blank or to the separator code 1 or 2) off them into out (1025 bytes).
+void SplitAlternativePrefix(AlternativesList* list, char* out, int16_t separator);
+// Settles the word-class reading of group g's head word from its neighbours.
+void ResolveGroupHeadReading(CEngine* engine, int16_t g);
+// PrependGluedText: core/translation_edits.h (weak default here).
+
+// ---- Services the piece preparation calls ------------------------------------------------
+
+// The post-pass of a sentence.
+void PostProcessSentence(CEngine* engine);
+// Steps *k over the recorded pieces that begin at it; 0 past the limit.
+int16_t SkipNestedForward(CEngine* engine, int16_t* k, int16_t limit);
+void SavePredicateState(CEngine* engine);
+void RestorePredicateState(CEngine* engine);
+// A '?' comes from word i on before the next ".:;!".
+int16_t IsInQuestion(CEngine* engine, int16_t i);
+void MoveSentenceAdverbs(CEngine* engine, int16_t first, int16_t last);
+void TransferNounElement(CEngine* engine, int16_t k);
+void ApplyNounElementFeatures(CEngine* engine, int16_t* k, int16_t a, int16_t unused1, int16_t unused2,
+                              const char* code, int16_t flags);
+void MoveClauseElements(CEngine* engine, int16_t a, int16_t b, int16_t last, ClauseVariant* variant);
+// Verb element k whose stretch ends at element e; a and b its complements
+// (-1, -1: not settled).
+void TransferVerbElement(CEngine* engine, int16_t k, int16_t e, int16_t a, int16_t b);
+int16_t ChooseComplementPreposition(CEngine* engine, int16_t k, int16_t j, int16_t m, const char* code,
+                                    int16_t* out);
+int16_t MarkSubordinateVerbForm(CEngine* engine, int16_t k, int16_t flag);
+void AgreeElementRange(CEngine* engine, int16_t a, int16_t b);
+void MarkVerbChainTransitivity(CEngine* engine, int16_t first, int16_t last);
+void TransferNounGroupsInRange(CEngine* engine, int16_t first, int16_t last, int16_t highest);
+void SetSubjectNumber(CEngine* engine, int16_t k, int16_t plural, int16_t singular);
+void PrependTextToElement(CEngine* engine, int16_t k, const char* text);
+// text: a buffer of kWordTranslationSize bytes, filled with the preposition
+// put in front of the connector (owner: the subordinate links).
+void PrepareRelativeConnector(CEngine* engine, char* text, int16_t k, int16_t* out, int16_t flag);
+void SetPronounVariantForms(CEngine* engine, int16_t first, int16_t last, char c, char d);
+int16_t AdjustClauseStartText(CEngine* engine, int16_t i, int16_t previousClauseEnd, int16_t flag);
+void MarkCommaVariants(CEngine* engine, int16_t i);
+// Inserts a word (record, or a blank one when null) into element a at word
+// c (after: behind it); 0 and nothing changed when the sentence is full.
+int16_t InsertWordInElement(CEngine* engine, int16_t a, int16_t after, const WordRecord* record, int16_t c);
+// Element k takes the agreement letters: its pronoun defaults inside a saved
+// group state, then 's' at 1169 of its head word.
+void SetGroupAgreement(CEngine* engine, int16_t k, char unusedClass, char person, char number, char gender);
+// Stored element index *x after element r was removed: mode 0 clears x = r,
+// mode 1 keeps it, any other mode lowers it; indexes below r stay.
+void AdjustIndexAfterRemoval(CEngine* engine, int16_t* x, int32_t mode, int16_t r);
+// The verbs of element k take the subjunctive (test: a trial that refuses
+// the present forms); 1 done or done before.
+int16_t ConvertVerbToSubjunctive(CEngine* engine, int16_t k, int16_t test);
+// Auxiliary word a is folded into the translation of verb word b.
+void MergeAuxiliaryIntoVerb(CEngine* engine, int16_t a, int16_t b);
+// Government letters of a noun or a word class for the preposition choice
+// (kind and letter '0' when none).
+int16_t ChooseGovernmentLetterForNoun(CEngine* engine, char* kind, char* letter, char k, const char* verbCode,
+                                      const char* nounCode);
+int16_t ChooseGovernmentLetterForClass(CEngine* engine, char* kind, char* letter, char k, const char* verbCode,
+                                       const char* nounCode, const char* thirdCode);
 
 }  // namespace en_es

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/english_spanish/clause/clause_stand_ins.h"  // AdjustIndexAfterRemoval
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
@@ -32,15 +33,7 @@ void RaiseFrom(int16_t& v, int16_t n) {
 }
 
 // A caller's index after element k was removed.
-void LowerByKind(int16_t& v, int16_t k, int32_t kind) {
-  if (v < k) return;
-  if (kind == kIndexClears)
-    v = v == k ? int16_t(0) : int16_t(v - 1);
-  else if (kind == kIndexKeeps)
-    v = v == k ? v : int16_t(v - 1);
-  else
-    --v;
-}
+void LowerByKind(int16_t& v, int16_t k, int32_t kind) { AdjustIndexAfterRemoval(nullptr, &v, kind, k); }
 
 }  // namespace
 

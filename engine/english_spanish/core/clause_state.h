@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "engine/english_spanish/core/agreement.h"
+
 namespace en_es {
 
 inline constexpr int kElementMax = 250;          // by AddClauseElement
@@ -104,6 +106,13 @@ struct ClauseWorkspace {
   int16_t levelPredicateElementCount[kLevelSlots] = {};
   // Per-level marks of the clause transfer preparation, by element.
   char levelTransferMarks[kLevelSlots][kElementSlots] = {};
+  // The level's subject element (0 none), its member count, the agreement
+  // of its subject and the element of its predicate's complement.
+  int16_t levelSubject[kLevelSlots] = {};
+  int16_t subjectMemberCount[kLevelSlots] = {};
+  int16_t subjectMembers[kLevelSlots][kLevelElementMax] = {};  // the subject member elements
+  AgreementFeatures levelAgreement[kLevelSlots];
+  int16_t levelComplement[kLevelSlots] = {};
 
   // ---- Single values of the rule set -------------------------------------------------
   int16_t pendingValue = 0;       // an element a conjunction rule noted; 0 none

@@ -116,10 +116,6 @@ namespace en_es {
 // the synthesis stage's GetElementStart and SetWordTranslation replace them
 // in the module.
 
-// Stands in for the element start: the word after E(g).
-__attribute__((weak)) int16_t GetElementStart(CEngine* e, int16_t g) {
-  return g >= 0 && g < kGroupEndSlots ? int16_t(e->groupEnds[g] + 1) : int16_t(0);
-}
 
 // Stands in for the tail trim of a translation: the text stays.
 __attribute__((weak)) void TrimTranslationTail(CEngine*, int16_t, int16_t) {}

@@ -51,6 +51,8 @@ inline constexpr int kGroupEndSlots = 251;
 inline constexpr int kWordInfoPositions = 1000;
 inline constexpr int kWordInfoRecords = 250;
 inline constexpr int kWordInfoOutputs = 250;
+inline constexpr int kSavedVerbSlots = 40;  // word records of the saved verb words
+inline constexpr int kSavedVerbSaves = 20;
 
 // One word of the sentence after the lexical stage.
 struct WordRecord {
@@ -259,10 +261,24 @@ class CEngine : public CEngineFrame {
   int16_t lastAgreementElement = 0;
   int16_t lastAntecedentElement = 0;
   int32_t trialProbe = 0;               // non-zero while a trial transfer runs
+  int16_t gerundAnchorWord = 0;         // the word the group analysis' gerund rule recorded
   unsigned char connectorKind = 0;
   // The predicate state kept by SavePredicateState.
   int16_t savedPredicateMark = 0;
   int16_t savedLevelPredicates[3] = {};
+  // The piece being prepared for the transfer (PrepareClauseTransfer): the
+  // subject agreement per level, the piece's marks (byte 0 'j'/'c', 1 '+',
+  // 2 's', 3 'i', 4 '+', 5 'i'; 0 unset), the transfer flags and the elements
+  // and words the subordinate transfer records (0 none).
+  AgreementFeatures levelAgreement[kLevelSlots];
+  char transferMarks[256] = {};
+  int16_t transferFlag = 0;
+  int16_t lowestTransferredVerb = 0;
+  int16_t verbTransferFlag = 0;          // set by the verb-element transfer
+  int16_t connectorStartElement = 0;     // 'j' or 0xAF connector opening the piece
+  int16_t relativeAntecedent = 0;
+  int16_t agreementSourceElement = 0;
+  int16_t clauseTransferWord = 0;
 
   // ---- Later stages ---------------------------------------------------------
   WordRecord spareWords[kSpareWordRecords];
@@ -273,6 +289,16 @@ class CEngine : public CEngineFrame {
   int16_t groupEnds[kGroupEndSlots] = {};
   AgreementFeatures agreement[kAgreementSlots];
   int32_t infoCounters[2] = {};
+
+  // ---- Saved verb words of the clause (SaveClauseVerbWords) -------------------
+  // Save n holds the slots after savedVerbEnd[n - 1] (0 for n = 0) up to
+  // savedVerbEnd[n], copied from element savedVerbElement[n].
+  WordRecord savedVerbWords[kSavedVerbSlots + 1];  // slots 1..40
+  int16_t savedVerbEnd[kSavedVerbSaves] = {};
+  int16_t savedVerbElement[kSavedVerbSaves] = {};
+  int16_t savedVerbCount = 0;
+  // The group code of the particle "to" built by the transfer.
+  char toGroupCode[kCodeSize + 1] = {};
 };
 
 // A new context bound to `dictionary` (no reference taken here), or null when

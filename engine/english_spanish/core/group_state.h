@@ -38,6 +38,8 @@ struct GroupAnalysis {
   int16_t previousClauseEnd = 0;  // last word of the previous clause
   int16_t verbGroupEnd = 0;       // last word of the most recent verb group
   int16_t pendingSegments = 0;    // pieces left for ResolvePendingSegments
+  int16_t pendingGroup[31] = {};  // 1-based: the group of each pending word
+  int16_t coordinatedWord = 0;    // a past form met after a coordinating conjunction
   char pendingMark = '0';         // clause-opening state of the builders
   int16_t pendingValue = 0;
 
@@ -51,6 +53,7 @@ struct GroupAnalysis {
   int16_t firstAuxiliaryWord = 0;    // first auxiliary word met in that chain, 0 none
   int16_t firstAdverbWord = 0;       // first adverb met in that chain, 0 none
   int16_t savedChainStart = 0;       // start word of the latest outer chain
+  int16_t causativeForm = 0;         // the form of causative "have" (a's first variant form)
 
   // ---- Phrase spans: covered stretches in sentence order, without overlap ------
   int16_t phraseCount = 0;

@@ -3,10 +3,12 @@
 // a group's translation while its agreement changes.
 //
 // Word indexes are 1-based and valid from 1 to the word count; predicates
-// answer 0 for any other index. Entry k of the group tables is E(k)
-// (groupEnds) and F(k) (groupHeads); an entry that names no word makes the
-// operations work on the engine's scratch record. The translation marker
-// 0x02 0x02 separates a fixed front part from the agreeing rest.
+// answer 0 for any other index. The group tables are the clause's element
+// list (the group stack while that list is empty): E(k) is the head word of
+// element k - 1, so E(1) is the word before the clause; an entry that names
+// no word makes the operations work on the engine's scratch record. The
+// translation marker 0x02 0x02 separates a fixed front part from the
+// agreeing rest.
 #pragma once
 
 #include <cstdint>
@@ -78,12 +80,17 @@ void SaveGroupState(CEngine* engine, int16_t g);
 // the group's first word. Answers the depth.
 int16_t RestoreGroupState(CEngine* engine, int16_t g, int16_t write, int16_t force);
 
+// ---- Clause elements ------------------------------------------------------------
+// The element count, element k's head word and its first word, read from the
+// clause element list, or from the group stack while that list is empty. A
+// noun or adjective element starts after the previous head.
+int16_t GetElementCount(CEngine* engine);
+int16_t GetElementWord(CEngine* engine, int16_t k);
+int16_t GetElementStart(CEngine* engine, int16_t g);
+
 // ---- Services of the synthesis stage -----------------------------------------
 // Defined there; core_stand_ins.cpp keeps weak defaults for the earlier
 // stages' tests.
-// The first word of clause element g (of group g while no clause elements
-// exist); a noun or adjective element starts after the previous head.
-int16_t GetElementStart(CEngine* engine, int16_t g);
 void TrimTranslationTail(CEngine* engine, int16_t i, int16_t flag);
 // Word i's translation becomes text + "#" with the paradigm and form (-1
 // keeps slot 0's; both -1 change nothing); the link marks of i and its

@@ -19,8 +19,8 @@ constexpr char kSeparators[] = " -";
 
 bool ValidWord(CEngine* e, int v) { return e->words != nullptr && v >= 1 && v <= e->wordCount && v < kWordRecordCount; }
 
-int16_t EntryE(CEngine* e, int k) { return k >= 0 && k < kGroupEndSlots ? e->groupEnds[k] : int16_t(0); }
-int16_t EntryF(CEngine* e, int k) { return k >= 0 && k < kGroupEndSlots ? e->groupHeads[k] : int16_t(0); }
+// E(k): the head word of element k - 1.
+int16_t EntryE(CEngine* e, int k) { return k >= 1 ? GetElementWord(e, int16_t(k - 1)) : int16_t(0); }
 
 char Category(CEngine* e, int v) { return GroupWord(e, int16_t(v))->code[0]; }
 
@@ -73,6 +73,25 @@ int16_t TranslateCausalPreposition(CEngine* e, int16_t g) {
   return 0;
 }
 
+int16_t GetElementCount(CEngine* e) {
+  return e->clause.elementCount != 0 ? e->clause.elementCount : e->groups.groupCount;
+}
+
+int16_t GetElementWord(CEngine* e, int16_t k) {
+  if (k < 0 || k >= kElementSlots || k >= kGroupSlots) return 0;
+  return e->clause.elementCount != 0 ? e->clause.elementHead[k] : e->groups.groupHead[k];
+}
+
+int16_t GetElementStart(CEngine* e, int16_t k) {
+  if (k < 0 || k >= kElementSlots || k >= kGroupSlots) return 0;
+  const ClauseWorkspace& c = e->clause;
+  if (c.elementCount == 0) return e->groups.groupStart[k];
+  const int16_t head = c.elementHead[k];
+  if (k >= 1 && ValidWord(e, head) && (Category(e, head) == 'n' || Category(e, head) == 'a'))
+    return int16_t(c.elementHead[k - 1] + 1);
+  return c.elementStart[k];
+}
+
 int16_t RemoveGroupMarkers(CEngine* e, int16_t g) {
   for (int v = EntryE(e, g) + 1; v <= EntryE(e, g + 1); ++v) {
     if (!ValidWord(e, v) || !HoldsMarker(e->words[v].translation)) continue;
@@ -90,9 +109,11 @@ void SaveGroupState(CEngine* e, int16_t g) {
   }
   GroupSaveLevel& level = e->groupSaveLevels[e->groupSaveDepth];
   level = GroupSaveLevel{};
-  const int first = EntryE(e, g - 1);
-  const int last = (Category(e, EntryE(e, g)) == 'v' || Category(e, EntryE(e, g)) == 'i') ? EntryE(e, g)
-                                                                                            : EntryF(e, g) + 1;
+  // Element g: from the word after the previous head to its own head (one
+  // word further for an element not headed by a verb).
+  const int first = EntryE(e, g);
+  const int head = EntryE(e, g + 1);
+  const int last = (Category(e, head) == 'v' || Category(e, head) == 'i') ? head : head + 1;
   int marked = 0;
   for (int v = first + 1; v <= last && marked == 0; ++v)
     if (ValidWord(e, v) && HoldsMarker(e->words[v].translation)) marked = v;
@@ -153,7 +174,7 @@ int16_t RestoreGroupState(CEngine* e, int16_t g, int16_t write, int16_t force) {
   GroupSaveLevel& level = e->groupSaveLevels[e->groupSaveDepth];
   if (force) level.offset = 1;
   if (level.offset == 0) return e->groupSaveDepth;
-  const int marked = EntryE(e, g - 1) + level.offset;
+  const int marked = EntryE(e, g) + level.offset;
   if (!ValidWord(e, marked)) return e->groupSaveDepth;
   WordRecord& word = e->words[marked];
   if (write) {

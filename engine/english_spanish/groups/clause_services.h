@@ -39,6 +39,13 @@ int16_t BuildSimpleVerbGroup(CEngine* engine, int16_t* p, int16_t a);
 // q: the code of the word that follows a.
 int16_t BuildReclassifiedVerbGroup(CEngine* engine, int16_t* p, int16_t a, const char* q, int16_t flags);
 
+// ---- Pending words of the finite-verb builder ----------------------------------------
+// The word of pending entry k takes a non-verb reading.
+void RejectPendingSegment(CEngine* engine, int16_t k);
+// The word of pending entry k gets a finite-verb code and its group enters
+// the predicate list before entry j.
+void MakePendingPredicate(CEngine* engine, int16_t k, int16_t j);
+
 // ---- Clause workspace --------------------------------------------------------------------
 // Inserts an empty element before element k (after it with `after`); the
 // caller's indexes in `extra` are renumbered. 1 when inserted, 0 refused.
@@ -50,6 +57,30 @@ int16_t RemoveClauseElement(CEngine* engine, int16_t k, std::initializer_list<In
 // `after`); 1 when inserted, 0 when refused (full list or log, or a position
 // past the end).
 int16_t InsertPredicate(CEngine* engine, int16_t a, int16_t element, int16_t after);
+
+// ---- Word steps of the transfer that the finite-verb rules call -------------------
+// Mode '1' keeps, mode ' ' deletes word i's variants with an item whose
+// paradigm lies strictly between lo and hi.
+int16_t FilterVariantsByParadigmRange(CEngine* engine, int16_t i, int16_t lo, int16_t hi, unsigned char mode);
+// Word i has the category 't' or 's'.
+int16_t IsDeterminerOrQuantifier(CEngine* engine, int16_t i);
+// Word i is a pre-modifier, a numeral or a preposition.
+int16_t IsPreModifierOrPreposition(CEngine* engine, int16_t i);
+// Word i's code holds the government pair (English letter, Spanish letter).
+int16_t WordHasGovernmentPair(CEngine* engine, int16_t i, char english, char spanish);
+// Word i is a pre-modifier (an article, adjective, quantifier, some '0'
+// words, a noun of subclass 's').
+int16_t IsPreModifier(CEngine* engine, int16_t i);
+// Word i is a pronoun of class 'r' or 'm' or a noun with 'p' at 7.
+int16_t IsPronounRMOrNounP(CEngine* engine, int16_t i);
+// "one" used as a pronoun: the code "m00e3rp" and the translation "uno".
+void MakeOnePronoun(CEngine* engine, int16_t a);
+// Word i, the subject of an embedded clause, gets 'C' at position 15.
+void MarkEmbeddedSubject(CEngine* engine, int16_t i);
+// A clause-initial 'g'-marked past form: "considerando" or a participle code.
+void TranslateConsidering(CEngine* engine, int16_t i);
+// The group (p, *i) of a connector-like word p and the participle *i.
+void BuildConnectorParticipleGroup(CEngine* engine, int16_t* i, int16_t p);
 
 // ---- Noun-group steps of the clause stage that the group finalisation calls -------
 // The article and determination rules of the group start..head (before: the

@@ -26,6 +26,8 @@ class CEngine;
 void AddPredicate(CEngine* engine, int16_t group);
 // Word i has one of ".:;?!" at 1 or is the next recorded segment start.
 bool IsClauseEnd(CEngine* engine, int16_t i);
+// The logical letter 5 of word i is one of "wh26".
+bool IsWhWord(CEngine* engine, int16_t i);
 // The first word of the nominal group that ends at word `end`; 0 when none.
 // Flag bit 0 extends it over a preposition and the group before it.
 int16_t FindGroupStart(CEngine* engine, int16_t end, int flags, int16_t* found);
@@ -43,6 +45,14 @@ int16_t MakeVerbalNoun(CEngine* engine, int16_t i, char* mark, int mode);
 // on, below predicateCount, whose word has 'e' there, else predicateCount;
 // 0 for n = 0.
 int16_t FindNestedEnd(CEngine* engine, int16_t n);
+
+// ---- Element merges of the clause-variant check --------------------------------------
+// Joins element k (an adjective, participle or noun head) to the noun element
+// k + 1; true when joined.
+bool CheckAdjectiveNounElement(CEngine* engine, int16_t k);
+// Re-runs the article rules for the group ending before head(k) when the
+// word there is a noun; true when they ran (the caller then lowers head(k)).
+bool CheckElementRule(CEngine* engine, int16_t k);
 
 // ---- Builders of the other share -----------------------------------------------------
 

@@ -7,10 +7,16 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_stack.h"
+#include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {
 namespace {
@@ -24,13 +30,6 @@ void PushWord(CEngine* e, int16_t w) {
 
 // ---- Group grammar and bookkeeping (owner: group grammar) -------------------
 
-__attribute__((weak)) bool IsClauseEnd(CEngine* e, int16_t i) {
-  const GroupAnalysis& g = e->groups;
-  if (i >= 1 && i <= e->wordCount && FindChar(e->words[i].code[0], ".:;?!") != 0) return true;
-  return g.segmentCursor >= 1 && g.segmentCursor <= kSegmentSlots && i != 0 && g.segmentStarts[g.segmentCursor] == i;
-}
-
-__attribute__((weak)) void ResolvePendingSegments(CEngine* e) { e->groups.pendingSegments = 0; }
 __attribute__((weak)) int16_t MakeVerbalNoun(CEngine*, int16_t, char*, int) { return 0; }
 __attribute__((weak)) int16_t FindNestedEnd(CEngine* e, int16_t n) {
   const ClauseWorkspace& c = e->clause;
@@ -54,12 +53,7 @@ __attribute__((weak)) int16_t FindNestedEnd(CEngine* e, int16_t n) {
 __attribute__((weak)) void BuildConnectorGroup(CEngine* e, int16_t* w, int16_t*, char*, int16_t, int16_t*) {
   PushWord(e, *w);
 }
-__attribute__((weak)) void BuildFiniteVerbGroup(CEngine* e, int16_t*, int16_t w, int16_t) { PushWord(e, w); }
 __attribute__((weak)) void BuildNonFiniteGroup(CEngine* e, int16_t* w, char*, int16_t, int16_t*) { PushWord(e, *w); }
-__attribute__((weak)) void BuildPronounGroup(CEngine* e, int16_t w, int16_t*, char*) { PushWord(e, w); }
-__attribute__((weak)) void BuildReflexivePronounGroup(CEngine* e, int16_t w) { PushWord(e, w); }
-__attribute__((weak)) void BuildQuantifierGroup(CEngine* e, int16_t w) { PushWord(e, w); }
-__attribute__((weak)) void BuildThatGroup(CEngine* e, int16_t w, int16_t, int16_t, char*, int16_t*) { PushWord(e, w); }
 __attribute__((weak)) void HandleCommaInGroups(CEngine*, int16_t, int16_t, char*) {}
 
 // ---- Translation edits the verb chains call (owner: synthesis) --------------------
@@ -119,8 +113,162 @@ __attribute__((weak)) int16_t InsertPredicate(CEngine* e, int16_t a, int16_t ele
   return 1;
 }
 
+__attribute__((weak)) int16_t FilterVariantsByParadigmRange(CEngine*, int16_t, int16_t, int16_t, unsigned char) {
+  return 0;
+}
+__attribute__((weak)) int16_t IsDeterminerOrQuantifier(CEngine* e, int16_t i) {
+  return InSentence(e, i) && (e->words[i].code[0] == 't' || e->words[i].code[0] == 's') ? 1 : 0;
+}
+__attribute__((weak)) int16_t IsPreModifierOrPreposition(CEngine* e, int16_t i) {
+  return InSentence(e, i) && FindChar(e->words[i].code[0], "tsahp") != 0 ? 1 : 0;
+}
+__attribute__((weak)) int16_t IsPreModifier(CEngine* e, int16_t i) {
+  return InSentence(e, i) && FindChar(e->words[i].code[0], "tsa") != 0 ? 1 : 0;
+}
+__attribute__((weak)) int16_t IsPronounRMOrNounP(CEngine* e, int16_t i) {
+  if (!InSentence(e, i)) return 0;
+  const char* c = e->words[i].code;
+  return (c[0] == 'm' && (c[5] == 'r' || c[5] == 'm')) || (c[0] == 'n' && c[6] == 'p') ? 1 : 0;
+}
+__attribute__((weak)) void MakeOnePronoun(CEngine* e, int16_t a) {
+  if (!InSentence(e, a)) return;
+  std::memcpy(e->words[a].code, "m00e3rp", 7);
+  SetWordTranslation(e, a, "uno", static_cast<int16_t>(FlexHeaderValue(16) + 4), 1);
+}
+__attribute__((weak)) void MarkEmbeddedSubject(CEngine* e, int16_t i) {
+  if (InSentence(e, i)) e->words[i].code[14] = 'C';
+}
+__attribute__((weak)) int16_t WordHasGovernmentPair(CEngine*, int16_t, char, char) { return 0; }
+// The participle code ('e', subclass 0xE8) with the word's own translations.
+__attribute__((weak)) void TranslateConsidering(CEngine* e, int16_t i) {
+  if (!InSentence(e, i)) return;
+  e->words[i].code[0] = 'e';
+  e->words[i].code[1] = '\xE8';
+}
+__attribute__((weak)) void BuildConnectorParticipleGroup(CEngine* e, int16_t* i, int16_t p) {
+  if (!InSentence(e, *i) || !InSentence(e, p) || p > *i) return;
+  PushGroup(e, e->words[*i].code, p, *i);
+}
+
+// ---- Pending words (owner: clause analysis and transfer) ----------------------------
+
+namespace {
+int16_t PendingWordOf(CEngine* e, int16_t k) {
+  const GroupAnalysis& g = e->groups;
+  if (k < 1 || k > 30) return 0;
+  const int16_t group = g.pendingGroup[k];
+  return group >= 1 && group < kGroupSlots ? g.groupHead[group] : int16_t(0);
+}
+}  // namespace
+
+// A past form becomes an adjective (with an adjective class) or a
+// participle; any other word loses its verb reading.
+__attribute__((weak)) void RejectPendingSegment(CEngine* e, int16_t k) {
+  const int16_t w = PendingWordOf(e, k);
+  if (!InSentence(e, w)) return;
+  if (e->words[w].code[0] == 'z') {
+    if (HasCodeClass(e, e->words[w].code, 'a'))
+      MakeParticipleOrAdjectiveAt(e, w, 'a', nullptr, 0);
+    else
+      e->words[w].code[0] = 'e';
+  } else {
+    DropVerbReadingAt(e, w);
+  }
+}
+
+// The finite-verb code from the blank code with the word's verb features.
+__attribute__((weak)) void MakePendingPredicate(CEngine* e, int16_t k, int16_t j) {
+  const int16_t w = PendingWordOf(e, k);
+  if (!InSentence(e, w)) return;
+  WordRecord& r = e->words[w];
+  char code[kCodeSize + 1];
+  std::memcpy(code, e->blankCode, kCodeSize);
+  code[kCodeSize] = '\0';
+  CopyVerbFeaturesToGroup(e, code, w);
+  const char category = r.code[0];
+  code[0] = 'v';
+  if (category == 'z') {
+    code[3] = 'p';
+    SetWordFormCode(e, w, 22);
+  } else if (category == 'x') {
+    code[2] = 'e';
+    code[3] = 'r';
+  } else {
+    code[2] = 'm';
+    code[3] = 'r';
+    code[10] = '\xE9';
+    SetWordFormCode(e, w, 13);
+  }
+  code[28] = r.code[28];
+  code[29] = r.code[29];
+  code[1231] = r.code[1231];
+  code[26] = r.code[26] == '2' ? '2' : code[26];
+  std::memcpy(r.code, code, kCodeSize - 1);
+  InsertPredicate(e, static_cast<int16_t>(j - 1), e->groups.pendingGroup[k], 0);
+}
+
 __attribute__((weak)) void DecideGroupArticle(CEngine*, int16_t, int16_t, int16_t, char*) {}
 __attribute__((weak)) void ApplyPersonaRule(CEngine*, int16_t, int16_t) {}
 __attribute__((weak)) void JoinDeTranslation(CEngine*, int16_t, int16_t) {}
+
+
+// The verb-chain services (verb_chain_services.h), owned by the transfer.
+__attribute__((weak)) void CopyVerbFeaturesToGroup(CEngine* e, char* code, int16_t i) {
+  if (code == nullptr || !InSentence(e, i)) return;
+  const char* w = e->words[i].code;
+  std::memcpy(code + 30, w + 30, kCodeSize - 30);
+  if (w[0] != 'v') std::memcpy(code + 11, w + 4, 11);
+  code[23] = w[2];
+  code[1310] = w[11];
+  for (int p : {28, 29, 30, 1232}) code[p - 1] = w[p - 1];
+}
+__attribute__((weak)) void SetCuandoConnector(CEngine* e, int16_t i) {
+  if (!InSentence(e, i)) return;
+  e->words[i].code[0] = 'j';
+  SetWordTranslation(e, i, "cuando", 32000, 0);
+}
+__attribute__((weak)) int16_t IsInQuestion(CEngine* e, int16_t i) {
+  for (int16_t w = i; InSentence(e, w); ++w) {
+    const char c = e->words[w].code[0];
+    if (c == '?') return 1;
+    if (c == '.' || c == ':' || c == ';' || c == '!') return 0;
+  }
+  return 0;
+}
+__attribute__((weak)) int16_t ClearWordGovernmentPairs(CEngine*, int16_t, char) { return 0; }
+__attribute__((weak)) int16_t SelectVariantByText(CEngine* e, int16_t i, const char* marks, int16_t flags) {
+  return InSentence(e, i) ? SelectVariantsByMarkerSet(e, i, marks, flags) : 0;
+}
+
+// Translation edits of the synthesis that the main-verb builder calls.
+__attribute__((weak)) void PrependWordToTranslation(CEngine*, int16_t, const char*, int16_t, int16_t) {}
+__attribute__((weak)) void AppendWordToTranslation(CEngine*, int16_t, const char*, int16_t, int16_t, int16_t, int16_t) {}
+__attribute__((weak)) void GetWordInflected(CEngine*, int16_t) {}
+
+__attribute__((weak)) int16_t FindVerbVariant(CEngine* e, int16_t i, int16_t after) {
+  if (!InSentence(e, i)) return 0;
+  for (int k = after < 0 ? 0 : after + 1; k < kWordArraySize - 1; ++k)
+    if (IsVerbParadigm(e, e->words[i].paradigms[k])) return static_cast<int16_t>(k + 1);
+  return 0;
+}
+__attribute__((weak)) int16_t MergeSlotVariants(CEngine*, WordRecord*, WordRecord*) { return 0; }
+
+__attribute__((weak)) void SwapWordCodes(CEngine* e, int16_t a, int16_t b) {
+  if (!InSentence(e, a) || !InSentence(e, b) || a == b) return;
+  char saved[kCodeSize];
+  std::memcpy(saved, e->words[a].code, kCodeSize);
+  std::memcpy(e->words[a].code, e->words[b].code, kCodeSize);
+  std::memcpy(e->words[b].code, saved, kCodeSize);
+}
+__attribute__((weak)) void CopyWordGovernmentPairs(CEngine*, int16_t, int16_t, char, char) {}
+
+__attribute__((weak)) void InflectTranslation(CEngine*, char*, int16_t*, int16_t*, int16_t*) {}
+
+__attribute__((weak)) void SwapWords(CEngine* e, int16_t a, int16_t b) {
+  if (!InSentence(e, a) || !InSentence(e, b) || a == b) return;
+  const WordRecord saved = e->words[a];
+  e->words[a] = e->words[b];
+  e->words[b] = saved;
+}
 
 }  // namespace en_es

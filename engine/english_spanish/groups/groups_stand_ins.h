@@ -6,3 +6,4 @@
 
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/verb_chain_services.h"

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -17,6 +19,7 @@
 #include "engine/english_spanish/groups/group_search.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
+#include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 
@@ -60,6 +63,10 @@ struct AuxChainState {
   int16_t tAdverbBefore = 0;
   bool finiteTemplate = false, zTemplate = false;
   int connectorKind = 0;
+  // The construction with "to" (1 have to, 2 be to, 3 a marked verb + to).
+  int16_t removedAux = 0;  // an auxiliary word whose translation goes
+  int toKind = 0;
+  bool toFound = false, beAdjectiveTo = false, modalToConditional = false;
   bool probe() const { return (flags & kChainProbe) != 0; }
 };
 
@@ -464,6 +471,382 @@ int Decline(AuxChainState& s, int16_t* start, int16_t* groupFirst, int16_t* head
   return 0;
 }
 
+int16_t VerbBase() {
+  const int16_t base = FlexHeaderValue(18);
+  return base > 0 ? base : 900;
+}
+
+// Which construction with "to" follows the chain (have to, be to, a marked
+// verb + to).
+void DetectToConstruction(CEngine* e, AuxChainState& s) {
+  if ((s.flags & kChainNoTo) != 0 || s.toWord == 0 || s.toSlot != s.verbalCount || s.mode == 1) return;
+  const int n = s.verbalCount;
+  if (n < 1 || n >= kChainSlots) return;
+  const int16_t H = s.slotWord[n - 1];
+  const int16_t T = s.toWord;
+  bool onlyAdverbs = true, nothingElse = true;
+  for (int16_t j = static_cast<int16_t>(H + 1); j < T; ++j) {
+    const char c = LetterAt(e, j, 1);
+    if (FindChar(c, "\x22" "fdc,") != 0) continue;
+    if (c == '0' && HasOneOf(e, j, 2, "9c")) continue;
+    if (c == '0' && Has(e, j, 2, '\xA8')) {
+      onlyAdverbs = false;
+      continue;
+    }
+    onlyAdverbs = nothingElse = false;
+    break;
+  }
+  if (FindChar(s.slotCode[n][0], "vzi") == 0) return;
+  const char* h = s.slotCode[n - 1];
+  if (onlyAdverbs && FindChar(h[0], "vzegi") != 0 && h[1] == '6') {
+    s.toKind = 1;
+    s.toFound = true;
+    if (!s.probe()) PutLetter(e, H, 1276, 'm');
+    const int p = s.pattern;
+    if ((p == 38 || p == 39 || p == 40) && FindChar(s.slotCode[0][8], "smg") != 0) {
+      s.pattern = p == 38 ? 26 : p == 39 ? 28 : 27;
+      s.slotCode[0][1] = '4';
+      if (!s.probe()) PutLetter(e, s.slotWord[0], 2, '4');
+      s.modalToConditional = true;
+    }
+  } else if (nothingElse && FindChar(h[0], "vzeig") != 0 && h[1] == '1') {
+    int16_t A = H;
+    for (int16_t j = static_cast<int16_t>(T - 1); j > H; --j)
+      if (InSentence(e, j) && IsAdjectiveCode(e, e->words[j].code)) {
+        A = j;
+        break;
+      }
+    if (IsAdverbCodeAt(e, static_cast<int16_t>(T - 1), false) && BlockLetter(e, static_cast<int16_t>(T - 1), 'd', 2) == 'g') {
+      s.toKind = 2;
+      s.toFound = true;
+    } else if (InSentence(e, A) && IsAdjectiveCode(e, e->words[A].code) && BlockLetter(e, A, 'a', 3) != '\0' &&
+               FindChar(BlockLetter(e, A, 'a', 3), "hdige+cbs") != 0) {
+      s.beAdjectiveTo = true;
+    } else if ((s.flags & kChainAfterTo) == 0) {
+      s.toKind = 2;
+      s.toFound = true;
+    }
+  } else if (onlyAdverbs && h[1] == '0' && (h[5] == 'v' || h[5] == 'w')) {
+    s.toKind = 3;
+    s.toFound = true;
+  }
+}
+
+// The rewrite of a construction with "to": H carries the construction, T
+// vanishes and the chain is read again from H over the infinitive.
+void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool perfect, int16_t* head) {
+  GroupAnalysis& g = e->groups;
+  char* code = g.chainCodePointer;
+  const int n = s.verbalCount;
+  const int16_t H = s.slotWord[n - 1];
+  const int16_t T = s.toWord;
+  if (!InSentence(e, H) || !InSentence(e, T)) return;
+  Vanish(e, T);
+  std::memcpy(e->words[T].code, "d0000000  ", 10);
+  char savedCode[kCode], savedH[kCode];
+  std::memcpy(savedCode, code, kCode);
+  std::memcpy(savedH, e->words[H].code, kCode);
+  const int16_t verbVariant = FindVerbVariant(e, H, -1);
+  int16_t hForm = e->words[H].forms[verbVariant > 0 && verbVariant < kWordArraySize ? verbVariant - 1 : 0];
+  const bool beforeHead = s.headSlot < n;
+  if (s.toKind == 1) {
+    if (beforeHead) {
+      if (s.modalToConditional) {
+        SetWordTranslation(e, H, "deb", static_cast<int16_t>(VerbBase() + 4), 10);
+      } else {
+        WordRecord& r = e->words[H];
+        std::strcpy(r.translation, "t&que#");
+        r.paradigms[0] = static_cast<int16_t>(VerbBase() + 6);
+        r.forms[0] = 10;
+        r.paradigms[1] = kFixed;
+        r.forms[1] = 0;
+        r.paradigms[2] = 0;
+        r.forms[2] = 0;
+      }
+    }
+    std::memcpy(e->words[H].code, "v30200rdi ", 10);
+  } else if (s.toKind == 2) {
+    if (beforeHead) {
+      // "deber" first, then the two marked readings of "ser", then H's own.
+      WordRecord own = e->words[H];
+      WordRecord built;
+      InitWordRecord(&built);
+      std::memcpy(built.code, own.code, kCode);
+      std::strcpy(built.translation, "deb#\x0F\t#$\t#");
+      built.paradigms[0] = 904;
+      built.forms[0] = static_cast<int16_t>(f.M ? 13 : 10);
+      built.paradigms[1] = built.paradigms[2] = 902;
+      built.forms[1] = built.forms[2] = 1;
+      const int16_t id = own.paradigms[kWordArraySize - 1];
+      MergeSlotVariants(e, &own, &built);
+      e->words[H] = built;
+      if (e->words[H].paradigms[kWordArraySize - 2] == 0) e->words[H].paradigms[kWordArraySize - 1] = id;
+    }
+    std::memcpy(e->words[H].code, "v30200rds ", 10);
+  } else {
+    int16_t found = 0;
+    if (beforeHead) SelectVariantsByMarker(e, H, '+', 0, &found);
+    std::memcpy(e->words[H].code, "v30000000 ", 10);
+    if (f.P) e->words[H].code[6] = 'p';
+    e->words[H].code[4] = code[1];
+  }
+  const char c1277 = code[1276], c1323 = code[1322], c11 = code[10];
+  const char slot27 = s.slotCode[n - 1][26];
+  const int16_t savedAux = g.firstAuxiliaryWord, savedAdverb = g.firstAdverbWord;
+  int16_t start = s.lastWord, first = s.lastWord;
+  int16_t reHead = s.headSlot != 0 ? s.slotWord[s.headSlot] : s.lastWord;
+  BuildAuxiliaryGroup(e, &start, &first, &reHead, code, kChainRecursive | kChainMode2);
+  g.chainCodePointer = code;
+  if (code[5] == 'G') code[5] = 'g';
+  g.firstAuxiliaryWord = savedAux;
+  g.firstAdverbWord = savedAdverb;
+  code[1276] = c1277;
+  code[1322] = c1323;
+  code[1302] = static_cast<char>(code[1302] + (n - 1));
+  if (code[26] == '0' || code[26] == ' ') code[26] = slot27;
+  code[10] = c11;
+  const int p = s.pattern;
+  if (p == 51 || p == 50) hForm = 55;
+  else if (!(p == 17 || p == 18 || p == 26 || p == 6 || p == 1 || p == 36 || p == 34)) hForm = perfect ? 61 : 1;
+  SelectVerbClass(e, savedH);
+  std::memcpy(e->words[H].code, savedH, 10);
+  e->words[T].code[0] = '=';
+  PutLetter(e, H, 1276, 'm');
+  std::memcpy(code, savedCode, 5);
+  if (savedCode[6] != 'p') code[6] = savedCode[6];
+  const char kindLetter = s.toKind == 1 ? 'i' : s.toKind == 2 ? 'b' : 'a';
+  code[1232] = kindLetter;
+  PutLetter(e, H, 1233, kindLetter);
+  if (s.toKind == 1) {
+    if (code[4] != '0' && p != 6 && p != 5 && p != 36 && p != 34) code[3] = '0';
+    code[4] = 'm';
+  }
+  if (savedCode[26] != ' ' && savedCode[26] != '0') code[26] = savedCode[26];
+  int i = 0;
+  while (i < kChainSlots && s.slotWord[i] != 0 && s.slotWord[i] < reHead && HasNoTranslation(e, s.slotWord[i]) != 0) ++i;
+  if (i >= n - 1 && i < kChainSlots && s.slotWord[i] != 0) {
+    int16_t form = hForm;
+    if (s.toKind == 1 && form >= 14 && form <= 19) form = static_cast<int16_t>(form + 6);
+    SetWordFormCode(e, s.slotWord[i], form);
+  }
+  *head = reHead;
+}
+
+// The borrowed form: back from E over k verbal words, not past `first`.
+int16_t BorrowedForm(CEngine* e, int16_t E, int k, int16_t first) {
+  int16_t w = E;
+  while (w > first && k > 0) {
+    if (HasOneOf(e, w, 1, "viegz") && --k == 0) break;
+    --w;
+  }
+  int16_t f = WordOrDummy(e, w).forms[0];
+  if (f > 2000) f = static_cast<int16_t>(f - 2000);
+  else if (f > 1000) f = static_cast<int16_t>(f - 1000);
+  return f;
+}
+
+// The group continuation: a lone verb form takes its tense and voice from
+// the group r on the stack that it is coordinated with.
+int GroupContinuation(CEngine* e, AuxChainState& s, int16_t r, int16_t* start, int16_t* groupFirst, int16_t* head) {
+  GroupAnalysis& g = e->groups;
+  char* code = g.chainCodePointer;
+  if (s.finiteTemplate) {
+    std::memcpy(s.slotCode[0], WordOrDummy(e, s.slotWord[0]).code, kCodeSize);
+    NormaliseChainSlot(e, s.slotCode[0]);
+    s.verbalCount = 1;
+    s.pattern = 1;
+  }
+  const int n = s.verbalCount;
+  const int p = s.pattern;
+  const int16_t M = s.slotWord[n - 1];
+  const int16_t first = s.slotWord[0];
+  const bool passive = p == 16 || p == 14 || p == 8;
+  bool noLetters = false, takeLetters = false;
+  int k = 1;
+  const int16_t E = g.groupHead[r];
+  const bool eLetter = !HasOneOf(e, E, 6, "0 ");
+  if (passive || p == 12 || HasOneOf(e, first, 1, "viy")) {
+    if (eLetter) {
+      k = 2;
+      if (p == 12 || HasOneOf(e, first, 1, "viy")) noLetters = true;
+    }
+  }
+  takeLetters = passive || (eLetter && !noLetters);
+  CopyVerbFeaturesToGroup(e, code, M);
+  std::memcpy(code, e->words[E].code, 11);
+  const char* w0 = WordOrDummy(e, first).code;
+  code[23] = w0[2];
+  code[27] = w0[27];
+  code[28] = w0[28];
+  code[1231] = w0[1231];
+  code[29] = w0[29];
+  const char m27 = LetterAt(e, M, 27);
+  if ((code[26] == '0' || code[26] == ' ') && m27 >= '1' && m27 <= '9') code[26] = m27;
+  // Member letters.
+  char* ec = e->words[E].code;
+  if (ec[1303] == '0' || ec[1303] == ' ') ec[1303] = 'a';
+  code[1303] = ec[1303];
+  if (ec[1302] == '0' || ec[1302] == ' ') ec[1302] = '1';
+  code[1302] = static_cast<char>(ec[1302] + n - k);
+  code[1301] = static_cast<char>(code[1302] - n);
+  if (ec[1301] < code[1301]) code[1303] = static_cast<char>(code[1303] + 1);
+  code[1325] = ec[1325];
+  const char* mc = WordOrDummy(e, M).code;
+  if (noLetters) {
+    code[5] = '0';
+  } else if ((code[5] != '0' && code[5] != ' ') || passive) {
+    code[5] = FindChar(mc[15], "xri") != 0 ? mc[15] : 'a';
+    code[18] = (mc[8] == 'f' || mc[8] == 'b') ? 'r' : 'i';
+    if (!IsDigit16(mc[1])) {
+      code[11] = mc[16];
+      code[15] = mc[17];
+      code[16] = mc[18];
+    }
+    code[17] = mc[19];
+    code[19] = mc[12];
+  }
+  if (noLetters && !eLetter) k = 1;
+  const int16_t f = BorrowedForm(e, E, k, g.groupStart[r]);
+  if (Has(e, M, 1, 'v') && Has(e, M, 2, '5')) SetWordTranslation(e, M, "h", 909, f);
+  if (takeLetters && Has(e, M, 16, 'x')) {
+    code[1328] = 'x';
+    KeepAdjectiveTranslations(e, M);
+  } else {
+    KeepVerbTranslations(e, M);
+    SetWordFormCode(e, M, f);
+  }
+  if (passive) {
+    if (code[5] != 'x') SetWordFormCode(e, M, 61);
+    SetWordTranslation(e, first, "", 902, f);
+  }
+  CompleteVerbGroupCode(e, M, p, n, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
+  if (s.negationWord != 0 && s.negationWord < M) code[1261] = 'n';
+  else if (Has(e, M, 7, '^')) code[1261] = 'p';
+  for (int16_t q = static_cast<int16_t>(first - 1); q > E; --q)
+    if (HasOneOf(e, q, 1, ",c")) {
+      PutLetter(e, q, 1225, 'i');
+      break;
+    }
+  code[0] = 'v';
+  *start = M;
+  *groupFirst = s.start;
+  *head = M;
+  return 1;
+}
+
+// The predicate continuation: a lone verb form continues the clause's last
+// open predicate.
+int PredicateContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* groupFirst, int16_t* head) {
+  GroupAnalysis& g = e->groups;
+  ClauseWorkspace& c = e->clause;
+  char* code = g.chainCodePointer;
+  if (s.finiteTemplate) {
+    std::memcpy(s.slotCode[0], WordOrDummy(e, s.slotWord[0]).code, kCodeSize);
+    NormaliseChainSlot(e, s.slotCode[0]);
+    s.verbalCount = 1;
+    s.pattern = 1;
+  }
+  auto headOf = [&](int k) -> int16_t {
+    const int16_t grp = k >= 1 && k <= c.predicateCount ? c.predicates[k - 1] : int16_t(0);
+    return grp >= 1 && grp < kGroupSlots ? g.groupHead[grp] : int16_t(0);
+  };
+  int i = c.predicateCount;
+  while (i > 0 && LetterAt(e, headOf(i), 1304) >= 'a') --i;
+  if (i == 0) return 0;
+  int16_t F = headOf(1);
+  for (int q = i; q >= 2; --q)
+    if (!HasOneOf(e, headOf(q), 1323, "ce")) {
+      F = headOf(q);
+      break;
+    }
+  const int16_t E = headOf(i);
+  if (!InSentence(e, E)) return 0;
+  const int n = s.verbalCount;
+  const int p = s.pattern;
+  const int16_t M = s.slotWord[n - 1];
+  const int16_t first = s.slotWord[0];
+  const bool passive = p == 16 || p == 14 || p == 8;
+  bool noLetters = false;
+  int k = 1;
+  const bool eLetter = !HasOneOf(e, E, 6, "0 ");
+  if ((passive || p == 12 || HasOneOf(e, first, 1, "viy")) && eLetter) {
+    k = 2;
+    if (p == 12 || HasOneOf(e, first, 1, "viy")) noLetters = true;
+  }
+  const bool takeLetters = passive || (eLetter && !noLetters);
+  CopyVerbFeaturesToGroup(e, code, M);
+  std::memcpy(code, e->words[E].code, 11);
+  char* ec = e->words[E].code;
+  // F first: when the partner is the clause's only predicate it is F too,
+  // and it keeps the partner's 'c'.
+  PutLetter(e, F, 1323, 'b');
+  ec[1322] = 'c';
+  code[1322] = 'e';
+  if (ec[1303] == '0' || ec[1303] == ' ') ec[1303] = '1';
+  code[1303] = ec[1303];
+  code[1302] = static_cast<char>(ec[1302] + n - k);
+  code[1301] = static_cast<char>(code[1302] - n);
+  if (ec[1301] < code[1301]) code[1303] = static_cast<char>(code[1303] + 1);
+  const char* mc = WordOrDummy(e, M).code;
+  if (noLetters) {
+    code[5] = '0';
+  } else if ((code[5] != '0' && code[5] != ' ') || passive) {
+    code[5] = FindChar(mc[15], "xri") != 0 ? mc[15] : 'a';
+    code[18] = (mc[8] == 'f' || mc[8] == 'b') ? 'r' : 'i';
+    if (!IsDigit16(mc[1])) {
+      if (mc[16] == '\0' || mc[16] == ' ' || mc[16] == '0') {
+        code[11] = code[12] = '0';
+      } else {
+        code[11] = 'v';
+        code[12] = mc[16] == 'v' ? '0' : mc[16];
+      }
+      code[15] = mc[17];
+      code[16] = mc[18];
+    }
+    code[17] = mc[19];
+    code[19] = mc[12];
+  }
+  code[23] = mc[2];
+  code[27] = mc[27];
+  code[28] = mc[28];
+  code[1231] = mc[1231];
+  code[29] = mc[29];
+  if ((code[26] == '0' || code[26] == ' ') && mc[26] >= '1' && mc[26] <= '9') code[26] = mc[26];
+  if (code[1325] == '0' || code[1325] == ' ' || code[1325] == 'x') code[1325] = passive ? 'p' : noLetters ? 'g' : ec[1325];
+  // The borrowed form.
+  int16_t w = noLetters ? F : E;
+  if (noLetters && !eLetter) k = 1;
+  const int16_t grp = c.predicates[i - 1];
+  const int16_t limit = grp >= 1 && grp < kGroupSlots ? g.groupStart[grp] : int16_t(1);
+  while (w > limit && k > 0) {
+    if (HasOneOf(e, w, 1, "viegz") && --k == 0) break;
+    --w;
+  }
+  const int16_t v = FindVerbVariant(e, w, -1);
+  int16_t f = v > 0 ? WordOrDummy(e, w).forms[v - 1] : static_cast<int16_t>(noLetters && p != 12 ? 1 : 61);
+  if (f > 2000) f = static_cast<int16_t>(f - 2000);
+  else if (f > 1000) f = static_cast<int16_t>(f - 1000);
+  if (Has(e, M, 1, 'v') && Has(e, M, 2, '5')) SetWordTranslation(e, M, "h", 909, f);
+  if (takeLetters && Has(e, M, 16, 'x')) {
+    code[1328] = 'x';
+    KeepAdjectiveTranslations(e, M);
+  } else {
+    KeepVerbTranslations(e, M);
+    SetWordFormCode(e, M, f);
+  }
+  CompleteVerbGroupCode(e, M, p, n, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
+  if (s.negationWord != 0 && s.negationWord < M) code[1261] = 'n';
+  else if (Has(e, M, 7, '^')) code[1261] = 'p';
+  for (int16_t q = static_cast<int16_t>(first - 1); q > E; --q)
+    if (HasOneOf(e, q, 1, ",c")) {
+      PutLetter(e, q, 1225, 'v');
+      break;
+    }
+  *start = *groupFirst = s.start;
+  *head = M;
+  return 1;
+}
+
 // The direct continuation: the group code of the chain and its words.
 int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* groupFirst, int16_t* head,
                        int16_t callerHead, int16_t callerFirst) {
@@ -472,6 +855,7 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   const bool probe = s.probe();
   if (s.zTemplate && (s.pattern == 1 || (s.toAfterFinite == 0 && !s.auxSeen)) && s.mode != 2)
     return Decline(s, start, groupFirst, head);
+  DetectToConstruction(e, s);
   if (s.mode == 1 && callerHead == callerFirst) {
     if (!probe) {
       if (s.negationWord != 0 && s.negationWord < s.entryStart) PutLetter(e, s.start, 1262, 'n');
@@ -479,16 +863,17 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
     }
     return Decline(s, start, groupFirst, head);
   }
-  if ((s.flags & kChainNeedTo) != 0 || ((s.flags & kChainNeedToPattern1) != 0 && s.pattern == 1))
+  if (!s.toFound && ((s.flags & kChainNeedTo) != 0 || ((s.flags & kChainNeedToPattern1) != 0 && s.pattern == 1)))
     return Decline(s, start, groupFirst, head);
   if (!probe && s.toAfterFinite != 0) {
     Vanish(e, s.toAfterFinite);
     PutLetter(e, s.toAfterFinite, 1, 'd');
   }
-  if (s.pattern == 5 && s.justAdverb != 0 && s.justAdverb < s.slotWord[1] && !probe) {
+  if (s.pattern == 5 && s.justAdverb != 0 && s.justAdverb < s.slotWord[1] && !s.toFound && !probe) {
     Vanish(e, s.justAdverb);
     s.pattern = 52;
   }
+  if (!probe && s.removedAux != 0) Vanish(e, s.removedAux);
   const int n = s.verbalCount;
   const int16_t main = s.slotWord[n - 1];
   bool conditionalForm = false;
@@ -594,6 +979,16 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   const int p = s.pattern;
   if ((p == 5 || p == 9 || p == 52 || p == 7 || p == 11 || p == 36 || p == 34 || p == 37 || p == 46) && !f.P && !f.E)
     code[10] = kE9;
+  if (!probe) {
+    const char* lv = s.slotCode[n - 1];
+    const bool haveLike = FindChar(lv[0], "vei") != 0 && lv[1] == '6';
+    if ((haveLike || lv[12] == 'g') && IsCausativeHave(e, main)) {
+      char scratch[kCode];
+      ApplyCausativeHave(e, main, code, scratch);
+    } else if (haveLike && IsHaveObjectPattern(e, main)) {
+      ApplyHaveObjectPattern(e, main, code);
+    }
+  }
   const int16_t savedAux = g.firstAuxiliaryWord, savedAdverb = g.firstAdverbWord;
   const bool oneWord = p == 1 || p == 8 || p == 6 || p == 10;
   const bool slot0Infinitive = Has(e, s.slotWord[0], 1, 'i') || (IsFiniteVerbCode(s0) && s0[7] == 'i');
@@ -612,6 +1007,13 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   }
   if (s.negationWord != 0 && s.negationWord < s.lastWord) code[1261] = 'n';
   if (f.infinitive) code[0] = 'i';
+  if (passive) s.toFound = false;
+  if (s.toFound && s.toKind == 2) {
+    int16_t j = static_cast<int16_t>(s.toWord - 1);
+    while (j > 0 && HasOneOf(e, j, 1, "\x22" "f")) --j;
+    if (Has(e, s.slotWord[0], 2, '3') || Has(e, j, 2, 'q') || (Has(e, j, 2, '9') && !Has(e, j, 11, 'g')))
+      s.toFound = false;
+  }
   FinishAuxiliaryGroup(e, s, f);
   if (conditionalForm && !probe) {
     SetWordFormCode(e, s.slotWord[0], (f.P || f.E) ? 52 : 55);
@@ -624,6 +1026,30 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
                                                    g.firstAuxiliaryWord > main)) &&
       HasNoTranslation(e, s.slotWord[0]) != 0 && g.firstAuxiliaryWord != 0)
     s.lastWord = g.firstAuxiliaryWord;
+  // Words marked 'v' at 1217 after the main verb move before it.
+  int16_t mainAt = main;
+  if (!probe && (s.flags & kChainInfinitive) == 0 && s.lastWord == mainAt) {
+    while (Has(e, s.lastWord + 1, 1217, 'v')) {
+      const int16_t next = static_cast<int16_t>(s.lastWord + 1);
+      if (!s.auxSeen) {
+        if (Has(e, next, 1, 'f')) {
+          const char b2 = BlockLetter(e, s.adverbAfterAux, 'd', 2);
+          if (!(IsAdverbCodeAt(e, static_cast<int16_t>(next + 1), false) && Has(e, next + 1, 1217, 'v') && b2 != '\0' &&
+                FindChar(b2, "qco") != 0)) {
+            s.auxSeen = true;
+            if (g.firstAuxiliaryWord == 0) g.firstAuxiliaryWord = mainAt;
+          }
+        } else if (Has(e, next, 3, 'f')) {
+          s.auxSeen = true;
+          if (g.firstAuxiliaryWord == 0) g.firstAuxiliaryWord = g.firstAdverbWord = mainAt;
+        }
+      }
+      s.lastWord = next;
+      SwapWords(e, mainAt, s.lastWord);
+      mainAt = s.lastWord;
+      s.slotWord[n - 1] = mainAt;
+    }
+  }
   s.start = s.lastWord;
   if (s.auxSeen || (Has(e, s.slotWord[0], 4, '7') && WordOrDummy(e, s.slotWord[0]).translation[0] == '@')) {
     int16_t placed = s.slotWord[0];
@@ -643,10 +1069,19 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   }
   if (p == 51 || p == 50) code[11] = 'm';
   else if (!probe)
-    CompleteVerbGroupCode(e, main, p, s.verbalCount, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
+    CompleteVerbGroupCode(e, mainAt, p, s.verbalCount, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
   if (s.finiteTemplate && !probe && InSentence(e, s.slotWord[0])) {
     std::memset(e->words[s.slotWord[0]].code, ' ', 27);
     std::memcpy(e->words[s.slotWord[0]].code, "v30000rd", 8);
+  }
+  if (s.beAdjectiveTo) code[8] = '1';
+  if (!f.M && !f.E && !f.infinitive && !f.P && !f.future && !f.conditional &&
+      (s.verbalCount != 1 || !HasOneOf(e, s.lastWord, 2, "234")))
+    f.M = true;
+  int16_t toHead = 0;
+  if (s.toFound && !probe) {
+    RewriteToConstruction(e, s, f, perfect, &toHead);
+    s.lastWord = toHead;
   }
   // Tail.
   const int16_t last = s.lastWord;
@@ -692,6 +1127,7 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   *start = s.lastWord;
   *groupFirst = s.groupFirst;
   *head = s.lastWord;
+  if (toHead != 0) *start = *groupFirst = s.slotWord[0];
   return 1;
 }
 
@@ -864,6 +1300,22 @@ int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int
   std::memcpy(code, e->blankCode, kCodeSize);
   code[kCodeSize] = '\0';
   if (!InSentence(e, s.start)) return Decline(s, start, groupFirst, head);
+  // A degree word before the start becomes its adverb.
+  if (s.mode == 0 && !s.probe() && s.start - 1 > g.previousClauseEnd && Has(e, s.start - 1, 1, '0') &&
+      Has(e, s.start - 1, 2, '\xA8')) {
+    const int16_t d = static_cast<int16_t>(s.start - 1);
+    if (!Has(e, d, 5, 's')) {
+      MakeAdverbAt(e, d);
+      e->words[d].code[1] = '\xA8';
+    } else {
+      if (d != g.previousClauseEnd + 1) {
+        int16_t found = 0;
+        SelectVariantsByMarker(e, d, '\xFE', 0, &found);
+      }
+      SelectAdverbClass(e, e->words[d].code);
+      KeepAdverbTranslations(e, d);
+    }
+  }
   if (Has(e, s.start, 1, 'v') && Has(e, s.start, 2, '1')) {
     if (s.mode == 0) s.mode = 2;
     else if (s.mode == 1) return Decline(s, start, groupFirst, head);
@@ -947,12 +1399,59 @@ int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int
     return Decline(s, start, groupFirst, head);
   // Adjustments.
   const int16_t lastVerbal = s.slotWord[s.verbalCount - 1];
-  if (s.hAdverb != 0 && s.hAdverb > s.slotWord[1]) s.hAdverb = 0;
-  if (g.firstAuxiliaryWord != 0 && g.firstAuxiliaryWord > lastVerbal &&
-      (s.verbalCount != 1 || g.firstAuxiliaryWord != g.firstAdverbWord || (flags & kChainRecursive) != 0 ||
-       !IsDigit16(s0[1]))) {
+  const int16_t w0 = s.start;
+  const bool canAdverb = (Has(e, w0, 1, 'v') && Has(e, w0, 2, '3') && Has(e, w0, 7, 'p') && Has(e, w0, 8, 'c')) ||
+                         (Has(e, w0, 2, '3') && HasOneOf(e, w0, 4, "13") && Has(e, w0, 7, 'r') && HasOneOf(e, w0, 8, "0 c"));
+  if (s.hAdverb != 0 && (s.hAdverb > s.slotWord[1] || !canAdverb)) s.hAdverb = 0;
+  auto dropAux = [&]() {
     s.auxSeen = false;
     g.firstAuxiliaryWord = 0;
+  };
+  if (const int16_t x = g.firstAuxiliaryWord; x != 0) {
+    if ((s.verbalCount != 1 && x != g.firstAdverbWord) || (flags & kChainRecursive) != 0 || !IsDigit16(s0[1])) {
+      if (x > lastVerbal) dropAux();
+    } else {
+      const int16_t after = s.verbalCount < kChainSlots ? s.slotWord[s.verbalCount] : int16_t(0);
+      bool drop = after != 0 && after <= x;
+      if (!drop && x > lastVerbal + 1) {
+        drop = x == g.firstAdverbWord;
+        if (!drop) {
+          // The probe must leave this call's chain fields as they are.
+          const int16_t adverb = g.firstAdverbWord, saved = g.savedChainStart;
+          drop = ProbeVerbChain(e, 1, 0, static_cast<int16_t>(x + 1), 0) != 0;
+          g.firstAdverbWord = adverb;
+          g.savedChainStart = saved;
+          g.chainCodePointer = code;
+          g.firstAuxiliaryWord = x;
+        }
+      }
+      if (drop) dropAux();
+    }
+    if (g.firstAuxiliaryWord != 0 && (flags & kChainAfterTo) != 0 && s.verbalCount == 1 && s0[1] == '1' &&
+        g.firstAuxiliaryWord == s.slotWord[0] + 1)
+      dropAux();
+  }
+  // "should" at the clause start reads "si".
+  const int16_t sw0 = s.slotWord[0];
+  if (s.pattern == 1 && (flags & kChainRecursive) == 0 && IsInQuestion(e, sw0) == 0 && !s.auxSeen &&
+      Has(e, sw0, 2, '3') && Has(e, sw0, 9, 's') &&
+      (sw0 == g.previousClauseEnd + 1 || (Has(e, sw0 - 1, 1, 'c') && Has(e, sw0 - 1, 2, '0')))) {
+    std::memset(code, ' ', 27);
+    std::memcpy(code, "d0000000", 8);
+    code[0] = 'j';
+    if (!s.probe()) SetWordTranslation(e, sw0, "si", kFixed, 0);
+    return 1;
+  }
+  // An auxiliary word whose next word is an adverb.
+  if (const int16_t x = g.firstAuxiliaryWord; x != 0 && x != g.firstAdverbWord && s.adverbAfterAux == x + 1) {
+    const int16_t a = s.adverbAfterAux;
+    const char b2 = IsAdverbCodeAt(e, a, false) ? BlockLetter(e, a, 'd', 2) : '\0';
+    if (a < lastVerbal) {
+      if ((b2 != '\0' && FindChar(b2, "cqo") != 0) || (Has(e, a, 1, '0') && Has(e, a, 2, 'q'))) dropAux();
+      else s.removedAux = x;
+    } else if (b2 != '\0' && FindChar(b2, "qc") != 0) {
+      dropAux();
+    }
   }
   if (s.finiteTemplate && s.pattern == 1) {
     std::memcpy(s0, WordOrDummy(e, s.slotWord[0]).code, kCodeSize);
@@ -960,6 +1459,23 @@ int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int
     if (s.zTemplate) s.finiteTemplate = false;
   }
   if (s.negationWord != 0 && s.negationWord > lastVerbal) s.negationWord = 0;
+  // Dispatch: a lone verb form first looks for the group it continues.
+  const int p = s.pattern;
+  const bool lone = s.verbalCount == 1 || p == 16 || p == 14 || p == 8 || s.finiteTemplate;
+  const char* lv = s.slotCode[s.verbalCount - 1];
+  const bool haveLike = FindChar(lv[0], "vei") != 0 && lv[1] == '6';
+  const bool causative = ((haveLike || lv[12] == 'g') && IsCausativeHave(e, s.start)) ||
+                         (haveLike && IsHaveObjectPattern(e, s.start));
+  if (!s.probe() && s.mode != 2 && lone && !causative) {
+    const int search = 8 + ((p == 16 || p == 14 || p == 8) ? 4 : 0) + (s.finiteTemplate ? 16 : 0) +
+                       ((flags & 0x40) != 0 ? 2 : (flags & 0x20) != 0 ? 1 : 0);
+    const int16_t r = FindCoordinatedVerbGroup(e, s.slotWord[0], search);
+    if (r != 0) return static_cast<int16_t>(GroupContinuation(e, s, r, start, groupFirst, head));
+    const int kind = (flags & 0x40) != 0 ? 2 : (flags & 0x20) != 0 ? 1 : 0;
+    if (FindCoordinatedPredicate(e, s.slotWord[0], kind + (s.finiteTemplate ? 16 : 0)) != 0 &&
+        PredicateContinuation(e, s, start, groupFirst, head) != 0)
+      return 1;
+  }
   return static_cast<int16_t>(DirectContinuation(e, s, start, groupFirst, head, callerHead, callerFirst));
 }
 
@@ -1098,44 +1614,6 @@ void MakeCoordinatedVerbGroup(CEngine* e, int16_t i) {
   }
   PushGroup(e, code, i, i);
   AddPredicate(e, 0);
-}
-
-// ---- Main-verb groups --------------------------------------------------------------
-
-void BuildMainVerbGroup(CEngine* e, int16_t* wp, int16_t* verbGroupEnd, int16_t, int flags) {
-  GroupAnalysis& g = e->groups;
-  const bool recompute = (flags & 1) != 0;
-  int16_t w = *wp;
-  int16_t end = *verbGroupEnd;
-  auto push = [&](const char* code, int16_t s, int16_t h) {
-    if (recompute) {
-      if (InSentence(e, h) && code != e->words[h].code) std::memcpy(e->words[h].code, code, kCodeSize);
-    } else {
-      PushGroup(e, code, s, h);
-    }
-  };
-  if (!InSentence(e, w)) return;
-  const char sub = LetterAt(e, w, 2);
-  auto chainStep = [&](bool predicateUnlessInfinitive) {
-    int16_t first = w, head = w;
-    BuildAuxiliaryGroup(e, &w, &first, &head, g.chainCode, 0);
-    push(g.chainCode, first, head);
-    const char c = g.chainCode[0];
-    if (c == 'v' || (predicateUnlessInfinitive && c != 'i')) {
-      if (!recompute) AddPredicate(e, 0);
-      w = end = head;
-    } else if (c == 'i') {
-      w = end = head;
-    }
-    if (!predicateUnlessInfinitive && Has(e, w + 1, 2, '\xED')) PutLetter(e, w + 1, 2, 'q');
-  };
-  if (sub >= '1' && sub <= '6') {
-    chainStep(false);
-  } else if (sub == '0') {
-    chainStep(true);
-  }
-  *wp = w;
-  *verbGroupEnd = end;
 }
 
 }  // namespace en_es

@@ -39,6 +39,29 @@ int16_t ProbeVerbChain(CEngine* engine, int16_t mode, int16_t unused, int16_t a,
 // slot word after them. Bit 0x8000 of d skips the particle rules.
 void CompleteVerbGroupCode(CEngine* engine, int16_t m, int pattern, int n, const int16_t* s, char* code, int, int,
                            int, int16_t b, int kind, int flags, int d);
+// The inversion rule of the main-verb builder: an auxiliary before its
+// subject is moved behind it; 1 with *w the word before the subject, else 0.
+int16_t ApplyInversion(CEngine* engine, int16_t* w, int16_t previousClauseEnd);
+// The group on the stack that the lone verb form a continues ("was arrested
+// and charged"), 0 when none; flag 0x8 first asks for a head open to
+// coordination, then for any. MatchCoordinatedVerbGroup is one try.
+int16_t FindCoordinatedVerbGroup(CEngine* engine, int16_t a, int flags);
+int16_t MatchCoordinatedVerbGroup(CEngine* engine, int16_t a, int flags);
+// The group number of the predicate that the lone verb form a continues
+// ("has written, corrected and sent"), 0 when none.
+int16_t FindCoordinatedPredicate(CEngine* engine, int16_t a, int flags);
+// The form match of lone form a against the partner head h: r when h
+// admits a's kind of form, else 0 (other: a word between the two is open to
+// coordination; predicate: the partner is a predicate).
+int16_t MatchCoordinatedForm(CEngine* engine, int16_t a, int16_t h, int16_t r, bool other, bool predicate);
+// Causative "have" + object + participle ("I had my car repaired") at the
+// have word a; the option "ProcessHaveSmthPartII" = "no" switches it off.
+bool IsCausativeHave(CEngine* engine, int16_t a);
+// "have" + object + finite verb ("he had the mechanic check the brakes").
+bool IsHaveObjectPattern(CEngine* engine, int16_t a);
+// The rewrites of the two: 1 when a participle was found.
+int16_t ApplyCausativeHave(CEngine* engine, int16_t a, char* code, char* scratch);
+void ApplyHaveObjectPattern(CEngine* engine, int16_t a, char* code);
 // Makes word i a one-word predicate coordinated with an earlier verb.
 void MakeCoordinatedVerbGroup(CEngine* engine, int16_t i);
 

@@ -99,8 +99,9 @@ Descriptor ReadDescriptor(CEngine* engine, const DictEntryRecord* entry, const E
   const int16_t length = GetClassExtLength(cls.letter);
   if (length < kDescriptorClass) return d;
   const char* block = GetClassExtBlock(engine, code, cls.letter);
-  const char p = block[length - kDescriptorParadigm];
-  const char e = block[length - kDescriptorEnding];
+  // Paradigms above 67 lie above 0x7F: read the letters unsigned.
+  const int p = static_cast<unsigned char>(block[length - kDescriptorParadigm]);
+  const int e = static_cast<unsigned char>(block[length - kDescriptorEnding]);
   if (block[length - kDescriptorClass] != cls.letter || p <= kDescriptorBias ||
       p - kDescriptorBias > FlexHeaderValue(cls.countValue))
     return d;

@@ -67,7 +67,9 @@ ExpressionDescriptor ReadExpressionDescriptor(CEngine* engine, char* code, int k
   const int16_t length = GetClassExtLength(letter);
   if (!HasCodeClass(engine, code, letter) || length < 16) return d;
   const char* block = GetClassExtBlock(engine, code, letter);
-  const char p = block[length - 13], e = block[length - 14], w = block[length - 16];
+  // Paradigms above 67 lie above 0x7F: read the letters unsigned.
+  const int p = static_cast<unsigned char>(block[length - 13]), e = static_cast<unsigned char>(block[length - 14]),
+            w = static_cast<unsigned char>(block[length - 16]);
   if (block[length - 15] != letter || p <= kDescriptorBias || p - kDescriptorBias > FlexHeaderValue(kCountValues[k]))
     return d;
   const size_t word = w > kDescriptorBias ? size_t(w - kDescriptorBias - 1) : 0;

@@ -10,14 +10,80 @@
 
 #include "engine/english_spanish/clause/element_predicates.h"  // IsElementBreak
 #include "engine/english_spanish/clause/government_pairs.h"  // GovernsPreposition
+#include "engine/english_spanish/clause/clause_transfer_preparation.h"  // BuildElementClitics, AdvanceToCoreElement
+#include "engine/english_spanish/clause/transfer_rule_steps.h"  // TranslateNowhere, SetRelativeConnectorParadigm
+#include "engine/english_spanish/synthesis/element_transfer_steps.h"  // IsElementVerbChained, FindAgreementElement
 
 namespace en_es {
 
 class CEngine;
+struct WordRecord;
 
 // The element of a preposition stranded after the verb element; 0 none.
 int16_t FindStrandedPreposition(CEngine* engine, int16_t element, int16_t mode);
 // 1 when connector element k is a wh-word that stands for a noun.
 int16_t IsWhNounConnector(CEngine* engine, int16_t k);
+
+// ---- Clause analysis: the verb-element pass of a closed clause ---------------------------
+// Saves the words of the verb elements first..last and pushes their group
+// state; the verb-element pass then runs over them. Results are not read.
+void SaveVerbElementWords(CEngine* engine, int16_t first, int16_t last);
+int16_t RunVerbElementPass(CEngine* engine, int16_t first, int16_t last);
+
+// ---- Group analysis: element agreement (owner: the group stage) ----------------------
+// Derives element k's head features and re-inflects its modifiers.
+void AgreeElementGroup(CEngine* engine, int16_t k);
+// Position 8 of element k's verb head: 'E' to 't', 0xE4 to 'f', 0xA4 to 'd'
+// (flags bit 1: whatever the translation); answers the letter found.
+char FixVerbFormFlags(CEngine* engine, int16_t k, int16_t flags);
+
+// ---- Element steps of the clause transfer -------------------------------------------
+// IsElementVerbChained and FindAgreementElement are declared in
+// element_transfer_steps.h.
+
+// ---- Clause analysis: verb forms and relative connectors ------------------------------
+// Empties the auxiliary words of verb element k's compound tense (participle
+// item of paradigm 902) and gives the verb the auxiliary's form (*form).
+int16_t CollapseCompoundTense(CEngine* engine, int16_t k, int16_t* form, int16_t flags);
+// 1 when word i is a gerund noun ('i' at 1107, or form 700 on its verb item).
+int16_t IsGerundNoun(CEngine* engine, int16_t i);
+
+// ---- Framework and subordinate links: translation texts ----------------------------------
+// Keeps word i's invariable translations.
+int16_t KeepInvariableTranslations(CEngine* engine, int16_t i);
+// Moves particle word i's translation (without its '#', at most 20
+// characters; "@" gives "") into text and leaves it "@#".
+void TakeConnectorTranslation(CEngine* engine, int16_t i, char* text);
+// Word i gets the fixed translation text, keeping a leading comma mark.
+void SetTranslationKeepingComma(CEngine* engine, int16_t i, const char* text);
+
+// ---- Clause analysis: element steps of the transfer ---------------------------------
+// BuildElementClitics and AdvanceToCoreElement: clause_transfer_preparation.h;
+// TranslateNowhere: transfer_rule_steps.h.
+// Variant choices of element k's verb by the markers '^' and 0xB8 over k..e.
+void ApplyVerbMarkerRules(CEngine* engine, int16_t k, int16_t e);
+// 'r' at 6 of word i and form 1 for its first variant.
+void MarkPronounReflexive(CEngine* engine, int16_t i);
+// Element k's head becomes an infinitive and leaves the predicate list.
+void MakeElementInfinitive(CEngine* engine, int16_t k, int16_t predicate, int16_t* out, int16_t* predicates);
+
+// ---- Clause transfer: services of later synthesis rules and the clause analysis ----
+// The Spanish preposition the government letter calls for before element k
+// (text kWordTranslationSize bytes); 1 when a text was found or made.
+int16_t GetGovernedPreposition(CEngine* engine, unsigned char letter, int16_t k, int16_t* value, char* text,
+                               int16_t flags);
+// The preposition of the object element k of the verb whose code is given;
+// 1 when one was chosen.
+int16_t ChooseVerbObjectPreposition(CEngine* engine, const char* code, int16_t* value, char* text, int16_t k);
+// Element k's modal keeps its variants marked 0x0F; its 1083 becomes 'a'.
+void SelectMarkedElementVariants(CEngine* engine, int16_t k);
+// Words a and b looked up as one dictionary expression; the parts go to
+// out1 and out2. Bit 0: a part for a, bit 1: a part for b; 0 not found.
+int16_t LookUpWordPairExpression(CEngine* engine, int16_t a, int16_t b, WordRecord* out1, WordRecord* out2);
+// The first core element from k that is a preposition whose object is not
+// placed yet (up to last); 0 none.
+int16_t FindPrepositionElementAfter(CEngine* engine, int16_t k, int16_t last);
+// The dash apposition at element k: 1 with *out := carried, else 0.
+int16_t TakeDashApposition(CEngine* engine, int16_t k, int16_t last, int16_t* out, int16_t carried);
 
 }  // namespace en_es

@@ -263,26 +263,6 @@ int16_t FindWordWithLetter(CEngine* e, int16_t start, int16_t min, int16_t max, 
   return 0;
 }
 
-// ---- Elements ---------------------------------------------------------------------------------------
-
-int16_t GetElementCount(CEngine* e) {
-  return e->clause.elementCount != 0 ? e->clause.elementCount : e->groups.groupCount;
-}
-
-int16_t GetElementWord(CEngine* e, int16_t k) {
-  if (k < 0 || k >= kElementSlots) return 0;
-  return e->clause.elementCount != 0 ? e->clause.elementHead[k] : e->groups.groupHead[k];
-}
-
-int16_t GetElementStart(CEngine* e, int16_t k) {
-  if (k < 0 || k >= kElementSlots) return 0;
-  const ClauseWorkspace& c = e->clause;
-  if (c.elementCount == 0) return e->groups.groupStart[k];
-  const int16_t head = c.elementHead[k];
-  if (k >= 1 && Valid(e, head) && In(Cat(e, head), "na")) return int16_t(c.elementHead[k - 1] + 1);
-  return c.elementStart[k];
-}
-
 // ---- Linked words and ranges ---------------------------------------------------------------------
 
 int16_t FindLinkedWord(CEngine* e, int16_t i) {

@@ -67,11 +67,6 @@ int16_t GetClauseBoundary(CEngine* engine);
 // of an unpunctuated sentence is never examined (the noun-group transfer and
 // the main-pass steps rely on that).
 
-// ---- Elements ---------------------------------------------------------------------------------
-int16_t GetElementCount(CEngine* engine);
-// Element k's head word (group k's while the element list is empty).
-int16_t GetElementWord(CEngine* engine, int16_t k);
-
 // ---- Linked words and ranges ----------------------------------------------------------------
 // The first other word with word i's link mark; when none, word i's mark
 // becomes a blank and the answer is 0.

@@ -130,13 +130,12 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   EXPECT_EQ(listed.out, "ES\ten-es\tEnglish-Spanish\nSE\tes-en\tSpanish-English\n");
   Result cat = Translate(device, "--direction en-es", "The cat sat on the mat.\n");
   EXPECT_EQ(cat.status, 0) << cat.err;
-  EXPECT_EQ(cat.out, "El gato sat en el alfombra.\n");
+  EXPECT_EQ(cat.out, "El gato sent\u00f3 en el alfombra.\n");
   EXPECT_EQ(cat.err, "");
-  // A plural possessive and a negated contraction, word for word while the
-  // later stages stand in.
+  // A plural possessive and a negated contraction.
   Result books = Translate(device, "--direction en-es", "The boys' books aren't here.\n");
   EXPECT_EQ(books.status, 0) << books.err;
-  EXPECT_EQ(books.out, "El chicos' reserva est\u00e1n no aqu\u00ed.\n");
+  EXPECT_EQ(books.out, "El libros' de chicos est\u00e1n no aqu\u00ed.\n");
   Result dog = Translate(device, "--direction es-en", "El perro come carne.\n");
   EXPECT_EQ(dog.status, 0) << dog.err;
   EXPECT_EQ(dog.out, "The dog eats meat.\n");
@@ -145,9 +144,13 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   while (words.size() <= 32747) words += " cat";
   Result longLine = Translate(device, "--direction en-es", "The mat.\n" + words + "\n");
   EXPECT_EQ(longLine.status, 0) << longLine.err;
-  std::string gatos = "gato";  // one for each "cat"
-  for (size_t n = words.size() / 4; n > 0; --n) gatos += " gato";
-  EXPECT_EQ(longLine.out, "El alfombra.\n" + gatos + "\n");
+  // One "gato" for each "cat" (the noun-group rules may join them with "de").
+  const std::string first = "El alfombra.\n";
+  ASSERT_EQ(longLine.out.compare(0, first.size(), first), 0) << longLine.out.substr(0, 80);
+  size_t gatos = 0;
+  for (size_t at = longLine.out.find("gato"); at != std::string::npos; at = longLine.out.find("gato", at + 4)) ++gatos;
+  EXPECT_EQ(gatos, words.size() / 4 + 1);
+  EXPECT_EQ(longLine.out.back(), '\n');
   EXPECT_NE(longLine.err.find("line 2 of the standard input has " + std::to_string(words.size()) +
                               " characters; the engine translates only the first 32747"),
             std::string::npos)
@@ -182,7 +185,7 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   };
   const Step steps[] = {
       {1, u"El perro come carne.\r\nBebo agua.", u"The dog eats meat.\r\nI drink water."},
-      {0, u"The cat sat on the mat.\r\n5 … №", u"El gato sat en el alfombra.\r\n5 … №"},
+      {0, u"The cat sat on the mat.\r\n5 … №", u"El gato sent\u00f3 en el alfombra.\r\n5 … №"},
       {1, u"Quiero comer.", u"I want to eat."},
   };
   std::map<std::string, int> bindOpens;

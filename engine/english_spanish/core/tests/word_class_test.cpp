@@ -25,6 +25,13 @@ class WordClassTest : public ::testing::Test {
     w->paradigms[0] = paradigm;
     if (i > engine->wordCount) engine->wordCount = i;
   }
+  // The clause's element heads from element 0 (the word before the clause).
+  void Heads(std::initializer_list<int16_t> heads) {
+    ClauseWorkspace& c = engine->clause;
+    int16_t k = 0;
+    for (int16_t h : heads) c.elementHead[k++] = h;
+    c.elementCount = int16_t(k - 1);
+  }
   EnginePtr engine = MakeTestEngine();
 };
 
@@ -141,8 +148,7 @@ TEST_F(WordClassTest, GroupWordOfABadEntryIsTheScratchRecord) {
 TEST_F(WordClassTest, CausalPrepositions) {
   Word(1, "n0", "casa#");
   Word(2, "p000=", "de#");
-  engine->groupEnds[1] = 1;
-  engine->groupEnds[2] = 2;
+  Heads({1, 2, 3});  // E(1), E(2), E(3)
   ASSERT_EQ(TranslateCausalPreposition(engine.get(), 1), 1);
   EXPECT_STREQ(engine->words[2].translation, "debido a#");
   EXPECT_EQ(engine->words[2].paradigms[0], kFixedParadigm);
@@ -151,7 +157,6 @@ TEST_F(WordClassTest, CausalPrepositions) {
 
   Word(2, "d0", "bien#");
   Word(3, "p000=", "a#");
-  engine->groupEnds[3] = 3;
   ASSERT_EQ(TranslateCausalPreposition(engine.get(), 1), 1);
   EXPECT_STREQ(engine->words[3].translation, "gracias a#");
 
@@ -164,9 +169,8 @@ TEST_F(WordClassTest, RemoveGroupMarkersStopsAtTheFirstMarkedWord) {
   Word(1, "n0", "x#");
   Word(2, "n0", "a\x02\x02" "b#");
   Word(3, "n0", "c\x02\x02" "d#");
-  engine->groupEnds[0] = 0;
-  engine->groupEnds[1] = 3;
-  EXPECT_EQ(RemoveGroupMarkers(engine.get(), 0), 1);
+  Heads({0, 3});  // element 1 is words 1..3
+  EXPECT_EQ(RemoveGroupMarkers(engine.get(), 1), 1);
   EXPECT_STREQ(engine->words[2].translation, "ab#");
   EXPECT_STREQ(engine->words[3].translation, "c\x02\x02" "d#");
 }
@@ -174,9 +178,7 @@ TEST_F(WordClassTest, RemoveGroupMarkersStopsAtTheFirstMarkedWord) {
 TEST_F(WordClassTest, GroupSaveStackKeepsFiveLevels) {
   const char original[] = "el \x02\x02gato#";
   Word(1, "n0", original);
-  engine->groupEnds[0] = 0;
-  engine->groupEnds[1] = 1;
-  engine->groupHeads[1] = 0;
+  Heads({0, 1});
   SaveGroupState(engine.get(), 1);
   EXPECT_STREQ(engine->words[1].translation, "gato#");
   EXPECT_EQ(engine->groupSaveLevels[0].count, 1);
@@ -200,9 +202,7 @@ TEST_F(WordClassTest, GroupSaveKeepsTheEntriesBeforeTheMarker) {
   Word(1, "n0", "de&\x02\x02" "casa#");
   p[0] = kFixedParadigm;
   p[1] = 1024;
-  engine->groupEnds[0] = 0;
-  engine->groupEnds[1] = 1;
-  engine->groupHeads[1] = 0;
+  Heads({0, 1});
   SaveGroupState(engine.get(), 1);
   EXPECT_STREQ(engine->words[1].translation, "casa#");
   EXPECT_EQ(engine->words[1].paradigms[0], 1024);
@@ -216,11 +216,11 @@ TEST_F(WordClassTest, IsGroupUntranslated) {
   Word(1, "n0", "@#");
   Word(2, "n0", "#");
   Word(3, "n0", "casa#");
-  engine->groupEnds[0] = 0;
-  engine->groupEnds[1] = 2;
-  engine->groupEnds[2] = 3;
-  EXPECT_EQ(IsGroupUntranslated(engine.get(), 0), 1);
-  EXPECT_EQ(IsGroupUntranslated(engine.get(), 1), 0);
+  Heads({0, 2, 3});
+  engine->clause.elementStart[1] = 1;
+  engine->clause.elementStart[2] = 3;
+  EXPECT_EQ(IsGroupUntranslated(engine.get(), 1), 1);
+  EXPECT_EQ(IsGroupUntranslated(engine.get(), 2), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 
 namespace en_es {
@@ -239,7 +240,6 @@ TEST_F(VerbChainTest, BeCompletionLetterBeforeWhatFollows) {
       {{"v1 | x/903/1", "p0 5=h", "n00e", ".0"}, 'i', '0'},  // an "of"-class preposition
       {{"v1 | x/903/1", "p0", "n00e", ".0"}, 'r', '0'},      // another preposition
       {{"v1 | x/903/1", "n00e", ".0"}, 't', '0'},            // nothing of the kind
-      {{"v1 | x/903/1", "=0", "v0", ".0"}, '0', '1'},         // be + to + verb
   };
   for (const Case& c : cases) {
     Sentence(c.words);
@@ -264,6 +264,119 @@ TEST_F(VerbChainTest, OtherSubclassesBuildNothing) {
   Sentence({"v9 | x/903/1", ".0"});
   Build();
   EXPECT_EQ(e()->groups.groupCount, 0);
+}
+
+
+// Constructions with "to": have to, be to.
+TEST_F(VerbChainTest, HaveToAndBeTo) {
+  // You have to go: "tener que" on have, to vanishes, the group is modal
+  Sentence({"m0 | t\xA3", "v6 | t/906/13 ; h/901/13", "=0 | a", "v0 | ir/908/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(2), "t&que#");
+  EXPECT_EQ(Paradigm(2), 906);
+  EXPECT_EQ(Form(2), 13);  // the form have had
+  EXPECT_EQ(Text(3), "#");
+  EXPECT_EQ(Letter(3, 1), '=');
+  ASSERT_EQ(e()->groups.groupCount, 1);
+  EXPECT_EQ(e()->groups.groupStart[1], 2);
+  EXPECT_EQ(e()->groups.groupHead[1], 4);
+  EXPECT_EQ(Letter(4, 5), 'm');
+  EXPECT_EQ(Letter(4, 1233), 'i');
+  EXPECT_EQ(Letter(2, 1276), 'm');
+
+  // He is to leave: "deber" first among the readings of is
+  Sentence({"m0 | \xE9l", "v1 | /902/10 ; est/907/10", "=0 | a", "v0 | sal/905/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(2).substr(0, 4), "deb#");
+  EXPECT_EQ(Paradigm(2), 904);
+  EXPECT_EQ(e()->words[2].paradigms[1], 902);
+  EXPECT_EQ(Text(3), "#");
+  EXPECT_EQ(e()->groups.groupHead[1], 4);
+  EXPECT_EQ(Letter(4, 1233), 'b');
+}
+
+
+// was arrested and charged: the lone participle borrows from its partner.
+TEST_F(VerbChainTest, LoneParticipleContinuesItsPartner) {
+  const std::vector<std::string> words = {"n00e | hombre", "v1 | /902/16", "e0 | arrest/903/1", "c0 | y",
+                                          "e0 | cobr/903/1", ".0"};
+  auto firstGroup = [&]() {
+    Sentence(words);
+    Build(2);
+    PushGroup(e(), e()->words[4].code, 4, 4);
+  };
+  auto lone = [&](char* code) {
+    int16_t start = 5, first = 5, head = 5;
+    const int16_t built = BuildAuxiliaryGroup(e(), &start, &first, &head, code, kChainMode1);
+    EXPECT_EQ(head, 5);
+    return built;
+  };
+  char code[1537];
+  // The partner is the open predicate: the predicate continuation.
+  firstGroup();
+  const std::string partner = Code(3, 1, 11);
+  ASSERT_EQ(lone(code), 1);
+  EXPECT_EQ(std::string(code, 11), partner);
+  EXPECT_EQ(Letter(3, 1323), 'c');
+  EXPECT_EQ(code[1322], 'e');
+  EXPECT_EQ(Letter(4, 1225), 'v');
+  EXPECT_EQ(Form(5), 61);
+
+  // A partner that is a member already leaves the stack search to it: the
+  // group continuation, with the member letters counted on.
+  firstGroup();
+  e()->words[3].code[1303] = 'a';
+  ASSERT_EQ(lone(code), 1);
+  EXPECT_EQ(std::string(code, 11), partner);
+  EXPECT_EQ(Letter(4, 1225), 'i');
+  EXPECT_EQ(Letter(3, 1304), 'a');  // the partner is member a
+  EXPECT_EQ(code[1302], '2');        // the count goes on from its two words
+  EXPECT_EQ(code[1303], 'b');
+
+  // A relative pronoun between the two prevents it.
+  Sentence({"n00e | hombre", "v1 | /902/16", "e0 | arrest/903/1", "m0 6=r | que", "c0 | y", "e0 | cobr/903/1", ".0"});
+  Build(2);
+  PushGroup(e(), e()->words[4].code, 4, 4);
+  PushGroup(e(), e()->words[5].code, 5, 5);
+  e()->words[3].code[1303] = 'a';
+  EXPECT_EQ(FindCoordinatedVerbGroup(e(), 6, 8), 0);
+  e()->words[4].code[5] = '0';
+  EXPECT_NE(FindCoordinatedVerbGroup(e(), 6, 8), 0);
+  // A lone future auxiliary is never coordinated.
+  e()->words[6].code[0] = 'v';
+  e()->words[6].code[1] = '2';
+  EXPECT_EQ(FindCoordinatedVerbGroup(e(), 6, 0), 0);
+  EXPECT_EQ(FindCoordinatedPredicate(e(), 6, 0), 0);
+}
+
+
+// "Should you need help": should at the clause start reads "si" and builds
+// a connector code.
+TEST_F(VerbChainTest, ShouldAtTheClauseStartIsSi) {
+  Sentence({"v3 9=s | deb/904/1", "m0 7=P | usted", "v0 | necesit/903/1", "n00e | ayuda", ".0"});
+  int16_t start = 1, first = 1, head = 1;
+  char code[1537];
+  EXPECT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, 0), 1);
+  EXPECT_EQ(code[0], 'j');
+  EXPECT_EQ(Text(1), "si#");
+  EXPECT_EQ(start, 1);
+  // Not in a question, nor after another word.
+  Sentence({"n00e", "v3 9=s | deb/904/1", "m0 7=P | usted", "v0 | necesit/903/1", ".0"});
+  start = first = head = 2;
+  BuildAuxiliaryGroup(e(), &start, &first, &head, code, 0);
+  EXPECT_EQ(Text(2), "deb#");
+}
+
+
+// A word marked 'v' at 1217 after the main verb moves before it.
+TEST_F(VerbChainTest, MarkedWordMovesBeforeTheMainVerb) {
+  Sentence({"v6 | x/903/1", "e0 | com/904/1", "d0 1217=v | ya", ".0"});
+  Build();
+  EXPECT_EQ(Text(2), "ya#");
+  EXPECT_EQ(Text(3).substr(0, 3), "com");
+  EXPECT_EQ(Form(3), 61);
+  EXPECT_EQ(e()->groups.groupHead[1], 3);
+  EXPECT_EQ(resumed_, 3);
 }
 
 }  // namespace

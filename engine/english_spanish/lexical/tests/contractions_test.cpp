@@ -48,12 +48,12 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"s_before_a_participle_is_has", "he's been the boy .", {"he", "have", "been", "the", "boy", "."}, {{0, 2}, {2, 2}}},
-    {"s_before_a_noun_group_is_is", "he's the boy .", {"he", "be", "the", "boy", "."}, {}},
-    {"d_before_a_participle_is_had", "she'd gone home .", {"she", "have", "gone", "home", "."}, {{0, 3}, {3, 2}}},
+    {"s_before_a_participle_is_has", "he's been the boy .", {"he", "has", "been", "the", "boy", "."}, {{0, 2}, {2, 2}}},
+    {"s_before_a_noun_group_is_is", "he's the boy .", {"he", "is", "the", "boy", "."}, {}},
+    {"d_before_a_participle_is_had", "she'd gone home .", {"she", "had", "gone", "home", "."}, {{0, 3}, {3, 2}}},
     {"d_before_a_verb_is_would", "she'd like it .", {"she", "would", "like", "it", "."}, {}},
-    {"d_decides_after_the_adverbs", "she'd already gone home .", {"she", "have", "already", "gone", "home", "."}, {}},
-    {"re_is_are", "we're here .", {"we", "be", "here", "."}, {}},
+    {"d_decides_after_the_adverbs", "she'd already gone home .", {"she", "had", "already", "gone", "home", "."}, {}},
+    {"re_is_are", "we're here .", {"we", "are", "here", "."}, {}},
     {"ve_is_have", "they've gone .", {"they", "have", "gone", "."}, {}},
     {"ll_joins_the_phrase_it_begins", "I'll go home .", {"i", "will go", "home", "."}, {{0, 1}, {1, 6}, {7, 5}}},
     {"unknown_first_part_stays_cut", "zorg'll go .", {"zorg", "go", "."}, {}},
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContractionTableTest, ::testing::ValuesIn(kCases
 
 TEST_F(ContractionTest, thats_is_the_demonstrative_it) {
   Run("that's it .");
-  ASSERT_EQ(Sources(), (std::vector<std::string>{"that", "be", "it", "."}));
+  ASSERT_EQ(Sources(), (std::vector<std::string>{"that", "is", "it", "."}));
   EXPECT_EQ(std::string(Token(1)->code, 3), "m00");
   const TranslationVariant* est = Token(1)->GetVariant(0, 0);
   ASSERT_NE(est, nullptr);

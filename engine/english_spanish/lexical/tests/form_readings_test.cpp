@@ -78,7 +78,7 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
       {"saw", "y6", 'v', '\xE9', '0', 1, "serr"},
       {"taken", "e0", '0', 0, 0, 61, "tom"},
       {"going", "gp", '0', 0, 0, 62, "march"},
-      {"were", "v0", 'v', 's', '0', 19, ""},
+      {"went", "v0", 'v', '9', '0', 16, "march"},
       {"puts", "v0", 'v', '8', '0', 10, "pon"},
       {"printed", "z0", '0', 0, 0, 61, "imprim"},
       {"ladies", "n0", 'n', 'm', '0', 2, "se\xA4ora"},
@@ -208,6 +208,39 @@ TEST_F(FormReadingsTest, NounAndVerbFormInWordInformationMode) {
   ASSERT_TRUE(LookUp("saw"));
   EXPECT_EQ(Head(2), "vn");
   engine_->wordInfoMode = 0;
+}
+
+// Strong verbs reach their entry through the endings table and their
+// paradigm (also paradigms above 67, whose descriptor letter lies above
+// 0x7F); the auxiliaries and modals are entries of their own whose key
+// carries the verbal subclass the chain rules read.
+TEST_F(FormReadingsTest, StrongVerbsAndAuxiliaries) {
+  struct Case {
+    const char* written;
+    const char* head;  // code positions 1, 2 and 9 ('.' not checked, '+': 13 is 'g')
+    int16_t form;
+    const char* first;
+  } cases[] = {
+      {"eaten", "e0.", 61, "com"},  {"ate", "v0.", 16, "com"},  {"sat", "z0.", 61, "s"},
+      {"got", "z0+", 61, "lleg"},   {"swim", "v0.", 1, "nad"},  {"swam", "v0.", 16, "nad"},
+      {"is", "v1.", 10, ""},        {"were", "v1.", 19, ""},    {"been", "e1.", 61, ""},
+      {"has", "v6.", 10, "t"},      {"had", "v6.", 16, "t"},    {"does", "v5.", 10, "h"},
+      {"will", "v2.", 0, "@"},      {"would", "v4.", 0, "@"},   {"can", "v3.", 1, "pod"},
+      {"could", "v3.", 1, "pod"},   {"should", "v3s", 1, "deb"}, {"must", "v3g", 1, "deb"},
+      {"may", "v3m", 1, "pod"},     {"can't", "v3.", 1, "pod"}, {"won't", "v2.", 0, "@"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(LookUp(c.written)) << c.written;
+    EXPECT_EQ(Head(2), std::string(c.head, 2)) << c.written;
+    if (c.head[2] == '+') {
+      EXPECT_EQ(entry_.code[12], 'g') << c.written;  // the passive "get"
+    } else if (c.head[2] != '.') {
+      EXPECT_EQ(entry_.code[8], c.head[2]) << c.written;
+    }
+    EXPECT_EQ(entry_.forms[0], c.form) << c.written;
+    const std::string tr = Translation();
+    EXPECT_EQ(tr.substr(0, tr.find_first_of("&#")), c.first) << c.written;
+  }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ const Compound kCompounds[] = {
     {"anti-cake", "00 n0", 5, 1, "antipastel#", 'n'},         // any other prefix: joined
     {"un-known", "00 z0", 5, 1, nullptr, 'e'},                // a participle after "un"
     {"anti-known", "00 z0", 5, 1, nullptr, 'z'},              // ... and after another prefix
-    {"non-will", "?? v1", kKindMissingFirst, 1, nullptr, 0},  // a prefix before a class-1 verb
+    {"non-will", "?? v2", kKindMissingFirst, 1, nullptr, 0},  // a prefix before an auxiliary
     {"salt-and-pepper", "n0 n0", 10, 1, "sal&-y-pimienta#", 'n'},
     {"mid-may", "a0 n0", kKindAdjectiveNoun, 1, "mediados de&mayo#", 'n'},
     {"empty-made", "a0 ", 3, 1, "vac\xA1#", 'a'},

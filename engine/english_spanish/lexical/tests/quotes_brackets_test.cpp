@@ -32,7 +32,7 @@ TEST_F(QuotesBracketsTest, SingleWordBetweenMatchingMarksIsFolded) {
       // The closing doubled apostrophe comes before the comma.
       {"\" word , '' x", "\"word\"|,|x|", 1, "palabra#", '"', '"'},
       // "( ? )" after a word is fixed text of that word.
-      {"He said ( ? ) .", "He|said|.", 2, "said&(?)#", ' ', '0'},
+      {"He zqx ( ? ) .", "He|zqx|.", 2, "zqx&(?)#", ' ', '0'},
   };
   for (const auto& c : cases) {
     Construct(c.window);

@@ -1,0 +1,400 @@
+// The object step of the verb resolution: gerunds and shared verb groups,
+// the connector of a clause-transfer word, the question and wh-subject
+// order, and the Spanish dative construction ("le", "les", "nos" before the
+// verb, the personal "a" on the English subject, the object's agreement).
+#include <cstring>
+
+#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_transfer_preparation.h"
+#include "engine/english_spanish/clause/element_words.h"
+#include "engine/english_spanish/clause/verb_synthesis.h"
+#include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/alternatives.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/groups/clause_services.h"
+
+namespace en_es {
+namespace {
+
+using element_words::Cat;
+using element_words::El;
+using element_words::ElIn;
+using element_words::Head;
+using element_words::Predicate;
+using element_words::PutEl;
+using element_words::Start;
+using element_words::Sub;
+
+constexpr int16_t kFixedText = 32000;
+constexpr int16_t kEncliticFlag = 1000;
+
+bool Animate(CEngine* e, int16_t k) { return Head(e, k) != 0 && IsAnimateWord(e, Head(e, k), 0, 0) != 0; }
+
+// The form of the first verb variant among the words of element k (the
+// enclitic flag off) and its paradigm; form 0 when none.
+int16_t FirstVerbForm(CEngine* e, int16_t k, int16_t* paradigm) {
+  *paradigm = 0;
+  for (int16_t w = Start(e, k); w >= 1 && w <= Head(e, k); ++w) {
+    const int16_t n = FindVerbVariant(e, w, -1);
+    if (n < 1 || n >= kWordArraySize) continue;
+    *paradigm = e->words[w].paradigms[n - 1];
+    const int16_t f = e->words[w].forms[n - 1];
+    return f > kEncliticFlag ? int16_t(f - kEncliticFlag) : f;
+  }
+  return 0;
+}
+
+// The connector of the clause-transfer word: "que" or nothing.
+void SettleTransferWordConnector(CEngine* e, int16_t W) {
+  const ClauseWorkspace& c = e->clause;
+  const int16_t introducer = c.levelIntroducer[element_words::Level(e)];
+  SaveGroupState(e, introducer);
+  if (RemoveVariantPrefix(e, W, "que", 1) != 0) {
+    SetWordTranslation(e, W, "que", kFixedText, 0);
+  } else {
+    SetWordTranslation(e, W, "", kFixedText, 0);
+    if (InSentence(e, W + 1) && RemoveLeadingComma(e, int16_t(W + 1)) != 0)
+      AdjustClauseStartText(e, int16_t(W + 1), e->groups.previousClauseEnd, 0);
+  }
+  RestoreGroupState(e, introducer, 1, 0);
+}
+
+void ResolveTransferWord(CEngine* e) {
+  const ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  const int16_t W = e->clauseTransferWord;
+  if (!InSentence(e, W) || LetterAt(e, W, 1357) != 's') return;
+  if (c.levelPredicateShift < 0) {
+    SettleTransferWordConnector(e, W);
+    return;
+  }
+  bool dative = false;
+  for (int u = 0; u <= c.levelPredicateShift; ++u) {
+    const int16_t O = Predicate(e, c.levelPredicate[L] - u);
+    const int16_t v = Head(e, O);
+    const bool objectInanimate = O + 1 <= c.levelLast[L] && ElIn(e, O + 1, 1, "mn") && !Animate(e, int16_t(O + 1));
+    if (LetterAt(e, v, 20) == '2' || (LetterAt(e, v, 20) == '3' && objectInanimate)) dative = true;
+    if (LetterAt(e, v, 1355) == 'd') dative = true;
+    int16_t paradigm = 0;
+    const int16_t form = FirstVerbForm(e, O, &paradigm);
+    if (form > 0 && !IsDistinctVerbForm(e, paradigm, form)) return;
+  }
+  if (dative)
+    PutLetter(e, W, 25, 'D');
+  else
+    SettleTransferWordConnector(e, W);
+}
+
+void OrderQuestion(CEngine* e) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  if (c.predicateCount == 0 || c.levelPredicateShift < 0) return;
+  const int16_t K = element_words::FirstPredicateElement(e, L);
+  if (LetterAt(e, Start(e, K), 22) == 'T' && c.levelIntroducer[L] > 0 && IsInQuestion(e, Head(e, K)) != 0)
+    SplitQuestionVerbElement(e, K, 0, 0);
+  const int16_t M = c.levelFirst[L];
+  const int16_t O = c.levelIntroducer[L];
+  if (!(Cat(e, M) == 'j' && Sub(e, M) == 'z' && O > 0 && (O == M + 1 || K == M + 1))) return;
+  if (!(Animate(e, O) || (El(e, O, 28) == 'N' && El(e, O, 30) == 'L'))) return;
+  if (!ElIn(e, M + 3, 1, ".,pd")) return;
+  int16_t x = O;
+  int16_t y = K;
+  if (Cat(e, O) == 'm') {
+    SplitQuestionVerbElement(e, K, 0, 0);
+    x = K;
+    y = c.levelIntroducer[L];
+  }
+  if (y == x + 1) SwapClauseElements(e, x, y, nullptr);
+}
+
+// The object of predicate element O, or 0.
+int16_t FindObject(CEngine* e, int16_t O, int16_t l, int16_t S) {
+  const ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  if (O < l && ElIn(e, O + 1, 1, "mn")) return int16_t(O + 1);
+  if (O + 1 < l && Cat(e, O + 1) == 'd' && ElIn(e, O + 2, 1, "mn")) return int16_t(O + 2);
+  const int16_t firstOfPiece = e->spanList.head != nullptr ? e->spanList.head->variant.first : int16_t(0);
+  const int16_t M = c.levelFirst[L];
+  const char kind = c.levelKind[L];
+  if (kind == 'j' && El(e, M, 1195) == 'a' && O == firstOfPiece) return int16_t(M + 1);
+  const int16_t source = e->agreementSourceElement;
+  if (source != 0 && source != S && O == firstOfPiece &&
+      (kind == 'w' || (kind == 'j' && Cat(e, M) == 'j' && Sub(e, M) != 'j')))
+    return source;
+  return 0;
+}
+
+// The leading text of word i's first variant (its marks and TAB skipped).
+void FirstVariantText(const CEngine* e, int16_t i, char* out, size_t size) {
+  out[0] = '\0';
+  if (!InSentence(e, i)) return;
+  const char* t = e->words[i].translation;
+  const char* tab = std::strchr(t, '\t');
+  const char* hash = std::strpbrk(t, "#&");
+  if (tab != nullptr && (hash == nullptr || tab < hash)) t = tab + 1;
+  size_t n = 0;
+  while (t[n] != '\0' && t[n] != '#' && t[n] != '&' && n + 1 < size) ++n;
+  std::memcpy(out, t, n);
+  out[n] = '\0';
+}
+
+// The dative pronoun for subject S and the level's members.
+void DativeText(CEngine* e, int16_t S, char* out) {
+  const ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  out[0] = '\0';
+  const int n = c.levelElementCount[L];
+  if (n > 1) {
+    std::strcpy(out, "les");
+    for (int i = 0; i < n && i < kLevelElementMax; ++i)
+      if (IsNosPronounElement(e, c.levelElements[L][i])) std::strcpy(out, "nos");
+    return;
+  }
+  const int16_t w = Head(e, S);
+  if (Cat(e, S) == 'n') {
+    char number = 'e', gender = 'm', person = '3';
+    GetWordAgreementLetters(e, w, &number, &gender, &person, nullptr, true);
+    std::strcpy(out, number == 'e' ? "le" : "les");
+  } else if (Cat(e, S) == 'm' && InSentence(e, w)) {
+    char stem[kWordTranslationSize];
+    FirstVariantText(e, w, stem, sizeof stem);
+    char form[kWordFormSize] = {};
+    BuildWordForm(e, stem, e->words[w].paradigms[0], 3, form, 0);
+    std::strncpy(out, form, 63);
+    out[63] = '\0';
+  }
+}
+
+void ApplyDatives(CEngine* e, int16_t l) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  const int16_t S = c.levelIntroducer[L];
+  if (S < 1 || c.levelPredicateShift < 0) return;
+  for (int i = 0; i <= c.levelPredicateShift; ++i) {
+    const int16_t O = Predicate(e, c.levelPredicate[L] - i);
+    const int16_t v = Head(e, O);
+    if (v == 0) continue;
+    const int16_t X = FindObject(e, O, l, S);
+    const bool kept = LetterAt(e, v, 1355) == 'd';
+    const bool dative = LetterAt(e, v, 20) == '2' || (LetterAt(e, v, 20) == '3' && X != 0 && !Animate(e, X));
+    if (!dative && !kept) continue;
+    char t[64];
+    DativeText(e, S, t);
+    const int16_t subjectStart = GetElementStart(e, S);
+    const bool queRemoved = RemoveVariantPrefix(e, subjectStart, "que", 1) != 0;
+    if (t[0] != '\0') {
+      SaveGroupState(e, O);
+      PrependWordToTranslation(e, Start(e, O), t, kFixedText, 0);
+      RestoreGroupState(e, O, 1, 0);
+    }
+    const int members = c.levelElementCount[L];
+    const bool pronounSubject = Cat(e, S) == 'm';
+    if (members > 1 || !pronounSubject) {
+      if (i == c.levelPredicateShift) {
+        const int count = members > 0 ? members : 1;
+        for (int m = 0; m < count && m < kLevelElementMax; ++m) {
+          const int16_t d = members > 0 ? c.levelElements[L][m] : S;
+          PrependWordToTranslation(e, GetElementStart(e, d), "a", kFixedText, 0);
+          if (Cat(e, d) == 'm' && InSentence(e, Head(e, d))) e->words[Head(e, d)].forms[0] = 4;
+        }
+      }
+    } else if (i == c.levelPredicateShift || El(e, S, 25) == 'D') {
+      SetWordTranslation(e, Head(e, S), "", kFixedText, 0);
+    }
+    PutLetter(e, v, 26, '0');
+    if (X != 0) {
+      char number = 'e', gender = 'm', person = '3';
+      GetWordAgreementLetters(e, Head(e, X), &number, &gender, &person, nullptr, true);
+      if (X + 1 < l && ElIn(e, X + 1, 1, ",c") && ElIn(e, X + 2, 1, "mn")) number = 'm';
+      SetGroupAgreement(e, O, 'n', person, number, gender);
+      if (dative && !kept && Cat(e, X) == 'm' && Sub(e, X) == '3' && X >= c.levelFirst[L])
+        SetWordTranslation(e, Head(e, X), "esto", kFixedText, 0);
+    } else {
+      SetGroupAgreement(e, O, 'n', '3', 'e', 'm');
+    }
+    if (queRemoved) PrependWordToTranslation(e, subjectStart, "que", kFixedText, 0);
+  }
+}
+
+// ---- The question split --------------------------------------------------------------------
+
+bool IsSplitPoint(CEngine* e, const AlternativesList& list, int j) {
+  const int16_t p = GetPartParadigm(&list, j);
+  if (p == kFixedText) return GetPartText(&list, j)[0] == '\x18';
+  return IsVerbParadigm(e, p) && GetPartForm(&list, j) == 1;
+}
+
+struct SplitSearch {
+  bool usable = false;
+  bool found = false;
+  bool atStart = false;
+  bool firstHasSplit = false;  // the first alternative showed a split point
+};
+
+// Tries word i: consistent split points cut list (before the point) and copy
+// (from the point) apart.
+SplitSearch TrySplitWord(CEngine* e, AlternativesList& list, AlternativesList& copy) {
+  SplitSearch result;
+  const int n = CountParts(&list);
+  if (n == 0) return result;
+  struct Range {
+    int begin, end, split;
+  };
+  Range ranges[kAltParts];
+  int count = 0;
+  for (int j = 0, begin = 0; j < n; ++j) {
+    if (list.parts[j].endFlag == 0 && j != n - 1) continue;
+    Range r{begin, j, -1};
+    for (int x = begin; x <= j; ++x)
+      if (IsSplitPoint(e, list, x)) {
+        r.split = x;
+        break;
+      }
+    ranges[count++] = r;
+    begin = j + 1;
+  }
+  const bool has = ranges[0].split >= 0;
+  const bool first = has && ranges[0].split == ranges[0].begin;
+  result.firstHasSplit = has;
+  for (int a = 1; a < count; ++a) {
+    const bool h = ranges[a].split >= 0;
+    if (h != has || (h && (ranges[a].split == ranges[a].begin) != first)) return result;
+  }
+  result.usable = true;
+  result.found = has;
+  result.atStart = first;
+  if (!has || first) return result;
+  for (int a = count - 1; a >= 0; --a) {
+    for (int x = ranges[a].end; x >= ranges[a].split; --x) DeletePart(&list, x);
+    for (int x = ranges[a].split - 1; x >= ranges[a].begin; --x) DeletePart(&copy, x);
+  }
+  return result;
+}
+
+// Element k's head word gets the verb code of the split-off auxiliary.
+void GiveVerbCode(CEngine* e, int16_t t) {
+  const int16_t h = Head(e, t);
+  if (!InSentence(e, h)) return;
+  char* code = e->words[h].code;
+  if (code[0] != 'v') {
+    std::memset(code, ' ', 30);
+    std::memcpy(code, "v00\xE9" "0000000i000", 15);
+  }
+  const int16_t after = int16_t(h + 1);
+  if (LetterAt(e, after, 1083) == 'a' && LetterAt(e, after, 27) != '0' && LetterAt(e, after, 27) != ' ' &&
+      InSentence(e, after)) {
+    code[27 - 1] = e->words[after].code[27 - 1];
+    e->words[after].code[27 - 1] = ' ';
+  }
+}
+
+}  // namespace
+
+bool IsDistinctVerbForm(CEngine* e, int16_t p, int16_t f) {
+  if (!IsVerbParadigm(e, p) || f < 2 || f > 55) return false;
+  const int g = (f - 2) / 6;
+  char text[256];
+  GetDictionaryText(e, text, p, f);
+  // Without a text nothing shows that the form is shared.
+  if (text[0] == '\0') return true;
+  for (int o = 6 * g + 7; o >= 6 * g + 2; --o) {
+    if (o == f) continue;
+    char other[256];
+    GetDictionaryText(e, other, p, int16_t(o));
+    if (std::strcmp(text, other) == 0) return false;
+  }
+  return true;
+}
+
+bool IsNosPronounElement(CEngine* e, int16_t k) {
+  if (Cat(e, k) != 'm') return false;
+  const int16_t w = Head(e, k);
+  return (AllTranslationsAre(e, w, "nos") != 0 && e->words[w].paradigms[0] == 706) || El(e, k, 12) == '\xEF';
+}
+
+void ResolveClauseObjects(CEngine* e, int16_t f, int16_t l, int16_t, int16_t) {
+  for (int16_t i = f; i <= l; ++i)
+    if (Cat(e, i) == 'g' && Sub(e, i) == 'g') KeepVerbTranslations(e, Head(e, i));
+  SynthesizeSharedVerbGroups(e, f, l);
+  ResolveTransferWord(e);
+  TransferNounGroupsInRange(e, f, l, l);
+  for (int16_t i = f; i <= l; ++i) BuildCliticPronouns(e, i, 1);
+  OrderQuestion(e);
+  ApplyDatives(e, l);
+}
+
+void SplitQuestionVerbElement(CEngine* e, int16_t k, char, char) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  if (c.levelElementCount[L] <= 0 || !element_words::IsElement(e, k)) return;
+  SaveGroupState(e, k);
+  AlternativesList list;
+  AlternativesList copy;
+  InitAlternativesList(&list);
+  InitAlternativesList(&copy);
+  int16_t i = Start(e, k);
+  SplitSearch search;
+  // The search never runs past the element's head word.
+  for (; i >= 1 && i <= Head(e, k); ++i) {
+    WordRecord& r = e->words[i];
+    ResetAlternativesList(&list);
+    ResetAlternativesList(&copy);
+    search = SplitSearch();
+    if (LoadAlternatives(&list, r.translation, r.paradigms, r.forms, r.thirdValues, r.code) == 0) continue;
+    LoadAlternatives(&copy, r.translation, r.paradigms, r.forms, r.thirdValues, r.code);
+    search = TrySplitWord(e, list, copy);
+    if (search.usable && search.found) break;
+  }
+  const bool found = i <= Head(e, k) && search.usable && search.found;
+  // The head word showed a split point that a later alternative denies: the
+  // search would run past the element, so its words stay as they were.
+  const bool pastHead = !found && !search.usable && search.firstHasSplit;
+  int16_t t = c.levelFirst[L];
+  const int16_t firstMember = c.levelElements[L][0];
+  while (t < firstMember && LetterAt(e, Start(e, t), 1205) != 'b') ++t;
+  if (found) {
+    bool ready = true;
+    if (!search.atStart) {
+      // The part before the split point stays in word i, the rest goes into
+      // a new word after it.
+      ready = InsertWordInElement(e, k, 1, nullptr, i) != 0;
+      if (ready) {
+        WordRecord& before = e->words[i];
+        WordRecord& rest = e->words[i + 1];
+        WriteAlternatives(&list, before.translation, before.paradigms, before.forms, before.thirdValues);
+        WriteAlternatives(&copy, rest.translation, rest.paradigms, rest.forms, rest.thirdValues);
+        ++i;
+      }
+    }
+    const int16_t start = Start(e, k);
+    if (ready && i != start && InsertClauseElement(e, k, 0) != 0) {
+      c.elementStart[k] = start;
+      c.elementHead[k] = int16_t(i - 1);
+      c.elementStart[k + 1] = i;
+      MoveClauseElements(e, t, int16_t(k - 1), k, nullptr);
+      GiveVerbCode(e, t);
+    }
+  } else if (!pastHead) {
+    const int16_t h = Head(e, k);
+    if (InSentence(e, h - 1) && h - 1 >= Start(e, k)) {
+      char* code = e->words[h - 1].code;
+      std::memset(code, ' ', 27);
+      std::memcpy(code, "d0000000", 8);
+    }
+    const bool comma = RemoveLeadingComma(e, Start(e, k)) != 0;
+    if (comma) RemoveLeadingComma(e, Start(e, int16_t(k + 1)));
+    MoveClauseElements(e, t, int16_t(k - 1), k, nullptr);
+    if (comma) MarkCommaVariants(e, Start(e, k));
+  }
+  RestoreGroupState(e, k, 0, 0);
+  FreeAlternativesList(&list);
+  FreeAlternativesList(&copy);
+}
+
+}  // namespace en_es

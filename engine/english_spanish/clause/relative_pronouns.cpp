@@ -1,0 +1,148 @@
+// The Spanish form of English relative words and connectors: "que", "qu\x82",
+// "cual" after its article slot, the empty relative that agrees with its
+// antecedent, and the personal "a".
+#include <cstring>
+
+#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_transfer_preparation.h"
+#include "engine/english_spanish/clause/element_words.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+
+namespace en_es {
+namespace {
+
+using element_words::Head;
+using element_words::Predicate;
+
+constexpr int16_t kFixedText = 32000;
+constexpr char kConnectorMark = '\x0F';
+const char kQueAccented[] = "qu\x82";
+const char kCualAccented[] = "cu\xA0l";
+
+// 0 masculine singular, 1 feminine singular, 2 masculine plural, 3 feminine
+// plural, from the antecedent's letters at 1340 and 1342.
+int16_t AgreementOffset(const char* code) {
+  return int16_t((code[1342 - 1] == 'f' ? 1 : 0) + (code[1340 - 1] == 'm' ? 2 : 0));
+}
+
+// The translation is the text alone (one variant, "#" at its end or none).
+bool TranslationIs(const CEngine* e, int16_t i, const char* text) {
+  const char* t = e->words[i].translation;
+  const size_t n = std::strlen(text);
+  return std::strncmp(t, text, n) == 0 && (t[n] == '\0' || (t[n] == '#' && t[n + 1] == '\0'));
+}
+
+}  // namespace
+
+void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t, int16_t k) {
+  const int16_t w = Head(e, k);
+  if (!InSentence(e, w)) return;
+  if (t == nullptr) t = "";
+  const bool preposition = t[0] != '\0';
+  const char sub = LetterAt(e, w, 2);
+  const char cat = LetterAt(e, w, 1);
+  if (sub == 'h') return;
+  if (cat == 'j' && sub == 'k' && element_words::Cat(e, k + 1) == 'n') {
+    element_words::PutEl(e, k + 1, 1341, 'X');
+    element_words::PutEl(e, k + 1, 1346, 'x');
+    return;
+  }
+  if (LetterAt(e, w, 5) == 'q') return;
+  const bool personal = LetterAt(e, w, 5) == 'p';
+  const bool objectMark = LetterAt(e, w, 1195) == 'a';
+  if ((personal || sub == 'r') && !preposition && e->relativeAntecedent == 0 && !objectMark) {
+    FilterVariantsByMarker(e, 0, kConnectorMark, w);
+    PrependWordToTranslation(e, GetElementStart(e, k), "a", kFixedText, 0);
+  }
+  if (personal) return;
+  WordRecord& r = e->words[w];
+  if (sub == 'r') {
+    if (!objectMark && LetterAt(e, w, 1340) == 'm' && IsNounParadigm(e, r.paradigms[0]) && r.paradigms[1] == 0)
+      r.forms[0] = 2;
+    return;
+  }
+  if (sub == '\xA1' && !(e->relativeAntecedent != 0 && preposition)) {
+    if (IsPrepositionClassH(GetWordCode(e, int16_t(w + 1)))) return;
+    if (objectMark) {
+      SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
+      PutLetter(e, w, 1354, 'a');
+    } else {
+      SetWordTranslation(e, w, IsInQuestion(e, w) != 0 ? kQueAccented : "que", kFixedText, 0);
+    }
+    return;
+  }
+  if (sub == 'w' && objectMark) return;
+  static const char kTemplate[] = "n00ec000o0m";
+  char fresh[kCodeSize + 1];
+  if (antecedent == nullptr) {
+    std::memset(fresh, ' ', kCodeSize);
+    std::memcpy(fresh, kTemplate, sizeof kTemplate - 1);
+    fresh[kCodeSize] = '\0';
+    antecedent = fresh;
+  }
+  const int16_t base = FlexHeaderValue(17);
+  if (preposition && sub == '\xA1') {
+    SetWordTranslation(e, w, "cual", int16_t(base + 4), 1);
+    PrependWordToTranslation(e, w, "", int16_t(base + 116), 1);
+    SetVariantAgreement(e, w, antecedent[1340 - 1], antecedent[1342 - 1], 0, 0, 1);
+    return;
+  }
+  const char* text = preposition ? "" : "que";
+  const int16_t paradigm = preposition ? int16_t(base + 118) : kFixedText;
+  const int16_t formFlag = preposition ? 1 : 0;
+  const int16_t offset = paradigm != kFixedText ? AgreementOffset(antecedent) : int16_t(0);
+  if (cat == 'j') {
+    SetWordTranslation(e, w, text, paradigm, formFlag);
+    r.forms[0] = int16_t(r.forms[0] + offset);
+    return;
+  }
+  const int16_t start = GetElementStart(e, k);
+  if (InSentence(e, start) && std::strncmp(e->words[start].translation, "que\x01", 4) == 0) return;
+  PrependWordToTranslation(e, start, text, paradigm, int16_t(formFlag + offset));
+}
+
+void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, int16_t flag) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  const int16_t F = c.levelFirst[L];
+  const int16_t w = Head(e, F);
+  char empty[kWordTranslationSize] = {};
+  if (t == nullptr) t = empty;
+  PrepareRelativeConnector(e, t, k, out, flag);
+  char code[kCodeSize + 1];
+  const int16_t source = Head(e, e->agreementSourceElement);
+  if (e->agreementSourceElement != 0 && InSentence(e, source)) {
+    std::memcpy(code, e->words[source].code, kCodeSize);
+  } else {
+    std::memset(code, ' ', kCodeSize);
+    std::memcpy(code, "n00ec000o0m", 11);
+  }
+  code[kCodeSize] = '\0';
+  if (!InSentence(e, w)) return;
+  const char sub = LetterAt(e, w, 2);
+  if (sub == 'h' && t[0] != '\0') {
+    if (!TranslationIs(e, w, kCualAccented)) SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
+    PutLetter(e, w, 10, '\x40');
+  }
+  if (sub != 'h' && sub != 'j') TranslateRelativePronoun(e, code, t, F);
+  PrependTextToElement(e, F, t);
+  if (t[0] != '\0') {
+    PutLetter(e, w, 1290, 'p');
+    return;
+  }
+  if (e->agreementSourceElement != 0 && IsAnimateWord(e, source, 0, 0) != 0)
+    for (int i = 0; i <= c.levelPredicateShift; ++i)
+      SelectVariantsByMarker(e, Head(e, Predicate(e, c.levelPredicate[L] - i)), '\xFB', 1, nullptr);
+}
+
+void SetConnectorCode(CEngine* e, int16_t i) {
+  PutLetter(e, i, 1, 'j');
+  PutLetter(e, i, 2, '\xA1');
+}
+
+}  // namespace en_es

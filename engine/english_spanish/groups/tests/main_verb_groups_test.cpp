@@ -1,0 +1,206 @@
+// The main-verb builder's own readings of a verb word and the inverted
+// auxiliary of questions and inversions.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/tests/group_fixture.h"
+#include "engine/english_spanish/groups/verb_chains.h"
+
+namespace en_es {
+
+// The form setter of the synthesis stage, reduced to the first variant.
+void SetWordFormCode(CEngine* e, int16_t i, int16_t n) {
+  if (i >= 1 && i <= e->wordCount) e->words[i].forms[0] = n;
+}
+// The translation edit of the synthesis, reduced to a text before the first
+// variant.
+void PrependWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t, int16_t) {
+  if (i < 1 || i > e->wordCount) return;
+  std::string text = std::string(w) + " " + e->words[i].translation;
+  std::strcpy(e->words[i].translation, text.c_str());
+}
+
+// The word search of the transfer: the nearest word in the distances whose
+// position holds a letter of the set, stopping at ".!?:;".
+int16_t FindWordWithLetter(CEngine* e, int16_t i, int16_t lo, int16_t hi, int16_t direction, int16_t position,
+                           const char* letters) {
+  for (int d = 1; d <= hi; ++d) {
+    const int j = direction == 1 ? i - d : i + d;
+    if (j < 1 || j > e->wordCount) return 0;
+    const char c = e->words[j].code[position - 1];
+    if (d >= lo && c != '\0' && std::strchr(letters, c) != nullptr) return static_cast<int16_t>(j);
+    if (std::strchr(".!?:;", e->words[j].code[0]) != nullptr) return 0;
+  }
+  return 0;
+}
+
+namespace {
+
+class MainVerbTest : public GroupTest {
+ protected:
+  // The builder on word w with the clause starting after word b.
+  void Build(int16_t w, int16_t b = 0, int flags = 0) {
+    int16_t end = 0;
+    BuildMainVerbGroup(e(), &w, &end, b, flags);
+    resumed_ = w;
+  }
+  std::string Text(int16_t i) const { return engine_->words[i].translation; }
+  int16_t Paradigm(int16_t i) const { return engine_->words[i].paradigms[0]; }
+  int16_t resumed_ = 0;
+};
+
+// The lexical readings that give the verb word a reading of its own.
+TEST_F(MainVerbTest, ReadingsOfTheirOwn) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t w;
+    const char* text;  // of word w afterwards
+    int16_t paradigm;
+    const char* code;  // its first letters
+  } cases[] = {
+      {"may before a noun is the month", {"v3 9=m | pod/904/1", "n00e | x", ".0"}, 1, "mayo#", 301, "n00ec"},
+      {"may before a pronoun stays", {"v3 9=m | pod/904/1", "m0", "v0 | ir/908/1", ".0"}, 1, "pod#", 904, "v"},
+      {"the will", {"t00e", "v2 4=6 | @", ".0"}, 2, "voluntad#", 452, "n00ec010o"},
+      {"the must", {"t00e", "v3 9=g | deb/904/1", ".0"}, 2, "fuerza#", 451, "n00ec010o"},
+      {"will before a finite verb stays", {"n00e", "v2 4=6 | @", "v0 | ir/908/1", ".0"}, 2, "#", 32000, "v"},
+      {"tag question", {"n00e", ",0", "v1 | x/903/1", "m0 7=P | ello", "?0"}, 3, "verdad#", 32000, "d000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sentence(c.words);
+    Build(c.w);
+    EXPECT_EQ(Text(c.w), c.text);
+    EXPECT_EQ(Paradigm(c.w), c.paradigm);
+    EXPECT_EQ(Code(c.w, 1, static_cast<int>(std::strlen(c.code))), c.code);
+  }
+  // The tag question empties the pronoun too.
+  EXPECT_EQ(Text(4), "#");
+  // The month carries its date letters.
+  Sentence({"v3 9=m | pod/904/1", "n00e | x", ".0"});
+  Build(1);
+  EXPECT_EQ(Code(1, 7, 9), "00o");
+  EXPECT_EQ(Letter(1, 6), '\xA1');
+  EXPECT_EQ(Letter(1, 1210), '\xA1');
+  EXPECT_EQ(e()->groups.groupCount, 1);
+}
+
+TEST_F(MainVerbTest, ConditionalBeforeYou) {
+  Sentence({"v4 | @", "m0 5=2 | usted", "v0 | ayud/903/1", ".0"});
+  Build(1);
+  EXPECT_EQ(Text(1), "podr\xA1" "a usted#");
+  EXPECT_EQ(Text(2), "@#");
+  EXPECT_EQ(resumed_, 2);
+  ASSERT_EQ(e()->groups.groupCount, 1);
+  EXPECT_EQ(e()->groups.groupStart[1], 1);
+  EXPECT_EQ(e()->groups.groupHead[1], 2);
+  EXPECT_EQ(Code(2, 1, 10), "v300000000");
+  EXPECT_EQ(Letter(2, 12), 'l');
+}
+
+// can , the man says , swim: the modal moves onto the second comma, and no
+// two words share a word id afterwards.
+TEST_F(MainVerbTest, AuxiliaryMovesOverAParenthesis) {
+  Sentence({"v3 | pod/904/1", ",0", "n00e", "n00e", "n00e", ",0", "v0 | nad/903/1", ".0"});
+  for (int16_t i = 1; i <= 8; ++i) e()->words[i].paradigms[kWordArraySize - 1] = static_cast<int16_t>(100 + i);
+  Build(1);
+  EXPECT_EQ(Code(6, 1, 2), "v3");
+  EXPECT_EQ(Text(6), "pod#");
+  EXPECT_EQ(Code(1, 1, 7), "d000000");
+  EXPECT_EQ(Text(1), "#");
+  EXPECT_EQ(e()->words[6].paradigms[kWordArraySize - 1], 101);
+  EXPECT_EQ(e()->words[1].paradigms[kWordArraySize - 1], 106);
+
+  // Two words only between the commas: nothing moves.
+  Sentence({"v3 | pod/904/1", ",0", "n00e", ",0", "v0 | nad/903/1", ".0"});
+  Build(1);
+  EXPECT_EQ(Code(4, 1, 2), ",0");
+}
+
+TEST_F(MainVerbTest, InvertedAuxiliaries) {
+  // does he know?: does moves behind the subject, the pass resumes before it
+  Sentence({"v5 | h/909/1", "m0 7=P | \xE9l", "v0 | cono/912/1", "?0"});
+  Build(1);
+  EXPECT_EQ(Code(1, 1, 2), "m0");
+  EXPECT_EQ(Code(2, 1, 2), "v5");
+  EXPECT_EQ(Letter(2, 22), 'T');
+  EXPECT_EQ(Letter(2, 15), 'x');
+  EXPECT_EQ(Letter(1, 1205), 'b');
+  EXPECT_EQ(resumed_, 0);
+  EXPECT_EQ(e()->groups.groupCount, 0);
+
+  // nor do I: "tampoco"
+  Sentence({"c0 5=n | ni", "v5 | h/909/1", "m0 7=P | yo", "v0 | cono/912/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(1), "tampoco#");
+  EXPECT_EQ(Code(3, 1, 2), "v5");
+
+  // had I known: "si" before the subject
+  Sentence({"v6 7=p | h/901/1", "m0 7=P | yo", "e0 | sab/904/1", ",0", "n00e", ".0"});
+  Build(1);
+  EXPECT_EQ(Code(2, 1, 2), "v6");
+  EXPECT_EQ(Text(1).substr(0, 3), "si ");
+
+  // A '?' right after the subject stops it: does he?
+  Sentence({"v5 | h/909/1", "m0 7=P | \xE9l", "?0"});
+  Build(1);
+  EXPECT_EQ(Code(2, 1, 2), "m0");
+  EXPECT_NE(Letter(1, 22), 'T');
+}
+
+TEST_F(MainVerbTest, FrontedAdverbMakesTheClosingPrepositionCuando) {
+  // no sooner had he left than ...: the "than" preposition with '8' at 5
+  Sentence({"d0 5=G | no antes", "v6 | h/901/1", "m0 7=P | \xE9l", "e0 | sal/905/1", "p0 5=8 | que", "n00e", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(5), "cuando#");
+  EXPECT_EQ(Letter(5, 1), 'j');
+  EXPECT_EQ(Letter(5, 1144), 's');
+}
+
+TEST_F(MainVerbTest, AdjectiveUseOfAVerb) {
+  Sentence({"t00e", "v0 4=0xE9 | x/903/1", "n00e", ".0"});
+  Build(2);
+  EXPECT_EQ(Code(2, 1, 9), "a0000000a");
+  EXPECT_EQ(Letter(2, 1306), 'v');
+  EXPECT_EQ(e()->clause.predicateCount, 0);
+}
+
+
+TEST_F(MainVerbTest, CausativeHave) {
+  const std::vector<std::string> car = {"m0 | yo", "v6 | t/906/16 ; h/901/16", "t00e | el", "n00e | coche",
+                                        "z0 | repar/903/1", ".0"};
+  // I had the car repaired: "hacer" + the infinitive at the place of had
+  Sentence(car);
+  ASSERT_TRUE(IsCausativeHave(e(), 2));
+  Build(2);
+  EXPECT_EQ(Text(2).substr(0, 2), "h ");
+  EXPECT_NE(Text(2).find("repar"), std::string::npos);
+  EXPECT_EQ(Code(5, 1, 8), "d0000000");
+  EXPECT_EQ(Text(5), "#");
+  EXPECT_EQ(e()->groups.causativeForm, 16);
+
+  // had repaired the car: neither
+  Sentence({"m0 | yo", "v6 | h/901/16", "z0 | repar/903/1", "t00e | el", "n00e | coche", ".0"});
+  EXPECT_FALSE(IsCausativeHave(e(), 2));
+  EXPECT_FALSE(IsHaveObjectPattern(e(), 2));
+
+  // had him repair it: the pronoun before a finite form is enough
+  Sentence({"m0 | yo", "v6 | t/906/16", "m0 7=P | lo", "v0 4=p | repar/903/1", "m0 | lo", ".0"});
+  EXPECT_FALSE(IsCausativeHave(e(), 2));
+  ASSERT_TRUE(IsHaveObjectPattern(e(), 2));
+  char code[1537];
+  std::memcpy(code, e()->blankCode, 1537);
+  ApplyHaveObjectPattern(e(), 2, code);
+  EXPECT_EQ(code[11], 'w');
+  EXPECT_EQ(Text(2), "h#");
+  EXPECT_EQ(Paradigm(2), 909);
+  EXPECT_EQ(Letter(4, 4), '\xE9');
+}
+
+}  // namespace
+}  // namespace en_es
