@@ -130,12 +130,12 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   EXPECT_EQ(listed.out, "ES\ten-es\tEnglish-Spanish\nSE\tes-en\tSpanish-English\n");
   Result cat = Translate(device, "--direction en-es", "The cat sat on the mat.\n");
   EXPECT_EQ(cat.status, 0) << cat.err;
-  EXPECT_EQ(cat.out, "El gato sent\u00f3 en el alfombra.\n");
+  EXPECT_EQ(cat.out, "El gato sent\u00f3 en la alfombra.\n");
   EXPECT_EQ(cat.err, "");
   // A plural possessive and a negated contraction.
   Result books = Translate(device, "--direction en-es", "The boys' books aren't here.\n");
   EXPECT_EQ(books.status, 0) << books.err;
-  EXPECT_EQ(books.out, "El libros' de chicos est\u00e1n no aqu\u00ed.\n");
+  EXPECT_EQ(books.out, "Los libros' de chicos est\u00e1n no aqu\u00ed.\n");
   Result dog = Translate(device, "--direction es-en", "El perro come carne.\n");
   EXPECT_EQ(dog.status, 0) << dog.err;
   EXPECT_EQ(dog.out, "The dog eats meat.\n");
@@ -145,7 +145,7 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   Result longLine = Translate(device, "--direction en-es", "The mat.\n" + words + "\n");
   EXPECT_EQ(longLine.status, 0) << longLine.err;
   // One "gato" for each "cat" (the noun-group rules may join them with "de").
-  const std::string first = "El alfombra.\n";
+  const std::string first = "La alfombra.\n";
   ASSERT_EQ(longLine.out.compare(0, first.size(), first), 0) << longLine.out.substr(0, 80);
   size_t gatos = 0;
   for (size_t at = longLine.out.find("gato"); at != std::string::npos; at = longLine.out.find("gato", at + 4)) ++gatos;
@@ -185,7 +185,7 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   };
   const Step steps[] = {
       {1, u"El perro come carne.\r\nBebo agua.", u"The dog eats meat.\r\nI drink water."},
-      {0, u"The cat sat on the mat.\r\n5 … №", u"El gato sent\u00f3 en el alfombra.\r\n5 … №"},
+      {0, u"The cat sat on the mat.\r\n5 … №", u"El gato sent\u00f3 en la alfombra.\r\n5 … №"},
       {1, u"Quiero comer.", u"I want to eat."},
   };
   std::map<std::string, int> bindOpens;
@@ -233,7 +233,7 @@ TEST_F(BothDirectionsTest, InstallerPutsTheEnglishSpanishDirectionOnADeviceAndTh
     ASSERT_EQ(direction->GetTemplateCount(), 1);
     EXPECT_EQ(direction->GetTemplateName(0), u"General");
   }
-  EXPECT_EQ(Translate(device, "--direction en-es", "The mat.").out, "El alfombra.");
+  EXPECT_EQ(Translate(device, "--direction en-es", "The mat.").out, "La alfombra.");
 
   // The uninstaller's removal of the E-S item alone.
   {

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(kWindows)
 TEST_F(LexicalPhaseTest, TranslationsComeFromTheDictionary) {
   Analyse("The cat sat on the mat .");
   ASSERT_EQ(Count(), 7);
-  EXPECT_EQ(Translation(1), "el#");
+  EXPECT_EQ(Translation(1), "#");  // the article's stem is empty: its form is chosen by the noun
   EXPECT_EQ(Translation(2), "gato#");
   EXPECT_EQ(Translation(6), "alfombra#");
 }

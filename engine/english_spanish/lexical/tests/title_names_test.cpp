@@ -30,20 +30,20 @@ TEST_F(TitleNamesTest, names_join_beside_title_nouns) {
     const char* tokens;
   } cases[] = {
       // a run of capitalised words before the noun, kept as written
-      {"the Grand Palace hotel.", "the[t,el#] Grand Palace[n,Grand Palace#] hotel[n,hotel#] .[.,.#] "},
+      {"the Grand Palace hotel.", "the[t,#] Grand Palace[n,Grand Palace#] hotel[n,hotel#] .[.,.#] "},
       // the run stops where the case letter changes
-      {"the GRAND Palace hotel.", "the[t,el#] GRAND[a,magn\xA1" "fic#] Palace[n,Palace#] hotel[n,hotel#] .[.,.#] "},
+      {"the GRAND Palace hotel.", "the[t,#] GRAND[a,magn\xA1" "fic#] Palace[n,Palace#] hotel[n,hotel#] .[.,.#] "},
       // a coordinated pair: first word, the conjunction's Spanish, second word
-      {"the Hilton and Ritz hotel.", "the[t,el#] Hilton[n,Hilton&y&Ritz#] hotel[n,hotel#] .[.,.#] "},
+      {"the Hilton and Ritz hotel.", "the[t,#] Hilton[n,Hilton&y&Ritz#] hotel[n,hotel#] .[.,.#] "},
       // a quoted capitalised name after the noun; a lower-case one stays
-      {"the hotel \"Grand Palace\".", "the[t,el#] hotel[n,hotel#] \"Grand Palace\"[n,\"Grand Palace\"#] .[.,.#] "},
+      {"the hotel \"Grand Palace\".", "the[t,#] hotel[n,hotel#] \"Grand Palace\"[n,\"Grand Palace\"#] .[.,.#] "},
       {"the hotel \"grand palace\".",
-       "the[t,el#] hotel[n,hotel#] \"[\",\"#] grand[a,magn\xA1" "fic#] palace[n,palacio#] \"[\",\"#] .[.,.#] "},
+       "the[t,#] hotel[n,hotel#] \"[\",\"#] grand[a,magn\xA1" "fic#] palace[n,palacio#] \"[\",\"#] .[.,.#] "},
       // one capitalised word after it joins the noun's translation
-      {"the river Thames.", "the[t,el#] river[n,r\xA1o&Thames#] .[.,.#] "},
+      {"the river Thames.", "the[t,#] river[n,r\xA1o&Thames#] .[.,.#] "},
       // not after a comma or a conjunction
-      {"the river, Thames.", "the[t,el#] river[n,r\xA1o#] ,[,,,#] Thames[0,Thames#] .[.,.#] "},
-      {"the river and Thames.", "the[t,el#] river[n,r\xA1o#] and[c,y#] Thames[0,Thames#] .[.,.#] "},
+      {"the river, Thames.", "the[t,#] river[n,r\xA1o#] ,[,,,#] Thames[0,Thames#] .[.,.#] "},
+      {"the river and Thames.", "the[t,#] river[n,r\xA1o#] and[c,y#] Thames[0,Thames#] .[.,.#] "},
   };
   for (const Case& c : cases) EXPECT_EQ(Run(c.text), c.tokens) << c.text;
 }
