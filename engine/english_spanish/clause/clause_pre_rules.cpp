@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/groups/that_groups.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {

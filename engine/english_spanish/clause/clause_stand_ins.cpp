@@ -81,17 +81,6 @@ __attribute__((weak)) void SwapClauseElements(CEngine* e, int16_t a, int16_t b, 
   e->words[wa] = e->words[wb];
   e->words[wb] = kept;
 }
-// The code and translation; no group push.
-__attribute__((weak)) void MakeDemonstrativePronoun(CEngine* e, int16_t paradigm, int16_t form, const char* text,
-                                                    int16_t i, int16_t*) {
-  if (e->words == nullptr || text == nullptr || i < 1 || i > e->wordCount) return;
-  char* code = e->words[i].code;
-  std::memcpy(code, code[1327 - 1] == 'b' ? "m00e3m0s000" : "m00e3mps000", 11);
-  SetWordTranslation(e, i, text, paradigm, form);
-  if (form == 1) code[1] = '0';
-  if (i > 1 && e->words[i - 1].code[0] == 'p') code[5] = '0';
-}
-
 __attribute__((weak)) void CopyVerbFeaturesToGroup(CEngine* e, char* code, int16_t i) {
   if (code == nullptr || i < 1 || i > e->wordCount) return;
   const char* w = e->words[i].code;

@@ -59,10 +59,6 @@ int16_t IsFirstPersonPronounCode(CEngine* engine, int16_t i);
 bool TestElementPair(CEngine* engine, int16_t a, int16_t b, int16_t c, int16_t d);
 // Elements a and b exchange their words (variant: the piece not renumbered).
 void SwapClauseElements(CEngine* engine, int16_t a, int16_t b, ClauseVariant* variant);
-// Word i becomes a demonstrative pronoun with the translation; a null push
-// also pushes it as a one-word group.
-void MakeDemonstrativePronoun(CEngine* engine, int16_t paradigm, int16_t form, const char* text, int16_t i,
-                              int16_t* push);
 
 // Copies word i's verb features into the group code (positions 31 on,
 // 5..15 into 12..22, 3 into 24, 12 into 1311, the person digit at 27, 'm' at

@@ -26,6 +26,34 @@ int16_t PredicateGroup(CEngine* e, int j) {
   return j >= 1 && j <= e->clause.predicateCount ? e->clause.predicates[j - 1] : int16_t(0);
 }
 
+
+// The clause check of both continuations: between the previous predicate
+// (or the clause start) and the group starting at start, a connector whose
+// clause the coordinated word a cannot continue refuses it. The predicate
+// continuation also lets a finite a pass after a passive or 'have' head.
+bool ClauseCheckRefuses(CEngine* e, int j, int start, int16_t a, bool C, bool predicate) {
+  const GroupAnalysis& g = e->groups;
+  const int16_t G = j > 1 ? HeadOf(e, PredicateGroup(e, j - 1)) : int16_t(0);
+  const int limit = j > 1 ? G : g.previousClauseEnd;
+  for (int q = start - 1; q > limit && InSentence(e, q); --q) {
+    if (Cat(e, q, ".:!?")) return false;
+    if (!Cat(e, q, "j\xAF")) continue;
+    if (j <= 1) return C;
+    for (int r = G + 1; r < q; ++r)
+      if (Cat(e, r, "j\xAF")) return true;
+    if (Blank0(e, G, 6)) {
+      if (Has(e, a, 4, '8') || (Has(e, a, 1, 'x') && (Has(e, G, 11, '8') || Has(e, G, 2, '3')))) return true;
+      if ((Has(e, a, 1, 'z') || (Cat(e, a, "vy") && Has(e, a, 4, '9'))) && Has(e, G, 4, 'p') && Blank0(e, G, 5))
+        return true;
+      if (IsFiniteVerbAt(e, a) != 0 && !Has(e, a, 2, '1') && Has(e, G, 4, 'r') && Blank0(e, G, 5) &&
+          !(predicate && (Has(e, G, 11, '8') || Has(e, G, 2, '3'))))
+        return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The form match of lone form a against the partner head H: r when the kind
@@ -148,28 +176,7 @@ int16_t MatchCoordinatedVerbGroup(CEngine* e, int16_t a, int flags) {
       if (Has(e, l, 1, ')') && --open < 0) return 0;
     }
     // 12. Clause check.
-    if (C || L) {
-      const int16_t G = j > 1 ? HeadOf(e, PredicateGroup(e, j - 1)) : int16_t(0);
-      const int limit = j > 1 ? G : g.previousClauseEnd;
-      for (int q = g.groupStart[i] - 1; q > limit && InSentence(e, q); --q) {
-        if (Cat(e, q, ".:!?")) break;
-        if (Cat(e, q, "j\xAF")) {
-          if (j <= 1) {
-            if (C) return 0;
-            break;
-          }
-          for (int r = G + 1; r < q; ++r)
-            if (Cat(e, r, "j\xAF")) return 0;
-          if (Blank0(e, G, 6)) {
-            if (Has(e, a, 4, '8') || (Has(e, a, 1, 'x') && (Has(e, G, 11, '8') || Has(e, G, 2, '3')))) return 0;
-            if ((Has(e, a, 1, 'z') || (Cat(e, a, "vy") && Has(e, a, 4, '9'))) && Has(e, G, 4, 'p') && Blank0(e, G, 5))
-              return 0;
-            if (IsFiniteVerbAt(e, a) != 0 && !Has(e, a, 2, '1') && Has(e, G, 4, 'r') && Blank0(e, G, 5)) return 0;
-          }
-          break;
-        }
-      }
-    }
+    if ((C || L) && ClauseCheckRefuses(e, j, g.groupStart[i], a, C, false)) return 0;
     // 13. Adverbs and connectors.
     for (int q = a - 1; Has(e, q, 1, 'd'); --q)
       if (Has(e, q, 5, 'p')) return 0;
@@ -265,30 +272,7 @@ int16_t FindCoordinatedPredicate(CEngine* e, int16_t a, int flags) {
       if (Has(e, l, 1, ')') && --open < 0) return 0;
     }
     // 9. Clause check.
-    if (C || L) {
-      const int16_t G = j > 1 ? HeadOf(e, PredicateGroup(e, j - 1)) : int16_t(0);
-      const int limit = j > 1 ? G : g.previousClauseEnd;
-      for (int q = g.groupStart[K] - 1; q > limit && InSentence(e, q); --q) {
-        if (Cat(e, q, ".:!?")) break;
-        if (Cat(e, q, "j\xAF")) {
-          if (j <= 1) {
-            if (C) return 0;
-            break;
-          }
-          for (int r = G + 1; r < q; ++r)
-            if (Cat(e, r, "j\xAF")) return 0;
-          if (Blank0(e, G, 6)) {
-            if (Has(e, a, 4, '8') || (Has(e, a, 1, 'x') && (Has(e, G, 11, '8') || Has(e, G, 2, '3')))) return 0;
-            if ((Has(e, a, 1, 'z') || (Cat(e, a, "vy") && Has(e, a, 4, '9'))) && Has(e, G, 4, 'p') && Blank0(e, G, 5))
-              return 0;
-            if (IsFiniteVerbAt(e, a) != 0 && !Has(e, a, 2, '1') && Has(e, G, 4, 'r') && Blank0(e, G, 5) &&
-                !(Has(e, G, 11, '8') || Has(e, G, 2, '3')))
-              return 0;
-          }
-          break;
-        }
-      }
-    }
+    if ((C || L) && ClauseCheckRefuses(e, j, g.groupStart[K], a, C, true)) return 0;
     // 10. Adverbs directly before a.
     for (int q = a - 1; Has(e, q, 1, 'd'); --q)
       if (Has(e, q, 5, 'p')) return 0;

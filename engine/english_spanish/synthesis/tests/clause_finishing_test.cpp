@@ -13,11 +13,7 @@ namespace {
 class ClauseFinishing : public FormEngineTest {
  protected:
   // One element per word over words 1..n.
-  void OneWordElements(int16_t n) {
-    ClauseWorkspace& c = engine_->clause;
-    c.elementCount = n;
-    for (int16_t w = 1; w <= n; ++w) c.elementStart[w] = c.elementHead[w] = w;
-  }
+  void OneWordElements(int16_t n) { SetOneWordElements(engine_, n); }
   void Finish() {
     OneWordElements(engine_->wordCount);
     FinishClause(engine_, 0, engine_->wordCount);

@@ -28,15 +28,7 @@ class ClauseTransfer : public FormEngineTest {
     g_modalSelections.clear();
   }
   // One element per word, one level over all of them.
-  void OneWordElements(char kind = ' ') {
-    ClauseWorkspace& c = engine_->clause;
-    c.elementCount = engine_->wordCount;
-    for (int16_t w = 1; w <= engine_->wordCount; ++w) c.elementStart[w] = c.elementHead[w] = w;
-    c.currentLevel = 1;
-    c.levelFirst[1] = 1;
-    c.levelLast[1] = c.elementCount;
-    c.levelKind[1] = kind;
-  }
+  void OneWordElements(char kind = ' ') { OneWordLevel(kind); }
   void Predicates(std::vector<int16_t> elements, int16_t subject) {
     ClauseWorkspace& c = engine_->clause;
     c.predicateCount = int16_t(elements.size());

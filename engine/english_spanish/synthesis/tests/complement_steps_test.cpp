@@ -12,13 +12,8 @@ namespace {
 class ComplementSteps : public FormEngineTest {
  protected:
   void OneWordElements() {
-    ClauseWorkspace& c = engine_->clause;
-    c.elementCount = engine_->wordCount;
-    for (int16_t w = 1; w <= engine_->wordCount; ++w) c.elementStart[w] = c.elementHead[w] = w;
-    c.currentLevel = 1;
-    c.levelFirst[1] = 1;
-    c.levelLast[1] = c.elementCount;
-    c.levelSubject[1] = 0;
+    OneWordLevel();
+    engine_->clause.levelSubject[1] = 0;
   }
   char At(int i, int p) const { return Word(i).code[p - 1]; }
 };

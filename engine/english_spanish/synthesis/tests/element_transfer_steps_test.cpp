@@ -12,14 +12,7 @@ namespace {
 
 class ElementTransferSteps : public FormEngineTest {
  protected:
-  void OneWordElements() {
-    ClauseWorkspace& c = engine_->clause;
-    c.elementCount = engine_->wordCount;
-    for (int16_t w = 1; w <= engine_->wordCount; ++w) c.elementStart[w] = c.elementHead[w] = w;
-    c.currentLevel = 1;
-    c.levelFirst[1] = 1;
-    c.levelLast[1] = c.elementCount;
-  }
+  void OneWordElements() { OneWordLevel(); }
   const char* T(int i) const { return Word(i).translation; }
 };
 

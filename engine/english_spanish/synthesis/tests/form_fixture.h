@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/database_stub.h"
@@ -92,6 +93,15 @@ class FormEngineTest : public ::testing::Test {
   // Words 1..n from the record notation.
   void Sentence(std::initializer_list<std::string> words) { SentenceBuilder(engine_, words); }
   const WordRecord& Word(int i) const { return engine_->words[i]; }
+  // One element per word, all of them on level 1 of the given kind.
+  void OneWordLevel(char kind = ' ') {
+    SetOneWordElements(engine_, engine_->wordCount);
+    ClauseWorkspace& c = engine_->clause;
+    c.currentLevel = 1;
+    c.levelFirst[1] = 1;
+    c.levelLast[1] = c.elementCount;
+    c.levelKind[1] = kind;
+  }
 
   ScopedSpanishHeader header_;
   CFormDictionary dictionary_;

@@ -18,13 +18,8 @@ class SubordinateLinks : public FormEngineTest {
  protected:
   // One element per word, one level over all of them.
   void OneWordElements(char kind, int16_t subject, std::vector<int16_t> predicates) {
+    OneWordLevel(kind);
     ClauseWorkspace& c = engine_->clause;
-    c.elementCount = engine_->wordCount;
-    for (int16_t w = 1; w <= engine_->wordCount; ++w) c.elementStart[w] = c.elementHead[w] = w;
-    c.currentLevel = 1;
-    c.levelFirst[1] = 1;
-    c.levelLast[1] = c.elementCount;
-    c.levelKind[1] = kind;
     c.predicateCount = int16_t(predicates.size());
     for (size_t j = 0; j < predicates.size(); ++j) c.predicates[j] = predicates[j];
     c.levelPredicate[1] = c.predicateCount;
