@@ -25,11 +25,13 @@ set(ES_DICTIONARY_SOURCES
   ${ES_DICTIONARY_DIR}/core_prepositions.txt
   ${ES_DICTIONARY_DIR}/core_hyphens.txt
   ${ES_DICTIONARY_DIR}/core_dates.txt
+  ${ES_DICTIONARY_DIR}/core_time_words.txt
   ${ES_DICTIONARY_DIR}/core_slash.txt
   ${ES_DICTIONARY_DIR}/core_noun_groups.txt
   ${ES_DICTIONARY_DIR}/core_clitics.txt
   ${ES_DICTIONARY_DIR}/core_function_words.txt
-  ${ES_DICTIONARY_DIR}/core_relatives.txt)
+  ${ES_DICTIONARY_DIR}/core_relatives.txt
+  ${ES_DICTIONARY_DIR}/core_infinitive_clauses.txt)
 set(ES_GENERAL ${ZELVO_ES_DIR}/ES_general.zdb)
 set(ES_PARADIGM_ARGS "")
 foreach(source IN LISTS ES_PARADIGM_SOURCES)

@@ -212,6 +212,7 @@ void TranslateWithoutPredicates(CEngine* e, int16_t clauseLastWord) {
   const int16_t L = CurrentLevel(e);
   int16_t first = 1;
   int16_t last = c.elementCount;
+  c.levelSubject[L] = c.levelIntroducer[L];
   PrepareClauseTransfer(e, &first, &last, 0, &c.elementCount);
   for (int16_t k = 1; k <= c.elementCount && !StopsPronounWalk(e, k); ++k)
     if (IsFirstPersonPronounCode(e, HeadOf(e, k)) != 0) MarkFirstPersonPronoun(e, HeadOf(e, k));
@@ -258,7 +259,7 @@ void TranslateClauseVariant(CEngine* e, int16_t clauseLastWord, int16_t) {
     c.levelPredicate[K] = c.levelPredicate[L];
     c.levelVerbElement[K] = c.levelVerbElement[L];
     std::memcpy(c.levelAnalysis[K], c.levelAnalysis[L], kLevelCodeSize);
-    c.levelIntroducer[K] = 0;
+    c.levelIntroducer[K] = c.levelSubject[K] = 0;
     first = c.levelFirst[K];
     c.levelLast[K] = int16_t(c.scanFloor[L] - 1);
     last = c.levelLast[K];
@@ -275,7 +276,7 @@ void TranslateClauseVariant(CEngine* e, int16_t clauseLastWord, int16_t) {
       TransferInfinitiveClause(e, code, &c.levelFirst[K], last, clauseLastWord);
     } else {
       c.levelPredicate[K] = 0;
-      c.levelIntroducer[K] = 0;
+      c.levelIntroducer[K] = c.levelSubject[K] = 0;
       TransferClauseEntry(e, c.levelFirst[K], last, clauseLastWord);
     }
   } else {
@@ -284,7 +285,7 @@ void TranslateClauseVariant(CEngine* e, int16_t clauseLastWord, int16_t) {
     c.levelLast[K] = int16_t(c.scanFloor[L] - 1);
     last = c.levelLast[K];
     c.levelPredicate[L] = 0;
-    c.levelIntroducer[L] = 0;
+    c.levelIntroducer[L] = c.levelSubject[L] = 0;
     PrepareClauseTransfer(e, &first, &last, 0, &c.elementCount);
     TransferClauseEntry(e, c.levelFirst[K], last, clauseLastWord);
   }
@@ -315,6 +316,8 @@ void SetVariantHeadDefaults(CEngine* e, int16_t after, int16_t clauseLastWord, i
       code[1142] = '-';
     }
   }
+  // The transfer knows the level's introducer as the level's subject.
+  c.levelSubject[L] = c.levelIntroducer[L];
   TransferSubordinateLinks(e, clauseLastWord, previousClauseEnd);
   const int16_t firstWord = HeadOf(e, c.levelFirst[L]);
   const int16_t afterWord = HeadOf(e, after);

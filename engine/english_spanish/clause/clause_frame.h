@@ -44,6 +44,18 @@ struct ClauseFrame {
   int16_t recordFlags = 0;           // kRecordStretch: the variant's flags
   ClauseStage resumeStage = ClauseStage::kTurnEnd;  // after kLevelPush, kLevelExit, kRecordStretch
   int16_t answer = 1;                // what RunClauseRules returns
+  int16_t noCommaFlag = 1;           // 1 at every turn set-up; 0 once the comma rules found a comma
+  // The main-clause loop's comma scan and the boundary search.
+  int16_t commaSeen = 0;             // the scan met a comma
+  int16_t firstCommaElement = 0;     // the first comma it met; 0 none
+  bool openNextStretch = false;      // kBoundarySearch: open the next stretch at cur at once
+  int16_t candidateStart = 0;        // the boundary search's candidates; 0 none
+  int16_t pendingStart = 0;
+  int16_t reserveStart = 0;
+  int16_t fresh = 1;
+  int16_t bracketDepth = 0;
+  char scanLetters[30] = {};         // positions 1..30 of the element under examination
+  int16_t rescan = 0;                // the opened stretch restarts at its level entry
 };
 
 // Reloads frame->curCat from element frame->cur.
@@ -53,6 +65,12 @@ void RecordLevelStretch(CEngine* engine, ClauseFrame* frame, int16_t flags);
 // Prepares the current level for its predicate; frame->afterPredicate gets
 // the element after the predicate element.
 void PrepareCurrentLevel(CEngine* engine, ClauseFrame* frame);
+// The level push at element frame->pushConnector (levelKind, levelCode and
+// levelIntroducer of the next level set by the caller); answers the level
+// body of the new level, or the turn close when no predicate follows.
+ClauseStage PushLevel(CEngine* engine, ClauseFrame* frame);
+// The post-scan test of the level entry.
+ClauseStage RunPostScanTest(CEngine* engine, ClauseFrame* frame);
 // The end sequence of the rule set; answers 0 (run again) or 1.
 int16_t RunClauseEndSequence(CEngine* engine, ClauseFrame* frame);
 

@@ -101,6 +101,7 @@ ClauseStage TurnSetUp(CEngine* e, ClauseFrame* f) {
   c.levelPredicateShift = 0;
   c.currentLevel = 1;
   c.commaRuleFlag = 0;
+  f->noCommaFlag = 1;
   c.levelPredicate[1] = f->pred;
   PrepareCurrentLevel(e, f);
   c.scanTop[1] = int16_t(Pe(e, c.levelPredicate[1]) - 1);
@@ -162,31 +163,6 @@ ClauseStage TurnClose(CEngine* e, ClauseFrame* f) {
   return ClauseStage::kTurnEnd;
 }
 
-// A push at level 3 would need a fourth level: the connector's stretch is
-// left to the level above.
-ClauseStage LevelPush(CEngine* e, ClauseFrame* f) {
-  ClauseWorkspace& c = e->clause;
-  const int16_t L = CurrentLevel(e);
-  const int16_t connector = f->pushConnector;
-  if (L >= kLevelMax) return f->resumeStage;
-  c.levelPredicate[L + 1] = c.levelPredicate[L];
-  c.levelVerbElement[L + 1] = c.levelVerbElement[L];
-  std::memcpy(c.levelAnalysis[L + 1], c.levelAnalysis[L], kLevelCodeSize);
-  const int16_t next = int16_t(FindNestedEnd(e, f->pred) + 1);
-  if (next <= c.predicateCount) {
-    c.levelPredicate[L] = next;
-    int16_t after = 0;
-    AnalyseLevelPredicate(e, next, c.predicates, &after);
-  }
-  c.currentLevel = int16_t(L + 1);
-  c.levelFirst[L + 1] = connector;
-  c.levelLast[L + 1] = 0;
-  c.scanFloor[L + 1] = connector;
-  c.scanTop[L + 1] = c.scanTop[L];
-  c.levelPredicateShift = 0;
-  return f->resumeStage;
-}
-
 ClauseStage LevelExit(CEngine* e, ClauseFrame* f) {
   ClauseWorkspace& c = e->clause;
   const int16_t L = CurrentLevel(e);
@@ -235,7 +211,7 @@ ClauseStage Step(CEngine* e, ClauseFrame* f, ClauseStage stage, int16_t* turnPre
     case ClauseStage::kTurnClose:
       return TurnClose(e, f);
     case ClauseStage::kLevelPush:
-      return LevelPush(e, f);
+      return PushLevel(e, f);
     case ClauseStage::kLevelExit:
       return LevelExit(e, f);
     case ClauseStage::kRecordStretch:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/english_spanish/clause/clause_workspace.h"
+#include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -61,6 +62,7 @@ __attribute__((weak)) bool TestElementPair(CEngine*, int16_t, int16_t, int16_t, 
 // Verb usage and form codes (word_forms.h): nothing changes.
 __attribute__((weak)) int16_t SetVerbTransitivity(CEngine*, int16_t, char, int16_t) { return 0; }
 __attribute__((weak)) void SetWordFormCode(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) void ShiftVerbFormCodes(CEngine*, int16_t, int16_t) {}
 __attribute__((weak)) int16_t SelectComplementVariants(CEngine*, int16_t, int16_t) { return 0; }
 __attribute__((weak)) int16_t DropComplementVariants(CEngine*, int16_t, int16_t) { return 0; }
 __attribute__((weak)) int16_t FindVerbVariant(CEngine*, int16_t, int16_t) { return 0; }
@@ -137,10 +139,29 @@ __attribute__((weak)) int16_t MergePredicateAsComplement(CEngine*, int16_t, int1
 
 // ---- Rule set ----------------------------------------------------------------------------
 
-__attribute__((weak)) ClauseStage RunLevelEntryRules(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
-__attribute__((weak)) ClauseStage RunConnectorScan(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
-__attribute__((weak)) ClauseStage RunLevelBody(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
-__attribute__((weak)) ClauseStage RunBoundarySearch(CEngine*, ClauseFrame*) { return ClauseStage::kTurnClose; }
+// RunLevelEntryRules, RunConnectorScan, RunLevelBody: level_entry_rules.cpp, nested_levels.cpp.
+// RunMainClauseLoop: main_clause_loop.cpp.
+// Shared tests of the clause rules (owner: the shared rule tests).
+__attribute__((weak)) bool IsConjoinedWithNextPredicate(CEngine*, int16_t) { return false; }
+// Balanced brackets and no 'j' or 0xAF element from Pe(pred) to the next
+// predicate; the comma pattern is left to the owner.
+__attribute__((weak)) bool IsPlainCoordinationStretch(CEngine* e, int16_t pred) {
+  const ClauseWorkspace& c = e->clause;
+  if (pred < 1 || pred >= c.predicateCount || pred >= kPredicateMax) return false;
+  int depth = 0;
+  for (int16_t k = c.predicates[pred - 1]; k < c.predicates[pred]; ++k) {
+    const char cat = ElementLetter(e, k, 1);
+    if (cat == 'j' || cat == '\xAF') return false;
+    if (cat == '(') ++depth;
+    if (cat == ')') --depth;
+  }
+  return depth == 0;
+}
+__attribute__((weak)) int16_t SplitConnectorInfinitive(CEngine*, int16_t, int16_t, int16_t, int16_t) { return 0; }
+__attribute__((weak)) void MarkIntroducedClause(CEngine*, int16_t, int16_t, const char*) {}
+// Clause rule-set steps (owner: the rule-set steps).
+__attribute__((weak)) void TranslateAsLamentar(CEngine*, int16_t, int16_t, int16_t) {}
+// RunBoundarySearch: boundary_search.cpp.
 __attribute__((weak)) int16_t ApplyDeterminerPredicateRule(CEngine*, int16_t) { return 0; }
 
 // ---- Variant checks and completion passes ---------------------------------------------------

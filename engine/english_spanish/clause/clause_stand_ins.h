@@ -106,6 +106,27 @@ ClauseStage RunLevelEntryRules(CEngine* engine, ClauseFrame* frame);
 ClauseStage RunConnectorScan(CEngine* engine, ClauseFrame* frame);
 ClauseStage RunLevelBody(CEngine* engine, ClauseFrame* frame);
 ClauseStage RunBoundarySearch(CEngine* engine, ClauseFrame* frame);
+// The main-clause predicate loop, entered from the level body at level 1.
+ClauseStage RunMainClauseLoop(CEngine* engine, ClauseFrame* frame);
+// Walking the predicates from pred on: the element before a following
+// predicate has 'V' at 1327, or comma-separated members before it end in a
+// conjunction.
+bool IsConjoinedWithNextPredicate(CEngine* engine, int16_t pred);
+// The stretch from Pe(pred) to the next predicate can hold a plain
+// coordination: balanced brackets, no connector.
+bool IsPlainCoordinationStretch(CEngine* engine, int16_t pred);
+// The connector and infinitive rule on element u; 1 when it re-cut the clause.
+int16_t SplitConnectorInfinitive(CEngine* engine, int16_t u, int16_t pred, int16_t previousClauseEnd,
+                                 int16_t clauseLastWord);
+// Element k's word gets 0xAF at 3 and the governing word its complement
+// variants (code: not read).
+void MarkIntroducedClause(CEngine* engine, int16_t k, int16_t pred, const char* code);
+// The verb at or before element k becomes the stem "lament".
+void TranslateAsLamentar(CEngine* engine, int16_t k, int16_t pred, int16_t mode);
+// Element k - 1 is a plain noun (not 0xEF at 9, not '(' at 29, not
+// subclass 'g'), unless the level is a "j" connector level with 0xA8 at 2
+// (nested_levels.cpp).
+bool PrecededByPlainNoun(CEngine* engine, int16_t k);
 // 'f' when nothing was done.
 char TryInfinitiveComplement(CEngine* engine, int16_t k, int16_t j, int16_t last, int16_t* out,
                              int16_t* predicateCount);

@@ -122,8 +122,7 @@ ClauseStage ComplementStep(CEngine* e, ClauseFrame* f) {
   return ClauseStage::kLevelBody;
 }
 
-// The post-scan test without a scan behind it (no comma was noted): the body.
-ClauseStage PostScanTest(CEngine*, ClauseFrame*) { return ClauseStage::kLevelBody; }
+ClauseStage PostScanTest(CEngine* e, ClauseFrame* f) { return RunPostScanTest(e, f); }
 
 ClauseStage FinalTest(CEngine* e, ClauseFrame* f) {
   const ClauseWorkspace& c = e->clause;

@@ -44,6 +44,18 @@ void LeadingText(CEngine* e, int16_t w, char* out) {
   if (InSentence(e, w)) TakeInflectedPrefix(e, w, out, 1);
 }
 
+// The text joined (code 1) in front of word w's own text in its first
+// variant, inflected; empty when nothing is joined there. The word's own text
+// is not part of it: the auxiliary that takes the word's place must not find
+// its own text in front of it.
+void JoinedLeadingText(CEngine* e, int16_t w, char* out) {
+  out[0] = '\0';
+  if (!InSentence(e, w)) return;
+  const char* t = e->words[w].translation;
+  const void* join = std::memchr(t, '\x01', std::strcspn(t, "#"));
+  if (join != nullptr) TakeInflectedPrefix(e, w, out, 1);
+}
+
 void GiveAuxiliary(CEngine* e, int16_t w, int16_t form) {
   SetWordTranslation(e, w, kAuxiliaryStem, kAuxiliaryParadigm, form);
 }
@@ -234,7 +246,12 @@ void SynthesizeVerbGroup(CEngine* e, int16_t k) {
         SetWordFormCode(e, H, form);
       } else if (InSentence(e, F0)) {
         char T[kWordTranslationSize];
-        LeadingText(e, F0, T);
+        // The chain already gave the perfect auxiliary its "h": only what is
+        // joined in front of it moves before the new auxiliary.
+        if (anyPerfect)
+          JoinedLeadingText(e, F0, T);
+        else
+          LeadingText(e, F0, T);
         if (anyPerfect)
           GiveAuxiliary(e, F0, form);
         else

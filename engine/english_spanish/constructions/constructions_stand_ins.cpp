@@ -49,23 +49,15 @@ __attribute__((weak)) bool FindPrepositionChoice(CEngine*, unsigned char classLe
   return false;
 }
 
-// Stands in for the phrase boundary of the per-token rules, which own it.
-__attribute__((weak)) int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i) {
-  const int count = TokenCount(engine);
-  const CToken* token = TokenAt(engine, i);
-  if (token == nullptr || i >= count) return 1;
-  const char* word = token->sourceText;
-  const size_t n = std::strlen(word);
-  const bool all = std::strcmp(word, "all") == 0 || (n > 3 && std::strcmp(word + n - 4, " all") == 0);
-  const char* set = all ? "\xA8lsrpc" : "\xA8ltsrpc";
-  const char next = Category(engine, i + 1);
-  if (next != 0 && std::strchr("vi.p)\xAFjdm:;?!,=", next) != nullptr) return 1;
-  if (next == 'z' && (CodeLetter(engine, i + 1, 4) == 'r' || CodeLetter(engine, i + 1, 2) == '6')) return 1;
-  const char sub = CodeLetter(engine, i + 1, 2);
-  if (next == '0' && sub != 0 && std::strchr(set, sub) != nullptr) return 1;
-  if (i + 1 == count || next != 'c') return 0;
-  const char after = CodeLetter(engine, i + 2, 2);
-  return (after != 0 && std::strchr("8vbe", after) != nullptr) || Category(engine, i + 2) != 'a' ? 1 : 0;
-}
+// ---- Rules of the expression splits and the word rules, until built -------
+
+// Expression tail split off (mark '#' or 'h'); 0: nothing split.
+__attribute__((weak)) int16_t SplitExpressionTail(CEngine*, int16_t) { return 0; }
+// A split-marked expression needs going back into words.
+__attribute__((weak)) int16_t NeedsMultiwordSplit(CEngine*, int16_t) { return 0; }
+// The expression at i back into words.
+__attribute__((weak)) void SplitMultiwordEntry(CEngine*, int16_t, int16_t) {}
+// A hyphenated word missing from the dictionary split into parts.
+__attribute__((weak)) int16_t SplitHyphenatedWord(CEngine*) { return 0; }
 
 }  // namespace en_es

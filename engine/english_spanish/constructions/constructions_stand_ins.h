@@ -12,8 +12,15 @@ namespace en_es {
 
 class CEngine;
 
-// The word after token i cannot continue the phrase of token i (the
-// per-token rules own it).
+// The word after token i cannot continue the phrase of token i
+// (token_rules.cpp).
 int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i);
+
+// Rules the per-token pass calls; weak defaults until they are built.
+// (The word rules are in word_rules.h.)
+int16_t SplitExpressionTail(CEngine* engine, int16_t i);
+int16_t NeedsMultiwordSplit(CEngine* engine, int16_t i);
+void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t flags);
+int16_t SplitHyphenatedWord(CEngine* engine);
 
 }  // namespace en_es

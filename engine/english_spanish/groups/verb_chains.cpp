@@ -1055,6 +1055,12 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
     int16_t placed = s.slotWord[0];
     if ((s.flags & kChainRecursive) != 0) placed = g.savedChainStart;
     else if (p == 34 || p == 6 || p == 17 || p == 18 || p == 51 || p == 50) placed = s.lastWord;
+    // A negating adverb used as the auxiliary: 'a' when it follows the
+    // chain's verbs ("is not"), else 'n' ("does not speak").
+    const int16_t x = g.firstAuxiliaryWord;
+    if (x != 0 && x == g.firstAdverbWord && !(Has(e, x, 1, '0') && Has(e, x, 2, 'c')) &&
+        BlockLetter(e, x, 'd', 2) == 'n')
+      code[1258] = x > s.slotWord[s.verbalCount > 0 ? s.verbalCount - 1 : 0] ? 'a' : 'n';
     if (!probe) PlaceFiniteAuxiliary(e, placed, 0);
   }
   // The first translated word of an infinitive chain takes the infinitive.

@@ -18,6 +18,7 @@
 #include "engine/spanish_english/clause/clause_store.h"
 #include "engine/spanish_english/synthesis/clause_synthesis_run.h"
 #include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/synthesis/passive_se_subject.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/valency/valency_services.h"
 
@@ -271,6 +272,7 @@ void BuildFrame(const ClauseRun& r) {
   SecondCliticSearch(r);
   r.Pass(P::NormalizeClauseWords);
   r.Pass(P::MatchPredicateSubject);
+  DropDirectObjectCliticSubject(r.e, r.k);
   PronounCandidateAsSubject(r);
   CandidateToSubject(r);
   r.Pass(P::FillObjectSlots);

@@ -263,4 +263,19 @@ TEST_F(BothDirectionsTest, InstallerPutsTheEnglishSpanishDirectionOnADeviceAndTh
   EXPECT_EQ(dog.out, "The dog eats meat.");
 }
 
+// English verb groups with the core words: a present verb after a subject
+// pronoun, the perfect auxiliary written once, "do" and "not" folded into the
+// negated verb.
+TEST_F(BothDirectionsTest, EnglishVerbGroupsReachTheirSpanishForms) {
+  const fs::path device = ZELVO_BUILT_DEVICE;
+  ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
+  Result r = Translate(device, "--direction en-es",
+                       "I take the box.\nWe live in the city.\nThey have taken the box.\n"
+                       "She has taken the box.\nThe girl does not take the box.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Yo tomo la caja.\nNosotros vivimos en la ciudad.\nEllos han tomado la caja.\n"
+            "Ella ha tomado la caja.\nLa chica no toma la caja.\n");
+}
+
 }  // namespace

@@ -43,6 +43,12 @@ int16_t SelectComplementVariants(CEngine*, int16_t i, int16_t kind) {
 void BuildWordForm(CEngine*, const char* stem, int16_t, int16_t, char* out, uint32_t) {
   std::snprintf(out, kWordFormSize, "%s", stem);
 }
+// The text goes in front of the word's translation as it stands.
+void PrependTextToTranslation(CEngine* e, int16_t i, const char* t, int16_t, int16_t) {
+  if (i < 1 || i > e->wordCount || t == nullptr || t[0] == '\0') return;
+  const std::string text = std::string(t) + e->words[i].translation;
+  std::snprintf(e->words[i].translation, kWordTranslationSize, "%s", text.c_str());
+}
 int16_t FindVerbVariant(CEngine* e, int16_t i, int16_t) {
   if (i < 1 || i > e->wordCount) return 0;
   for (int j = 0; j < kWordArraySize - 1; ++j)
@@ -100,6 +106,12 @@ TEST(SynthesizeVerbGroup, HeadFeaturesGiveTheFormAndTheAuxiliary) {
       {"continuous perfect", {"v", "v3e0c 7=p | com/950/61"}, {{1, "h#", 901, 52}}},
       // Past perfect by the 'l' letter: block 7 is chosen.
       {"perfect with l at 1233", {"v", "v3e00 7=p 1233=l | com/950/61"}, {{1, "h#", 901, 4}}},
+      // The chain already gave "have" its "h": the auxiliary is put once, and
+      // only a text joined in front of it stays in front.
+      {"perfect auxiliary from the chain", {"v6 | h/901/13", "v3e00 7=p | com/950/61"}, {{1, "h#", 901, 10}}},
+      {"joined text before the auxiliary",
+       {"v6 | ya\x01h/901/13", "v3e00 7=p | com/950/61"},
+       {{1, "yah#", 901, 10}}},
   };
   for (const SynthesisCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -231,6 +231,33 @@ TEST_F(VerbChainTest, HaveJustAndHadBetter) {
   EXPECT_EQ(Paradigm(2), 32000);
 }
 
+// "not" is an auxiliary-like adverb (3 'f') with the negation letter 'n':
+// after "do" the chain is the negated one, never the emphatic "realmente",
+// and the group code tells where the negation stands.
+TEST_F(VerbChainTest, NegatingAdverbInTheChain) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t head;
+    char mark1259;
+  } cases[] = {
+      {"does not speak", {"v5 | h/909/10", "d0 3=f 5=n | no", "v0 | habl/903/1", ".0"}, 3, 'n'},
+      {"is not big", {"v1 | x/903/1", "d0 3=f 5=n | no", "a0 | grand", ".0"}, 1, 'a'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sentence(c.words);
+    Build();
+    EXPECT_NE(Text(1), "realmente#");
+    EXPECT_EQ(Text(2), "no#");
+    EXPECT_EQ(e()->words[c.head].code[1258], c.mark1259);
+  }
+  // Without the auxiliary adverb, "do" before a verb is emphatic.
+  Sentence({"v5 | h/909/10", "v0 | habl/903/1", ".0"});
+  Build();
+  EXPECT_EQ(Text(1), "realmente#");
+}
+
 TEST_F(VerbChainTest, BeCompletionLetterBeforeWhatFollows) {
   struct Case {
     std::vector<std::string> words;

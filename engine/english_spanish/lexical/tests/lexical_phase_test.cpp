@@ -269,9 +269,10 @@ TEST_F(LexicalPhaseTest, LetterIBeforeAFiniteVerbIsLeftAlone) {
   Analyse("the war I arrived");
   ASSERT_EQ(Count(), 4);
   Token(4)->code[1] = '1';  // a finite form
+  const std::string before(Token(3)->code, 30);
   EXPECT_EQ(AttachLetterDesignator(engine_, 3), 0);
   EXPECT_EQ(Count(), 4);
-  EXPECT_EQ(Token(3)->code[0], 's');
+  EXPECT_EQ(std::string(Token(3)->code, 30), before);  // the pronoun as the dictionary gives it
 }
 
 TEST_F(LexicalPhaseTest, AbbreviationAtTheEndLosesItsOwnDot) {

@@ -65,6 +65,9 @@ void SplitIntoBeAndParticiple(CEngine* e, int16_t p) {
   if (InsertWordAt(e, p, slot->GetAt(0)) == 0) return;
   CWord* verb = GetWordAtAlt(e, I16(p + 1), 0);
   WordSetVerbCode2(e, verb, '\x01');
+  // The rows of an inflected form come from its ending, not from the code:
+  // they are made those of the participle here.
+  if (!HasRow(e, verb, kForm, kParticiple)) VerbOp2(e, verb, 'x', kForm, kParticiple, kDictForm, kParticiple);
   SelectModalForm(e, verb, I16(p + 1), -1);
   CWord* be = GetWordAtAlt(e, p, 0);
   while (be->homonyms.Count() > 1) be->homonyms.RemoveAt(be->homonyms.Count() - 1);

@@ -1,0 +1,271 @@
+// The main-clause predicate loop of level 1 and the boundary search between
+// two predicates, on one-word-per-element clause fixtures.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/english_spanish/clause/clause_frame.h"
+#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/span_list.h"
+#include "engine/english_spanish/clause/tests/clause_notation.h"
+#include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/tests/record_notation.h"
+#include "engine/english_spanish/core/tests/word_builders.h"
+#include "engine/english_spanish/core/word_forms.h"
+
+namespace en_es {
+
+// The transitivity marks the rules ask for: (word, letter).
+std::vector<std::pair<int, char>> g_transitivity;
+int16_t SetVerbTransitivity(CEngine*, int16_t i, char letter, int16_t) {
+  g_transitivity.push_back({i, letter});
+  return 1;
+}
+bool g_splitAnswer = false;
+int16_t SplitConnectorInfinitive(CEngine*, int16_t, int16_t, int16_t, int16_t) { return g_splitAnswer ? 1 : 0; }
+
+namespace {
+
+using Pieces = std::vector<std::pair<int, int>>;
+
+class MainClauseLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_transitivity.clear();
+    g_splitAnswer = false;
+  }
+  void TearDown() override { FreeSpanList(&engine->spanList); }
+
+  void Clause(const std::vector<std::string>& words, std::initializer_list<int16_t> predicates) {
+    SentenceBuilder builder(engine.get());
+    for (const std::string& w : words) builder.Word(w);
+    builder.Build();
+    SetOneWordElements(engine.get(), int16_t(words.size()));
+    SetPredicates(engine.get(), predicates);
+    ClauseWorkspace& c = engine->clause;
+    c.currentLevel = 1;
+    for (int L = 1; L < kLevelSlots; ++L) {
+      c.levelKind[L] = ' ';
+      std::strcpy(c.levelCode[L], " ");
+      c.levelIntroducer[L] = c.levelFirst[L] = c.levelLast[L] = 0;
+    }
+    c.levelFirst[1] = 1;
+    c.levelPredicate[1] = 1;
+    c.levelPredicateShift = 0;
+    c.pendingValue = 0;
+    frame = ClauseFrame();
+    frame.pred = 1;
+    PrepareCurrentLevel(engine.get(), &frame);
+    LoadNext();
+  }
+  void LoadNext() {
+    const ClauseWorkspace& c = engine->clause;
+    std::memset(frame.predCode, 0, sizeof frame.predCode);
+    const int16_t w = c.elementHead[c.predicates[frame.pred]];
+    std::memcpy(frame.predCode, engine->words[w].code, kLevelCodeSize - 1);
+  }
+  // The loop, and the boundary search when it hands over.
+  ClauseStage Run() {
+    ClauseStage s = RunMainClauseLoop(engine.get(), &frame);
+    if (s == ClauseStage::kBoundarySearch) s = RunBoundarySearch(engine.get(), &frame);
+    return s;
+  }
+  Pieces Recorded() const {
+    Pieces out;
+    for (const SpanNode* n = engine->spanList.head; n != nullptr; n = n->next)
+      out.push_back({n->variant.first, n->variant.last});
+    return out;
+  }
+  const char* Code(int i) const { return engine->words[i].code; }
+  std::string Translation(int i) const { return engine->words[i].translation; }
+  EnginePtr engine = MakeTestEngine();
+  ClauseFrame frame;
+};
+
+// ---- Connector rules after the predicate ---------------------------------------------
+
+TEST_F(MainClauseLoopTest, ThatAfterASayingVerbBecomesQue) {
+  // "He said that she left": 'g' at 17 of "said".
+  for (const char kind : {'g', 'i'}) {
+    const std::string said = std::string("v 17=") + kind;
+    Clause({"m 6=r", said, "j 2=j | that", "m 6=r", "v"}, {2, 5});
+    EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
+    EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
+    EXPECT_EQ(Code(3)[0], '\xA1');
+    EXPECT_EQ(Translation(3).rfind("que", 0), 0u) << Translation(3);
+    FreeSpanList(&engine->spanList);
+  }
+}
+
+TEST_F(MainClauseLoopTest, ConnectorKindDKeepsTheTextAndMakesTheVerbIntransitive) {
+  Clause({"m 6=r", "v 17=d", "j 2=j | that", "m 6=r", "v"}, {2, 5});
+  EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
+  EXPECT_EQ(Translation(3).rfind("that", 0), 0u);
+  ASSERT_EQ(g_transitivity.size(), 1u);
+  EXPECT_EQ(g_transitivity[0], (std::pair<int, char>{2, '1'}));
+}
+
+TEST_F(MainClauseLoopTest, ReCutClauseWritesNoConnectorMarkButStillCloses) {
+  g_splitAnswer = true;
+  Clause({"m 6=r", "v 17=g", "j 2=j | that", "m 6=r", "v"}, {2, 5});
+  EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
+  EXPECT_EQ(Code(3)[0], 'j');
+}
+
+TEST_F(MainClauseLoopTest, AnimateNounAfterARelativePredicateOnlyWithAnEarlierIntroducer) {
+  // introducer before Pe(pred): the noun after the predicate is marked and
+  // the stretch closes before it; at Pe(pred) nothing happens.
+  for (const int16_t introducer : {1, 2}) {
+    Clause({"n", "v 14=-", "n 7=p 1255=+", "c", "v"}, {2, 5});
+    engine->clause.levelIntroducer[1] = introducer;
+    Run();
+    if (introducer == 1) {
+      EXPECT_EQ(Code(3)[2], '\xAF');
+      EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
+    } else {
+      EXPECT_NE(Code(3)[2], '\xAF');
+    }
+    FreeSpanList(&engine->spanList);
+  }
+}
+
+TEST_F(MainClauseLoopTest, StretchClosedBeforeItsFirstElementRecordsNothing) {
+  Clause({"m 6=r", "v 17=g", "j 2=j | that", "m 6=r", "v"}, {2, 5});
+  engine->clause.levelFirst[1] = 3;
+  EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
+  EXPECT_TRUE(Recorded().empty());
+}
+
+// ---- Element before the next predicate --------------------------------------------------
+
+TEST_F(MainClauseLoopTest, AdverbBeforeAVerbOfKindRBecomesAConnector) {
+  // "He knows where she lives": a 't' adverb after a verbal element (its
+  // complement kind at logical 10) before a verb with 'r' at 14.
+  Clause({"m 6=r", "v 10=t", "d 5=t", "v 14=r"}, {2, 4});
+  Run();
+  EXPECT_EQ(Code(3)[2], '\xAF');
+  EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
+
+  Clause({"m 6=r", "v 10=g 17=g", "d 5=t", "v 14=r"}, {2, 4});
+  Run();
+  EXPECT_EQ(Code(3)[2], '\xA1');
+}
+
+TEST_F(MainClauseLoopTest, PlaceAdverbClosesOnlyBeforeAMarkedNextPredicate) {
+  Clause({"m 6=r", "v", "n", "d 5=p", "v 11=p"}, {2, 5});
+  EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 3}}));
+}
+
+// ---- Comma scan and the gap connector ---------------------------------------------------
+
+TEST_F(MainClauseLoopTest, CommaPrepositionPronounVerbGivesYaQue) {
+  // "He left, since she came": the stretch closes before the comma.
+  Clause({"m 6=r", "v", "n", ",", "p 5=t", "m 6=r", "v"}, {2, 7});
+  EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Code(5)[0], 'j');
+  EXPECT_EQ(Translation(5).rfind("ya que", 0), 0u) << Translation(5);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 3}}));
+}
+
+// ---- Boundary search --------------------------------------------------------------------
+
+TEST_F(MainClauseLoopTest, CoordinatedClausesSplitBetweenThePredicates) {
+  // "He came and she left".
+  Clause({"m 6=r", "v", "c", "m 6=r", "v"}, {2, 5});
+  EXPECT_EQ(Run(), ClauseStage::kLevelBody);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
+  const ClauseWorkspace& c = engine->clause;
+  EXPECT_EQ(frame.pred, 2);
+  EXPECT_EQ(c.levelFirst[1], 3);
+  EXPECT_EQ(c.levelPredicate[1], 2);
+}
+
+TEST_F(MainClauseLoopTest, CommaBeforeTheNextPredicateClosesWithoutAScan) {
+  Clause({"m 6=r", "v", "n", ",", "v"}, {2, 5});
+  frame.afterPredicate = 3;
+  EXPECT_EQ(RunBoundarySearch(engine.get(), &frame), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 3}}));
+  EXPECT_EQ(frame.commaSeen, 1);
+}
+
+TEST_F(MainClauseLoopTest, ConjunctionMarkedC1334DoesNotClose) {
+  // Without the mark the stretch closes before the conjunction at once.
+  Clause({"m 6=r", "v", "d", "c", "v"}, {2, 5});
+  EXPECT_EQ(RunBoundarySearch(engine.get(), &frame), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 3}}));
+  FreeSpanList(&engine->spanList);
+
+  // With it the gap is scanned; without a candidate the choice closes the
+  // stretch right after the predicate.
+  Clause({"m 6=r", "v", "d", "c 1334=c", "v"}, {2, 5});
+  EXPECT_EQ(RunBoundarySearch(engine.get(), &frame), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
+}
+
+TEST_F(MainClauseLoopTest, BracketedElementsAreNeverExamined) {
+  // The pronoun inside the brackets would open the next stretch.
+  Clause({"m 6=r", "v", "(", "m 6=r", ")", "v"}, {2, 6});
+  RunBoundarySearch(engine.get(), &frame);
+  EXPECT_NE(engine->clause.levelFirst[1], 4);
+}
+
+TEST_F(MainClauseLoopTest, SubclassLAfterACommaBecomesAConnector) {
+  Clause({"m 6=r", "v", "n", ",", "0 2=l", "v"}, {2, 6});
+  RunBoundarySearch(engine.get(), &frame);
+  EXPECT_EQ(Code(5)[0], 'j');
+  EXPECT_EQ(Recorded(), (Pieces{{1, 4}}));
+}
+
+TEST_F(MainClauseLoopTest, PronounOutsideMOrRNeverInfluencesTheSearch) {
+  // Without a candidate the stretch opens at the next predicate.
+  Clause({"m 6=r", "v", "m 6=x", "v"}, {2, 4});
+  RunBoundarySearch(engine.get(), &frame);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 3}}));
+  EXPECT_EQ(engine->clause.levelFirst[1], 4);
+}
+
+// ---- Opening the next stretch ---------------------------------------------------------
+
+TEST_F(MainClauseLoopTest, OpeningRecordsTheStretchAndTheLevelTakesOverTheNext) {
+  struct Case {
+    int16_t levelFirst;  // of the current stretch
+    int16_t cur;         // where the next stretch opens
+    Pieces recorded;
+  };
+  // A start at the current predicate's own element opens at the next one; a
+  // stretch ending before its first element is refused, the take-over stays.
+  for (const Case& k : {Case{1, 2, {{1, 2}}}, Case{1, 3, {{1, 2}}}, Case{3, 3, {}}}) {
+    Clause({"m 6=r", "v", "v"}, {2, 3});
+    engine->clause.levelFirst[1] = k.levelFirst;
+    frame.cur = k.cur;
+    frame.openNextStretch = true;
+    EXPECT_EQ(RunBoundarySearch(engine.get(), &frame), ClauseStage::kLevelBody);
+    EXPECT_EQ(Recorded(), k.recorded) << k.levelFirst << " " << k.cur;
+    const ClauseWorkspace& c = engine->clause;
+    EXPECT_EQ(c.levelFirst[1], 3);
+    EXPECT_EQ(frame.pred, 2);
+    EXPECT_EQ(c.levelPredicate[1], 2);
+    EXPECT_EQ(c.levelIntroducer[2], 0);
+    FreeSpanList(&engine->spanList);
+  }
+}
+
+TEST_F(MainClauseLoopTest, NounStartMovesBackOverADeterminerToABlankConjunction) {
+  // "... came and the man left": the noun marked 0xAF opens the stretch; the
+  // start moves to the conjunction and the mark is taken back.
+  Clause({"m 6=r", "v", "c 1331=0", "d", "n 3=0xAF", "v"}, {2, 6});
+  frame.cur = 5;
+  frame.openNextStretch = true;
+  RunBoundarySearch(engine.get(), &frame);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
+  EXPECT_EQ(Code(5)[2], '0');
+}
+
+}  // namespace
+}  // namespace en_es

@@ -1,0 +1,324 @@
+// The per-token rule pass, the age rules and the time expressions on small
+// token lists with the built dictionary's paradigms.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/english_spanish/core/tests/dictionary_fixture.h"
+#include "engine/english_spanish/core/tests/word_builders.h"
+#include "engine/english_spanish/lexical/tests/window_fixture.h"
+#include "engine/english_spanish/constructions/number_dates.h"
+#include "engine/english_spanish/constructions/time_conjunctions.h"
+#include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/constructions/age_rules.h"
+#include "engine/english_spanish/constructions/time_expressions.h"
+#include "engine/english_spanish/constructions/token_rules.h"
+
+namespace en_es {
+namespace {
+
+// A word: text, code head, readings, and letters written at code positions.
+struct W {
+  std::string text;
+  std::string head;
+  std::vector<Reading> readings = {};
+  std::vector<std::pair<int, char>> letters = {};
+};
+
+class TokenRulesTest : public DictionaryTest {
+ protected:
+  void Build(const std::vector<W>& words) {
+    ownsWordList_ = true;
+    delete engine_->wordList;
+    WordListBuilder builder;
+    int16_t at = 0;
+    for (const W& w : words) {
+      const int16_t end = int16_t(at + w.text.size());
+      builder.Word(w.text, at, end, w.readings, w.head.c_str());
+      for (const auto& [position, letter] : w.letters) builder.list->Get(builder.list->Count())->code[position - 1] = letter;
+      at = int16_t(end + 1);
+    }
+    engine_->wordList = builder.list.release();
+    engine_->wordInfo.AssignWordIds(engine_->wordList);
+  }
+  std::string Text(int i) const { return TokenText(Token(i)); }
+  std::string Head(int i, size_t n) const { return std::string(Token(i)->code, n); }
+  void At(int i) { engine_->currentWord = int16_t(i); }
+};
+
+const Reading kFem(const char* text) { return {{text, 451, 1}}; }
+
+// Words of the fixtures.
+const W kThe{"the", "t000", {{{"el"}}}};
+const W kThey{"they", "m0000m", {{{"ellos"}}}};
+const W kMet{"met", "v0", {{{"encontr", 903, 1}}}};
+const W kNight{"night", "n00e0Et", {kFem("noche")}};
+const W kWeek{"week", "n00e0Gt", {kFem("semana")}};
+const W kMonth{"month", "n00e0\xA1t", {{{"mes", 302, 1}}}};
+const W kDot{".", ".0"};
+W Last(char letter5) { return {"last", "a00000t", {{{"^\t\xA3ltim", 601, 1}}}, {{35, letter5}}}; }
+
+TEST_F(TokenRulesTest, PassOrderAndSmallRules) {
+  // An 0xEF expression after a subclass-'1' verb stays whole, and the later
+  // rules leave it alone (the gerund rule would drop its 0xCE reading).
+  Build({{"is", "v1"},
+         {"going on", "a000g", {{{"\xCE\tsuceso"}}, {{"pasando"}}}, {{1318, '\xEF'}}},
+         kDot});
+  At(2);
+  ApplyTokenRules(engine_);
+  EXPECT_EQ(Count(), 3);
+  EXPECT_EQ(Text(2), "\xCE\tsuceso#pasando#");
+
+  // A 'z' word as the first token forms no compound.
+  const W zWord{"built", "z0", {{{"constru", 905, 1}}}, {{13, 'o'}}};
+  const W noun{"house", "n00e", {{{"casa", 451, 1}}}};
+  Build({zWord, noun});
+  At(1);
+  ApplyTokenRules(engine_);
+  EXPECT_EQ(Count(), 2);
+  // Between two nouns it joins the noun before it; the cursor goes back.
+  Build({noun, zWord, noun});
+  At(2);
+  ApplyTokenRules(engine_);
+  ASSERT_EQ(Count(), 2);
+  EXPECT_STREQ(Token(1)->tokenText, "house built");
+  EXPECT_EQ(engine_->currentWord, 1);
+
+  // An -ing adjective after a '0' determiner at the sentence end is a noun.
+  Build({kThe, {"running", "a000g", {{{"\xCE\tcarrera", 451, 1}}, {{"corriente"}}}}});
+  At(2);
+  EXPECT_EQ(ApplyGerundNounRule(engine_), 1);
+  EXPECT_EQ(Head(2, 9), "nc0rc0p0p");
+  EXPECT_EQ(Token(2)->Count(), 1);
+  // Elsewhere it loses the gerund-noun reading.
+  Build({kThey, {"running", "a000g", {{{"\xCE\tcarrera", 451, 1}}, {{"corriente"}}}}});
+  At(2);
+  EXPECT_EQ(ApplyGerundNounRule(engine_), 0);
+  EXPECT_EQ(Text(2), "corriente#");
+
+  // '$' readings after an 's' noun stay alone; after another word they go.
+  const W marked{"work", "n00e", {{{"$\tobra", 451, 1}}, {{"trabajo", 301, 1}}}};
+  Build({{"John's", "n000s"}, marked});
+  At(2);
+  EXPECT_EQ(ApplyDollarNounRule(engine_), 1);
+  EXPECT_EQ(Token(2)->Count(), 1);
+  Build({kThe, marked});
+  At(2);
+  EXPECT_EQ(ApplyDollarNounRule(engine_), 0);
+  EXPECT_EQ(Text(2), "trabajo#");
+
+  // "all" continues before a 't' adverb; any other word ends there.
+  Build({{"all", "s0"}, {"together", "0t"}, {"some", "s0"}, {"together", "0t"}});
+  EXPECT_EQ(IsPhraseBoundaryAfter(engine_, 1), 0);
+  EXPECT_EQ(IsPhraseBoundaryAfter(engine_, 3), 1);
+  EXPECT_EQ(IsPhraseBoundaryAfter(engine_, 4), 1);  // the last token
+}
+
+TEST_F(TokenRulesTest, AgePhrases) {
+  const W at{"at", "p000z", {{{"en"}}}};
+  const W age{"age", "n00e00G", {{{"edad", 452, 1}}}};
+  const W number{"25", "h0003", {{{"25"}}}};
+  Build({at, age, number});
+  At(3);
+  ApplyAgeNumberRules(engine_);
+  ASSERT_EQ(Count(), 1);
+  EXPECT_EQ(Text(1), "a los 25 a\xA4os#");
+  EXPECT_EQ(Head(1, 9), "d0000000 ");
+  EXPECT_EQ(engine_->currentWord, 1);
+  // A time noun after the number: no age.
+  Build({at, age, number, {"weeks", "n00m00t"}, kDot});
+  At(3);
+  ApplyAgeNumberRules(engine_);
+  EXPECT_EQ(Count(), 5);
+
+  // "she is 25": tener and a token for the years; form 1 for a '1' number.
+  const int16_t verbBase = FlexHeaderValue(18);
+  const int16_t nounBase = FlexHeaderValue(16);
+  for (const auto& [letter5, form] : {std::pair{'3', 2}, std::pair{'1', 1}}) {
+    Build({{"she", "m0000m", {{{"ella"}}}}, {"is", "v1", {{{"", 902, 3}}}}, {"25", "h0000", {}, {{5, letter5}}}, kDot});
+    At(3);
+    ApplyAgeNumberRules(engine_);
+    ASSERT_EQ(Count(), 5);
+    EXPECT_STREQ(Token(2)->GetVariant(0, 0)->text, "t");
+    EXPECT_EQ(Token(2)->GetVariant(0, 0)->paradigm, verbBase + 6);
+    const TranslationVariant* years = Token(4)->GetVariant(0, 0);
+    EXPECT_STREQ(years->text, "a\xA4o");
+    EXPECT_EQ(years->paradigm, nounBase + 1);
+    EXPECT_EQ(years->form, form);
+    EXPECT_EQ(Head(4, 9), "n00mc0t0o");
+  }
+  // An adverb between the verb and the number is passed over.
+  Build({{"she", "m0000m"}, {"is", "v1", {{{"", 902, 3}}}}, {"only", "d0"}, {"25", "h0"}, kDot});
+  At(4);
+  ApplyAgeNumberRules(engine_);
+  EXPECT_EQ(Count(), 6);
+}
+
+TEST_F(TokenRulesTest, TimeExpressions) {
+  const struct {
+    const char* name;
+    std::vector<W> words;
+    int cursor;
+    int kind;     // 0: no expression
+    int start;    // first token of the expression
+  } cases[] = {
+      {"last night", {kThey, kMet, Last('l'), kNight, kDot}, 4, 3, 3},
+      {"sentence start with a verb after", {Last('l'), kNight, {"was", "v1"}}, 2, 0, 0},
+      {"preposition before", {kThey, kMet, {"in", "p000f"}, Last('l'), kWeek, kDot}, 5, 0, 0},
+      {"in brackets", {kThey, kMet, Last('l'), {"night", "n00e0Et", {}, {{29, '('}}}, kDot}, 4, 0, 0},
+      {"starred", {kThey, kMet, Last('l'), {"night", "n0*e0Et"}, kDot}, 4, 0, 0},
+      {"article before", {kThey, kMet, kThe, Last('n'), kWeek, kDot}, 5, 3, 3},
+      {"weekday", {kThey, kMet, {"Monday", "n00e01t", {{{"lunes"}}}}, kDot}, 3, 16, 3},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    int16_t cursor = int16_t(c.cursor);
+    int16_t start = 0;
+    EXPECT_EQ(FindTimeExpression(engine_, &cursor, &start, 0), c.kind) << c.name;
+    if (c.kind != 0) {
+      EXPECT_EQ(start, c.start) << c.name;
+    }
+  }
+  // A preposition before is let through with flag bit 0.
+  Build({kThey, kMet, {"in", "p000f"}, Last('l'), kWeek, kDot});
+  int16_t cursor = 5;
+  int16_t start = 0;
+  EXPECT_EQ(FindTimeExpression(engine_, &cursor, &start, kTimeAfterPreposition), 3);
+}
+
+TEST_F(TokenRulesTest, TimeExpressionRenderings) {
+  const struct {
+    const char* name;
+    std::vector<W> words;
+    int kind;
+    const char* text;       // the last token's translation
+    const char* adjective;  // the adjective's translation afterwards
+  } cases[] = {
+      {"last night", {kThey, kMet, Last('l'), kNight}, 3, "anoche#", "#"},
+      {"last week", {kThey, kMet, Last('l'), kWeek}, 3, "en&la&\xA3ltim&semana#", "\xA3ltim#"},
+      {"last month", {kThey, kMet, Last('l'), kMonth}, 3, "en&mes&\xA3ltim#", "\xA3ltim#"},
+      {"next week", {kThey, kMet, Last('f'), kWeek}, 3, "en&la&semana&siguiente#", "siguiente#"},
+      {"this time", {kThey, kMet, {"this", "0t", {}, {{5, 'c'}}}, {"time", "n00e0\xEFt", {kFem("vez")}}}, 2,
+       "esta vez#", "this#"},
+      {"Monday", {kThey, kMet, {"Monday", "n00e01t", {{{"lunes"}}}}}, 16, "el&lunes#", ""},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    const int16_t end = int16_t(Count());
+    const int16_t start = c.kind == 16 ? end : int16_t(end - 1);
+    EXPECT_EQ(RenderTimeExpression(engine_, start, end, int16_t(c.kind)), 1) << c.name;
+    EXPECT_EQ(Text(end), c.text) << c.name;
+    if (c.adjective[0] != '\0') {
+      EXPECT_EQ(Text(end - 1), c.adjective) << c.name;
+    }
+  }
+  Build({kThey, kMet, Last('l'), kWeek});
+  EXPECT_EQ(RenderTimeExpression(engine_, 3, 4, 7), 0);
+
+  // The rule folds the run into one time adverb at its start.
+  Build({kThey, kMet, Last('l'), {"night", "n00e0Et", {kFem("noche")}, {{29, 'x'}}}, kDot});
+  At(4);
+  EXPECT_EQ(ApplyTimeExpressionRule(engine_), 1);
+  ASSERT_EQ(Count(), 4);
+  EXPECT_EQ(Text(3), "anoche#");
+  EXPECT_EQ(Head(3, 8), "dt0t0000");
+  EXPECT_EQ(Token(3)->code[28], ' ');
+  EXPECT_EQ(engine_->currentWord, 3);
+  EXPECT_STREQ(Token(3)->tokenText, "last night");
+  // One token keeps its letters at 29 and 1232; a capital mark goes.
+  Build({kThey, kMet, {"Monday", "n00e01t", {{{"lunes"}}}, {{29, 'x'}, {30, 'L'}, {1232, 'y'}}}, kDot});
+  At(3);
+  EXPECT_EQ(ApplyTimeExpressionRule(engine_), 1);
+  EXPECT_EQ(Token(3)->code[28], 'x');
+  EXPECT_EQ(Token(3)->code[29], ' ');
+  EXPECT_EQ(Token(3)->code[1231], 'y');
+  EXPECT_EQ(Token(3)->code[1214], '1');
+}
+
+TEST_F(TokenRulesTest, TimeAdjectiveChoice) {
+  const struct {
+    char letter5;
+    char f;
+    int16_t flags;
+    const char* preposition;
+    const char* entry;
+  } cases[] = {
+      {'l', 'G', 2, "en", "\xA3ltim"}, {'l', '\xA1', 1 + 4, "en", ""},    {'l', '\xE8', 1, "", "anterior"},
+      {'f', '\xE8', 1, "a", "siguiente"}, {'f', 'C', 1, "", "que viene"}, {'v', '\xA1', 1 + 4, "en", "pasad"},
+      {'n', 'C', 1, "", ""},            {'x', 'G', 1, "", ""},
+  };
+  for (const auto& c : cases) {
+    char code[kCodeSize + 1];
+    FillCode(code, kCodeSize + 1, "a0");
+    code[34] = c.letter5;
+    char preposition[8] = {};
+    TimeAdjectiveEntry entry;
+    EXPECT_EQ(ChooseTimeAdjectiveForm(engine_, code, c.f, preposition, &entry), c.flags) << c.letter5 << c.f;
+    EXPECT_STREQ(preposition, c.preposition) << c.letter5;
+    EXPECT_STREQ(entry.text, c.entry) << c.letter5;
+  }
+}
+
+TEST_F(TokenRulesTest, DayAndPartOfDayPhrases) {
+  const W morning{"morning", "n00e0Ct", {kFem("ma\xA4" "ana")}};
+  Build({kThey, {"yesterday", "d000Y", {{{"ayer"}}}}, morning, kDot});
+  ApplyFrequencyPhrase(engine_, 2);
+  ASSERT_EQ(Count(), 3);
+  EXPECT_EQ(Text(2), "ayer por la ma\xA4" "ana#");
+  EXPECT_STREQ(Token(2)->tokenText, "yesterday morning");
+
+  // A weekday: the part of day "del" the weekday, or the weekday with the
+  // marker variant and "por la" the part of day.
+  Build({kThey, {"Monday", "n00e01t", {{{"lunes", 301, 2}}}}, morning, kDot});
+  ApplyFrequencyPhrase(engine_, 2);
+  ASSERT_EQ(Count(), 3);
+  ASSERT_EQ(Token(2)->Count(), 2);
+  EXPECT_STREQ(Token(2)->GetVariant(0, 0)->text, "ma\xA4" "ana");
+  EXPECT_EQ(std::string(Token(2)->GetVariant(0, 1)->text, 4), "del ");
+  EXPECT_STREQ(Token(2)->GetVariant(1, 0)->text, "\x0F\tlunes");
+  EXPECT_STREQ(Token(2)->GetVariant(1, 1)->text, "\x01\x01\x02 ");
+  EXPECT_EQ(std::string(Token(2)->GetVariant(1, 2)->text, 7), "por la ");
+  EXPECT_EQ(Token(2)->code[1162], 'a');
+  EXPECT_EQ(Token(2)->code[5], '\x05');
+  EXPECT_STREQ(Token(2)->tokenText, "Monday morning");
+}
+
+// Whole sentences through the lexical stage and the special constructions.
+class TokenRulesOfTextTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    engine_->specialHooks.applyTimeConjunctionRules = ApplyTimeConjunctionRules;
+    engine_->specialHooks.recogniseNumbersAndDates = RecogniseNumbersAndDates;
+    engine_->specialHooks.applyTokenRules = ApplyTokenRules;
+  }
+};
+
+TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
+  const struct {
+    const char* text;
+    const char* texts;        // the tokens' written texts
+    int at;                   // the token that matters
+    const char* translation;  // its translation
+    const char* head;         // its code head
+  } cases[] = {
+      {"They met last night .", "They|met|last night|.", 3, "anoche#", "dt0t0000"},
+      {"I was there at age 25 .", "I|was|there|at|.", 4, "a los 25 a\xA4os#", "d0000000"},
+      {"She is 25 .", "She|is|25||.", 4, "a\xA4o#", "n00mc0t0o"},
+      {"They met yesterday morning .", "They|met|yesterday morning|.", 3, "ayer por la ma\xA4" "ana#", "d000Y"},
+      {"I get up at 7 a.m. .", "I|get|up|at 7 a.m|.", 4, "a&las 7h00#", "d00t0000"},
+  };
+  for (const auto& c : cases) {
+    Construct(c.text);
+    EXPECT_EQ(Texts(), c.texts) << c.text;
+    if (Count() < c.at) continue;
+    EXPECT_EQ(Translation(c.at), c.translation) << c.text;
+    EXPECT_EQ(std::string(Token(c.at)->code, std::strlen(c.head)), c.head) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace en_es

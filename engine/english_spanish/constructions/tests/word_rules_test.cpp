@@ -1,0 +1,91 @@
+// The word rules of the per-token pass: word marks, the host's pronoun
+// options and "those who".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/output_sink.h"
+#include "engine/english_spanish/core/tests/word_builders.h"
+#include "engine/english_spanish/constructions/word_rules.h"
+
+namespace en_es {
+namespace {
+
+class WordRulesTest : public ::testing::Test {
+ protected:
+  // One word with the head, at the cursor.
+  CToken* Place(const char* headword, const char* head) {
+    WordListBuilder builder;
+    builder.Word(headword, 0, 5, {{{headword}}}, head);
+    list_ = std::move(builder.list);
+    engine_->wordList = list_.get();
+    engine_->currentWord = 1;
+    return list_->Get(1);
+  }
+  void TearDown() override { engine_->wordList = nullptr; }
+  EnginePtr engine_ = MakeTestEngine();
+  std::unique_ptr<CWordList> list_;
+};
+
+TEST_F(WordRulesTest, WordMarks) {
+  const struct {
+    const char* headword;
+    const char* head;
+    char mark;  // at 1327; '-' unchanged
+  } cases[] = {
+      {"let's", "v0", 'X'}, {"let", "v0", 'W'},   {"whole of", "s0", '2'}, {"I", "m0", 'p'},
+      {"i", "m0", 'p'},     {"you", "m0", 'l'},   {"those", "t0", 'H'},    {"table", "n0", '-'},
+      {"when", "j000q", 'K'}, {"while", "j000Q", 'J'},
+  };
+  for (const auto& c : cases) {
+    CToken* token = Place(c.headword, c.head);
+    token->code[1326] = '-';
+    ApplyWordRules(engine_.get());
+    EXPECT_EQ(token->code[1326], c.mark) << c.headword;
+  }
+  EXPECT_EQ(Place("while", "j000Q")->code[4], 'Q');
+  ApplyWordRules(engine_.get());
+  EXPECT_EQ(list_->Get(1)->code[4], 'q');
+}
+
+TEST_F(WordRulesTest, PronounOptions) {
+  // Without an option source nothing changes.
+  CToken* you = Place("you", "m0");
+  you->code[1293] = '-';
+  ApplyWordRules(engine_.get());
+  EXPECT_EQ(you->code[1293], '-');
+  EXPECT_EQ(TokenText(you), "you#");
+
+  COutputSink sink;
+  engine_->outputSink = &sink;
+  sink.CacheOptionValue("TranslationOfYou", u"thoufem");
+  sink.CacheOptionValue("TranslationOfThey", u"elles");
+  sink.CacheOptionValue("GenderForI", u"feminine");
+  const struct {
+    const char* headword;
+    int position;  // of the option's letter
+    char letter;
+    int16_t paradigm;  // of the translation, 0: unchanged
+    int16_t form;
+    const char* text;
+  } cases[] = {
+      {"you", 1294, 'f', 702, 1, "t"},   {"your", 1294, 'f', 603, 1, "tu"}, {"yours", 1294, 'f', 601, 1, "tuy"},
+      {"yourself", 1294, 'f', 702, 1, "t"}, {"they", 1260, 't', 709, 1, ""}, {"themselves", 1260, 't', 709, 4, ""},
+      {"table", 1294, '0', 0, 0, ""},    {"table", 1260, '0', 0, 0, ""},    {"I", 1292, 't', 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    CToken* token = Place(c.headword, "m0");
+    ApplyWordRules(engine_.get());
+    EXPECT_EQ(token->code[c.position - 1], c.letter) << c.headword;
+    if (c.paradigm == 0) continue;
+    const TranslationVariant* v = token->GetVariant(0, 0);
+    EXPECT_EQ(v->paradigm, c.paradigm) << c.headword;
+    EXPECT_EQ(v->form, c.form) << c.headword;
+    EXPECT_STREQ(v->text, c.text) << c.headword;
+  }
+  engine_->outputSink = nullptr;
+}
+
+}  // namespace
+}  // namespace en_es

@@ -1,0 +1,36 @@
+// Time expressions ("this week", "last year", "next Monday", "every day",
+// "two weeks", "Monday through Friday"): the run of tokens that ends in a
+// time noun, its kind, and its Spanish rendering; the Spanish adjective of
+// time; and the day and part-of-day phrases ("yesterday morning", "Monday
+// morning").
+#pragma once
+
+#include <cstdint>
+
+#include "engine/english_spanish/core/core_stand_ins.h"  // TimeAdjectiveEntry
+
+namespace en_es {
+
+class CEngine;
+
+// Flag bit 0 of FindTimeExpression: a preposition before the run is allowed.
+inline constexpr int16_t kTimeAfterPreposition = 1;
+
+// The kind of the time expression that ends at *cursor (0: none); *start
+// gets its first token. Kind 7 (two time nouns and the word between) moves
+// the cursor to the second noun.
+int16_t FindTimeExpression(CEngine* engine, int16_t* cursor, int16_t* start, int16_t flags);
+// The Spanish of the run start..end of the kind into token end; 1 when
+// rendered, 0 for kinds it does not render.
+int16_t RenderTimeExpression(CEngine* engine, int16_t start, int16_t end, int16_t kind);
+// The adjective of time in the code before a time noun of semantic letter f:
+// 1 after the noun or 2 before it, plus 4 without article; the preposition
+// ("en", "a" or empty) and the fixed entry (empty text: none).
+int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char* preposition,
+                                TimeAdjectiveEntry* entry);
+// Tokens a and a + 1, the second a part of day, a day or a week, as one
+// token ("ayer por la ma\xA4ana"; "la ma\xA4ana del lunes" or "el lunes por la
+// ma\xA4ana").
+void ApplyFrequencyPhrase(CEngine* engine, int16_t a);
+
+}  // namespace en_es

@@ -1,0 +1,124 @@
+// Word marks, pronoun options and "those who".
+#include "engine/english_spanish/constructions/word_rules.h"
+
+#include <cstring>
+
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/token_access.h"
+
+namespace en_es {
+namespace {
+
+constexpr int kSplitCopy = 1309;
+constexpr int kWordMark = 1327;
+constexpr int kFeminineThey = 1260;
+constexpr int kFeminineI = 1292;
+constexpr int kFamiliarYou = 1294;
+
+struct WordMark {
+  const char* headword;
+  char mark;
+};
+
+// Tested in this order; the first match wins.
+constexpr WordMark kWordMarks[] = {
+    {"one", 'e'},      {"far", 'C'},       {"right", 'B'},      {"could", 'g'},     {"others", 'h'},
+    {"anything", 'j'}, {"any one", 'k'},   {"you", 'l'},        {"your", 'm'},      {"yours", 'o'},
+    {"yourself", 'n'}, {"those", 'H'},     {"i", 'p'},          {"I", 'p'},         {"like", 'r'},
+    {"likely", 'G'},   {"that", 'b'},      {"this", 'c'},       {"most", 'q'},      {"of", 's'},
+    {"wish", 't'},     {"little", 'v'},    {"estimated", 'x'},  {"do", 'y'},        {"did", 'A'},
+    {"does", 'z'},     {"they", 'D'},      {"them", 'E'},       {"themselves", 'F'}, {"being", 'L'},
+    {"who", 'M'},      {"been", 'N'},      {"having", 'O'},     {"my", 'P'},        {"our", 'Q'},
+    {"his", 'R'},      {"her", 'S'},       {"its", 'T'},        {"their", 'U'},     {"then", 'V'},
+    {"let", 'W'},      {"let us", 'X'},    {"let's", 'X'},      {"to", '1'},        {"whole of", '2'},
+};
+
+struct OptionTranslation {
+  char mark;
+  int16_t paradigm;
+  int16_t form;
+  const char* text;
+};
+
+constexpr OptionTranslation kFeminineTheyForms[] = {{'D', 709, 1, ""}, {'E', 709, 4, ""}, {'F', 709, 4, ""}};
+constexpr OptionTranslation kFamiliarYouForms[] = {
+    {'l', 702, 1, "t"}, {'m', 603, 1, "tu"}, {'n', 702, 1, "t"}, {'o', 601, 1, "tuy"}};
+
+// The option's translation for the word mark; false when the mark has none.
+template <size_t N>
+bool SetOptionTranslation(CToken* token, const OptionTranslation (&table)[N], char mark) {
+  for (const OptionTranslation& row : table)
+    if (row.mark == mark) {
+      token->SetTranslation(row.paradigm, row.form, row.text);
+      return true;
+    }
+  return false;
+}
+
+// Connector marks, then the headword table, which may overwrite them.
+void SetWordMark(CEngine* engine, int n, CToken* token) {
+  if (Category(engine, n) == 'j') {
+    if (CodeLetter(engine, n, 5) == 'q') {
+      SetCodeLetter(engine, n, kWordMark, 'K');
+    } else if (CodeLetter(engine, n, 5) == 'Q') {
+      SetCodeLetter(engine, n, 5, 'q');
+      SetCodeLetter(engine, n, kWordMark, 'J');
+    }
+  }
+  if (const char mark = WordMarkOf(token->sourceText); mark != 0) SetCodeLetter(engine, n, kWordMark, mark);
+  if (std::strcmp(token->sourceText, "i") == 0 || std::strcmp(token->sourceText, "I") == 0)
+    if (IsOptionSet(engine, "GenderForI", "feminine") != 0) SetCodeLetter(engine, n, kFeminineI, 't');
+}
+
+void ApplyPronounOptions(CEngine* engine, int n, CToken* token) {
+  const char mark = CodeLetter(engine, n, kWordMark);
+  if (IsOptionSet(engine, "TranslationOfThey", "elles") != 0) {
+    SetCodeLetter(engine, n, kFeminineThey, 't');
+    if (!SetOptionTranslation(token, kFeminineTheyForms, mark)) SetCodeLetter(engine, n, kFeminineThey, '0');
+  }
+  char familiar = 0;
+  if (IsOptionSet(engine, "TranslationOfYou", "thou") != 0) familiar = 't';
+  else if (IsOptionSet(engine, "TranslationOfYou", "thoufem") != 0) familiar = 'f';
+  if (familiar != 0) {
+    SetCodeLetter(engine, n, kFamiliarYou, familiar);
+    if (!SetOptionTranslation(token, kFamiliarYouForms, mark)) SetCodeLetter(engine, n, kFamiliarYou, '0');
+  }
+}
+
+// "those who" and "those which" as "los" and "que"; the first word keeps the
+// expression's code.
+void SplitThoseWho(CEngine* engine, int n) {
+  CToken* token = TokenAt(engine, n);
+  if (std::strcmp(token->sourceText, "those who") != 0 && std::strcmp(token->sourceText, "those which") != 0) return;
+  char saved[kCodeSize + 1];
+  std::memcpy(saved, token->code, sizeof saved);
+  const int16_t before = TokenCount(engine);
+  SplitMultiwordEntry(engine, int16_t(n), 0);
+  if (TokenCount(engine) <= before) return;  // not split: the expression stays whole
+  token = TokenAt(engine, n);
+  token->SetTranslation(kFixedParadigm, 0, "los");
+  std::memcpy(token->code, saved, sizeof saved);
+  TokenAt(engine, n + 1)->SetTranslation(kFixedParadigm, 0, "que");
+}
+
+}  // namespace
+
+char WordMarkOf(const char* headword) {
+  if (headword == nullptr) return 0;
+  for (const WordMark& row : kWordMarks)
+    if (std::strcmp(row.headword, headword) == 0) return row.mark;
+  return 0;
+}
+
+void ApplyWordRules(CEngine* engine) {
+  const int n = engine != nullptr ? engine->currentWord : 0;
+  CToken* token = TokenAt(engine, n);
+  if (token == nullptr) return;
+  SetCodeLetter(engine, n, kSplitCopy, CodeLetter(engine, n, 3));
+  SetWordMark(engine, n, token);
+  ApplyPronounOptions(engine, n, token);
+  SplitThoseWho(engine, n);
+}
+
+}  // namespace en_es
