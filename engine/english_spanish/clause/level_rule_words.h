@@ -6,20 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {
 namespace level_rules {
 
-inline int16_t Level(const CEngine* e) {
-  const int16_t L = e->clause.currentLevel;
-  return L >= 1 && L <= kLevelMax ? L : 1;
-}
-inline bool InClause(const CEngine* e, int k) {
-  return k >= 1 && k <= e->clause.elementCount && k < kElementSlots;
-}
-inline int16_t Word(const CEngine* e, int k) { return InClause(e, k) ? e->clause.elementHead[k] : 0; }
+using element_words::Level;
+inline bool InClause(const CEngine* e, int k) { return element_words::IsElement(e, k); }
+inline int16_t Word(const CEngine* e, int k) { return element_words::Head(e, k); }
 // Letter p of element k's head word; '\0' outside the clause.
 inline char Ltr(const CEngine* e, int k, int p) {
   const int16_t w = Word(e, k);
