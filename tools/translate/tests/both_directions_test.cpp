@@ -271,11 +271,13 @@ TEST_F(BothDirectionsTest, EnglishVerbGroupsReachTheirSpanishForms) {
   ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
   Result r = Translate(device, "--direction en-es",
                        "I take the box.\nWe live in the city.\nThey have taken the box.\n"
-                       "She has taken the box.\nThe girl does not take the box.\n");
+                       "She has taken the box.\nThe girl does not take the box.\nI buy a red apple.\n"
+                       "What is the station?\nThe woman who reads the book is my sister.\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "Yo tomo la caja.\nNosotros vivimos en la ciudad.\nEllos han tomado la caja.\n"
-            "Ella ha tomado la caja.\nLa chica no toma la caja.\n");
+            "Ella ha tomado la caja.\nLa chica no toma la caja.\nYo compro una manzana roja.\n"
+            "\u00BFQu\u00E9 es la estaci\u00F3n?\nLa mujer que lee el libro es mi hermana.\n");
 }
 
 }  // namespace
