@@ -298,6 +298,17 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
         SetWordTranslation(e, first, stem, paradigm, 52);
       }
     };
+    // With no head slot, the first word takes the auxiliary in the
+    // pattern's tense: the past (form 4), the conditional, or form.
+    auto auxiliaryFirst = [&](const char* stem, int16_t paradigm, bool past, bool conditional, int form) {
+      if (!noHead) return;
+      if (past)
+        SetWordTranslation(e, first, stem, paradigm, 4);
+      else if (conditional)
+        conditionalFirst(stem, paradigm);
+      else
+        SetWordTranslation(e, first, stem, paradigm, static_cast<int16_t>(form));
+    };
     switch (p) {
       case 1: case 17: case 18: case 26: case 34: case 36:
         VanishRange(e, s, s.headSlot, n - 1);
@@ -325,11 +336,7 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
       case 5: case 13: case 20: case 27: case 4:
         if (p != 4) {
           VanishRange(e, s, h1, n - 1);
-          if (noHead) {
-            if (p == 20) SetWordTranslation(e, first, "h", 901, 4);
-            else if (p == 27) conditionalFirst("h", 901);
-            else SetWordTranslation(e, first, "h", 901, static_cast<int16_t>(t));
-          }
+          auxiliaryFirst("h", 901, p == 20, p == 27, t);
         }
         free(61);
         break;
@@ -350,30 +357,18 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
       case 7: case 21: case 29:
         if (s.headSlot < n - 1 && n >= 2) SetWordTranslation(e, s.slotWord[n - 2], "est", 907, 61);
         if (s.headSlot < n - 2 && n >= 3) Vanish(e, s.slotWord[n - 3]);
-        if (noHead) {
-          if (p == 21) SetWordTranslation(e, first, "h", 901, 4);
-          else if (p == 29) conditionalFirst("h", 901);
-          else SetWordTranslation(e, first, "h", 901, static_cast<int16_t>(t));
-        }
+        auxiliaryFirst("h", 901, p == 21, p == 29, t);
         free(62);
         break;
       case 8: case 14: case 22: case 30: case 37: case 46: case 47: case 48:
         VanishRange(e, s, h1, n - 1);
-        if (noHead) {
-          if (p == 22 || p == 47) SetWordTranslation(e, first, "", 902, 4);
-          else if (p == 30 || p == 48) conditionalFirst("", 902);
-          else SetWordTranslation(e, first, "", 902, static_cast<int16_t>(f.P ? (f.M ? 25 : 22) : (f.E ? 10 : 13)));
-        }
+        auxiliaryFirst("", 902, p == 22 || p == 47, p == 30 || p == 48, f.P ? (f.M ? 25 : 22) : (f.E ? 10 : 13));
         PassiveMainForm(e, s, f, mainFree, main);
         break;
       case 9: case 11: case 15: case 23: case 31:
         VanishRange(e, s, h1, n - 2);
         if (s.headSlot < n - 1 && n >= 2) SetWordTranslation(e, s.slotWord[n - 2], "", 902, 61);
-        if (noHead) {
-          if (p == 23) SetWordTranslation(e, first, "h", 901, 4);
-          else if (p == 31) conditionalFirst("h", 901);
-          else SetWordTranslation(e, first, "h", 901, static_cast<int16_t>(t));
-        }
+        auxiliaryFirst("h", 901, p == 23, p == 31, t);
         PassiveMainForm(e, s, f, mainFree, main);
         break;
       case 10:

@@ -27,6 +27,37 @@ int16_t PredicateGroup(CEngine* e, int j) {
 }
 
 
+// Word w follows a linking verb after H, with only adverbs between.
+bool AfterLinkingVerb(const CEngine* e, int H, int w) {
+  int q = w - 1;
+  while (q > H && Cat(e, q, "fd")) --q;
+  return q > H && Cat(e, q, "vi") && Has(e, q, 14, 'r');
+}
+
+// The words between H and a refuse the coordination: a connector or a
+// reflexive pronoun, a participle before a particle (an adjective there only
+// after a linking verb), unbalanced brackets. Words outside the sentence and
+// words marked at 1310 set other.
+bool WordsBetweenRefuse(CEngine* e, int H, int16_t a, bool* other) {
+  int open = 0;
+  const bool participle = Cat(e, a, "ez");
+  for (int l = H + 1; l <= a - 2; ++l) {
+    if (!InSentence(e, l)) {
+      *other = true;
+      continue;
+    }
+    if (Has(e, l, 1, 'j') || (Has(e, l, 1, 'm') && Has(e, l, 6, 'r'))) return true;
+    if (!Blank0(e, l, 1310)) *other = true;
+    if (participle) {
+      if (Cat(e, l, "ez") && Cat(e, l + 1, "dp=")) return true;
+      if (IsAdjectiveCode(e, e->words[l].code) && Cat(e, l + 1, "dp=") && !AfterLinkingVerb(e, H, l)) return true;
+    }
+    if (Has(e, l, 1, '(')) ++open;
+    if (Has(e, l, 1, ')') && --open < 0) return true;
+  }
+  return false;
+}
+
 // The clause check of both continuations: between the previous predicate
 // (or the clause start) and the group starting at start, a connector whose
 // clause the coordinated word a cannot continue refuses it. The predicate
@@ -155,26 +186,7 @@ int16_t MatchCoordinatedVerbGroup(CEngine* e, int16_t a, int flags) {
         (NounCodeAt(e, gw) || NameLike(e, gw)))
       return 0;
     // 11. The words between.
-    int open = 0;
-    const bool participle = Cat(e, a, "ez");
-    for (int l = H + 1; l <= a - 2; ++l) {
-      if (!InSentence(e, l)) {
-        other = true;
-        continue;
-      }
-      if (Has(e, l, 1, 'j') || (Has(e, l, 1, 'm') && Has(e, l, 6, 'r'))) return 0;
-      if (!Blank0(e, l, 1310)) other = true;
-      if (participle) {
-        if (Cat(e, l, "ez") && Cat(e, l + 1, "dp=")) return 0;
-        if (InSentence(e, l) && IsAdjectiveCode(e, e->words[l].code) && Cat(e, l + 1, "dp=")) {
-          int q = l - 1;
-          while (q > H && Cat(e, q, "fd")) --q;
-          if (!(q > H && Cat(e, q, "vi") && Has(e, q, 14, 'r'))) return 0;
-        }
-      }
-      if (Has(e, l, 1, '(')) ++open;
-      if (Has(e, l, 1, ')') && --open < 0) return 0;
-    }
+    if (WordsBetweenRefuse(e, H, a, &other)) return 0;
     // 12. Clause check.
     if ((C || L) && ClauseCheckRefuses(e, j, g.groupStart[i], a, C, false)) return 0;
     // 13. Adverbs and connectors.
@@ -241,9 +253,7 @@ int16_t FindCoordinatedPredicate(CEngine* e, int16_t a, int flags) {
     if (Cat(e, a, "ze") && f > 1) {
       if (Cat(e, gw, "ze") || (Has(e, gw, 1, 'i') && Has(e, gw, 1257, 'a'))) return 0;
       if (InSentence(e, gw) && IsAdjectiveCode(e, e->words[gw].code)) {
-        int q = gw - 1;
-        while (q > H && Cat(e, q, "fd")) --q;
-        if (!(q > H && Cat(e, q, "vi") && Has(e, q, 14, 'r'))) return 0;
+        if (!AfterLinkingVerb(e, H, gw)) return 0;
       }
     }
     // 7. Comma check.
@@ -251,26 +261,7 @@ int16_t FindCoordinatedPredicate(CEngine* e, int16_t a, int flags) {
         (NounCodeAt(e, gw) || NameLike(e, gw)))
       return 0;
     // 8. The words between.
-    int open = 0;
-    const bool participle = Cat(e, a, "ez");
-    for (int l = H + 1; l <= a - 2; ++l) {
-      if (!InSentence(e, l)) {
-        other = true;
-        continue;
-      }
-      if (Has(e, l, 1, 'j') || (Has(e, l, 1, 'm') && Has(e, l, 6, 'r'))) return 0;
-      if (!Blank0(e, l, 1310)) other = true;
-      if (participle) {
-        if (Cat(e, l, "ez") && Cat(e, l + 1, "dp=")) return 0;
-        if (IsAdjectiveCode(e, e->words[l].code) && Cat(e, l + 1, "dp=")) {
-          int q = l - 1;
-          while (q > H && Cat(e, q, "fd")) --q;
-          if (!(q > H && Cat(e, q, "vi") && Has(e, q, 14, 'r'))) return 0;
-        }
-      }
-      if (Has(e, l, 1, '(')) ++open;
-      if (Has(e, l, 1, ')') && --open < 0) return 0;
-    }
+    if (WordsBetweenRefuse(e, H, a, &other)) return 0;
     // 9. Clause check.
     if ((C || L) && ClauseCheckRefuses(e, j, g.groupStart[K], a, C, true)) return 0;
     // 10. Adverbs directly before a.
