@@ -94,7 +94,7 @@ constexpr CasePair kLexicalLowerPairs[] = {
 };
 
 template <std::size_t N>
-bool FindPair(const CasePair (&pairs)[N], uint8_t b, bool toUpper, uint8_t* out) {
+constexpr bool FindPair(const CasePair (&pairs)[N], uint8_t b, bool toUpper, uint8_t* out) {
   for (const CasePair& p : pairs) {
     if ((toUpper ? p.lower : p.upper) == b) {
       *out = toUpper ? p.upper : p.lower;
@@ -104,64 +104,90 @@ bool FindPair(const CasePair (&pairs)[N], uint8_t b, bool toUpper, uint8_t* out)
   return false;
 }
 
-bool IsBasicUpper(uint8_t b) { return b >= 0x41 && b <= 0x5A; }
-bool IsBasicLower(uint8_t b) { return b >= 0x61 && b <= 0x7A; }
+constexpr bool IsBasicUpper(uint8_t b) { return b >= 0x41 && b <= 0x5A; }
+constexpr bool IsBasicLower(uint8_t b) { return b >= 0x61 && b <= 0x7A; }
+
+constexpr std::array<uint8_t, 256> kClassTable = BuildClassTable();
+constexpr bool HasClass(uint8_t b, uint8_t bits) { return (kClassTable[b] & bits) != 0; }
+
+// The case rules byte by byte; the maps below are built from them once, at
+// compile time, and the conversions only index the maps.
+constexpr uint8_t UpperOf(uint8_t b, int mode) {
+  uint8_t out = b;
+  if (mode == CASE_MODE_CP850) {
+    if (IsBasicLower(b)) return uint8_t(b - 0x20);
+    return FindPair(kCp850Pairs, b, true, &out) ? out : b;
+  }
+  if (mode == CASE_MODE_CP866) {
+    if (b >= 0xA0 && b <= 0xAF) return uint8_t(b - 0x20);
+    if (b >= 0xE0 && b <= 0xEF) return uint8_t(b - 0x50);
+    if (b == 0xF1) return 0xF0;
+  }
+  return b;
+}
+
+constexpr uint8_t LowerOf(uint8_t b, int mode) {
+  uint8_t out = b;
+  if (IsBasicUpper(b)) return uint8_t(b + 0x20);
+  if (mode == CASE_MODE_CP850) return FindPair(kCp850Pairs, b, false, &out) ? out : b;
+  if (mode == CASE_MODE_CP866) {
+    if (b >= 0x80 && b <= 0x8F) return uint8_t(b + 0x20);
+    if (b >= 0x90 && b <= 0x9F) return uint8_t(b + 0x50);
+    if (b == 0xF0) return 0xF1;
+  }
+  return b;
+}
+
+// The small letters without a pair here (0xA6 and 0xA7, the ordinal
+// indicators) have no capital and stay as they are; only a-z lose 0x20.
+constexpr uint8_t LexicalUpperOf(uint8_t b) {
+  uint8_t out = b;
+  if (FindPair(kLexicalUpperPairs, b, true, &out)) return out;
+  return HasClass(b, CHAR_BASIC_LOWER) ? uint8_t(b - 0x20) : b;
+}
+
+constexpr uint8_t LexicalLowerOf(uint8_t b) {
+  uint8_t out = b;
+  if (FindPair(kLexicalLowerPairs, b, false, &out)) return out;
+  return HasClass(b, CHAR_UPPER) ? uint8_t(b + 0x20) : b;
+}
+
+template <class Rule>
+constexpr std::array<uint8_t, 256> BuildMap(Rule rule) {
+  std::array<uint8_t, 256> map{};
+  for (int b = 0; b < 256; ++b) map[b] = rule(uint8_t(b));
+  return map;
+}
+
+constexpr std::array<uint8_t, 256> kUpper850 = BuildMap([](uint8_t b) { return UpperOf(b, CASE_MODE_CP850); });
+constexpr std::array<uint8_t, 256> kLower850 = BuildMap([](uint8_t b) { return LowerOf(b, CASE_MODE_CP850); });
+constexpr std::array<uint8_t, 256> kUpper866 = BuildMap([](uint8_t b) { return UpperOf(b, CASE_MODE_CP866); });
+constexpr std::array<uint8_t, 256> kLower866 = BuildMap([](uint8_t b) { return LowerOf(b, CASE_MODE_CP866); });
+// Any other mode: A-Z still lower, nothing uppers.
+constexpr std::array<uint8_t, 256> kLowerBasic = BuildMap([](uint8_t b) { return LowerOf(b, -1); });
 
 }  // namespace
 
 // Constant-initialised from the ranges above.
-extern const std::array<uint8_t, 256> g_charClass = BuildClassTable();
-
-namespace {
-bool HasClass(uint8_t b, uint8_t bits) { return (g_charClass[b] & bits) != 0; }
-}  // namespace
+extern const std::array<uint8_t, 256> g_charClass = kClassTable;
 
 char ToUpperChar(char ch, int mode) {
-  uint8_t b = uint8_t(ch);
-  uint8_t out = b;
-  if (mode == CASE_MODE_CP850) {
-    if (IsBasicLower(b)) return char(b - 0x20);
-    return FindPair(kCp850Pairs, b, true, &out) ? char(out) : ch;
-  }
-  if (mode == CASE_MODE_CP866) {
-    if (b >= 0xA0 && b <= 0xAF) return char(b - 0x20);
-    if (b >= 0xE0 && b <= 0xEF) return char(b - 0x50);
-    if (b == 0xF1) return char(0xF0);
-  }
+  if (mode == CASE_MODE_CP850) return char(kUpper850[uint8_t(ch)]);
+  if (mode == CASE_MODE_CP866) return char(kUpper866[uint8_t(ch)]);
   return ch;
 }
 
 char ToLowerChar(char ch, int mode) {
-  uint8_t b = uint8_t(ch);
-  uint8_t out = b;
-  if (IsBasicUpper(b)) return char(b + 0x20);
-  if (mode == CASE_MODE_CP850) return FindPair(kCp850Pairs, b, false, &out) ? char(out) : ch;
-  if (mode == CASE_MODE_CP866) {
-    if (b >= 0x80 && b <= 0x8F) return char(b + 0x20);
-    if (b >= 0x90 && b <= 0x9F) return char(b + 0x50);
-    if (b == 0xF0) return char(0xF1);
-  }
-  return ch;
+  if (mode == CASE_MODE_CP850) return char(kLower850[uint8_t(ch)]);
+  if (mode == CASE_MODE_CP866) return char(kLower866[uint8_t(ch)]);
+  return char(kLowerBasic[uint8_t(ch)]);
 }
 
 bool IsUpperLetter(char ch, int mode) {
   return ToUpperChar(ch, mode) == ch && ToLowerChar(ch, mode) != ch;
 }
+
 namespace es_en {
-
-// The small letters without a pair here (0xA6 and 0xA7, the ordinal
-// indicators) have no capital and stay as they are; only a-z lose 0x20.
-char ToUpperCp850(CEngine* /*engine*/, char ch) {
-  uint8_t b = uint8_t(ch);
-  uint8_t out = b;
-  if (FindPair(kLexicalUpperPairs, b, true, &out)) return char(out);
-  return HasClass(b, CHAR_BASIC_LOWER) ? char(b - 0x20) : ch;
-}
-
-char ToLowerCp850(CEngine* /*engine*/, char ch) {
-  uint8_t b = uint8_t(ch);
-  uint8_t out = b;
-  if (FindPair(kLexicalLowerPairs, b, false, &out)) return char(out);
-  return HasClass(b, CHAR_UPPER) ? char(b + 0x20) : ch;
-}
+extern const std::array<uint8_t, 256> g_upperCp850 = BuildMap(LexicalUpperOf);
+extern const std::array<uint8_t, 256> g_lowerCp850 = BuildMap(LexicalLowerOf);
 }  // namespace es_en

@@ -13,7 +13,6 @@ namespace es_en {
 namespace {
 
 bool IsOfClass(const CHomonym* h, char cls) { return h->partOfSpeech == cls; }
-bool IsOfClassOrAny(const CHomonym* h, char cls) { return cls == kAnyClass || h->partOfSpeech == cls; }
 
 void WriteLetter(CHomonym* h, int16_t k, char ch) {
   if (k >= 0 && k < kGrammarCodeSize) h->grammarCode[k] = ch;
@@ -23,37 +22,8 @@ void WriteLetter(CHomonym* h, int16_t k, char ch) {
 
 // --- Core --------------------------------------------------------------------------------
 
-int16_t WordGetCodeOfClass(CEngine*, CWord* word, char cls, int16_t k) {
-  CHomonym* h = FindReading(word, [&](CHomonym* r) { return IsOfClass(r, cls); });
-  return h != nullptr ? CodeLetter(h, k) : 0;
-}
-int16_t GetCodeOfClassAt(CEngine* e, int16_t pos, char cls, int16_t k) {
-  return WordGetCodeOfClass(e, GetWordAt(e, pos), cls, k);
-}
-
-int16_t WordGetCode(CEngine*, CWord* word, int16_t k) {
-  CHomonym* h = FirstHomonym(word);
-  return h != nullptr ? CodeLetter(h, k) : 0;
-}
-int16_t GetCodeAt(CEngine* e, int16_t pos, int16_t k) { return WordGetCode(e, GetWordAt(e, pos), k); }
 int16_t WordGetCode1(CEngine* e, CWord* word) { return WordGetCode(e, word, 1); }
 int16_t GetCode1At(CEngine* e, int16_t pos) { return WordGetCode(e, GetWordAt(e, pos), 1); }
-
-int16_t HomonymHasCode(CEngine*, CHomonym* homonym, char cls, int16_t k, char ch) {
-  return homonym != nullptr && IsOfClassOrAny(homonym, cls) &&
-         CodeLetter(homonym, k) == static_cast<uint8_t>(ch);
-}
-
-int16_t WordHasCode(CEngine* e, CWord* word, char cls, int16_t k, char ch) {
-  return AnyReading(word, [&](CHomonym* h) { return HomonymHasCode(e, h, cls, k, ch) != 0; });
-}
-
-int16_t WordHasCodeIn(CEngine*, CWord* word, char cls, int16_t k, const char* set) {
-  if (set == nullptr) return 0;
-  return AnyReading(word, [&](CHomonym* h) {
-    return IsOfClassOrAny(h, cls) && FindChar(static_cast<char>(CodeLetter(h, k)), set) != 0;
-  });
-}
 
 void WordSetCodeOfClass(CEngine*, CWord* word, char cls, int16_t k, char ch) {
   ForEachReading(word, [&](CHomonym* h) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "engine/core/homonym_scan.h"
 #include "engine/core/member_forms.h"
 
 namespace es_en {
@@ -19,20 +20,48 @@ inline constexpr char kAnyClass = 'X';
 
 // --- Core ----------------------------------------------------------------------------
 
+// The getters and has-tests below are inline: the rules call them in their
+// inner loops.
+
 // Letter k of the first reading of class cls, as an unsigned byte; 0 when none.
-int16_t WordGetCodeOfClass(CEngine* engine, CWord* word, char cls, int16_t k);
-int16_t GetCodeOfClassAt(CEngine* engine, int16_t pos, char cls, int16_t k);
+inline int16_t WordGetCodeOfClass(CEngine*, CWord* word, char cls, int16_t k) {
+  CHomonym* h = FindReading(word, [cls](const CHomonym* r) { return r->partOfSpeech == cls; });
+  return h != nullptr ? CodeLetter(h, k) : 0;
+}
+inline int16_t GetCodeOfClassAt(CEngine* engine, int16_t pos, char cls, int16_t k) {
+  return WordGetCodeOfClass(engine, GetWordAt(engine, pos), cls, k);
+}
 // Letter k of the first reading, any class.
-int16_t WordGetCode(CEngine* engine, CWord* word, int16_t k);
-int16_t GetCodeAt(CEngine* engine, int16_t pos, int16_t k);
+inline int16_t WordGetCode(CEngine*, CWord* word, int16_t k) {
+  CHomonym* h = FirstHomonym(word);
+  return h != nullptr ? CodeLetter(h, k) : 0;
+}
+inline int16_t GetCodeAt(CEngine* engine, int16_t pos, int16_t k) {
+  return WordGetCode(engine, GetWordAt(engine, pos), k);
+}
 int16_t WordGetCode1(CEngine* engine, CWord* word);
 int16_t GetCode1At(CEngine* engine, int16_t pos);
-// 1 when some reading of class cls ('X': any) has ch at k.
-int16_t WordHasCode(CEngine* engine, CWord* word, char cls, int16_t k, char ch);
-// 1 when some reading of class cls ('X': any) has at k a letter of set (NUL never matches).
-int16_t WordHasCodeIn(CEngine* engine, CWord* word, char cls, int16_t k, const char* set);
 // 1 when the reading has class cls (or cls is 'X') and ch at k.
-int16_t HomonymHasCode(CEngine* engine, CHomonym* homonym, char cls, int16_t k, char ch);
+inline int16_t HomonymHasCode(CEngine*, CHomonym* homonym, char cls, int16_t k, char ch) {
+  return homonym != nullptr && (cls == kAnyClass || homonym->partOfSpeech == cls) &&
+         CodeLetter(homonym, k) == static_cast<uint8_t>(ch);
+}
+// 1 when some reading of class cls ('X': any) has ch at k.
+inline int16_t WordHasCode(CEngine* engine, CWord* word, char cls, int16_t k, char ch) {
+  return AnyReading(word, [&](CHomonym* h) { return HomonymHasCode(engine, h, cls, k, ch) != 0; });
+}
+// 1 when some reading of class cls ('X': any) has at k a letter of set (NUL never matches).
+inline int16_t WordHasCodeIn(CEngine*, CWord* word, char cls, int16_t k, const char* set) {
+  if (set == nullptr) return 0;
+  return AnyReading(word, [&](const CHomonym* h) {
+    if (cls != kAnyClass && h->partOfSpeech != cls) return false;
+    const char letter = static_cast<char>(CodeLetter(h, k));
+    if (letter == '\0') return false;
+    for (const char* s = set; *s != '\0'; ++s)
+      if (*s == letter) return true;
+    return false;
+  });
+}
 // Writes ch at k into every reading of class cls / into every reading.
 void WordSetCodeOfClass(CEngine* engine, CWord* word, char cls, int16_t k, char ch);
 void SetCodeOfClassAt(CEngine* engine, int16_t pos, char cls, int16_t k, char ch);

@@ -1,39 +1,11 @@
-// The position rule and the word accessors. Every other primitive finds its
-// word through the four finders at the top, so a position that names no word
-// is answered here, once, with null.
+// The word accessors. Every primitive finds its word through the finders of
+// word_access.h, so a position that names no word is answered there, once,
+// with null.
 #include "engine/core/word_access.h"
 
 #include "engine/core/engine.h"
 
 namespace es_en {
-
-CWord* GetWordAt(CEngine* engine, int16_t pos) {
-  if (engine == nullptr) return nullptr;
-  if (engine->wordList != nullptr) return engine->wordList->Get(pos);
-  CWordSlot* slot = GetSlotAt(engine, pos);
-  return slot != nullptr ? slot->GetAt(slot->current) : nullptr;
-}
-
-CWordSlot* GetSlotAt(CEngine* engine, int16_t pos) {
-  if (engine == nullptr || engine->sentence == nullptr) return nullptr;
-  return engine->sentence->GetAt(pos);
-}
-
-CWord* GetWordAtAlt(CEngine* engine, int16_t pos, int16_t alt) {
-  CWordSlot* slot = GetSlotAt(engine, pos);
-  return slot != nullptr ? slot->GetAt(alt) : nullptr;
-}
-
-CWord* GetWordListWordAt(CEngine* engine, int16_t pos) {
-  if (engine == nullptr || engine->wordList == nullptr) return nullptr;
-  return engine->wordList->Get(pos);
-}
-
-CHomonym* FirstHomonym(CWord* word) { return HomonymOf(word, 0); }
-
-CHomonym* HomonymOf(CWord* word, int16_t j) {
-  return word != nullptr ? word->homonyms.GetAt(j) : nullptr;
-}
 
 // --- Readings and translations ---------------------------------------------------
 

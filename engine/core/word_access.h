@@ -38,19 +38,37 @@ class CEngine;
 
 // --- The position rule ----------------------------------------------------------
 
-// The word at pos by the position rule; null when pos names no word.
-CWord* GetWordAt(CEngine* engine, int16_t pos);
+// The finders are inline: the rules call them in their inner loops.
+
 // Sentence slot pos; null without a sentence or out of range (the word list is
 // never consulted).
-CWordSlot* GetSlotAt(CEngine* engine, int16_t pos);
+inline CWordSlot* GetSlotAt(CEngine* engine, int16_t pos) {
+  if (engine == nullptr || engine->sentence == nullptr) return nullptr;
+  return engine->sentence->GetAt(pos);
+}
+// The word at pos by the position rule; null when pos names no word.
+inline CWord* GetWordAt(CEngine* engine, int16_t pos) {
+  if (engine == nullptr) return nullptr;
+  if (engine->wordList != nullptr) return engine->wordList->Get(pos);
+  CWordSlot* slot = GetSlotAt(engine, pos);
+  return slot != nullptr ? slot->GetAt(slot->current) : nullptr;
+}
 // Alternative alt of sentence slot pos; null when either is out of range.
-CWord* GetWordAtAlt(CEngine* engine, int16_t pos, int16_t alt);
+inline CWord* GetWordAtAlt(CEngine* engine, int16_t pos, int16_t alt) {
+  CWordSlot* slot = GetSlotAt(engine, pos);
+  return slot != nullptr ? slot->GetAt(alt) : nullptr;
+}
 // Word pos of the word list only (1-based); null when there is no word list.
-CWord* GetWordListWordAt(CEngine* engine, int16_t pos);
-// Reading 0 of the word; null for a null word or one without readings.
-CHomonym* FirstHomonym(CWord* word);
+inline CWord* GetWordListWordAt(CEngine* engine, int16_t pos) {
+  if (engine == nullptr || engine->wordList == nullptr) return nullptr;
+  return engine->wordList->Get(pos);
+}
 // Reading j of the word; null when the word is null or j out of range.
-CHomonym* HomonymOf(CWord* word, int16_t j);
+inline CHomonym* HomonymOf(CWord* word, int16_t j) {
+  return word != nullptr ? word->homonyms.GetAt(j) : nullptr;
+}
+// Reading 0 of the word; null for a null word or one without readings.
+inline CHomonym* FirstHomonym(CWord* word) { return HomonymOf(word, 0); }
 
 // --- Accessors ------------------------------------------------------------------
 

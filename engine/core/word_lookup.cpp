@@ -133,13 +133,6 @@ int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const Looku
   return static_cast<int16_t>(placed != nullptr ? result : 0);
 }
 
-int16_t IsValidPosition(CEngine* engine, int16_t i) {
-  if (engine == nullptr) return 0;
-  if (engine->wordList != nullptr) return (i >= 1 && i <= engine->wordList->Count()) ? 1 : 0;
-  if (engine->sentence != nullptr) return (i >= 0 && i < engine->sentence->Count()) ? 1 : 0;
-  return 0;
-}
-
 void KeepFirstHomonym(CEngine* engine, int16_t position, int16_t* count) {
   CWord* word = GetWordAt(engine, position);
   int16_t kept = 0;

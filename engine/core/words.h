@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "engine/core/engine.h"
 #include "engine/core/features.h"
 #include "engine/core/item_list.h"
 #include "engine/core/lookup_records.h"
@@ -313,8 +314,13 @@ int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const Looku
 // it is blank; a blank position 27 becomes '-' or '/' when the headword has one.
 void MarkJoinedPhrase(CEngine* engine, DictEntryRecord* record);
 
-// Positions.
-int16_t IsValidPosition(CEngine* engine, int16_t i);
+// Positions. Inline: the rules test positions in their inner loops.
+inline int16_t IsValidPosition(CEngine* engine, int16_t i) {
+  if (engine == nullptr) return 0;
+  if (engine->wordList != nullptr) return (i >= 1 && i <= engine->wordList->Count()) ? 1 : 0;
+  if (engine->sentence != nullptr) return (i >= 0 && i < engine->sentence->Count()) ? 1 : 0;
+  return 0;
+}
 // Keeps only the first reading of the word at the position; writes its
 // translation count (0 when there is no word).
 void KeepFirstHomonym(CEngine* engine, int16_t position, int16_t* count);

@@ -14,16 +14,43 @@ void CKeyIndex::Add(std::string_view firstWord, int64_t id, EntryKind kind) {
   ++groups_.back().count;
 }
 
+namespace {
+
+// FNV-1a over the key's bytes.
+uint64_t HashOf(std::string_view key) {
+  uint64_t h = 14695981039346656037ull;
+  for (char c : key) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
+
 void CKeyIndex::Seal() {
   auto less = [this](const Group& a, const Group& b) { return KeyOf(a) < KeyOf(b); };
   if (!std::is_sorted(groups_.begin(), groups_.end(), less)) std::sort(groups_.begin(), groups_.end(), less);
+  size_t size = 16;
+  while (size < groups_.size() * 2) size *= 2;
+  slots_.assign(size, 0);
+  mask_ = size - 1;
+  for (size_t g = 0; g < groups_.size(); ++g) {
+    size_t at = HashOf(KeyOf(groups_[g])) & mask_;
+    while (slots_[at] != 0) at = (at + 1) & mask_;
+    slots_[at] = static_cast<uint32_t>(g + 1);
+  }
 }
 
 int CKeyIndex::Find(std::string_view token) const {
-  auto at = std::lower_bound(groups_.begin(), groups_.end(), token,
-                             [this](const Group& g, std::string_view key) { return KeyOf(g) < key; });
-  if (at == groups_.end() || KeyOf(*at) != token) return -1;
-  return static_cast<int>(at - groups_.begin());
+  if (slots_.empty()) {
+    auto at = std::lower_bound(groups_.begin(), groups_.end(), token,
+                               [this](const Group& g, std::string_view key) { return KeyOf(g) < key; });
+    if (at == groups_.end() || KeyOf(*at) != token) return -1;
+    return static_cast<int>(at - groups_.begin());
+  }
+  for (size_t at = HashOf(token) & mask_; slots_[at] != 0; at = (at + 1) & mask_) {
+    uint32_t g = slots_[at] - 1;
+    if (KeyOf(groups_[g]) == token) return static_cast<int>(g);
+  }
+  return -1;
 }
 
 }  // namespace zelvoldb

@@ -48,6 +48,10 @@ class CKeyIndex {
   std::string keys_;  // the first words, back to back
   std::vector<Group> groups_;
   std::vector<IndexedEntry> entries_;
+  // Open addressing over the sealed groups: group + 1 per slot, 0 free;
+  // at most half full.
+  std::vector<uint32_t> slots_;
+  size_t mask_ = 0;
 };
 
 }  // namespace zelvoldb

@@ -12,16 +12,43 @@ namespace {
 
 constexpr int16_t kSpanishLanguage = 1;  // code page 850
 
-std::string Folded(std::string_view word) {
-  std::string text(word);
-  NormalizeTreeKey(kSpanishLanguage, text.data());
-  return text;
-}
+// The tree-key map of the engine's code page, byte by byte, read once from
+// NormalizeTreeKey.
+struct CFoldMap {
+  CFoldMap() {
+    for (int b = 0; b < 256; ++b) {
+      char text[2] = {static_cast<char>(b), 0};
+      NormalizeTreeKey(kSpanishLanguage, text);
+      map[b] = static_cast<uint8_t>(text[0]);
+    }
+  }
+  uint8_t map[256];
+};
+
+// Byte i of the word as NormalizeTreeKey leaves it: mapped up to and with the
+// first NUL, unchanged after it.
+struct CFoldCursor {
+  explicit CFoldCursor(const uint8_t* map) : map_(map) {}
+  uint8_t Next(char c) {
+    uint8_t b = static_cast<uint8_t>(c);
+    if (done_) return b;
+    done_ = b == 0;
+    return map_[b];
+  }
+  const uint8_t* map_;
+  bool done_ = false;
+};
 
 }  // namespace
 
 bool SameWordAnyCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a == b || Folded(a) == Folded(b));
+  if (a.size() != b.size()) return false;
+  if (a == b) return true;
+  static const CFoldMap kFold;
+  CFoldCursor x(kFold.map), y(kFold.map);
+  for (size_t i = 0; i < a.size(); ++i)
+    if (x.Next(a[i]) != y.Next(b[i])) return false;
+  return true;
 }
 
 int GapMarkerWidth(std::string_view word) {
@@ -83,32 +110,26 @@ class CWordCursor {
   size_t at_ = 0;
 };
 
-size_t CountWords(std::string_view text) {
-  size_t count = 0;
-  std::string_view word;
-  for (CWordCursor cursor(text); cursor.Next(&word);) ++count;
-  return count;
-}
-
 }  // namespace
 
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
                       const std::vector<PhraseCandidate>& phrases, int moreThan) {
   int best = -1;
   size_t bestWords = 0;
+  // One walk per phrase: a word that differs (or one beyond the key) rules it
+  // out whatever its length; a phrase that matches throughout is then
+  // measured against the limits.
   for (size_t i = 0; i < phrases.size(); ++i) {
-    size_t count = CountWords(phrases[i].headword);
-    if (count < 2 || count <= static_cast<size_t>(std::max(moreThan, 0))) continue;
-    if (count > keyWords.size() || count <= bestWords) continue;
     bool same = true;
+    size_t count = 0;
     std::string_view word;
-    CWordCursor cursor(phrases[i].headword);
-    for (size_t w = 0; same && cursor.Next(&word); ++w)
-      same = GapMarkerWidth(word) == 0 && SameWordAnyCase(word, keyWords[w]);
-    if (same) {
-      best = static_cast<int>(i);
-      bestWords = count;
-    }
+    for (CWordCursor cursor(phrases[i].headword); same && cursor.Next(&word); ++count)
+      same = count < keyWords.size() && GapMarkerWidth(word) == 0 && SameWordAnyCase(word, keyWords[count]);
+    if (!same) continue;
+    if (count < 2 || count <= static_cast<size_t>(std::max(moreThan, 0))) continue;
+    if (count <= bestWords) continue;
+    best = static_cast<int>(i);
+    bestWords = count;
   }
   return best;
 }

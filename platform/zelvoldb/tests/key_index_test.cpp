@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace zelvoldb {
@@ -32,6 +33,22 @@ TEST(KeyIndexTest, FindsGroupsByExactBytesInTheirOrder) {
   EXPECT_EQ(index.Entries(index.Find("casa"))[1].kind, EntryKind::kPhrase);
   for (const char* missing : {"", "ca", "casas", "CASA", "zzz", "\xA0"}) EXPECT_EQ(index.Find(missing), -1) << missing;
   EXPECT_EQ(CKeyIndex().Find("casa"), -1);
+}
+
+// Enough groups that keys share probe runs: each is found as its own group,
+// and keys one byte off are not.
+TEST(KeyIndexTest, FindsEveryKeyOfALargeIndex) {
+  CKeyIndex index;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 5000; ++i) keys.push_back("w" + std::to_string(i * 7919 % 100003));
+  for (size_t i = 0; i < keys.size(); ++i) index.Add(keys[i], static_cast<int64_t>(i), EntryKind::kWord);
+  index.Seal();
+  ASSERT_EQ(index.groupCount(), 5000);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    ASSERT_EQ(IdsOf(index, keys[i]), (std::vector<int64_t>{static_cast<int64_t>(i)})) << keys[i];
+    EXPECT_EQ(index.Find(keys[i] + "x"), -1) << keys[i];
+    EXPECT_EQ(index.Find(keys[i].substr(0, keys[i].size() - 1) + "\xA0"), -1) << keys[i];
+  }
 }
 
 }  // namespace
