@@ -13,7 +13,10 @@
 #include "engine/english_spanish/lexical/title_names.h"
 #include "engine/english_spanish/lexical/token_coding.h"
 #include "engine/english_spanish/constructions/number_dates.h"
+#include "engine/english_spanish/constructions/comparison_rules.h"
+#include "engine/english_spanish/constructions/proper_names.h"
 #include "engine/english_spanish/constructions/time_conjunctions.h"
+#include "engine/english_spanish/clause/case_mark_rules.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "platform/com/com.h"
 
@@ -38,8 +41,14 @@ namespace {
   en_es::SpecialHooks& special = en_es::g_specialHooks;
   special.applyTimeConjunctionRules = en_es::ApplyTimeConjunctionRules;
   special.recogniseNumbersAndDates = en_es::RecogniseNumbersAndDates;
-  // Until the clause stage brings its case-mark rule, the title-noun names.
-  if (special.applyLcClRule == nullptr) special.applyLcClRule = en_es::ApplyTitleNounCaseRules;
+  special.recogniseProperNames = en_es::RecogniseProperNames;
+  special.applyCapitalisedTokenRule = en_es::ApplyCapitalisedTokenRule;
+  special.applyComparisonRules = en_es::ApplyComparisonRules;
+  // The case-mark rules of the clause stage, in the phase's order.
+  special.applyClVerbRule = en_es::ApplyClVerbRule;
+  special.applyCaseMarkRules = en_es::ApplyCaseMarkRules;
+  special.attachNumberToNoun = en_es::ApplyNounLabelRule;
+  special.applyLcClRule = en_es::ApplyLcClRule;
   return true;
 }();
 

@@ -20,7 +20,9 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-bool IsPlainPosition(int position) { return position == 3 || (position >= 28 && position <= 30); }
+// Positions 1-2 are the key and the long blocks begin at 31; a short-area
+// position (4-27) by number is checked against the key's blocks later.
+bool IsPlainPosition(int position) { return position >= 3 && position <= 30; }
 
 // One decoded letter; false unless the text is exactly one byte.
 bool OneLetter(std::string_view text, char* out, std::string* error) {
@@ -47,7 +49,7 @@ bool ParsePlace(std::string_view text, Place* out, std::string* error) {
       return true;
     }
     *error = "position " + std::string(text) +
-             " is no place of its own (3, 28, 29, 30; the others are the key or a class block)";
+             " is no place of its own (3 to 30; 1-2 are the key, from 31 the long blocks)";
     return false;
   }
   std::string_view rest = text.substr(dot + 1);

@@ -34,6 +34,10 @@ std::vector<std::string_view> PlainWords(const std::vector<std::string_view>& wo
   return plain;
 }
 
+// The parts of the code head a run of letters by number stays within:
+// position 3, the short area 4-27, the list and output marks 28-30.
+int PlainArea(int position) { return position == 3 ? 0 : position <= kShortAreaLast ? 1 : position <= 30 ? 2 : 3; }
+
 }  // namespace
 
 std::string CClassCode::Trimmed() const {
@@ -64,7 +68,7 @@ bool CClassCode::SetLetters(const Place& place, std::string_view letters, std::s
   for (size_t i = 0; i < decoded.size(); ++i) {
     Place at = place;
     at.letter += static_cast<int>(i);
-    if (place.cls == 0 && i > 0 && (at.letter == 4 || at.letter > 30)) {
+    if (place.cls == 0 && i > 0 && PlainArea(at.letter) != PlainArea(place.letter)) {
       *error = "letters from position " + std::to_string(place.letter) + " run into the blocks";
       return false;
     }
@@ -180,7 +184,21 @@ bool CClassCode::ApplyItem(std::string_view item, const std::vector<std::string_
 
 int CClassCode::PositionOf(const Place& place, const CClassCatalogue& catalogue,
                            const std::string& classes, std::string* error) const {
-  if (place.cls == 0) return place.letter;
+  if (place.cls == 0) {
+    // A short-area position by number only where the key's blocks leave it free.
+    int first = kShortAreaFirst;
+    for (char cls : classes) {
+      const int length = catalogue.BlockOf(cls).shortLength;
+      if (place.letter >= first && place.letter < first + length) {
+        const std::string letter = std::to_string(place.letter - first + 1);
+        *error = DescribePlace(place) + " lies in the short block of class " + DescribeLetter(cls) +
+                 " under the key " + key_ + " (write it " + std::string(1, cls) + ".s" + letter + ")";
+        return 0;
+      }
+      first += length;
+    }
+    return place.letter;
+  }
   size_t at = classes.find(place.cls);
   if (at == std::string::npos) {
     *error = DescribePlace(place) + ": the key " + key_ + " has no class " +

@@ -2,6 +2,8 @@
 // "features" lines are read. Items (comma-separated):
 //   key=XY                   positions 1-2, a key of the catalogue's table
 //   PLACE=LETTERS            letters from the place on: "3=*", "28=\\",
+//                            "17=b" (a short-area position 4-27 that the
+//                            key's short blocks leave free),
 //                            "v.l110=1" (letter 110 of the verb long block),
 //                            "n.s1=e"; within a block only
 //   NAME=LETTERS, NAME       a named place or a named setting of the catalogue

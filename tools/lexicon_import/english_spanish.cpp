@@ -555,9 +555,19 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
       ++counts_.overLimits;
       continue;
     }
+    std::vector<std::string> added;
+    if (letters_ != nullptr) {
+      std::string keyClasses;
+      for (const auto& [k, c] : keys_)
+        if (k == key) keyClasses = c;
+      added = letters_->ItemsFor(headword, key, keyClasses, shortBlocks_, report);
+      if (!added.empty() && core_.count(headword))
+        report << SourceText(headword) << "\t" << keyClasses << "\tletters written, but the core's entry wins\n";
+    }
     out << "\nentry " << SourceText(headword) << "\n  features key=" << SourceText(key);
     for (const ClassOut& p : parts)
       for (const std::string& f : p.features) out << ", " << f;
+    for (const std::string& f : added) out << ", " << f;
     out << '\n';
     for (const ClassOut& p : parts)
       for (const std::string& line : p.homonym) out << line << '\n';
@@ -566,6 +576,7 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
     counts_.classes += static_cast<int>(parts.size());
     for (const ClassOut& p : parts) ++counts_.byClass[std::string(1, p.letter)];
   }
+  if (letters_ != nullptr) letters_->ReportUnused(report);
 }
 
 void CEnglishSpanishImport::WriteParadigms(const std::string& header, std::ostream& headerOut,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tools/dictc/paradigm_source.h"
+#include "tools/lexicon_import/entry_letters.h"
 #include "tools/lexicon_import/tag_table.h"
 
 namespace lexicon_import {
@@ -92,6 +93,13 @@ class CEnglishSpanishImport {
   void AddEnglishForm(const std::string& analysis, const std::string& surface);
   void AddSpanishForm(const std::string& analysis, const std::string& surface);
 
+  // Letters added to the written entries (kept by the caller);
+  // `shortBlocks`: the catalogue's short block lengths by class.
+  void SetEntryLetters(CEntryLetters* letters, std::map<char, int> shortBlocks) {
+    letters_ = letters;
+    shortBlocks_ = std::move(shortBlocks);
+  }
+
   // Writes the dictionary source (dictionary number `number`), the entries
   // left out with their reasons to `report`, and the forms every written
   // paradigm descriptor and Spanish item must give to `expect`.
@@ -141,6 +149,8 @@ class CEnglishSpanishImport {
   std::map<std::pair<std::string, std::string>, Forms> englishForms_, spanishForms_;
   std::map<std::string, CParadigmPool> pools_;
   EnglishSpanishCounts counts_;
+  CEntryLetters* letters_ = nullptr;
+  std::map<char, int> shortBlocks_;
 };
 
 // The class keys of a class-block catalogue ("key XX CLASSES" lines, in

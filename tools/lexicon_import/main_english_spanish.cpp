@@ -5,18 +5,20 @@
 //   zelvo-lexicon-import-es --lt-print PROGRAM --package DIR --tags TAGS.txt
 //       --catalogue CATALOGUE.txt --header H.txt --english E.txt --spanish S.txt
 //       --core SOURCE... -o ES_imported.txt --paradigms-out DIR --report REPORT.txt
-//       --expect FORMS.txt
+//       --expect FORMS.txt [--letters LETTERS.txt]
 //
 // Writes the imported entries (dictionary number 1), the paradigm source
 // with the appended paradigms (DIR/paradigm_header.txt,
 // paradigms_english.txt, paradigms_spanish.txt), the entries left out with
 // their reasons, and the forms each written paradigm must give (read by the
 // checks). Output is sorted by headword: one package gives the same bytes.
+// LETTERS.txt adds hand-kept code letters to named headwords (entry_letters.h).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -32,6 +34,7 @@ namespace {
 
 struct Arguments {
   std::string ltPrint, package, tags, catalogue, header, english, spanish, output, paradigmsOut, report, expect;
+  std::string letters;  // optional
   std::vector<std::string> core;
 };
 
@@ -47,6 +50,7 @@ bool ParseArguments(int argc, char** argv, Arguments* out) {
     std::string* target = nullptr;
     for (const auto& [name, field] : kOptions)
       if (arg == name) target = field;
+    if (arg == "--letters") target = &out->letters;
     if (target != nullptr) {
       if (++i >= argc) return false;
       *target = argv[i];
@@ -143,7 +147,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: zelvo-lexicon-import-es --lt-print PROGRAM --package DIR --tags FILE --catalogue FILE "
                  "--header FILE --english FILE --spanish FILE --core SOURCE... -o OUTPUT --paradigms-out DIR "
-                 "--report FILE --expect FILE\n");
+                 "--report FILE --expect FILE [--letters FILE]\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -162,7 +166,15 @@ int main(int argc, char** argv) {
     if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  lexicon_import::CEntryLetters letters;
+  std::map<char, int> shortBlocks;
+  if (!args.letters.empty() && (!letters.Load(args.letters, &error) ||
+                                !lexicon_import::ReadShortBlocks(args.catalogue, &shortBlocks, &error))) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   lexicon_import::CEnglishSpanishImport import(tags, paradigms, std::move(keys), std::move(core));
+  if (!args.letters.empty()) import.SetEntryLetters(&letters, std::move(shortBlocks));
   if (!ReadPackage(args, &import, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

@@ -31,7 +31,10 @@ set(ES_DICTIONARY_SOURCES
   ${ES_DICTIONARY_DIR}/core_clitics.txt
   ${ES_DICTIONARY_DIR}/core_function_words.txt
   ${ES_DICTIONARY_DIR}/core_relatives.txt
-  ${ES_DICTIONARY_DIR}/core_infinitive_clauses.txt)
+  ${ES_DICTIONARY_DIR}/core_infinitive_clauses.txt
+  ${ES_DICTIONARY_DIR}/core_estar_complements.txt
+  ${ES_DICTIONARY_DIR}/core_adverbials.txt
+  ${ES_DICTIONARY_DIR}/core_comparisons.txt)
 set(ES_GENERAL ${ZELVO_ES_DIR}/ES_general.zdb)
 set(ES_PARADIGM_ARGS "")
 foreach(source IN LISTS ES_PARADIGM_SOURCES)

@@ -81,8 +81,9 @@ add_custom_command(
           --tags ${ES_IMPORT_DIR}/tags.txt --catalogue ${ES_CATALOGUE}
           --header ${es_header} --english ${es_english} --spanish ${es_spanish}
           --core ${ES_DICTIONARY_SOURCES} -o ${ES_IMPORTED} --paradigms-out ${ES_IMPORT_OUT}/paradigms
-          --report ${ES_IMPORT_REPORT} --expect ${ES_IMPORT_EXPECT}
+          --report ${ES_IMPORT_REPORT} --expect ${ES_IMPORT_EXPECT} --letters ${ES_IMPORT_DIR}/letters.txt
   DEPENDS zelvo-lexicon-import-es ${ES_IMPORT_PACKAGE_FILES} ${ES_IMPORT_DIR}/tags.txt ${ES_CATALOGUE}
+          ${ES_IMPORT_DIR}/letters.txt
           ${ES_PARADIGM_SOURCES} ${ES_DICTIONARY_SOURCES}
   COMMENT "Importing the English-to-Spanish lexicon of apertium-eng-spa"
   VERBATIM)

@@ -68,7 +68,9 @@ void SettleTransferWordConnector(CEngine* e, int16_t W) {
 void ResolveTransferWord(CEngine* e) {
   const ClauseWorkspace& c = e->clause;
   const int16_t L = element_words::Level(e);
-  const int16_t W = e->clauseTransferWord;
+  // The word the clause transfer recorded: its subject, which the
+  // predicate agreement marks 's' when a verb ending carries its person.
+  const int16_t W = e->subjectWord;
   if (!InSentence(e, W) || LetterAt(e, W, 1357) != 's') return;
   if (c.levelPredicateShift < 0) {
     SettleTransferWordConnector(e, W);

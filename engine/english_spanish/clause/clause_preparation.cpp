@@ -63,6 +63,15 @@ struct Preparation {
     c.scanStart = w;
     c.scanFirst = c.scanHead = 0;
     ScanGroupFrom(e, &c.scanStart, &c.scanFirst, &c.scanHead, c.elementCode, last);
+    NotePendingPhrase(w);
+  }
+  // The scan is the phrase AppendPhraseElement adds; its first word takes
+  // the phrase's preposition.
+  void NotePendingPhrase(int16_t w) {
+    std::memcpy(c.pendingPhraseCode, c.elementCode, kLevelCodeSize);
+    c.pendingPhraseStart = c.scanFirst;
+    c.pendingPhraseHead = c.scanHead;
+    c.pendingPhraseWord = w;
   }
   // A scan that found no head word adds group g as it stands.
   void AddScan() {
@@ -171,7 +180,7 @@ void QuantifierCase(Preparation& s) {
     }
   } else {
     if (Has(e, o, 1, 't') && InSet(c.elementCode[5], "by\xE8") && IsPartitiveAfter(e, before, beforeP))
-      c.elementCode[5] = 'p';
+      c.elementCode[5] = c.pendingPhraseCode[5] = 'p';
     AppendPhraseElement(e, 0);
     s.SkipCovered();
   }

@@ -14,6 +14,7 @@
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/lexical/morphology_entries.h"
 
 namespace en_es {
 
@@ -87,7 +88,9 @@ __attribute__((weak)) void CopyVerbFeaturesToGroup(CEngine* e, char* code, int16
   if (code == nullptr || i < 1 || i > e->wordCount) return;
   const char* w = e->words[i].code;
   std::memcpy(code + 30, w + 30, kCodeSize - 30);
-  if (w[0] != 'v') std::memcpy(code + 11, w + 4, 11);
+  // A finite verb code keeps the group's 12-22; any other moves its 5-15 there
+  // (a plain verb's complement kind at 10 becomes the group's 17).
+  if (!IsFiniteVerbCode(w)) std::memcpy(code + 11, w + 4, 11);
   code[23] = w[2];
   code[1310] = w[11];
   for (int p : {28, 29, 30, 1232}) code[p - 1] = w[p - 1];
@@ -122,16 +125,17 @@ __attribute__((weak)) int16_t FilterVariantsByParadigmRange(CEngine*, int16_t, i
 
 // ---- Clause preparation: steps and passes ------------------------------------------------
 
-__attribute__((weak)) void RunClauseElementPasses(CEngine*) {}
-__attribute__((weak)) void SetElementAgreementLetters(CEngine*, int16_t) {}
-__attribute__((weak)) void TranslateMannerNoun(CEngine*) {}
-// Adds the scan as it stands.
-__attribute__((weak)) void AppendPhraseElement(CEngine* e, int16_t) {
-  ClauseWorkspace& c = e->clause;
-  AddClauseElement(e, c.elementCode, c.scanFirst, c.scanHead);
-}
-__attribute__((weak)) void NominaliseWord(CEngine*, int16_t, int16_t, char*, int16_t) {}
-__attribute__((weak)) int16_t TransferTimePhraseElement(CEngine*, int16_t*, int16_t) { return 0; }
+// RunClauseElementPasses: element_passes.cpp.
+// Services of the element passes (owners: the group analysis and the Spanish
+// transfer): nothing changes.
+__attribute__((weak)) int16_t TransferNounGroup(CEngine*, int16_t*, int16_t) { return 0; }
+__attribute__((weak)) void AgreeWordVariants(CEngine*, int16_t, AgreementFeatures) {}
+__attribute__((weak)) int16_t DropMarkedVariants(CEngine*, int16_t, const char*) { return 0; }
+// SetElementAgreementLetters, TranslateMannerNoun, AppendPhraseElement,
+// NominaliseWord, TransferTimePhraseElement: preparation_steps.cpp.
+// The word in front of every variant (owner: the transfer's translation
+// additions): nothing changes.
+__attribute__((weak)) void InsertWordIntoTranslation(CEngine*, int16_t, const char*, int16_t, int16_t) {}
 // IsTimeNounElement: preposition_choice.cpp.
 // HasAdjectiveQBeforeNoun: preposition_choice.cpp.
 __attribute__((weak)) int16_t MergePredicateAsInfinitive(CEngine*, int16_t, int16_t, int16_t*, int16_t*) { return 0; }

@@ -14,6 +14,7 @@
 
 #include "engine/english_spanish/clause/clause_frame.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
+#include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/clause_state.h"
 
 namespace en_es {
@@ -77,6 +78,14 @@ int16_t TakeInflectedPrefix(CEngine* engine, int16_t i, char* out, int16_t separ
 int16_t FilterVariantsByParadigmRange(CEngine* engine, int16_t i, int16_t lo, int16_t hi, unsigned char mode);
 
 // ---- Clause preparation: steps and passes --------------------------------------------
+
+// Services of the element passes that the Spanish transfer defines: the
+// noun-group transfer of element *k, the agreement of word i's variants and
+// the drop of its variants marked outside allowed.
+int16_t TransferNounGroup(CEngine* engine, int16_t* k, int16_t flags);
+void AgreeWordVariants(CEngine* engine, int16_t i, AgreementFeatures value);
+int16_t DropMarkedVariants(CEngine* engine, int16_t i, const char* allowed);
+
 
 // The passes over the element list after the element-building loop.
 void RunClauseElementPasses(CEngine* engine);

@@ -291,9 +291,12 @@ void SynthesizeVerbGroup(CEngine* e, int16_t k) {
   }
 
   // Present passive: "is eaten" gives the present of the participle's verb.
+  // A "do" chain ('d' at 25, one auxiliary at 1303: "did not eat") has 'p'
+  // at 4 for its past, not for a passive: its preterite stays.
+  const bool doChain = Is(e, E, 25, 'd') && Is(e, E, 1303, '1');
   const bool passivePresent =
-      passive && !Any(e, E, 5, "mwh") && !perfect && (!progressive || M) && !perfectContinuous && !continuous &&
-      !Is(e, E, 14, 'r') && !Is(e, E, 1209, 'r') && !Is(e, E, 8, 'h') && !Any(e, M, 2, "16") &&
+      passive && !doChain && !Any(e, E, 5, "mwh") && !perfect && (!progressive || M) && !perfectContinuous &&
+      !continuous && !Is(e, E, 14, 'r') && !Is(e, E, 1209, 'r') && !Is(e, E, 8, 'h') && !Any(e, M, 2, "16") &&
       !Any(e, E, 1329, "bce") && (Any(e, E, 1304, "0 ") || Is(e, E, 1304, '1')) && (nMark || pMark);
   if (passivePresent) {
     int16_t w = F0;

@@ -135,6 +135,12 @@ struct ClauseWorkspace {
   int16_t scanFirst = 0;    // first and head word of the last scan
   int16_t scanHead = 0;
   char elementCode[kLevelCodeSize] = {};  // the code of the last scanned group
+  // The phrase the last scan gave, which AppendPhraseElement adds.
+  char pendingPhraseCode[kLevelCodeSize] = {};
+  int16_t pendingPhraseStart = 0;
+  int16_t pendingPhraseHead = 0;
+  int16_t pendingPhraseWord = 0;     // the word that takes the phrase's preposition
+  int16_t pendingPhraseElement = 0;  // the element count AppendPhraseElement saw
   // Set by the main pass for the last run of the rule set it allows on one
   // clause: that run completes the clause instead of asking for a re-run.
   int16_t rerunCheckOff = 0;

@@ -20,6 +20,7 @@
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/core/government_choice.h"
+#include "engine/english_spanish/core/name_cache.h"
 #include "engine/english_spanish/core/group_state.h"
 #include "engine/english_spanish/core/construction_hooks.h"
 #include "engine/english_spanish/core/stage_hooks.h"
@@ -188,6 +189,8 @@ class CEngine : public CEngineFrame {
   // ---- Special-construction phase -------------------------------------------
   int32_t sentenceCapitals = 0;     // no token of the window has a lower-case letter
   uint8_t properNameContinue = 0;
+  uint8_t namesKept = 0;             // a run of name words was kept as written
+  NameCache nameCache;               // names translated in earlier sentences
   CToken* reportedToken = nullptr;  // the token last reported as missing
   int16_t sentenceFirst = 0;
   int16_t sentenceEnd = 0;
@@ -278,7 +281,6 @@ class CEngine : public CEngineFrame {
   int16_t connectorStartElement = 0;     // 'j' or 0xAF connector opening the piece
   int16_t relativeAntecedent = 0;
   int16_t agreementSourceElement = 0;
-  int16_t clauseTransferWord = 0;
 
   // ---- Later stages ---------------------------------------------------------
   WordRecord spareWords[kSpareWordRecords];

@@ -265,7 +265,8 @@ CToken::CToken(const CToken& source)
       rawClass(source.rawClass),
       tokenClass(source.tokenClass),
       endPosition(source.endPosition),
-      startPosition(source.startPosition) {
+      startPosition(source.startPosition),
+      names(source.names) {
   std::memcpy(tokenText, source.tokenText, sizeof tokenText);
   std::memcpy(altText, source.altText, sizeof altText);
   std::memcpy(ruleState, source.ruleState, sizeof ruleState);
@@ -286,6 +287,7 @@ void CToken::Assign(const CToken& source) {
   std::memcpy(code, source.code, sizeof code);
   for (int h = 0; h < source.Count(); ++h) Append(new (std::nothrow) CTranslationList(*source.GetAt(h)));
   std::memcpy(ruleState, source.ruleState, 6 * sizeof ruleState[0]);
+  names = source.names;
 }
 
 CToken* MakeTokenFromEntry(void* storage, const DictEntryRecord& record, int16_t endPosition,

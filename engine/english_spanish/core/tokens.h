@@ -109,6 +109,16 @@ class CDictEntry : public CItemList<CTranslationList> {
   int JoinedHomonymCount() const;
 };
 
+// The names-table fields of a token: flags, the entry's first data word, its
+// information and kind words and two further words (the proper-name pass).
+struct TokenNames {
+  int32_t flags = 0;
+  int32_t data = 0;
+  int32_t info = 0;
+  int32_t kind = 0;
+  int32_t more[2] = {};
+};
+
 // A CDictEntry plus the token state.
 class CToken : public CDictEntry {
  public:
@@ -155,6 +165,7 @@ class CToken : public CDictEntry {
   char tokenText[kTokenTextBufferSize] = {};
   char altText[kTokenTextBufferSize] = {};
   int32_t ruleState[kRuleStateWords] = {0, 0, 0, 0, kFixedParadigm, 1, 1, 1, 1};
+  TokenNames names;
 
  private:
   // Single homonym, single fixed variant; its text.

@@ -92,4 +92,16 @@ void ApplyPersonaRule(CEngine* engine, int16_t head, int16_t start);
 // opens its group.
 void JoinDeTranslation(CEngine* engine, int16_t head, int16_t start);
 
+// ---- Steps the adverbial builder calls ------------------------------------------------
+// The time and place rules of a preposition-like word at *p (clause stage);
+// may move *p; non-zero when they decided the word.
+int16_t ChooseTimePlacePreposition(CEngine* engine, int16_t* p);
+// Transfer word steps: i - 1, or i - 2 over an adverb at i - 1 (0 for i <= 1);
+// a pronoun of class 'r' or 'm'; only the invariable translations kept; an
+// adjective reading ('x' at 16) or the verb translations with form code '='.
+int16_t PreviousWordSkippingModifier(CEngine* engine, int16_t i);
+int16_t IsPronounOfClassRM(CEngine* engine, int16_t i);
+int16_t KeepInvariableTranslations(CEngine* engine, int16_t i);
+int16_t SettleVerbTranslations(CEngine* engine, int16_t i);
+
 }  // namespace en_es

@@ -17,6 +17,7 @@
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/word_tests.h"
+#include "engine/english_spanish/lexical/morphology_entries.h"
 
 namespace en_es {
 namespace {
@@ -67,15 +68,30 @@ __attribute__((weak)) void PrependTextToTranslation(CEngine*, int16_t, const cha
 
 // ---- Later builders of this share ---------------------------------------------------
 
-__attribute__((weak)) void BuildAdverbialGroup(CEngine* e, int16_t* w, int16_t, char*, int16_t*, int, int) {
-  PushWord(e, *w);
-}
-__attribute__((weak)) int16_t BuildNounGroup(CEngine*, int16_t, int16_t) { return 0; }
-__attribute__((weak)) void HandleCategory7Word(CEngine*, int16_t* i) { --*i; }
+// Families of the adverbial builder: the word keeps its code and gets the
+// closing rule and its one-word group.
+__attribute__((weak)) AdverbialEnd RunQuantityFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
+__attribute__((weak)) AdverbialEnd RunComparativeDegreeFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
+__attribute__((weak)) AdverbialEnd RunFocusFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
+__attribute__((weak)) AdverbialEnd RunPositionFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
+__attribute__((weak)) AdverbialEnd RunPositionFamilyFromStep2(AdverbialCall&) { return AdverbialEnd::kClose; }
+__attribute__((weak)) AdverbialEnd RunOpeningDegreeFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
 
 // ---- Clause stage (owner: clause analysis) ----------------------------------------------
 
 __attribute__((weak)) void PrepareClause(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) int16_t ChooseTimePlacePreposition(CEngine*, int16_t*) { return 0; }
+
+// Word steps of the transfer (owner: synthesis) that the adverbial builder calls.
+__attribute__((weak)) int16_t PreviousWordSkippingModifier(CEngine* e, int16_t i) {
+  if (i <= 1) return 0;
+  return HasOneOf(e, i - 1, 1, "fd") ? static_cast<int16_t>(i - 2) : static_cast<int16_t>(i - 1);
+}
+__attribute__((weak)) int16_t IsPronounOfClassRM(CEngine* e, int16_t i) {
+  return Has(e, i, 1, 'm') && HasOneOf(e, i, 6, "rm") && !Has(e, i, 13, 'q') ? 1 : 0;
+}
+__attribute__((weak)) int16_t KeepInvariableTranslations(CEngine*, int16_t) { return 0; }
+__attribute__((weak)) int16_t SettleVerbTranslations(CEngine*, int16_t) { return 0; }
 
 // Finishes the clause as the rule set's end does.
 __attribute__((weak)) int16_t RunClauseRules(CEngine* e, int16_t*, int16_t) {
@@ -217,7 +233,9 @@ __attribute__((weak)) void CopyVerbFeaturesToGroup(CEngine* e, char* code, int16
   if (code == nullptr || !InSentence(e, i)) return;
   const char* w = e->words[i].code;
   std::memcpy(code + 30, w + 30, kCodeSize - 30);
-  if (w[0] != 'v') std::memcpy(code + 11, w + 4, 11);
+  // A finite verb code keeps the group's 12-22; any other moves its 5-15 there
+  // (a plain verb's complement kind at 10 becomes the group's 17).
+  if (!IsFiniteVerbCode(w)) std::memcpy(code + 11, w + 4, 11);
   code[23] = w[2];
   code[1310] = w[11];
   for (int p : {28, 29, 30, 1232}) code[p - 1] = w[p - 1];
@@ -270,5 +288,8 @@ __attribute__((weak)) void SwapWords(CEngine* e, int16_t a, int16_t b) {
   e->words[a] = e->words[b];
   e->words[b] = saved;
 }
+
+__attribute__((weak)) void CompleteCopulaChain(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) void BuildDegreeAdverbGroup(CEngine*, int16_t, int16_t, int16_t, const int16_t*, int32_t) {}
 
 }  // namespace en_es

@@ -4,6 +4,7 @@
 // least behaviour that keeps a sentence's words; the real one replaces it.
 #pragma once
 
+#include "engine/english_spanish/groups/adverbial_group.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/verb_chain_services.h"

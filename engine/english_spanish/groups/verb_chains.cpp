@@ -892,6 +892,9 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   s.groupFirst = s.slotWord[0];
   s.lastWord = (s.auxSeen && n == 1) ? s.start : main;
   if (!probe && HasCodeClass(e, WordOrDummy(e, main).code, '7')) MakeVerbAt(e, main);
+  // The head takes this code: without the main verb's features it would lose
+  // its long block and a plain verb's complement kind (group position 17).
+  CopyVerbFeaturesToGroup(e, code, main);
   const char* mv = WordOrDummy(e, main).code;
   // Code letters.
   f.voice = passive ? mv[15] : '0';

@@ -527,8 +527,12 @@ int16_t BuildCliticPronouns(CEngine* e, int16_t k, int16_t mode) {
       if (Cat(e, Head(e, x)) == Cat(e, h)) at = int16_t(x + 1);
   AdvanceToCoreElement(e, &at, last, 1);
   if (Cat(e, Head(e, at)) == 'p') ++at;
+  // The verb element's transfer marks its first complement 'c' at 1175
+  // before it stores the clitics: that complement, when it is the first
+  // object itself, stands where it must.
   bool steppedNoun = false;
-  if (AtIn(e, Head(e, at), 1, "na") || At(e, Head(e, at), 1175) == 'c') {
+  const bool firstComplement = At(e, Head(e, at), 1175) == 'c' && at != e->pendingCliticFirst;
+  if (AtIn(e, Head(e, at), 1, "na") || firstComplement) {
     steppedNoun = true;
     at = NextElementSkippingCoordination(e, at, last);
     AdvanceToCoreElement(e, &at, last, 1);

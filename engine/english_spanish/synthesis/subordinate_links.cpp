@@ -445,14 +445,16 @@ void TransferSubordinateLinks(CEngine* e, int16_t w, int16_t b) {
     RunSubjectConnectorRules(e);
     c.levelFirst[L] = savedFirst;
   }
-  // 4. The predicate part. An infinitive predicate goes through the
-  // infinitive-clause transfer; a finite one is transferred with the rest
-  // of the level in one clause transfer, so that its predicate phase sees
-  // the subject and the verb together.
+  // 4. The predicate part goes through the infinitive-clause transfer,
+  // whose end transfers the predicate's verb element with its objects and
+  // stores its clitics. Before a finite predicate the clause transfer runs
+  // even over an empty stretch: its predicate phase gives the verbs their
+  // agreement with the subject and drops what the subject steps drop.
   if (P1 != 0) {
     if (Cat(e, Head(e, P1 - 1)) == 'd' && HeadAt(e, P1 - 1, 5) == 'n') e->pendingFormRequest = 1;
-    if (HeadCat(e, P1) == 'i') {
-      if (pending < P1) TransferClauseEntry(e, pending, int16_t(P1 - 1), w);
+    const bool infinitive = HeadCat(e, P1) == 'i';
+    if (infinitive ? pending < P1 : pending <= P1) TransferClauseEntry(e, pending, int16_t(P1 - 1), w);
+    if (infinitive || pending <= P1) {
       char code[kLevelCodeSize];
       CopyCode(code, CodeOf(e, Head(e, P1)));
       int16_t start = P1;

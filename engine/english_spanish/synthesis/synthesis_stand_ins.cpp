@@ -24,8 +24,6 @@ __attribute__((weak)) void SaveVerbElementWords(CEngine*, int16_t, int16_t) {}
 
 __attribute__((weak)) int16_t RunVerbElementPass(CEngine*, int16_t, int16_t) { return 0; }
 
-__attribute__((weak)) void ApplyVerbMarkerRules(CEngine*, int16_t, int16_t) {}
-
 __attribute__((weak)) void MarkPronounReflexive(CEngine*, int16_t) {}
 
 __attribute__((weak)) void MakeElementInfinitive(CEngine*, int16_t, int16_t, int16_t*, int16_t*) {}

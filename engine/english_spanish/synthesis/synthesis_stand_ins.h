@@ -59,9 +59,8 @@ void SetTranslationKeepingComma(CEngine* engine, int16_t i, const char* text);
 
 // ---- Clause analysis: element steps of the transfer ---------------------------------
 // BuildElementClitics and AdvanceToCoreElement: clause_transfer_preparation.h;
-// TranslateNowhere: transfer_rule_steps.h.
-// Variant choices of element k's verb by the markers '^' and 0xB8 over k..e.
-void ApplyVerbMarkerRules(CEngine* engine, int16_t k, int16_t e);
+// TranslateNowhere and SelectVerbVariantsByComplement (the verb's '^'
+// variants for a complement marked 0xB8): transfer_rule_steps.h.
 // 'r' at 6 of word i and form 1 for its first variant.
 void MarkPronounReflexive(CEngine* engine, int16_t i);
 // Element k's head becomes an infinitive and leaves the predicate list.

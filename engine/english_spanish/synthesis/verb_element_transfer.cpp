@@ -540,7 +540,7 @@ void TransferVerbElement(CEngine* e, int16_t k, int16_t e2, int16_t a, int16_t b
   }
   // 14, 15.
   SelectComplementMarks(e, k, e2, a, b);
-  ApplyVerbMarkerRules(e, k, e2);
+  SelectVerbVariantsByComplement(e, k, e2);
   TranslateNowhere(e, k, e2);
   // 16, 17, 18, 19, 20.
   AgreeInfinitive(e, k);

@@ -92,6 +92,27 @@ TEST_F(ClassBlocksTest, LettersAndDescriptorsGoToTheirClassBlocks) {
   EXPECT_EQ(out.entries[1].kind, zelvoldb::EntryKind::kExpression);
 }
 
+TEST_F(ClassBlocksTest, ShortAreaPositionsByNumberTakeWhatTheBlocksLeaveFree) {
+  CDiagnostics d;
+  CompiledDictionary out = Compile(
+      "dictionary ES 1\n"
+      "entry say\n"
+      "  features key=v0, 17=b, 19=tr, english v walk\n"
+      "  tr dec | verb-hablar 1\n"
+      "entry book\n"
+      "  features key=g0, 22=x, 27=y\n"
+      "  tr libro | noun-s 1\n",
+      &d);
+  ASSERT_TRUE(d.ok()) << d.messages().front();
+  ASSERT_EQ(out.entries.size(), 2u);
+  ASSERT_EQ(out.entries[0].firstWord, "say");
+  const std::string& say = out.entries[0].entry.code;
+  const std::string& book = out.entries[1].entry.code;
+  EXPECT_EQ(say.substr(3, 12), "000000000000");  // the verb short block 4-15
+  EXPECT_EQ(say.substr(15, 5), " b tr");          // 16-20: 17 and 19-20 by number
+  EXPECT_EQ(book.substr(15, 12), "000000x    y"); // the noun block 16-21, then 22 and 27
+}
+
 TEST_F(ClassBlocksTest, BadEntriesFailWithLineAndReason) {
   std::string items;
   for (int i = 0; i < 33; ++i) items += "  tr w\n";
@@ -104,7 +125,11 @@ TEST_F(ClassBlocksTest, BadEntriesFailWithLineAndReason) {
       {"entry a\n  features key=d0, english v walk\n  tr x\n", "3", "needs the class's long block"},
       {"entry a\n  features key=n0, english n walk\n  tr x\n", "3", "needs a source-noun paradigm"},
       {"entry cat\n  features key=n0, english n city\n  tr x\n", "3", "does not end with \"y\""},
-      {"entry a\n  features key=v0, 5=x\n  tr x\n", "3", "no place of its own"},
+      {"entry a\n  features key=v0, 5=x\n  tr x\n", "3", "lies in the short block of class 'v' under the key v0 (write it v.s2)"},
+      {"entry a\n  features key=g0, 17=b\n  tr x\n", "3", "lies in the short block of class 'n' under the key g0 (write it n.s2)"},
+      {"entry a\n  features key=v0, 2=x\n  tr x\n", "3", "no place of its own"},
+      {"entry a\n  features key=v0, 27=xy\n  tr x\n", "3", "run into the blocks"},
+      {"entry a\n  features key=v0, 17=b, 17=c\n  tr x\n", "3", "set twice"},
       {"entry a\n  features key=v0, v.l286=x, english v walk\n  tr x\n", "3", "meets a letter"},
       {"entry a\n  tr x\n", "2", "has no key"},
       {"entry a b {1\n  features key=n0\n  tr x\n", "2", "written \"{n}\""},

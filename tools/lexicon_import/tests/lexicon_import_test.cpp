@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "tools/dictc/feature_table.h"
 #include "tools/dictc/paradigm_source.h"
 #include "tools/lexicon_import/english_spanish.h"
+#include "tools/lexicon_import/entry_letters.h"
 #include "tools/lexicon_import/entry_writer.h"
 #include "tools/lexicon_import/package_lexicon.h"
 #include "tools/lexicon_import/paradigm_match.h"
@@ -325,6 +327,66 @@ TEST(LexiconImportPool, FormsPastTheComparedOnesStayMissing) {
   expected[2] = "ado";
   EXPECT_EQ(p->forms, expected);
   EXPECT_EQ(ending, 2u);
+}
+
+// Hand-kept letters reach only the entries whose key leaves their place
+// free; the rest is reported, never written.
+TEST(LexiconImportEntryLetters, LettersGoWhereTheKeyLeavesThemFree) {
+  CEntryLetters letters;
+  std::string error;
+  ASSERT_TRUE(letters.Parse("# verbs of saying\nsay\tv\t17=b 19=t\nhope\tv\t17=b\nbook\tv\tv.s7=g\n"
+                            "caf\\x82\tn\tn.s2=x\nnever\tv\t17=b\n",
+                            "letters.txt", &error))
+      << error;
+  const std::map<char, int> blocks = {{'v', 12}, {'n', 6}};
+  struct Case {
+    const char* headword;
+    const char* key;
+    const char* classes;
+    std::vector<std::string> items;
+    const char* report;  // "" none
+  };
+  const Case cases[] = {
+      {"say", "v0", "v", {"17=b", "19=t"}, ""},
+      {"hope", "g0", "vn", {}, "hope\tvn\tletters 17=b left out: position 17 lies in a short block of the key g0\n"},
+      {"book", "n0", "n", {}, "book\tn\tletters v.s7=g left out: the entry has no class v\n"},
+      {"caf\x82", "n0", "n", {"n.s2=x"}, ""},
+      {"other", "v0", "v", {}, ""},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream report;
+    EXPECT_EQ(letters.ItemsFor(c.headword, c.key, c.classes, blocks, report), c.items) << c.headword;
+    EXPECT_EQ(report.str(), c.report) << c.headword;
+  }
+  std::ostringstream unused;
+  letters.ReportUnused(unused);
+  EXPECT_EQ(unused.str(), "never\t-\tletters left out: no imported entry\n");
+
+  for (const char* bad : {"say\t17=b\n", "say\tvn\t17=b\n", "say\tv\t17\n", "say\tv\t \n"}) {
+    CEntryLetters refused;
+    std::string why;
+    EXPECT_FALSE(refused.Parse(std::string("# c\n") + bad, "letters.txt", &why)) << bad;
+    EXPECT_EQ(why.rfind("letters.txt:2: ", 0), 0u) << why;
+  }
+}
+
+// The direction's letters file reads, and its verbs take their letters
+// under a key with the verb class.
+TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {
+  CEntryLetters letters;
+  std::map<char, int> blocks;
+  std::string error;
+  ASSERT_TRUE(letters.Load(std::string(ZELVO_ES_IMPORT_DIR) + "/letters.txt", &error)) << error;
+  ASSERT_TRUE(ReadShortBlocks(std::string(ZELVO_ES_DICTIONARY_DIR) + "/catalogue.txt", &blocks, &error)) << error;
+  EXPECT_EQ(blocks.at('v'), 12);
+  for (const char* verb : {"say", "think", "tell", "believe"}) {
+    std::ostringstream report;
+    EXPECT_EQ(letters.ItemsFor(verb, "v0", "v", blocks, report), std::vector<std::string>{"v.s7=b"}) << verb;
+    EXPECT_EQ(report.str(), "") << verb;
+  }
+  std::ostringstream report;
+  EXPECT_EQ(letters.ItemsFor("hope", "g0", "vn", blocks, report), std::vector<std::string>{"v.s7=b"});
+  EXPECT_EQ(report.str(), "");
 }
 
 }  // namespace

@@ -265,19 +265,35 @@ TEST_F(BothDirectionsTest, InstallerPutsTheEnglishSpanishDirectionOnADeviceAndTh
 
 // English verb groups with the core words: a present verb after a subject
 // pronoun, the perfect auxiliary written once, "do" and "not" folded into the
-// negated verb.
+// negated verb, whose past is the preterite.
 TEST_F(BothDirectionsTest, EnglishVerbGroupsReachTheirSpanishForms) {
   const fs::path device = ZELVO_BUILT_DEVICE;
   ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
   Result r = Translate(device, "--direction en-es",
                        "I take the box.\nWe live in the city.\nThey have taken the box.\n"
                        "She has taken the box.\nThe girl does not take the box.\nI buy a red apple.\n"
-                       "What is the station?\nThe woman who reads the book is my sister.\n");
+                       "What is the station?\nThe woman who reads the book is my sister.\n"
+                       "He did not eat.\nThey did not eat the bread.\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Yo tomo la caja.\nNosotros vivimos en la ciudad.\nEllos han tomado la caja.\n"
-            "Ella ha tomado la caja.\nLa chica no toma la caja.\nYo compro una manzana roja.\n"
-            "\u00BFQu\u00E9 es la estaci\u00F3n?\nLa mujer que lee el libro es mi hermana.\n");
+            "Tomo la caja.\nVivimos en la ciudad.\nEllos han tomado la caja.\n"
+            "Ella ha tomado la caja.\nLa chica no toma la caja.\nCompro una manzana roja.\n"
+            "\u00BFQu\u00E9 es la estaci\u00F3n?\nLa mujer que lee el libro es mi hermana.\n"
+            "\u00C9l no comi\u00F3.\nEllos no comieron el pan.\n");
+}
+
+// English object pronouns after a finite verb become Spanish clitics in
+// front of it; a possessive before its noun stays a possessive. A first- or
+// second-person subject pronoun goes where the verb ending carries it.
+TEST_F(BothDirectionsTest, EnglishObjectPronounsBecomeClitics) {
+  const fs::path device = ZELVO_BUILT_DEVICE;
+  ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
+  Result r = Translate(device, "--direction en-es",
+                       "She sees him.\nThey help me.\nI see it.\nI see them.\nHe knows us.\nHe reads his book.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Ella lo ve.\nEllos me ayudan.\nLo veo.\nLos veo.\n\u00C9l nos conoce.\n"
+            "\u00C9l lee su libro.\n");
 }
 
 }  // namespace

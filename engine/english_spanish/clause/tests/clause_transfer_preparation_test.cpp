@@ -513,7 +513,7 @@ TEST_F(DativeTest, SharedVerbFormStopsTheTransferWordStep) {
     SetPredicates(e(), {2});
     e()->clause.levelPredicate[1] = 1;
     e()->clause.levelPredicateShift = 0;
-    e()->clauseTransferWord = 3;
+    e()->subjectWord = 3;
     ResolveClauseObjects(e(), 1, 4, 0, 4);
     // A shared form leaves the word; a distinct one settles its connector.
     EXPECT_STREQ(e()->words[3].translation, form == 14 ? "que#" : "#") << form;

@@ -112,6 +112,13 @@ TEST(SynthesizeVerbGroup, HeadFeaturesGiveTheFormAndTheAuxiliary) {
       {"joined text before the auxiliary",
        {"v6 | ya\x01h/901/13", "v3e00 7=p | com/950/61"},
        {{1, "yah#", 901, 10}}},
+      // A negated passive in the preterite takes the imperfect; "did not
+      // eat" is a "do" chain ('d' at 25, one auxiliary at 1303) whose 'p' at
+      // 4 is its past: the preterite stays.
+      {"negated passive", {"v5 | /32000/0", "d0f | no", "v00p0 1262=n | com/950/22"}, {{3, "com#", 950, 16}}},
+      {"negated do chain",
+       {"v5 | /32000/0", "d0f | no", "v00p0 25=d 1262=n 1303=1 | com/950/22"},
+       {{3, "com#", 950, 22}}},
   };
   for (const SynthesisCase& c : cases) {
     SCOPED_TRACE(c.name);

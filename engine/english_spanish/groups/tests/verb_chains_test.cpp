@@ -170,6 +170,20 @@ TEST_F(VerbChainTest, GroupCodeLetters) {
   EXPECT_EQ(code[1325], 'p');   // the main form is a participle
 }
 
+// The main verb's features reach the pushed code: a plain verb's letters 5-15
+// at 12-22 (the complement kind 'b' of a verb of saying at 17, where the
+// "that" rules read it) and its long block.
+TEST_F(VerbChainTest, MainVerbFeaturesReachTheGroupCode) {
+  Sentence({"v0 10=b 12=t 140=1 | conoc/904/1", "\xAF | que", "m00e3mP | \x82l/32000/0", "x0 | duerm/904/1", ".0"});
+  Build();
+  ASSERT_EQ(e()->groups.groupCount, 1);
+  const char* code = e()->words[1].code;
+  EXPECT_EQ(code[0], 'v');
+  EXPECT_EQ(code[16], 'b');
+  EXPECT_EQ(code[18], 't');
+  EXPECT_EQ(code[139], '1');
+}
+
 TEST_F(VerbChainTest, BeDeclinesInMode1AndProbeChangesNothing) {
   Sentence({"v1 | x/903/1", "g0 | com/904/1", ".0"});
   int16_t start = 1, first = 1, head = 1;

@@ -105,6 +105,16 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
   }
 }
 
+// "know" is a verb of saying (verb letter 7 'b') with "conocer" first and
+// "saber" in the group its complement clause keeps (mark 0x06).
+TEST_F(FormReadingsTest, KnowKeepsSaberForItsComplementClause) {
+  for (const char* written : {"know", "knows", "knew", "known", "knowing"}) {
+    ASSERT_TRUE(LookUp(written)) << written;
+    EXPECT_EQ(BlockLetter('v', 7), 'b') << written;
+    EXPECT_EQ(Translation(), "cono#\x06\ts#") << written;
+  }
+}
+
 // The form reading of a word as the base candidate gives it.
 TEST_F(FormReadingsTest, BaseFormsAndComparatives) {
   ASSERT_TRUE(LookUp("were"));

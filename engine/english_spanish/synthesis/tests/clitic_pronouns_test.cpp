@@ -223,6 +223,22 @@ TEST_F(CliticTest, ObjectThatIsNotTheNextElementCancelsBothClitics) {
   EXPECT_EQ(Word(4).paradigms[0], 704);
 }
 
+// The verb element's transfer marks its first complement 'c' at 1175 before
+// the store: the object pronoun so marked still becomes the clitic, while a
+// marked element before the object still moves the object's place behind it.
+TEST_F(CliticTest, FirstComplementMarkOnTheObjectKeepsItsClitic) {
+  Clause({kSubject, kFiniteBuy, "m00e3fP 1175=c | /704/1", "."});
+  Pending(3, 0);
+  Build(2);
+  EXPECT_EQ(Text(2), "la compr#");
+  EXPECT_EQ(Text(3), "@#");
+
+  Clause({kSubject, kFiniteBuy, "m00e3fP 1175=c | /704/1", kHim, "."});
+  Pending(4, 0);
+  Build(2);
+  EXPECT_EQ(Text(2), "lo compr#");
+}
+
 TEST_F(CliticTest, PronounElementTests) {
   Clause({kSubject, "v 1256=* | compr/903/8", "m00e3oR", "n"}, 1, 'v');
   EXPECT_TRUE(IsPersonalPronounElement(engine_, 1));

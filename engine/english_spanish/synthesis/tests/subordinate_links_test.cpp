@@ -34,8 +34,25 @@ TEST_F(SubordinateLinks, main_clause_with_a_predicate_is_transferred_through_its
   Sentence({"n00ec src:dog | perro/301/1", "v3e00 src:eats | com/950/3", "n00ec src:meat | carne/302/1", ". src:."});
   OneWordElements(' ', 1, {2});
   TransferSubordinateLinks(engine_, 4, 0);
-  for (int w = 1; w <= 3; ++w) EXPECT_EQ(At(w, kPosDoneMark), 'L') << w;
+  // The subject by the clause transfer, the object by the infinitive-clause
+  // transfer, whose end transfers the verb element.
+  for (int w : {1, 3}) EXPECT_EQ(At(w, kPosDoneMark), 'L') << w;
+  EXPECT_EQ(At(2, 1301), '+');
   EXPECT_EQ(engine_->subjectWord, 1);
+}
+
+// "I see her": the finite predicate goes through the infinitive-clause
+// transfer, whose verb element stores the object as its clitic; the verb
+// resolution of the level builds it in front of the verb.
+TEST_F(SubordinateLinks, object_pronoun_of_a_finite_predicate_becomes_its_clitic) {
+  dictionary_.Add(704, {{1, "ella"}, {2, "la"}, {3, "le"}, {4, "ella"}});
+  Sentence({"m00e1mP src:I | yo/32000/0", "v1e00 src:see | v/950/8", "m00e3fP src:her | /704/4", ". src:."});
+  OneWordElements(' ', 1, {2});
+  TransferSubordinateLinks(engine_, 4, 0);
+  EXPECT_EQ(At(2, 1301), '+');
+  EXPECT_EQ(At(2, 1314), '0');
+  EXPECT_NE(Text(2).find("la v#"), std::string::npos) << Text(2);
+  EXPECT_EQ(Text(3), "@#");
 }
 
 TEST_F(SubordinateLinks, infinitive_level_gets_para_in_front) {

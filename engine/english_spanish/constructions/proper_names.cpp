@@ -1,0 +1,335 @@
+// The proper-name pass.
+#include "engine/english_spanish/constructions/proper_names.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/english_spanish/constructions/name_words.h"
+#include "engine/english_spanish/constructions/names_table_words.h"
+#include "engine/english_spanish/constructions/time_conjunctions.h"
+#include "engine/english_spanish/constructions/token_access.h"
+#include "engine/english_spanish/core/char_utils.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/word_class.h"
+
+namespace en_es {
+namespace {
+
+constexpr int kMaxNameVariants = 5;
+
+char CaseMark(CEngine* engine, int16_t i) { return CodeLetter(engine, i, kNameCasePosition); }
+bool CapitalInitial(CEngine* engine, int16_t i) {
+  const char mark = CaseMark(engine, i);
+  return mark == 'L' || mark == '1';
+}
+char NounLetter(CEngine* engine, int16_t i, int k) {
+  if (TokenAt(engine, i) == nullptr) return '0';
+  const char* block = GetClassBlockAt(engine, i, 'n');
+  return block != nullptr ? block[k - 1] : '0';
+}
+bool IsVerbForm(CEngine* engine, int16_t i) {
+  const char c = Category(engine, i);
+  return TokenAt(engine, i) != nullptr && (c == 'v' || c == 'x' || c == 'z');
+}
+// A finite verb form the name may be the subject of.
+bool IsVerbFormAfterName(CEngine* engine, int16_t i) {
+  return IsVerbForm(engine, i) && (CodeLetter(engine, i, 114) == 'a' || CodeLetter(engine, i, 7) == 's' ||
+                                   CodeLetter(engine, i, 7) == '-');
+}
+bool BeginsWithCapital(CEngine* engine, int16_t i) {
+  const CToken* token = TokenAt(engine, i);
+  if (token == nullptr) return false;
+  const char c = token->tokenText[0];
+  return ToLowerCp850(engine, c) != c;
+}
+int VariantCount(CEngine* engine, int16_t i) {
+  const CToken* token = TokenAt(engine, i);
+  return token != nullptr && token->Count() > 0 ? token->GetAt(0)->Count() : 0;
+}
+bool Transliterate(CEngine* engine) { return IsOptionSet(engine, "TransliterateProperNames", "no") == 0; }
+
+// Step 3: surnames, names-table code heads, a name and its Roman numeral.
+void MarkSurnamesAndNumerals(CEngine* engine) {
+  for (int16_t i = 1; i <= TokenCount(engine); ++i) {
+    CToken* token = TokenAt(engine, i);
+    const std::string text = token->tokenText;
+    const auto endsWith = [&text](const char* end) {
+      const size_t n = std::strlen(end);
+      return text.size() > n && text.compare(text.size() - n, n, end) == 0;
+    };
+    if (IsUnlistedWord(engine, i) && BeginsWithCapital(engine, i) &&
+        (endsWith("ov") || endsWith("ova") || endsWith("ko"))) {
+      TranslateSurname(engine, i);
+      if (i > 1 && IsUnlistedWord(engine, int16_t(i - 1)) && BeginsWithCapital(engine, int16_t(i - 1)))
+        TranslateSurname(engine, int16_t(i - 1));
+    }
+    if (std::strncmp(token->code, "name", 4) == 0) std::memcpy(token->code, kNamesTableCode, 25);
+    if (IsNameMarked(engine, i) && i < TokenCount(engine) && IsRomanNumeralToken(engine, int16_t(i + 1)) &&
+        (Category(engine, i + 1) == 'h' || i + 1 == TokenCount(engine) || Category(engine, i + 2) == '.')) {
+      const CTranslationList* homonym = token->Count() > 0 ? token->GetAt(0) : nullptr;
+      const TranslationVariant* last = homonym != nullptr && homonym->Count() > 0 ? homonym->GetAt(homonym->Count() - 1) : nullptr;
+      if (last != nullptr && IsRomanNumeralText(last->text)) continue;
+      CToken* numeral = TokenAt(engine, int16_t(i + 1));
+      numeral->SetTranslation(kFixedParadigm, 0, numeral->tokenText);
+      JoinNameToken(engine, i, int16_t(i + 1));
+    }
+  }
+}
+
+// Step 4: name-coded words keep their capital; a name at the sentence start.
+void MarkNameCases(CEngine* engine) {
+  for (int16_t i = 2; i <= TokenCount(engine); ++i) {
+    CToken* token = TokenAt(engine, i);
+    if (!BeginsWithCapital(engine, i) || token->code[kNameCasePosition - 1] == 'C') continue;
+    if (std::strncmp(token->code, kNameCodeHead, 9) != 0 && std::strncmp(token->code, kNamesTableCode, 9) != 0)
+      continue;
+    token->code[kNameCasePosition - 1] = 'L';
+    const int16_t p = int16_t(i - 1);
+    const int16_t brackets = CountOpenBracketsBefore(engine, p);
+    const int16_t before = int16_t(p - brackets - 1);
+    bool atStart = p == 1 || (brackets != 0 && p - brackets == 1);
+    if (!atStart && before >= 1) {
+      const unsigned char c = static_cast<unsigned char>(Category(engine, before));
+      atStart = std::strchr(".:!?", c) != nullptr || c == 0xAD || c == 0xA8 || c == 0xE9 ||
+                std::strstr(TokenAt(engine, before)->tokenText, "..") != nullptr;
+    }
+    if (atStart && CaseMark(engine, p) == 'L') SetCodeLetter(engine, p, kNameCasePosition, '1');
+  }
+}
+
+// Step 6: the name windows of the sentence.
+void JoinNameWindows(CEngine* engine) {
+  for (int16_t p = 1; p < TokenCount(engine); ++p) {
+    if (RecogniseCopyrightLine(engine, p)) continue;
+    const auto name = [engine](int16_t k) { return IsNameWord(engine, k); };
+    if (name(p) && name(int16_t(p + 1)) && name(int16_t(p + 2)) && name(int16_t(p + 3))) {
+      JoinProperName(engine, p, 4);
+    } else if (name(p) && name(int16_t(p + 1)) && name(int16_t(p + 2))) {
+      JoinProperName(engine, p, 3);
+    } else if (name(p) && IsRomanNumeralWord(engine, int16_t(p + 1))) {
+      JoinProperName(engine, p, 2);
+    } else if (name(p) && name(int16_t(p + 1)) && IsRomanNumeralWord(engine, int16_t(p + 2))) {
+      JoinProperName(engine, p, 3);
+    } else if (name(p) && name(int16_t(p + 1)) && Category(engine, p + 2) == 'c' && CodeLetter(engine, p + 2, 5) == 'd' &&
+               name(int16_t(p + 3)) && name(int16_t(p + 4))) {
+      JoinProperName(engine, int16_t(p + 3), 2);
+      JoinProperName(engine, p, 2);
+      p = int16_t(p + 2);
+    } else if (name(p) && TokenAt(engine, p + 1) != nullptr && GetNameParticle(TokenAt(engine, p + 1)->tokenText) &&
+               name(int16_t(p + 2))) {
+      JoinProperName(engine, p, 3);
+    }
+  }
+}
+
+// Rule 7.1: a name cached in an earlier sentence. 1 when given; *end when
+// the pass ends here.
+int16_t CachedName(CEngine* engine, int16_t c, bool* end) {
+  if (IsOptionSet(engine, "SMART_NAMES", "FALSE") != 0 || CaseMark(engine, c) != 'L') return 0;
+  CToken* token = TokenAt(engine, c);
+  char text[kNameCacheTextSize];
+  TranslationVariant v;
+  if (!FindInNameCache(engine, token->tokenText, text, &v.paradigm, &v.form)) return 0;
+  std::memcpy(token->code, kNameCodeHead, 9);
+  std::memset(token->code + 9, ' ', 10);
+  TransliterationHook(engine, &v);
+  token->SetTranslation(v.paradigm, v.form, text);
+  token->code[kNameTranslatedPosition - 1] = 'r';
+  const CToken* next = TokenAt(engine, int16_t(c + 1));
+  if (next != nullptr && FindInNameCache(engine, next->tokenText, nullptr, nullptr, nullptr))
+    token->code[kNameMarkPosition - 1] = kNameMark;
+  else *end = true;
+  return 1;
+}
+
+// The following capitalised and name words join the name at c.
+void ContinueNameChain(CEngine* engine, int16_t c) {
+  JoinInitialAndName(engine, c);
+  while (c < TokenCount(engine) && VariantCount(engine, c) < kMaxNameVariants) {
+    const int16_t d = int16_t(c + 1);
+    if (!IsNameWord(engine, d)) break;
+    if (!IsNameMarked(engine, d)) {
+      TranslationVariant v;
+      CheckProperNameInDictionary(engine, TokenAt(engine, d)->tokenText, d, &v);
+      TokenAt(engine, d)->SetTranslation(v.paradigm, v.form, v.text);
+    }
+    JoinNameToken(engine, c, d);
+  }
+  SetCodeLetter(engine, c, kNameCasePosition, ' ');
+}
+
+// Rule 7.2: a capitalised '&' word starts a name with the next word.
+int16_t NameStart(CEngine* engine, int16_t c) {
+  CToken* token = TokenAt(engine, c);
+  const int16_t d = int16_t(c + 1);
+  if (CaseMark(engine, c) != 'L' || token->code[2] != '&' || GetNounFeatureAt(engine, c, 4) == 's' ||
+      TokenAt(engine, d) == nullptr || !CapitalInitial(engine, d) ||
+      !(IsUnlistedWord(engine, d) || IsNameWord(engine, d) || IsNameMarked(engine, d)))
+    return 0;
+  if (Category(engine, c) == 'y') MakeNounAt(engine, c);
+  TranslationVariant v;
+  if (IsNameMarked(engine, c)) {
+    if (const TranslationVariant* first = FirstVariant(engine, c)) CopyTranslationVariant(&v, first);
+    if (!Transliterate(engine)) CopyText(v.text, token->tokenText);
+  } else {
+    std::memcpy(token->code, engine->blankCode, kCodeSize);
+    std::memcpy(token->code, kNameCodeHead, 9);
+    std::memset(token->code + 9, ' ', 21);
+    token->code[kNameMarkPosition - 1] = kNameMark;
+    CheckProperNameInDictionary(engine, token->tokenText, c, &v);
+  }
+  if ((token->names.flags & kNameRunHead) != 0) return 0;
+  token->SetTranslation(v.paradigm, v.form, v.text);
+  token->code[kNameTranslatedPosition - 1] = 'r';
+  ContinueNameChain(engine, c);
+  return 1;
+}
+
+// Rule 7.5.5: a dictionary name and the name word after it.
+int16_t TwoNameWords(CEngine* engine, int16_t c) {
+  const char letter3 = NounLetter(engine, c, 3);
+  const int16_t d = int16_t(c + 1);
+  if ((letter3 != 'm' && letter3 != kNameMark) || NounLetter(engine, c, 2) == 's' || d > TokenCount(engine))
+    return 0;
+  const bool qualifies =
+      (IsClosedClassToken(engine, d) == 0 &&
+       (CaseMark(engine, d) == 'L' || CodeLetter(engine, d, kNameMarkPosition) == kNameMark ||
+        IsDictionaryProperNoun(engine, d) ||
+        (CaseMark(engine, d) == 'C' && (engine->sentenceCapitals == 0 || TokenCount(engine) == 3)))) ||
+      (letter3 == 'm' && CaseMark(engine, d) == 'C');
+  if (!qualifies || CodeLetter(engine, d, 7) == 'i' || std::strncmp(GetWordCode(engine, d), "v5", 2) == 0) return 0;
+  CToken* t = TokenAt(engine, c);
+  MakeNounAt(engine, c);
+  std::string s = TokenAt(engine, d)->tokenText;
+  const bool possessive = (s.size() > 2 && (s.compare(s.size() - 2, 2, "'s") == 0 || s.compare(s.size() - 2, 2, "s'") == 0)) ||
+                          NounLetter(engine, d, 2) == 's';
+  if (possessive) {
+    t->code[4] = 's';
+    if (s.size() > 2 && (s.compare(s.size() - 2, 2, "'s") == 0 || s.compare(s.size() - 2, 2, "s'") == 0))
+      s.resize(s.size() - 2);
+    if (TranslationVariant* first = FirstVariant(engine, c))
+      first->form = MapFormCode(engine, first->paradigm, first->form, 1);
+  }
+  CToken* next = TokenAt(engine, d);
+  if (NounLetter(engine, d, 3) == kNameMark || (NounLetter(engine, d, 4) == 'p' && NounLetter(engine, d, 6) == 'g')) {
+    if (!Transliterate(engine)) next->SetTranslation(kFixedParadigm, 0, next->tokenText);
+    const CTranslationList* homonym = next->Count() > 0 ? next->GetAt(0) : nullptr;
+    for (int v = 0; homonym != nullptr && v < homonym->Count(); ++v)
+      t->AddTranslation(homonym->GetAt(v)->paradigm, homonym->GetAt(v)->form, homonym->GetAt(v)->text, true);
+  } else {
+    TranslationVariant v;
+    StripPossessiveAndTestRoman(engine, c, s.c_str(), v.text);
+    int32_t kind = next->names.kind;
+    NameKindHook(engine, &kind);
+    t->AddTranslation(v.paradigm, v.form, v.text, true);
+  }
+  t->code[kNameTranslatedPosition - 1] = 'r';
+  t->code[kNameCasePosition - 1] = ' ';
+  t->names.flags |= next->names.flags;
+  engine->wordInfo.InheritSpan(t->wordId, next->wordId);
+  engine->wordList->RemoveWord(d);
+  // A capitalised unlisted word after the pair joins too.
+  if (CaseMark(engine, d) == 'L' && IsUnlistedWord(engine, d)) {
+    TranslationVariant v;
+    CheckProperNameInDictionary(engine, TokenAt(engine, d)->tokenText, d, &v);
+    t->AddTranslation(v.paradigm, v.form, v.text, true);
+    t->names.flags |= TokenAt(engine, d)->names.flags;
+    engine->wordInfo.InheritSpan(t->wordId, TokenAt(engine, d)->wordId);
+    engine->wordList->RemoveWord(d);
+  }
+  return 1;
+}
+
+// A name candidate of rules 7.5 and 7.7.
+bool IsNameCandidate(CEngine* engine, int16_t i) { return IsNameWord(engine, i); }
+
+// The Roman-numeral check after a rule of 7.7.
+int16_t RomanNumeralCheck(CEngine* engine, int16_t c, int16_t answer) {
+  if (!(CodeLetter(engine, c, kNameMarkPosition) == kNameMark || IsDictionaryProperNoun(engine, c)) ||
+      !IsRomanNumeralWord(engine, int16_t(c + 1)))
+    return answer;
+  if (engine->namesKept == 0 && CodeLetter(engine, c, 3) == '&') JoinProperName(engine, c, 1);
+  engine->namesKept = 1;
+  KeepNameWordsAsWritten(engine, c, 2);
+  return 1;
+}
+
+// Rules 7.7 at cursor c, when nothing gave a name translation yet.
+int16_t NameBeforeVerbRules(CEngine* engine, int16_t c) {
+  const int16_t count = TokenCount(engine);
+  const char category = Category(engine, c);
+  // A verb form before a name.
+  if (IsVerbForm(engine, c) && (CodeLetter(engine, c, 7) == 's' || CodeLetter(engine, c, 7) == '-') &&
+      IsNameCandidate(engine, int16_t(c + 1))) {
+    TryJoinProperName(engine, int16_t(c + 1), 1);
+    return 0;
+  }
+  const bool afterDeterminer = c >= 2 && Category(engine, c - 1) == 't';
+  // A name before a verb form two words on.
+  if (c + 2 <= count && IsVerbFormAfterName(engine, int16_t(c + 2)) && category != 'j' && category != 't' &&
+      !afterDeterminer) {
+    const int16_t answer = TryJoinProperName(engine, c, 2) ? 1 : 0;
+    return RomanNumeralCheck(engine, c, answer);
+  }
+  // A name before a verb form.
+  if (c + 1 <= count && IsVerbFormAfterName(engine, int16_t(c + 1)) &&
+      (IsNounAt(engine, int16_t(c + 1)) == 0 || IsUnlistedWord(engine, c)) && !afterDeterminer) {
+    if (GetNounFeatureAt(engine, c, 6) == 'g') {
+      engine->namesKept = 1;
+      KeepNameWordsAsWritten(engine, c, 1);
+    } else {
+      TryJoinProperName(engine, c, 1);
+    }
+    return RomanNumeralCheck(engine, c, 0);
+  }
+  // A name before name words.
+  if (IsNameCandidate(engine, c) && c < count && !IsNameMarked(engine, c) && IsNameMarked(engine, int16_t(c + 1))) {
+    JoinProperName(engine, c, int16_t(CountNameNouns(engine, int16_t(c + 1)) + 1));
+    return RomanNumeralCheck(engine, c, 1);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int16_t RecogniseProperNames(CEngine* engine) {
+  if (engine == nullptr || engine->wordList == nullptr) return 0;
+  int16_t c = engine->currentWord;
+  if (c < 1 || c > TokenCount(engine)) return 0;
+  int16_t answer = 0;
+  if (c == 1) {
+    MarkNamesTableWords(engine);
+    RecogniseCompanyNames(engine, kCompanyCode);
+    ApplyNamesTableTranslations(engine);
+    JoinNamesTableSequences(engine);
+    MarkSurnamesAndNumerals(engine);
+    MarkNameCases(engine);
+    JoinNameWindows(engine);
+  }
+  bool end = false;
+  answer = CachedName(engine, c, &end);
+  if (end) return answer;
+  if (answer == 0) answer = NameStart(engine, c);
+  if (answer == 0 && TokenAt(engine, c) != nullptr) {
+    if (c == 2 && NounLetter(engine, c, 3) == kNameMark && Category(engine, 1) == 'p' && CodeLetter(engine, 1, 5) == 'd') {
+      engine->wordInfo.MergeSpans(TokenAt(engine, 1)->wordId, TokenAt(engine, c)->wordId);
+      engine->wordList->RemoveWord(1);
+      c = 1;
+    }
+    if (JoinInitialAndName(engine, c)) answer = 1;
+    else answer = TwoNameWords(engine, c);
+    if (answer == 0) answer = NameBeforeVerbRules(engine, c);
+  }
+  // End: a recognised proper noun is no common noun.
+  if (CToken* token = TokenAt(engine, c); token != nullptr && token->code[kNameTranslatedPosition - 1] == 'r' &&
+                                           token->code[8] == 'p' && token->code[5] == 'm') {
+    token->code[2] = '0';
+    token->code[8] = 'g';
+  }
+  engine->currentWord = c;
+  return answer;
+}
+
+}  // namespace en_es

@@ -1,0 +1,159 @@
+// The quantity comparisons, the comparative and superlative modifiers, the
+// degree adverbs and the capitalised-token rule, on token lists without a
+// dictionary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/english_spanish/constructions/comparison_rules.h"
+#include "engine/english_spanish/constructions/tests/token_cases.h"
+#include "engine/english_spanish/constructions/token_access.h"
+#include "engine/english_spanish/lexical/lexical_rules.h"
+
+namespace en_es {
+namespace {
+
+class ComparisonsTest : public ::testing::Test {
+ protected:
+  void Build(const std::vector<CaseWord>& words, const std::vector<std::vector<Reading>>& readings = {}) {
+    WordListBuilder builder;
+    for (size_t k = 0; k < words.size(); ++k)
+      builder.Word(words[k].text, int32_t(k * 10), int16_t(k * 10 + 5), k < readings.size() ? readings[k] : std::vector<Reading>{},
+                   words[k].head);
+    list_ = std::move(builder.list);
+    engine_->wordList = list_.get();
+  }
+  std::string Texts() const { return AllTexts(list_.get()); }
+  const CToken* At(int i) const { return list_->Get(i); }
+  void TearDown() override { engine_->wordList = nullptr; }
+  EnginePtr engine_ = MakeTestEngine();
+  std::unique_ptr<CWordList> list_;
+};
+
+TEST_F(ComparisonsTest, QuantityComparisons) {
+  const struct {
+    std::vector<CaseWord> words;
+    int16_t cursor;
+    int16_t answer;
+    const char* texts;
+    int16_t after;  // the cursor afterwards
+  } cases[] = {
+      {{{"more", "0r0mc"}, {"than", "p0008"}, {"5", "h"}}, 2, 1, "m\xA0s de#|5#", 1},
+      {{{"fewer", "s00"}, {"than", "p0008"}, {"5", "h"}}, 2, 1, "menos de#|5#", 1},
+      {{{"over", "p000o"}, {"5", "h"}}, 1, 1, "m\xA0s de#|5#", 1},
+      // "under" before a numeral needs the word after it to be a quantity.
+      {{{"under", "p000u"}, {"5", "h"}}, 1, 0, "under#|5#", 1},
+      {{{"about", "p0009"}, {"5", "h"}}, 1, 1, "aproximadamente#|5#", 1},
+      // "about" after a preposition needs no number.
+      {{{"for", "p000t"}, {"about", "p0009"}, {"an", "t00e"}}, 2, 1, "for#|aproximadamente#|an#", 2},
+      // A degree word after a singular determiner: "a lot more than 5".
+      {{{"a", "t00e"}, {"lot", "s000l"}, {"more", "0r0mc"}, {"than", "p0008"}, {"5", "h"}}, 4, 1,
+       "un lot&m\xA0s de#|5#", 1},
+      {{{"than", "p0008"}}, 1, 0, "than#", 1},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    int16_t cursor = c.cursor;
+    EXPECT_EQ(ApplyQuantityComparison(engine_.get(), &cursor), c.answer) << c.texts;
+    EXPECT_EQ(Texts(), c.texts);
+    EXPECT_EQ(cursor, c.answer != 0 ? c.after : c.cursor) << c.texts;
+  }
+  Build({{"more", "0r0mc"}, {"than", "p0008"}, {"5", "h"}});
+  int16_t cursor = 2;
+  ApplyQuantityComparison(engine_.get(), &cursor);
+  const char* code = At(1)->code;
+  EXPECT_EQ(std::string(code, 9), "d00k0w00 ");
+  EXPECT_EQ(code[1307], 'h');
+}
+
+TEST_F(ComparisonsTest, ComparativeAndSuperlativeModifiers) {
+  const Reading tall = {{"alt", 601, 1}};
+  const struct {
+    std::vector<CaseWord> words;
+    std::vector<std::vector<Reading>> readings;
+    int16_t cursor;
+    const char* texts;
+    char letter9;  // position 9 of the adjective
+  } cases[] = {
+      {{{"more", "0r0mc"}, {"tall", "a00000000"}}, {{}, {tall}}, 2, "m\xA0s&alt#", 'c'},
+      {{{"most", "0r0ss"}, {"tall", "a00000000"}}, {{}, {tall}}, 2, "m\xA0s&alt#", 's'},
+      {{{"not", "0s00n"}, {"less", "0r0lc"}, {"tall", "a00000000"}}, {{}, {}, {tall}}, 3, "no#|menos alt#", 'c'},
+      {{{"least", "0r0ts"}, {"tall", "a00000000"}}, {{}, {tall}}, 2, "menos alt#", 's'},
+  };
+  for (const auto& c : cases) {
+    Build(c.words, c.readings);
+    int16_t cursor = c.cursor;
+    EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 1) << c.texts;
+    EXPECT_EQ(cursor, c.cursor - 1);
+    EXPECT_EQ(Texts(), c.texts);
+    EXPECT_EQ(At(cursor)->code[8], c.letter9) << c.texts;
+  }
+  Build({{"not", "0s00n"}, {"less", "0r0lc"}, {"tall", "a00000000"}}, {{}, {}, {tall}});
+  int16_t cursor = 3;
+  MergeDegreeModifier(engine_.get(), &cursor);
+  EXPECT_EQ(std::string(At(1)->code, 10), "f00       ");
+
+  RenderMostAsMajority(engine_.get(), 1);
+  EXPECT_EQ(TokenText(At(1)), "la mayor\xA1" "a de #");
+  EXPECT_EQ(std::string(At(1)->code, 5), "h00m5");
+}
+
+TEST_F(ComparisonsTest, DegreeAdverbs) {
+  const Reading tall = {{"alt", 601, 1}};
+  // "very" before an adjective, "much" before a comparative, "very" before
+  // a number-like word.
+  Build({{"very", "d0000g"}, {"tall", "a00000000"}}, {{{{"muy"}}}, {tall}});
+  int16_t cursor = 2;
+  EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 1);
+  EXPECT_EQ(cursor, 1);
+  EXPECT_EQ(Texts(), "muy alt#");
+
+  Build({{"much", "d0000c"}, {"taller", "a0000000c"}}, {{{{"mucho"}}}, {{{"m\xA0s alt", 601, 1}}}});
+  cursor = 2;
+  EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 1);
+  EXPECT_EQ(Texts(), "mucho m\xA0s alt#");
+
+  // A degree letter that does not fit the word merges nothing.
+  Build({{"much", "d0000c"}, {"tall", "a00000000"}}, {{{{"mucho"}}}, {tall}});
+  cursor = 2;
+  EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 0);
+  EXPECT_EQ(list_->Count(), 2);
+
+  // "too" before an adjective and a singular determiner: the determiner goes
+  // first, the adverb reads "demasiado".
+  Build({{"too", "d000cg"}, {"big", "a00000000"}, {"a", "t00e"}, {"house", "n00e"}},
+        {{{{"tan"}}}, {{{"grand", 602, 1}}}, {}, {}});
+  cursor = 2;
+  EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 1);
+  EXPECT_EQ(Texts(), "a#|demasiado grand#|house#");
+
+}
+
+TEST_F(ComparisonsTest, CapitalisedTokens) {
+  // A weekday after a word without class 't' loses its capital; one after a
+  // determiner and before another capitalised word keeps it.
+  Build({{"on", "p0000"}, {"Monday", "n00e0\xA1t"}});
+  SetCodeLetter(engine_.get(), 2, 30, 'L');
+  engine_->currentWord = 2;
+  ApplyCapitalisedTokenRule(engine_.get());
+  EXPECT_EQ(At(2)->code[29], ' ');
+  Build({{"the", "t00e"}, {"Monday", "n00e0\xA1t"}, {"Club", "n00e"}});
+  SetCodeLetter(engine_.get(), 2, 30, 'L');
+  SetCodeLetter(engine_.get(), 3, 30, 'L');
+  engine_->currentWord = 2;
+  ApplyCapitalisedTokenRule(engine_.get());
+  EXPECT_EQ(At(2)->code[29], 'L');
+  // A token without any variant gets one empty fixed translation.
+  Build({{"Zed", "00"}});
+  SetCodeLetter(engine_.get(), 1, 30, 'L');
+  list_->Get(1)->DeleteAll();
+  engine_->currentWord = 1;
+  ApplyCapitalisedTokenRule(engine_.get());
+  ASSERT_NE(FirstVariant(engine_.get(), 1), nullptr);
+  EXPECT_EQ(std::string(FirstVariant(engine_.get(), 1)->text), "");
+  EXPECT_EQ(At(1)->code[29], 'L');
+}
+
+}  // namespace
+}  // namespace en_es

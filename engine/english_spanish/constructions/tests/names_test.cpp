@@ -1,0 +1,166 @@
+// Name words, joins, the name cache, company names and copyright lines, on
+// token lists without a dictionary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/english_spanish/constructions/name_words.h"
+#include "engine/english_spanish/constructions/names_table_words.h"
+#include "engine/english_spanish/constructions/proper_names.h"
+#include "engine/english_spanish/constructions/tests/token_cases.h"
+#include "engine/english_spanish/constructions/token_access.h"
+
+namespace en_es {
+namespace {
+
+// Heads: an unlisted capitalised word, a lower-case word, a verb, a full stop.
+constexpr char kCapital[] = "00                           L";
+constexpr char kLower[] = "n00e";
+constexpr char kVerb[] = "v00000s";
+constexpr char kStop[] = ".";
+
+class NamesTest : public ::testing::Test {
+ protected:
+  void Build(const std::vector<CaseWord>& words) {
+    list_ = BuildCase(engine_.get(), words);
+    engine_->currentWord = 1;
+  }
+  // The pass at every cursor, as the driver runs it.
+  void RunPass() {
+    for (engine_->currentWord = 1; engine_->currentWord <= list_->Count(); ++engine_->currentWord)
+      RecogniseProperNames(engine_.get());
+  }
+  std::string Texts() const { return AllTexts(list_.get()); }
+  const CToken* At(int i) const { return list_->Get(i); }
+  void TearDown() override { engine_->wordList = nullptr; }
+  EnginePtr engine_ = MakeTestEngine();
+  std::unique_ptr<CWordList> list_;
+};
+
+TEST_F(NamesTest, MixedCaseAndRomanNumerals) {
+  const struct {
+    const char* text;
+    bool mixed;
+  } mixed[] = {{"McDonald", false}, {"mcDONALD", false}, {"DeVito", true},   {"DEvito", true},
+               {"Smith", false},    {"SMITH", false},    {"O'Brien", false}, {"MacDonald", false}};
+  for (const auto& c : mixed) EXPECT_EQ(IsMixedCaseWord(engine_.get(), c.text), c.mixed) << c.text;
+  for (const char* text : {"XIV", "VIII", "I"}) EXPECT_TRUE(IsRomanNumeralText(text)) << text;
+  for (const char* text : {"ill", "Il", "ILL", "", "XIV."}) EXPECT_FALSE(IsRomanNumeralText(text)) << text;
+  Build({{"I", kCapital}, {"XIV", kCapital}});
+  EXPECT_TRUE(IsRomanNumeralToken(engine_.get(), 1));
+  EXPECT_FALSE(IsRomanNumeralWord(engine_.get(), 1));
+  EXPECT_TRUE(IsRomanNumeralWord(engine_.get(), 2));
+}
+
+TEST_F(NamesTest, NameWords) {
+  Build({{"Smith", kCapital}, {"R2D2", kCapital}, {"A+B", kCapital}, {"Q", kCapital}, {"smith", "00"},
+         {"DeVito", kCapital}, {"London", "n00e0pg"}});
+  const bool expected[] = {true, false, false, false, false, false, false};
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(IsNameWord(engine_.get(), int16_t(i)), expected[i - 1]) << At(i)->tokenText;
+  SetCodeLetter(engine_.get(), 7, 9, 'g');  // a dictionary proper noun: 'n', 7 'p', 9 'g'
+  SetCodeLetter(engine_.get(), 7, 7, 'p');
+  EXPECT_TRUE(IsNameWord(engine_.get(), 7));
+}
+
+TEST_F(NamesTest, TheEleventhNameReplacesTheFirst) {
+  for (int k = 1; k <= 11; ++k) {
+    const std::string name = "Name" + std::to_string(k);
+    AddToNameCache(engine_.get(), name.c_str(), ("T" + name).c_str(), int16_t(300 + k), 1);
+  }
+  char text[kNameCacheTextSize];
+  int16_t paradigm = 0, form = 0;
+  EXPECT_FALSE(FindInNameCache(engine_.get(), "Name1", text, &paradigm, &form));
+  for (int k = 2; k <= 11; ++k) {
+    const std::string name = "Name" + std::to_string(k);
+    ASSERT_TRUE(FindInNameCache(engine_.get(), name.c_str(), text, &paradigm, &form)) << name;
+    EXPECT_EQ(std::string(text), "T" + name);
+    EXPECT_EQ(paradigm, 300 + k);
+  }
+}
+
+TEST_F(NamesTest, NameWindowsOfTheSentence) {
+  const struct {
+    std::vector<CaseWord> words;
+    const char* texts;
+  } cases[] = {
+      // Four unknown capitalised words become one name.
+      {{{"Alba", kCapital}, {"Berto", kCapital}, {"Cosmo", kCapital}, {"Dunn", kCapital}, {"sleeps", kVerb}},
+       "Alba&Berto&Cosmo&Dunn#|sleeps#"},
+      // A name and a Roman numeral; a particle between two names.
+      {{{"Henry", kCapital}, {"VIII", kCapital}, {".", kStop}}, "Henry& VIII#|.#"},
+      {{{"Ludwig", kCapital}, {"von", kLower}, {"Beethoven", kCapital}, {"sleeps", kVerb}}, "Ludwig&von&Beethoven#|sleeps#"},
+      // Two single names joined by "and" stay apart; two pairs join pairwise.
+      // A joined text that begins with a mark letter goes behind a blank.
+      {{{"Tom", kCapital}, {"and", "c000d"}, {"Jerry", kCapital}, {"sleep", kVerb}}, "Tom#|and#|Jerry#|sleep#"},
+      {{{"Tom", kCapital}, {"Hanks", kCapital}, {"and", "c000d"}, {"Meg", kCapital}, {"Ryan", kCapital}, {"act", kLower}},
+       "Tom&Hanks#|and#|Meg& Ryan#|act#"},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    RunPass();
+    EXPECT_EQ(Texts(), c.texts) << c.words[0].text;
+  }
+  Build({{"Alba", kCapital}, {"Berto", kCapital}, {"Cosmo", kCapital}, {"Dunn", kCapital}, {"sleeps", kVerb}});
+  RunPass();
+  EXPECT_EQ(std::string(At(1)->code, 6), "n00ec\x1C");
+  EXPECT_EQ(std::string(At(1)->code + 6, 3), "p0g");
+}
+
+TEST_F(NamesTest, SurnamesAndInitials) {
+  Build({{"Ivan", kCapital}, {"Petrova", kCapital}, {"sings", kVerb}});
+  engine_->currentWord = 1;
+  RecogniseProperNames(engine_.get());
+  EXPECT_EQ(TokenText(At(1)).substr(0, 4), "Ivan");
+  EXPECT_EQ(At(1)->code[kNameTranslatedPosition - 1], 'r');
+
+  Build({{"Smith", "n0000\x1C"}, {"J", kCapital}, {".", kStop}, {"Dunn", kCapital}, {"sings", kVerb}});
+  EXPECT_TRUE(JoinInitialAndName(engine_.get(), 1));
+  EXPECT_EQ(Texts(), "Smith&J. Dunn#|sings#");
+  EXPECT_EQ(At(1)->code[kNameCasePosition - 1], ' ');
+}
+
+TEST_F(NamesTest, ACachedNameComesBack) {
+  Build({{"sees", kVerb}, {"Zorbak", kCapital}, {".", kStop}});
+  RunPass();
+  ASSERT_EQ(Texts(), "sees#|Zorbak#|.#");
+  // The next sentence: the cache gives the same translation.
+  Build({{"with", "p00f"}, {"Zorbak", kCapital}, {".", kStop}});
+  engine_->currentWord = 2;
+  EXPECT_EQ(RecogniseProperNames(engine_.get()), 1);
+  EXPECT_EQ(std::string(At(2)->code, 9), kNameCodeHead);
+  EXPECT_EQ(At(2)->code[kNameTranslatedPosition - 1], 'r');
+}
+
+TEST_F(NamesTest, CompanyNames) {
+  Build({{"Acme", kCapital}, {"Widgets", kCapital}, {"Ltd", kCapital}, {"sells", kVerb}});
+  RecogniseCompanyNames(engine_.get(), kCompanyCode);
+  EXPECT_EQ(Texts(), "Acme&Widgets&Ltd#|sells#");
+  EXPECT_EQ(std::string(At(1)->code, 9), std::string(kCompanyCode, 9));
+
+  std::vector<CaseWord> ten;
+  for (int k = 0; k < 10; ++k) ten.push_back({"Word", kCapital});
+  ten.push_back({"Ltd", kCapital});
+  Build(ten);
+  RecogniseCompanyNames(engine_.get(), kCompanyCode);
+  EXPECT_EQ(list_->Count(), 11);
+
+  Build({{"sees", kVerb}, {"Smith", kCapital}, {"and", "c000d"}, {"Jones", kCapital}, {"Co .", kCapital}});
+  RecogniseCompanyNames(engine_.get(), kCompanyCode);
+  EXPECT_EQ(Texts(), "sees#|Smith&and&Jones&Co.#");
+}
+
+TEST_F(NamesTest, CopyrightLines) {
+  Build({{"COPYRIGHT", "00                           C"}, {"(", "("}, {"C", kCapital}, {")", ")"},
+         {"1999", "h"}, {"Acme", kCapital}, {"Widgets", kCapital}, {".", kStop}});
+  EXPECT_TRUE(RecogniseCopyrightLine(engine_.get(), 1));
+  EXPECT_EQ(Texts(), "COPYRIGHT&(&C&)&1999&Acme&Widgets#|.#");
+
+  // A capitalised word followed by a lower-case one ends the line before it.
+  Build({{"Copyright", kCapital}, {"1999", "h"}, {"Acme", kCapital}, {"Bob", kCapital}, {"sings", kVerb}});
+  EXPECT_TRUE(RecogniseCopyrightLine(engine_.get(), 1));
+  EXPECT_EQ(Texts(), "Copyright&1999&Acme#|Bob#|sings#");
+}
+
+}  // namespace
+}  // namespace en_es

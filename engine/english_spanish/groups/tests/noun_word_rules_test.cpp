@@ -1,0 +1,115 @@
+// The rules of noun words (BuildNounGroup) and of the words that may be
+// nouns or verbs (HandleCategory7Word).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/tests/group_fixture.h"
+
+namespace en_es {
+namespace {
+
+using NounWordTest = GroupTest;
+
+TEST_F(NounWordTest, HalfwayBeforeAnIngFormIsAnAdverbial) {
+  Sentence({"v0", "n00e 6=0xC5 | mitad", "g0", ".0"});
+  BuildNounGroup(e(), 2, 0);
+  EXPECT_EQ(Code(2, 1, 10), "d000000000");
+  EXPECT_EQ(std::string(e()->words[2].translation), "a mitad#");
+  // Before a noun it stays a noun.
+  Sentence({"t00e", "n00e 6=0xC5 | mitad", "n00e", ".0"});
+  BuildNounGroup(e(), 2, 0);
+  EXPECT_EQ(Letter(2, 1), 'n');
+}
+
+TEST_F(NounWordTest, TimeNounWithEfBeforeAFullStopKeepsItsLetter) {
+  Sentence({"p0", "n00e 6=0xEF 7=t", "v0", ".0"});
+  BuildNounGroup(e(), 2, 0);
+  EXPECT_EQ(Letter(2, 6), '\xEF');
+  EXPECT_EQ(Letter(2, 1270), '\xEF');
+  EXPECT_EQ(Letter(2, 1327), 'w');
+  // Otherwise the letter is cleared, and 0xE2 at 12 unless an 'a' word with
+  // 't' at 7 stands before.
+  Sentence({"p0", "n00e 6=0xEF 7=t", "v0", "n00e"});
+  BuildNounGroup(e(), 2, 0);
+  EXPECT_EQ(Letter(2, 6), '0');
+  EXPECT_EQ(Letter(2, 12), '\xE2');
+  Sentence({"a0 7=t", "n00e 6=0xEF 7=t", "v0", "n00e"});
+  BuildNounGroup(e(), 2, 0);
+  EXPECT_EQ(Letter(2, 6), '0');
+  EXPECT_EQ(Letter(2, 12), '0');
+}
+
+TEST_F(NounWordTest, PositionSixLetterMovesOrIsCopiedByTheWordBefore) {
+  struct Case {
+    std::vector<std::string> words;  // the noun is the last word
+    char six;                        // positions 6 and 13 afterwards
+    char thirteen;
+  };
+  const Case cases[] = {
+      {{"v0", "n00e 6=y 7=t"}, '0', 'y'},               // moved
+      {{"a0 7=t", "n00e 6=y 7=t"}, 'y', 'y'},           // copied after an 'a' word with 't' at 7
+      {{"v0", "p0", "n00e 6=a 7=t"}, 'a', 'a'},         // copied after a preposition
+      {{"p0", "h0", "n00e 6=b 7=t"}, '0', 'b'},         // after a numeral: moved
+      {{"v0", "h0", "n00e 6=b 7=t"}, '0', '0'},         // a verb before the numeral: cleared
+      {{"v0", "h0", "n00e 6=b 7=t", "d0 6=j"}, '*', '0'},  // numeral, then 'd' with 'j' at 6
+      {{"v0", "h0", "n00e 6=0xA3 7=t"}, '0', '\xA3'},   // not in the short set: the move rule
+      {{"v0", "n00e 6=g 7=t"}, 'g', '0'},               // outside the set: unchanged
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    const int16_t noun = static_cast<int16_t>(Letter(3, 1) == 'n' ? 3 : 2);
+    BuildNounGroup(e(), noun, 0);
+    EXPECT_EQ(Letter(noun, 6), c.six) << c.words[noun - 1];
+    EXPECT_EQ(Letter(noun, 13), c.thirteen) << c.words[noun - 1];
+  }
+}
+
+TEST_F(NounWordTest, CapitalisedNounInsideTheClauseIsMarked) {
+  Sentence({"v0", "t00e", "n00e 30=L", ".0"});
+  BuildNounGroup(e(), 3, 0);
+  EXPECT_EQ(Letter(3, 1084), 'L');
+  // Right after the limit word: no mark.
+  Sentence({"v0", "t00e", "n00e 30=L", ".0"});
+  BuildNounGroup(e(), 3, 2);
+  EXPECT_NE(Letter(3, 1084), 'L');
+  // Two capitalised nouns side by side: neither.
+  Sentence({"v0", "n00e 30=L", "n00e 30=C", ".0"});
+  BuildNounGroup(e(), 2, 0);
+  BuildNounGroup(e(), 3, 0);
+  EXPECT_NE(Letter(2, 1084), 'L');
+  EXPECT_NE(Letter(3, 1084), 'L');
+}
+
+// ---- Class 7 ---------------------------------------------------------------------------
+
+TEST_F(NounWordTest, NounOrVerbByItsNeighbours) {
+  struct Case {
+    std::vector<std::string> words;  // the class-7 word is word 2
+    char category;
+  };
+  const Case cases[] = {
+      {{"v0 5=0", "0v", "n00e"}, 'n'},       // after a finite verb
+      {{"v0 5=h", "0v", ".0"}, 'n'},         // subtype 'h': no verb before; the default noun
+      {{"m0 6=r", "0v", "n00e"}, 'v'},       // after a subject pronoun
+      {{"n00m", "0v", "c0", "n00m"}, 'n'},   // after a plain noun: noun by default
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    int16_t i = 2;
+    HandleCategory7Word(e(), &i);
+    EXPECT_EQ(i, 1);
+    EXPECT_EQ(Letter(2, 1), c.category) << c.words[0];
+  }
+  // The first word before a 'j' word with 'h' at block letter 2: a verb.
+  Sentence({"0v", "jh 5=h", "m0"});
+  int16_t i = 1;
+  HandleCategory7Word(e(), &i);
+  EXPECT_EQ(Letter(1, 1), 'v');
+}
+
+}  // namespace
+}  // namespace en_es

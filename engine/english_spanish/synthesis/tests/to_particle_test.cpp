@@ -1,0 +1,93 @@
+// The main pass's step for the particle "to": the preposition "a" before a
+// noun or a non-finite word, the infinitive group before a finite verb.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/synthesis/tests/form_fixture.h"
+
+namespace en_es {
+namespace {
+
+constexpr const char* kTo = "=0 | a";
+
+class ToParticleTest : public FormEngineTest {
+ protected:
+  // Runs the step on word t as the main pass does; answers the word it leaves.
+  int16_t Run(int16_t t) {
+    GroupAnalysis& g = engine_->groups;
+    g.groupCount = 0;
+    int16_t w = t;
+    int16_t verbEnd = 0;
+    HandleToParticle(engine_, &w, &verbEnd, 1);
+    verbEnd_ = verbEnd;
+    return w;
+  }
+  int16_t verbEnd_ = 0;
+};
+
+TEST_F(ToParticleTest, FiniteVerbAfterTheParticleBecomesOneInfinitiveGroup) {
+  // "want to walk": the group runs from the particle to the verb, whose code
+  // is an infinitive's; the particle has no Spanish word of its own.
+  Sentence({"v5 | quer/903/2", kTo, "v5 | camin/903/2", ". | ."});
+  const int16_t w = Run(2);
+  const GroupAnalysis& g = engine_->groups;
+  ASSERT_EQ(g.groupCount, 1);
+  EXPECT_EQ(g.groupStart[1], 2);
+  EXPECT_EQ(g.groupHead[1], 3);
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(verbEnd_, 3);
+  EXPECT_EQ(Word(3).code[0], 'i');
+  EXPECT_EQ(Word(3).forms[0], 1);
+  EXPECT_STREQ(Word(2).translation, "@#");
+}
+
+TEST_F(ToParticleTest, ParticleBeforeAnythingElseIsThePrepositionA) {
+  struct Case {
+    const char* before;
+    const char* after;
+    bool verbReadingDropped;
+  } cases[] = {
+      {"n | casa/451/1", "n | estaci\xA2n/451/1", false},  // a noun: mode 0
+      {"n | casa/451/1", "x | hablado/903/40", true},      // an 'x' form: the particle's own mode
+      {"v 12=a | dar/903/1", "y | dar/903/1", true},       // 'y' after a verb with 'a' at 12
+  };
+  for (const Case& c : cases) {
+    Sentence({c.before, "=0 | @", c.after, ". | ."});
+    const char category = Word(3).code[0];
+    const int16_t w = Run(2);
+    const GroupAnalysis& g = engine_->groups;
+    ASSERT_EQ(g.groupCount, 1) << c.after;
+    EXPECT_EQ(g.groupStart[1], 2);
+    EXPECT_EQ(g.groupHead[1], 2);
+    EXPECT_EQ(w, 2) << "the main pass looks at the next word again";
+    EXPECT_EQ(Word(2).code[0], 'p');
+    EXPECT_EQ(Word(2).code[4], '=');
+    EXPECT_STREQ(Word(2).translation, "a#") << c.after;
+    if (!c.verbReadingDropped) {
+      EXPECT_EQ(Word(3).code[0], category);
+    }
+  }
+}
+
+TEST_F(ToParticleTest, BaseFormAfterAVerbWithoutTheMarkIsAnInfinitive) {
+  Sentence({"v5 | trat/903/2", kTo, "y | le/904/2", "n | libro/301/1", ". | ."});
+  Run(2);
+  const GroupAnalysis& g = engine_->groups;
+  ASSERT_GE(g.groupCount, 1);
+  EXPECT_EQ(g.groupStart[1], 2);
+  EXPECT_EQ(Word(g.groupHead[1]).code[0], 'i');
+  EXPECT_EQ(Word(1).code[0], 'v') << "the governing verb is left alone";
+}
+
+TEST_F(ToParticleTest, ParticleAtTheSentenceEndIsLeftAsThePreposition) {
+  Sentence({"v5 | quer/903/2", kTo});
+  const int16_t w = Run(2);
+  EXPECT_EQ(w, 2);
+  EXPECT_STREQ(Word(2).translation, "a#");
+}
+
+}  // namespace
+}  // namespace en_es

@@ -1,0 +1,134 @@
+#include "tools/lexicon_import/entry_letters.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "tools/dictc/source_text.h"
+#include "tools/lexicon_import/english_spanish.h"
+
+namespace lexicon_import {
+
+namespace {
+
+constexpr int kShortAreaFirst = 4, kShortAreaLast = 27;
+
+std::vector<std::string> SplitOn(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+bool CEntryLetters::Load(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return (*error = path + ": cannot be read", false);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path, error);
+}
+
+bool CEntryLetters::Parse(const std::string& text, const std::string& name, std::string* error) {
+  int number = 0;
+  for (const std::string& raw : SplitOn(text, '\n')) {
+    ++number;
+    std::string line = raw;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    if (Trimmed(line).empty()) continue;
+    const auto fail = [&](const std::string& why) {
+      *error = name + ":" + std::to_string(number) + ": " + why;
+      return false;
+    };
+    const std::vector<std::string> fields = SplitOn(line, '\t');
+    if (fields.size() != 3) return fail("expected HEADWORD<TAB>CLASS<TAB>PLACE=LETTERS ...");
+    std::string headword;
+    if (!dictc::DecodeText(Trimmed(fields[0]), &headword, error)) return fail(*error);
+    const std::string cls = Trimmed(fields[1]);
+    if (headword.empty() || cls.size() != 1) return fail("expected a headword and one class letter");
+    Line entry{cls[0], {}, number};
+    std::istringstream items(fields[2]);
+    for (std::string item; items >> item;) {
+      const size_t equals = item.find('=');
+      if (equals == 0 || equals == std::string::npos || equals + 1 == item.size())
+        return fail("expected PLACE=LETTERS, not " + item);
+      entry.items.push_back(item);
+    }
+    if (entry.items.empty()) return fail("no letters for " + Trimmed(fields[0]));
+    lines_[headword].push_back(std::move(entry));
+  }
+  return true;
+}
+
+std::vector<std::string> CEntryLetters::ItemsFor(const std::string& headword, const std::string& key,
+                                                 const std::string& classes, const std::map<char, int>& shortBlocks,
+                                                 std::ostream& report) {
+  std::vector<std::string> out;
+  const auto found = lines_.find(headword);
+  if (found == lines_.end()) return out;
+  used_.insert(headword);
+  // The short area the key's blocks take: from 4 up to (not including) `free`.
+  int free = kShortAreaFirst;
+  for (char c : classes)
+    if (const auto block = shortBlocks.find(c); block != shortBlocks.end()) free += block->second;
+  for (const Line& line : found->second) {
+    const auto leaveOut = [&](const std::string& item, const std::string& why) {
+      report << SourceText(headword) << "\t" << classes << "\tletters " << item << " left out: " << why << "\n";
+    };
+    if (classes.find(line.cls) == std::string::npos) {
+      for (const std::string& item : line.items) leaveOut(item, std::string("the entry has no class ") + line.cls);
+      continue;
+    }
+    for (const std::string& item : line.items) {
+      const std::string place = item.substr(0, item.find('='));
+      if (AllDigits(place)) {
+        const int position = std::stoi(place);
+        if (position >= kShortAreaFirst && position <= kShortAreaLast && position < free) {
+          leaveOut(item, "position " + place + " lies in a short block of the key " + SourceText(key));
+          continue;
+        }
+      } else if (place.size() >= 3 && place[1] == '.' && classes.find(place[0]) == std::string::npos) {
+        leaveOut(item, std::string("the key ") + SourceText(key) + " has no class " + place[0]);
+        continue;
+      }
+      out.push_back(item);
+    }
+  }
+  return out;
+}
+
+void CEntryLetters::ReportUnused(std::ostream& report) const {
+  for (const auto& [headword, lines] : lines_)
+    if (!used_.count(headword))
+      report << SourceText(headword) << "\t-\tletters left out: no imported entry\n";
+}
+
+bool ReadShortBlocks(const std::string& path, std::map<char, int>* out, std::string* error) {
+  std::ifstream in(path);
+  if (!in) return (*error = path + ": cannot be read", false);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string keyword, cls;
+    int shortLength = 0;
+    if (!(words >> keyword) || keyword != "block" || !(words >> cls >> shortLength)) continue;
+    std::string decoded;
+    if (!dictc::DecodeText(cls, &decoded, error) || decoded.size() != 1)
+      return (*error = path + ": a block of class " + cls, false);
+    (*out)[decoded[0]] = shortLength;
+  }
+  if (out->empty()) return (*error = path + ": no class blocks", false);
+  return true;
+}
+
+}  // namespace lexicon_import
