@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <string>
-#include <system_error>
 
 #include "platform/zelvoldb/store_schema.h"
 
@@ -65,24 +64,6 @@ bool ForEachRow(sqlite3* db, const char* sql, Row row) {
   return rc == SQLITE_DONE;
 }
 
-// An SQLite URI for `path` that opens it as immutable: the dictionaries are
-// read-only data, so SQLite takes no file lock per statement (most of a
-// look-up's cost otherwise). Every byte outside the unreserved set is escaped.
-std::string ImmutableUri(const std::string& path) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string uri = "file:";
-  for (unsigned char c : path) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                 c == '/' || c == '.' || c == '_' || c == '-' || c == '~';
-    if (plain) {
-      uri.push_back(static_cast<char>(c));
-    } else {
-      uri += {'%', kHex[c >> 4], kHex[c & 15]};
-    }
-  }
-  return uri + "?immutable=1";
-}
-
 }  // namespace
 
 std::unique_ptr<CDictionaryFile> CDictionaryFile::Open(const std::string& path,
@@ -95,6 +76,8 @@ std::unique_ptr<CDictionaryFile> CDictionaryFile::Open(const std::string& path,
     if (error) *error = file->db_ ? sqlite3_errmsg(file->db_) : "cannot open";
     return nullptr;
   }
+  // Each entry is read once and kept, so a small page cache serves.
+  sqlite3_exec(file->db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
   std::string format, number;
   bool read = ForEachRow(file->db_, "SELECT key, value FROM meta", [&](sqlite3_stmt* s) {
     std::string key = ColumnBytes(s, 0), value = ColumnBytes(s, 1);
@@ -131,8 +114,6 @@ bool CDictionaryFile::Prepare(std::string* error) {
 }
 
 CDictionaryFile::~CDictionaryFile() {
-  cancel_ = true;
-  if (loader_.joinable()) loader_.join();
   sqlite3_finalize(candidates_);
   sqlite3_finalize(entry_);
   sqlite3_finalize(headword_);
@@ -140,43 +121,14 @@ CDictionaryFile::~CDictionaryFile() {
 }
 
 void CDictionaryFile::StartIndex() {
-  if (loader_.joinable() || ready_) return;
-  try {
-    loader_ = std::thread([this] { LoadIndex(); });
-  } catch (const std::system_error&) {
-    LoadIndex();  // no thread to be had: read it here
-  }
-}
-
-// On the loader's own connection; a failed read leaves the store answering.
-void CDictionaryFile::LoadIndex() {
-  sqlite3* db = nullptr;
-  sqlite3_stmt* s = nullptr;
-  CKeyIndex index;
-  int rc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &db,
-                           SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kIndexSql, -1, &s, nullptr);
-  while (rc == SQLITE_OK && !cancel_ && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-    rc = SQLITE_OK;
-    // The store's key search compares blobs: a key stored otherwise never matched.
-    if (sqlite3_column_type(s, 0) != SQLITE_BLOB) continue;
-    std::string_view firstWord(static_cast<const char*>(sqlite3_column_blob(s, 0)), sqlite3_column_bytes(s, 0));
-    index.Add(firstWord, sqlite3_column_int64(s, 2), static_cast<EntryKind>(sqlite3_column_int(s, 1)));
-  }
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  if (rc != SQLITE_DONE || cancel_) return;
-  index.Seal();
-  index_ = std::move(index);
-  ready_.store(true, std::memory_order_release);
+  if (!shared_) shared_ = CSharedKeyIndex::For(path_);
+  if (shared_) shared_->Start();
 }
 
 bool CDictionaryFile::UseIndex() {
-  if (indexed_) return true;
-  if (!ready_.load(std::memory_order_acquire)) return false;
-  if (loader_.joinable()) loader_.join();
-  candidateCache_.resize(index_.groupCount());
-  indexed_ = true;
+  if (index_) return true;
+  if (!shared_ || (index_ = shared_->Ready()) == nullptr) return false;
+  candidateCache_.resize(index_->groupCount());
   return true;
 }
 
@@ -184,12 +136,12 @@ const TokenCandidates* CDictionaryFile::Candidates(std::string_view token) {
   static const TokenCandidates kNone;
   StartIndex();
   if (!UseIndex()) return QueryCandidates(token, &queried_) ? &queried_ : nullptr;
-  int group = index_.Find(token);
+  int group = index_->Find(token);
   if (group < 0) return &kNone;
   std::unique_ptr<TokenCandidates>& cached = candidateCache_[group];
   if (cached) return cached.get();
   auto found = std::make_unique<TokenCandidates>();
-  for (const IndexedEntry& row : index_.Entries(group)) {
+  for (const IndexedEntry& row : index_->Entries(group)) {
     if (row.kind == EntryKind::kWord) {
       found->words.push_back(row.id);
       continue;

@@ -1,22 +1,22 @@
 // One dictionary file opened read-only. Look-ups answer from memory: the
 // first search starts reading the file's keys into an in-memory index on a
 // thread of its own (a short translation does not wait for it; until it is
-// ready the store answers), and each entry is read from the store once, the
-// first time it is asked for, and kept. Not for use from two threads at once.
+// ready the store answers; every open of the file in the process shares the
+// one index), and each entry is read from the store once, the first time it
+// is asked for, and kept. Not for use from two threads at once.
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/zelvoldb/key_index.h"
 #include "platform/zelvoldb/key_search.h"
+#include "platform/zelvoldb/shared_key_index.h"
 #include "platform/zelvoldb/stored_entry.h"
 
 struct sqlite3;
@@ -82,7 +82,6 @@ class CDictionaryFile {
   CDictionaryFile() = default;
   bool Prepare(std::string* error);
   void StartIndex();
-  void LoadIndex();
   bool UseIndex();
   bool ReadEntry(int64_t id, StoredEntry* out);
   bool QueryCandidates(std::string_view token, TokenCandidates* out);
@@ -92,13 +91,8 @@ class CDictionaryFile {
   sqlite3_stmt* candidates_ = nullptr;
   sqlite3_stmt* headword_ = nullptr;
   std::string path_;
-  // The loader writes index_ and then sets ready_; nothing touches index_
-  // after that but this file's user.
-  CKeyIndex index_;
-  std::thread loader_;
-  std::atomic<bool> ready_{false};
-  std::atomic<bool> cancel_{false};
-  bool indexed_ = false;
+  std::shared_ptr<CSharedKeyIndex> shared_;
+  const CKeyIndex* index_ = nullptr;  // shared_'s index once ready
   TokenCandidates queried_;
   // Per index group, once asked for.
   std::vector<std::unique_ptr<TokenCandidates>> candidateCache_;

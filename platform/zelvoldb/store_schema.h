@@ -42,4 +42,9 @@ inline constexpr const char* kLayoutClassBlocks = "class-blocks";
 // when SQLite refuses.
 bool CreateStoreSchema(sqlite3* db, std::string* error);
 
+// An SQLite URI for `path` that opens it as immutable: the dictionaries are
+// read-only data, so SQLite takes no file lock per statement (most of a
+// look-up's cost otherwise). Every byte outside the unreserved set is escaped.
+std::string ImmutableUri(const std::string& path);
+
 }  // namespace zelvoldb

@@ -1,9 +1,17 @@
 #include "platform/zelvoldb/key_index.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/zelvoldb/dictionary_file.h"
+#include "platform/zelvoldb/shared_key_index.h"
 
 namespace zelvoldb {
 namespace {
@@ -49,6 +57,57 @@ TEST(KeyIndexTest, FindsEveryKeyOfALargeIndex) {
     EXPECT_EQ(index.Find(keys[i] + "x"), -1) << keys[i];
     EXPECT_EQ(index.Find(keys[i].substr(0, keys[i].size() - 1) + "\xA0"), -1) << keys[i];
   }
+}
+
+// Every open of one file shares its index; a file replaced by renaming, as
+// the compiler replaces them, gets one of its own.
+TEST(SharedKeyIndexTest, OneIndexPerFileAndAFreshOneForAReplacedFile) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("shared_index_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string sample = std::string(ZELVOLDB_SAMPLE_DIR) + "/se_general.zdb";
+  const std::string path = (dir / "general.zdb").string();
+  fs::copy_file(sample, path, fs::copy_options::overwrite_existing);
+
+  std::shared_ptr<CSharedKeyIndex> first = CSharedKeyIndex::For(path);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(CSharedKeyIndex::For(path), first);
+  EXPECT_EQ(CSharedKeyIndex::For((dir / "missing.zdb").string()), nullptr);
+
+  first->Start();
+  for (int i = 0; i < 500 && first->Ready() == nullptr; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_NE(first->Ready(), nullptr);
+  EXPECT_GT(first->Ready()->groupCount(), 0);
+
+  const std::string next = (dir / "general.zdb.new").string();
+  fs::copy_file(sample, next, fs::copy_options::overwrite_existing);
+  fs::rename(next, path);
+  std::shared_ptr<CSharedKeyIndex> replaced = CSharedKeyIndex::For(path);
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_NE(replaced, first);
+  EXPECT_EQ(replaced->Ready(), nullptr);  // not loaded until asked
+
+  // Two opens answer alike through the one index.
+  std::string error;
+  auto a = CDictionaryFile::Open(path, &error), b = CDictionaryFile::Open(path, &error);
+  ASSERT_TRUE(a && b) << error;
+  for (int i = 0; i < 500 && replaced->Ready() == nullptr; ++i) {
+    a->Candidates("casa");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_NE(replaced->Ready(), nullptr);
+  const TokenCandidates* fromA = a->Candidates("casa");
+  ASSERT_NE(fromA, nullptr);
+  const std::vector<int64_t> words = fromA->words;
+  const TokenCandidates* fromB = b->Candidates("casa");
+  ASSERT_NE(fromB, nullptr);
+  EXPECT_FALSE(words.empty());
+  EXPECT_EQ(fromB->words, words);
+  a.reset();
+  b.reset();
+  replaced.reset();
+  first.reset();
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "platform/zelvoldb/shared_key_index.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <system_error>
+
+#include "platform/zelvoldb/dictionary_file.h"
+#include "platform/zelvoldb/store_schema.h"
+
+namespace zelvoldb {
+
+std::shared_ptr<CSharedKeyIndex> CSharedKeyIndex::For(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return nullptr;
+  std::string key = path + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
+                    std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+                    std::to_string(st.st_mtim.tv_nsec);
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<CSharedKeyIndex>> known;
+  std::lock_guard<std::mutex> lock(mutex);
+  for (auto it = known.begin(); it != known.end();) it = it->second.expired() ? known.erase(it) : std::next(it);
+  std::weak_ptr<CSharedKeyIndex>& slot = known[key];
+  std::shared_ptr<CSharedKeyIndex> index = slot.lock();
+  if (!index) {
+    index.reset(new CSharedKeyIndex(path));
+    slot = index;
+  }
+  return index;
+}
+
+CSharedKeyIndex::~CSharedKeyIndex() {
+  cancel_ = true;
+  if (loader_.joinable()) loader_.join();
+}
+
+void CSharedKeyIndex::Start() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (started_) return;
+  started_ = true;
+  try {
+    loader_ = std::thread([this] { Load(); });
+  } catch (const std::system_error&) {
+    Load();  // no thread to be had: read it here
+  }
+}
+
+// On the loader's own connection.
+void CSharedKeyIndex::Load() {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* s = nullptr;
+  CKeyIndex index;
+  int rc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kIndexSql, -1, &s, nullptr);
+  while (rc == SQLITE_OK && !cancel_ && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+    rc = SQLITE_OK;
+    // The store's key search compares blobs: a key stored otherwise never matched.
+    if (sqlite3_column_type(s, 0) != SQLITE_BLOB) continue;
+    std::string_view firstWord(static_cast<const char*>(sqlite3_column_blob(s, 0)), sqlite3_column_bytes(s, 0));
+    index.Add(firstWord, sqlite3_column_int64(s, 2), static_cast<EntryKind>(sqlite3_column_int(s, 1)));
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  if (rc != SQLITE_DONE || cancel_) return;
+  index.Seal();
+  index_ = std::move(index);
+  ready_.store(true, std::memory_order_release);
+}
+
+}  // namespace zelvoldb

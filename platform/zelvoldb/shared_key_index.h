@@ -1,0 +1,47 @@
+// The key index of one dictionary file, shared by every open of that file in
+// the process: the first open that searches starts the load on a thread of
+// its own, the others find it loading or loaded. The file is known by its
+// path and identity (device, inode, size, modification time), so a file the
+// compiler replaced by renaming gets an index of its own. The index is
+// read-only once ready, and any thread may read it.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/zelvoldb/key_index.h"
+
+namespace zelvoldb {
+
+class CSharedKeyIndex {
+ public:
+  // The index of the file at `path`; null when the file cannot be stat'ed.
+  static std::shared_ptr<CSharedKeyIndex> For(const std::string& path);
+  ~CSharedKeyIndex();
+  CSharedKeyIndex(const CSharedKeyIndex&) = delete;
+  CSharedKeyIndex& operator=(const CSharedKeyIndex&) = delete;
+
+  // Starts the load unless it has started; a failed load leaves the index
+  // never ready.
+  void Start();
+  // The index once loaded, else null.
+  const CKeyIndex* Ready() const { return ready_.load(std::memory_order_acquire) ? &index_ : nullptr; }
+
+ private:
+  explicit CSharedKeyIndex(std::string path) : path_(std::move(path)) {}
+  void Load();
+
+  const std::string path_;
+  std::mutex mutex_;
+  bool started_ = false;
+  std::thread loader_;
+  // The loader writes index_ and then sets ready_; nothing writes it after.
+  CKeyIndex index_;
+  std::atomic<bool> ready_{false};
+  std::atomic<bool> cancel_{false};
+};
+
+}  // namespace zelvoldb
