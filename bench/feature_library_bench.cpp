@@ -7,7 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 
 using namespace es_en;
 

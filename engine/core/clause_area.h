@@ -2,7 +2,7 @@
 // frames of five nested levels, the sub-clause table and the per-sentence
 // values of the syntax, transfer and synthesis (fields in engine.h). The
 // framework only holds them; the clause analysis fills and reads them through
-// its accessors (engine/spanish_english/clause/clause_store.h), and every
+// its accessors (engine/spanish_english/core/clause_store.h), and every
 // sentence edit keeps the positions stored here on their words.
 //
 // Positions are int16 sentence positions, -1 none. Every slot record begins

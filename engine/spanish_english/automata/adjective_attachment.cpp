@@ -3,7 +3,7 @@
 // sentence): a noun at sentence position 0 is a real answer.
 #include "engine/spanish_english/automata/adjective_attachment.h"
 
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/noun_group_bounds.h"
 #include "engine/spanish_english/automata/noun_group_bounds_words.h"
 

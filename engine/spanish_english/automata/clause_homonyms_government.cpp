@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
+#include "engine/spanish_english/core/group_alternatives.h"
 
 namespace es_en {
 

@@ -9,16 +9,16 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/automata/pos22_services.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
-#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/lexical/frame_records.h"
-#include "engine/spanish_english/valency/clause_government.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
-#include "engine/spanish_english/valency/subject_fit.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/subject_fit.h"
 
 namespace es_en {
 

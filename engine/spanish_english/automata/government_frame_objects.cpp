@@ -4,9 +4,9 @@
 // stands for every alternative and no second pass is made.
 #include "engine/core/engine.h"
 #include "engine/core/homonym_scan.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/automata/noun_group_bounds_words.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 
 namespace es_en {
 

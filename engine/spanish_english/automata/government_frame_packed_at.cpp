@@ -3,7 +3,7 @@
 // while the other look-ups still link.
 #include "engine/core/engine.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 
 namespace es_en {
 

@@ -9,7 +9,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_adjective.h"
-#include "engine/spanish_english/automata/group_services.h"
+#include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
 namespace es_en {

@@ -11,7 +11,7 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_joining.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 
 namespace es_en {
 

@@ -15,7 +15,7 @@
 #include "engine/core/word_joining.h"
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/lexical/clock_times.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"

@@ -10,9 +10,9 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/noun_group.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/transfer/article_words.h"
 
 namespace es_en {

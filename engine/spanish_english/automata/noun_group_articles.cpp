@@ -11,7 +11,7 @@
 #include "engine/core/word_joining.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 
 namespace es_en {
 

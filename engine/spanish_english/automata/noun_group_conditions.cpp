@@ -1,9 +1,9 @@
 // Conditions of the noun-group table: letter tests by code range, and code 1
 // by its argument (part-of-speech letters, state flags and the procedures).
 #include "engine/core/features.h"
-#include "engine/spanish_english/automata/group_services.h"
+#include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
-#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
 namespace es_en {

@@ -12,7 +12,7 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/rule_services.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/group_positions.h"
 
 namespace es_en {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 

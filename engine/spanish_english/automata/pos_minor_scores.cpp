@@ -6,7 +6,7 @@
 
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/pos_minor_context.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 
 namespace es_en {
 

@@ -7,8 +7,8 @@
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/noun_group_bounds.h"
 #include "engine/spanish_english/automata/pos22_services.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
-#include "engine/spanish_english/valency/agreement_tests.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/agreement_tests.h"
 
 namespace es_en {
 

@@ -7,7 +7,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 
 namespace es_en {
 

@@ -4,7 +4,7 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 
 namespace es_en {
 

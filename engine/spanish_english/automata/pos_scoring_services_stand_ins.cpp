@@ -1,6 +1,6 @@
 // Stand-in for a service of pos_scoring_services.h whose owner is not
 // written yet. It is weak: the owner's definition replaces it when it lands.
-#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 
 #include <cstring>
 

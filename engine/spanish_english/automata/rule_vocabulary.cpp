@@ -8,7 +8,7 @@
 #include "engine/core/group_tables.h"
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
 namespace es_en {

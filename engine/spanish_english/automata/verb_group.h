@@ -19,16 +19,13 @@
 
 #include <cstdint>
 
+// GOVERNMENT_MARKS, READING_MARKS.
+#include "engine/spanish_english/core/reading_marks.h"
+
 namespace es_en {
 
 class CEngine;
 class CWord;
-
-// Short-code characters of the readings a government chose (9 characters) and
-// of every marked reading (68 characters; it holds GOVERNMENT_MARKS). Both are
-// NUL-terminated.
-extern const char GOVERNMENT_MARKS[];
-extern const char READING_MARKS[];
 
 // --- The automaton --------------------------------------------------------------
 

@@ -9,11 +9,11 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/group_walk.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 
 namespace es_en {
 

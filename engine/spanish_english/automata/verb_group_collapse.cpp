@@ -13,7 +13,7 @@
 #include "engine/spanish_english/automata/vg33_stand_ins.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 
 namespace es_en {
 

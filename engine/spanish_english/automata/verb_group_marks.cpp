@@ -1,4 +1,4 @@
-// The verb-group marks, the two mark sets, and the helpers the handlers share.
+// The verb-group marks and the helpers the handlers share.
 #include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/feature_tests.h"
@@ -6,21 +6,12 @@
 #include "engine/core/homonym_filters.h"
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 
 namespace es_en {
-
-const char GOVERNMENT_MARKS[] = "\x1C^]\x07\x0B\x0C=}\xBC";
-static_assert(sizeof(GOVERNMENT_MARKS) == 9 + 1);
-
-const char READING_MARKS[] =
-    "%:*-<\x06\x07\x0B\x0C\x0E\x0F\x10\x11\x12\x13\x14\x15\x16\x17\x18\x1A\x1C\x1E\x1F"
-    "$+=]^_\x60|}~\x7F\x97\x9D\x9F\xA6\xA7\xAA\xAB\xAC\xAE\xAF\xB1\xB2\xB3\xB4\xB5"
-    "\xB8\xB9\xBA\xBB\xBC\xBD\xBE\xBF\xC0\xC1\xC2\xC3\xCB\xCD\xEC\xF0\xF1\xF7";
-static_assert(sizeof(READING_MARKS) == 68 + 1);
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_joining.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"

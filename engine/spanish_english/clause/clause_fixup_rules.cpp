@@ -13,10 +13,10 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 
 namespace es_en {
 

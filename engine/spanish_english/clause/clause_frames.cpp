@@ -6,8 +6,8 @@
 #include "engine/core/word_primitives.h"
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/slot_records.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/slot_records.h"
 
 namespace es_en {
 

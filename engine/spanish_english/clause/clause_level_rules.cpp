@@ -10,8 +10,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/valency/verb_alternatives.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/verb_alternatives.h"
 
 namespace es_en {
 

@@ -13,10 +13,10 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
 
 namespace es_en {
 

@@ -9,9 +9,9 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/saying_clauses.h"
-#include "engine/spanish_english/valency/verb_alternatives.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/saying_clauses.h"
+#include "engine/spanish_english/core/verb_alternatives.h"
 
 namespace es_en {
 

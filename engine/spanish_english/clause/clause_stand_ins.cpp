@@ -8,9 +8,9 @@
 // here is deleted takes precedence instead of clashing.
 #include "engine/core/engine.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 
 namespace es_en {

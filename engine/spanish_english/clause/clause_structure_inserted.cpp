@@ -2,7 +2,7 @@
 // same kind of word (the members of a coordinated relative clause).
 #include <cstring>
 
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"

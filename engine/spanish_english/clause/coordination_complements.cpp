@@ -5,12 +5,12 @@
 // joins the noun.
 #include "engine/core/homonym_filters.h"
 #include "engine/core/paradigm_classes.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/lexical/dates_stand_ins.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/article_words.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

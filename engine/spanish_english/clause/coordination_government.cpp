@@ -3,11 +3,11 @@
 // the preposition translated for that governor, then further phrases with the
 // same preposition and lists of coordinated nouns.
 #include "engine/core/homonym_filters.h"
-#include "engine/spanish_english/automata/government_frames.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

@@ -15,8 +15,8 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 

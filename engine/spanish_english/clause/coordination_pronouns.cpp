@@ -4,7 +4,7 @@
 // by the first person before the second and the second before the third.
 #include "engine/core/feature_tests.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {
 

@@ -7,11 +7,11 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/homonym_filters.h"
 #include "engine/core/paradigm_classes.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/coordination_second.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

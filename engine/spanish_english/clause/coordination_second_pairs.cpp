@@ -12,9 +12,9 @@
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/coordination_second.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {
 

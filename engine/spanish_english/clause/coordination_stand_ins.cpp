@@ -1,7 +1,7 @@
 // Stand-ins for what the coordination pass calls before its owners land;
 // weak, so the owner's definition replaces them without a clash.
 #include "engine/spanish_english/automata/verb_group.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 

@@ -7,9 +7,9 @@
 #include "engine/core/homonym_scan.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"  // HasPrepGovernor
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
-#include "engine/spanish_english/valency/clause_navigation.h"  // IsClauseOpenerAt
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/clause_navigation.h"  // IsClauseOpenerAt
 
 namespace es_en {
 

@@ -2,8 +2,8 @@
 // that keeps objects, subjects and clitics in front.
 #include "engine/core/engine.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/slot_records.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/slot_records.h"
 
 namespace es_en {
 

@@ -11,9 +11,9 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/valency_frames.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/valency_frames.h"
 
 namespace es_en {
 

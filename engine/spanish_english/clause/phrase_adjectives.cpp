@@ -2,10 +2,10 @@
 // the adjective complement of the predicate with the adjectives coordinated
 // after it; the clause transfer and synthesis call it once the level's
 // valency is chosen.
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_services.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

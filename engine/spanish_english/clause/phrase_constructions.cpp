@@ -3,7 +3,7 @@
 // "from ... to" ranges, and the noun group joined with its modifier, the
 // governed preposition and the complement.
 #include "engine/core/paradigm_classes.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 

@@ -2,7 +2,7 @@
 // passes in their order.
 #include <cstring>
 
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 
 namespace es_en {

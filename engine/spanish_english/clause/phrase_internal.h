@@ -13,9 +13,9 @@
 #include "engine/core/char_class.h"
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 
 namespace es_en {
 

@@ -5,9 +5,9 @@
 #include <new>
 
 #include "engine/core/flex_table.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/noun_group.h"
-#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 
 namespace es_en {

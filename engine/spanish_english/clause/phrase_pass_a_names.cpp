@@ -7,8 +7,8 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/service_phases.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
-#include "engine/spanish_english/valency/agreement_tests.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
+#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {
 

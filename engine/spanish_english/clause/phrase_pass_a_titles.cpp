@@ -1,10 +1,10 @@
 // Pass A, titles and person words: a title with the name or person word
 // beside it, a capitalised word after a person noun, geographic words after
 // a measure noun, a noun with the name after it and a name between commas.
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {
 

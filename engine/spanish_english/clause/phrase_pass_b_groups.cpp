@@ -3,8 +3,8 @@
 // additions, closing marks, kind nouns, ordinal adjectives, chains of nouns
 // joined by "de" and two measure nouns.
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 
 namespace es_en {

@@ -1,7 +1,7 @@
 // Pass B, titles and name lists: a title with the names after it, a name
 // with the title after a comma, a title with the name after a comma, and a
 // noun with the person word after it.
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 
 namespace es_en {

@@ -4,14 +4,14 @@
 #include "engine/core/homonym_filters.h"
 #include "engine/core/paradigm_classes.h"
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/lexical/dates_stand_ins.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/article_words.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

@@ -8,7 +8,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/word_joining.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/subject_search_services.h"

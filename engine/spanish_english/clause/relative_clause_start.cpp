@@ -9,13 +9,13 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/relative_start_internal.h"
 #include "engine/spanish_english/clause/subject_search.h"
-#include "engine/spanish_english/valency/clause_government.h"
+#include "engine/spanish_english/core/clause_government.h"
 
 namespace es_en {
 

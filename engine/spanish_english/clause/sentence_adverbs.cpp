@@ -3,11 +3,11 @@
 // -> "anyway", "de este modo" -> "thus", "por esto" -> "that's why" or
 // "because of it", "sobre todo" -> "especially".
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 
 namespace es_en {
 

@@ -4,21 +4,21 @@
 // complement that English renders as a clause gets "that" and its subject.
 #include <cstring>
 
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/valency/agreement_tests.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
-#include "engine/spanish_english/valency/predicate_tests.h"
-#include "engine/spanish_english/valency/valency_frames.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/valency_frames.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

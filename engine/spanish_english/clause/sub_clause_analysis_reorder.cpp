@@ -2,11 +2,11 @@
 // clitics before the governor, adverbs after the governed verb, "even" into
 // the predicate's verb group, a subject candidate before the clitics.
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {
 

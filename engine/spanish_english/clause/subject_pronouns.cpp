@@ -13,7 +13,7 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 

@@ -10,9 +10,9 @@
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/slot_records.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
 

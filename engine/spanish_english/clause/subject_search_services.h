@@ -8,11 +8,11 @@
 
 #include "engine/core/clause_area.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
-#include "engine/spanish_english/valency/agreement_tests.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
-#include "engine/spanish_english/valency/predicate_tests.h"
-#include "engine/spanish_english/valency/subject_fit.h"
+#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/subject_fit.h"
 
 namespace es_en {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/flex_table.h"
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/number_stand_ins.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"

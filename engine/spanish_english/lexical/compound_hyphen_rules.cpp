@@ -14,7 +14,7 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/lexical/compound_hyphen.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/lexical/tokenizer.h"

@@ -1,7 +1,7 @@
 // Day, month and weekday dates: "el d\xA1\x61 5 de mayo", "5 de mayo" ("May 5"),
 // "cinco de mayo" ("five of May"), "primero de mayo", "mayo de 2003" ("May ,
 // 2003"), "el lunes 5" ("Monday , the 5th"), "el d\xA1\x61 5 y 6".
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/lexical/dates_rules.h"
 #include "engine/spanish_english/lexical/numerals.h"
 

@@ -13,11 +13,11 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_joining.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/lexical/clock_times.h"
 #include "engine/spanish_english/lexical/dates_stand_ins.h"
 #include "engine/spanish_english/transfer/article_words.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

@@ -2,9 +2,9 @@
 // years ago"), "hace dos a\xA4os que" ("for two years"), "a los veinte a\xA4os"
 // ("at the age of twenty"), "el siglo XX", "el s. XX", "a finales de".
 #include "engine/core/features.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
-#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/lexical/dates_rules.h"
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/lexical/dates_rules.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 

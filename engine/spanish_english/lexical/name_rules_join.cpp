@@ -10,7 +10,7 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_info_table.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/proper_names_internal.h"
 

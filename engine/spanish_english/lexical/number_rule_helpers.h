@@ -11,7 +11,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 
 namespace es_en {
 

@@ -1,7 +1,7 @@
 // The range rules at the cursor: a leading list number, "de N noun a M" and
 // "de (los) N a (los) M noun" (the noun is repeated, silent, for the first
 // number), and "N y M" written numerals ("treinta y dos").
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/numerals.h"
 

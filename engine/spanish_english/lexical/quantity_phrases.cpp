@@ -4,7 +4,7 @@
 // "three times as").
 #include <new>
 
-#include "engine/spanish_english/automata/group_services.h"
+#include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/number_stand_ins.h"
 #include "engine/spanish_english/lexical/numerals.h"

@@ -14,7 +14,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/verb_codes.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/slot_rules.h"

@@ -18,11 +18,11 @@
 #include "engine/core/word_info_table.h"
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
-#include "engine/spanish_english/valency/predicate_tests.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/predicate_tests.h"
 
 namespace es_en {
 

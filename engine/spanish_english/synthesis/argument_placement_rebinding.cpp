@@ -2,8 +2,8 @@
 // direct-object clitics given up or re-bound as datives, one clitic bound to
 // two verbs of a group, and repeated clitic words. The entry point is here.
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 
 namespace es_en {
 

@@ -18,13 +18,13 @@
 #include "engine/core/word_form.h"
 #include "engine/core/word_joining.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/phrase_services.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/transfer/article_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 
 namespace es_en {

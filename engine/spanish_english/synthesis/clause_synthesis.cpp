@@ -15,12 +15,12 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/automata/vg33_stand_ins.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/synthesis/clause_synthesis_run.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/passive_se_subject.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
-#include "engine/spanish_english/valency/valency_services.h"
+#include "engine/spanish_english/core/valency_services.h"
 
 namespace es_en {
 

@@ -8,9 +8,10 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
+#include "engine/spanish_english/transfer/predicate_arguments.h"
 
 namespace es_en {
 

@@ -10,7 +10,7 @@
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/verb_group.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 #include "engine/spanish_english/synthesis/clause_synthesis_run.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"

@@ -9,15 +9,15 @@
 #include "engine/core/homonym_filters.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/verb_codes.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/comma_say_clause.h"
 #include "engine/spanish_english/synthesis/comma_say_clause_words.h"
 #include "engine/spanish_english/synthesis/fact_that.h"
-#include "engine/spanish_english/valency/clause_government.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
+#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

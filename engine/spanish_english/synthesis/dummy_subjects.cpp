@@ -8,15 +8,15 @@
 #include "engine/core/engine.h"
 #include "engine/core/flex_table.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/lexical/frame_records.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/english_prepositions.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 
 namespace es_en {
 

@@ -8,11 +8,11 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/verb_group.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/phrase_services.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
-#include "engine/spanish_english/valency/english_preposition.h"
+#include "engine/spanish_english/core/english_preposition.h"
 
 namespace es_en {
 

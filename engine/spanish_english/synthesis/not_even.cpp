@@ -11,11 +11,11 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/synthesis/not_even.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

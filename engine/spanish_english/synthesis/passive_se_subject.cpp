@@ -6,7 +6,7 @@
 
 #include "engine/core/class_tests.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 
 namespace es_en {

@@ -12,7 +12,7 @@
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 
 namespace es_en {
 

@@ -11,11 +11,11 @@
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

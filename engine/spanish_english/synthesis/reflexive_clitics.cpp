@@ -11,13 +11,13 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/automata/verb_group.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

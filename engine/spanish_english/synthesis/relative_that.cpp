@@ -16,14 +16,14 @@
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
-#include "engine/spanish_english/valency/predicate_tests.h"
+#include "engine/spanish_english/core/predicate_tests.h"
 
 namespace es_en {
 

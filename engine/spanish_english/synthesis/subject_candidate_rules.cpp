@@ -7,13 +7,13 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/verb_codes.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
-#include "engine/spanish_english/valency/saying_clauses.h"
+#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/saying_clauses.h"
 
 namespace es_en {
 

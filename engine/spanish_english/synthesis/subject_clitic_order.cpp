@@ -5,15 +5,15 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/verb_codes.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
 
 namespace es_en {
 

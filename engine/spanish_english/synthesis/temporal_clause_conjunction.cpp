@@ -15,8 +15,8 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_joining.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/clause_store.h"
 
 namespace es_en {
 

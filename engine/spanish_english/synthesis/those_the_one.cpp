@@ -7,9 +7,9 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 
 namespace es_en {
 

@@ -10,12 +10,12 @@
 #include "engine/core/homonym_filters.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/time_groups.h"
 #include "engine/spanish_english/transfer/article_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

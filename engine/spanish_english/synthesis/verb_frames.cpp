@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/verb_alternatives.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/verb_alternatives.h"
 
 namespace es_en {
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/lexical/frame_records.h"
+#include "engine/spanish_english/core/frame_records.h"
 
 namespace es_en {
 

@@ -4,8 +4,8 @@
 // valency entries, whose frame block the predicate then takes over.
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
 
 namespace es_en {

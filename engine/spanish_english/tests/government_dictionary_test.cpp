@@ -8,9 +8,9 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/automata/noun_group_bounds.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
+#include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

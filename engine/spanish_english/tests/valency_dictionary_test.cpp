@@ -5,9 +5,9 @@
 
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
-#include "engine/spanish_english/valency/clause_government.h"
-#include "engine/spanish_english/valency/saying_clauses.h"
-#include "engine/spanish_english/valency/valency_frames.h"
+#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/core/saying_clauses.h"
+#include "engine/spanish_english/core/valency_frames.h"
 
 namespace es_en {
 

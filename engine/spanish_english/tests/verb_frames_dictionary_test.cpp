@@ -5,8 +5,8 @@
 
 #include "engine/core/class_tests.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/transfer/article_choice.h"
 #include "engine/spanish_english/transfer/group_words.h"

@@ -3,8 +3,8 @@
 // word; it becomes the level's subject candidate with its preposition.
 #include <cstring>
 
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/transfer/compound_nouns.h"
 #include "engine/spanish_english/transfer/compound_words.h"

@@ -1,9 +1,9 @@
 // DropDoubledClitics: after TranslateExcept, a clitic pronoun that doubles a
 // noun object after the verb ("lo vi a Juan") or a dative complement is
 // deleted, so the English clause renders the argument once.
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 
 namespace es_en {

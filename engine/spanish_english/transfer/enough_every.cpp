@@ -3,8 +3,8 @@
 // "enough" after the word it quantifies.
 #include <cstring>
 
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/transfer/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "engine/core/translation_access.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/lexical/frame_records.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
 namespace es_en {

@@ -7,7 +7,7 @@
 // sentence positions, -1 none; every position is tested before its word is
 // read. The passes answer nothing: what they decide goes into the level's
 // slots, the readings and the sentence positions (edited through the
-// position-keeping edits of clause/sentence_edits.h).
+// position-keeping edits of core/sentence_edits.h).
 #pragma once
 
 #include <cstdint>

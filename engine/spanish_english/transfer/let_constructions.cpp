@@ -3,13 +3,13 @@
 // clauses; and the row helpers of the let rules.
 #include "engine/spanish_english/transfer/let_constructions.h"
 
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/valency/agreement_tests.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/predicate_tests.h"
+#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
-#include "engine/spanish_english/valency/verb_alternatives.h"
+#include "engine/spanish_english/core/verb_alternatives.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
 namespace es_en {

@@ -5,9 +5,9 @@
 // definition of their own.)
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/transfer/let_constructions.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
-#include "engine/spanish_english/valency/subject_fit.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/subject_fit.h"
 
 namespace es_en {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/core/word_form.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/transfer/article_words.h"
 #include "engine/spanish_english/transfer/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"

@@ -4,7 +4,7 @@
 // last three days".
 #include <cstring>
 
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/transfer/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 

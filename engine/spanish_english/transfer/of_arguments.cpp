@@ -12,11 +12,11 @@
 
 #include "engine/core/paradigm_classes.h"
 #include "engine/core/translation_access.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/transfer/subject_object_arbitration.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 
 namespace es_en {
 

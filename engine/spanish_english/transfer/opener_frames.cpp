@@ -6,7 +6,7 @@
 #include "engine/core/feature_tests.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/predicate_subject_internal.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

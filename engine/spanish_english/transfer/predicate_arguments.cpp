@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "engine/core/feature_tests.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/predicate_subject_internal.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/valency/object_slots.h"
 
 namespace es_en {

@@ -8,7 +8,7 @@
 // k is a clause level 0..4 (any other level does nothing and answers none);
 // positions are 0-based sentence positions, -1 none; a variant is an
 // alternative of the predicate's slot, -1 its current one. Results go to the
-// level's slots of the clause store (clause/clause_store.h) and to the
+// level's slots of the clause store (core/clause_store.h) and to the
 // predicate's government frames.
 #pragma once
 

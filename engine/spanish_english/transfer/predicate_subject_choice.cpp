@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "engine/core/feature_tests.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/transfer/predicate_subject_steps.h"
-#include "engine/spanish_english/valency/position_tests.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

@@ -3,7 +3,7 @@
 // order when the nearer pronoun need not be the object; rule i otherwise.
 #include "engine/core/feature_tests.h"
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/transfer/predicate_subject_steps.h"
 

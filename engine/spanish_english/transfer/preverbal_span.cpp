@@ -6,7 +6,7 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 #include "engine/spanish_english/clause/subject_search.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
 
 namespace es_en {
 

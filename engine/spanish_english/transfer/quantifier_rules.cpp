@@ -4,10 +4,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/word_info_table.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/noun_group.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/transfer/group_words.h"
 
 namespace es_en {

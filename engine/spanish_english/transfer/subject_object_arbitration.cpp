@@ -6,9 +6,9 @@
 
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
-#include "engine/spanish_english/valency/saying_clauses.h"
+#include "engine/spanish_english/core/saying_clauses.h"
 
 namespace es_en {
 

@@ -11,9 +11,9 @@
 #include <cstring>
 
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/synthesis/argument_placement_words.h"
+#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {

@@ -3,12 +3,12 @@
 // and subject after the verb, clitic doubling of an animate subject.
 #include <cstring>
 
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/transfer/subject_object_arbitration.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
-#include "engine/spanish_english/valency/predicate_tests.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
-#include "engine/spanish_english/valency/subject_fit.h"
+#include "engine/spanish_english/core/subject_fit.h"
 
 namespace es_en {
 

@@ -4,11 +4,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/group_services.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 
 namespace es_en {
 

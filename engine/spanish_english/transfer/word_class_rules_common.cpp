@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 
 namespace es_en {

@@ -5,8 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/group_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/compound_nouns.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"

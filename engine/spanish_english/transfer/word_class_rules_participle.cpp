@@ -4,13 +4,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/government_frames.h"
-#include "engine/spanish_english/automata/group_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/automata/noun_group_bounds.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
-#include "engine/spanish_english/valency/valency_frames.h"
+#include "engine/spanish_english/core/valency_frames.h"
 
 namespace es_en {
 

@@ -6,9 +6,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/automata/group_services.h"
-#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 
 namespace es_en {

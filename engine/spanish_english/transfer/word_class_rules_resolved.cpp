@@ -3,9 +3,9 @@
 // goes to the subordinator rule.
 #include "engine/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 
 namespace es_en {
 

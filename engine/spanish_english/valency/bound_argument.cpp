@@ -5,8 +5,8 @@
 #include "engine/core/feature_tests.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/government_frames.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
 
 namespace es_en {

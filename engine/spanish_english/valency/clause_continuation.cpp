@@ -10,10 +10,10 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_structure.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/position_tests.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/position_tests.h"
 
 namespace es_en {
 

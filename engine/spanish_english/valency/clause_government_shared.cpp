@@ -1,7 +1,7 @@
 // Helpers shared by the clause-government searches: the governed clause
 // after a governor and the preposition test of an entry.
 #include "engine/spanish_english/valency/clause_government_internal.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {
 

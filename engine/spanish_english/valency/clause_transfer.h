@@ -6,7 +6,7 @@
 //
 // Sentence stage only (0-based CSentence positions); a level outside 0..4
 // or a pass without a sentence changes nothing. Every sentence edit goes
-// through clause/sentence_edits.h, so stored positions follow. Nothing is
+// through core/sentence_edits.h, so stored positions follow. Nothing is
 // answered; all results are written into readings, translations, slots and
 // the clause frames.
 #pragma once

@@ -8,8 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/lexical/frame_records.h"
-#include "engine/spanish_english/valency/position_tests.h"
+#include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/position_tests.h"
 
 namespace es_en {
 

@@ -3,7 +3,7 @@
 // replaces it at link time (stand-in, replaced when its owner lands).
 #include <cstdio>
 
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 
 namespace es_en {
 

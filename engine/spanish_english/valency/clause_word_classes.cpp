@@ -1,6 +1,6 @@
 // Words of a clause level that still carry readings of several parts of
 // speech are settled by the roles the clause analysis found.
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/valency/clause_transfer.h"
 #include "engine/spanish_english/valency/clause_transfer_internal.h"
 

@@ -2,7 +2,7 @@
 // heads (case marks, then the word test, then the determiners), in an object
 // of its own so that a test double of it links beside the word tests.
 #include "engine/core/char_class.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
+#include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 

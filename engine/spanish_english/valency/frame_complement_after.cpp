@@ -2,10 +2,10 @@
 // fill one of its verb frames (word-list stage).
 #include "engine/core/feature_tests.h"
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/position_tests.h"
-#include "engine/spanish_english/valency/predicate_tests.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

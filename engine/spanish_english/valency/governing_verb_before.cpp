@@ -3,10 +3,10 @@
 // links beside the other navigation searches.
 #include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
-#include "engine/spanish_english/automata/group_services.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/position_tests.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/position_tests.h"
 
 namespace es_en {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/pos_services.h"
-#include "engine/spanish_english/valency/clause_government.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
-#include "engine/spanish_english/valency/subject_fit.h"
+#include "engine/spanish_english/core/subject_fit.h"
 
 namespace es_en {
 

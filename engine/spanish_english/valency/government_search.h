@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "engine/core/features.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

@@ -7,8 +7,8 @@
 #include "engine/core/clause_area.h"
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/valency/position_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/position_tests.h"
 
 namespace es_en {
 

@@ -2,10 +2,10 @@
 // readings of adjectives, adverbs and prepositions are chosen by their
 // short-code marks, the predicate and the neighbouring words.
 #include "engine/spanish_english/automata/verb_group.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/valency/clause_transfer.h"
 #include "engine/spanish_english/valency/clause_transfer_internal.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 
 namespace es_en {
 

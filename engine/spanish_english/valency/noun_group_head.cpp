@@ -5,7 +5,7 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/words.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
-#include "engine/spanish_english/valency/position_tests.h"
+#include "engine/spanish_english/core/position_tests.h"
 
 namespace es_en {
 

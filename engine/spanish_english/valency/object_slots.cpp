@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/government_frames.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/valency/object_slots.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 

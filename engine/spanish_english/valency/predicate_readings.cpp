@@ -5,10 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
-#include "engine/spanish_english/valency/position_tests.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

@@ -13,16 +13,16 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/verb_group.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/temporal_clause_conjunction.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/position_tests.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

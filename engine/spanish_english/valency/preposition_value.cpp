@@ -7,7 +7,7 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 
 namespace es_en {

@@ -10,11 +10,11 @@
 #include "engine/core/paradigm_classes.h"
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/nominal_tests.h"
-#include "engine/spanish_english/valency/position_tests.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 
 namespace es_en {

@@ -6,7 +6,7 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
 
 namespace es_en {

@@ -1,9 +1,9 @@
 // The core subject-verb agreement tests over the feature rows of two words.
-#include "engine/spanish_english/valency/agreement_tests.h"
+#include "engine/spanish_english/core/agreement_tests.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 
 namespace es_en {
 

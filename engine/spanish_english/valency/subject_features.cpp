@@ -4,8 +4,8 @@
 #include "engine/core/paradigm_classes.h"
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/automata/feature_library.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
 
 namespace es_en {
 

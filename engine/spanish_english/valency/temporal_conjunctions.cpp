@@ -5,9 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_structure.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/subject_search.h"
-#include "engine/spanish_english/valency/position_tests.h"
+#include "engine/spanish_english/core/position_tests.h"
 
 namespace es_en {
 

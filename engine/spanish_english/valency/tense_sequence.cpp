@@ -5,13 +5,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/valency/position_tests.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/predicate_tests.h"
+#include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
-#include "engine/spanish_english/valency/saying_clauses.h"
+#include "engine/spanish_english/core/saying_clauses.h"
 
 namespace es_en {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "engine/core/flex_table.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/preposition_translation.h"
-#include "engine/spanish_english/valency/valency_frames.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/valency_frames.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
 namespace es_en {

@@ -2,9 +2,9 @@
 // words, noun-group chains and one intervening sub-clause, and the clause
 // analysis entry that applies what it finds.
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/group_services.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/valency_frames.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/valency_frames.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
 namespace es_en {

@@ -7,8 +7,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/valency/position_tests.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/group_services.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/valency_frames.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/valency_frames.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
 namespace es_en {

@@ -7,8 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/synthesis/english_prepositions.h"
-#include "engine/spanish_english/valency/english_preposition.h"
-#include "engine/spanish_english/valency/valency_services.h"
+#include "engine/spanish_english/core/english_preposition.h"
+#include "engine/spanish_english/core/valency_services.h"
 
 namespace es_en {
 

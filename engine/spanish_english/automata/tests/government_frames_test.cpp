@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/spanish_english/automata/government_frames.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
 
 namespace es_en {

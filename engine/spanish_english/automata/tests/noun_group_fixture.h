@@ -11,7 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/tests/word_fixtures.h"
-#include "engine/spanish_english/automata/tests/feature_fixtures.h"
+#include "engine/spanish_english/core/tests/feature_fixtures.h"
 
 namespace es_en {
 

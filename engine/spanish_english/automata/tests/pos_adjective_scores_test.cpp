@@ -14,7 +14,7 @@
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/tests/pos22_fakes.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
-#include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
+#include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 
 namespace es_en {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
-#include "engine/spanish_english/automata/pos_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 
 namespace es_en {

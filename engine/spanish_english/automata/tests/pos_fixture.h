@@ -15,7 +15,7 @@
 #include "engine/core/group_tables.h"
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/automata/tests/feature_fixtures.h"
+#include "engine/spanish_english/core/tests/feature_fixtures.h"
 
 namespace es_en {
 

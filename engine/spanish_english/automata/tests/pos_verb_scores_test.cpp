@@ -18,7 +18,7 @@
 // agreement and group searches stay real.
 #define POS_FAKES_GOVERNMENT_ONLY
 #include "engine/spanish_english/automata/tests/pos22_fakes.h"
-#include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
+#include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 
 namespace es_en {
 

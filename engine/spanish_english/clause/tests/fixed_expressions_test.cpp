@@ -6,7 +6,7 @@
 
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 
 namespace es_en {
 

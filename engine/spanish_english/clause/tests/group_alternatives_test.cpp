@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/group_alternatives.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
 

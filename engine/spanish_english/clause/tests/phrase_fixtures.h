@@ -14,7 +14,7 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/spanish_english/clause/phrase_rules.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 
 namespace es_en {

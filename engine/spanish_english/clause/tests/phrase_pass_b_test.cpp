@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 

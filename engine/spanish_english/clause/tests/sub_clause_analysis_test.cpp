@@ -13,11 +13,11 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
 

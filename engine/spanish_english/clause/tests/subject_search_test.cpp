@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"

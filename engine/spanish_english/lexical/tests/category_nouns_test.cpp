@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/spanish_english/lexical/frame_records.h"
+#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/lexical/tests/entry_fixtures.h"
 

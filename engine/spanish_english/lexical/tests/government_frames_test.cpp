@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/spanish_english/lexical/frame_builders.h"
-#include "engine/spanish_english/lexical/frame_records.h"
+#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/lexical/tests/coded_reading.h"
 
 namespace es_en {

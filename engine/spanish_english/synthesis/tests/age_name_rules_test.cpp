@@ -9,8 +9,8 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
 namespace es_en {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
-#include "engine/spanish_english/lexical/frame_records.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/frame_records.h"
 
 namespace es_en {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 
 namespace es_en {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/comma_say_clause.h"
 
 namespace es_en {

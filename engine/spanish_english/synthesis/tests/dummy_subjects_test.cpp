@@ -8,9 +8,9 @@
 
 #include "engine/core/flex_table.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
-#include "engine/spanish_english/lexical/frame_records.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/dummy_subjects.h"
 
 namespace es_en {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/english_prepositions.h"
-#include "engine/spanish_english/valency/english_preposition.h"
+#include "engine/spanish_english/core/english_preposition.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 
 namespace es_en {

@@ -7,7 +7,7 @@
 
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
 

@@ -7,10 +7,10 @@
 
 #include "engine/core/flex_table.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/not_even.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

@@ -9,7 +9,7 @@
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
 

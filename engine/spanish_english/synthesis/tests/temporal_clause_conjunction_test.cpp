@@ -10,7 +10,7 @@
 
 #include "engine/core/flex_table.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
 

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/tests/argument_placement_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/core/word_info_table.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
 namespace es_en {

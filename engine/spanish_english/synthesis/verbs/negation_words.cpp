@@ -8,12 +8,12 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/translation_access.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/valency/predicate_tests.h"
+#include "engine/spanish_english/core/predicate_tests.h"
 
 namespace es_en {
 

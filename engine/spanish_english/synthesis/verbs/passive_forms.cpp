@@ -6,7 +6,7 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_joining.h"
 #include "engine/spanish_english/automata/verb_group.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 

@@ -3,8 +3,8 @@
 // registered for the host and given the verb's features; its readings are
 // chosen in subject_pronoun_readings.cpp.
 #include "engine/core/translation_access.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/subject_pronoun.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"

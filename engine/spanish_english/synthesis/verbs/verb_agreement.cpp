@@ -2,7 +2,7 @@
 // that leads its own clause, gender of a first-person singular subject,
 // animacy marks, and the unification on number and gender.
 #include "engine/core/paradigm_classes.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/synthesis/verbs/verb_agreement.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"

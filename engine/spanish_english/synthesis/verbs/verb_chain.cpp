@@ -2,13 +2,13 @@
 // that the split by dictionary verb form makes.
 #include <new>
 
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/sentence_edits.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/verb_chain.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

@@ -15,7 +15,7 @@
 #include "engine/core/verb_codes.h"
 #include "engine/core/options.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/automata/feature_library.h"
+#include "engine/spanish_english/core/feature_library.h"
 
 namespace es_en {
 

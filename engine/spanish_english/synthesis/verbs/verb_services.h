@@ -9,10 +9,10 @@
 
 #include "engine/core/grammar_codes.h"
 #include "engine/core/verb_codes.h"
-#include "engine/spanish_english/valency/agreement_tests.h"
-#include "engine/spanish_english/valency/clause_navigation.h"
-#include "engine/spanish_english/valency/feature_restrictions.h"
-#include "engine/spanish_english/valency/verb_alternatives.h"
+#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/verb_alternatives.h"
 
 namespace es_en {
 

@@ -3,7 +3,7 @@
 // "that", the infinitive marks; the chain walk is in verb_chain.cpp.
 #include "engine/core/translation_access.h"
 #include "engine/core/word_joining.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/synthesis/verbs/verb_chain.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"

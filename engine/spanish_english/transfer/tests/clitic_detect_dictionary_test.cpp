@@ -1,7 +1,7 @@
 // The clitic detectors on sentences of the direction's dictionary.
 #include <gtest/gtest.h>
 
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
 

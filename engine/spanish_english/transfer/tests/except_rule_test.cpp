@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/lexical/frame_records.h"
+#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/clause/clause_store.h"
+#include "engine/spanish_english/core/clause_store.h"
 
 namespace es_en {
 

@@ -2,7 +2,7 @@
 // drop candidates and pick one.
 #include <gtest/gtest.h>
 
-#include "engine/spanish_english/lexical/frame_records.h"
+#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
 namespace es_en {

@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/synthesis/clause_synthesis_services.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 #include "engine/spanish_english/valency/government_search.h"
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

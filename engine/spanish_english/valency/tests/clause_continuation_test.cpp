@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/clause_continuation.h"
 
 namespace es_en {

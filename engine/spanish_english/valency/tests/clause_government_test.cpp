@@ -1,9 +1,9 @@
 // Clause-government search on small sentences.
-#include "engine/spanish_english/valency/clause_government.h"
+#include "engine/spanish_english/core/clause_government.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
+#include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 
 namespace es_en {
 

@@ -13,7 +13,7 @@
 #include "engine/spanish_english/clause/clause_level_stand_ins.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 #include "engine/spanish_english/clause/phrase_services.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
 namespace es_en {

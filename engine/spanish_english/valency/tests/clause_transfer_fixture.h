@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/valency/clause_transfer_steps.h"
-#include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 
 namespace es_en {
 

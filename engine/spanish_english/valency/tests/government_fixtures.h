@@ -5,10 +5,10 @@
 #include <initializer_list>
 
 #include "engine/core/engine.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/lexical/frame_records.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/valency/government_search.h"
-#include "engine/spanish_english/valency/tests/valency_fixtures.h"
+#include "engine/spanish_english/core/tests/valency_fixtures.h"
 
 namespace es_en {
 

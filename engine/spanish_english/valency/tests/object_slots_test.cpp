@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
+#include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 
 namespace es_en {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/clause/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/predicate_readings.h"
 
 namespace es_en {

@@ -1,12 +1,12 @@
 // Valency frame matching on small clauses of both stages.
-#include "engine/spanish_english/valency/valency_frames.h"
+#include "engine/spanish_english/core/valency_frames.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/spanish_english/clause/clause_store.h"
-#include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 
 namespace es_en {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/valency/tests/valency_frame_fixtures.h"
-#include "engine/spanish_english/valency/valency_frames.h"
+#include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
+#include "engine/spanish_english/core/valency_frames.h"
 
 namespace es_en {
 

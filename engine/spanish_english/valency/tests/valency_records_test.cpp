@@ -1,5 +1,5 @@
 // The record lists of a reading: empty entries and where each list ends.
-#include "engine/spanish_english/valency/valency_records.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 #include <gtest/gtest.h>
 

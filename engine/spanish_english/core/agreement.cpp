@@ -1,0 +1,180 @@
+// The agreement tests: can two words, or a word and a gender and number,
+// stand together as agreeing parts of one phrase.
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/core/class_tests.h"
+#include "engine/core/engine.h"
+#include "engine/core/feature_tests.h"
+#include "engine/core/grammar_codes.h"
+#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/agreement_classes.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tables.h"
+
+namespace es_en {
+
+namespace {
+
+constexpr int16_t kMasculine = 1, kFeminine = 2, kNeuter = 4;
+
+// The order of the checks decides; 0 is a wildcard on a's side only.
+bool RowsAgree(const FeatureRow& a, const FeatureRow& b, int16_t mode) {
+  const int16_t g = a[kFeatureGender], n = a[kFeatureNumber], p = a[kFeaturePerson];
+  if (mode == kAgreeGender && (g & b[kFeatureGender]) != 0) return true;
+  if (mode == kAgreeNumber && (n & b[kFeatureNumber]) != 0) return true;
+  const bool gender = g == 0 || (g & b[kFeatureGender]) != 0;
+  const bool number = n == 0 || (n & b[kFeatureNumber]) != 0;
+  const bool person = (mode & kAgreePerson) == 0 || p == 0 || (p & b[kFeaturePerson]) != 0;
+  return gender && number && person;
+}
+
+// Rows of both lists end at the first whose number is 0 or less.
+bool MatricesAgree(const FeatureMatrix& first, const FeatureMatrix& second, int16_t mode) {
+  for (int i = 0; i < kFeatureRows && first[i][kFeatureNumber] > 0; ++i)
+    for (int j = 0; j < kFeatureRows && second[j][kFeatureNumber] > 0; ++j)
+      if (RowsAgree(first[i], second[j], mode)) return true;
+  return false;
+}
+
+// One row of person 0 per gender bit (1, 2, 4) and number bit (1, 2).
+void MaskRows(int16_t genders, int16_t numbers, FeatureMatrix* m) {
+  int r = 0;
+  for (int16_t g : {kMasculine, kFeminine, kNeuter})
+    for (int16_t n : {int16_t{1}, int16_t{2}})
+      if ((genders & g) != 0 && (numbers & n) != 0) {
+        (*m)[r][kFeatureGender] = g;
+        (*m)[r++][kFeatureNumber] = n;
+      }
+}
+
+bool IsMaskPair(int16_t cls) { return cls >= 1 && cls <= 3; }
+
+// A row with gender 0 passes every '?' test, so such a pronoun never counts.
+bool NeuterOnlyWord(CEngine* e, CWord* w) {
+  auto has = [&](int16_t gender) {
+    return ApplyFeatureOp(e, w, 'm', '?', kFeatureGender, gender, -1, 0, -1, 0, -1, 0) != 0;
+  };
+  return has(kNeuter) && !has(kMasculine) && !has(kFeminine);
+}
+bool NeuterOnlyMatrix(CEngine* e, const FeatureMatrix& m) {
+  auto has = [&](int16_t gender) {
+    FeatureMatrix copy = m;
+    return FeatureMatrixOp(e, &copy, '?', kFeatureGender, gender, -1, 0, -1, 0, -1, 0) != 0;
+  };
+  return has(kNeuter) && !has(kMasculine) && !has(kFeminine);
+}
+
+bool TakesNeuterAsMasculine(int16_t cls) { return cls > 0 && cls < 128 && std::strchr("tsahe", cls) != nullptr; }
+
+void MakeMasculine(CEngine* e, FeatureMatrix* m) {
+  FeatureMatrixOp(e, m, 'x', kFeatureGender, kMasculine, -1, 0, -1, 0, -1, 0);
+}
+
+// The collected matrices of the two sides; a side whose word is null asks
+// its neuter question of the matrix.
+struct Side {
+  FeatureMatrix rows{};
+  int16_t cls;
+  CWord* word;
+  bool NeuterOnly(CEngine* e) const { return word != nullptr ? NeuterOnlyWord(e, word) : NeuterOnlyMatrix(e, rows); }
+};
+
+int16_t SidesAgree(CEngine* e, Side& first, Side& second, int16_t mode) {
+  if (MatricesAgree(first.rows, second.rows, mode)) return 1;
+  if (first.cls == 'm' && TakesNeuterAsMasculine(second.cls) && first.NeuterOnly(e)) {
+    MakeMasculine(e, &first.rows);
+    if (MatricesAgree(first.rows, second.rows, mode)) return 1;
+  }
+  if (second.cls == 'm' && TakesNeuterAsMasculine(first.cls) && second.NeuterOnly(e)) {
+    MakeMasculine(e, &second.rows);
+    if (MatricesAgree(first.rows, second.rows, mode)) return 1;
+  }
+  return 0;
+}
+
+// The same gender-number value decodes to the same rows for the article and
+// the noun (not 5: neuter for an article, both numbers for a noun).
+bool SameRowsForArticleAndNoun(int16_t value) {
+  if (value <= 0 || value > 0xFF) return false;
+  FeatureCells article[kMaxTableRows], noun[kMaxTableRows];
+  const int n = GenderNumberRows(static_cast<uint8_t>(value), 't', kForReading, article);
+  if (n == 0 || n != GenderNumberRows(static_cast<uint8_t>(value), 'n', kForReading, noun)) return false;
+  return std::memcmp(article, noun, sizeof(FeatureCells) * n) == 0;
+}
+
+// The lexical phase's shortcut for an article right before its noun: both
+// gender-number values (code position 2) are equal. A noun read by the
+// analysis of missing words keeps its ending length there ('*' at 434).
+bool ArticleFitsNextNoun(CEngine* e, int16_t article, int16_t noun) {
+  constexpr int16_t kKeptEndingPosition = 434;
+  const int16_t value = GetArticleCode2At(e, article);
+  return value == GetNounCode2At(e, noun) && GetCodeOfClassAt(e, noun, 'n', kKeptEndingPosition) != '*' &&
+         SameRowsForArticleAndNoun(value);
+}
+
+}  // namespace
+
+int16_t AgreesWithWord(CEngine* e, int16_t i, int16_t clsI, CWord* word, char clsJ, int16_t mode) {
+  Side first{{}, clsI, nullptr};
+  Side second{{}, static_cast<uint8_t>(clsJ), word};
+  if (IsMaskPair(clsI))
+    MaskRows(i, clsI, &first.rows);
+  else
+    CollectFeaturesAt(e, i, &first.rows, static_cast<char>(clsI));
+  CollectFeatures(e, word, &second.rows, clsJ);
+  return SidesAgree(e, first, second, mode);
+}
+
+int16_t AgreesAt(CEngine* e, int i, int clsI, int j, int clsJ, int mode) {
+  if (e != nullptr && e->wordList != nullptr && clsI == 't' && clsJ == 'n' && j == i + 1 &&
+      ArticleFitsNextNoun(e, static_cast<int16_t>(i), static_cast<int16_t>(j)))
+    return 1;
+  return AgreesWithWord(e, static_cast<int16_t>(i), static_cast<int16_t>(clsI), GetWordAt(e, static_cast<int16_t>(j)),
+                        static_cast<char>(clsJ), static_cast<int16_t>(mode));
+}
+
+int16_t WordsAgree(CEngine* e, CWord* word1, char cls1, CWord* word2, char cls2, int16_t mode) {
+  Side first{{}, static_cast<uint8_t>(cls1), word1};
+  Side second{{}, static_cast<uint8_t>(cls2), word2};
+  CollectFeatures(e, word1, &first.rows, cls1);
+  CollectFeatures(e, word2, &second.rows, cls2);
+  return SidesAgree(e, first, second, mode);
+}
+
+int16_t WordsAgreeAnyClass(CEngine* e, CWord* word1, CWord* word2, int16_t mode) {
+  if (WordHasMixedClasses(e, word1) && WordHasSingleClass(e, word2)) return 0;
+  const char cls1 = FirstAgreementClass(e, word1), cls2 = FirstAgreementClass(e, word2);
+  if (cls1 == 0 || cls2 == 0) return 0;
+  return WordsAgree(e, word1, cls1, word2, cls2, mode);
+}
+
+int16_t AgreeAnyClassAt(CEngine* e, int16_t pos1, int16_t pos2, int16_t mode) {
+  return WordsAgreeAnyClass(e, GetWordAt(e, pos1), GetWordAt(e, pos2), mode);
+}
+
+int16_t NounAlternativeAgrees(CEngine* e, int16_t pos, int16_t pos2, char cls2, int16_t mode) {
+  CWordSlot* slot = GetSlotAt(e, pos);
+  if (slot == nullptr) return 0;
+  CWord* other = GetWordAt(e, pos2);
+  for (int16_t alt = 0; alt < slot->Count(); ++alt)
+    if (IsNounAtAlt(e, pos, alt) && WordsAgree(e, slot->GetAt(alt), 'n', other, cls2, mode)) return 1;
+  return 0;
+}
+
+int16_t NarrowGenderNumber(CEngine* e, int16_t* gender, int16_t* number, int16_t pos, char cls) {
+  if (gender == nullptr || number == nullptr) return 0;
+  FeatureMatrix rows{};
+  CollectFeaturesAt(e, pos, &rows, cls);
+  int16_t genders = 0, numbers = 0;
+  for (int r = 0; r < kFeatureRows && rows[r][kFeatureNumber] > 0; ++r) {
+    genders = static_cast<int16_t>(genders | rows[r][kFeatureGender]);
+    numbers = static_cast<int16_t>(numbers | rows[r][kFeatureNumber]);
+  }
+  if ((*number & numbers) == 0 || (*gender & genders) == 0) return 0;
+  *gender = static_cast<int16_t>(*gender & genders);
+  *number = static_cast<int16_t>(*number & numbers);
+  return 1;
+}
+
+}  // namespace es_en

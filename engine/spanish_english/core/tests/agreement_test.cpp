@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/tests/feature_fixtures.h"
+
+namespace es_en {
+
+namespace {
+
+using namespace feature_fixtures;
+using word_fixtures::EngineWithWords;
+
+constexpr Row SgX{4, 1, 0, 0}, PlX{4, 2, 0, 0};  // no gender
+
+// --- Agreement of two words, in the lexical phase and in the sentence stage --------------
+
+struct AgreeCase {
+  const char* name;
+  std::vector<ReadingSketch> first;
+  char cls1;
+  std::vector<ReadingSketch> second;
+  char cls2;
+  int16_t mode;
+  int16_t agrees;
+};
+
+const std::vector<AgreeCase> kAgreeCases = {
+    {"gender_mode_first_gender_zero_numbers_share", {{'n', {SgX}}}, 'n', {{'a', {SgF}}}, 'a', 1, 1},
+    {"gender_mode_first_gender_zero_numbers_differ", {{'n', {SgX}}}, 'n', {{'a', {PlF}}}, 'a', 1, 0},
+    {"gender_mode_ignores_number", {{'n', {SgF}}}, 'n', {{'a', {PlF}}}, 'a', 1, 1},
+    {"number_mode_ignores_gender", {{'n', {SgM}}}, 'n', {{'a', {SgF}}}, 'a', 2, 1},
+    {"default_mode_wants_both", {{'n', {SgM}}}, 'n', {{'a', {SgF, PlM}}}, 'a', 0, 0},
+    {"second_without_gender_never_fits_a_gender", {{'n', {SgM, PlM}}}, 'n', {{'a', {SgX, PlX}}}, 'a', 0, 0},
+    {"first_without_gender_fits_when_numbers_match", {{'a', {SgX, PlX}}}, 'a', {{'n', {PlM}}}, 'n', 0, 1},
+    {"first_without_gender_numbers_differ", {{'a', {SgX}}}, 'a', {{'n', {PlM}}}, 'n', 0, 0},
+    {"person_mode_wants_person", {{'m', {{1, 1, 1, 0}}}}, 'm', {{'a', {SgM}}}, 'a', 4, 0},
+    {"person_bit_in_mode_5", {{'m', {{1, 1, 1, 0}}}}, 'm', {{'a', {SgM}}}, 'a', 5, 0},
+    {"first_person_zero_is_a_wildcard", {{'m', {{0, 1, 1, 0}}}}, 'm', {{'a', {SgM}}}, 'a', 4, 1},
+    {"default_mode_ignores_person", {{'m', {{1, 1, 1, 0}}}}, 'm', {{'a', {SgM}}}, 'a', 0, 1},
+    {"neuter_pronoun_first_agrees_as_masculine", {{'m', {SgN}}}, 'm', {{'a', {SgM}}}, 'a', 0, 1},
+    {"neuter_pronoun_first_not_feminine", {{'m', {SgN}}}, 'm', {{'a', {SgF}}}, 'a', 0, 0},
+    {"neuter_pronoun_second_agrees_as_masculine", {{'t', {SgM}}}, 't', {{'m', {SgN}}}, 'm', 0, 1},
+    {"neuter_pronoun_second_not_feminine", {{'a', {SgF}}}, 'a', {{'m', {SgN}}}, 'm', 0, 0},
+    {"neuter_pronoun_with_genderless_row_is_not_retried", {{'a', {SgM}}}, 'a', {{'m', {SgN, SgX}}}, 'm', 0, 0},
+    {"neuter_pronoun_not_retried_against_a_noun", {{'m', {SgN}}}, 'm', {{'n', {SgM}}}, 'n', 0, 0},
+    {"neuter_pronoun_against_participle", {{'m', {SgN}}}, 'm', {{'v', {{0, 1, 1, 2048}}}}, 'e', 0, 1},
+    {"class_without_rows", {{'n', {SgM}}}, 'a', {{'a', {SgM}}}, 'a', 0, 0},
+};
+
+void PrintTo(const AgreeCase& c, std::ostream* os) { *os << c.name; }
+
+class AgreementTest : public ::testing::TestWithParam<AgreeCase> {};
+
+TEST_P(AgreementTest, same_answer_in_every_stage) {
+  const AgreeCase& c = GetParam();
+  std::unique_ptr<CWord> a(Word(c.first)), b(Word(c.second));
+  EXPECT_EQ(WordsAgree(nullptr, a.get(), c.cls1, b.get(), c.cls2, c.mode), c.agrees) << "words";
+  EngineWithWords words;
+  words.UseWordList({Word(c.first), Word(c.second)});
+  EXPECT_EQ(AgreesAt(words.engine(), 1, c.cls1, 2, c.cls2, c.mode), c.agrees) << "word list";
+  words.UseSentence({{Word(c.first)}, {Word(c.second)}});
+  EXPECT_EQ(AgreesAt(words.engine(), 0, c.cls1, 1, c.cls2, c.mode), c.agrees) << "sentence";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AgreementTest, ::testing::ValuesIn(kAgreeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AgreementTest, masks_stand_for_the_first_word) {
+  const struct { int16_t genders, numbers; Row row; int16_t agrees; } cases[] = {
+      {3, 1, SgF, 1}, {4, 1, SgF, 0}, {0, 3, SgF, 0}, {7, 3, PlM, 1}, {1, 2, PlF, 0}, {2, 2, SgX, 0},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<CWord> noun(Word({{'n', {c.row}}}));
+    EXPECT_EQ(AgreesWithWord(nullptr, c.genders, c.numbers, noun.get(), 'n', 0), c.agrees)
+        << c.genders << "/" << c.numbers;
+  }
+}
+
+TEST(AgreementTest, any_class_pair) {
+  std::unique_ptr<CWord> nounVerb(Word({{'n', {SgM}}, {'v', {{4, 1, 0, 2}}}}));
+  std::unique_ptr<CWord> adjective(Word({{'a', {SgM}}}));
+  std::unique_ptr<CWord> noun(Word({{'n', {SgM}}}));
+  std::unique_ptr<CWord> preposition(Word({{'p', {}}}));
+  EXPECT_EQ(WordsAgreeAnyClass(nullptr, nounVerb.get(), adjective.get(), 0), 0);
+  EXPECT_EQ(WordsAgreeAnyClass(nullptr, adjective.get(), nounVerb.get(), 0), 1);
+  EXPECT_EQ(WordsAgreeAnyClass(nullptr, noun.get(), adjective.get(), 0), 1);
+  EXPECT_EQ(WordsAgreeAnyClass(nullptr, noun.get(), preposition.get(), 0), 0);
+  EngineWithWords words;
+  words.UseWordList({Word({{'n', {SgM}}}), Word({{'a', {SgF}}})});
+  EXPECT_EQ(AgreeAnyClassAt(words.engine(), 1, 2, 0), 0);
+  EXPECT_EQ(AgreeAnyClassAt(words.engine(), 1, 2, 2), 1);
+}
+
+TEST(AgreementTest, noun_alternative_of_a_slot) {
+  EngineWithWords words;
+  words.UseSentence({{Word({{'v', {{4, 2, 0, 2}}}}), Word({{'n', {PlF}}})}, {Word({{'a', {PlF}}})},
+                     {Word({{'a', {SgM}}})}});
+  EXPECT_EQ(NounAlternativeAgrees(words.engine(), 0, 1, 'a', 0), 1);
+  EXPECT_EQ(NounAlternativeAgrees(words.engine(), 0, 2, 'a', 0), 0);
+  EXPECT_EQ(words.Slot(0)->current, 0);
+  words.UseWordList({Word({{'n', {PlF}}}), Word({{'a', {PlF}}})});
+  EXPECT_EQ(NounAlternativeAgrees(words.engine(), 1, 2, 'a', 0), 0);  // sentence stage only
+}
+
+// --- The lexical shortcut of an article before its noun -----------------------------------
+
+CWord* Coded(char cls, int value, std::vector<Row> rows = {}, char at434 = ' ') {
+  return Word({{cls, rows, "", {{2, static_cast<char>(value)}, {434, at434}}}});
+}
+
+TEST(ArticleShortcutTest, equal_codes_agree_in_the_lexical_phase_only) {
+  EngineWithWords words;
+  words.UseWordList({Coded('t', 2), Coded('n', 2), Coded('n', 2)});  // rows left empty on purpose
+  EXPECT_EQ(AgreesAt(words.engine(), 1, 't', 2, 'n', 0), 1);
+  EXPECT_EQ(AgreesAt(words.engine(), 1, 't', 3, 'n', 0), 0);  // not the next word
+  EXPECT_EQ(AgreesAt(words.engine(), 1, 'a', 2, 'n', 0), 0);
+  words.UseSentence({{Coded('t', 2)}, {Coded('n', 2)}});
+  EXPECT_EQ(AgreesAt(words.engine(), 0, 't', 1, 'n', 0), 0);
+}
+
+// Every gender-number value an article and a noun can carry: where the
+// shortcut answers, the matrices answer the same (the article's 5 is neuter,
+// the noun's 5 masculine of both numbers).
+TEST(ArticleShortcutTest, article_code_compared_with_noun_gender_number_never_contradicts_matrices) {
+  for (int value = 1; value < 256; ++value) {
+    auto decoded = [&](char cls) {
+      CWord* w = Coded(cls, value);
+      DecodeFeatureMatrix(w, w->homonyms.GetAt(0));
+      return w;
+    };
+    EngineWithWords words;
+    words.UseWordList({decoded('t'), decoded('n')});
+    const int16_t lexical = AgreesAt(words.engine(), 1, 't', 2, 'n', 0);
+    words.UseSentence({{decoded('t')}, {decoded('n')}});
+    EXPECT_EQ(lexical, AgreesAt(words.engine(), 0, 't', 1, 'n', 0)) << value;
+  }
+}
+
+TEST(ArticleShortcutTest, noun_keeping_its_ending_length_goes_through_the_matrices) {
+  EngineWithWords words;
+  words.UseWordList({Coded('t', 2, {SgF}), Coded('n', 2, {SgM}, '*')});
+  EXPECT_EQ(AgreesAt(words.engine(), 1, 't', 2, 'n', 0), 0);
+}
+
+// --- Number tests -----------------------------------------------------------------------
+
+TEST(NumberTestsTest, can_be_singular_or_plural) {
+  std::unique_ptr<CWord> noun(Word({{'n', {SgX, PlX}}}));
+  EXPECT_EQ(CanBeSingular(nullptr, noun.get(), 0), 0);    // a noun needs a gender
+  EXPECT_EQ(CanBeSingular(nullptr, noun.get(), 'n'), 1);  // a class given asks the number only
+  EXPECT_EQ(CanBePlural(nullptr, noun.get(), 0), 1);
+  std::unique_ptr<CWord> withAdjective(Word({{'n', {SgX}}, {'a', {SgM}}}));
+  EXPECT_EQ(CanBeSingular(nullptr, withAdjective.get(), 0), 1);
+  EXPECT_EQ(CanBePlural(nullptr, withAdjective.get(), 0), 0);
+  std::unique_ptr<CWord> finite(Word({{'v', {{4, 2, 0, 2}}}}));
+  EXPECT_EQ(CanBePlural(nullptr, finite.get(), 0), 0);  // not a participle
+  EXPECT_EQ(CanBePlural(nullptr, finite.get(), 'v'), 1);
+  EngineWithWords words;
+  words.UseWordList({Word({{'n', {PlM}}})});
+  EXPECT_EQ(CanBePluralAt(words.engine(), 1, 0), 1);
+  EXPECT_EQ(CanBeSingularAt(words.engine(), 1, 0), 0);
+}
+
+TEST(NumberTestsTest, dictionary_number_in_any_of_the_20_rows) {
+  std::unique_ptr<CWord> w(Word({{'n', {SgM, SgM, SgM}}}));
+  CHomonym* h = w->homonyms.GetAt(0);
+  for (int r = 0; r < 3; ++r) h->features[r][6] = 1;
+  EXPECT_EQ(IsDictPlural(nullptr, h, 0), 0);
+  h->features[15][6] = 2;
+  EXPECT_EQ(IsDictPlural(nullptr, h, 'n'), 1);
+  EXPECT_EQ(IsDictPlural(nullptr, h, 'a'), 0);
+  EXPECT_EQ(IsDictSingular(nullptr, h, 0), 1);
+  EXPECT_EQ(HasDictPlural(nullptr, w.get(), 0), 1);
+  EXPECT_EQ(HasDictSingular(nullptr, w.get(), 'a'), 0);
+}
+
+TEST(NumberTestsTest, narrow_gender_number_over_a_group) {
+  CWord* las = Coded('t', 4);
+  DecodeFeatureMatrix(las, las->homonyms.GetAt(0));
+  EngineWithWords words;
+  words.UseWordList({las, Word({{'n', {SgM}}})});
+  int16_t gender = 7, number = 3;
+  EXPECT_EQ(NarrowGenderNumber(words.engine(), &gender, &number, 1, 't'), 1);
+  EXPECT_EQ(gender, 2);
+  EXPECT_EQ(number, 2);
+  EXPECT_EQ(NarrowGenderNumber(words.engine(), &gender, &number, 2, 0), 0);
+  EXPECT_EQ(gender, 2);
+  EXPECT_EQ(number, 2);
+}
+
+}  // namespace
+
+}  // namespace es_en
