@@ -177,6 +177,11 @@ bool ReadClassKeys(const std::string& path, std::vector<std::pair<std::string, s
 
 namespace {
 
+// The proper-noun tags by precedence (0 for a common word).
+int NameRank(const std::string& tag) {
+  return tag == "place" ? 3 : tag == "person" ? 2 : tag == "name" ? 1 : 0;
+}
+
 // Class letters in the order of an entry's translation groups.
 constexpr const char* kClassOrder = "nvadxmtch";
 
@@ -418,6 +423,7 @@ bool CEnglishSpanishImport::EnglishClass(const Pair& pair, const std::string& he
   if (e.cls == "n" && !e.tag.empty()) {
     out->features.push_back("n.s3=\\x1C");
     if (e.tag == "place") out->features.push_back("n.s6=g");
+    if (e.tag == "person") out->features.push_back("n.s4=p");
   }
   if (e.cls == "n" || e.cls == "a" || e.cls == "v") {
     const int count = e.cls == "n" ? 2 : e.cls == "a" ? 3 : 12;
@@ -515,9 +521,11 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
       for (const auto& [key, list] : forms->second.byKey)
         for (const auto& [g, text] : list)
           if (text != headword && EqualsIgnoringCase(text, headword)) headword = text;
-    // Of one class the first pair counts, a place before a name.
+    // Of one class the first pair counts, a place before a person's name and
+    // that before any other name.
     const Pair*& slot = entries[headword][p.english.cls[0]];
-    if (slot == nullptr || (slot->english.tag == "name" && p.english.tag == "place")) slot = &p;
+    const int rank = NameRank(slot != nullptr ? slot->english.tag : "");
+    if (slot == nullptr || (rank > 0 && NameRank(p.english.tag) > rank)) slot = &p;
   }
   out << "# The English-to-Spanish lexicon imported from the package apertium-eng-spa.\n";
   out << "dictionary ES " << number << "\n";

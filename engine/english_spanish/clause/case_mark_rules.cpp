@@ -19,6 +19,7 @@ namespace {
 constexpr size_t kTextMax = 127;
 constexpr int16_t kFixed = 32000;
 constexpr char kNameHead[] = "n00000000";
+constexpr char kProperNounLetter = 'm';  // noun position 6
 
 CToken* At(CEngine* e, int i) {
   return e->wordList != nullptr && i >= 1 && i <= e->wordList->Count() ? e->wordList->Get(i) : nullptr;
@@ -61,6 +62,8 @@ void MakeName(CEngine* e, int i) {
   CToken* t = At(e, i);
   t->SetTranslation(kFixed, 0, TextOf(e, i).c_str());
   std::memcpy(t->code, kNameHead, 9);
+  // A proper noun: no default article ("Veo Zorbak", not "el Zorbak").
+  t->code[6 - 1] = kProperNounLetter;
 }
 
 bool IsDigitClass(unsigned char c) { return c == '$' || (c >= '1' && c <= '9') || c == 0xC8 || c == 0xDA; }

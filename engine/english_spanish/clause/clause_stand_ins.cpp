@@ -170,12 +170,12 @@ __attribute__((weak)) int16_t ApplyDeterminerPredicateRule(CEngine*, int16_t) { 
 
 // ---- Variant checks and completion passes ---------------------------------------------------
 
-__attribute__((weak)) void CheckClauseVariant(CEngine*, ClauseVariant*) {}
-__attribute__((weak)) bool CheckClauseVariants(CEngine*, SpanList*, int16_t) { return false; }
-__attribute__((weak)) void ProcessPieceChain(CEngine*, int16_t, SpanList*) {}
-__attribute__((weak)) void AdjustPieceIntroducers(CEngine*, SpanList*) {}
-__attribute__((weak)) void LinkWhClauses(CEngine*, SpanList*) {}
-__attribute__((weak)) void CopyAntecedentIntoPlaceholder(CEngine*, ClauseVariant) {}
+// The relative antecedent search (owner: the Spanish transfer): none.
+__attribute__((weak)) int16_t FindRelativeAntecedent(CEngine*, int16_t a, int16_t, int16_t, int16_t* found, char*, char*,
+                                                     int16_t*) {
+  if (found != nullptr) *found = 0;
+  return a;
+}
 
 // ---- Preparation of a piece for the transfer ----------------------------------------------------
 
@@ -289,7 +289,6 @@ __attribute__((weak)) int16_t ChooseComplementPreposition(CEngine*, int16_t, int
   return 0;
 }
 __attribute__((weak)) int16_t MarkSubordinateVerbForm(CEngine*, int16_t, int16_t) { return 0; }
-__attribute__((weak)) void AgreeElementRange(CEngine*, int16_t, int16_t) {}
 __attribute__((weak)) void MarkVerbChainTransitivity(CEngine*, int16_t, int16_t) {}
 __attribute__((weak)) void TransferNounGroupsInRange(CEngine*, int16_t, int16_t, int16_t) {}
 __attribute__((weak)) void SetSubjectNumber(CEngine*, int16_t, int16_t, int16_t) {}

@@ -150,13 +150,19 @@ bool IsWhConnectorElement(CEngine* engine, int16_t k);
 
 // ---- Variant checks and completion passes ------------------------------------------------
 
-void CheckClauseVariant(CEngine* engine, ClauseVariant* variant);
+// Settles the piece's introducer (the answer; 0 none); flags 4 asks for an
+// implicit subject (variant_check.cpp).
+int16_t CheckClauseVariant(CEngine* engine, ClauseVariant* variant);
 // true when word codes were rewritten and the clause must be analysed again.
 bool CheckClauseVariants(CEngine* engine, SpanList* list, int16_t previousClauseEnd);
 void ProcessPieceChain(CEngine* engine, int16_t first, SpanList* list);
 void AdjustPieceIntroducers(CEngine* engine, SpanList* list);
 void LinkWhClauses(CEngine* engine, SpanList* list);
 void CopyAntecedentIntoPlaceholder(CEngine* engine, ClauseVariant variant);
+// The antecedent of relative element j of clause element e, searched from
+// element a leftwards; a when none (found 0).
+int16_t FindRelativeAntecedent(CEngine* engine, int16_t a, int16_t e, int16_t j, int16_t* found, char* number,
+                               char* mark, int16_t* coordination);
 
 // ---- Preparation of a piece for the transfer -----------------------------------------------
 
@@ -216,7 +222,6 @@ void TransferVerbElement(CEngine* engine, int16_t k, int16_t e, int16_t a, int16
 int16_t ChooseComplementPreposition(CEngine* engine, int16_t k, int16_t j, int16_t m, const char* code,
                                     int16_t* out);
 int16_t MarkSubordinateVerbForm(CEngine* engine, int16_t k, int16_t flag);
-void AgreeElementRange(CEngine* engine, int16_t a, int16_t b);
 void MarkVerbChainTransitivity(CEngine* engine, int16_t first, int16_t last);
 void TransferNounGroupsInRange(CEngine* engine, int16_t first, int16_t last, int16_t highest);
 void SetSubjectNumber(CEngine* engine, int16_t k, int16_t plural, int16_t singular);

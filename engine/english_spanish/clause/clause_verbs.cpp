@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/verb_synthesis.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/groups/clause_element_agreement.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
 

@@ -242,6 +242,7 @@ int16_t ClearWordGovernmentPairs(CEngine* engine, int16_t i, char set) {
 int CopyGovernmentPairs(CEngine* engine, const char* source, char* target, char sourceSet, char targetSet) {
   if (source == nullptr || target == nullptr) return 0;
   if (sourceSet == 'e') {
+    if (source == target) return 1;
     int any = 0;
     for (const GovernmentPairSet& s : kGovernmentPairSets)
       any |= CopyGovernmentPairs(engine, source, target, s.set, s.set);
@@ -250,6 +251,10 @@ int CopyGovernmentPairs(CEngine* engine, const char* source, char* target, char 
   const GovernmentPairSet* from = FindGovernmentPairSet(sourceSet);
   const GovernmentPairSet* to = FindGovernmentPairSet(targetSet);
   if (from == nullptr || to == nullptr) return 0;
+  // 'n', 'a' and 'd' share one position list: among them one code copies
+  // nothing.
+  auto list = [](char s) { return s == 'a' || s == 'd' ? 'n' : s; };
+  if (source == target && list(sourceSet) == list(targetSet)) return 1;
   // The source block may be the scratch code, which the target look-up
   // resets: read the pairs first.
   char* fromBlock = GetGovernmentSetBlock(engine, const_cast<char*>(source), sourceSet);

@@ -51,12 +51,7 @@ __attribute__((weak)) bool FindPrepositionChoice(CEngine*, unsigned char classLe
 
 // ---- Rules of the expression splits and the word rules, until built -------
 
-// Expression tail split off (mark '#' or 'h'); 0: nothing split.
-__attribute__((weak)) int16_t SplitExpressionTail(CEngine*, int16_t) { return 0; }
-// A split-marked expression needs going back into words.
-__attribute__((weak)) int16_t NeedsMultiwordSplit(CEngine*, int16_t) { return 0; }
-// The expression at i back into words.
-__attribute__((weak)) void SplitMultiwordEntry(CEngine*, int16_t, int16_t) {}
+// (The expression splits are in expression_splits.cpp.)
 // A hyphenated word missing from the dictionary split into parts.
 __attribute__((weak)) int16_t SplitHyphenatedWord(CEngine*) { return 0; }
 

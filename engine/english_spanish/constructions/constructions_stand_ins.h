@@ -16,11 +16,15 @@ class CEngine;
 // (token_rules.cpp).
 int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i);
 
-// Rules the per-token pass calls; weak defaults until they are built.
-// (The word rules are in word_rules.h.)
+// Rules the per-token pass calls (the word rules are in word_rules.h).
+// The expression splits (expression_splits.cpp): the last word of the
+// expression at i split off when it belongs to what follows; the token at i
+// needs going back into words; the split itself (flags 1: the first words may
+// join the token before).
 int16_t SplitExpressionTail(CEngine* engine, int16_t i);
 int16_t NeedsMultiwordSplit(CEngine* engine, int16_t i);
 void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t flags);
+// Weak default until built.
 int16_t SplitHyphenatedWord(CEngine* engine);
 
 }  // namespace en_es

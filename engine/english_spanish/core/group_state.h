@@ -64,6 +64,13 @@ struct GroupAnalysis {
   int16_t phraseStart[kPhraseSlots] = {};  // slot 0 holds 0; the entry after the last 0
   int16_t phraseEnd[kPhraseSlots] = {};
 
+  // ---- -ing words: neighbour cursors, the group code they build, the participle --
+  int16_t prevWordCursor = 0;            // word index; 0 or below is the sentinel slot
+  int16_t nextWordCursor = 0;
+  int16_t participleWord = 0;            // remembered by the participle and noun-form steps
+  char ingGroupCode[kGroupCodeSize] = {};
+  const char* ingRule = "";              // the -ing rule that decided last
+
   // ---- Saved sentence words -------------------------------------------------------
   WordRecord* savedWords = nullptr;  // records 0..savedWordCount, or null
   int16_t savedWordCount = 0;

@@ -41,6 +41,9 @@ void InflectTranslation(CEngine* engine, char* text, int16_t* paradigms, int16_t
 void GetWordInflected(CEngine* engine, int16_t i);
 
 // ---- Items by paradigm and their form codes -------------------------------------
+// The form code of a pronoun that is a member of the clause's verb phrase
+// (written by the group stage, read by the pronoun synthesis).
+inline constexpr int16_t kPronounMemberForm = 4;
 // The 1-based number of word i's first item from item after + 2 on (after -1:
 // from the first) whose paradigm lies in lo..hi; 0 when none or i is invalid.
 // The 32nd slot, which may hold the word id, never matches.

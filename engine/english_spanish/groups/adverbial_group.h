@@ -48,7 +48,7 @@ AdverbialEnd RunParticleFamily(AdverbialCall& call);          // 'p'
 AdverbialEnd RunDegreePronounFamily(AdverbialCall& call);     // 't'
 AdverbialEnd RunPreModifierFamily(AdverbialCall& call);       // 0xEF
 
-// ---- Quantity, degree and focus words (groups_stand_ins.cpp until they land) ------------
+// ---- Quantity, degree, focus and position words --------------------------------------------
 AdverbialEnd RunQuantityFamily(AdverbialCall& call);          // 'q'
 AdverbialEnd RunComparativeDegreeFamily(AdverbialCall& call); // 'r'
 AdverbialEnd RunFocusFamily(AdverbialCall& call);             // 's'

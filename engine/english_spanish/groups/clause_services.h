@@ -104,4 +104,19 @@ int16_t IsPronounOfClassRM(CEngine* engine, int16_t i);
 int16_t KeepInvariableTranslations(CEngine* engine, int16_t i);
 int16_t SettleVerbTranslations(CEngine* engine, int16_t i);
 
+// ---- Transfer steps that the -ing rules call ------------------------------------------
+// The auxiliaries of -ing word i when it is a perfect or passive form; 1 when
+// it acted.
+int16_t TranslateGerundAuxiliaries(CEngine* engine, int16_t i);
+// The noun reading of -ing word i, its code rebuilt from its verb features.
+void MakeGerundNoun(CEngine* engine, int16_t i, int16_t flag);
+// Code's word is animate for the class letter.
+int16_t IsAnimateCode(CEngine* engine, char* code, char c, int16_t flags);
+// 1 when the preposition code is governed by the governor code (by one of the
+// given sets, or, with none, by its pair list).
+int16_t GovernsPreposition(CEngine* engine, const char* prepositionCode, const char* governorCode,
+                           const char* pairSets);
+// Word i is a third-person plural personal pronoun.
+int16_t IsThirdPluralPersonalPronoun(CEngine* engine, int16_t i);
+
 }  // namespace en_es

@@ -29,33 +29,11 @@ void PushWord(CEngine* e, int16_t w) {
 
 }  // namespace
 
-// ---- Group grammar and bookkeeping (owner: group grammar) -------------------
-
-__attribute__((weak)) int16_t MakeVerbalNoun(CEngine*, int16_t, char*, int) { return 0; }
-__attribute__((weak)) int16_t FindNestedEnd(CEngine* e, int16_t n) {
-  const ClauseWorkspace& c = e->clause;
-  if (n <= 0) return 0;
-  auto letter = [&](int16_t k) -> char {  // position 1323 of Pe(k)'s word, NUL outside
-    if (k < 1 || k > c.predicateCount || k > kPredicateMax) return '\0';
-    const int16_t element = c.predicates[k - 1];
-    if (element < 0 || element >= kElementSlots) return '\0';
-    const int16_t w = c.elementHead[element];
-    return w >= 1 && w <= e->wordCount ? e->words[w].code[1322] : '\0';
-  };
-  const char own = letter(n);
-  if (own == '0' || own == ' ') return n;
-  for (int16_t i = n; i < c.predicateCount; ++i)
-    if (letter(i) == 'e') return i;
-  return c.predicateCount;
-}
-
 // ---- Builders of the other share (owner: group grammar) -----------------------
 
 __attribute__((weak)) void BuildConnectorGroup(CEngine* e, int16_t* w, int16_t*, char*, int16_t, int16_t*) {
   PushWord(e, *w);
 }
-__attribute__((weak)) void BuildNonFiniteGroup(CEngine* e, int16_t* w, char*, int16_t, int16_t*) { PushWord(e, *w); }
-__attribute__((weak)) void HandleCommaInGroups(CEngine*, int16_t, int16_t, char*) {}
 
 // ---- Translation edits the verb chains call (owner: synthesis) --------------------
 // The chain words keep their variants; the form setter leaves the forms.
@@ -65,17 +43,7 @@ __attribute__((weak)) int16_t SelectComplementVariants(CEngine*, int16_t, int16_
 __attribute__((weak)) int16_t SetVerbTransitivity(CEngine*, int16_t, char, int16_t) { return 0; }
 __attribute__((weak)) void PrependGluedText(CEngine*, int16_t, const char*) {}
 __attribute__((weak)) void PrependTextToTranslation(CEngine*, int16_t, const char*, int16_t, int16_t) {}
-
-// ---- Later builders of this share ---------------------------------------------------
-
-// Families of the adverbial builder: the word keeps its code and gets the
-// closing rule and its one-word group.
-__attribute__((weak)) AdverbialEnd RunQuantityFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
-__attribute__((weak)) AdverbialEnd RunComparativeDegreeFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
-__attribute__((weak)) AdverbialEnd RunFocusFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
-__attribute__((weak)) AdverbialEnd RunPositionFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
-__attribute__((weak)) AdverbialEnd RunPositionFamilyFromStep2(AdverbialCall&) { return AdverbialEnd::kClose; }
-__attribute__((weak)) AdverbialEnd RunOpeningDegreeFamily(AdverbialCall&) { return AdverbialEnd::kClose; }
+__attribute__((weak)) void InsertWordIntoTranslation(CEngine*, int16_t, const char*, int16_t, int16_t) {}
 
 // ---- Clause stage (owner: clause analysis) ----------------------------------------------
 
@@ -289,7 +257,14 @@ __attribute__((weak)) void SwapWords(CEngine* e, int16_t a, int16_t b) {
   e->words[b] = saved;
 }
 
+// Transfer steps of the -ing rules (owner: synthesis): no auxiliaries, the
+// word keeps its code, nothing animate, no preposition governed.
+__attribute__((weak)) int16_t TranslateGerundAuxiliaries(CEngine*, int16_t) { return 0; }
+__attribute__((weak)) void MakeGerundNoun(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) int16_t IsAnimateCode(CEngine*, char*, char, int16_t) { return 0; }
+__attribute__((weak)) int16_t GovernsPreposition(CEngine*, const char*, const char*, const char*) { return 0; }
+__attribute__((weak)) int16_t IsThirdPluralPersonalPronoun(CEngine*, int16_t) { return 0; }
+
 __attribute__((weak)) void CompleteCopulaChain(CEngine*, int16_t, int16_t) {}
-__attribute__((weak)) void BuildDegreeAdverbGroup(CEngine*, int16_t, int16_t, int16_t, const int16_t*, int32_t) {}
 
 }  // namespace en_es

@@ -96,8 +96,9 @@ void SplitPhraseToken(CEngine* engine, int16_t i) {
   }
 }
 
-// The matched words still standing after token i join it.
-void JoinMatchedWords(CEngine* engine, int16_t i, const PhraseWordSlot* slots, int16_t count) {
+}  // namespace
+
+void JoinExpressionWords(CEngine* engine, int16_t i, const PhraseWordSlot* slots, int16_t count) {
   for (int k = 1; k < count; ++k) {
     CToken* token = TokenAt(engine, i);
     CToken* next = TokenAt(engine, i + 1);
@@ -113,8 +114,6 @@ void JoinMatchedWords(CEngine* engine, int16_t i, const PhraseWordSlot* slots, i
     engine->wordList->RemoveWord(i + 1);
   }
 }
-
-}  // namespace
 
 int16_t FillExpressionSlots(CEngine* engine, int16_t first, bool tokenTexts, PhraseWordSlot* slots) {
   int16_t count = 0;
@@ -264,7 +263,7 @@ void SplitMultiwordToken(CEngine* engine) {
     matched = MatchExpressionAt(engine, slots.data(), count, 0, &covered);
     if (matched > 0) break;
   }
-  if (matched > 1) JoinMatchedWords(engine, i, slots.data(), matched);
+  // An accepted expression has been rebuilt by the gap check itself.
   engine->currentWord = i;
 }
 

@@ -22,6 +22,9 @@ int16_t FillExpressionSlots(CEngine* engine, int16_t first, bool tokenTexts, Phr
 // engine's look-up record holds the accepted expression; refused ones leave
 // it as it was.
 int16_t MatchExpressionAt(CEngine* engine, PhraseWordSlot* slots, int16_t count, int32_t options, int16_t* covered);
+// The matched words still standing after token i join it (source and token
+// texts joined with a blank, spans inherited).
+void JoinExpressionWords(CEngine* engine, int16_t i, const PhraseWordSlot* slots, int16_t count);
 // Looks the text up again as the word at `position` and puts its token there
 // (the next dictionary when the refinement refuses a result, then the reduced
 // forms, then a literal). The word cursor and the tokenizer texts come back.

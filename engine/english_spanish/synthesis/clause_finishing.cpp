@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/clause_transfer_access.h"
+#include "engine/english_spanish/synthesis/negation_words.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
@@ -210,6 +211,8 @@ int16_t NegateVerbElement(CEngine* e, int16_t k) {
   const int16_t F = GetElementStart(e, k);
   const int16_t H = Head(e, k);
   if (!Valid(e, F) || !Valid(e, H)) return 0;
+  // "is not": the chain's negation word after the verbs keeps no place there.
+  if (MoveTrailingNegationBeforeVerb(e, k) != 0) return 1;
   const bool applies = (IsVerbWord(e, F) && At(e, F, kPosFormRequest) == '4') ||
                        (IsVerbWord(e, H) && !Unset(At(e, H, kPosFormRequest)));
   const bool blocked = (Cat(e, F - 1) == 'd' && At(e, F - 1, 3) == 'f') || At(e, H, 1259) == 'a';

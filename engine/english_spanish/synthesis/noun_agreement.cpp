@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/translation_edits.h"
@@ -156,6 +157,12 @@ struct ItemRef {
   int16_t* form;
 };
 
+// The paradigms of the personal pronouns (701 to 710).
+bool IsPersonalPronounParadigm(int16_t paradigm) {
+  const int offset = paradigm - FlexHeaderValue(17);
+  return offset >= 101 && offset <= 110;
+}
+
 // The agreement rules over the items of one word, grouped by variant
 // (starts[v] .. starts[v + 1] - 1).
 void AgreeItems(CEngine* e, ItemRef* items, int count, const int* starts, int variants, char category, char number,
@@ -167,6 +174,9 @@ void AgreeItems(CEngine* e, ItemRef* items, int count, const int* starts, int va
     const int16_t paradigm = *p.paradigm;
     if (paradigm == 0 || paradigm == kAltFixedParadigm || IsNounParadigm(e, paradigm)) return;
     if (IsVerbParadigm(e, paradigm) && *p.form == 62) return;
+    // A personal pronoun's forms are its cases ("ella", "la", "le"), not
+    // genders and numbers: its paradigm already holds them.
+    if (IsPersonalPronounParadigm(paradigm)) return;
     *p.form = SelectPronounForm(e, *p.form, n, g);
   };
   if (!hasNoun) {

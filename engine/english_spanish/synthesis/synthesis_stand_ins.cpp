@@ -30,15 +30,6 @@ __attribute__((weak)) void MakeElementInfinitive(CEngine*, int16_t, int16_t, int
 
 // ---- Owner: Spanish prepositions, subordinate links and small word steps -----------------
 
-__attribute__((weak)) int16_t GetGovernedPreposition(CEngine*, unsigned char, int16_t, int16_t* value, char* text,
-                                                     int16_t) {
-  if (value != nullptr) *value = 0;
-  if (text != nullptr) text[0] = '\0';
-  return 0;
-}
-
-__attribute__((weak)) void SelectMarkedElementVariants(CEngine*, int16_t) {}
-
 __attribute__((weak)) int16_t LookUpWordPairExpression(CEngine*, int16_t, int16_t, WordRecord*, WordRecord*) {
   return 0;
 }
@@ -49,10 +40,5 @@ __attribute__((weak)) int16_t FindPrepositionElementAfter(CEngine*, int16_t, int
 
 __attribute__((weak)) int16_t TakeDashApposition(CEngine*, int16_t, int16_t, int16_t*, int16_t) { return 0; }
 
-// ---- Owner: the group stage's element agreement ------------------------------------
-
-__attribute__((weak)) void AgreeElementGroup(CEngine*, int16_t) {}
-
-__attribute__((weak)) char FixVerbFormFlags(CEngine*, int16_t, int16_t) { return 0; }
 
 }  // namespace en_es

@@ -12,6 +12,7 @@
 #include "engine/english_spanish/clause/government_pairs.h"  // GovernsPreposition
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"  // BuildElementClitics, AdvanceToCoreElement
 #include "engine/english_spanish/clause/transfer_rule_steps.h"  // TranslateNowhere, SetRelativeConnectorParadigm
+#include "engine/english_spanish/groups/clause_element_agreement.h"  // AgreeElementGroup, FixVerbFormFlags
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"  // IsElementVerbChained, FindAgreementElement
 
 namespace en_es {
@@ -30,12 +31,6 @@ int16_t IsWhNounConnector(CEngine* engine, int16_t k);
 void SaveVerbElementWords(CEngine* engine, int16_t first, int16_t last);
 int16_t RunVerbElementPass(CEngine* engine, int16_t first, int16_t last);
 
-// ---- Group analysis: element agreement (owner: the group stage) ----------------------
-// Derives element k's head features and re-inflects its modifiers.
-void AgreeElementGroup(CEngine* engine, int16_t k);
-// Position 8 of element k's verb head: 'E' to 't', 0xE4 to 'f', 0xA4 to 'd'
-// (flags bit 1: whatever the translation); answers the letter found.
-char FixVerbFormFlags(CEngine* engine, int16_t k, int16_t flags);
 
 // ---- Element steps of the clause transfer -------------------------------------------
 // IsElementVerbChained and FindAgreementElement are declared in

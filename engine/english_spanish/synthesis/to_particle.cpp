@@ -14,6 +14,7 @@
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/word_tests.h"
+#include "engine/english_spanish/synthesis/main_pass_words.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
 
 namespace en_es {
@@ -66,14 +67,19 @@ void PushAsPreposition(CEngine* e, int16_t t, bool withText) {
   PushGroup(e, GetWordCode(e, t), t, t);
 }
 
+}  // namespace
+
 void MakeParticlePreposition(CEngine* e, int16_t* w, int16_t t) {
+  if (e == nullptr || e->words == nullptr || w == nullptr || !InSentence(e, t)) return;
   if (Has(e, *w, 1, 'z'))
     PutLetter(e, *w, 1, 'e');
-  else
+  else if (InSentence(e, *w))
     DropVerbReadingAt(e, *w);
   PushAsPreposition(e, t, true);
   *w = t;
 }
+
+namespace {
 
 bool IsSubtypeHl46Code(CEngine* e, const char* code) {
   const char letter = GetCodeLetter(e, 5, code);

@@ -468,13 +468,6 @@ void PrepareVariantTransfer(CEngine* e, ClauseVariant* v) {
   VariantPreparation(e, v).Run();
 }
 
-unsigned char NextPairLink(CEngine* e) {
-  uint8_t next = static_cast<uint8_t>(e->pairLinkCounter + 1);
-  if (next < 128) next = 128;
-  e->pairLinkCounter = next;
-  return next;
-}
-
 void CopyVariantsFromRecord(CEngine* e, int16_t i, const WordRecord* record) {
   WordRecord* w = Writable(e, i);
   if (w == nullptr || record == nullptr) return;

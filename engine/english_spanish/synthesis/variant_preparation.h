@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "engine/english_spanish/core/pair_links.h"
+
 namespace en_es {
 
 class CEngine;
@@ -36,7 +38,5 @@ void CopyVariantsFromRecord(CEngine* engine, int16_t i, const WordRecord* record
 int16_t FindPrepositionalObjectElement(CEngine* engine, int16_t k, int16_t last);
 // 1 when the first word of element k is a singular determiner.
 int16_t IsSingularDeterminerElement(CEngine* engine, int16_t k);
-// The next link mark of a split expression: 128..255, after 255 128 again.
-unsigned char NextPairLink(CEngine* engine);
 
 }  // namespace en_es

@@ -389,4 +389,46 @@ TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {
   EXPECT_EQ(report.str(), "");
 }
 
+// Proper nouns of the English-to-Spanish import: a person's name (first
+// name or surname) is a person noun, animate for the personal "a"; a word
+// the package has as a place and as a first name stays a place.
+TEST(LexiconImportEnglishSpanish, PersonNamesAreMarkedAsPersons) {
+  const std::string dir = ZELVO_ES_DICTIONARY_DIR;
+  CTagTable tags;
+  dictc::CParadigmSet paradigms;
+  dictc::CDiagnostics diagnostics;
+  std::vector<std::pair<std::string, std::string>> keys;
+  std::string error;
+  ASSERT_TRUE(tags.Load(std::string(ZELVO_ES_IMPORT_DIR) + "/tags.txt", &error)) << error;
+  paradigms.Load({dir + "/paradigm_header.txt", dir + "/paradigms_english.txt", dir + "/paradigms_spanish.txt"},
+                 &diagnostics);
+  ASSERT_TRUE(diagnostics.ok()) << diagnostics.messages().front();
+  ASSERT_TRUE(ReadClassKeys(dir + "/catalogue.txt", &keys, &error)) << error;
+  CEnglishSpanishImport import(tags, paradigms, std::move(keys), {});
+  const std::pair<const char*, const char*> pairs[] = {
+      {"John<np>", "John<np>"},           {"John<np><ant>", "John<np><ant>"},
+      {"Smith<np><cog>", "Smith<np><cog><mf>"}, {"London<np><ant>", "London<np><ant>"},
+      {"London<np><loc>", "Londres<np><loc><m>"}, {"Acme<np>", "Acme<np>"}};
+  for (const auto& [english, spanish] : pairs) import.AddPair(english, spanish);
+  for (const char* name : {"John", "Smith", "London", "Acme"})
+    for (const char* tag : {"<np>", "<np><ant>", "<np><cog>", "<np><loc>"})
+      import.AddEnglishForm(std::string(name) + tag + "<sg>", name);
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  const std::string text = out.str();
+  auto features = [&](const std::string& headword) {
+    const size_t at = text.find("entry " + headword + "\n");
+    if (at == std::string::npos) return std::string("(none)");
+    const size_t from = text.find("features", at);
+    return text.substr(from, text.find('\n', from) - from);
+  };
+  EXPECT_NE(features("John").find("n.s4=p"), std::string::npos) << features("John");
+  EXPECT_NE(features("Smith").find("n.s4=p"), std::string::npos) << features("Smith");
+  EXPECT_NE(features("London").find("n.s6=g"), std::string::npos) << features("London");
+  EXPECT_EQ(features("London").find("n.s4=p"), std::string::npos) << features("London");
+  EXPECT_EQ(text.find("tr London\n"), std::string::npos);
+  EXPECT_NE(features("Acme").find("n.s3=\\x1C"), std::string::npos) << features("Acme");
+  EXPECT_EQ(features("Acme").find("n.s4=p"), std::string::npos) << features("Acme");
+}
+
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   // A plural possessive and a negated contraction.
   Result books = Translate(device, "--direction en-es", "The boys' books aren't here.\n");
   EXPECT_EQ(books.status, 0) << books.err;
-  EXPECT_EQ(books.out, "Los libros' de chicos est\u00e1n no aqu\u00ed.\n");
+  EXPECT_EQ(books.out, "Los libros' de chicos no est\u00e1n aqu\u00ed.\n");
   Result dog = Translate(device, "--direction es-en", "El perro come carne.\n");
   EXPECT_EQ(dog.status, 0) << dog.err;
   EXPECT_EQ(dog.out, "The dog eats meat.\n");
@@ -294,6 +294,38 @@ TEST_F(BothDirectionsTest, EnglishObjectPronounsBecomeClitics) {
   EXPECT_EQ(r.out,
             "Ella lo ve.\nEllos me ayudan.\nLo veo.\nLos veo.\n\u00C9l nos conoce.\n"
             "\u00C9l lee su libro.\n");
+}
+
+// "be" before a place takes estar, also after the place word "where"; a
+// predicative adjective agrees with a pronoun subject; a person named as
+// the object takes the personal "a".
+TEST_F(BothDirectionsTest, EstarAgreementAndThePersonalA) {
+  const fs::path device = ZELVO_BUILT_DEVICE;
+  ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
+  Result r = Translate(device, "--direction en-es",
+                       "The book is here.\nWhere is the station?\nShe is very tall.\nShe is happy.\n"
+                       "She lives with me.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "El libro est\u00E1 aqu\u00ED.\n\u00BFD\u00F3nde est\u00E1 la estaci\u00F3n?\nElla es muy alta.\n"
+            "Ella est\u00E1 contenta.\nElla vive conmigo.\n");
+  // The names come with the imported lexicon (empty without its package).
+  const fs::path imported = device / "Program Files" / "Zelvo" / "ES" / "ES_imported.zdb";
+  if (!fs::exists(imported) || fs::file_size(imported) < 1000000) GTEST_SKIP() << "no imported lexicon";
+  Result names = Translate(device, "--direction en-es", "John sees Mary.\nI see London.\n");
+  EXPECT_EQ(names.status, 0) << names.err;
+  EXPECT_EQ(names.out, "John ve a Mary.\nVeo Londres.\n");
+}
+
+// A verb whose entry takes a to-infinitive keeps it without "para"; its
+// construction letter gives the preposition ("tratar de").
+TEST_F(BothDirectionsTest, EnglishInfinitiveComplementsOfVerbs) {
+  const fs::path device = ZELVO_BUILT_DEVICE;
+  ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
+  Result r = Translate(device, "--direction en-es",
+                       "I want to learn Spanish.\nShe tries to read the book.\nThey want to eat the bread.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Quiero aprender espa\u00F1ol.\nElla trata de leer el libro.\nEllos quieren comer el pan.\n");
 }
 
 }  // namespace

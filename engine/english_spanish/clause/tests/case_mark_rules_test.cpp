@@ -58,7 +58,7 @@ TEST_F(CaseMarkRulesTest, RulesRunInOrderAndTheFirstWins) {
   Tokens({"v0w 13=0xA2 src:call", "0 30=L src:Paris | Paris", ". src:."}, 1);
   EXPECT_EQ(SkipWordHook(engine.get()), 1);
   EXPECT_EQ(engine->currentWord, 1);
-  EXPECT_EQ(std::string(Token(2)->code, 9), "n00000000");
+  EXPECT_EQ(std::string(Token(2)->code, 9), "n0000m000");  // a proper noun
 }
 
 TEST_F(CaseMarkRulesTest, ClVerbRule) {
@@ -151,7 +151,7 @@ TEST_F(CaseMarkRulesTest, LcClRule) {
   EXPECT_EQ(ApplyLcClRule(engine.get()), 1);
   EXPECT_EQ(Texts(), "visit[#] zelvo[zelvo#] .[#] ");
   EXPECT_EQ(Token(2)->code[28], '(');
-  EXPECT_EQ(std::string(Token(2)->code, 9), "n00000000");
+  EXPECT_EQ(std::string(Token(2)->code, 9), "n0000m000");  // a proper noun
 }
 
 }  // namespace

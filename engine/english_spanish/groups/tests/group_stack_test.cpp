@@ -180,7 +180,8 @@ TEST_F(GroupStackTest, NominalizeVerbGivesTheTwoNouns) {
 TEST_F(GroupStackTest, NominalizeOtherVerbMarksAVerbalNoun) {
   SentenceBuilder(engine.get(), {"n00ec", "v1"});
   NominalizeVerbAt(engine.get(), 2);
-  EXPECT_EQ(CodeSpan(engine.get(), 2, 1, 2), "gd");
+  // The nominal infinitive recodes the 'g' word as a noun; the subclass stays.
+  EXPECT_EQ(CodeSpan(engine.get(), 2, 1, 2), "nd");
   EXPECT_EQ(CodeLetter(engine.get(), 2, 1140), 'g');
   EXPECT_EQ(CodeLetter(engine.get(), 2, 1138), 'i');
 }

@@ -31,7 +31,11 @@ int16_t MatchGappedExpression(CEngine* engine, PhraseWordSlot* parts, int16_t co
   std::string marks;
   for (int k = 0; k < count; ++k) marks += char('0' + parts[k].mark);
   g_gapMarks.push_back(marks);
-  return g_acceptGaps || int(g_gapHeadwords.size()) == g_acceptCall ? 1 : 0;
+  const bool accepted = g_acceptGaps || int(g_gapHeadwords.size()) == g_acceptCall;
+  // The real check rebuilds the list; here the words simply join.
+  if (accepted && engine->wordList != nullptr && engine->currentWord > 0)
+    JoinExpressionWords(engine, engine->currentWord, parts, count);
+  return accepted ? 1 : 0;
 }
 
 namespace {

@@ -51,6 +51,8 @@ TEST_F(ArticlesTest, IndefiniteArticleByDeterminerMarkAndCountability) {
       {"wh-word before the group", {"jw | qu\x82", "n0 1341=d | libro/301/1"}, 2, 2, 'm', 'e', "", 'd'},
       {"wh-word and mark N", {"jw | qu\x82", "n0 1341=N | libro/301/1"}, 2, 2, 'm', 'e', "el ", 'N'},
       {"no determiner, undecided mark", {"n0 1341=0 | libro/301/1"}, 1, 1, 'm', 'e', "", '0'},
+      {"object noun marked E", {"n0 1341=E | libro/301/1"}, 1, 1, 'm', 'e', "el ", 'E'},
+      {"proper noun marked E: no article", {"n0000m000 1341=E | Zorbak"}, 1, 1, 'm', 'e', "", 'E'},
   };
   for (const IndefiniteCase& c : cases) {
     Build(c.words);

@@ -1,0 +1,374 @@
+// Gapped expressions: the translation cut at the gap, the gap check with the
+// token rebuild on small token lists, and phrasal verbs through the lexical
+// stage with the built dictionary. The nominal-group test of the group
+// analysis is this test's own: a run of determiners, pronouns and nouns.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/english_spanish/constructions/gap_translation.h"
+#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/gapped_expressions.h"
+#include "engine/english_spanish/core/pair_links.h"
+#include "engine/english_spanish/core/tests/dictionary_fixture.h"
+#include "engine/english_spanish/core/tests/word_builders.h"
+#include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/lexical/tests/window_fixture.h"
+
+namespace en_es {
+
+int IsGroupOfType(CEngine* e, int, int, int16_t first, int16_t last, int) {
+  auto nominal = [&](int i) {
+    const CToken* t = e->wordList != nullptr ? e->wordList->Get(i) : nullptr;
+    return t != nullptr && std::strchr("tmn", t->code[0]) != nullptr;
+  };
+  if (last == 0) {
+    int i = first;
+    while (nominal(i)) ++i;
+    return i > first ? i - 1 : 0;
+  }
+  for (int i = first; i <= last; ++i)
+    if (!nominal(i)) return 0;
+  return last;
+}
+
+namespace {
+
+// ---- The translation cut ------------------------------------------------------
+
+struct CutCase {
+  const char* name;
+  std::string text;
+  std::vector<std::pair<int16_t, int16_t>> in;  // the record's variants
+  int16_t result;
+  std::string first;
+  std::vector<std::pair<int16_t, int16_t>> firstVariants;
+  std::string second;  // "untouched" leaves the record as it was
+  std::vector<std::pair<int16_t, int16_t>> secondVariants;
+};
+
+TEST(SplitTranslationAtGap, CutsEveryHomonymAtTheGap) {
+  const CutCase cases[] = {
+      {"no cut", "recog#", {{904, 1}}, 1, "recog#", {{904, 1}}, "untouched", {}},
+      {"counted first part", "a&\x17" "b#", {{903, 1}, {301, 2}}, 3, "a#", {{903, 1}}, "b#", {{301, 2}}},
+      {"fixed first part", "a\x17 b#", {{903, 1}}, 3, "a#", {{32000, 0}}, "b#", {{903, 1}}},
+      {"empty second part", "x#a\x17#", {{903, 1}, {32000, 0}}, 1, "x#a#", {{903, 1}, {32000, 0}}, "##",
+       {{32000, 0}, {32000, 0}}},
+      {"empty first part", "\x17 b#", {{903, 1}}, 3, "#", {{32000, 0}}, "b#", {{903, 1}}},
+      {"tab and blanks after the cut", "a\x17\t  b#", {{903, 1}}, 3, "a#", {{32000, 0}}, "b#", {{903, 1}}},
+      {"blanks before the cut", "a  \x17" "b#", {{903, 1}}, 3, "a#", {{32000, 0}}, "b#", {{903, 1}}},
+  };
+  for (const CutCase& c : cases) {
+    LookupRecord record;
+    std::strcpy(record.translation, c.text.c_str());
+    for (size_t k = 0; k < c.in.size(); ++k) {
+      record.paradigms[k] = c.in[k].first;
+      record.forms[k] = c.in[k].second;
+    }
+    DictEntryRecord one, two;
+    std::strcpy(two.translation, "untouched");
+    two.paradigms[5] = 77;
+    EXPECT_EQ(SplitTranslationAtGap(nullptr, &record, &one, &two), c.result) << c.name;
+    EXPECT_EQ(one.translation, c.first) << c.name;
+    EXPECT_EQ(two.translation, c.second) << c.name;
+    for (size_t k = 0; k < c.firstVariants.size(); ++k) {
+      EXPECT_EQ(one.paradigms[k], c.firstVariants[k].first) << c.name << " first " << k;
+      EXPECT_EQ(one.forms[k], c.firstVariants[k].second) << c.name << " first " << k;
+    }
+    if (c.text.find('\x17') == std::string::npos) {
+      EXPECT_EQ(two.paradigms[5], 77) << c.name;
+      continue;
+    }
+    EXPECT_EQ(one.paradigms[c.firstVariants.size()], 0) << c.name;
+    for (size_t k = 0; k < c.secondVariants.size(); ++k) {
+      EXPECT_EQ(two.paradigms[k], c.secondVariants[k].first) << c.name << " second " << k;
+      EXPECT_EQ(two.forms[k], c.secondVariants[k].second) << c.name << " second " << k;
+    }
+    EXPECT_EQ(two.paradigms[c.secondVariants.size()], 0) << c.name;
+  }
+}
+
+// More variants than the arrays hold are fixed text, never read past them.
+TEST(SplitTranslationAtGap, VariantsPastTheArraysAreFixed) {
+  LookupRecord record;
+  std::string text;
+  for (int k = 0; k < 40; ++k) text += "w&";
+  text += "\x17" "b#";
+  std::strcpy(record.translation, text.c_str());
+  for (int k = 0; k < kVariants; ++k) record.paradigms[k] = 903;
+  DictEntryRecord one, two;
+  EXPECT_EQ(SplitTranslationAtGap(nullptr, &record, &one, &two), 3);
+  EXPECT_EQ(two.paradigms[0], kFixedParadigm);
+  EXPECT_EQ(std::string(two.translation), "b#");
+}
+
+// ---- The gap check and the token rebuild ---------------------------------------
+
+struct Word {
+  std::string text;
+  const char* head;
+  std::string translation = "";
+};
+
+struct GapCase {
+  const char* name;
+  std::vector<Word> words;
+  const char* headword;
+  char gapType;
+  std::string translation;
+  std::vector<std::pair<int16_t, int16_t>> variants;
+  std::vector<uint8_t> marks;  // of the expression's parts from the first word
+  int16_t result;
+  std::vector<std::string> texts;         // token texts afterwards
+  std::vector<std::string> translations;  // translations afterwards
+  std::string headMarks;                  // position 1272 of each token
+  std::string gapMarks;                   // position 1217 of each token
+};
+
+class GapCheckTest : public DictionaryTest {
+ protected:
+  void Build(const std::vector<Word>& words) {
+    ownsWordList_ = true;
+    delete engine_->wordList;
+    WordListBuilder builder;
+    int16_t at = 0;
+    for (const Word& w : words) {
+      const int16_t end = int16_t(at + w.text.size());
+      std::vector<Reading> readings;
+      if (!w.translation.empty()) readings.push_back({{w.translation}});
+      builder.Word(w.text, at, end, readings, w.head);
+      at = int16_t(end + 1);
+    }
+    engine_->wordList = builder.list.release();
+    engine_->wordInfo.AssignWordIds(engine_->wordList);
+  }
+  void Expression(const char* headword, char gapType, const std::string& translation,
+                  const std::vector<std::pair<int16_t, int16_t>>& variants) {
+    ClearLookupRecord(&engine_->lookupRecord);
+    LookupRecord& r = engine_->lookupRecord;
+    std::strcpy(r.headword, headword);
+    std::memset(r.code, ' ', kCodeSize - 1);
+    std::memcpy(r.code, "v00000000000000", 15);
+    r.code[14] = gapType;
+    std::strcpy(r.translation, translation.c_str());
+    for (size_t k = 0; k < variants.size(); ++k) {
+      r.paradigms[k] = variants[k].first;
+      r.forms[k] = variants[k].second;
+    }
+    r.dictNumber = 0;
+  }
+  std::string Marks(int position) const {
+    std::string marks;
+    for (int i = 1; i <= Count(); ++i) marks += Token(i)->code[position - 1];
+    return marks;
+  }
+};
+
+const Word kPick{"pick", "v0", "eleg"};
+const Word kIt{"it", "m0000e", "lo"};
+const Word kUp{"up", "d0", "arriba"};
+const Word kDown{"down", "d0", "abajo"};
+const Word kThe{"the", "t000", "el"};
+const Word kBook{"book", "n00e", "libro"};
+const Word kStop{".", "."};
+
+TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
+  const GapCase cases[] = {
+      {"one object in the gap, no second part",
+       {kPick, kIt, kUp, kStop}, "pick {1} up", 'a', "recog#", {{904, 1}}, {1, 0, 1}, 1,
+       {"pick", "it", "."}, {"recog#", "lo#", ".#"}, "1  ", " i "},
+      {"a noun group right after the particle",
+       {kPick, kIt, kUp, kThe, kBook, kStop}, "pick {1} up", 'a', "recog#", {{904, 1}}, {1, 0, 1}, 0,
+       {"pick", "it", "up", "the", "book", "."}, {"eleg#", "lo#", "arriba#", "el#", "libro#", ".#"}, "      ",
+       "      "},
+      {"an empty gap",
+       {kPick, kUp, kThe, kBook, kStop}, "pick {1} up", 'a', "recog#", {{904, 1}}, {1, 1}, 1,
+       {"pick", "the", "book", "."}, {"recog#", "el#", "libro#", ".#"}, "1   ", "    "},
+      {"a second part after the gap",
+       {kPick, kIt, kDown, kStop}, "put {1} down", 'a', "dej&\x17 en el suelo#", {{903, 1}, {32000, 0}},
+       {1, 0, 1}, 1, {"pick", "it", "down", "."}, {"dej#", "lo#", "en el suelo#", ".#"}, "1 2 ", " i  "},
+      {"a gap type without rules takes no word",
+       {kPick, kIt, kUp, kStop}, "pick {1} up", 'x', "recog#", {{904, 1}}, {1, 0, 1}, 0,
+       {"pick", "it", "up", "."}, {"eleg#", "lo#", "arriba#", ".#"}, "    ", "    "},
+  };
+  for (const GapCase& c : cases) {
+    Build(c.words);
+    Expression(c.headword, c.gapType, c.translation, c.variants);
+    PhraseWordSlot parts[8] = {};
+    for (size_t k = 0; k < c.marks.size(); ++k) {
+      std::strcpy(parts[k].text, c.words[k].text.c_str());
+      parts[k].mark = c.marks[k];
+    }
+    engine_->currentWord = 1;
+    EXPECT_EQ(MatchGappedExpression(engine_, parts, int16_t(c.marks.size()), 0), c.result) << c.name;
+    std::vector<std::string> texts, translations;
+    for (int i = 1; i <= Count(); ++i) {
+      texts.emplace_back(Token(i)->tokenText);
+      translations.push_back(TokenText(Token(i)));
+    }
+    EXPECT_EQ(texts, c.texts) << c.name;
+    EXPECT_EQ(translations, c.translations) << c.name;
+    EXPECT_EQ(Marks(1272), c.headMarks) << c.name;
+    EXPECT_EQ(Marks(1217), c.gapMarks) << c.name;
+  }
+}
+
+// The particle "up" makes type 'a' an 'A' in the look-up record.
+TEST_F(GapCheckTest, UpParticleMarksTheGapType) {
+  Build({kPick, kUp, kStop});
+  Expression("pick {1} up", 'a', "recog#", {{904, 1}});
+  PhraseWordSlot parts[2] = {};
+  parts[0].mark = parts[1].mark = 1;
+  engine_->currentWord = 1;
+  ASSERT_EQ(MatchGappedExpression(engine_, parts, 2, 0), 1);
+  EXPECT_EQ(engine_->lookupRecord.code[14], 'A');
+  EXPECT_EQ(Count(), 2);
+}
+
+// Head and second part share a pair number only with more than one homonym;
+// the counter wraps from 255 to 128.
+TEST_F(GapCheckTest, PairNumbersTieHeadAndSecondPart) {
+  for (int homonyms : {1, 2}) {
+    Build({kPick, kIt, kDown, kStop});
+    const std::string translation =
+        homonyms == 1 ? "dej&\x17 en el suelo#" : "dej&\x17 en el suelo#pon&\x17 abajo#";
+    Expression("put {1} down", 'a', translation, {{903, 1}, {32000, 0}, {903, 1}, {32000, 0}});
+    engine_->pairLinkCounter = 255;
+    PhraseWordSlot parts[3] = {};
+    parts[0].mark = parts[2].mark = 1;
+    engine_->currentWord = 1;
+    ASSERT_EQ(MatchGappedExpression(engine_, parts, 3, 0), 1) << homonyms;
+    const char expected = homonyms == 1 ? ' ' : char(128);
+    EXPECT_EQ(Token(1)->code[1319], expected) << homonyms;
+    EXPECT_EQ(Token(3)->code[1319], expected) << homonyms;
+  }
+  EXPECT_EQ(NextPairLink(engine_), 129);
+}
+
+// ---- Through the lexical stage --------------------------------------------------
+
+class PhrasalVerbTest : public WindowTest {};
+
+TEST_F(PhrasalVerbTest, ObjectInTheGap) {
+  const struct {
+    const char* text;
+    std::vector<std::string> words;  // token texts
+    const char* head;                // the head token's translation
+  } cases[] = {
+      {"She picked it up .", {"She", "picked", "it", "."}, "recog#"},
+      {"He gave the light back .", {"He", "gave", "the", "light", "."}, "devolv#"},
+      {"Put it down .", {"Put", "it", "down", "."}, "dej#"},
+      {"Turn the light off .", {"Turn", "the", "light", "."}, "apag#"},
+  };
+  for (const auto& c : cases) {
+    Construct(c.text);
+    std::vector<std::string> words;
+    for (int i = 1; i <= Count(); ++i) words.emplace_back(Token(i)->tokenText);
+    EXPECT_EQ(words, c.words) << c.text;
+    const int head = c.words[0] == "Put" || c.words[0] == "Turn" ? 1 : 2;
+    ASSERT_GE(Count(), head) << c.text;
+    EXPECT_EQ(Translation(head), c.head) << c.text;
+    EXPECT_EQ(Token(head)->code[1271], '1') << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace en_es
+
+namespace en_es {
+namespace {
+
+// ---- Abbreviations ---------------------------------------------------------------
+
+class AbbreviationTest : public DictionaryTest {};
+
+TEST_F(AbbreviationTest, DecidesWhereThePeriodBelongs) {
+  const struct {
+    const char* window;
+    const char* word;
+    int16_t result;
+    int16_t cursor;  // afterwards; the word's last letter is at 2
+    const char* translation;
+  } cases[] = {
+      {"etc and more", "etc", 0, 2, nullptr},
+      {"etc.", "etc", 1, 2, "etc#"},                    // the period also ends the window
+      {"etc. and more", "etc", 1, 4, "etc.#"},          // before a lower-case word
+      {"etc. John Smith came", "etc", 1, 4, "etc.#"},  // two capitalised words
+      {"etc. Smith came", "etc", 1, 2, "etc#"},         // a new sentence begins
+      {"Etc. and more", "Etc", 1, 4, "etc.#"},          // held in lower case only
+  };
+  for (const auto& c : cases) {
+    FillWindow(engine_, c.window);
+    engine_->scanPos = 2;
+    engine_->tokenClass = 'W';
+    EXPECT_EQ(LookUpAbbreviation(engine_, c.word, &engine_->entryRecords[0]), c.result) << c.window;
+    EXPECT_EQ(engine_->scanPos, c.cursor) << c.window;
+    if (c.translation == nullptr) continue;
+    EXPECT_EQ(engine_->tokenClass, 'T') << c.window;
+    EXPECT_STREQ(engine_->entryRecords[0].translation, c.translation) << c.window;
+  }
+}
+
+}  // namespace
+}  // namespace en_es
+
+namespace en_es {
+namespace {
+
+// ---- Expressions split back into words ----------------------------------------------
+
+class ExpressionSplitTest : public GapCheckTest {
+ protected:
+  std::string Texts() const {
+    std::string texts;
+    for (int i = 1; i <= Count(); ++i) texts += (i > 1 ? "|" : "") + std::string(Token(i)->tokenText);
+    return texts;
+  }
+};
+
+TEST_F(ExpressionSplitTest, SplitsOrDetachesTheWords) {
+  const struct {
+    const char* name;
+    std::vector<Word> words;
+    int at;
+    int16_t needs;
+    const char* texts;  // afterwards
+    int cursor;
+  } cases[] = {
+      {"no blank", {kThe, {"book", "v0r", "libro"}, kStop}, 2, 1, "the|book|.", 2},
+      {"adjective with to", {{"ready to", "a0r", "listo para"}, {"go", "v0", "ir"}, kStop}, 1, 1,
+       "ready to|to|go|.", 1},
+      {"verb after a determiner", {kThe, {"take care of", "v0r", "cuidar"}, kStop}, 2, 1,
+       "the|take|care|of|.", 1},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    engine_->currentWord = int16_t(c.at);
+    EXPECT_EQ(NeedsMultiwordSplit(engine_, int16_t(c.at)), c.needs) << c.name;
+    SplitMultiwordEntry(engine_, int16_t(c.at), 0);
+    EXPECT_EQ(Texts(), c.texts) << c.name;
+    EXPECT_EQ(engine_->currentWord, c.cursor) << c.name;
+  }
+  // The detached adjective expression is not split again.
+  Build({{"ready to", "a0r", "listo para"}, {"go", "v0", "ir"}});
+  engine_->currentWord = 1;
+  SplitMultiwordEntry(engine_, 1, 0);
+  EXPECT_EQ(Token(1)->code[2], '0');
+  EXPECT_EQ(TokenText(Token(1)), "listo para#");
+}
+
+TEST_F(ExpressionSplitTest, TailNeedsAFewWords) {
+  Build({{"book", "n00e", "libro"}, kStop});
+  engine_->currentWord = 1;
+  EXPECT_EQ(SplitExpressionTail(engine_, 1), 0);  // one word
+  Build({{"take care", "v0r", "cuidar"}, {",", ","}, kIt});
+  engine_->currentWord = 1;
+  EXPECT_EQ(SplitExpressionTail(engine_, 1), 0);  // before a comma
+  EXPECT_EQ(Texts(), "take care|,|it");
+}
+
+}  // namespace
+}  // namespace en_es

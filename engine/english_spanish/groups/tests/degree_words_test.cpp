@@ -1,0 +1,280 @@
+// The adverbial families of quantity, degree, focus and position words, and
+// the degree adverbs inside a group.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/groups/adverbial_group.h"
+#include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/group_stack.h"
+#include "engine/english_spanish/groups/groups_stand_ins.h"
+#include "engine/english_spanish/groups/tests/group_fixture.h"
+
+namespace en_es {
+
+// The transfer's search, which the stage's stand-in leaves out: the nearest
+// word at distance lo..hi whose position k holds a letter of the set, not
+// passing a sentence mark.
+int16_t FindWordWithLetter(CEngine* e, int16_t i, int16_t lo, int16_t hi, int16_t direction, int16_t k,
+                           const char* set) {
+  for (int d = lo; d <= hi; ++d) {
+    const int c = direction == 1 ? i - d : i + d;
+    if (c < 1 || c > e->wordCount) return 0;
+    if (std::strchr(".!?:;", e->words[c].code[0]) != nullptr) return 0;
+    if (std::strchr(set, e->words[c].code[k - 1]) != nullptr) return static_cast<int16_t>(c);
+  }
+  return 0;
+}
+
+// The transfer's additions, which the stage's stand-ins leave out: the word
+// in front of the whole text.
+void PrependWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t, int16_t) {
+  const std::string text = std::string(w) + " " + e->words[i].translation;
+  std::snprintf(e->words[i].translation, sizeof e->words[i].translation, "%s", text.c_str());
+}
+void InsertWordIntoTranslation(CEngine* e, int16_t i, const char* w, int16_t p, int16_t f) {
+  PrependWordToTranslation(e, i, w, p, f);
+}
+
+namespace {
+
+class DegreeWordsTest : public GroupTest {
+ protected:
+  int16_t Build(int16_t w, int mode = 0) {
+    char mark = '0';
+    int16_t value = 0;
+    BuildAdverbialGroup(e(), &w, 0, &mark, &value, 0, mode);
+    return w;
+  }
+  std::string Text(int16_t i) { return e()->words[i].translation; }
+  int16_t Groups() { return e()->groups.groupCount; }
+};
+
+// ---- Quantity words ------------------------------------------------------------------
+
+TEST_F(DegreeWordsTest, QuantityWordTakesItsCorrelativePartner) {
+  struct Case {
+    const char* quantity;
+    const char* partnerNext;  // the word after the partner
+    const char* text;         // the quantity word's text; "" none found
+  };
+  const Case cases[] = {
+      {"0q 5=u | mucho", "n00e", "tant#"},
+      {"0q 5=i | poco", "n00e", "tan poc#"},
+      {"0q 5=u | mucho", "=0", ""},  // a partner before "to" is none
+  };
+  for (const Case& c : cases) {
+    Sentence({"m0", "v0", c.quantity, "n00e", "0\xA8 5=a | as", c.partnerNext});
+    Build(3);
+    if (*c.text == '\0') {
+      EXPECT_NE(Letter(3, 1331), 'f') << c.quantity;
+      EXPECT_EQ(Text(5), "as#");
+      continue;
+    }
+    EXPECT_EQ(Text(3), c.text);
+    EXPECT_EQ(e()->words[3].paradigms[0], 711);
+    EXPECT_EQ(Text(5), "como#");
+    EXPECT_EQ(Letter(3, 1331), 'f');
+    EXPECT_EQ(Letter(5, 1331), 'l');
+    EXPECT_EQ(Letter(3, 1278), c.quantity[5]);
+  }
+}
+
+TEST_F(DegreeWordsTest, QuantityWordAfterAdjectiveOrBeforeNumber) {
+  // "good enough": "bastante" joins the adjective and the two change places
+  Sentence({"m0", "v0", "a0 | buen/601/1", "0q 5=e | suficiente"});
+  Build(4);
+  EXPECT_EQ(Text(3), "#");
+  EXPECT_NE(Text(4).find("bastante"), std::string::npos) << Text(4);
+  // "about ten": "aproximadamente"
+  Sentence({"0q 5=s | sobre", "n0 1241=t", "n00m"});
+  Build(1);
+  EXPECT_EQ(Text(1), "aproximadamente#");
+  EXPECT_EQ(Code(1, 1, 10), "d0000w0000");
+}
+
+TEST_F(DegreeWordsTest, ComparativeDegreeWords) {
+  // "two more": "más" before the number, the degree word left out
+  Sentence({"h0 | dos", "0r 4=m | m\xA0s", "n00m"});
+  Build(2);
+  EXPECT_EQ(Text(2), "@#");
+  EXPECT_EQ(Text(1).rfind("m\xA0s", 0), 0u) << Text(1);
+  // "most of": "la mayor parte"; "least of": "la menor parte"
+  for (const auto& [s4, text] : {std::pair<char, const char*>{'s', "la mayor parte#"}, {'t', "la menor parte#"}}) {
+    Sentence({"0r", "p0 5=h | de", "t00e", "n00m"});
+    e()->words[1].code[3] = s4;
+    Build(1);
+    EXPECT_EQ(Text(1), text);
+    EXPECT_EQ(Code(1, 1, 7), "hq0000&");
+  }
+}
+
+TEST_F(DegreeWordsTest, DegreeWordBeforeParticipleEndsTheBuilder) {
+  Sentence({"m0", "v0", "0r 4=m | m\xA0s", "e0 | cansad/601/1", ".0"});
+  const int16_t w = Build(3);
+  EXPECT_EQ(w, 4);
+  EXPECT_EQ(Groups(), 1);  // the degree word's own group, no closing push
+  EXPECT_EQ(e()->groups.groupHead[1], 3);
+  EXPECT_EQ(Letter(3, 1), 'a');
+}
+
+// ---- Focus and negation words ---------------------------------------------------------
+
+TEST_F(DegreeWordsTest, NegationWordByPlace) {
+  struct Case {
+    std::vector<std::string> words;
+    int16_t w;
+    const char* text;
+    const char* head;  // code positions 1 to 3 afterwards
+  };
+  const Case cases[] = {
+      {{"0s 5=n | ning\xA3n", ",0", "m0", "v0"}, 1, "no#", "d00"},  // clause start
+      {{"n00e", ",0", "0s 5=n | ning\xA3n", ".0"}, 3, "no#", "d00"},  // after a comma
+      {{"n00e", "v0", "0s 5=n 30=L | ning\xA3n", ".0"}, 3, "No#", "000"},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    Build(c.w);
+    EXPECT_EQ(Text(c.w), c.text) << c.w;
+    EXPECT_EQ(Code(c.w, 1, 3), c.head);
+    EXPECT_EQ(Letter(c.w, 1254), 'n');
+  }
+  Sentence({"0s 5=n | ning\xA3n", ",0", "m0", "v0"});
+  Build(1);
+  EXPECT_EQ(Code(1, 1, 10), "d000000000");
+  // before a noun the word is the determiner "ningún"
+  Sentence({"0s 5=n | ning\xA3n", "n00e", "v0"});
+  Build(1);
+  EXPECT_EQ(Text(1), "ning\xA3n#");
+  EXPECT_NE(Letter(1, 1), 'd');
+}
+
+TEST_F(DegreeWordsTest, NegationWordAfterAVerbMarksTheVerb) {
+  Sentence({"m0", "v0 | es", "0s 5=n | ning\xA3n", ".0"});
+  Build(3);
+  EXPECT_EQ(Text(3), "#");
+  EXPECT_EQ(Letter(2, 27), '2');
+}
+
+TEST_F(DegreeWordsTest, AlmostBeforeConjunctionAndVerb) {
+  Sentence({"m0", "0s 5=t | todo", "c0 5=c | que", "v0", "n00e"});
+  Build(2);
+  EXPECT_EQ(Text(2), "casi#");
+  EXPECT_EQ(Text(3), "#");
+  EXPECT_EQ(Letter(2, 1327), 'a');
+  // without the verb the conjunction is "excepto"
+  Sentence({"m0", "0s 5=t | todo", "c0 5=c | que", "n00e", "n00e"});
+  Build(2);
+  EXPECT_EQ(Text(3), "excepto#");
+  EXPECT_EQ(Letter(2, 1), 'm');
+}
+
+// ---- Position and opening degree words ---------------------------------------------------
+
+TEST_F(DegreeWordsTest, OpeningDegreeWords) {
+  // "no less than ten": "no menos de"
+  Sentence({"0\xA8 4=z", "n0 1241=t", "n00m"});
+  Build(1);
+  EXPECT_EQ(Text(1), "no menos de#");
+  // "so ... as": "tan" and the partner pair marked when no third follows
+  Sentence({"m0", "v0", "0\xA8 5=s | as\xA1", "a0", "0\xA8 5=a | como", "m0"});
+  Build(3);
+  EXPECT_EQ(Text(3), "tan#");
+  EXPECT_EQ(Code(3, 1, 8), "d00d0000");
+  EXPECT_EQ(Letter(3, 9), '\xA8');
+  EXPECT_EQ(Letter(3, 1331), 'f');
+  EXPECT_EQ(Letter(5, 1331), 'l');
+  // a 'M' word before a participle is only made an adverb
+  Sentence({"0\xA8 5=M | bien", "e0"});
+  Build(1);
+  EXPECT_EQ(Letter(1, 1), 'd');
+  EXPECT_EQ(Text(1), "bien#");
+}
+
+TEST_F(DegreeWordsTest, AlsoOpensAClauseWithTheWorkspaceState) {
+  // "..., so does he.": "..., él también."
+  Sentence({"m0", "v0", ",0", "0\xA8 5=s | as\xA1", "v3 | hace", "m0 | \x82l", ".0"});
+  e()->groups.pendingMark = 'q';
+  e()->groups.pendingValue = 7;
+  char mark = 'z';
+  int16_t value = 99;
+  int16_t w = 4;
+  BuildAdverbialGroup(e(), &w, 0, &mark, &value, 0, 0);
+  EXPECT_EQ(Text(4), "@#");
+  EXPECT_EQ(Text(5), "@#");
+  EXPECT_EQ(Text(7).rfind("tambi\x82n", 0), 0u) << Text(7);
+  EXPECT_EQ(e()->words[6].forms[0], kPronounMemberForm);
+  EXPECT_EQ(mark, 'z');  // the caller's state is left alone
+  EXPECT_EQ(value, 99);
+}
+
+// ---- Degree adverbs inside a group ----------------------------------------------------------
+
+class DegreeAdverbGroupTest : public DegreeWordsTest {
+ protected:
+  void Run(int16_t first, int16_t last, std::vector<int16_t> boundaries, int32_t flags = 0) {
+    const int16_t n = static_cast<int16_t>(boundaries.size());
+    boundaries.push_back(0);
+    BuildDegreeAdverbGroup(e(), first, last, n, boundaries.data(), flags);
+  }
+};
+
+TEST_F(DegreeAdverbGroupTest, OpeningDegreeWordLeavesTheGroupStack) {
+  Sentence({"m0", "0\xA8 | tan", "a0"});
+  PushGroup(e(), e()->words[1].code, 1, 1);
+  Run(2, 3, {3});
+  EXPECT_EQ(Groups(), 1);
+  EXPECT_EQ(e()->groups.groupHead[1], 1);
+  EXPECT_EQ(Letter(2, 1), 'd');
+  EXPECT_EQ(Letter(2, 1101), 'x');
+  // a full stack takes no group from the builder: none is taken off either
+  Sentence({"m0", "0\xA8 | tan", "a0"});
+  e()->groups.groupCount = kGroupMax;
+  Run(2, 3, {3});
+  EXPECT_EQ(Groups(), kGroupMax);
+}
+
+TEST_F(DegreeAdverbGroupTest, VeryUnlessAComparativeFollows) {
+  Sentence({"0q 5=0xA8 | mucho ; !\tmuy", "a0"});
+  Run(1, 2, {2});
+  EXPECT_EQ(Text(1), "muy#");
+  // before "more" or "less" the '!' variants are chosen (by the transfer)
+  Sentence({"0q 5=0xA8 | mucho ; !\tmuy", "0r 4=m", "a0"});
+  Run(1, 3, {3});
+  EXPECT_NE(Text(1), "muy#");
+}
+
+TEST_F(DegreeAdverbGroupTest, TooOnlyWithItsFlagBeforeTheLastBoundary) {
+  for (const int32_t flags : {0x400, 0}) {
+    Sentence({"v0", "d0 5=c | tambi\x82n", "a0"});
+    Run(1, 3, {1, 3}, flags);
+    EXPECT_EQ(Text(2) == "demasiado#", flags != 0) << flags;
+    if (flags != 0) {
+      EXPECT_EQ(Letter(2, 1101), 'x');
+    }
+  }
+}
+
+TEST_F(DegreeAdverbGroupTest, ComparativeAdverbMarksItsDistanceToTheBoundary) {
+  Sentence({"v0", "0r", "a0"});
+  Run(1, 3, {1, 3});
+  EXPECT_EQ(Letter(2, 1101), 'x');
+  Sentence({"v0", "0r", "d0", "a0"});
+  Run(1, 4, {1, 4});
+  EXPECT_EQ(Letter(2, 1101), 'r');
+  EXPECT_EQ(Letter(3, 1101), 'r');
+}
+
+TEST_F(DegreeAdverbGroupTest, AlmostBeforeAConjunction) {
+  Sentence({"0s 5=t | todo", "c0 5=c | que", "v0"});
+  Run(1, 3, {3});
+  EXPECT_EQ(Text(1), "casi#");
+  EXPECT_EQ(Text(2), "#");
+}
+
+}  // namespace
+}  // namespace en_es

@@ -1,0 +1,259 @@
+// The -ing word rules: the toolkit tests, the comma step, the cascade over a
+// table of contexts (the rule that decided, the result letter, code letters
+// and translations), the nested-end search and the element agreement steps.
+#include <cstring>
+
+#include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/groups/clause_element_agreement.h"
+#include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/ing_word_tests.h"
+#include "engine/english_spanish/groups/nonfinite_rules.h"
+#include "engine/english_spanish/groups/tests/group_fixture.h"
+
+namespace en_es {
+namespace {
+
+using namespace words;
+
+class IngTest : public GroupTest {
+ protected:
+  // The first text of word i's translation, up to its '#' or TAB.
+  std::string Text(int16_t i) const {
+    std::string t = engine_->words[i].translation;
+    const size_t tab = t.find('\t');
+    if (tab != std::string::npos) t = t.substr(tab + 1);
+    return t;
+  }
+};
+
+TEST_F(IngTest, CodeLetterTestsStayInsideTheCode) {
+  Sentence({"n00e 6=c"});
+  const WordRecord* r = &e()->words[1];
+  EXPECT_TRUE(IsCodeCharAt(r, 1, 'n'));
+  EXPECT_FALSE(IsCodeCharAt(r, 0, 'n'));
+  EXPECT_FALSE(IsCodeCharAt(r, 1537, 'n'));
+  EXPECT_FALSE(IsCodeCharAt(nullptr, 1, 'n'));
+}
+
+TEST_F(IngTest, NounFeatureScore) {
+  struct Case {
+    const char* word;
+    int16_t score;
+  } cases[] = {
+      {"y0 18=8", 1},           // adjective-like word with '8' at 18
+      {"n00e 3=b 6=c", 0},      // 'b' at 3 cancels the noun part
+      {"n00e 6=c", 1},
+      {"n00e 7=0xA3", 1},
+      {"n00e", 0},
+  };
+  for (const Case& c : cases) {
+    Sentence({c.word});
+    EXPECT_EQ(NounFeatureScore(e(), 1), c.score) << c.word;
+  }
+}
+
+TEST_F(IngTest, ExtendPrepositionalGroup) {
+  struct Case {
+    std::vector<std::string> sentence;
+    int16_t expected;
+    const char* what;
+  } cases[] = {
+      {{kIn, kThe, kNoun, kIn, kThe, kNoun, kPeriod}, 6, "two prepositional groups: the end of the second"},
+      {{kIn, kThe, kNoun, kIn, kPeriod}, 3, "no second group: the end of the first"},
+      {{kIn, kPeriod}, 0, "no group after the preposition"},
+      {{kNoun, kThe, kNoun}, 0, "no preposition"},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.sentence);
+    EXPECT_EQ(ExtendPrepositionalGroup(e(), 1), c.expected) << c.what;
+  }
+}
+
+TEST_F(IngTest, CommaSettlesAnUndecidedIngWord) {
+  struct Case {
+    std::vector<std::string> sentence;
+    int16_t comma;
+    int16_t predicates;
+    char result;
+    char subclass;
+    const char* what;
+  } cases[] = {
+      {{"gp 1245=?", kAdverb, kComma, kPronoun, kVerb}, 3, 0, 'e', 'g', "no predicate yet: a gerund"},
+      {{"gp 1245=?", kVerb, kComma, kThe, kNoun}, 3, 1, 'u', 'g', "determiner after the comma"},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.sentence);
+    e()->clause.predicateCount = c.predicates;
+    char result = '0';
+    HandleCommaInGroups(e(), c.comma, 0, &result);
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(Letter(1, 2), c.subclass) << c.what;
+    EXPECT_EQ(Letter(1, 1245), ' ') << c.what;
+  }
+}
+
+struct CascadeCase {
+  std::vector<std::string> sentence;
+  int16_t ing;
+  int16_t boundary;  // the clause start boundary b
+  const char* rule;
+  char result;       // 0: not checked
+  int16_t word;      // the word whose code and text are checked (0: the -ing word)
+  const char* code;  // its positions 1.., "" not checked
+  const char* text;  // its first translation text, null not checked
+  const char* what;
+};
+
+class CascadeTest : public IngTest {
+ protected:
+  void Run(const std::vector<CascadeCase>& cases) {
+    for (const CascadeCase& c : cases) {
+      Sentence(c.sentence);
+      int16_t w = c.ing;
+      char result = '0';
+      int16_t lastVerb = c.boundary;
+      BuildNonFiniteGroup(e(), &w, &result, c.boundary, &lastVerb);
+      EXPECT_STREQ(LastNonFiniteRule(e()), c.rule) << c.what;
+      if (c.result != 0) {
+        EXPECT_EQ(result, c.result) << c.what;
+      }
+      const int16_t x = c.word != 0 ? c.word : c.ing;
+      const size_t n = std::strlen(c.code);
+      if (n > 0) {
+        EXPECT_EQ(Code(x, 1, int(n)), c.code) << c.what;
+      }
+      if (c.text != nullptr) {
+        EXPECT_EQ(Text(x), c.text) << c.what;
+      }
+      // The resume word is marked, and marks written behind a byte 0 of
+      // the code survive.
+      EXPECT_TRUE(Letter(w, 1310) == 'i' || Letter(w, 1310) == 'n') << c.what;
+      EXPECT_EQ(Letter(c.ing, 1140), 'g') << c.what;
+      EXPECT_GE(e()->groups.groupCount, 1) << c.what;
+      // No byte string of another language pair reaches a translation.
+      for (int16_t k = 1; k <= e()->wordCount; ++k) {
+        EXPECT_EQ(std::strstr(e()->words[k].translation, "\xAA\xA5\xAC-\xE2\xAE"), nullptr) << c.what;
+        EXPECT_EQ(std::strstr(e()->words[k].translation, "\xAF\xAE\xE5\xAE\xA4#"), nullptr) << c.what;
+      }
+    }
+  }
+};
+
+TEST_F(CascadeTest, EarlyAndSubclassRules) {
+  Run({
+      {{"t00e", "a0", "g1", kPeriod}, 3, 0, "N0.being-as-noun", 0, 0, "n00ec0p0p", "ser#", "a human being."},
+      {{"s0 5=p", "n00e 6=0xE4", "p0 5=h", "gp", kThe, kNoun}, 4, 0, "N1.noun-preposition-ing", 'i', 3, "", "#",
+       "noun with 0xE4, 'h' preposition: the preposition is emptied"},
+      {{kThe, kNoun, "gs", ":0"}, 3, 0, "subclass-s.following", 0, 0, "n00ec00000", "lo siguiente#",
+       "the sentence following:"},
+      {{"gs", kThe, kNoun, kPeriod}, 1, 0, "subclass-s.after", 0, 0, "ps0+", "despu\x82s#",
+       "following the meeting"},
+      {{"gc", "\xAF" "0", kPronoun, kVerb}, 1, 0, "subclass-c.provided-that", 0, 0, "j0000000",
+       "a condici\xA2n de que#", "providing that"},
+      {{"g6", "=0", "v0", kPeriod}, 1, 0, "start.noun-or-adjective", 0, 0, "", "necesidad#", "having to"},
+  });
+}
+
+TEST_F(CascadeTest, ClauseStart) {
+  Run({
+      {{"gp", kAdverb, kComma, kPronoun, kVerb, kPeriod}, 1, 0, "start.comma-scan", '0', 0, "gp", nullptr,
+       "comma and pronoun within reach: decided at the comma"},
+      {{"gp", kPeriod}, 1, 0, "start.object.before-stop", 'U', 0, "n", nullptr, "before a full stop"},
+      {{"j0 5=2", "gp", kAdverb, kAdverb, kAdverb, kPeriod}, 2, 1, "start.adverbial.connector-gerund", 'e', 0, "gg",
+       nullptr, "after a 'j' connector with '2'"},
+  });
+}
+
+TEST_F(CascadeTest, InsideAClause) {
+  std::vector<CascadeCase> cases = {
+      {{kPronoun, kVerb, kThe, "n00e 7=0xE4", "gp", kThe, kNoun}, 5, 0, "inside.after-noun-adverbial", 'd', 0, "gg",
+       nullptr, "after a noun with 0xE4 at 7"},
+      {{kPronoun, kVerb, "p0 5=l", "gp 1136=Z", kThe, kNoun}, 4, 0, "inside.passive-after-place", 'e', 3, "", "#",
+       "passive after an ungoverned place preposition"},
+      {{kVerb, "m0 1170=b", "gp", kThe, kNoun}, 3, 0, "inside.after-pronoun", 0, 0, "g0", nullptr,
+       "after a pronoun with 'b' at 1170"},
+      {{kPronoun, kVerb, "p0 5=0xE6", "gp", kNoun, kPeriod}, 4, 0, "closing.preposition.infinitive", 'i', 3, "",
+       "sin#", "without"},
+      {{kPronoun, kVerb, "p0 5=0xEB", "gp", kNoun, kPeriod}, 4, 0, "closing.instead-of", 'i', 3, "",
+       "en lugar de#", "instead of"},
+      {{kPronoun, kVerb, "p0 5=l", "gp 3=r", kThe, kNoun}, 4, 0, "complement.verbal-noun-en", 0, 3, "", "en#",
+       "ungoverned place preposition before a verbal noun"},
+      {{kPronoun, kVerb, "0\xA8 1081=s", "gp", kPeriod}, 4, 0, "scan.degree.tan", 0, 3, "", "tan#", "degree word"},
+      {{kPronoun, kVerb, kComma, "0\xA8 1081=s", "gp", kThe, kNoun}, 5, 0, "scan.degree.asi", 'e', 4, "",
+       "as\xA1#", "degree word after a comma"},
+      {{kThe, "gp", "n00e"}, 2, 0, "object-kind.plain-adjective", 0, 0, "a", nullptr, "the running water"},
+  };
+  Run(cases);
+  // Right before the next recorded clause boundary: a noun or adjective.
+  Sentence({kThe, kNoun, kVerb, "gp", "j0"});
+  e()->groups.segmentStarts[1] = 5;
+  e()->groups.segmentCursor = 1;
+  int16_t w = 4;
+  char result = '0';
+  int16_t lastVerb = 0;
+  BuildNonFiniteGroup(e(), &w, &result, 0, &lastVerb);
+  EXPECT_STREQ(LastNonFiniteRule(e()), "inside.before-boundary");
+}
+
+// The header values of the built data: the Spanish noun, adjective and verb
+// ranges from 300, 600 and 900, 299 paradigms each.
+class HeaderScope {
+ public:
+  HeaderScope() {
+    std::memcpy(saved_, g_flexHeader, sizeof saved_);
+    const int16_t values[kFlexValues] = {0, 100, 200, 299, 299, 299, 7, 6, 17, 2, 5, 67, 2, 4, 12, 300, 600, 900};
+    std::memcpy(g_flexHeader, values, sizeof saved_);
+  }
+  ~HeaderScope() { std::memcpy(g_flexHeader, saved_, sizeof saved_); }
+
+ private:
+  int16_t saved_[kFlexValues];
+};
+
+TEST_F(IngTest, NominalInfinitiveKeepsThePronominalFlag) {
+  HeaderScope header;
+  Sentence({kThe, "gp | le/904/1062 ; lee/904/62"});
+  char result = '0';
+  EXPECT_EQ(MakeVerbalNoun(e(), 2, &result, 1), 1);
+  EXPECT_EQ(result, 'U');
+  EXPECT_EQ(e()->words[2].forms[0], 1700);  // verb item: form 700, the +1000 kept
+  EXPECT_EQ(e()->words[2].forms[1], 700);
+  EXPECT_EQ(Code(2, 1, 9), "np0ec0a0a");
+  EXPECT_EQ(Letter(2, 36), 'X');
+  EXPECT_EQ(Letter(2, 1077), '+');
+  // The tests refuse after a noun, marking the word.
+  Sentence({kNoun, "gp | le/904/62"});
+  EXPECT_EQ(MakeVerbalNoun(e(), 2, &result, 0), 0);
+  EXPECT_EQ(Letter(2, 1341), 'X');
+  EXPECT_EQ(Letter(2, 1), 'g');
+}
+
+TEST_F(IngTest, NestedEndSearch) {
+  Sentence({"v0 1323=0", "v0 1323=x", "v0 1323=e", "v0 1323=x"});
+  ClauseWorkspace& c = e()->clause;
+  c.predicateCount = 4;
+  for (int k = 0; k < 4; ++k) {
+    c.predicates[k] = int16_t(k + 1);
+    c.elementHead[k + 1] = int16_t(k + 1);
+  }
+  EXPECT_EQ(FindNestedEnd(e(), 0), 0);
+  EXPECT_EQ(FindNestedEnd(e(), 1), 1);  // no mark: its own end
+  EXPECT_EQ(FindNestedEnd(e(), 2), 3);  // the first later predicate with 'e'
+  EXPECT_EQ(FindNestedEnd(e(), 4), 4);  // none after: not below the count
+  e()->words[3].code[1322] = 'x';
+  EXPECT_EQ(FindNestedEnd(e(), 2), 4);  // none at all: the predicate count
+}
+
+TEST_F(IngTest, ElementAgreementSteps) {
+  Sentence({"v0 8=E", "n00e"});
+  e()->clause.elementHead[1] = 1;
+  e()->clause.elementHead[2] = 2;
+  EXPECT_EQ(FixVerbFormFlags(e(), 1, 1), 'E');
+  EXPECT_EQ(Letter(1, 8), 't');
+  const std::string before = Code(2, 1, 40);
+  AgreeNounElement(e(), 2, 2);  // a head without a number is left alone
+  EXPECT_EQ(Code(2, 1, 40), before);
+}
+
+}  // namespace
+}  // namespace en_es

@@ -1,0 +1,26 @@
+// Writing and testing government pairs set by set (the layout and the copy
+// and clear operations are in clause/government_pairs.h).
+//
+// Set letters: 'n', 'f' (noun block), 'a' (adjective), 'd' (adverb), 't',
+// 'i', 's', 'p' (verb); 'e' runs over every set. An adverb code with 'p' at
+// 1196 holds the verb sets in its adverb block for the writes, copies and
+// clears, never for HasGovernmentPair.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/english_spanish/clause/government_pairs.h"
+#include "engine/english_spanish/groups/clause_services.h"       // WordHasGovernmentPair
+#include "engine/english_spanish/groups/verb_chain_services.h"   // CopyWordGovernmentPairs
+
+namespace en_es {
+
+class CEngine;
+
+// Writes the pair (english, spanish) into the first free pair of the set, or
+// over the pair that already has that English letter; 1 when written.
+int16_t SetGovernmentPair(CEngine* engine, char* code, char set, unsigned char english, unsigned char spanish);
+// 1 when the set holds a pair with that English letter (0: any pair).
+int16_t HasGovernmentPair(CEngine* engine, const char* code, char set, unsigned char english);
+
+}  // namespace en_es

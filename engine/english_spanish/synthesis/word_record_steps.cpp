@@ -1,0 +1,166 @@
+// Small word-record steps of the group and clause rules.
+#include "engine/english_spanish/synthesis/word_record_steps.h"
+
+#include <cstring>
+#include <string>
+
+#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/tokens.h"
+#include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/groups/word_tests.h"
+#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+
+namespace en_es {
+namespace {
+
+constexpr char kModalMark = '\x0F';
+
+// The element's first word and head, or false for an invalid element.
+bool ElementWords(CEngine* e, int16_t k, int16_t* first, int16_t* head) {
+  const ClauseWorkspace& c = e->clause;
+  if (k < 1 || k > c.elementCount || k >= kElementSlots) return false;
+  *first = c.elementStart[k];
+  *head = c.elementHead[k];
+  return InSentence(e, *head);
+}
+
+// The text of one '#'-ended alternative without its marks.
+std::string WithoutMarks(const std::string& alternative) {
+  const size_t tab = alternative.find('\t');
+  return tab == std::string::npos ? alternative : alternative.substr(tab + 1);
+}
+
+std::string WithoutDoubledApostrophe(std::string text) {
+  for (size_t at = text.find("''"); at != std::string::npos; at = text.find("''", at)) text.erase(at, 1);
+  return text;
+}
+
+}  // namespace
+
+int16_t ChooseParticipleTranslations(CEngine* e, int16_t i) {
+  if (e == nullptr || e->words == nullptr || !InSentence(e, i)) return 0;
+  if (Has(e, i, 16, 'x')) return KeepAdjectiveTranslations(e, i);
+  const int16_t result = KeepVerbTranslations(e, i);
+  SetWordFormCode(e, i, 61);
+  return result;
+}
+
+void SetLinkingA(CEngine* e, int16_t i, int16_t flag) {
+  if (e == nullptr || e->words == nullptr || !InSentence(e, i)) return;
+  PutLetter(e, i, 1, 'c');
+  if (flag != 0) SetWordTranslation(e, i, "a", kFixedParadigm, 0);
+}
+
+void SetCuandoConnector(CEngine* e, int16_t i) {
+  if (e == nullptr || e->words == nullptr || !InSentence(e, i)) return;
+  PutLetter(e, i, 1, 'j');
+  SetWordTranslation(e, i, "cuando", kFixedParadigm, 0);
+}
+
+int16_t TranslationIsOneOf(CEngine* e, int16_t i, const char* const* texts) {
+  if (e == nullptr || e->words == nullptr || texts == nullptr || !InSentence(e, i)) return 0;
+  const std::string all = e->words[i].translation;
+  if (all.empty()) return 0;
+  size_t from = 0;
+  while (from < all.size()) {
+    const size_t end = all.find('#', from);
+    const size_t length = end == std::string::npos ? std::string::npos : end - from;
+    const std::string alternative = WithoutMarks(all.substr(from, length));
+    if (alternative.find('&') != std::string::npos) return 0;
+    const std::string text = WithoutDoubledApostrophe(alternative);
+    bool known = false;
+    for (const char* const* t = texts; *t != nullptr && !known; ++t) {
+      std::string wanted = *t;
+      if (!wanted.empty() && wanted.back() == '#') wanted.pop_back();
+      known = text == wanted;
+    }
+    if (!known) return 0;
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return 1;
+}
+
+void SelectMarkedElementVariants(CEngine* e, int16_t k) {
+  if (e == nullptr || e->words == nullptr) return;
+  int16_t first = 0;
+  int16_t head = 0;
+  if (!ElementWords(e, k, &first, &head) || !Has(e, head, 1083, 'm')) return;
+  const char marks[2] = {kModalMark, '\0'};
+  for (int16_t w = first < 1 ? int16_t(1) : first; w <= head; ++w) {
+    if (!Has(e, w, 1083, 'm')) continue;
+    SelectVariantsByMarkerSet(e, w, marks, 0);
+    break;
+  }
+  PutLetter(e, head, 1083, 'a');
+}
+
+void SetWordFormCodeStep(CEngine* e, int16_t i, int16_t form) {
+  if (e != nullptr && e->words != nullptr && InSentence(e, i)) SetWordFormCode(e, i, form);
+}
+
+void ClauseVerbHook(CEngine*, int16_t, int16_t) {}
+
+int16_t MakeSegmentVerb(CEngine* e, int16_t k, int16_t p) {
+  if (e == nullptr || e->words == nullptr) return 0;
+  GroupAnalysis& g = e->groups;
+  ClauseWorkspace& c = e->clause;
+  if (k < 1 || k > 30) return 0;
+  const int16_t group = g.pendingGroup[k];
+  if (group < 1 || group >= kGroupSlots) return 0;
+  const int16_t h = g.groupHead[group];
+  if (!InSentence(e, h)) return 0;
+  char code[kCodeSize + 1];
+  std::memcpy(code, e->blankCode, kCodeSize);
+  code[kCodeSize] = '\0';
+  const char* old = e->words[h].code;
+  code[0] = 'v';
+  for (int at : {29, 30, 1232}) code[at - 1] = old[at - 1];
+  if (old[0] == 'z') {
+    code[3] = 'p';
+    SetWordFormCode(e, h, 22);
+  } else {
+    code[3] = 'r';
+    if (old[0] == 'x') {
+      code[2] = 'e';
+    } else {
+      code[2] = 'm';
+      code[10] = '\xE9';
+      SetWordFormCode(e, h, 13);
+    }
+  }
+  CopyVerbFeaturesToGroup(e, code, h);
+  if (code[26] != '2') code[26] = '0';
+  std::memcpy(e->words[h].code, code, kCodeSize);
+  // The predicate list never grows past its 30 entries.
+  if (c.predicateCount < 0 || c.predicateCount >= kPredicateMax) return 0;
+  const int16_t at = p < 0 ? int16_t(0) : p > c.predicateCount ? c.predicateCount : p;
+  for (int j = c.predicateCount; j > at; --j) c.predicates[j] = c.predicates[j - 1];
+  c.predicates[at] = group;
+  ++c.predicateCount;
+  return 1;
+}
+
+void ShareCoordinatedTransitivity(CEngine* e, int16_t f, int16_t l) {
+  if (e == nullptr || e->words == nullptr) return;
+  const ClauseWorkspace& c = e->clause;
+  bool intransitive = true;
+  for (int16_t k = l; k >= f && k >= 1; --k) {
+    if (k > c.elementCount || k >= kElementSlots) continue;
+    const int16_t h = c.elementHead[k];
+    if (!HasOneOf(e, h, 1, "vi")) continue;
+    const char mark = LetterAt(e, h, 1227);
+    if (mark == 'e') {
+      intransitive = !Has(e, h, 1332, 't');
+    } else if (mark == 'c' || mark == 'b') {
+      SetVerbTransitivity(e, h, intransitive ? '1' : ' ', 0);
+      if (mark == 'b') intransitive = true;
+    }
+  }
+}
+
+}  // namespace en_es

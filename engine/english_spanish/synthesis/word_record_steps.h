@@ -1,0 +1,37 @@
+// Small steps that settle one word or one clause element for the group and
+// clause rules: participle readings, the linking "a" and the connector
+// "cuando", a pending segment's head made a finite verb, a check of a
+// word's texts, the modal variants of an element and the transitivity that
+// coordinated verbs share.
+//
+// Declared in the earlier stages that call them: SetCuandoConnector
+// (clause/clause_stand_ins.h) and SelectMarkedElementVariants
+// (synthesis_stand_ins.h). Invalid word or element indexes change nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace en_es {
+
+class CEngine;
+
+// 'x' at 16: the adjective translations stay; otherwise the verb ones, each
+// inflectable variant at form 61. Answers the filter's result.
+int16_t ChooseParticipleTranslations(CEngine* engine, int16_t i);
+// Category 'c'; with the flag, the fixed translation "a".
+void SetLinkingA(CEngine* engine, int16_t i, int16_t flag);
+// 1 when every variant of word i is one item whose text is one of texts (a
+// list ended by a null pointer; a trailing '#' of a text is ignored).
+int16_t TranslationIsOneOf(CEngine* engine, int16_t i, const char* const* texts);
+void SetWordFormCodeStep(CEngine* engine, int16_t i, int16_t form);
+// A point of the clause verb resolution that does nothing.
+void ClauseVerbHook(CEngine* engine, int16_t w, int16_t value);
+// The head of pending segment k becomes a finite verb ('v' group code) and
+// its group enters the predicate list at index p (0-based; a full list of
+// 30 takes nothing). Answers 1 when the group was registered.
+int16_t MakeSegmentVerb(CEngine* engine, int16_t k, int16_t p);
+// Coordinated verb elements f..l (marks 'b', 'c', 'e' at 1227) take the
+// transitivity of the last one.
+void ShareCoordinatedTransitivity(CEngine* engine, int16_t f, int16_t l);
+
+}  // namespace en_es
