@@ -18,6 +18,7 @@
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 #include "engine/english_spanish/clause/case_mark_rules.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
+#include "engine/english_spanish/synthesis/hyphen_pairs.h"
 #include "platform/com/com.h"
 
 namespace {
@@ -49,6 +50,7 @@ namespace {
   special.applyCaseMarkRules = en_es::ApplyCaseMarkRules;
   special.attachNumberToNoun = en_es::ApplyNounLabelRule;
   special.applyLcClRule = en_es::ApplyLcClRule;
+  special.mergeHyphenatedPair = en_es::MergeHyphenatedPair;
   return true;
 }();
 

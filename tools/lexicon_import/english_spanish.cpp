@@ -571,6 +571,9 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
       added = letters_->ItemsFor(headword, key, keyClasses, shortBlocks_, report);
       if (!added.empty() && core_.count(headword))
         report << SourceText(headword) << "\t" << keyClasses << "\tletters written, but the core's entry wins\n";
+      for (ClassOut& p : parts)
+        if (letters_->Pronominal(headword, p.letter) && !AddPronominalFlag(&p.homonym))
+          report << SourceText(headword) << "\t" << keyClasses << "\tpronominal left out: no verb form to flag\n";
     }
     out << "\nentry " << SourceText(headword) << "\n  features key=" << SourceText(key);
     for (const ClassOut& p : parts)

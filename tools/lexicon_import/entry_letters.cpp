@@ -57,15 +57,20 @@ bool CEntryLetters::Parse(const std::string& text, const std::string& name, std:
     if (!dictc::DecodeText(Trimmed(fields[0]), &headword, error)) return fail(*error);
     const std::string cls = Trimmed(fields[1]);
     if (headword.empty() || cls.size() != 1) return fail("expected a headword and one class letter");
-    Line entry{cls[0], {}, number};
+    Line entry{cls[0], {}, false, number};
     std::istringstream items(fields[2]);
     for (std::string item; items >> item;) {
+      if (item == "pronominal") {
+        if (entry.cls != 'v') return fail("pronominal needs the class v");
+        entry.pronominal = true;
+        continue;
+      }
       const size_t equals = item.find('=');
       if (equals == 0 || equals == std::string::npos || equals + 1 == item.size())
         return fail("expected PLACE=LETTERS, not " + item);
       entry.items.push_back(item);
     }
-    if (entry.items.empty()) return fail("no letters for " + Trimmed(fields[0]));
+    if (entry.items.empty() && !entry.pronominal) return fail("no letters for " + Trimmed(fields[0]));
     lines_[headword].push_back(std::move(entry));
   }
   return true;
@@ -106,6 +111,31 @@ std::vector<std::string> CEntryLetters::ItemsFor(const std::string& headword, co
     }
   }
   return out;
+}
+
+bool CEntryLetters::Pronominal(const std::string& headword, char cls) const {
+  const auto found = lines_.find(headword);
+  if (found == lines_.end()) return false;
+  for (const Line& line : found->second)
+    if (line.pronominal && line.cls == cls) return true;
+  return false;
+}
+
+bool AddPronominalFlag(std::vector<std::string>* lines) {
+  for (std::string& line : *lines) {
+    const std::string item = Trimmed(line);
+    if (item.rfind("tr ", 0) != 0) continue;
+    const size_t bar = item.rfind(" | ");
+    const size_t blank = item.rfind(' ');
+    if (bar == std::string::npos || blank <= bar + 2) continue;
+    const std::string form = item.substr(blank + 1);
+    if (!AllDigits(form) || form.size() > 5) continue;
+    const int number = std::stoi(form);
+    if (number > 1000) return false;
+    line = line.substr(0, line.find_first_not_of(" \t")) + item.substr(0, blank + 1) + std::to_string(number + 1000);
+    return true;
+  }
+  return false;
 }
 
 void CEntryLetters::ReportUnused(std::ostream& report) const {

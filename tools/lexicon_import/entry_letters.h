@@ -6,8 +6,11 @@
 //
 // CLASS is the class letter the entry must hold (v, n, a ...); a PLACE is
 // one of the dictionary compiler's: a code position by number (3-30), a
-// block letter ("v.s7", "v.l110") or a named place of the catalogue. '#'
-// starts a comment; bytes above 0x7F are written \xHH.
+// block letter ("v.s7", "v.l110") or a named place of the catalogue. The
+// word `pronominal` on a v line stands for no letter: the verb's Spanish
+// translation is a pronominal one ("sit" sentarse), its verb item takes the
+// reflexive flag (form + 1000). '#' starts a comment; bytes above 0x7F are
+// written \xHH.
 #pragma once
 
 #include <map>
@@ -30,6 +33,8 @@ class CEntryLetters {
   // one of the key's short blocks) are left out with a line in `report`.
   std::vector<std::string> ItemsFor(const std::string& headword, const std::string& key, const std::string& classes,
                                     const std::map<char, int>& shortBlocks, std::ostream& report);
+  // True when a line of `headword` marks its class `cls` pronominal.
+  bool Pronominal(const std::string& headword, char cls) const;
   // Reports the listed headwords that no written entry met.
   void ReportUnused(std::ostream& report) const;
   bool empty() const { return lines_.empty(); }
@@ -38,11 +43,17 @@ class CEntryLetters {
   struct Line {
     char cls = 0;
     std::vector<std::string> items;
+    bool pronominal = false;
     int line = 0;
   };
   std::map<std::string, std::vector<Line>> lines_;  // by headword (engine text)
   std::set<std::string> used_;
 };
+
+// Adds the reflexive flag (1000) to the form of the first inflected item
+// ("tr STEM | PARADIGM FORM") among a translation group's lines; false when
+// there is none or its form already carries it.
+bool AddPronominalFlag(std::vector<std::string>* lines);
 
 // The short block lengths of a class-block catalogue ("block CLASS SHORT
 // LONG" lines).

@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/clause/clause_workspace.h"
+#include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
@@ -27,10 +28,7 @@ constexpr int16_t kFixed = 32000;
 constexpr char kQuote = '"';
 
 // The head word of element k; 0 outside the element list.
-int16_t E(const CEngine* e, int k) {
-  const ClauseWorkspace& c = e->clause;
-  return k >= 1 && k <= c.elementCount && k < kElementSlots ? c.elementHead[k] : 0;
-}
+int16_t E(const CEngine* e, int k) { return element_words::Head(e, k); }
 
 // Positions 1..30 of word w become text followed by blanks.
 void SetHeadCode(CEngine* e, int16_t w, const char* text) {

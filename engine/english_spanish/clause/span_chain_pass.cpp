@@ -25,12 +25,6 @@ constexpr char kAcuteI = '\xA1';
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-SpanNode* PieceStartingAt(SpanList* list, int16_t g) {
-  for (SpanNode* n = list->head; n != nullptr; n = n->next)
-    if (n->variant.first == g) return n;
-  return nullptr;
-}
-
 // The element before connector F governs an indirect question.
 bool GovernsIndirectQuestion(const CEngine* e, int16_t F) {
   int f = F - 1;

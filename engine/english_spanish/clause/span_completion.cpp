@@ -32,11 +32,6 @@ constexpr char kAcuteI = '\xA1';
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-SpanNode* PieceStartingAt(SpanList* list, int16_t g) {
-  for (SpanNode* n = list->head; n != nullptr; n = n->next)
-    if (n->variant.first == g) return n;
-  return nullptr;
-}
 SpanNode* PieceEndingAt(SpanList* list, int16_t g) {
   for (SpanNode* n = list->head; n != nullptr; n = n->next)
     if (n->variant.last == g) return n;

@@ -35,6 +35,12 @@ bool AddClauseVariant(CEngine* engine, ClauseVariant variant, SpanList* list);
 bool RemoveSpanNode(SpanList* list, SpanNode* node);
 // The innermost piece that holds element k (smallest last, nearest the head).
 SpanNode* FindSpanAt(SpanList* list, int16_t k);
+// The first piece whose first element is g; null when none.
+inline SpanNode* PieceStartingAt(SpanList* list, int16_t g) {
+  for (SpanNode* n = list->head; n != nullptr; n = n->next)
+    if (n->variant.first == g) return n;
+  return nullptr;
+}
 // Of pieces with the same stretch only the one recorded last stays.
 void RemoveDuplicateSpans(SpanList* list);
 // Of two pieces that share an end the longer is cut back; pieces left empty

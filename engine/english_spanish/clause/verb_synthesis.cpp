@@ -268,7 +268,10 @@ void SynthesizeVerbGroup(CEngine* e, int16_t k) {
                         ? q2 - '0'
                         : 0;
   if (chain < 1) {
-    for (int16_t w = S; w >= 1 && w <= E; ++w)
+    // Only the words up to the chain's first count (none for a blank) lose
+    // their flags: a pronominal verb of its own keeps its clitic ("se sienta").
+    const int16_t shared = q2 >= '0' && q2 <= '9' ? int16_t(q2 - '0') : int16_t(0);
+    for (int16_t w = F0; w >= 1 && w <= shared && w <= E; ++w)
       if (Any(e, w, 1, "viegz")) DropFormFlags(e, w);
   } else if (q3 >= '0' && q3 <= '9') {
     int16_t start = F0;

@@ -23,6 +23,8 @@ bool Capital(const CEngine* engine, int p) {
   const char c = WindowChar(engine, p);
   return c >= 'A' && c <= 'Z';
 }
+// A title ("Mr.", "Dr.") keeps its period before the name that follows it.
+bool IsTitleCode(const char* code) { return code[6] == 'p' && code[8] == 'p'; }
 
 }  // namespace
 
@@ -69,7 +71,7 @@ int16_t LookUpAbbreviation(CEngine* engine, const char* word, DictEntryRecord* r
   }
   if (nextCapital) {
     engine->scanPos = int16_t(i + 2);
-  } else if (e == i + 2 || (e >= i + 3 && Capital(engine, i + 3))) {
+  } else if (e == i + 2 || (e >= i + 3 && Capital(engine, i + 3) && !IsTitleCode(record->code))) {
     // The period ends the sentence as well: it is read again as a token.
     const size_t n = strnlen(record->translation, kTranslationMax);
     if (n >= 2 && record->translation[n - 2] == '.')

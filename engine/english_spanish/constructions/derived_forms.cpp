@@ -18,8 +18,6 @@ namespace {
 
 constexpr char kMore[] = "m\xA0s";  // "mas", a acute
 
-int16_t AdjectiveBase() { return FlexHeaderValue(17); }
-
 // Kind 0: every adjective translation as an adverb: its form 5 where the
 // paradigm has one, else its feminine singular and "mente".
 int DeriveLyAdverb(CEngine* engine, int16_t i) {
@@ -50,24 +48,6 @@ int DeriveLyAdverb(CEngine* engine, int16_t i) {
       variant->form = 0;
     }
   }
-  return 1;
-}
-
-// Kind 2: "parecid", "a" and "un" or "una" before every reading.
-int DeriveLikeAdjective(CEngine* engine, int16_t i) {
-  CToken* token = TokenAt(engine, i);
-  if (token == nullptr) return 0;
-  for (int h = 0; h < token->Count(); ++h) {
-    CTranslationList* homonym = token->GetAt(h);
-    const TranslationVariant* first = homonym->GetAt(0);
-    const bool feminine = first != nullptr && IsNounParadigm(engine, first->paradigm) &&
-                          GetNounGenderLetter(engine, first->paradigm) == 'f';
-    homonym->InsertAt(0, NewTranslationVariant(feminine ? "una" : "un", kFixedParadigm, 0));
-    homonym->InsertAt(0, NewTranslationVariant("a", kFixedParadigm, 0));
-    homonym->InsertAt(0, NewTranslationVariant("parecid", int16_t(AdjectiveBase() + 1), 1));
-  }
-  std::memcpy(token->code, "a0000000a", 9);
-  std::memset(token->code + 9, ' ', 21);
   return 1;
 }
 

@@ -131,24 +131,6 @@ int DeriveAdverb(CEngine* engine, int16_t i) {
   return 1;
 }
 
-// Kind 2: "parecido a un(a)" before every reading of token i.
-int DeriveLikeAdjective(CEngine* engine, int16_t i) {
-  CToken* token = TokenOf(engine, i);
-  if (token == nullptr) return 0;
-  const int16_t similar = static_cast<int16_t>(FlexHeaderValue(17) + 1);
-  for (int h = 0; h < token->Count(); ++h) {
-    CTranslationList* homonym = token->GetAt(h);
-    const TranslationVariant* first = homonym->GetAt(0);
-    const bool feminine = first != nullptr && IsNounParadigm(engine, first->paradigm) &&
-                          GetNounGenderLetter(engine, first->paradigm) == 'f';
-    homonym->InsertAt(0, NewTranslationVariant(feminine ? "una" : "un", kFixedParadigm, 0));
-    homonym->InsertAt(0, NewTranslationVariant("a", kFixedParadigm, 0));
-    homonym->InsertAt(0, NewTranslationVariant("parecid", similar, 1));
-  }
-  std::memcpy(token->code, "a0000000a", 9);
-  return 1;
-}
-
 }  // namespace
 
 // Stands in for the special constructions: the -mente adverb (kind 0) and

@@ -197,13 +197,23 @@ void MoveInflectingRun(CEngine* e, GroupWalk* g, int16_t l, int16_t m) {
   }
 }
 
+// A determiner word before the article target that carries its own Spanish
+// article ("the" taking its form from its noun).
+bool HasTranslatedDeterminer(CEngine* e, int16_t from, int16_t target) {
+  for (int16_t x = from; x < target; ++x)
+    if (Valid(e, x) && Cat(e, x) == 't' && HasNoTranslation(e, x) == 0) return true;
+  return false;
+}
+
 // A closed run l..m (step 5.5).
 void HandleRun(CEngine* e, GroupWalk* g, int16_t l, int16_t m, bool inflecting, const char* article) {
   const int16_t b = g->head;
   if (inflecting || article[0] == '\0') {
     for (int16_t x = l; x <= m; ++x) {
       if (Cat(e, x) != 'a' || At(e, x, 9) != 's') continue;
-      if (!(Cat(e, g->start) == 's' || At(e, b, kPosArticleMark) == 'X')) g->takeDefinite = true;
+      if (!(Cat(e, g->start) == 's' || At(e, b, kPosArticleMark) == 'X' ||
+            HasTranslatedDeterminer(e, g->start, g->target)))
+        g->takeDefinite = true;
       if (!(x == m && inflecting)) Put(e, x, 9, '0');
     }
   }

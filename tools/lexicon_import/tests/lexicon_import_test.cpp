@@ -370,6 +370,36 @@ TEST(LexiconImportEntryLetters, LettersGoWhereTheKeyLeavesThemFree) {
   }
 }
 
+// A pronominal verb's translation takes the reflexive flag on its first
+// inflected item, once; the word needs the class v.
+TEST(LexiconImportEntryLetters, PronominalVerbsTakeTheReflexiveFlag) {
+  CEntryLetters letters;
+  std::string error;
+  ASSERT_TRUE(letters.Parse("sit\tv\tpronominal\nlie\tv\tpronominal 17=b\n", "letters.txt", &error)) << error;
+  EXPECT_TRUE(letters.Pronominal("sit", 'v'));
+  EXPECT_FALSE(letters.Pronominal("sit", 'n'));
+  EXPECT_FALSE(letters.Pronominal("see", 'v'));
+  const std::map<char, int> blocks = {{'v', 12}};
+  std::ostringstream report;
+  EXPECT_EQ(letters.ItemsFor("lie", "v0", "v", blocks, report), std::vector<std::string>{"17=b"});
+  EXPECT_EQ(letters.ItemsFor("sit", "v0", "v", blocks, report), std::vector<std::string>{});
+  std::ostringstream unused;
+  letters.ReportUnused(unused);
+  EXPECT_EQ(report.str() + unused.str(), "");
+
+  std::vector<std::string> lines = {"  homonym", "    tr de", "    tr s | es-verb-86 1", "    tr v | es-verb-3 1"};
+  EXPECT_TRUE(AddPronominalFlag(&lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"  homonym", "    tr de", "    tr s | es-verb-86 1001",
+                                             "    tr v | es-verb-3 1"}));
+  EXPECT_FALSE(AddPronominalFlag(&lines));  // flagged already
+  std::vector<std::string> fixed = {"  homonym", "    tr en cuenta"};
+  EXPECT_FALSE(AddPronominalFlag(&fixed));
+
+  CEntryLetters refused;
+  EXPECT_FALSE(refused.Parse("sit\tn\tpronominal\n", "letters.txt", &error));
+  EXPECT_EQ(error, "letters.txt:1: pronominal needs the class v");
+}
+
 // The direction's letters file reads, and its verbs take their letters
 // under a key with the verb class.
 TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {

@@ -130,7 +130,7 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   EXPECT_EQ(listed.out, "ES\ten-es\tEnglish-Spanish\nSE\tes-en\tSpanish-English\n");
   Result cat = Translate(device, "--direction en-es", "The cat sat on the mat.\n");
   EXPECT_EQ(cat.status, 0) << cat.err;
-  EXPECT_EQ(cat.out, "El gato sent\u00f3 en la alfombra.\n");
+  EXPECT_EQ(cat.out, "El gato se sent\u00f3 en la alfombra.\n");
   EXPECT_EQ(cat.err, "");
   // A plural possessive and a negated contraction.
   Result books = Translate(device, "--direction en-es", "The boys' books aren't here.\n");
@@ -185,7 +185,7 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   };
   const Step steps[] = {
       {1, u"El perro come carne.\r\nBebo agua.", u"The dog eats meat.\r\nI drink water."},
-      {0, u"The cat sat on the mat.\r\n5 … №", u"El gato sent\u00f3 en la alfombra.\r\n5 … №"},
+      {0, u"The cat sat on the mat.\r\n5 … №", u"El gato se sent\u00f3 en la alfombra.\r\n5 … №"},
       {1, u"Quiero comer.", u"I want to eat."},
   };
   std::map<std::string, int> bindOpens;

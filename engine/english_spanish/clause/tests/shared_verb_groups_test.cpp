@@ -124,7 +124,7 @@ TEST(SharedVerbGroups, MemberWithoutAuxiliariesTakesTheFirstMembersForm) {
                                "v3e00 1323=e 1302=0 1303=1 1304=2 | beb/950/13"});
   SetElements(engine.get(), {{1, 1}, {2, 2}, {3, 3}});
   Synthesize(engine.get(), 1, 3);
-  EXPECT_EQ(engine->words[1].forms[0], 19);  // its flag dropped
+  EXPECT_EQ(engine->words[1].forms[0], 1019);  // a member of no shared count keeps its pronominal flag
   EXPECT_EQ(engine->words[3].forms[0], 19);
 }
 

@@ -223,7 +223,8 @@ TEST_F(FormReadingsTest, NounAndVerbFormInWordInformationMode) {
 // Strong verbs reach their entry through the endings table and their
 // paradigm (also paradigms above 67, whose descriptor letter lies above
 // 0x7F); the auxiliaries and modals are entries of their own whose key
-// carries the verbal subclass the chain rules read.
+// carries the verbal subclass the chain rules read. "sit" is pronominal
+// (its forms carry the flag 1000: "sentarse").
 TEST_F(FormReadingsTest, StrongVerbsAndAuxiliaries) {
   struct Case {
     const char* written;
@@ -231,7 +232,7 @@ TEST_F(FormReadingsTest, StrongVerbsAndAuxiliaries) {
     int16_t form;
     const char* first;
   } cases[] = {
-      {"eaten", "e0.", 61, "com"},  {"ate", "v0.", 16, "com"},  {"sat", "z0.", 61, "s"},
+      {"eaten", "e0.", 61, "com"},  {"ate", "v0.", 16, "com"},  {"sat", "z0.", 1061, "s"},
       {"got", "z0+", 61, "lleg"},   {"swim", "v0.", 1, "nad"},  {"swam", "v0.", 16, "nad"},
       {"is", "v1.", 10, ""},        {"were", "v1.", 19, ""},    {"been", "e1.", 61, ""},
       {"has", "v6.", 10, "t"},      {"had", "v6.", 16, "t"},    {"does", "v5.", 10, "h"},

@@ -88,6 +88,8 @@ TEST_F(ArticlesTest, ModifierRunsAndTheArticlePlaced) {
        "# | el\x01hombre# | que\x01" "cans#", kArticleQueAdded},
       {"superlative takes the definite article", {"t0 4=e", "a0 9=s | bonit/601/2", "n0 | casa/451/1"}, 1, 3, 'f',
        'e', "una ", "# | la\x01" "casa# | bonit#", 0},
+      {"superlative after a the that has its own article", {"t0 4=t | la", "a0 9=s | bonit/601/2", "n0 | casa/451/1"},
+       1, 3, 'f', 'e', "", "la# | casa# | bonit#", 0},
       {"adverb of kind p behind the head", {"d0 1160=p | ya", "n0 | libro/301/1"}, 1, 2, 'm', 'e', "",
        "libro# | ya#", 0},
       {"head variants of both genders", {"n0 | libro/301/1 ; casa/451/1"}, 1, 1, 'm', 'e', "el ",
