@@ -5,6 +5,7 @@
 // fixed mix of frequent, rarer and unknown words with the text after it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iterator>
 
@@ -50,12 +51,28 @@ void LookUp(benchmark::State& state, IDictionaryLookup2* db) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The first look-up starts reading the keys into memory on a thread of its
+// own and the store answers until then: a second of look-ups first, so the
+// rate measured is the one a long text gets.
+IDictionaryLookup2* Warm(IDictionaryLookup2* db) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  for (size_t next = 0; std::chrono::steady_clock::now() < end; next = (next + 1) % std::size(kKeys)) {
+    IDictionaryEntry* word = nullptr;
+    IDictionaryEntry* phrase = nullptr;
+    int16_t dictNumber = 0;
+    db->LookUpEntries(kKeys[next], 0, &word, &phrase, &dictNumber);
+    if (word) word->Release();
+    if (phrase) phrase->Release();
+  }
+  return db;
+}
+
 void BM_FullDictionary(benchmark::State& s) {
-  static IDictionaryLookup2* db = Open(ZELVO_SE_FULL_DIR);
+  static IDictionaryLookup2* db = Warm(Open(ZELVO_SE_FULL_DIR));
   LookUp(s, db);
 }
 void BM_CoreDictionary(benchmark::State& s) {
-  static IDictionaryLookup2* db = Open(ZELVO_SE_CORE_DIR);
+  static IDictionaryLookup2* db = Warm(Open(ZELVO_SE_CORE_DIR));
   LookUp(s, db);
 }
 
