@@ -120,8 +120,11 @@ CDictionaryFile::~CDictionaryFile() {
   sqlite3_close(db_);
 }
 
+// Once per open: later look-ups only check whether the index is ready.
 void CDictionaryFile::StartIndex() {
-  if (!shared_) shared_ = CSharedKeyIndex::For(path_);
+  if (indexAsked_) return;
+  indexAsked_ = true;
+  shared_ = CSharedKeyIndex::For(path_);
   if (shared_) shared_->Start();
 }
 

@@ -91,6 +91,7 @@ class CDictionaryFile {
   sqlite3_stmt* candidates_ = nullptr;
   sqlite3_stmt* headword_ = nullptr;
   std::string path_;
+  bool indexAsked_ = false;
   std::shared_ptr<CSharedKeyIndex> shared_;
   const CKeyIndex* index_ = nullptr;  // shared_'s index once ready
   TokenCandidates queried_;
