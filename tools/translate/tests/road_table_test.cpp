@@ -1,4 +1,4 @@
-// The road table: whole Spanish sentences through zelvo-translate on a device
+// The road tables: whole sentences of each direction through zelvo-translate on a device
 // installed from the build's install set (the real engine and data), and the
 // debugging switch that traces a sentence through the engine's stages.
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@ struct Result {
 
 struct Row {
   bool mustPass;
-  std::string spanish;
-  std::string english;
+  std::string source;
+  std::string target;
   int line;
 };
 
@@ -41,7 +41,7 @@ std::string TrimEnd(std::string text) {
   return text;
 }
 
-// Rows are "pass" or "not yet", the Spanish and the English line, split by tabs.
+// Rows are "pass" or "not yet", the source and the target line, split by tabs.
 std::vector<Row> ReadTable(const fs::path& file, std::string* error) {
   std::vector<Row> rows;
   std::ifstream in(file);
@@ -90,9 +90,32 @@ class RoadTableTest : public ::testing::Test {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(*dir_ / "out"), Slurp(*dir_ / "err")};
   }
   static Result Translate(const std::string& text, const std::string& options = "",
-                          const std::string& environment = "") {
-    return Run(std::string(ZELVO_TRANSLATE) + " --device " + Device().string() + " --direction es-en " + options,
+                          const std::string& environment = "", const std::string& direction = "es-en") {
+    return Run(std::string(ZELVO_TRANSLATE) + " --device " + Device().string() + " --direction " + direction + " " +
+                   options,
                text + "\n", environment);
+  }
+
+  // "pass" rows fail the test when they differ; "not yet" rows are only
+  // reported, and said to pass once a landing makes them come out right.
+  static void TranslateTable(const char* table, const std::string& direction) {
+    std::string error;
+    const std::vector<Row> rows = ReadTable(table, &error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_FALSE(rows.empty());
+    for (const Row& row : rows) {
+      const Result r = Translate(row.source, "", "", direction);
+      ASSERT_EQ(r.status, 0) << row.source << "\n" << r.err;
+      const std::string target = TrimEnd(r.out);
+      if (row.mustPass) {
+        EXPECT_EQ(target, row.target) << table << " line " << row.line << ": " << row.source;
+      } else if (target == row.target) {
+        std::printf("%s line %d passes now, mark it \"pass\": %s\n", table, row.line, row.source.c_str());
+      } else {
+        std::printf("not yet (line %d): %s -> \"%s\", wanted \"%s\"\n", row.line, row.source.c_str(),
+                    target.c_str(), row.target.c_str());
+      }
+    }
   }
 
  private:
@@ -103,27 +126,9 @@ class RoadTableTest : public ::testing::Test {
 fs::path* RoadTableTest::dir_ = nullptr;
 Result* RoadTableTest::installed_ = nullptr;
 
-// "pass" rows fail the test when they differ; "not yet" rows are only
-// reported, and said to pass once a landing makes them come out right.
-TEST_F(RoadTableTest, TranslatesTheTableSentences) {
-  std::string error;
-  const std::vector<Row> rows = ReadTable(ZELVO_ROAD_TABLE, &error);
-  ASSERT_TRUE(error.empty()) << error;
-  ASSERT_FALSE(rows.empty());
-  for (const Row& row : rows) {
-    const Result r = Translate(row.spanish);
-    ASSERT_EQ(r.status, 0) << row.spanish << "\n" << r.err;
-    const std::string english = TrimEnd(r.out);
-    if (row.mustPass) {
-      EXPECT_EQ(english, row.english) << "road table line " << row.line << ": " << row.spanish;
-    } else if (english == row.english) {
-      std::printf("road table line %d passes now, mark it \"pass\": %s\n", row.line, row.spanish.c_str());
-    } else {
-      std::printf("not yet (line %d): %s -> \"%s\", wanted \"%s\"\n", row.line, row.spanish.c_str(),
-                  english.c_str(), row.english.c_str());
-    }
-  }
-}
+TEST_F(RoadTableTest, TranslatesTheTableSentences) { TranslateTable(ZELVO_ROAD_TABLE, "es-en"); }
+
+TEST_F(RoadTableTest, TranslatesTheEnglishTableSentences) { TranslateTable(ZELVO_ROAD_TABLE_EN_ES, "en-es"); }
 
 TEST_F(RoadTableTest, DebugSwitchTracesTheStagesInOrderOnStandardError) {
   const std::string sentence = "Ella no habla ingl\xC3\xA9s.";
