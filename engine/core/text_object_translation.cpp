@@ -17,6 +17,7 @@
 #include "engine/core/sink_text.h"
 #include "engine/core/translate_driver.h"
 #include "engine/core/translator.h"
+#include "engine/core/variant_bag.h"
 #include "engine/core/wide_translation_sink.h"
 #include "engine/core/word_properties.h"
 
@@ -260,7 +261,7 @@ HRESULT CTranslator::ReselectVariants(IHostPropertyBag* properties, const char16
     std::u16string result;
     if (FAILED(ProcessVariantRequest(engine, &request, &result))) return E_FAIL;
     *out = StubHostStringFrom(result.c_str(), uint32_t(result.size()));
-    const HRESULT written = WriteVariantsToBag(this, properties);
+    const HRESULT written = ::WriteVariantsToBag(this, properties);
     return FAILED(written) ? written : S_OK;
   });
 }

@@ -47,8 +47,5 @@ bool EqualsNoCaseWide(const std::u16string& a, const std::u16string& b);
 int ExportWordVariants(CEngine* engine, const AlternativesList* list, int a);
 // One word of variant d of output word a (see COutputSink::ExportVariantWord).
 void ExportVariantWord(CEngine* engine, const char* text, int a, int d, int w, bool last);
-// Copies variant 1 into the bag's "VAR_DICT_..." properties when the bag
-// holds "ONE_VARIANT"; 0 or the bag's error.
-HRESULT WriteVariantsToBag(CTranslator* translator, IHostPropertyBag* bag);
 
 }  // namespace es_en

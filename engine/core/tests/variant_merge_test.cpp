@@ -9,6 +9,7 @@
 #include "engine/core/output_sink.h"
 #include "engine/core/output_word.h"
 #include "engine/core/tests/fake_host_text.h"
+#include "engine/core/variant_bag.h"
 #include "engine/core/word_properties.h"
 
 namespace es_en {

@@ -17,6 +17,7 @@
 #include "engine/core/module_state.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/text_utils.h"
+#include "engine/core/variant_bag.h"
 #include "engine/core/wide_translation_sink.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/es_output_sink.h"
@@ -213,7 +214,8 @@ HRESULT CTranslator::ReselectVariants(IHostPropertyBag* bag, const char16_t* fir
     const std::u16string merged = MergeVariants(first != nullptr ? first : u"", variants,
                                                 separator != nullptr ? separator : u"", last != nullptr ? last : u"");
     *out = StubHostStringFrom(merged.c_str(), uint32_t(merged.size()));
-    return S_OK;
+    const HRESULT written = ::WriteVariantsToBag(this, bag);
+    return FAILED(written) ? written : S_OK;
   });
 }
 

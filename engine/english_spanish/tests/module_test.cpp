@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/tests/fake_host_text.h"
 #include "engine/english_spanish/tests/module_host.h"
 
 namespace {
@@ -129,6 +130,25 @@ TEST_F(ModuleTest, without_an_engine) {
   char16_t* merged = nullptr;
   EXPECT_EQ(t->ReselectVariants(nullptr, u"", u"", u"", &merged), E_FAIL);
   EXPECT_EQ(t->ReselectVariants(nullptr, u"", u"", u"", nullptr), E_POINTER);
+  t->Release();
+}
+
+// The merged text comes back, and a bag that holds "ONE_VARIANT" gets
+// variant 1 as its dictionary choice.
+TEST_F(ModuleTest, reselect_variants_merges_and_writes_the_choice_back) {
+  en_es::ITranslator2* t = Ready();
+  es_en::fake_host::CFakeTextObject bag;
+  bag.SetTextProperty(u"VAR_TR1", u"casa");
+  bag.SetTextProperty(u"VAR_TR2", u"hogar");
+  bag.SetTextProperty(u"VAR_KEY1", u"house");
+  bag.SetShortProperty(u"VAR_TR1COUNT", 1);
+  bag.SetTextProperty(u"VAR_TR1BASE1", u"casa");
+  bag.SetBoolProperty(u"ONE_VARIANT", true);
+  char16_t* merged = nullptr;
+  ASSERT_EQ(t->ReselectVariants(&bag, u"(", u"/", u")", &merged), S_OK);
+  EXPECT_EQ(bag.bag.properties.at(u"VAR_DICT_KEY").text, u"house");
+  EXPECT_EQ(bag.bag.properties.at(u"VAR_DICT_TR1BASE1").text, u"casa");
+  EXPECT_EQ(bag.bag.properties.at(u"VAR_DICT_TRANS_NUM").number, 1);
   t->Release();
 }
 
