@@ -2,7 +2,8 @@
 # Pocket Zelvo for Linux: set-up, build, sample translation and tests.
 #   ./build.sh run    install what is missing, build, translate a sample text
 #   ./build.sh test   install what is missing, build under sanitizers, run every test,
-#                     translate the sample with the optimised build, then run each
+#                     translate the sample with the optimised build, run the
+#                     module's lock test under ThreadSanitizer, then run each
 #                     fuzz target briefly (a fixed number of runs)
 #   ./build.sh fuzz [TARGET] [SECONDS]   run the fuzz targets (or one) longer by hand
 set -euo pipefail
@@ -45,6 +46,14 @@ build_fuzz() {
   cmake --build build-fuzz -j "$JOBS" --target zelvo_fuzz
 }
 
+# The module's lock test under ThreadSanitizer: translators made, initialised
+# and released on many threads at once, no race on the shared engine count.
+run_thread_check() {
+  configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DZELVO_TSAN=ON -DZELVO_WERROR=OFF
+  cmake --build build-tsan -j "$JOBS" --target es_module_test
+  TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/es_module_test --gtest_filter='*many_threads*'
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -69,6 +78,7 @@ case "${1:-}" in
     configure build -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCH=ON -DZELVO_WERROR=OFF
     cmake --build build -j "$JOBS"
     tools/translate/sample.sh build
+    run_thread_check
     build_fuzz
     fuzz/run_targets.sh build-fuzz runs 2000
     ;;

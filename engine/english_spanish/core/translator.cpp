@@ -101,7 +101,11 @@ void CTranslator::ReleaseEngine() {
 // refused before anything uses them.
 HRESULT CTranslator::Initialize(const char* dir, const char* extension, IDictionaryBase* database) noexcept {
   return GuardCall([&]() -> HRESULT {
-    g_lastLoadError[0] = '\0';
+    {
+      // Another translator's loader may be writing the text right now.
+      CModuleLockHold clearing;
+      g_lastLoadError[0] = '\0';
+    }
     if (database == nullptr) return E_INVALIDARG;
     if (dir != nullptr && !CopyField(dir, dataDir, sizeof dataDir)) return E_INVALIDARG;
     if (extension != nullptr && !CopyField(extension, ext, sizeof ext)) return E_INVALIDARG;
