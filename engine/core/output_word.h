@@ -19,11 +19,15 @@ constexpr int kOutputVariantMax = 50;   // code, form and homonym pairs of a rec
 constexpr int kOutputWordIdSlot = 49;   // codes[49] holds the word id when codes[48] is 0
 constexpr int kOutputCodeHead = 30;     // grammar-code characters the record carries
 constexpr int kOutputRecordMax = 249;   // records a window fills
+// Only the code head and its NUL are ever read, so the grammar-code area is
+// cut to them: a 1024-byte area would cost every engine 250 KB it never uses.
+constexpr int kOutputCodeHeadArea = 32;
+static_assert(kOutputCodeHeadArea > kOutputCodeHead, "the code head and its NUL fit the area");
 
 struct OutputWord {
-  int16_t endPos = 0;                      // the word's endPos (window position)
-  char grammarCode[kOutputCodeArea] = {};  // first 30 of the first reading's code, NUL at 30;
-                                           // 28 = enclosure mark, 29 = case mark
+  int16_t endPos = 0;                          // the word's endPos (window position)
+  char grammarCode[kOutputCodeHeadArea] = {};  // first 30 of the first reading's code, NUL at 30;
+                                               // 28 = enclosure mark, 29 = case mark
   char text[kOutputCodeArea] = {};         // translation text of the word (at most 1023)
   int16_t value = 0;                       // the output assembly's
   int16_t codes[kOutputVariantMax] = {};   // per translation in reading order; 0 ends

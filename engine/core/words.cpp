@@ -125,6 +125,11 @@ CWordSlot::CWordSlot(const CWord& word, int16_t index)
   Append(new (std::nothrow) CWord(word));
 }
 
+CWordSlot::CWordSlot(CWord* word, int16_t index)
+    : CWordArray(1, 1), current(index), second(index), third(index) {
+  Append(word);
+}
+
 CWordSlot::CWordSlot(const CWordSlot& other)
     : CWordArray(other.Count(), 1),
       current(other.current),

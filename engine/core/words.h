@@ -260,6 +260,9 @@ class CWordSlot : public CWordArray {
  public:
   // A copy of the word as the only alternative; all three indexes = index.
   CWordSlot(const CWord& word, int16_t index);
+  // The word itself as the only alternative (owned from here; deleted when it
+  // cannot be stored); all three indexes = index.
+  CWordSlot(CWord* word, int16_t index);
   // Copies of all alternatives; indexes and role copied.
   CWordSlot(const CWordSlot& other);
   // Copies of all alternatives; all three indexes = index, role copied.

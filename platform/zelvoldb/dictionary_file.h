@@ -72,11 +72,18 @@ class CDictionaryFile {
   // the file is open.
   const StoredEntry* Entry(int64_t id);
 
+  // Room for the words of the key being searched, kept from search to search
+  // so that a look-up does not allocate it again.
+  std::vector<std::string_view>& KeyWords() { return keyWords_; }
+
   // Each answers false on a storage error (the out values are then partial).
   bool FindCandidates(std::string_view token, TokenCandidates* out);
   bool LoadEntry(int64_t id, StoredEntry* out);
   bool FindHeadword(std::string_view headword, std::vector<int64_t>* ids);
   bool LoadFlex(FlexData* out);
+  // The paradigm data, read once per file (path and identity) in the process
+  // and shared read-only by every open of it; null on a storage error.
+  std::shared_ptr<const FlexData> SharedFlex();
 
  private:
   CDictionaryFile() = default;
@@ -95,8 +102,10 @@ class CDictionaryFile {
   std::shared_ptr<CSharedKeyIndex> shared_;
   const CKeyIndex* index_ = nullptr;  // shared_'s index once ready
   TokenCandidates queried_;
-  // Per index group, once asked for.
-  std::vector<std::unique_ptr<TokenCandidates>> candidateCache_;
+  std::vector<std::string_view> keyWords_;
+  // Per index group, once asked for: a text asks for few of the groups, so
+  // a map, not a slot for every group of the dictionary in each open.
+  std::unordered_map<int, std::unique_ptr<TokenCandidates>> candidateCache_;
   std::unordered_map<int64_t, StoredEntry> entryCache_;
   std::string direction_;
   std::string template_;

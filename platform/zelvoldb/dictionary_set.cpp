@@ -17,6 +17,14 @@ bool SameAsciiNoCase(std::string_view a, std::string_view b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+// The number of words SplitWords would answer, without building them.
+size_t CountWords(std::string_view text) {
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++count;
+  return count;
+}
+
 bool HasDictionaryExtension(const std::filesystem::path& file) {
   return SameAsciiNoCase(file.extension().string(), kFileExtension);
 }
@@ -104,7 +112,7 @@ HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
     return LoadPhrase(file, first->id, answer) ? S_OK : E_FAIL;
   }
   if (!LoadPhrase(file, found.phrases[phrase].id, answer)) return E_FAIL;
-  size_t covered = SplitWords(answer->phraseHeadword).size();
+  size_t covered = CountWords(answer->phraseHeadword);
   answer->keyWords.assign(words.begin(), words.begin() + covered);
   return S_OK;
 }
@@ -135,7 +143,8 @@ HRESULT SearchWindow(CDictionaryFile& file, const SearchRequest& request,
 }  // namespace
 
 HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAnswer* answer) {
-  std::vector<std::string_view> words = SplitWords(request.key.substr(0, kKeyMax));
+  std::vector<std::string_view>& words = file.KeyWords();
+  SplitWords(request.key.substr(0, kKeyMax), &words);
   // A key that begins with a blank has no token.
   if (words.empty() || request.key.front() == ' ') return S_FALSE;
   const TokenCandidates* candidates = file.Candidates(words[0]);
@@ -155,8 +164,8 @@ HRESULT CDictionarySet::Open(std::string_view prefix, const std::string& path, i
   auto general = std::find_if(candidates.begin(), candidates.end(),
                               [](const auto& f) { return f->isGeneral() && f->number() == 0; });
   if (general == candidates.end()) return E_FAIL;
-  FlexData flex;
-  if (!(*general)->LoadFlex(&flex)) return E_FAIL;
+  std::shared_ptr<const FlexData> flex = (*general)->SharedFlex();
+  if (!flex) return E_FAIL;
   for (int i = 0; i < count; ++i) {
     results[i] = E_FAIL;
     if (!names[i] || !*names[i]) continue;
@@ -188,7 +197,7 @@ void CDictionarySet::Close() {
   files_.clear();
   on_.clear();
   general_ = 0;
-  flex_ = {};
+  flex_ = nullptr;
 }
 
 HRESULT CDictionarySet::SetTemplate(int index, bool on) {

@@ -72,7 +72,8 @@ class CDictionarySet {
   bool isOpen() const { return !files_.empty(); }
   int16_t generalNumber() const { return static_cast<int16_t>(general_); }
   int dictionaryCount() const { return static_cast<int>(files_.size()); }
-  const FlexData& flex() const { return flex_; }
+  // The general dictionary's paradigm data (empty while nothing is open).
+  const FlexData& flex() const { return flex_ ? *flex_ : kNoFlex; }
 
   // Subject dictionary `index` on or off; E_INVALIDARG for no such index.
   HRESULT SetTemplate(int index, bool on);
@@ -94,7 +95,8 @@ class CDictionarySet {
   std::vector<std::shared_ptr<CDictionaryFile>> files_;
   std::vector<bool> on_;
   int general_ = 0;
-  FlexData flex_;
+  std::shared_ptr<const FlexData> flex_;  // shared with every open of the file
+  static inline const FlexData kNoFlex{};
 };
 
 }  // namespace zelvoldb

@@ -62,16 +62,21 @@ int GapMarkerWidth(std::string_view word) {
   return width;
 }
 
-std::vector<std::string_view> SplitWords(std::string_view text) {
-  std::vector<std::string_view> words;
+void SplitWords(std::string_view text, std::vector<std::string_view>* words) {
+  words->clear();
   size_t at = 0;
   while (at < text.size()) {
     while (at < text.size() && text[at] == ' ') ++at;
     size_t end = text.find(' ', at);
     if (end == std::string_view::npos) end = text.size();
-    if (end > at) words.push_back(text.substr(at, end - at));
+    if (end > at) words->push_back(text.substr(at, end - at));
     at = end;
   }
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  SplitWords(text, &words);
   return words;
 }
 
@@ -194,8 +199,9 @@ std::vector<WindowMatch> MatchWindow(const std::vector<std::string_view>& slotTe
                                      int moreThan) {
   std::vector<WindowMatch> matches;
   if (slotTexts.empty()) return matches;
+  std::vector<std::string_view> words;
   for (size_t i = 0; i < candidates.size(); ++i) {
-    std::vector<std::string_view> words = SplitWords(candidates[i].headword);
+    SplitWords(candidates[i].headword, &words);
     if (words.size() < 2) continue;
     CWindowWalk(slotTexts, words, i, &matches).Run();
   }

@@ -11,12 +11,17 @@
 
 namespace zelvoldb {
 
-std::shared_ptr<CSharedKeyIndex> CSharedKeyIndex::For(const std::string& path) {
+std::string FileIdentity(const std::string& path) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return nullptr;
-  std::string key = path + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
-                    std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
-                    std::to_string(st.st_mtim.tv_nsec);
+  if (stat(path.c_str(), &st) != 0) return "";
+  return path + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
+         std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+         std::to_string(st.st_mtim.tv_nsec);
+}
+
+std::shared_ptr<CSharedKeyIndex> CSharedKeyIndex::For(const std::string& path) {
+  const std::string key = FileIdentity(path);
+  if (key.empty()) return nullptr;
   static std::mutex mutex;
   static std::map<std::string, std::weak_ptr<CSharedKeyIndex>> known;
   std::lock_guard<std::mutex> lock(mutex);

@@ -16,6 +16,10 @@
 
 namespace zelvoldb {
 
+// The key of a file's shared data: its path and identity (device, inode,
+// size, modification time); empty when the file cannot be stat'ed.
+std::string FileIdentity(const std::string& path);
+
 class CSharedKeyIndex {
  public:
   // The index of the file at `path`; null when the file cannot be stat'ed.

@@ -41,12 +41,8 @@ void FindGroup(const CWordList* list, int* end, int* head) {
 CWordSlot* TakeGroup(CWordList* list, int end, int head) {
   CWord* first = list->GetAt(0);
   list->DetachAt(0);
-  CWordSlot* slot = new (std::nothrow) CWordSlot(*first, static_cast<int16_t>(head));
-  if (slot == nullptr) {
-    delete first;
-  } else {
-    slot->SetAt(0, first);  // the original takes the copy's place
-  }
+  CWordSlot* slot = new (std::nothrow) CWordSlot(first, static_cast<int16_t>(head));
+  if (slot == nullptr) delete first;
   for (int k = 1; k <= end; ++k) {
     CWord* word = list->GetAt(0);
     list->DetachAt(0);

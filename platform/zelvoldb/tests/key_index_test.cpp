@@ -110,5 +110,45 @@ TEST(SharedKeyIndexTest, OneIndexPerFileAndAFreshOneForAReplacedFile) {
   fs::remove_all(dir);
 }
 
+// The paradigm data is read once per file and shared read-only by its
+// opens; a file replaced by renaming gets its own, and the shared copy holds
+// what a read of the file gives.
+TEST(SharedFlexTest, OpensOfOneFileShareTheParadigmsAndAReplacedFileGetsItsOwn) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("shared_flex_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string sample = std::string(ZELVOLDB_SAMPLE_DIR) + "/se_general.zdb";
+  const std::string path = (dir / "general.zdb").string();
+  fs::copy_file(sample, path, fs::copy_options::overwrite_existing);
+
+  std::string error;
+  auto a = CDictionaryFile::Open(path, &error), b = CDictionaryFile::Open(path, &error);
+  ASSERT_TRUE(a && b) << error;
+  std::shared_ptr<const FlexData> shared = a->SharedFlex();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(b->SharedFlex(), shared);
+  FlexData read;
+  ASSERT_TRUE(b->LoadFlex(&read));
+  EXPECT_EQ(shared->header, read.header);
+  EXPECT_EQ(shared->entries, read.entries);
+  EXPECT_EQ(shared->forms, read.forms);
+  EXPECT_EQ(shared->known, read.known);
+  EXPECT_FALSE(read.forms.empty());
+
+  const std::string next = (dir / "general.zdb.new").string();
+  fs::copy_file(sample, next, fs::copy_options::overwrite_existing);
+  fs::rename(next, path);
+  auto c = CDictionaryFile::Open(path, &error);
+  ASSERT_TRUE(c) << error;
+  std::shared_ptr<const FlexData> own = c->SharedFlex();
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(own->forms, read.forms);
+  a.reset();
+  b.reset();
+  c.reset();
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zelvoldb

@@ -97,5 +97,17 @@ TEST(KeySearchTest, GapMarkersAreABraceAndOneOrTwoDigits) {
   for (const char* no : {"{", "{123", "{a", "1", "x{1"}) EXPECT_EQ(GapMarkerWidth(no), 0) << no;
 }
 
+// The search splits each key into the room its file keeps: a split into a
+// vector that held a longer key answers only the new key's words.
+TEST(KeySearchTest, SplitIntoUsedRoomHoldsOnlyTheNewWords) {
+  std::vector<std::string_view> words;
+  SplitWords("  casa de  mis padres ", &words);
+  EXPECT_EQ(words, (std::vector<std::string_view>{"casa", "de", "mis", "padres"}));
+  SplitWords("hoy", &words);
+  EXPECT_EQ(words, (std::vector<std::string_view>{"hoy"}));
+  SplitWords("   ", &words);
+  EXPECT_TRUE(words.empty());
+}
+
 }  // namespace
 }  // namespace zelvoldb

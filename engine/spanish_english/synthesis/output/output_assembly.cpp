@@ -18,13 +18,9 @@
 
 namespace es_en {
 
-COutputWorkspace::COutputWorkspace() {
-  for (COutputPart& part : parts) {
-    part.text.reserve(kOutputCodeArea);
-    part.output.reserve(kOutputCodeArea + 4);
-  }
-  collecting.reserve(kOutputCodeArea);
-}
+// The part strings grow to the longest text each has held and keep that
+// room: reserving the worst case for all 50 would cost 100 KB an engine.
+COutputWorkspace::COutputWorkspace() { collecting.reserve(kOutputCodeArea); }
 
 namespace spanish_english {
 
