@@ -159,6 +159,28 @@ TEST(SystemInfo, SizesInKilobytesWith64BitArithmetic) {
             "PC Card: not available\n");
   facts.canAskCard = false;
   EXPECT_EQ(FormatSystemInfo(facts).count('\n'), 2);
+  facts.osMajor.reset();
+  facts.osName = "Linux 6.1.0-18-amd64, Debian GNU/Linux 12 (bookworm)";
+  EXPECT_EQ(FormatSystemInfo(facts),
+            "Linux 6.1.0-18-amd64, Debian GNU/Linux 12 (bookworm)\n"
+            "Program memory: total 32768 KB, 8192 KB free\n");
+}
+
+TEST(SystemInfo, OperatingSystemFromKernelAndOsRelease) {
+  struct Case {
+    const char* osRelease;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION_ID=\"12\"\n",
+       "Linux 6.1.0, Debian GNU/Linux 12 (bookworm)"},
+      {"NAME='Fedora Linux'\nVERSION=\"39 (Workstation \\\"Edition\\\")\"\n", "Linux 6.1.0, Fedora Linux 39 (Workstation \"Edition\")"},
+      {"NAME=Alpine\nVERSION_ID=3.19.1\n", "Linux 6.1.0, Alpine 3.19.1"},
+      {"", "Linux 6.1.0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DescribeOperatingSystem("Linux", "6.1.0", QString::fromUtf8(c.osRelease)), QString::fromUtf8(c.line))
+        << c.osRelease;
 }
 
 }  // namespace
