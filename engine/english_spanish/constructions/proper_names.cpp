@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/lexical/lexical_stand_ins.h"
 
 namespace en_es {
 namespace {
@@ -242,6 +243,133 @@ int16_t TwoNameWords(CEngine* engine, int16_t c) {
   return 1;
 }
 
+// The written text of token i upper-cased; empty past the sentence.
+std::string UpperText(CEngine* engine, int16_t i) {
+  const CToken* token = TokenAt(engine, i);
+  std::string text = token != nullptr ? token->tokenText : "";
+  for (char& ch : text) ch = ToUpperCp850(engine, ch);
+  return text;
+}
+
+// A title before a dictionary proper noun: the title's translation goes in
+// front of the name's and the title token goes. 1 when joined.
+int16_t TitleBeforeProperNoun(CEngine* engine, int16_t* c) {
+  const int16_t i = *c;
+  CToken* t = TokenAt(engine, i);
+  if (t == nullptr || i < 2 || NounLetter(engine, i, 4) != 'p' || NounLetter(engine, i, 6) != 'g') return 0;
+  CToken* title = TokenAt(engine, int16_t(i - 1));
+  if (CaseMark(engine, int16_t(i - 1)) != 'L' || title->code[2] != '&' || NounLetter(engine, int16_t(i - 1), 2) == 's' ||
+      IsBracketChar(engine, t->code[28]) != 0)
+    return 0;
+  TranslationVariant v;
+  CheckProperNameInDictionary(engine, title->tokenText, int16_t(i - 1), &v);
+  t->AddTranslation(v.paradigm, v.form, v.text, false);
+  t->code[kNameTranslatedPosition - 1] = 'r';
+  t->code[kNameCasePosition - 1] = ' ';
+  engine->wordInfo.MergeSpans(title->wordId, t->wordId);
+  engine->wordList->RemoveWord(int16_t(i - 1));
+  *c = int16_t(i - 1);
+  return 1;
+}
+
+// A capitalised name written with its possessive ending ("John's"): the
+// name without the ending, and a capitalised word before it, make one
+// possessive name token.
+void PossessiveName(CEngine* engine, int16_t* c) {
+  int16_t i = *c;
+  CToken* t = TokenAt(engine, i);
+  if (t == nullptr || t->Count() != 1 || t->GetAt(0)->Count() != 1 || t->code[27] != 'N' ||
+      !CapitalInitial(engine, i) || NounLetter(engine, i, 2) != 's' ||
+      std::strcmp(t->tokenText, t->GetAt(0)->GetAt(0)->text) != 0)
+    return;
+  std::string text = t->tokenText;
+  const size_t cut = !text.empty() && text.back() == '\'' ? 1 : 2;
+  if (text.size() <= cut) return;
+  text.resize(text.size() - cut);
+  TranslationVariant v;
+  CheckProperNameInDictionary(engine, text.c_str(), i, &v);
+  t->SetTranslation(v.paradigm, v.form, v.text);
+  t->code[kNameTranslatedPosition - 1] = 'r';
+  const int16_t p = int16_t(i - 1);
+  if (i > 1 && CaseMark(engine, p) == 'L' && NounLetter(engine, p, 2) != 's' &&
+      ((Category(engine, p) == 'n' && NounLetter(engine, p, 6) == 'g') || IsUnlistedWord(engine, p))) {
+    CToken* before = TokenAt(engine, p);
+    TranslationVariant w;
+    CheckProperNameInDictionary(engine, before->tokenText, p, &w);
+    t->AddTranslation(w.paradigm, w.form, w.text, false);
+    t->code[kNameCasePosition - 1] = ' ';
+    engine->wordInfo.MergeSpans(before->wordId, t->wordId);
+    engine->wordList->RemoveWord(p);
+    i = p;
+  }
+  std::memcpy(t->code, engine->blankCode, kCodeSize);
+  std::memcpy(t->code, kNameCodeHead, 9);
+  std::memset(t->code + 9, ' ', 21);
+  t->code[4] = 's';
+  *c = i;
+  ApplyPossessiveRules(engine, i);
+}
+
+// "JR" after a name joins it. 1 when joined.
+int16_t JuniorAfterName(CEngine* engine, int16_t c, const std::string& nextUpper) {
+  CToken* t = TokenAt(engine, c);
+  CToken* next = TokenAt(engine, int16_t(c + 1));
+  if (t == nullptr || next == nullptr || t->code[2] != '&' || nextUpper != "JR") return 0;
+  TranslationVariant v;
+  CheckProperNameInDictionary(engine, t->tokenText, c, &v);
+  if (TranslationVariant* first = FirstVariant(engine, c)) CopyTranslationVariant(first, &v);
+  else t->SetTranslation(v.paradigm, v.form, v.text);
+  if (const TranslationVariant* jr = FirstVariant(engine, int16_t(c + 1)))
+    t->AddTranslation(jr->paradigm, jr->form, jr->text, true);
+  t->code[kNameCasePosition - 1] = ' ';
+  t->code[kNameTranslatedPosition - 1] = 'r';
+  t->names.flags |= next->names.flags;
+  engine->wordInfo.InheritSpan(t->wordId, next->wordId);
+  engine->wordList->RemoveWord(int16_t(c + 1));
+  return 1;
+}
+
+bool IsQuote(CEngine* engine, int16_t i) {
+  const char c = Category(engine, i);
+  return TokenAt(engine, i) != nullptr && (c == '\'' || c == '"');
+}
+
+// Quoted names: a quoted verb form after "of" ("the works of "Hamlet"")
+// becomes one noun token; a quoted capitalised word after a noun of kind
+// '5' is kept as written. 1 when a rule applied.
+int16_t QuotedName(CEngine* engine, int16_t c) {
+  if (!IsQuote(engine, int16_t(c + 1)) || !IsQuote(engine, int16_t(c + 3)) || !CapitalInitial(engine, int16_t(c + 2)))
+    return 0;
+  if (Category(engine, c) == 'p' && CodeLetter(engine, c, 5) == 'h' && IsVerbForm(engine, int16_t(c + 2))) {
+    CToken* open = TokenAt(engine, int16_t(c + 1));
+    CToken* word = TokenAt(engine, int16_t(c + 2));
+    CToken* close = TokenAt(engine, int16_t(c + 3));
+    std::memcpy(open->code, word->code, kCodeSize);
+    open->SetTranslation(kFixedParadigm, 0, "\"");
+    open->AddTranslation(kFixedParadigm, 0, word->tokenText, true);
+    open->AddTranslation(kFixedParadigm, 0, close->tokenText, true);
+    open->code[kNameTranslatedPosition - 1] = 'r';
+    open->code[kNameCasePosition - 1] = ' ';
+    open->names.flags = close->names.flags;
+    engine->wordInfo.InheritSpan(open->wordId, close->wordId);
+    engine->wordList->RemoveWord(int16_t(c + 2));
+    engine->wordList->RemoveWord(int16_t(c + 2));
+    const int16_t q = int16_t(c + 1);
+    MakeNounAt(engine, q);
+    if (IsNounAt(engine, q) == 0) {
+      std::memcpy(open->code, "n00ec000o", 9);
+      std::memset(open->code + 9, ' ', 16);
+    }
+    SetBlockClassLetter(engine, open->code, 'X', 1);
+    return 1;
+  }
+  if (NounLetter(engine, c, 4) == '5') {
+    KeepNameWordsAsWritten(engine, int16_t(c + 1), 3);
+    return 1;
+  }
+  return 0;
+}
+
 // A name candidate of rules 7.5 and 7.7.
 bool IsNameCandidate(CEngine* engine, int16_t i) { return IsNameWord(engine, i); }
 
@@ -308,10 +436,12 @@ int16_t RecogniseProperNames(CEngine* engine) {
     MarkNameCases(engine);
     JoinNameWindows(engine);
   }
+  const std::string nextUpper = UpperText(engine, int16_t(c + 1));
   bool end = false;
   answer = CachedName(engine, c, &end);
   if (end) return answer;
   if (answer == 0) answer = NameStart(engine, c);
+  if (answer == 0 && TokenAt(engine, c) != nullptr) answer = TitleBeforeProperNoun(engine, &c);
   if (answer == 0 && TokenAt(engine, c) != nullptr) {
     if (c == 2 && NounLetter(engine, c, 3) == kNameMark && Category(engine, 1) == 'p' && CodeLetter(engine, 1, 5) == 'd') {
       engine->wordInfo.MergeSpans(TokenAt(engine, 1)->wordId, TokenAt(engine, c)->wordId);
@@ -320,6 +450,11 @@ int16_t RecogniseProperNames(CEngine* engine) {
     }
     if (JoinInitialAndName(engine, c)) answer = 1;
     else answer = TwoNameWords(engine, c);
+    if (answer == 0) {
+      PossessiveName(engine, &c);
+      answer = JuniorAfterName(engine, c, nextUpper);
+    }
+    if (answer == 0) answer = QuotedName(engine, c);
     if (answer == 0) answer = NameBeforeVerbRules(engine, c);
   }
   // End: a recognised proper noun is no common noun.

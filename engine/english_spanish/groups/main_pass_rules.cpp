@@ -219,6 +219,7 @@ void ConnectorAction(CEngine* e, int16_t& w) {
 
 void PronounAction(CEngine* e, int16_t& w) {
   GroupAnalysis& g = e->groups;
+  ChoosePossessiveOrPronoun(e, w);
   if (HasOneOf(e, w, 6, "rm"))
     BuildPronounGroup(e, w, &g.pendingValue, &g.pendingMark);
   else if (Has(e, w, 7, 'r'))

@@ -7,6 +7,7 @@
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/group_words.h"
+#include "engine/english_spanish/groups/main_pass_internal.h"
 
 namespace en_es {
 
@@ -45,6 +46,7 @@ void PrepareSentenceWords(CEngine* e) {
   if (e->wordList != nullptr || e->words == nullptr) return;
   for (int16_t i = e->firstWord; i <= e->wordCount; ++i) {
     const int16_t b = int16_t(i - 1);
+    if (i > e->firstWord) ChooseDemonstrativePronoun(e, b);
     const char cat = Cat(e, i);
     if (cat == 'v' && Cat(e, b) == 't' && !HasNounReading(e, int16_t(i + 1))) {
       NominalizeVerbAt(e, i);

@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
+#include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/synthesis/main_pass_words.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
@@ -124,6 +125,50 @@ int16_t BuildInfinitiveGroup(CEngine* e, int16_t t, int16_t w) {
   return g.groupCount > 0 && g.groupHead[g.groupCount] > head ? g.groupHead[g.groupCount] : head;
 }
 
+// Verbs coordinated with a one-word infinitive ("to eat, drink and sleep")
+// become infinitives too. Answers the last of them (w when there is none).
+int16_t CoordinateInfinitives(CEngine* e, int16_t t, int16_t w) {
+  const char particleNext = LetterAt(e, t + 1, 1);
+  const bool noVerb5 = particleNext == 'y' || particleNext == 'z' || particleNext == 'n';
+  char* code = e->toGroupCode;
+  for (;;) {
+    int16_t k = int16_t(w + 1);
+    int16_t conjunction = 0;
+    bool separated = false;
+    while (InSentence(e, k) && (Has(e, k, 1, ',') || Has(e, k, 1, 'c'))) {
+      if (Has(e, k, 1, 'c')) conjunction = k;
+      separated = true;
+      ++k;
+    }
+    // Only a comma or a conjunction links a further infinitive.
+    if (!separated) return w;
+    while (InSentence(e, k) && Has(e, k, 1, 'd')) {
+      if (Has(e, k, 5, 'T')) SetWordTranslation(e, k, "luego", kFixedParadigm, 0);
+      ++k;
+    }
+    if (!InSentence(e, k)) return w;
+    if (IsCodePairAt(e, k, "yd") != 0 && GetClassBlockAt(e, k, 'd')[1] == 'p') return w;
+    if (!Finite(e, k)) return w;
+    const bool verb5 = IsCodePairAt(e, k, "v5") != 0;
+    if (verb5 && noVerb5) return w;
+    if (conjunction != 0) TranslateConjunctionWord(e, conjunction, w);
+    if (verb5) {
+      SetWordTranslation(e, k, "h", 909, 1);
+    } else {
+      MakeVerbAt(e, k);
+      SetWordFormCode(e, k, 1);
+    }
+    CopyVerbFeaturesToGroup(e, code, k);
+    int16_t end = k, end2 = k;
+    TranslateHayQue(e, t, k, &end, &end2);
+    if (IsSubtypeHl46Code(e, code) && Finite(e, int16_t(k + 1))) {
+      MakeVerbAt(e, int16_t(k + 1));
+      PutLetter(e, k + 1, 1, 'i');
+    }
+    w = k;
+  }
+}
+
 }  // namespace
 
 void HandleToParticle(CEngine* e, int16_t* w, int16_t* verbGroupEnd, int16_t) {
@@ -159,7 +204,11 @@ void HandleToParticle(CEngine* e, int16_t* w, int16_t* verbGroupEnd, int16_t) {
       *w = t;
       break;
     case ToMode::kInfinitive: {
-      const int16_t last = BuildInfinitiveGroup(e, t, v);
+      char second = LetterAt(e, v, 2);
+      if (IsCodePairAt(e, v, "g3") != 0 || IsCodePairAt(e, v, "y6") != 0 || IsCodePairAt(e, v, "x6") != 0)
+        second = '0';
+      int16_t last = BuildInfinitiveGroup(e, t, v);
+      if (last == v && second != '1' && second != '6') last = CoordinateInfinitives(e, t, v);
       *w = last;
       if (verbGroupEnd != nullptr) *verbGroupEnd = last;
       break;

@@ -132,6 +132,48 @@ TEST_F(NamesTest, ACachedNameComesBack) {
   EXPECT_EQ(At(2)->code[kNameTranslatedPosition - 1], 'r');
 }
 
+TEST_F(NamesTest, TitlesJuniorPossessivesAndQuotedNames) {
+  // Heads: a capitalised '&' word; the same with 's' at 5 (a possessive);
+  // a dictionary proper noun; a plain '&' word.
+  const std::string title = std::string("n0&") + std::string(26, ' ') + "L";
+  const std::string possessiveTitle = std::string("n0&0s") + std::string(24, ' ') + "L";
+  constexpr char kProper[] = "n00e00p0g";
+  const struct {
+    std::vector<CaseWord> words;
+    int16_t cursor;
+    const char* texts;
+  } cases[] = {
+      // a title before a proper noun goes in front of its translation
+      {{{"sees", kVerb}, {"Lord", title.c_str()}, {"London", kProper}, {".", kStop}}, 3, "sees#|Lord&London#|.#"},
+      {{{"sees", kVerb}, {"Lords", possessiveTitle.c_str()}, {"London", kProper}, {".", kStop}}, 3,
+       "sees#|Lords#|London#|.#"},
+      // "JR" after a word the dictionary does not hold as a common word
+      {{{"sees", kVerb}, {"Smith", "n0&"}, {"Jr", "n00"}, {".", kStop}}, 2, "sees#|Smith&Jr#|.#"},
+      // a quoted capitalised word after a noun of kind '5' stays as written
+      {{{"book", "n00e005"}, {"\"", "\""}, {"Hamlet", kCapital}, {"\"", "\""}, {".", kStop}}, 1,
+       "book#|\"&Hamlet&\"#|.#"},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    engine_->currentWord = c.cursor;
+    RecogniseProperNames(engine_.get());
+    EXPECT_EQ(Texts(), c.texts) << c.words[1].text;
+  }
+  Build({{"sees", kVerb}, {"Lord", title.c_str()}, {"London", kProper}, {".", kStop}});
+  engine_->currentWord = 3;
+  EXPECT_EQ(RecogniseProperNames(engine_.get()), 1);
+  EXPECT_EQ(engine_->currentWord, 2) << "the cursor moves to the joined token";
+  EXPECT_EQ(At(2)->code[kNameTranslatedPosition - 1], 'r');
+
+  // A possessive name loses its ending and joins the capitalised name before it.
+  const std::string possessive = std::string("n000s") + std::string(22, ' ') + "N L";
+  Build({{"sees", kVerb}, {"Mary", kCapital}, {"Ann's", possessive.c_str()}, {"book", kLower}});
+  engine_->currentWord = 3;
+  RecogniseProperNames(engine_.get());
+  EXPECT_EQ(Texts(), "sees#|Mary&Ann#|book#");
+  EXPECT_EQ(std::string(At(2)->code, 9), "n00es0p0g");
+}
+
 TEST_F(NamesTest, CompanyNames) {
   Build({{"Acme", kCapital}, {"Widgets", kCapital}, {"Ltd", kCapital}, {"sells", kVerb}});
   RecogniseCompanyNames(engine_.get(), kCompanyCode);

@@ -188,6 +188,10 @@ void BuildNonFiniteGroup(CEngine* e, int16_t* w, char* pendingMark, int16_t prev
 void BuildPronounGroup(CEngine* e, int16_t w, int16_t* pendingValue, char* pendingMark) {
   recording_detail::Builder(e, "BuildPronounGroup", {w, *pendingValue, static_cast<unsigned char>(*pendingMark)}, w);
 }
+// The determiner-or-pronoun choices have tests of their own; here they
+// leave every word as it is and record nothing.
+void ChoosePossessiveOrPronoun(CEngine*, int16_t) {}
+bool ChooseDemonstrativePronoun(CEngine*, int16_t) { return false; }
 void BuildReflexivePronounGroup(CEngine* e, int16_t w) { recording_detail::Builder(e, "BuildReflexivePronounGroup", {w}, w); }
 void BuildQuantifierGroup(CEngine* e, int16_t w) { recording_detail::Builder(e, "BuildQuantifierGroup", {w}, w); }
 void BuildThatGroup(CEngine* e, int16_t w, int16_t previousClauseEnd, int16_t verbGroupEnd, char* pendingMark,

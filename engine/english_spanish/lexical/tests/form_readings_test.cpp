@@ -236,9 +236,9 @@ TEST_F(FormReadingsTest, StrongVerbsAndAuxiliaries) {
       {"got", "z0+", 61, "lleg"},   {"swim", "v0.", 1, "nad"},  {"swam", "v0.", 16, "nad"},
       {"is", "v1.", 10, ""},        {"were", "v1.", 19, ""},    {"been", "e1.", 61, ""},
       {"has", "v6.", 10, "t"},      {"had", "v6.", 16, "t"},    {"does", "v5.", 10, "h"},
-      {"will", "v2.", 0, "@"},      {"would", "v4.", 0, "@"},   {"can", "v3.", 1, "pod"},
-      {"could", "v3.", 1, "pod"},   {"should", "v3s", 1, "deb"}, {"must", "v3g", 1, "deb"},
-      {"may", "v3m", 1, "pod"},     {"can't", "v3.", 1, "pod"}, {"won't", "v2.", 0, "@"},
+      {"will", "v2.", 0, "@"},      {"would", "v4.", 0, "@"},   {"can", "v3.", 1, "p"},
+      {"could", "v3.", 1, "p"},   {"should", "v3s", 1, "deb"}, {"must", "v3g", 1, "deb"},
+      {"may", "v3m", 1, "p"},     {"can't", "v3.", 1, "p"}, {"won't", "v2.", 0, "@"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(LookUp(c.written)) << c.written;

@@ -119,7 +119,7 @@ const Series kSeries[] = {
      ".=.#[.00000000]@21"},
     {"a sugar-free drink .",
      "a=un#[t00      ]@1 | sugar-free=sin az\xA3"
-     "car#[a0000000a]@12 | drink=bebida#[n00000000]@18 | .=.#[.00000000]@20"},
+     "car#[a0000000a]@12 | drink=bebida#beb#[g00000000]@18 | .=.#[.00000000]@20"},
     {"pre- and post-war .",
      "pre=pre#[d0000000 ]@3 | -=-#[-00000000]@4 | and=y#[c000e0   ]@8 | "
      "post-war=de&la&posguerra#[a00000000]@17 | "

@@ -82,6 +82,27 @@ TEST_F(ToParticleTest, BaseFormAfterAVerbWithoutTheMarkIsAnInfinitive) {
   EXPECT_EQ(Word(1).code[0], 'v') << "the governing verb is left alone";
 }
 
+TEST_F(ToParticleTest, VerbsCoordinatedWithTheInfinitiveBecomeInfinitives) {
+  // "want to eat, drink and sleep": the walk passes the comma and "and".
+  Sentence({"v5 | quer/903/2", kTo, "v5 | com/904/2", ", | ,", "v6 | beb/904/2", "c | y", "v6 | dorm/905/2",
+            ". | ."});
+  const int16_t w = Run(2);
+  EXPECT_EQ(w, 7);
+  EXPECT_EQ(verbEnd_, 7);
+  for (int k : {5, 7}) {
+    EXPECT_EQ(Word(k).code[0], 'i') << k;
+    EXPECT_EQ(Word(k).forms[0], 1) << k << ": the infinitive";
+  }
+  // The walk stops at a word that is no finite verb, and needs a comma or a
+  // conjunction before the next verb.
+  Sentence({"v5 | quer/903/2", kTo, "v5 | com/904/2", "c | y", "n | pan/301/1", ". | ."});
+  EXPECT_EQ(Run(2), 3);
+  EXPECT_EQ(Word(5).code[0], 'n');
+  Sentence({"v5 | quer/903/2", kTo, "v5 | ver/904/2", "v6 | film/903/2", ". | ."});
+  EXPECT_EQ(Run(2), 3);
+  EXPECT_NE(Word(4).forms[0], 1);
+}
+
 TEST_F(ToParticleTest, ParticleAtTheSentenceEndIsLeftAsThePreposition) {
   Sentence({"v5 | quer/903/2", kTo});
   const int16_t w = Run(2);

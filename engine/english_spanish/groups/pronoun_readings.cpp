@@ -1,0 +1,53 @@
+// Determiners that are also pronouns. A possessive that is also an object
+// pronoun ("her") stays a determiner only before the words of a noun group;
+// otherwise its pronoun-marked reading becomes a personal pronoun of the
+// third person. "this" before no noun group is the pronoun "esto".
+#include <cstdint>
+
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/groups/main_pass_internal.h"
+#include "engine/english_spanish/groups/that_groups.h"
+#include "engine/english_spanish/groups/word_tests.h"
+
+namespace en_es {
+namespace {
+
+constexpr char kPronounMark = '}';
+constexpr char kThisMark = 'c';  // the word mark of "this" at 1327
+// The neuter "esto" as fixed text: the subject agreement would give it the
+// gender of the pronoun itself ("este").
+constexpr int16_t kFixedText = 32000;
+
+// Word i begins a noun group that a determiner can stand before.
+bool BeginsNounGroup(CEngine* e, int16_t i) {
+  if (!InSentence(e, i)) return false;
+  if (HasOneOf(e, i, 1, "nahs")) return true;
+  return HasNounReading(e, i) != 0 || IsAdjectiveAt(e, i) != 0;
+}
+
+}  // namespace
+
+void ChoosePossessiveOrPronoun(CEngine* e, int16_t w) {
+  if (!Has(e, w, 1, 'm') || !Has(e, w, 7, 'p')) return;
+  if (WordHasVariantMarker(e, w, kPronounMark) == 0) return;
+  if (BeginsNounGroup(e, static_cast<int16_t>(w + 1))) {
+    DropPronounTranslations(e, w);
+    return;
+  }
+  KeepPronounTranslations(e, w);
+  PutLetter(e, w, 5, '3');
+  PutLetter(e, w, 7, 'P');
+}
+
+bool ChooseDemonstrativePronoun(CEngine* e, int16_t w) {
+  if (!Has(e, w, 1, 't') || !Has(e, w, 1327, kThisMark)) return false;
+  if (BeginsNounGroup(e, static_cast<int16_t>(w + 1))) return false;
+  int16_t noPush = 1;
+  MakeDemonstrativePronoun(e, kFixedText, 0, "esto", w, &noPush);
+  return true;
+}
+
+}  // namespace en_es

@@ -1,0 +1,72 @@
+// Determiners that are also pronouns: "her" and "this" by the next word.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/groups/main_pass_internal.h"
+#include "engine/english_spanish/groups/tests/group_fixture.h"
+
+namespace en_es {
+namespace {
+
+// "her": the possessive "su" and the pronoun-marked object reading.
+constexpr const char* kHer = "m00e00p | su ; }\t/704/4";
+constexpr const char* kThis = "t00e 1327=c | est/712/1";
+
+class PronounReadingsTest : public GroupTest {};
+
+TEST_F(PronounReadingsTest, HerIsPossessiveOnlyBeforeANounGroup) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    char seven;  // position 7 afterwards: 'p' possessive, 'P' personal
+    const char* translation;  // the object reading keeps its pronoun mark
+  };
+  const Case cases[] = {
+      {"before a noun", {"v0", kHer, "n00e", ".0"}, 'p', "su#"},
+      {"before an adjective", {"v0", kHer, "a0", "n00e", ".0"}, 'p', "su#"},
+      {"before a numeral", {"v0", kHer, "h0", "n00m", ".0"}, 'p', "su#"},
+      {"at the sentence end", {"v0", kHer, ".0"}, 'P', "}\t#"},
+      {"before an article", {"v0", kHer, "t00e", "n00e", ".0"}, 'P', "}\t#"},
+      {"before an adverb", {"v0", kHer, "d0", ".0"}, 'P', "}\t#"},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    ChoosePossessiveOrPronoun(e(), 2);
+    EXPECT_EQ(Letter(2, 7), c.seven) << c.name;
+    EXPECT_EQ(TranslationOf(e(), 2), c.translation) << c.name;
+    if (c.seven == 'P') {
+      EXPECT_EQ(Letter(2, 5), '3') << c.name;
+      EXPECT_EQ(e()->words[2].paradigms[0], 704) << c.name;
+      EXPECT_EQ(e()->words[2].forms[0], 4) << c.name;
+    }
+  }
+}
+
+TEST_F(PronounReadingsTest, PossessiveWithoutPronounReadingIsLeftAlone) {
+  Sentence({"v0", "m00e00p | su", ".0"});
+  ChoosePossessiveOrPronoun(e(), 2);
+  EXPECT_EQ(Letter(2, 7), 'p');
+  EXPECT_EQ(TranslationOf(e(), 2), "su#");
+}
+
+TEST_F(PronounReadingsTest, ThisBeforeNoNounGroupIsTheNeuterPronoun) {
+  Sentence({kThis, "v1", "t00e", "n00e", ".0"});
+  EXPECT_TRUE(ChooseDemonstrativePronoun(e(), 1));
+  EXPECT_EQ(Letter(1, 1), 'm');
+  EXPECT_EQ(TranslationOf(e(), 1), "esto#");
+  EXPECT_EQ(e()->words[1].paradigms[0], 32000);
+  EXPECT_EQ(e()->groups.groupCount, 0);  // the main pass pushes it later
+
+  Sentence({kThis, "n00e", "v1", ".0"});
+  EXPECT_FALSE(ChooseDemonstrativePronoun(e(), 1));
+  EXPECT_EQ(Letter(1, 1), 't');
+
+  Sentence({"t00e | el/716/1", "v1", ".0"});  // an article without the mark
+  EXPECT_FALSE(ChooseDemonstrativePronoun(e(), 1));
+}
+
+}  // namespace
+}  // namespace en_es
