@@ -37,5 +37,8 @@ void AssembleOutputText(CEngine* engine, int16_t* outputLength);
 // A reserved word's category name in the record's grammar-code area becomes
 // a noun grammar code (lexical analysis).
 void CategoryToNounCode(CEngine* engine, DictEntryRecord* record);
+// Hands the rules of later stages to the earlier stages that run them (the
+// stage hooks); called at Initialize, before an engine translates.
+void InstallStageHooks();
 
 }  // namespace es_en

@@ -66,26 +66,31 @@ int16_t KeepGovernmentMatchAt(CEngine* e, int16_t pos, PackedGovernment packed) 
   return WordKeepGovernmentMatch(e, GetWordAt(e, pos), packed);
 }
 
+// Only the readings before the first match go; the match and all after it stay.
 int16_t WordFindValencyListMatch(CEngine*, CWord* word, const ValencySlot& entry) {
   auto has = [&](CHomonym* h) { return HasListEntry(h, entry); };
   if (!AnyReading(word, has)) return 0;
-  for (int i = ReadingCount(word) - 1; i >= 0; --i)
-    if (!has(ReadingOf(word, i))) word->homonyms.RemoveAt(i);
-  return 1;
+  int16_t deleted = 0;
+  while (!has(ReadingOf(word, 0))) {
+    word->homonyms.RemoveAt(0);
+    deleted = 1;
+  }
+  return deleted;
 }
 int16_t FindValencyListMatchAt(CEngine* e, int16_t pos, const ValencySlot& entry) {
   return WordFindValencyListMatch(e, GetWordAt(e, pos), entry);
 }
 
+// Answers 1 whether or not it deleted (the callers do not branch on it).
 int16_t WordDropValencyListMatch(CEngine*, CWord* word, const ValencySlot& entry) {
   int16_t matching = CountReadings(word, [&](CHomonym* h) { return HasListEntry(h, entry); });
-  if (matching == 0 || matching >= ReadingCount(word)) return 0;
+  if (matching == 0 || matching >= ReadingCount(word)) return 1;
   for (int i = 0; i < ReadingCount(word); ++i)
     if (HasListEntry(ReadingOf(word, i), entry)) {
       word->homonyms.RemoveAt(i);
-      return 1;
+      break;
     }
-  return 0;
+  return 1;
 }
 int16_t DropValencyListMatchAt(CEngine* e, int16_t pos, const ValencySlot& entry) {
   return WordDropValencyListMatch(e, GetWordAt(e, pos), entry);

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/core/data_files.h"
+#include "engine/core/driver_phases.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_stand_ins.h"
 #include "engine/core/load_status.h"
@@ -120,6 +121,7 @@ HRESULT CTranslator::InitializeLocked(IDictionaryBase* dictionary) {
     FreeSharedTables();
     return E_FAIL;
   }
+  InstallStageHooks();
   engine = CreateEngine(dictionary);
   if (engine == nullptr) {
     if (firstEngine) FreeSharedTables();

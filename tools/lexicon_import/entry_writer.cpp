@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <utility>
 
 #include "tools/dictc/source_text.h"
@@ -98,6 +99,17 @@ CEntryWriter::CEntryWriter(const CTagTable& tags, const dictc::CParadigmSet& par
                            CoreWords coreWords)
     : tags_(tags), paradigms_(paradigms), lexicon_(lexicon), core_(std::move(coreWords)) {
   counts_.coreHeadwords = core_.headwords.size();
+  // A core expression with gaps ("tener {1 hambre") also holds its words
+  // side by side: the imported phrase "tener hambre" would hide it.
+  std::set<std::string> gapless;
+  for (const std::string& headword : core_.headwords) {
+    if (headword.find('{') == std::string::npos) continue;
+    std::string words, word;
+    for (std::istringstream in(headword); in >> word;)
+      if (word[0] != '{') words += (words.empty() ? "" : " ") + word;
+    gapless.insert(words);
+  }
+  core_.headwords.insert(gapless.begin(), gapless.end());
 }
 
 const std::vector<const dictc::Paradigm*>& CEntryWriter::Candidates(const std::string& formClass,
@@ -226,6 +238,56 @@ bool CEntryWriter::FeatureNames(const LexiconEntry& entry, const Found& found, s
   return true;
 }
 
+// A verb whose queue ends in a preposition or "que" ("deber# a", "creer#
+// que") is the verb with its government: as one word it would take the
+// preposition from the clause rules ("debido a la lluvia" is "due to the
+// rain", "se cree que" "it is believed that"). So is a verb and a gerund.
+bool EndsInGovernedWord(const LexiconEntry& entry) {
+  static const std::set<std::string> kGoverned = {"a",     "al",   "de",    "del",  "con",   "en",
+                                                  "por",   "para", "que",   "sobre", "sin",  "entre",
+                                                  "hacia", "desde", "hasta", "contra", "ante", "tras"};
+  if (entry.head.empty() || entry.cls != "verb") return false;
+  const size_t blank = entry.lemma.rfind(' ');
+  if (blank != std::string::npos && kGoverned.count(entry.lemma.substr(blank + 1)) != 0) return true;
+  // A gerund after the verb ("seguir# creciendo") is a periphrasis of the
+  // verb-group rules: the phrase would take "sigue lloviendo" from them.
+  const size_t first = entry.lemma.find(' ');
+  const std::string second = entry.lemma.substr(first + 1, entry.lemma.find(' ', first + 1) - first - 1);
+  for (const char* ending : {"ando", "iendo", "yendo"})
+    if (second.ends_with(ending)) return true;
+  return false;
+}
+
+CEntryWriter::Found CEntryWriter::HeadParadigm(const LexiconEntry& entry) const {
+  std::string head;
+  if (tags_.FormsOf(entry.cls).empty() || !ToEngineText(entry.head, &head) || head.find(' ') != std::string::npos)
+    return {};
+  LexiconEntry word = entry;
+  word.lemma = entry.head;
+  word.head.clear();
+  return FindParadigm(head, entry.cls, entry.gender, lexicon_.SpanishForms(word));
+}
+
+std::string CEntryWriter::QueuedTranslationLine(const Translation& t, const std::string& cls) {
+  if (t.queue.empty()) return TranslationLine(t, cls);
+  std::string queue;
+  if (!ToEngineText(t.queue, &queue)) return "";
+  // An English verb inflects its first word ("took into account"); other
+  // phrases are fixed text.
+  if (t.cls == "verb" && cls == "verb") {
+    const std::string head = TranslationLine(t, cls);
+    return head.empty() ? "" : head + "\n  tr " + t.queue;
+  }
+  Translation whole = t;
+  whole.lemma += " " + t.queue;
+  whole.queue.clear();
+  std::string text;
+  if (!ToEngineText(whole.lemma, &text)) return "";
+  ++counts_.translations;
+  ++counts_.translationsFixed;
+  return "tr " + whole.lemma;
+}
+
 void CEntryWriter::WriteSpanishEntry(const LexiconEntry& entry, std::ostream& out, std::ostream& report) {
   ClassCounts& c = counts_.byClass[entry.cls];
   std::string lemma;
@@ -237,20 +299,31 @@ void CEntryWriter::WriteSpanishEntry(const LexiconEntry& entry, std::ostream& ou
     ++counts_.gradedPhrases;
     return;
   }
+  if (EndsInGovernedWord(entry)) {
+    ++counts_.governedPhrases;
+    return;
+  }
   const std::string headword = Headword(entry, lemma);
   if (core_.headwords.count(headword) || (tags_.Yields(entry.cls) && core_.forms.count(headword))) {
     ++counts_.inCore;
     return;
   }
-  const Found found = SpanishParadigm(entry, headword, report);
+  const Found found = entry.head.empty() ? SpanishParadigm(entry, headword, report) : HeadParadigm(entry);
   std::vector<std::string> names, lines;
   if (!FeatureNames(entry, found, &names) || LacksItsGender(entry)) {
     ++c.dropped;
     return;
   }
-  for (const Translation& t : entry.translations) {
+  // The inflecting first word of a multiword ("billetes de avi\xA2n").
+  if (!entry.head.empty() && found.paradigm != nullptr) names.push_back("part 1 " + found.paradigm->name);
+  // A one-word translation comes before a phrase ("bloquear": "block"
+  // before "blow out of the water").
+  std::vector<Translation> translations = entry.translations;
+  std::stable_partition(translations.begin(), translations.end(),
+                        [](const Translation& t) { return t.queue.empty(); });
+  for (const Translation& t : translations) {
     if (lines.size() == kTranslationsMax) break;
-    if (std::string line = TranslationLine(t, entry.cls); !line.empty()) lines.push_back(line);
+    if (std::string line = QueuedTranslationLine(t, entry.cls); !line.empty()) lines.push_back(line);
   }
   if (lines.empty()) {
     ++counts_.noTranslation;
@@ -277,7 +350,7 @@ void CEntryWriter::WriteEnglishSpanish(std::ostream& out) {
       if (lines.size() == kTranslationsMax || !ToEngineText(t.lemma, &spanish)) continue;
       // A translation of either gender ("lobo", "loba") gives a line for each.
       for (const std::string& gender : EntryGenders(t.lemma, t.cls, t.gender)) {
-        const LexiconEntry target{t.lemma, t.cls, gender, {}, {}};
+        const LexiconEntry target{t.lemma, t.cls, gender, {}, {}, {}};
         const std::string headword = Headword(target, spanish);
         const Found found = tags_.FormsOf(t.cls).empty()
                                 ? Found{}

@@ -27,7 +27,7 @@ struct ClassCounts {
 
 struct WriteCounts {
   std::map<std::string, ClassCounts> byClass;
-  int inCore = 0, unwritable = 0, noTranslation = 0, gradedPhrases = 0;
+  int inCore = 0, unwritable = 0, noTranslation = 0, gradedPhrases = 0, governedPhrases = 0;
   size_t coreHeadwords = 0;
   int translations = 0, translationsMatched = 0, translationsDefault = 0, translationsFixed = 0;
   int englishSpanish = 0;
@@ -90,6 +90,12 @@ class CEntryWriter {
                                         const std::string& given) const;
   // The "tr" line of a translation, "" when it cannot be written.
   std::string TranslationLine(const Translation& t, const std::string& cls);
+  // The same for a translation with a queue: an English verb's first word
+  // inflects and the queue follows as fixed text; other phrases are fixed.
+  std::string QueuedTranslationLine(const Translation& t, const std::string& cls);
+  // The paradigm of a multiword's inflecting first word, from that word's
+  // own forms; none when no paradigm gets more of them right than wrong.
+  Found HeadParadigm(const LexiconEntry& entry) const;
   const std::vector<const dictc::Paradigm*>& Candidates(const std::string& formClass, const std::string& gender) const;
 
   const CTagTable& tags_;

@@ -133,16 +133,19 @@ void PrintSummary(const lexicon_import::WriteCounts& w, const lexicon_import::Im
   }
   std::printf(
       ")\n  %d headwords left to the core dictionary, %d degree phrases to the adjective-group automaton, "
+      "%d verb phrases ending in a governed word to the clause rules, "
       "%d without a usable translation, %d not writable; "
       "translations: %d by the English forms, %d by the default paradigm, %d fixed text\n",
-      w.inCore, w.gradedPhrases, w.noTranslation, w.unwritable, w.translationsMatched, w.translationsDefault,
-      w.translationsFixed);
+      w.inCore, w.gradedPhrases, w.governedPhrases, w.noTranslation, w.unwritable, w.translationsMatched,
+      w.translationsDefault, w.translationsFixed);
   std::printf("  the dictionary: %zu headwords of the core sources and %d imported entries\n", w.coreHeadwords,
               w.Written());
   std::printf("  English-to-Spanish entries prepared: %d\n", w.englishSpanish);
-  std::printf("  %lld bilingual paths, %lld analyses (%lld clitic joins or multiword queues left out)\n",
-              static_cast<long long>(c.bilingualPaths), static_cast<long long>(c.morphologyPaths),
-              static_cast<long long>(c.joinedOrQueued));
+  std::printf(
+      "  %lld bilingual paths (%lld of multiwords with a queue), %lld analyses (%lld clitic joins or multiword "
+      "queues left out)\n",
+      static_cast<long long>(c.bilingualPaths), static_cast<long long>(c.queuedPairs),
+      static_cast<long long>(c.morphologyPaths), static_cast<long long>(c.joinedOrQueued));
   std::printf("  unknown tags:");
   if (c.unknownTags.empty()) std::printf(" none");
   for (const auto& [tag, n] : c.unknownTags) std::printf(" <%s> %lld", tag.c_str(), static_cast<long long>(n));

@@ -15,8 +15,29 @@ bool ToEngineText(const std::string& utf8, std::string* out) {
   return dictc::DecodeText(utf8, out, &error);
 }
 
-CPackageLexicon::Side CPackageLexicon::Read(const std::string& analysis, bool countUnknown) {
+namespace {
+
+// A bilingual side "head# queue<tags>" as "head<tags>" and the queue.
+std::string SplitQueue(const std::string& analysis, std::string* queue) {
+  const size_t open = analysis.find('<'), hash = analysis.find('#');
+  if (hash == std::string::npos || open == std::string::npos || hash > open) return analysis;
+  std::string words = analysis.substr(hash + 1, open - hash - 1);
+  while (!words.empty() && words.front() == ' ') words.erase(words.begin());
+  while (!words.empty() && words.back() == ' ') words.pop_back();
+  *queue = words;
+  return analysis.substr(0, hash) + analysis.substr(open);
+}
+
+}  // namespace
+
+CPackageLexicon::Side CPackageLexicon::Read(const std::string& text, bool countUnknown) {
   Side side;
+  std::string queue;
+  const std::string analysis = countUnknown ? SplitQueue(text, &queue) : text;
+  if (countUnknown && !queue.empty() && queue.find_first_of("#+") != std::string::npos) {
+    ++counts_.joinedOrQueued;
+    return side;
+  }
   const Analysis a = ParseAnalysis(analysis);
   if (!a.ok) {
     ++counts_.joinedOrQueued;
@@ -39,6 +60,7 @@ CPackageLexicon::Side CPackageLexicon::Read(const std::string& analysis, bool co
   side.tags.assign(a.tags.begin() + static_cast<long>(rule->tags.size()), a.tags.end());
   for (const std::string& tag : side.tags)
     if (tags_.IsGender(tag)) side.gender = tag;
+  side.queue = queue;
   side.ok = true;
   return side;
 }
@@ -49,10 +71,18 @@ void CPackageLexicon::AddPair(const std::string& from, const std::string& to, bo
   if (!source.ok || !target.ok) return;
   std::string extras;
   for (const std::string& e : source.extras) extras += e + " ";
+  // Only the Spanish-to-English side takes multiwords with a queue.
+  if (!spanishFirst && (!source.queue.empty() || !target.queue.empty())) {
+    ++counts_.joinedOrQueued;
+    return;
+  }
+  if (!source.queue.empty() || !target.queue.empty()) ++counts_.queuedPairs;
   auto& entries = spanishFirst ? spanish_ : english_;
-  LexiconEntry& entry = entries[{source.lemma, source.cls, source.gender + " " + extras}];
-  if (entry.lemma.empty()) entry = {source.lemma, source.cls, source.gender, source.extras, {}};
-  const Translation t{target.lemma, target.cls, target.gender};
+  const std::string whole = source.queue.empty() ? source.lemma : source.lemma + " " + source.queue;
+  LexiconEntry& entry = entries[{whole, source.cls, source.gender + " " + extras}];
+  if (entry.lemma.empty())
+    entry = {whole, source.cls, source.gender, source.extras, {}, source.queue.empty() ? "" : source.lemma};
+  const Translation t{target.lemma, target.cls, target.gender, target.queue};
   if (std::find(entry.translations.begin(), entry.translations.end(), t) == entry.translations.end())
     entry.translations.push_back(t);
   (spanishFirst ? wantedSpanish_ : wantedEnglish_).insert({source.lemma, source.cls});

@@ -17,17 +17,23 @@
 
 namespace lexicon_import {
 
+// A multiword lemma whose first word inflects ("take# into account") has
+// that word as its lemma and the invariable words after it as its queue.
 struct Translation {
   std::string lemma, cls, gender;
+  std::string queue;
   bool operator==(const Translation&) const = default;
 };
 
 // One side's lemma as an entry: class, gender (nouns; "" unknown), the
 // catalogue names of its class line, and its translations in package order.
+// A multiword lemma with a queue ("dar# cuenta", "billete# de avi\xA2n") has
+// its whole text as lemma and its inflecting first word as head.
 struct LexiconEntry {
   std::string lemma, cls, gender;
   std::vector<std::string> extras;
   std::vector<Translation> translations;
+  std::string head;
 };
 
 using LemmaKey = std::pair<std::string, std::string>;  // lemma, class
@@ -35,6 +41,7 @@ using LemmaKey = std::pair<std::string, std::string>;  // lemma, class
 struct ImportCounts {
   int64_t bilingualPaths = 0, morphologyPaths = 0;
   int64_t joinedOrQueued = 0;  // analyses with "+" (clitics) or "#" (multiword queue)
+  int64_t queuedPairs = 0;     // bilingual pairs of a multiword with a queue, kept
   std::map<std::string, int64_t> unknownTags;
   std::map<std::string, int64_t> skippedClasses;
 };
@@ -67,6 +74,7 @@ class CPackageLexicon {
   struct Side {
     bool ok = false;
     std::string lemma, cls, gender;
+    std::string queue;                      // the invariable words of a multiword
     std::vector<std::string> extras, tags;  // tags after the class
   };
   Side Read(const std::string& analysis, bool countUnknown);

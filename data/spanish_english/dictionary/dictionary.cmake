@@ -17,10 +17,12 @@ set(SE_DICTIONARY_SOURCES
   ${SE_DICTIONARY_DIR}/core_nouns.txt
   ${SE_DICTIONARY_DIR}/core_places.txt
   ${SE_DICTIONARY_DIR}/core_compounds.txt
+  ${SE_DICTIONARY_DIR}/core_idioms.txt
   ${SE_DICTIONARY_DIR}/core_noun_groups.txt
   ${SE_DICTIONARY_DIR}/core_group_words.txt
   ${SE_DICTIONARY_DIR}/core_group_completion.txt
   ${SE_DICTIONARY_DIR}/core_dates.txt
+  ${SE_DICTIONARY_DIR}/core_rule_codes.txt
   ${SE_DICTIONARY_DIR}/feature_senses.txt)
 set(SE_GENERAL ${ZELVO_SE_DIR}/SE_general.zdb)
 set(SE_PARADIGM_ARGS "")

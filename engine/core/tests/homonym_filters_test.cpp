@@ -222,20 +222,27 @@ TEST(HomonymFilters, ValencyListFilters) {
   EngineWithWords env;
   CEngine* e = env.engine();
   const ValencySlot entry = Entry('i', 7);
+  // Only the readings before the first match go; the one after it stays.
   CWord* w = Word({CodedReading('v'), WithList(CodedReading('a'), entry), CodedReading('n')});
   env.UseWordList({w});
   EXPECT_EQ(FindValencyListMatchAt(e, 1, entry), 1);
-  EXPECT_EQ(Classes(*w), "a");
-  // The match is still there: answered again, nothing left to remove.
-  EXPECT_EQ(FindValencyListMatchAt(e, 1, entry), 1);
-  EXPECT_EQ(DropValencyListMatchAt(e, 1, entry), 0);
+  EXPECT_EQ(Classes(*w), "an");
+  // The match now leads: nothing deleted, and the answer says so.
+  EXPECT_EQ(FindValencyListMatchAt(e, 1, entry), 0);
+  EXPECT_EQ(Classes(*w), "an");
+  // Drop answers 1 in every case; it deletes only the first match, and only
+  // while a reading without the entry is left.
+  EXPECT_EQ(DropValencyListMatchAt(e, 1, entry), 1);
+  EXPECT_EQ(Classes(*w), "n");
+  EXPECT_EQ(DropValencyListMatchAt(e, 1, entry), 1);
+  EXPECT_EQ(Classes(*w), "n");
 
   CWord* d = Word({CodedReading('v'), WithList(CodedReading('a'), entry), WithList(CodedReading('n'), entry)});
   env.UseWordList({d});
   EXPECT_EQ(DropValencyListMatchAt(e, 1, entry), 1);
   EXPECT_EQ(Classes(*d), "vn");
   EXPECT_EQ(WordFindValencyListMatch(e, d, Entry('i', 8)), 0);
-  EXPECT_EQ(WordDropValencyListMatch(e, d, Entry('i', 8)), 0);
+  EXPECT_EQ(WordDropValencyListMatch(e, d, Entry('i', 8)), 1);
   EXPECT_EQ(Classes(*d), "vn");
 }
 

@@ -31,8 +31,8 @@ struct SubjectState {
 SubjectState SubjectOfLevelZero(CEngine* e) { return {GetSubjectWord(e, 0, -1), e->candidateGroup[0].word}; }
 
 void FindSubjectAndBuildFrame(CEngine* e) {
-  FindClauseSubject(e, 0);
-  SynthesizeClause(e, 0, 'X');
+  RunFindClauseSubject(e, 0);
+  RunSynthesizeClause(e, 0, 'X');
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void ReanalyzeLevelZero(CEngine* e, bool promote) {
     } else {
       e->predicate[0] = EntryVerb(e, e->subClauseCur - 1);
       --e->subClauseCur;
-      e->clauseStart[0] = I16(DelimitSubClause(e, 0, -1) + 1);
+      e->clauseStart[0] = I16(RunDelimitSubClause(e, 0, -1) + 1);
       e->clauseEnd[0] = I16(e->clauseStart[1] - 1);
       ++e->subClauseCur;
       e->predicate[0] = EntryVerb(e, e->subClauseCur);

@@ -13,12 +13,13 @@
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
-#include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/subject_fit.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/core/engine.h"
 
 namespace es_en {
 
@@ -38,5 +39,20 @@ void ApplyResolvedWordRule(CEngine* engine, int16_t pos);
 // allows it. It answers nothing here: the caller compares the subject and the
 // candidate before and after.
 void PromoteGroupToSubject(CEngine* engine, int16_t k, char mode);
+
+// The clause rules it runs, handed in through the driver's hooks
+// (core/stage_hooks.h): DelimitSubClause (an unset hook leaves clauseEnd[k]
+// and answers it), FindClauseSubject, FindNominalBefore (-1 when unset) and
+// SynthesizeClause.
+inline int16_t RunDelimitSubClause(CEngine* e, int16_t k, int16_t mode) {
+  return g_stageHooks.delimitSubClause != nullptr ? g_stageHooks.delimitSubClause(e, k, mode) : e->clauseEnd[k];
+}
+inline void RunFindClauseSubject(CEngine* e, int16_t k) { RunStageHook(g_stageHooks.findClauseSubject, e, k); }
+inline int16_t RunFindNominalBefore(CEngine* e, int16_t p) {
+  return g_stageHooks.findNominalBefore != nullptr ? g_stageHooks.findNominalBefore(e, p) : static_cast<int16_t>(-1);
+}
+inline void RunSynthesizeClause(CEngine* e, int16_t k, char mode) {
+  RunStageHook(g_stageHooks.synthesizeClause, e, k, mode);
+}
 
 }  // namespace es_en

@@ -6,6 +6,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {
 
@@ -65,8 +66,8 @@ void ReanalyzeWithVerb(CEvidence& c) {
   e->predicate[0] = c.d;
   if (ApplyClauseLevelRules(e, 0, 0) == 0)
     e->clauseStart[0] = e->subClauseCur < 2 ? e->sentenceClauseStart : I16(EntryVerb(e, e->subClauseCur - 1) + 1);
-  FindClauseSubject(e, 0);
-  SynthesizeClause(e, 0, 'X');
+  RunFindClauseSubject(e, 0);
+  RunSynthesizeClause(e, 0, 'X');
   e->subClauseCur = saved2;
   const int16_t verb = EntryVerb(e, saved2);
   if (IsValidPosition(e, verb) != 0 && verb < e->clauseStart[1]) e->predicate[0] = verb;
@@ -88,7 +89,7 @@ void WalkVerbsBefore(CEvidence& c, int16_t cur) {
     const int16_t opener = FindClauseOpenerBefore(e, c.d);
     if (!c.Exists(opener) || opener >= c.d) break;
     const int16_t before = c.d;
-    c.d = FindNominalBefore(e, opener);
+    c.d = RunFindNominalBefore(e, opener);
     if (c.Exists(c.d)) ReanalyzeWithVerb(c);
     if (c.Exists(c.d) && GetPrepGovernmentResult(e, c.d, 'v', c.p, -1) != 0) {
       c.AgainstPronoun(29);
@@ -145,7 +146,7 @@ void GovernedInLevelOne(CEvidence& c) {  // 12
 void RunStructureSteps(CEvidence& c) {
   CEngine* e = c.e;
   const int p = c.p;
-  c.d = FindNominalBefore(e, c.p);  // 1
+  c.d = RunFindNominalBefore(e, c.p);  // 1
   if (c.Exists(c.d)) {
     ResetLevelZeroSlots(e);
     ReanalyzeLevelZero(e, true);
@@ -163,7 +164,7 @@ void RunStructureSteps(CEvidence& c) {
   const int16_t cur = e->subClauseCur;
   if (c.Exists(c.d) && c.r1.argumentMask != 0) GovernedByTheVerbBefore(c);  // 5
   else WalkVerbsBefore(c, cur);                                            // 6
-  c.a = FindNominalBefore(e, c.p);  // 7
+  c.a = RunFindNominalBefore(e, c.p);  // 7
   if (c.Exists(c.a) && c.reanalysed) {
     ResetLevelZeroSlots(e);
     ReanalyzeLevelZero(e, false);

@@ -44,9 +44,9 @@ void SubjectOfLevelOne(CEvidence& c) {  // 24
   CEngine* e = c.e;
   const int16_t v1 = c.V1();
   if (c.Is(c.p - 1, 'p') || !c.Exists(v1) || c.levelGoverned) return;
-  FindClauseSubject(e, 1);
+  RunFindClauseSubject(e, 1);
   const int16_t j = e->candidateGroup[1].word;
-  SynthesizeClause(e, 1, 'X');
+  RunSynthesizeClause(e, 1, 'X');
   const bool subject = IsSubjectWord(e, 1, c.p, -1) != 0;
   const bool flag4 = HasGovernmentFlag4At(e, v1) != 0;
   const int16_t candidate = e->candidateGroup[1].word;  // read anew

@@ -7,9 +7,9 @@
 #include "engine/core/word_joining.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
-#include "engine/spanish_english/automata/noun_group_services.h"
 #include "engine/spanish_english/automata/verb_group.h"
-#include "engine/spanish_english/transfer/quantifier_rules.h"
+#include "engine/spanish_english/automata/quantifier_rules.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -155,7 +155,7 @@ void PlaceFollower(CEngine* e, int a, int16_t& p) {
     }
     top.end = s.followerPosition;
   }
-  if (s.followerPosition > 0) MoveCliticBeforeGroup(e, p, top.start);
+  if (s.followerPosition > 0) RunStageHook(g_stageHooks.moveCliticBeforeGroup, e, p, top.start);
 }
 
 // Step 8: quantifiers and determiners before the top group's opening word.

@@ -6,8 +6,8 @@
 #include "engine/core/translation_access.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
-#include "engine/spanish_english/automata/noun_group_services.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -141,7 +141,7 @@ bool AnimateOneWordPossessor(CEngine* e, int d) {
 
 void CompoundAt(CEngine* e, int& d, int16_t& end) {
   int16_t g = P(d);
-  JoinDeCompoundNoun(e, g, end);
+  RunStageHook(g_stageHooks.joinDeCompoundNoun, e, g, end);
   d = g - 1;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
-#include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 

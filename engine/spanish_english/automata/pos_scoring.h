@@ -8,9 +8,8 @@
 // (PosTrainingDirection) and passes it with every rule that fires, so the
 // shared weights learn from words whose class byte is already fixed.
 //
-// A class whose rules have not been written scores 0 through the weak
-// definitions of pos_score_stand_ins.cpp; its rules plug in by defining the
-// function named in kPosClassScores, nothing else changes.
+// A class's rules plug in by defining the function named in kPosClassScores;
+// nothing else changes.
 #pragma once
 
 #include <cstdint>

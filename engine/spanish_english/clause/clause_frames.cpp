@@ -6,6 +6,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/slot_records.h"
 

@@ -1,8 +1,5 @@
 // The passes and services of other rule folders that the clause drivers and
-// the clause store call by name. Until their owners land they are defined in
-// clause_stand_ins.cpp with the least behaviour the road of a sentence needs
-// (most do nothing); each is replaced when its owner lands, and the owner
-// then declares it in its own header and deletes both entries here.
+// the clause store call by name, declared with their owners' signatures.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +7,8 @@
 // DelimitSubClause, OpenEmbeddedClause; FindClauseSubject and the searches.
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 #include "engine/spanish_english/clause/subject_search.h"
+// RecognizePhrasesInClause, RecognizePhraseAtClauseVerb (the lexical stage).
+#include "engine/spanish_english/lexical/multiword_expressions.h"
 
 namespace es_en {
 
@@ -18,12 +17,8 @@ class CWord;
 
 // --- Analysis passes of a clause, in the drivers' order --------------------------------
 void TranslateFixedExpressions(CEngine* engine);
-// Noun idioms at every noun position before sentenceClauseEnd.
-void RecognizePhrasesInClause(CEngine* engine);
 // The table gets one entry per verb of start..end up to the first delimiter.
 void CollectSubClauses(CEngine* engine, int16_t start, int16_t end);
-// Verb idioms at the verb of entry subClauseCur.
-void RecognizePhraseAtClauseVerb(CEngine* engine);
 // The table rebuilt from the finite verbs of start..end only.
 void CollectFiniteSubClauses(CEngine* engine, int16_t start, int16_t end);
 void TranslateTimeAdverbials(CEngine* engine);
@@ -46,7 +41,5 @@ int16_t PersonsCompatible(CEngine* engine, CWord* a, CWord* b);
 // 1 when rows of a and b agree on the given columns (-1 none); both words are
 // then narrowed to the agreeing rows. 0 and no change otherwise.
 int16_t AgreeOnColumns(CEngine* engine, CWord* a, CWord* b, int16_t c1, int16_t c2, int16_t c3, int16_t c4);
-// The verb the words before p depend on, or -1.
-int16_t FindNominalBefore(CEngine* engine, int16_t p);
 
 }  // namespace es_en

@@ -13,6 +13,7 @@
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -147,7 +148,7 @@ void AttachAsAntecedent(CStructureRun& r, int16_t f) {
   if (Valid(e, f - 1) && ClassLetter(e, e->clauseStart[1]) != '"') --f;
   if (IsClauseOpenerAt(e, e->candidateGroup[1].word) != 0) SynthesizeImperative(e, 1, r.state);
   TransferClause(e, 1, r.state, -1);
-  TranslateEvenAndInfinitiveLead(e, 1);
+  RunStageHook(g_stageHooks.translateEvenAndInfinitiveLead, e, 1);
   const int16_t end = e->clauseEnd[1];
   if (!Valid(e, f) || !Valid(e, end) || f > end) return;
   MarkFoldedGroup(e, e->clauseStart[1], end);

@@ -32,7 +32,7 @@ int16_t ClassesAgree(CEngine* engine, int16_t a, int16_t b);
 void ReorderWordsBetweenVerbs(CEngine* engine, int16_t k, ValencySlot* frame);
 
 // --- Services of the valency and synthesis rules this pass calls ---------------------
-// (weak stand-ins in clause_structure_stand_ins.cpp until their owners land)
+// (the synthesis lead rule is reached through core/stage_hooks.h)
 
 // Whether level k opens with a relative word whose antecedent is found.
 int16_t TestRelativeAntecedent(CEngine* engine, int16_t k, char mode);
@@ -50,6 +50,5 @@ void MakePredicateNonFinite(CEngine* engine, int16_t k, int16_t a);
 // May change *state.
 void TranslateCommaSayClause(CEngine* engine, int16_t k, int16_t start, char* state);
 void TranslateFactThat(CEngine* engine, int16_t k);
-void TranslateEvenAndInfinitiveLead(CEngine* engine, int16_t k);
 
 }  // namespace es_en

@@ -9,7 +9,7 @@
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/lexical/dates_stand_ins.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
-#include "engine/spanish_english/transfer/article_words.h"
+#include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {

@@ -7,6 +7,7 @@
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -34,7 +35,7 @@ void CopyAdjectiveCode31(CEngine* e, int from, int to) {
 
 void RenderParticiple(CEngine* e, int p, int16_t k) {
   DropMarkedReadingsAt(e, I16(p));
-  TranslateBorn(e, I16(p), k);
+  RunStageHook(g_stageHooks.translateBorn, e, I16(p), k);
 }
 
 // One join of rule 19 (steps 1 to 8).
@@ -48,7 +49,7 @@ void JoinModifierPair(CEngine* e, int p, int16_t k) {
   else if (ParticipleAt(e, p) && !ParticipleAt(e, p + 2))
     RenderParticiple(e, p, k);
   for (const int x : {p, p + 2})
-    if (AdjectiveAt(e, x)) TranslateDirectionPreposition(e, I16(x), 0, 0);
+    if (AdjectiveAt(e, x)) RunStageHook(g_stageHooks.translateDirectionPreposition, e, I16(x), 0, 0);
   if (IsCommaAt(e, p + 1)) SetLetter(e, phrase ? p : p + 2, 404, ',');
   if (!PluralAt(e, p, 0) && !PluralAt(e, p + 2, 0) && ConjunctionCode(e, p + 1) == 'y') {
     AllowPlural(e, p);

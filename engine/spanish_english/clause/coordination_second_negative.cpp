@@ -12,6 +12,7 @@
 #include "engine/spanish_english/clause/coordination_second.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -267,7 +268,7 @@ PhraseStep JoinNegativeAdverbPhrase(CEngine* e, CoordinationScan& s, int16_t k) 
   if (CHomonym* h = FirstHomonym(At(e, p + 2))) {
     const int16_t v = h->governments[0].govValue;
     PropagatePrepositionValue(e, k, I16(p + 3), v);
-    TranslateDirectionPreposition(e, I16(p + 3), v, 0);
+    RunStageHook(g_stageHooks.translateDirectionPreposition, e, I16(p + 3), v, 0);
   }
   if (!Join(e, p, p + 3, p)) return PhraseStep::kNextRule;
   SetCodeOfClassAt(e, I16(p), 'd', 23, 'i');

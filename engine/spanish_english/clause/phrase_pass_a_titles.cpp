@@ -3,7 +3,7 @@
 // a measure noun, a noun with the name after it and a name between commas.
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
+#include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {

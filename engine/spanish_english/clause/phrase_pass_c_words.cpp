@@ -33,15 +33,6 @@ void MarkAllReadings(CWord* w, const char* chars) {
   for (int j = 0; w != nullptr && j < w->homonyms.Count(); ++j) MarkReading(w->homonyms.GetAt(j), chars);
 }
 
-// The new word gets a record of its own in the word table (an inserted word).
-void GiveOwnWordId(CEngine* e, CWord* w) {
-  int32_t id = 0;
-  if (w == nullptr || e->wordInfo.AddWord(&id) == 0) return;
-  w->wordId = id;
-  e->wordInfo.SetFlag(id);
-  e->wordInfo.SetSlotChar(id, 1, 1);
-}
-
 // C1 step 2: the person of the copied verb from the word before the particle.
 int16_t PersonFrom(CEngine* e, int p) {
   if (ClassAtIs(e, p, 'n')) return 4;
@@ -110,9 +101,9 @@ PhraseStep CopyEarlierGerund(CEngine* e, PhraseScanState& s, int16_t k) {
 }
 
 // C3. Verb, "de" noun, separator, noun, "de" noun: the verb is repeated
-// before the second "de" for the second subject. The copy is inserted as a
-// word of its own, so every stored position after it (the level's end
-// included) moves on with the words.
+// before the second "de" for the second subject and takes that subject's
+// word id. Every stored position after the copy (the level's end included)
+// moves on with the words, so the last word of the level stays in it.
 PhraseStep RepeatVerbForSecondSubject(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
   if (!Exists(e, p - 1) || !Exists(e, p + 6) || !ClassAtIs(e, p - 1, 'n') ||
@@ -121,7 +112,8 @@ PhraseStep RepeatVerbForSecondSubject(CEngine* e, PhraseScanState& s, int16_t) {
       !SeparatorAt(e, p + 3) || !ClassAtIs(e, p + 4, 'n') || !ClassAtIs(e, p + 6, 'n') ||
       TestSubjectVerbAgreement(e, I16(p + 4), I16(p)) == 0)
     return PhraseStep::kNextRule;
-  if (InsertWordAt(e, I16(p + 5), FirstAlt(e, p)) != 0) GiveOwnWordId(e, At(e, p + 5));
+  const int32_t subjectId = GetWordIdAt(e, I16(p + 4));
+  if (InsertWordAt(e, I16(p + 5), FirstAlt(e, p)) != 0) At(e, p + 5)->wordId = subjectId;
   return PhraseStep::kNextRule;
 }
 

@@ -28,9 +28,10 @@ bool PronounSubjectBefore(CEngine* e, int p, int16_t k);
 void MakeObjectPronoun(CEngine* e, int q);
 // The readings of the participle at q that a governed complement rules out.
 void DropUngovernedReadings(CEngine* e, int q);
-// A new position at q holding a copy of `source`, made a silent preposition
-// with a word id of its own. False when nothing was inserted.
-bool InsertSilentPreposition(CEngine* e, int q, const CWord* source, bool capitals);
+// A new position at q holding a copy of `source`, made a silent preposition;
+// with ownWordId it gets a word record of its own, else it keeps the copied
+// word's id. False when nothing was inserted.
+bool InsertSilentPreposition(CEngine* e, int q, const CWord* source, bool capitals, bool ownWordId);
 
 // A comparative word: adverb code 5 'q' or adjective code 31 'q'.
 bool IsComparativeWord(CEngine* e, CWord* w);

@@ -16,6 +16,7 @@
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -58,7 +59,7 @@ void TranslateForNounAfter(CEngine* e, int q) {
     prep = FirstHomonym(At(e, q));
     if (f.govValue != 0 && prep != nullptr) prep->governments[0].govValue = f.govValue;
   }
-  TranslateDirectionPreposition(e, I16(q + 1), 0, 0);
+  RunStageHook(g_stageHooks.translateDirectionPreposition, e, I16(q + 1), 0, 0);
 }
 
 // --- The chain, each link: true when it acted -----------------------------------------------
@@ -251,7 +252,7 @@ PhraseStep InsertPrepositionBeforeGovernedNoun(CEngine* e, PhraseScanState& s, i
   ComplementSlot slot{};
   FindGovernment(e, &slot, I16(p + 1), 'n', -1, -1);
   DropMarkedReadingsAt(e, I16(p + 1));
-  if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p + 2), false) || !Join(e, p + 2, p + 3, p + 3))
+  if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p + 2), false, false) || !Join(e, p + 2, p + 3, p + 3))
     return PhraseStep::kNextRule;
   ChoosePrepositionTranslation(e, AltOf(e, p + 2, 0), I16(p + 2), slot.kindLetter, 0);
   Join(e, p, p + 2, p);

@@ -63,10 +63,10 @@ void JoinSameKindComplements(CEngine* e, int p, int16_t k) {
 
 // Procedure X: a silent preposition before the complement at p+2, translated
 // with the code; noun, participle, preposition and complement join p. The
-// preposition gets a word id of its own, so the complement keeps its spans.
+// preposition keeps the complement's word id.
 PhraseStep JoinThroughSilentPreposition(CEngine* e, int p, char code) {
   const bool capitals = CaseAt(e, p + 2) == 'C' && CaseAt(e, p + 1) == 'C';
-  if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p + 2), capitals)) return PhraseStep::kNextRule;
+  if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p + 2), capitals, false)) return PhraseStep::kNextRule;
   TranslatePrepositionAfterGovernor(e, I16(p + 2), 0, code);
   DropMarkedReadingsAt(e, I16(p + 1));
   MakeObjectPronoun(e, p + 3);
@@ -116,7 +116,7 @@ PhraseStep AttachStarGovernedNoun(CEngine* e, PhraseScanState& s, int16_t k) {
   const PackedGovernment g = s.packedCopy;
   DropUngovernedReadings(e, p + 1);
   const bool capitals = CaseAt(e, p) == 'C' && CaseAt(e, p + 1) == 'C';
-  if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p), capitals)) return PhraseStep::kNextRule;
+  if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p), capitals, true)) return PhraseStep::kNextRule;
   TranslatePrepositionAfterGovernor(e, I16(p + 2), 0, g.subCode);
   KeepNounReadingWithCode32AtAllAlts(e, I16(p + 3), g.featureLetter);
   DropMarkedReadingsAt(e, I16(p + 1));

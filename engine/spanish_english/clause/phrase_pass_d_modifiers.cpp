@@ -158,7 +158,7 @@ void DropUngovernedReadings(CEngine* e, int q) {
   }
 }
 
-bool InsertSilentPreposition(CEngine* e, int q, const CWord* source, bool capitals) {
+bool InsertSilentPreposition(CEngine* e, int q, const CWord* source, bool capitals, bool ownWordId) {
   // The template covers only the first positions: the rest of the copied
   // code is cleared first, so no mark of the source word survives.
   static constexpr char kTemplate[] = "p000000000          ";
@@ -172,7 +172,7 @@ bool InsertSilentPreposition(CEngine* e, int q, const CWord* source, bool capita
   w->enclosureMark = ' ';
   if (!capitals) w->caseMark = '0';
   int32_t id = 0;
-  if (e->wordInfo.AddWord(&id) != 0) {
+  if (ownWordId && e->wordInfo.AddWord(&id) != 0) {
     w->wordId = id;
     e->wordInfo.SetFlag(id);
     e->wordInfo.SetSlotChar(id, 1, 1);

@@ -3,7 +3,7 @@
 // test that records the driver's calls can stand in for this one alone.
 #include "engine/core/engine.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
-#include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/dates_prepositions.h"
 
 namespace es_en {
@@ -13,7 +13,7 @@ void RunPhraseRules(CEngine* e) {
   e->clauseStart[0] = e->sentenceClauseStart;
   e->clauseEnd[0] = e->sentenceClauseEnd;
   ChooseDatePreposition(e);
-  PhraseHookNoOp(e);
+  if (g_stageHooks.phraseHook != nullptr) g_stageHooks.phraseHook(e);
   ApplyPhraseStructureRules(e, 0);
 }
 

@@ -1,6 +1,6 @@
-// Services of other stages that the phrase-structure rules call. Until their
-// owners land they are weak stand-ins in clause_stand_ins.cpp; each owner
-// defines its own and deletes the stand-in there.
+// Services of other stages that the phrase-structure rules call, declared
+// with their owners' signatures. The clause stage reaches the synthesis ones
+// (TranslateDirectionPreposition, PhraseHookNoOp) through core/stage_hooks.h.
 #pragma once
 
 #include <cstdint>

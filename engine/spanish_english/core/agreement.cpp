@@ -93,24 +93,15 @@ int16_t SidesAgree(CEngine* e, Side& first, Side& second, int16_t mode) {
   return 0;
 }
 
-// The same gender-number value decodes to the same rows for the article and
-// the noun (not 5: neuter for an article, both numbers for a noun).
-bool SameRowsForArticleAndNoun(int16_t value) {
-  if (value <= 0 || value > 0xFF) return false;
-  FeatureCells article[kMaxTableRows], noun[kMaxTableRows];
-  const int n = GenderNumberRows(static_cast<uint8_t>(value), 't', kForReading, article);
-  if (n == 0 || n != GenderNumberRows(static_cast<uint8_t>(value), 'n', kForReading, noun)) return false;
-  return std::memcmp(article, noun, sizeof(FeatureCells) * n) == 0;
-}
-
-// The lexical phase's shortcut for an article right before its noun: both
-// gender-number values (code position 2) are equal. A noun read by the
-// analysis of missing words keeps its ending length there ('*' at 434).
+// The lexical phase's shortcut for an article right before its noun: the
+// article's code position 2 equals the noun's code position 3, compared as
+// single characters. Only a gender-number value (1 to 14) takes it: a word
+// without an article reading (0) or an article whose code was only filled
+// ("t000...") would otherwise agree with any noun of the same letter.
 bool ArticleFitsNextNoun(CEngine* e, int16_t article, int16_t noun) {
-  constexpr int16_t kKeptEndingPosition = 434;
-  const int16_t value = GetArticleCode2At(e, article);
-  return value == GetNounCode2At(e, noun) && GetCodeOfClassAt(e, noun, 'n', kKeptEndingPosition) != '*' &&
-         SameRowsForArticleAndNoun(value);
+  constexpr uint8_t kLastGenderNumberValue = 14;
+  const uint8_t value = static_cast<uint8_t>(GetArticleCode2At(e, article));
+  return value != 0 && value <= kLastGenderNumberValue && value == static_cast<uint8_t>(GetNounCode3At(e, noun));
 }
 
 }  // namespace

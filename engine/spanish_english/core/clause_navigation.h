@@ -30,6 +30,9 @@ int16_t FindNextVerbOrOpener(CEngine* engine, int16_t pos, int16_t mode);
 // The verb left of the clause that begins at end on which it can depend;
 // a two-comma insertion without verb, opener or delimiter is skipped.
 int16_t FindGoverningVerbBefore(CEngine* engine, int16_t end);
+// FindGoverningVerbBefore through its stage hook: the verb the words before p
+// depend on, or -1 (always -1 while the hook is unset).
+int16_t FindNominalBefore(CEngine* engine, int16_t p);
 // The verb left of pos over adverbs and prepositional noun groups; -1.
 int16_t FindVerbBefore(CEngine* engine, int16_t pos);
 // The clause opener (or the preposition right before it) or opening bracket

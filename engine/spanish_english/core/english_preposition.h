@@ -1,5 +1,5 @@
 // The English preposition that a preposition code selects. Owned by the
-// English synthesis; valency_stand_ins.cpp answers until it lands.
+// English synthesis; earlier stages reach it through core/stage_hooks.h.
 #pragma once
 
 namespace es_en {

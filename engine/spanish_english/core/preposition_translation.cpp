@@ -7,6 +7,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/reading_marks.h"
 #include "engine/spanish_english/core/english_preposition.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -34,7 +35,7 @@ void SetGovernmentValue(CWord* w, int16_t value) {
 }
 
 void TranslateLike(CEngine* e, CWord* w, char code, int16_t value) {
-  ChooseEnglishPreposition(e, w, code);
+  RunStageHook(g_stageHooks.chooseEnglishPreposition, e, w, code);
   if (value >= 0) SetGovernmentValue(w, value);
 }
 

@@ -63,6 +63,18 @@ int16_t ValencyFrameLength(const CHomonym* homonym);
 // on ValencySlot::kind.
 using GovernmentEntry = ComplementSlot;
 
+// The fields of a government entry, by meaning.
+inline int32_t& SubjectLink(GovernmentEntry& g) { return g.flagK; }    // tied to the subject
+inline int32_t& NeedsObject(GovernmentEntry& g) { return g.flagR; }    // the level must have an object
+inline int32_t& Predicative(GovernmentEntry& g) { return g.flagC; }    // adjective / participle complement
+inline int32_t& Nominal(GovernmentEntry& g) { return g.flagA; }        // noun or pronoun object
+inline int32_t& AnimateObject(GovernmentEntry& g) { return g.flagB; }  // the object must be animate
+inline int32_t& PlainUse(GovernmentEntry& g) { return g.selA; }
+inline int32_t& MarkedUse(GovernmentEntry& g) { return g.selB; }
+inline int32_t& ReflexiveUse(GovernmentEntry& g) { return g.selC; }
+inline int16_t& GovernedPos(GovernmentEntry& g) { return g.position; }
+inline char& EntryKind(GovernmentEntry& g) { return g.kindLetter; }
+
 // Entry i (0..15) of the reading's list; false when the reading has no list
 // or i is out of range.
 bool ReadGovernmentEntry(const CHomonym* homonym, int16_t i, GovernmentEntry* out);

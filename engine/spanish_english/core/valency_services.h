@@ -1,6 +1,5 @@
-// Services of other stages that the valency and predicate rules call. Each
-// owner defines its own; until it lands, valency_stand_ins.cpp answers with
-// a weak definition that finds nothing.
+// Services of other stages that the valency and predicate rules call, with
+// their owners' signatures. Each owner defines its own.
 #pragma once
 
 #include <cstdint>

@@ -116,7 +116,7 @@ void TranslateVerb(Time& t) {
     KeepFirstHomonym(e, I16(t.v - 1), &count);
     if (HasCodeOf(e, t.v - 1, 'v', 130, 'd')) {
       int16_t v = I16(t.v);
-      TranslateObligationModal(e, &v);
+      RunStageHook(g_stageHooks.translateObligationModal, e, &v);
       t.p -= t.v - v;
       t.v = v;
     }
@@ -126,7 +126,7 @@ void TranslateVerb(Time& t) {
   }
   CWord* verb = WordAt(e, t.v);
   ApplyVerbFeatureOp(e, verb, 'x', kFeatureNumber, 1, -1, 0, -1, 0, -1, 0);
-  SetConditionalForm(e, t.v);
+  RunStageHook(g_stageHooks.setConditionalForm, e, I16(t.v));
   BuildTranslationFormsAt(e, I16(t.v));
   AddTranslationAt(e, I16(t.v), "it", 0);
   if (HasVerbFeatureRowAt(e, I16(t.v), kFeatureVerbForm, 1, -1, 0, -1, 0)) AddTranslationAt(e, I16(t.v), "about", 1);

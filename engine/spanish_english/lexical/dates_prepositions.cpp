@@ -16,7 +16,7 @@
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/lexical/clock_times.h"
 #include "engine/spanish_english/lexical/dates_stand_ins.h"
-#include "engine/spanish_english/transfer/article_words.h"
+#include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {

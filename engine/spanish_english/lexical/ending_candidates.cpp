@@ -185,6 +185,7 @@ bool LookUpCandidate(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules
       AppendWindowTextWithoutGroups(e, key, kCandidateSize - 1);
       e->matchLength = static_cast<int16_t>(std::strlen(key) - std::strlen(walk.candidate));
     }
+    CopyString(key, walk.key, kCandidateSize - 1);
     int32_t flags = 0;
     LookUpAlternate(e, key, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt, nullptr,
                     &flags, &walk.further);

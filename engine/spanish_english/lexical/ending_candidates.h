@@ -40,6 +40,7 @@ struct CEndingWalk {
   char cut[kCutMax + 1] = {};
   char replacement[kEndingKeySize] = {};
   char candidate[kCandidateSize] = {};
+  char key[kCandidateSize] = {};  // the text the service walk looked up
   int32_t further = 0;      // the look-up's further-entries indicator
 
   void Start(const char* text, int16_t previousCutLength);

@@ -1,11 +1,10 @@
 // Operations of other stages that the token look-up, the analysis of missing
-// words and the sentence slots call, declared here until their owners land:
+// words and the sentence slots call:
 // the comparison degree and government frames of the group automata, the
-// clause-opener and noun-group tests of the clause analysis, the valency tests and the
-// determiner and modal rules of transfer and output. Each is defined in
-// lookup_stand_ins.cpp with the least behaviour the look-up needs and is
-// replaced when its owner lands (the owner declares it in its own header and
-// deletes both entries here).
+// clause-opener and noun-group tests of the clause analysis and the valency
+// tests, declared with their owners' signatures; each owner defines its own.
+// The modal rule of the synthesis ("would like") is reached through
+// core/stage_hooks.h.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +31,5 @@ int16_t CanHeadNounGroup(CEngine* engine, CWord* word);
 int16_t CanMatchValencyFrame(CEngine* engine, int16_t pos, char cls, int16_t argPos);
 int16_t MatchValencySlots(CEngine* engine, ValencySlot* frame, int16_t j, int16_t p, char c, CWord* preposition,
                           CWord* argument, int16_t k);
-
-// --- Transfer and output rules -------------------------------------------------------------
-void TranslateWouldLike(CEngine* engine, int16_t pos);
 
 }  // namespace es_en

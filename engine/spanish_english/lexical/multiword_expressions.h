@@ -39,9 +39,12 @@ inline constexpr char kGapWordMark = '\xF7';   // short-code byte of a word that
 inline constexpr char kNotInPhraseMark = '\xFD';  // short-code byte of a reading an expression drops
 
 // --- Recognition (the lexical and the sentence stage) ---------------------------
-// RecognizePhraseAtWord is declared in lexical_phase.h, RecognizePhrasesInClause
-// and RecognizePhraseAtClauseVerb in clause/clause_passes.h.
+// RecognizePhraseAtWord is declared in lexical_phase.h.
 void RecognizePhraseAtSlot(CEngine* engine, int16_t position);
+// Noun idioms at every noun position before sentenceClauseEnd.
+void RecognizePhrasesInClause(CEngine* engine);
+// Verb idioms at the verb of entry subClauseCur.
+void RecognizePhraseAtClauseVerb(CEngine* engine);
 
 // Window fillers: each answers LookUpPhrase's answer, 0 when the window is not
 // started (no headword, a headword of 250 or more characters, a text that does

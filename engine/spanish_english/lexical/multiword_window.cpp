@@ -13,7 +13,6 @@
 #include "engine/core/feature_tests.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 

@@ -1,13 +1,9 @@
-// Services of the group automata that the numeral and clock-time rules call,
-// declared here with the owners' signatures; the owners define them.
+// Rules of the group automata that the numeral and clock-time rules call:
+// SetConditionalForm and TranslateObligationModal, the verb-group rules,
+// reached through the driver's hooks (setConditionalForm,
+// translateObligationModal in core/stage_hooks.h).
 #pragma once
 
 #include <cstdint>
 
-namespace es_en {
-
-class CEngine;
-
-// SetConditionalForm and TranslateObligationModal: the verb-group rules.
-}  // namespace es_en
-#include "engine/spanish_english/automata/verb_group.h"
+#include "engine/spanish_english/core/stage_hooks.h"

@@ -1,12 +1,15 @@
 // The names-table steps of a window: runs of up to six words looked up in the
 // names table, readings for table names the dictionary lacks, and the joining
 // of multi-word table units.
+#include <cctype>
 #include <cstring>
 
+#include "engine/core/char_class.h"
 #include "engine/core/engine.h"
 #include "engine/core/flex_table.h"
 #include "engine/core/names_table.h"
 #include "engine/core/text_utils.h"
+#include "engine/core/word_access.h"
 #include "engine/core/word_info_table.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/sentence_edits.h"
@@ -86,6 +89,68 @@ void RenderUnit(CEngine* engine, int16_t i, int16_t last, int16_t form) {
   }
 }
 
+// Whether word i begins a sentence: the first word, or one after a mark
+// that is no comma.
+bool StartsSentenceAt(CEngine* engine, int16_t i) {
+  if (i <= 1) return true;
+  const unsigned char before = static_cast<unsigned char>(GetClassLetterAt(engine, static_cast<int16_t>(i - 1)));
+  return before != ',' && before < 0x80 && !std::isalnum(before);
+}
+
+// Whether the dictionary reads word i as a name already: a noun reading
+// whose English is capitalised (a place with an English name of its own:
+// "Espa\xA4a", "Nueva York").
+bool HasProperNounReadingAt(CEngine* engine, int16_t i) {
+  for (int16_t j = 0; j < HomonymCountAt(engine, i); ++j) {
+    const char* code = GetGrammarCodeAt(engine, i, j);
+    const TranslationVariant* v = GetTranslationAt(engine, i, j, 0);
+    if (code != nullptr && code[0] == 'n' && v != nullptr && (CharClassOf(v->text[0]) & CHAR_UPPER) != 0)
+      return true;
+  }
+  return false;
+}
+
+// Whether every reading of word i is a noun or an adjective.
+bool OnlyNounOrAdjectiveAt(CEngine* engine, int16_t i) {
+  for (int16_t j = 0; j < HomonymCountAt(engine, i); ++j) {
+    const char* code = GetGrammarCodeAt(engine, i, j);
+    if (code == nullptr || (code[0] != 'n' && code[0] != 'a')) return false;
+  }
+  return true;
+}
+
+// A capitalised one-word name of the table is read as that name before its
+// dictionary readings ("con Marta": not "marten"); at a sentence start only
+// a given name or a place whose readings are all nouns and adjectives, which
+// as a subject would follow an article ("Rosa vive": not "pink").
+void PreferTableNames(CEngine* engine, int16_t count) {
+  for (int16_t i = 1; i <= count; ++i) {
+    const CWord* word = GetWordAt(engine, i);
+    const int32_t kinds = GetNameClassBitsAt(engine, i);
+    if (word == nullptr || (kinds & kNameKinds) == 0 || (word->nameFlags & kNameInMultiWordMatch) != 0 ||
+        IsNullWordAt(engine, i) != 0 || HasProperNounReadingAt(engine, i))
+      continue;
+    // The look-up keeps no capital of a sentence's first word.
+    const bool start = StartsSentenceAt(engine, i);
+    const char caseMark = GetCaseMarkAt(engine, i);
+    const bool startName = (kinds & (kNameGiven | kNameThirdKind)) != 0 && OnlyNounOrAdjectiveAt(engine, i);
+    if (start ? caseMark == 'C' || !startName : caseMark != 'L') continue;
+    // After a capitalised word the table lacks it is a title's word ("la
+    // Casa Blanca").
+    if (!start && GetCaseMarkAt(engine, static_cast<int16_t>(i - 1)) == 'L' &&
+        (GetNameClassBitsAt(engine, static_cast<int16_t>(i - 1)) & kNameKinds) == 0)
+      continue;
+    MakeNameReading(engine, i);
+    // The name as the table spells it: a sentence's first word lost its capital.
+    TranslationVariant* v = GetTranslationAt(engine, i, 0, 0);
+    const int found = g_nameTable != nullptr ? g_nameTable->Find(GetWordTextAt(engine, i)) : 0;
+    if (start && v != nullptr && found != 0) {
+      std::strncpy(v->text, g_nameTable->GetAt(found).name.Text(), sizeof v->text - 1);
+      v->text[sizeof v->text - 1] = '\0';
+    }
+  }
+}
+
 }  // namespace
 
 void LookUpNameRuns(CEngine* engine) {
@@ -118,6 +183,7 @@ void GiveTableNameReadings(CEngine* engine) {
     v->code = GetNameParadigm(engine, i);
     v->form = 1;
   }
+  PreferTableNames(engine, count);
   for (int16_t i = 1; i <= count; ++i) AfterNameReadingHook(engine, i);
 }
 

@@ -18,7 +18,8 @@
 #include "engine/spanish_english/lexical/lookup_stand_ins.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/slot_rules.h"
-#include "engine/spanish_english/transfer/noun_groups.h"
+#include "engine/spanish_english/core/enough_every.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -193,7 +194,7 @@ bool ModalRules(CSlotPass& s) {
     WordKeepByShortCode(s.e, verb, "%");
     WordSetCodeOfClass(s.e, verb, 'v', 419, 't');
     Join(s, s.p, s.p + 1, s.p + 1);
-    TranslateWouldLike(s.e, s.p);
+    RunStageHook(g_stageHooks.translateWouldLike, s.e, s.p);
     return true;
   }
   if (VerbCode130InPsdhtqAt(s.e, s.p) && WordIsInfinitive(s.e, s.First(s.p)))

@@ -133,5 +133,10 @@ int16_t ConvertApostropheAccents(CEngine* engine);
 // token + "." (and the text after it) looked up; decides whether the point
 // also ends the sentence. 1 when found (`tokenClass` 'T').
 int16_t LookUpAbbreviationWithPoint(CEngine* engine, const char* token, DictEntryRecord* record);
+// The word at pos read as an adverb made from an adjective: adjective
+// translations take the adverb form (4) and readings without it are dropped
+// when another reading has it. 0 when paradigm translations exist but none
+// has the form; the translation forms are built either way.
+int16_t MakeAdverbFromAdjective(CEngine* engine, int pos);
 
 }  // namespace es_en

@@ -164,6 +164,31 @@ bool BuildServiceCandidate(CEngine* e, CEndingWalk& walk, int16_t mode, bool nee
   return true;
 }
 
+// The candidate's entry and the further entries of its key, each built;
+// mode 3 stops at the first that builds. True when one built.
+bool BuildServiceEntries(CEngine* e, CEndingWalk& walk, int16_t minimumMatch, int16_t mode, bool needReflexive) {
+  bool any = false;
+  int16_t advancedFrom = -32768;
+  for (int fetches = 0; fetches < kFetchMax; ++fetches) {
+    if (BuildServiceCandidate(e, walk, mode, needReflexive)) {
+      any = true;
+      if (mode == 3) return true;
+    }
+    if (walk.further == 0) {
+      if (e->lookupAlt < 0 || e->lookupAlt <= advancedFrom) break;
+      advancedFrom = e->lookupAlt;
+      ++e->lookupAlt;
+    }
+    int16_t found = 0;
+    int32_t flags = 0;
+    if (minimumMatch > 0) e->matchLength = static_cast<int16_t>(std::strlen(walk.key) - std::strlen(walk.candidate));
+    LookUpAlternate(e, walk.key, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt,
+                    nullptr, &flags, &walk.further);
+    if (found == 0 || e->matchLength < minimumMatch) break;
+  }
+  return any;
+}
+
 // Runs the service walk over word; 1 on success, *offered tells whether a
 // candidate was offered at all.
 int16_t RunServiceWalk(CEngine* e, const char* word, int16_t* endingLength, int16_t minimumMatch, int16_t mode,
@@ -181,7 +206,7 @@ int16_t RunServiceWalk(CEngine* e, const char* word, int16_t* endingLength, int1
   *offered = false;
   while (NextEndingCandidate(e, walk, rules)) {
     *offered = true;
-    if (!BuildServiceCandidate(e, walk, mode, needReflexive)) continue;
+    if (!BuildServiceEntries(e, walk, minimumMatch, mode, needReflexive)) continue;
     const int16_t cut = static_cast<int16_t>(std::strlen(walk.cut));
     *endingLength = cut == 0 ? 1 : cut;  // "sal" completed with an empty cut counts as 1
     if (mode == 3) return 1;

@@ -22,7 +22,7 @@
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/transfer/article_words.h"
+#include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/valency/relative_clauses.h"

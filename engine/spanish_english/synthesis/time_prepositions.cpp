@@ -18,7 +18,7 @@
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/lexical/clock_times.h"
 #include "engine/spanish_english/synthesis/time_groups.h"
-#include "engine/spanish_english/transfer/article_words.h"
+#include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
@@ -90,6 +90,47 @@ void RangeRule(const Complement& c) {
   JoinPositionRange(c.e, I16(P), I16(P + 2), I16(P));
 }
 
+// A period right after a predicate whose verb code 130 is '3' (two positions
+// back): the preposition goes and the class-'d' preposition after the period
+// reads "ahead of". True when the rule applied.
+bool AheadOf(Complement& c) {
+  CEngine* e = c.e;
+  const int P = c.P;
+  const int16_t pred = e->predicate[c.k];
+  if (!c.ExtendedPeriod() || !Valid(e, pred) || pred != P - 2 || WordHasCode(e, GetWordAt(e, pred), 'v', 130, '3') == 0)
+    return false;
+  c.DropMarked();
+  c.Prep("@");
+  CWordSlot* next = Valid(e, P + 1) ? GetSlotAt(e, I16(P + 1)) : nullptr;
+  CWordSlot* slot = c.Slot();
+  if (Valid(e, P + 2) && IsWordInClause(e, I16(P + 2), c.k) != 0 && c.PrepLetterAt(P + 1) == 'd') {
+    c.SetAt(P + 1, "ahead of");
+  } else if (next != nullptr && IsWordInClause(e, I16(P + 1), c.k) != 0 && next->role == 'S' &&
+             WordIsPreposition(e, next->GetAt(0)) != 0 && c.Code(next->GetAt(0), 'p', 3) == 'd') {
+    WordSetTranslation(e, next->GetAt(0), "ahead of");
+  } else if (slot != nullptr && slot->second < slot->third) {
+    CWord* after = c.Alt(slot->second + 1);
+    if (after != nullptr && WordIsPreposition(e, after) != 0 && c.Code(after, 'p', 3) == 'd')
+      WordSetTranslation(e, after, "ahead of");
+  }
+  return true;
+}
+
+// "a la hora en que ...": the hour noun reads "time", the preposition after
+// it goes and the relative pronoun reads "when".
+void FoldTimeWhen(Complement& c) {
+  CWordSlot* slot = c.Slot();
+  if (slot == nullptr || slot->current + 2 >= c.Count() || WordIsArticle(c.e, c.Alt(0)) == 0) return;
+  CWord* head = c.Alt(slot->current);
+  CWord* prep = c.Alt(slot->current + 1);
+  CWord* pronoun = c.Alt(slot->current + 2);
+  if (WordIsPreposition(c.e, prep) == 0 || c.Code(prep, 'p', 3) != 'e' || WordHasCode(c.e, pronoun, 'm', 3, 'q') == 0)
+    return;
+  WordSetTranslation(c.e, head, "time");
+  WordSetTranslation(c.e, prep, "@");
+  WordSetTranslation(c.e, pronoun, "when");
+}
+
 void ClassA(Complement& c) {
   CEngine* e = c.e;
   const int P = c.P;
@@ -111,8 +152,13 @@ void ClassA(Complement& c) {
   }
   if (Valid(e, P - 3) && GetCodeOfClassAt(e, I16(P - 2), 'd', 3) == 'q' && IsAdverbAt(e, I16(P - 2)) != 0 &&
       c.PrepLetterAt(P - 3) == 'd') {
-    // "desde ahora a ...": the adverb and the first preposition go.
+    // "desde ahora a ...": the adverb and the first preposition go; their
+    // source text joins the preposition that stays.
+    CWord* kept = GetWordAtAlt(e, I16(P - 1), 0);
+    const int32_t keptId = kept != nullptr ? kept->wordId : 0;
+    e->wordInfo.MergeSpans(GetWordIdAt(e, I16(P - 2)), keptId);
     DeleteWordAt(e, I16(P - 2));
+    e->wordInfo.MergeSpans(GetWordIdAt(e, I16(P - 3)), keptId);
     DeleteWordAt(e, I16(P - 3));
     c.P = I16(P - 2);
     c.Prep("@");
@@ -123,6 +169,7 @@ void ClassA(Complement& c) {
     c.Prep("some");
     return;
   }
+  if (AheadOf(c)) return;
   const bool simple = c.Count() == 1 || (c.Count() == 2 && WordIsArticle(e, c.Alt(0)) != 0);
   if (simple) {
     if (c.Period()) {
@@ -140,7 +187,19 @@ void ClassA(Complement& c) {
   if (c.Noun(P, 65, 'h')) {
     const bool in = c.Has(0, 'a', 30, 'x') || (c.Count() >= 3 && c.Has(1, 'a', 30, 'x'));
     c.Prep(in ? "in" : "at");
+    FoldTimeWhen(c);
     c.DropMarked();
+    return;
+  }
+  if (c.DayPart() && c.Count() > 2 && c.Article(0, 'a') && CanBeSingularAt(e, P, 'n') != 0 &&
+      c.Has(1, 'a', 30, 'x')) {
+    c.Prep("on");
+    return;
+  }
+  CWordSlot* slot = c.Slot();
+  if (slot != nullptr && (c.Has(slot->current + 1, 'a', 32, '4') || c.Has(slot->current + 1, 'a', 32, 'S')) &&
+      c.N65In("eij" "atuy" "g\xED")) {
+    c.Prep("on");
     return;
   }
   if (c.NounAt(P, 9) == 'D') {
@@ -174,6 +233,12 @@ void ClassE(Complement& c) {
   if (c.Noun(P, 65, 'h')) c.DropMarked();
   CWordSlot* slot = c.Slot();
   if (slot == nullptr) return;
+  if (c.Noun(P, 65, 'j') && CanBeSingularAt(c.e, P, 'n') != 0 &&
+      ((c.Count() > 2 && c.Article(0, 'a') && c.Has(1, 'a', 30, 'x')) ||
+       (c.Count() > 1 && c.PronAdjective(0) && c.Code(c.Alt(0), 's', 5) == 'c'))) {
+    c.Prep("on");
+    return;
+  }
   if (c.Noun(P, 65, 'h') && c.Count() > 1 && c.PronAdjective(0)) {
     c.Prep("at");
     return;
@@ -245,10 +310,15 @@ void ClassO(Complement& c) {
   }
   if (c.Period()) {
     const char c8 = c.Code(w0, 's', 8);
-    if (c.Count() > 2 && c8 == 'C' && c.Numeral(1))
+    CWord* last = c.Alt(c.Count() - 1);
+    if (c.Count() == 3 && (w0->tokenClass == 'H' || c.Has(0, 'a', 30, 'x')) && c.Has(c.Count() - 1, 'a', 32, 'o')) {
+      // "por tercer dia consecutivo": the last adjective reads "in a row".
+      WordSetTranslation(c.e, last, "in a row");
+      WordSetCodeOfClass(c.e, last, 'a', 410, 'X');
+      c.Insert(kThe);
+    } else if ((c.Count() > 2 && c8 == 'C' && c.Numeral(1)) || (c.PronAdjective(0) && c8 != 'C' && c8 != 'U')) {
       c.Prep("@");
-    else if (c.PronAdjective(0) && c8 != 'C' && c8 != 'U')
-      c.Prep("@");
+    }
     return;
   }
   if (c.Noun(P, 32, 'q')) c.Prep("in");

@@ -12,7 +12,7 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/time_groups.h"
-#include "engine/spanish_english/transfer/article_words.h"
+#include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/core/preposition_translation.h"

@@ -7,8 +7,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/noun_group.h"
-#include "engine/spanish_english/transfer/article_choice.h"
-#include "engine/spanish_english/transfer/group_words.h"
+#include "engine/spanish_english/core/article_choice.h"
+#include "engine/spanish_english/core/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {

@@ -9,7 +9,7 @@
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/compound_nouns.h"
 #include "engine/spanish_english/transfer/compound_words.h"
-#include "engine/spanish_english/transfer/group_words.h"
+#include "engine/spanish_english/core/group_words.h"
 
 namespace es_en {
 
@@ -146,9 +146,10 @@ int16_t SplitNounAdjectiveCompound(CEngine* e, int16_t p) {
   }
   MakeAdjectiveReadings(e, GetWordAt(e, I16(p + 1)));
   NormalizeHomonymsLight(e, GetWordAt(e, p));
-  // The noun and its modifier take the plural the compound allowed.
+  // The noun, its modifier and the word at p + 3 take the plural the
+  // compound allowed.
   if (plural)
-    for (int16_t q : {p, I16(p + 1)})
+    for (int16_t q : {p, I16(p + 1), I16(p + 3)})
       if (IsValidPosition(e, q)) AllowPluralAt(e, q);
   SetCodeAt(e, p, 350, '0');
   return 1;

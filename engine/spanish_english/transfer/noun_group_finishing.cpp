@@ -6,8 +6,8 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_form.h"
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/transfer/article_words.h"
-#include "engine/spanish_english/transfer/group_words.h"
+#include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 

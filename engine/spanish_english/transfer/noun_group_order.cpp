@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/transfer/group_words.h"
+#include "engine/spanish_english/core/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/enough_every.h"
+
 namespace es_en {
 
 class CEngine;
@@ -33,15 +35,7 @@ int16_t ChooseArticleType(CEngine* engine, int16_t position, int16_t& first, int
 // follow inserted words.
 void FinishNounGroupTranslation(CEngine* engine, int16_t position, int16_t first, int16_t& last, int16_t& head);
 
-// Per position: a trailing pronoun after a marked head takes its object
-// form, a definite article before a weekday-type plural noun becomes "every"
-// ("los lunes": every Monday), "any"/"another" pairs are merged (and the
-// position's noun groups finished), and "enough" goes after the word it
-// quantifies.
-void TranslateEnoughEvery(CEngine* engine, int16_t position);
-// Every pronoun-range translation of every reading of the alternative gets
-// the form.
-void SetPronounFormAtAlt(CEngine* engine, int16_t position, int16_t alternative, int16_t form);
+// TranslateEnoughEvery and SetPronounFormAtAlt: core/enough_every.h.
 
 // Cuts the alternatives of the position into noun groups around their heads,
 // filters heads and modifiers by number, semantic class and fixed marks, and

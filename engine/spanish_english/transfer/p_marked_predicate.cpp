@@ -12,7 +12,7 @@
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/argument_placement_words.h"
-#include "engine/spanish_english/synthesis/clause_synthesis.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
@@ -72,7 +72,7 @@ void ComplementOrPlural(const Level& L) {
     complement.word = -1;
     const int16_t before = I16(L.C() - 1);
     if (L.V(before) && IsPrepositionAt(e, before) != 0) DeleteWordAt(e, before);
-    OrderClauseArguments(e, L.k);
+    RunStageHook(g_stageHooks.orderClauseArguments, e, L.k);
     return;
   }
   CWord* first = L.Alt(0);

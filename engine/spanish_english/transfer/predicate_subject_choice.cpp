@@ -176,11 +176,11 @@ GroupSlot* CandidateLoop(Choice& c) {
         c.Agrees(x))
       return c.Pick(i + 1);
     if (s.FollowsPrep(x) || x == c.g) continue;
-    const bool weak = c.CheckAfter(x) == 0 || c.InfinitiveCase() || !c.Agrees(x);
-    if (s.Noun(x) && (s.Valid(c.g) || i == 0 || x <= c.P || weak)) return c.Pick(i);
+    const bool looseFit = c.CheckAfter(x) == 0 || c.InfinitiveCase() || !c.Agrees(x);
+    if (s.Noun(x) && (s.Valid(c.g) || i == 0 || x <= c.P || looseFit)) return c.Pick(i);
     const bool placed = x > c.P || (c.Opener(x) && HasSingleClassAt(s.e, I16(x)) != 0);
     if (placed && s.Pron(x, 7, "ix") &&
-        (s.Valid(c.g) || (!s.Pron(x, 4, "ahij") && !s.Noun(x)) || weak))
+        (s.Valid(c.g) || (!s.Pron(x, 4, "ahij") && !s.Noun(x)) || looseFit))
       return c.Pick(i);
   }
   return nullptr;

@@ -10,7 +10,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/pos_services.h"
-#include "engine/spanish_english/transfer/group_words.h"
+#include "engine/spanish_english/core/group_words.h"
 
 namespace es_en {
 

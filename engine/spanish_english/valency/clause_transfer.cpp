@@ -12,6 +12,7 @@
 #include "engine/spanish_english/valency/clause_transfer_internal.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -156,7 +157,7 @@ void PredicateVerbType(CTransferPass& t) {
     }
     KeepVerbReadingWithCodeAt(e, p, 130, '2');
   }
-  TranslateNegatedCoordination(e, t.k, t.c);
+  RunStageHook(g_stageHooks.translateNegatedCoordination, e, t.k, t.c);
 }
 
 void Prologue(CTransferPass& t) {
@@ -205,7 +206,7 @@ void OtherWord(CTransferPass& t) {
     TranslateSuchAsAlongWith(e, v, t.k);
   } else if (IsParticipleAtAlt(e, v, 0) != 0 || (IsParticipleAt(e, v) != 0 && IsAdjectiveAtAlt(e, v, 0) != 0)) {
     DropMarkedReadingsInSlot(e, v);
-    TranslateBorn(e, v, t.k);
+    RunStageHook(g_stageHooks.translateBorn, e, v, t.k);
   } else if (ClassAt(e, v) != ',' && IsNounAt(e, v) == 0) {
     t.Forget();
   }
@@ -294,7 +295,7 @@ void StripMarkers(CWord* w) {
 
 void ClosingPass(CTransferPass& t) {
   CEngine* e = t.e;
-  if (Valid(e, t.P())) TranslateNotAtPredicate(e, t.k);
+  if (Valid(e, t.P())) RunStageHook(g_stageHooks.translateNotAtPredicate, e, t.k);
   InsertInfinitiveTo(e, t.k, t.c);
   for (int v = t.S(); Valid(e, v) && v <= t.E(); ++v) {
     if (IsNullWordAt(e, I16(v)) != 0) continue;

@@ -15,6 +15,7 @@
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -206,7 +207,7 @@ void GovernorSearch(CTransferPass& t) {
   const bool ownFrame = t.InLevel(t.V - 1) && NounPrepFrame(t).subCode != 0;
   if (Found(t)) {
     if (ownFrame)
-      ChooseEnglishPreposition(e, WordAt(e, t.V - 1), t.memory.subCode);
+      RunStageHook(g_stageHooks.chooseEnglishPreposition, e, WordAt(e, t.V - 1), t.memory.subCode);
     else
       TranslatePrepositionForGovernor(e, I16(t.V - 1), g.G, g.A, t.memory.subCode);
   } else {
@@ -219,13 +220,13 @@ void GovernorSearch(CTransferPass& t) {
   } else if (!ownFrame) {
     ShareGovernmentValueInSlot(e, t.k, t.V, t.memory.govValue);
   }
-  TranslateDirectionPreposition(e, t.V, t.memory.govValue, static_cast<int16_t>(static_cast<unsigned char>(t.memory.subCode)));
+  RunStageHook(g_stageHooks.translateDirectionPreposition, e, t.V, t.memory.govValue, static_cast<int16_t>(static_cast<unsigned char>(t.memory.subCode)));
   ClauseHookNoOp2(e, I16(t.V - 1), t.V, &t.memory.subCode);
 }
 
 // The closing rules of a complement whose preposition was translated here.
 WordEnd Translated(CTransferPass& t, int16_t value, char code) {
-  TranslateDirectionPreposition(t.e, t.V, value, static_cast<int16_t>(static_cast<unsigned char>(code)));
+  RunStageHook(g_stageHooks.translateDirectionPreposition, t.e, t.V, value, static_cast<int16_t>(static_cast<unsigned char>(code)));
   TranslateNotEvenNeither(t.e, t.V, t.k);
   return WordEnd::kDone;
 }
@@ -252,7 +253,7 @@ int ComplementSlots(CTransferPass& t) {
       WordKeepClassReadingWithCode(e, WordAt(e, t.V), 'n', 32, slot.featureLetter);
     if (c == 't' && RoleAt(e, t.V) == 'S' && StartsWithThat(e, t.V)) AddTranslationAt(e, before, "the fact", 1);
     if (IsPronounAt(e, t.V) != 0) SetPronounForm(e, t.V, 2);
-    TranslateDirectionPreposition(e, t.V, slot.govValue, static_cast<int16_t>(static_cast<unsigned char>(c)));
+    RunStageHook(g_stageHooks.translateDirectionPreposition, e, t.V, slot.govValue, static_cast<int16_t>(static_cast<unsigned char>(c)));
     char code = c;
     ClauseHookNoOp2(e, before, t.V, &code);
     if (slot.word != t.V) return 0;

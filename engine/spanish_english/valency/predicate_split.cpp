@@ -18,8 +18,7 @@
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/synthesis/temporal_clause_conjunction.h"
-#include "engine/spanish_english/synthesis/verbs/verb_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/preposition_translation.h"
@@ -169,7 +168,7 @@ void TranslateClauseOpeningPreposition(CEngine* e, int16_t level) {
     KeepByShortCodeAt(e, I16(s), marks);
   else if (marks[0] != 0 && IsClassAt(e, s, 'd') && IsClassAt(e, s + 1, 'p'))
     KeepByShortCodeAt(e, I16(s + 1), marks);
-  TranslateTemporalClauseConjunction(e, level);
+  RunStageHook(g_stageHooks.translateTemporalClauseConjunction, e, level);
   if (moved) ++e->clauseStart[level];
 }
 

@@ -23,5 +23,8 @@ void TranslateClauseOpeningPreposition(CEngine* engine, int16_t level);
 // A verb-plus-adjective predicate gives its adjective translation to a new
 // word after it, which becomes the level's selectedValencyA word.
 void SplitPredicateWord(CEngine* engine, int16_t level);
+// A copy of the word at predicate + count per dictionary verb form (column 8
+// = mask) and person, each with its English form; count grows by the copies.
+int16_t SplitVerbByDictForm(CEngine* engine, int16_t level, int16_t& count, int16_t mask);
 
 }  // namespace es_en

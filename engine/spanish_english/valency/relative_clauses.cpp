@@ -16,9 +16,11 @@
 #include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/relative_agreement.h"
 #include "engine/spanish_english/valency/tense_sequence.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -196,8 +198,20 @@ struct Search {
   }
 };
 
-// Rules 1 to 6 for the head before the clause start; L is set where they say.
-void FindHead(CEngine* e, int cs, int* h, int* l) {
+// Rule 7: the clause right after the outer predicate, which governs it as its
+// predicative, refers to the noun candidate before that predicate.
+bool GovernedClauseAfterPredicate(CEngine* e, int k, int cs) {
+  if (k < 1 || !Valid(e, cs - 2)) return false;
+  const int outer = e->predicate[k - 1];
+  const int cg = e->candidateGroup[k - 1].word;
+  if (cs != outer + 1 || cs != cg + 2 || !IsClassAt(e, cg, 'n') || IsClauseOpener(e, WordAt(e, cs)) == 0) return false;
+  CWord* last = Alt(e, outer, Count(e, outer) - 1);
+  const GovernmentEntry g = MatchGovernmentEntry(e, I16(outer), last, -1, I16(cs), -1, -1, I16(k - 1));
+  return g.position == cs;
+}
+
+// Rules 1 to 7 for the head before the clause start; L is set where they say.
+void FindHead(CEngine* e, int k, int cs, int* h, int* l) {
   const char c1 = ClassAt(e, cs - 1);
   auto thirdNoun = [&](int p) { return IsClass(e, Alt(e, p, Third(e, p)), 'n'); };
   if (Valid(e, cs - 1) && HasSingleClassAt(e, I16(cs - 1)) != 0 && (Nominal(e, cs - 1) || thirdNoun(cs - 1))) {
@@ -213,6 +227,8 @@ void FindHead(CEngine* e, int cs, int* h, int* l) {
     *h = cs - 3, *l = WalkLimit(e, *h);
   } else if (Valid(e, cs - 2) && HasAt(e, cs - 1, 'c', 3, '2') && Nominal(e, cs - 2) &&
              Has(e, Alt(e, cs - 2, Count(e, cs - 2) - 1), 'a', 31, 'j')) {
+    *h = cs - 2, *l = Third(e, *h);
+  } else if (GovernedClauseAfterPredicate(e, k, cs)) {
     *h = cs - 2, *l = Third(e, *h);
   }
 }
@@ -260,7 +276,7 @@ int16_t FindRelativeAntecedent(CEngine* e, int16_t k, int16_t* head, int16_t* al
   const int cs = e->clauseStart[k];
   if (!Valid(e, cs) || SayingVerb(e, cs)) return 0;
   int h = *head, l = *limit;
-  FindHead(e, cs, &h, &l);
+  FindHead(e, k, cs, &h, &l);
   const int q = PronounAtStart(e, cs, 'q');
   if (q >= 0) *qPos = I16(q);
   int r = PronounAtStart(e, cs, '9');
@@ -358,7 +374,7 @@ void ApplyRelativePronounTranslation(CEngine* e, int16_t k, int16_t a, int16_t h
           IsSubjectWord(e, k, a, -1) == 0) {
         SetTranslationAt(e, a, "as");
         SetCodeOfClassAt(e, a, 'm', 20, 'X');
-        SilenceInfinitiveSubject(e, k, a, h);
+        RunStageHook(g_stageHooks.silenceInfinitiveSubject, e, k, a, h);
         return;
       }
       SetCodeOfClassAt(e, a, 'm', 7, 'i');
@@ -393,7 +409,7 @@ void ApplyRelativePronounTranslation(CEngine* e, int16_t k, int16_t a, int16_t h
       SetCodeOfClassAt(e, a, 'm', 20, 'X');
     }
   }
-  SilenceInfinitiveSubject(e, k, a, h);
+  RunStageHook(g_stageHooks.silenceInfinitiveSubject, e, k, a, h);
 }
 
 // The clause structure pass asks for the antecedent test and the marking.

@@ -11,7 +11,7 @@ class CWord;
 
 // The rules themselves; the global entry points of the same names (declared
 // below) forward to them from relative_clauses.cpp, an object the module
-// always links, so that they replace the weak stand-ins of other folders.
+// always links.
 namespace clause_rules {
 int16_t IsNegativeWordAt(CEngine* engine, int16_t pos);
 int16_t WordIsNegative(CEngine* engine, CWord* word);

@@ -279,6 +279,69 @@ TEST_F(LexiconImportTest, WrittenEntriesCompile) {
   std::remove(source.c_str());
 }
 
+// Multiwords with an invariable queue are phrase entries whose first word
+// inflects: its paradigm from that word's own forms, and an English verb
+// phrase inflects its first word before the fixed rest. A verb with only
+// its governed preposition or "que" stays the clause rules'.
+TEST_F(LexiconImportTest, QueuedMultiwordsBecomePhraseEntries) {
+  CPackageLexicon lexicon(*tags_);
+  const std::pair<const char*, const char*> pairs[] = {
+      {"billete# de avi\xC3\xB3n<n><m>", "plane ticket<n>"},
+      {"abuso# de poder<n><m>", "abuse# of power<n>"},
+      {"darse# prisa<vblex><pron>", "hurry<vblex>"},
+      {"tener# lugar<vblex>", "take# place<vblex>"},
+      {"deber# a<vblex>", "owe# to<vblex>"},
+      {"seguir# creciendo<vblex>", "keep# growing<vblex>"},
+      {"bloquear<vblex>", "blow# out of the water<vblex>"},
+      {"bloquear<vblex>", "block<vblex>"},
+      {"tener# hambre<vblex>", "be# hungry<vblex>"},  // the core's "tener {1 hambre"
+  };
+  for (const auto& [spanish, english] : pairs) lexicon.AddPair(spanish, english, true);
+  lexicon.AddPair("take# place<vblex>", "tener# lugar<vblex>", false);
+  for (const char* line : {"billete\tbillete<n><m><sg>", "billetes\tbillete<n><m><pl>", "abuso\tabuso<n><m><sg>",
+                           "abusos\tabuso<n><m><pl>", "dar\tdar<vblex><inf>", "doy\tdar<vblex><pri><p1><sg>",
+                           "di\tdar<vblex><ifi><p1><sg>", "tener\ttener<vblex><inf>",
+                           "tengo\ttener<vblex><pri><p1><sg>", "tuve\ttener<vblex><ifi><p1><sg>",
+                           "bloquear\tbloquear<vblex><inf>", "bloqueo\tbloquear<vblex><pri><p1><sg>"}) {
+    const std::string text = line;
+    lexicon.AddSpanishForm(text.substr(0, text.find('\t')), text.substr(text.find('\t') + 1));
+  }
+  for (const char* line : {"take\ttake<vblex><inf>", "takes\ttake<vblex><pri><p3><sg>", "took\ttake<vblex><past>",
+                           "taken\ttake<vblex><pp>", "taking\ttake<vblex><ger>"}) {
+    const std::string text = line;
+    lexicon.AddEnglishForm(text.substr(0, text.find('\t')), text.substr(text.find('\t') + 1));
+  }
+  CoreWords core;
+  core.headwords.insert("tener {1 hambre");
+  CEntryWriter writer(*tags_, *paradigms_, lexicon, core);
+  std::ostringstream out, report;
+  writer.WriteSpanishEnglish(out, report);
+  const std::string text = out.str();
+  EXPECT_EQ(text.find("entry tener hambre\n"), std::string::npos);
+  for (const char* expected :
+       {"entry billete de avi\xC3\xB3n\n  features noun, paradigm masc-s, thing, part 1 masc-s\n  tr plane ticket | noun\n",
+        "entry abuso de poder\n  features noun, paradigm masc-s, thing, part 1 masc-s\n  tr abuse of power\n",
+        "entry dar prisa\n  features verb, paradigm dar, pronominal, part 1 dar\n",
+        "entry tener lugar\n  features verb, paradigm tener, transitive, part 1 tener\n  tr \"\" | take\n  tr place\n",
+        "entry bloquear\n  features verb, paradigm hablar, transitive\n  tr block | verb\n  homonym\n"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
+  EXPECT_EQ(text.find("entry deber a\n"), std::string::npos);
+  EXPECT_EQ(text.find("entry seguir creciendo\n"), std::string::npos);
+  EXPECT_EQ(writer.counts().governedPhrases, 2);
+  EXPECT_TRUE(lexicon.english().empty());
+
+  const std::string source = testing::TempDir() + "lexicon_import_queued.txt";
+  std::ofstream(source) << text;
+  dictc::CDiagnostics diagnostics;
+  dictc::CFeatureTable features;
+  ASSERT_TRUE(features.Load(kDictionaryDir + "/catalogue.txt", &diagnostics));
+  dictc::CompiledDictionary compiled;
+  dictc::CompileDictionarySource(source, features, *paradigms_, &compiled, &diagnostics);
+  EXPECT_TRUE(diagnostics.ok()) << diagnostics.messages().front();
+  EXPECT_EQ(compiled.entries.size(), 5u);
+  std::remove(source.c_str());
+}
+
 // A degree word and an adjective or adverb that the pair's graded
 // translations only repeat is the automaton's to grade ("más pronto" would
 // hide "más" from it in "lo más pronto posible"); idioms and longer phrases

@@ -73,6 +73,10 @@ class ResolvePosInClauseTest : public PosTest {
   void SetUp() override {
     PosTest::SetUp();
     g = Doubles{};
+    // The clause rules reach the doubles through the driver's hooks.
+    g_stageHooks.findNominalBefore = FindNominalBefore;
+    g_stageHooks.findClauseSubject = FindClauseSubject;
+    g_stageHooks.synthesizeClause = SynthesizeClause;
     unsetenv("ZELVO_POS_TRAINING");
   }
   ClauseClassSums Sums(int16_t p) { return CollectClauseEvidence(e(), p); }

@@ -10,7 +10,7 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_word_list_rules.h"
-#include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
+#include "engine/spanish_english/core/tests/se_dictionary_fixture.h"
 
 namespace es_en {
 

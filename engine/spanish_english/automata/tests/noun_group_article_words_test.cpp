@@ -9,7 +9,7 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
-#include "engine/spanish_english/transfer/article_words.h"
+#include "engine/spanish_english/core/article_words.h"
 
 namespace es_en {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
+#include "engine/spanish_english/core/tests/se_dictionary_fixture.h"
 
 namespace es_en {
 

@@ -17,7 +17,7 @@
 
 #define POS_FAKES_GOVERNMENT_ONLY
 #include "engine/spanish_english/automata/tests/pos22_fakes.h"
-#include "engine/spanish_english/valency/tests/government_fixtures.h"
+#include "engine/spanish_english/core/tests/government_fixtures.h"
 
 namespace es_en {
 

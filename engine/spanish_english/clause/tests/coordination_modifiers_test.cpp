@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -12,12 +13,9 @@ namespace {
 
 std::vector<int16_t> g_born;
 
-}  // namespace
-
 // Records which positions the coordination hands to the "born" rendering.
-void TranslateBorn(CEngine*, int16_t pos, int16_t) { g_born.push_back(pos); }
+void RecordBorn(CEngine*, int16_t pos, int16_t) { g_born.push_back(pos); }
 
-namespace {
 
 using namespace coordination_fixtures;
 
@@ -25,7 +23,10 @@ constexpr int16_t kParticiple = 2048;
 
 R Participle() { return R{'v', {}, nullptr, "", 2, 1, kParticiple}; }
 std::function<void(CEngine*)> ClearBorn() {
-  return [](CEngine*) { g_born.clear(); };
+  return [](CEngine*) {
+    g_born.clear();
+    g_stageHooks.translateBorn = RecordBorn;
+  };
 }
 
 TEST(CoordinationModifiers, AdjectivesJoinOntoTheSecondAndMayBePlural) {

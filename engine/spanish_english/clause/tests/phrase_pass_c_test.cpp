@@ -207,24 +207,31 @@ TEST(PhrasePassC, CodedWordsAdverbsAndAdjectivesJoinTheirNeighbours) {
   });
 }
 
-// C3 repeats the verb before the second "de" as a word of its own, and the
-// level's end moves on with the inserted position.
-TEST(PhrasePassC, RepeatedVerbIsInsertedAsAWordOfItsOwnInsideTheLevel) {
+// C3 repeats the verb before the second "de" with the second subject's word
+// id. The level's end moves on with the insert: a level that ends at the
+// last noun keeps that noun (left where it was, the noun would fall out of
+// the level for every later rule).
+TEST(PhrasePassC, RepeatedVerbTakesTheSecondSubjectsIdAndTheLevelKeepsItsLastWord) {
   const R verb{'v', {{130, '2'}}, nullptr, "", 0, 1, 1};
-  clause_fixtures::Engine e;
-  Build(e.get(), {One(PW{1, {Noun()}}), One(PW{2, {verb}}), Prep(3, 'd'), One(PW{4, {Noun()}}), Punct(5, ','),
-                  One(PW{6, {Noun()}}), Prep(7, 'd'), One(PW{8, {Noun()}}), Punct(9, '.')});
-  for (int p = 0; p < e->sentence->Count(); ++p) e->wordInfo.AddWord(&e->sentence->GetAt(p)->GetAt(0)->wordId);
-  const int32_t secondSubject = e->sentence->GetAt(5)->GetAt(0)->wordId;
-  PhrasePasses passes{};
-  passes.c = PassCRules();
-  ApplyPhraseStructureRulesWith(e.get(), 0, passes);
-  ASSERT_EQ(e->sentence->Count(), 10);
-  CWord* copy = e->sentence->GetAt(6)->GetAt(0);
-  EXPECT_STREQ(copy->text, "w2");
-  EXPECT_NE(copy->wordId, secondSubject);
-  EXPECT_EQ(e->clauseEnd[0], 9);
-  EXPECT_EQ(e->sentenceClauseEnd, 9);
+  for (const bool endsAtNoun : {false, true}) {
+    SCOPED_TRACE(endsAtNoun);
+    clause_fixtures::Engine e;
+    Build(e.get(), {One(PW{1, {Noun()}}), One(PW{2, {verb}}), Prep(3, 'd'), One(PW{4, {Noun()}}), Punct(5, ','),
+                    One(PW{6, {Noun()}}), Prep(7, 'd'), One(PW{8, {Noun()}}), Punct(9, '.')});
+    if (endsAtNoun) e->clauseEnd[0] = 7;
+    for (int p = 0; p < e->sentence->Count(); ++p) e->wordInfo.AddWord(&e->sentence->GetAt(p)->GetAt(0)->wordId);
+    const int32_t secondSubject = e->sentence->GetAt(5)->GetAt(0)->wordId;
+    PhrasePasses passes{};
+    passes.c = PassCRules();
+    ApplyPhraseStructureRulesWith(e.get(), 0, passes);
+    ASSERT_EQ(e->sentence->Count(), 10);
+    CWord* copy = e->sentence->GetAt(6)->GetAt(0);
+    EXPECT_STREQ(copy->text, "w2");
+    EXPECT_EQ(copy->wordId, secondSubject);
+    EXPECT_EQ(e->clauseEnd[0], endsAtNoun ? 8 : 9);
+    EXPECT_EQ(e->sentenceClauseEnd, 9);
+    EXPECT_NE(IsWordInClause(e.get(), 8, 0), 0);  // the last noun
+  }
 }
 
 // Counts the cycles of the frame: pass A runs once at the start of each.
@@ -269,21 +276,32 @@ TEST(PhrasePassC, OnlyALevelMadeShorterStartsANewCycle) {
 }
 
 // C2 looks back at most nine positions for the ambiguous gerund (gap 7:
-// the gerund is nine positions back).
+// the gerund is nine positions back). After a comma the copy is silent.
 TEST(PhrasePassC, GerundIsCopiedFromAnAmbiguousGerundNineBackAtMost) {
+  const R gerund{'v', {{18, 'A'}}, nullptr, "", 1, 1, 1024};
   for (const int gap : {7, 8}) {
     SCOPED_TRACE(gap);
-    std::vector<Pos> sentence{Pos{{PW{1, {R{'v', {{18, 'A'}}, "going", "", 0, 0, 1024}}}, PW{2, {Noun()}}}}};
+    std::vector<Pos> sentence = {Pos{{PW{1, {gerund}}, PW{2, {Noun()}}}}};
     for (int i = 0; i < gap; ++i) sentence.push_back(One(PW{10 + i, {Noun()}}));
     sentence.push_back(Punct(30, ','));
-    sentence.push_back(One(PW{31, {R{'v', {}, "singing", "", 0, 0, 1024}}}));
+    sentence.push_back(One(PW{31, {R{'v', {}, nullptr, "", 1, 1, 1024}}}));
+    sentence.push_back(Punct(32, '.'));
     clause_fixtures::Engine e;
     Build(e.get(), sentence);
     PhrasePasses passes{};
     passes.c = PassCRules();
     ApplyPhraseStructureRulesWith(e.get(), 0, passes);
-    const int last = e->sentence->Count() - 1;
-    EXPECT_EQ(e->sentence->GetAt(last)->Count(), gap == 7 ? 2 : 1);
+    CWordSlot* slot = e->sentence->GetAt(gap + 2);
+    if (gap == 8) {
+      EXPECT_EQ(slot->Count(), 1);
+      continue;
+    }
+    ASSERT_EQ(slot->Count(), 2);
+    CWord* copy = slot->GetAt(0);
+    EXPECT_STREQ(copy->text, "w1");
+    EXPECT_EQ(copy->wordId, 31);
+    EXPECT_EQ(English(copy), "@");
+    EXPECT_EQ(FirstHomonym(slot->GetAt(1))->grammarCode[403], 'H');
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
 
 namespace es_en {
@@ -160,6 +161,20 @@ TEST(PhrasePassD, StarGovernedParticipleInsertsASilentPrepositionOfItsOwn) {
   // A word id of its own: the nouns keep theirs.
   EXPECT_NE(silent->wordId, joined->GetAt(0)->wordId);
   EXPECT_NE(silent->wordId, joined->GetAt(3)->wordId);
+}
+
+// Procedures W, Y and X: the silent preposition before a governed complement
+// is a copy of the complement and keeps its word id.
+TEST(PhrasePassD, SilentPrepositionBeforeAGovernedComplementKeepsItsWordId) {
+  clause_fixtures::Engine e;
+  Build(e.get(), {One(PW{1, {Noun()}}), One(PW{2, {Participle()}}), One(PW{3, {Noun()}}), Punct(4, '.')});
+  ASSERT_TRUE(phrase::InsertSilentPreposition(e.get(), 2, e->sentence->GetAt(2)->GetAt(0), false, false));
+  ASSERT_EQ(e->sentence->Count(), 5);
+  CWord* silent = e->sentence->GetAt(2)->GetAt(0);
+  EXPECT_EQ(FirstHomonym(silent)->partOfSpeech, 'p');
+  EXPECT_EQ(English(silent), "@");
+  EXPECT_EQ(silent->wordId, 3);
+  EXPECT_EQ(e->sentence->GetAt(3)->GetAt(0)->wordId, 3);
 }
 
 TEST(PhrasePassD, AdjectiveTakesThePrepositionItGoverns) {

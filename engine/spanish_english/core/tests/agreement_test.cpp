@@ -110,41 +110,39 @@ TEST(AgreementTest, noun_alternative_of_a_slot) {
 
 // --- The lexical shortcut of an article before its noun -----------------------------------
 
-CWord* Coded(char cls, int value, std::vector<Row> rows = {}, char at434 = ' ') {
-  return Word({{cls, rows, "", {{2, static_cast<char>(value)}, {434, at434}}}});
+// An article with code position 2, or a noun with code position 3 (its
+// paradigm letter), and the rows of its reading.
+CWord* Article(int value, std::vector<Row> rows = {}) { return Word({{'t', rows, "", {{2, static_cast<char>(value)}}}}); }
+CWord* Noun(int paradigmLetter, std::vector<Row> rows = {}) {
+  return Word({{'n', rows, "", {{3, static_cast<char>(paradigmLetter)}}}});
 }
 
-TEST(ArticleShortcutTest, equal_codes_agree_in_the_lexical_phase_only) {
+// The rows are left empty on purpose: only the shortcut can answer 1.
+TEST(ArticleShortcutTest, article_code_2_equal_to_noun_code_3_agrees_in_the_lexical_phase_only) {
   EngineWithWords words;
-  words.UseWordList({Coded('t', 2), Coded('n', 2), Coded('n', 2)});  // rows left empty on purpose
+  words.UseWordList({Article(2), Noun(2), Noun(2)});
   EXPECT_EQ(AgreesAt(words.engine(), 1, 't', 2, 'n', 0), 1);
   EXPECT_EQ(AgreesAt(words.engine(), 1, 't', 3, 'n', 0), 0);  // not the next word
   EXPECT_EQ(AgreesAt(words.engine(), 1, 'a', 2, 'n', 0), 0);
-  words.UseSentence({{Coded('t', 2)}, {Coded('n', 2)}});
+  words.UseSentence({{Article(2)}, {Noun(2)}});
   EXPECT_EQ(AgreesAt(words.engine(), 0, 't', 1, 'n', 0), 0);
 }
 
-// Every gender-number value an article and a noun can carry: where the
-// shortcut answers, the matrices answer the same (the article's 5 is neuter,
-// the noun's 5 masculine of both numbers).
-TEST(ArticleShortcutTest, article_code_compared_with_noun_gender_number_never_contradicts_matrices) {
-  for (int value = 1; value < 256; ++value) {
-    auto decoded = [&](char cls) {
-      CWord* w = Coded(cls, value);
-      DecodeFeatureMatrix(w, w->homonyms.GetAt(0));
-      return w;
-    };
-    EngineWithWords words;
-    words.UseWordList({decoded('t'), decoded('n')});
-    const int16_t lexical = AgreesAt(words.engine(), 1, 't', 2, 'n', 0);
-    words.UseSentence({{decoded('t')}, {decoded('n')}});
-    EXPECT_EQ(lexical, AgreesAt(words.engine(), 0, 't', 1, 'n', 0)) << value;
-  }
+// The noun's gender-number value (code position 2) is not what the
+// shortcut reads: "la" before a masculine noun goes through the matrices.
+TEST(ArticleShortcutTest, equal_gender_number_values_alone_go_through_the_matrices) {
+  EngineWithWords words;
+  words.UseWordList({Word({{'t', {SgF}, "", {{2, 2}}}}), Word({{'n', {SgM}, "", {{2, 2}, {3, ')'}}}})});
+  EXPECT_EQ(AgreesAt(words.engine(), 1, 't', 2, 'n', 0), 0);
 }
 
-TEST(ArticleShortcutTest, noun_keeping_its_ending_length_goes_through_the_matrices) {
+// Codes that hold no gender-number value never take the shortcut: neither
+// word has the class asked for (both read 0), or both codes are only filled.
+TEST(ArticleShortcutTest, codes_without_a_gender_number_value_do_not_agree) {
   EngineWithWords words;
-  words.UseWordList({Coded('t', 2, {SgF}), Coded('n', 2, {SgM}, '*')});
+  words.UseWordList({Word({{'v', {SgM}}}), Word({{'v', {SgM}}})});
+  EXPECT_EQ(AgreesAt(words.engine(), 1, 't', 2, 'n', 0), 0);
+  words.UseWordList({Article('0', {SgF}), Noun('0', {SgM})});
   EXPECT_EQ(AgreesAt(words.engine(), 1, 't', 2, 'n', 0), 0);
 }
 
@@ -181,7 +179,7 @@ TEST(NumberTestsTest, dictionary_number_in_any_of_the_20_rows) {
 }
 
 TEST(NumberTestsTest, narrow_gender_number_over_a_group) {
-  CWord* las = Coded('t', 4);
+  CWord* las = Article(4);
   DecodeFeatureMatrix(las, las->homonyms.GetAt(0));
   EngineWithWords words;
   words.UseWordList({las, Word({{'n', {SgM}}})});

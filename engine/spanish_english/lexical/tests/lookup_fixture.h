@@ -128,6 +128,12 @@ entry hablar
 entry salir
   features verb, paradigm salir
   tr leave | work
+entry rojo
+  features adjective, paradigm nuevo
+  tr red | new
+entry rojo
+  features noun, paradigm libro
+  tr redness | house
 entry el
   features article
   tr the

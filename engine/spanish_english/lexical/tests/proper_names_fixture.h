@@ -96,6 +96,7 @@ inline constexpr TableName kNames[] = {
     {"Juan", kNameGiven, kNameMasculine},
     {"Pablo", kNameGiven, kNameMasculine},
     {"Isabel", kNameGiven, kNameFeminine},
+    {"Sol", kNameGiven, kNameFeminine},
     {"Juan Carlos Primero", kNameGiven, kNameMasculine},
     {"Garc\xA1" "a", kNameSurname, 0},
     {"Ruiz", kNameSurname, 0},

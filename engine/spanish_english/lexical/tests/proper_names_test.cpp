@@ -122,6 +122,24 @@ TEST_F(NamesTest, DonGetsItsOwnParadigmCode) {
   EXPECT_EQ(GetNameClassBitsAt(e(), 0), 0);
 }
 
+// A capitalised table name is read as the name before the dictionary's
+// common word; written small, or at a sentence start before a word that
+// cannot be a name's, the common word stays.
+TEST_F(NamesTest, CapitalisedTableNameIsReadAsTheNameFirst) {
+  const struct {
+    const char* text;
+    int position;
+    const char* english;
+  } kCases[] = {
+      {"vi a Sol hoy .", 3, "Sol"}, {"vi a sol hoy .", 3, "sun"},   {"Sol habla .", 1, "Sol"},
+      {"hoy . Sol habla .", 3, "Sol"}, {"vi a L\xA2pez .", 3, "L\xA2pez"},
+  };
+  for (const auto& c : kCases) {
+    Run(c.text, false);
+    EXPECT_EQ(Translation(c.position, 0), c.english) << c.text;
+  }
+}
+
 TEST(CaseClass, ClassifiesByCapitals) {
   struct Case {
     const char* text;

@@ -165,6 +165,27 @@ TEST_F(UnknownWordTest, ServiceLookUpTakesAReflexiveInfinitiveWithoutItsSe) {
   EXPECT_EQ(StripEndingsAndLookUp(e_, other, &ending, 0, 0), 0);
 }
 
+TEST_F(UnknownWordTest, EveryEntryOfTheKeyIsBuilt) {
+  // "rojo" has two entries: the analysed "rojos" reads as both.
+  Prepare("rojos", 1);
+  ASSERT_EQ(AnalyzeUnknownWord(e_, "rojos", kAnalyzeWithText), 1);
+  EXPECT_EQ(Readings(), "a21 n21 ");
+  for (const int16_t mode : {0, 3}) {
+    SCOPED_TRACE(mode);
+    Prepare("rojos", 1);
+    char word[128] = "rojos";
+    int16_t ending = 0;
+    ASSERT_EQ(StripEndingsAndLookUp(e_, word, &ending, 0, mode), 1);
+    std::string texts;  // the first translation of every reading of every word
+    for (int16_t p = 1; p <= Count(); ++p)
+      for (int i = 0; i < Word(p)->homonyms.Count(); ++i)
+        texts += std::string(Word(p)->homonyms.GetAt(i)->GetAt(0)->text) + " ";
+    // Mode 3 takes the first entry that builds and leaves the form beside it.
+    EXPECT_EQ(texts.find("red ") != std::string::npos, true) << texts;
+    EXPECT_EQ(texts.find("redness") != std::string::npos, mode == 0) << texts;
+  }
+}
+
 }  // namespace
 
 }  // namespace es_en

@@ -19,7 +19,7 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/transfer/article_choice.h"
+#include "engine/spanish_english/core/article_choice.h"
 
 namespace es_en {
 

@@ -16,6 +16,8 @@ namespace {
 
 using namespace clause_fixtures;
 
+using Rows = std::vector<std::vector<std::pair<int, int16_t>>>;
+
 W Prep(char letter, const char* text) { return W{90, 'p', {{3, letter}}, {}, -1, -1, text}; }
 W Noun(std::vector<Letter> letters, const char* text) { return W{91, 'n', letters, {}, -1, -1, text}; }
 
@@ -53,6 +55,93 @@ TEST_F(TimePrepositionTest, FromNowFoldsTwoPositionsAway) {
   ASSERT_EQ(e_->sentence->Count(), 2);
   EXPECT_EQ(At(0, 0), "@");
   EXPECT_EQ(At(1, 0), "week,from now");
+}
+
+TEST_F(TimePrepositionTest, FromNowGivesTheFoldedWordsToThePreposition) {
+  ASSERT_TRUE(e_->BuildBuffers());
+  Build({P{{Prep('d', "from")}}, P{{W{3, 'd', {{3, 'q'}}, {}, -1, -1, "now"}}}, P{{Prep('a', "to")}},
+         P{{Noun({{32, 'q'}}, "week")}}});
+  // "desde ahora a una semana": source spans 0+5, 6+5, 12+1, 14+6.
+  const int32_t spans[][2] = {{0, 5}, {6, 5}, {12, 1}, {14, 6}};
+  int32_t ids[4] = {};
+  for (int16_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(e_->wordInfo.AddWord(&ids[i]), 1);
+    e_->wordInfo.Record(ids[i])->start = spans[i][0];
+    e_->wordInfo.Record(ids[i])->length = spans[i][1];
+    GetWordAtAlt(e_.get(), i, 0)->wordId = ids[i];
+  }
+  int16_t p = 3;
+  TranslateTimePrepositions(e_.get(), 0, p);
+  ASSERT_EQ(p, 1);
+  const WordInfo* kept = e_->wordInfo.Record(ids[2]);
+  EXPECT_EQ(kept->start, 0);
+  EXPECT_EQ(kept->length, 13);
+  EXPECT_NE(e_->wordInfo.Record(ids[0])->state, 0);
+  EXPECT_NE(e_->wordInfo.Record(ids[1])->state, 0);
+}
+
+// Rules of classes 'a', 'e' and 'o' over one-position complements: the
+// preposition's text and the complement's alternatives afterwards.
+TEST_F(TimePrepositionTest, ClassRulesOverTheComplementGroup) {
+  const Rows kSingular = {{{kFeatureNumber, 1}}};
+  const W article{4, 't', {{3, 'a'}}, {}, -1, -1, "the"};
+  const W next{5, 'a', {{30, 'x'}}, {}, -1, -1, "next"};
+  const W thisOne{6, 's', {{5, 'c'}}, {}, -1, -1, "this"};
+  const W morning{7, 'n', {{65, 'y'}}, kSingular, -1, -1, "morning"};
+  const W monday{8, 'n', {{65, 'j'}}, kSingular, -1, -1, "Monday"};
+  struct Case {
+    const char* name;
+    char letter;
+    P complement;
+    const char* prep;
+    const char* group;  // the alternatives' texts, "/"-joined
+  };
+  const Case cases[] = {
+      {"a: day part after an article and an adjective", 'a', P{{article, next, morning}, 2, 0, 2}, "on",
+       "the/next/morning"},
+      {"a: period with a following adjective 32 '4'", 'a',
+       P{{monday, W{9, 'a', {{32, '4'}}, {}, -1, -1, "next"}}, 0, 0, 1}, "on", "Monday/next"},
+      {"a: other noun with a following adjective 32 '4'", 'a',
+       P{{Noun({{65, 'x'}}, "time"), W{9, 'a', {{32, '4'}}, {}, -1, -1, "next"}}, 0, 0, 1}, "at*", "time/next"},
+      {"a: hour, preposition 'e', relative pronoun", 'a',
+       P{{article, Noun({{65, 'h'}}, "hour"), Prep('e', "in"), W{10, 'm', {{3, 'q'}}, {}, -1, -1, "that"}}, 1, 0, 3},
+       "at", "the/time/@/when"},
+      {"e: weekday after an article and an adjective", 'e', P{{article, next, monday}, 2, 0, 2}, "on",
+       "the/next/Monday"},
+      {"e: weekday after a pronominal adjective 5 'c'", 'e', P{{thisOne, monday}, 1, 0, 1}, "on", "this/Monday"},
+      {"e: plural weekday keeps its preposition", 'e',
+       P{{thisOne, W{8, 'n', {{65, 'j'}}, {{{kFeatureNumber, 2}}}, -1, -1, "Mondays"}}, 1, 0, 1}, "at*",
+       "this/Mondays"},
+      {"o: three words ending in an adjective 32 'o'", 'o',
+       P{{W{11, 'a', {{30, 'x'}}, {}, -1, -1, "third"}, Noun({{65, 'j'}}, "day"),
+          W{12, 'a', {{32, 'o'}}, {}, -1, -1, "running"}}, 1, 0, 2},
+       "at*", "the/third/day/in a row"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build({P{{Prep(c.letter, "at*")}}, c.complement});
+    int16_t p = 1;
+    TranslateTimePrepositions(e_.get(), 0, p);
+    EXPECT_EQ(At(0, 0), c.prep);
+    std::string group;
+    for (int16_t i = 0; i < GetSlotAt(e_.get(), 1)->Count(); ++i) group += (i ? "/" : "") + At(1, i);
+    EXPECT_EQ(group, c.group);
+  }
+}
+
+// "dos dias antes de la reunion": a predicate of code 130 '3' right before
+// the preposition; the preposition goes and the class-'d' one reads "ahead of".
+TEST_F(TimePrepositionTest, PeriodAfterAnAheadVerbReadsAheadOf) {
+  for (const char code : {'3', '0'}) {
+    SCOPED_TRACE(code);
+    Build({P{{W{1, 'v', {{130, code}}, {}, -1, -1, "be"}}}, P{{Prep('a', "to")}}, P{{Noun({{65, 'i'}}, "days")}},
+           P{{Prep('d', "of")}}, P{{Noun({}, "meeting")}}});
+    e_->predicate[0] = 0;
+    int16_t p = 2;
+    TranslateTimePrepositions(e_.get(), 0, p);
+    EXPECT_EQ(At(1, 0), "@");  // a period complement silences it either way
+    EXPECT_EQ(At(3, 0), code == '3' ? "ahead of" : "of");
+  }
 }
 
 TEST_F(TimePrepositionTest, UntilOrUpTo) {

@@ -1,8 +1,6 @@
 // Services that the verb-group rules call: the valency rules' headers, and
-// the services whose owners (valency and transfer rules, word primitives,
-// the reflexive clitic) have not landed yet, declared with their owners'
-// signatures. The definitions in verb_stand_ins.cpp are weak: an owner's
-// definition replaces each without a link clash.
+// services of the valency and transfer rules, the word primitives and the
+// reflexive clitic, declared with their owners' signatures.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
+#include "engine/spanish_english/valency/predicate_split.h"
 
 namespace es_en {
 
@@ -20,9 +19,7 @@ class CEngine;
 class CWord;
 
 // --- Valency rules ---------------------------------------------------------------------
-// A copy of the word at predicate + count per dictionary verb form (column 8
-// = mask) and person, each with its English form; count grows by the copies.
-int16_t SplitVerbByDictForm(CEngine* engine, int16_t level, int16_t& count, int16_t mask);
+// SplitVerbByDictForm: valency/predicate_split.h.
 // The clause is quoted by a verb of saying; the level's predicate is a verb
 // of saying introduced by a quotation.
 int16_t IsQuotedByReportingVerb(CEngine* engine, int16_t level);

@@ -3,7 +3,7 @@
 
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
-#include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
+#include "engine/spanish_english/core/tests/se_dictionary_fixture.h"
 
 namespace es_en {
 

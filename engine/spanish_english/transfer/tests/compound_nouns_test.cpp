@@ -5,8 +5,9 @@
 
 #include "engine/core/flex_table.h"
 #include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/transfer/compound_nouns.h"
-#include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
+#include "engine/spanish_english/core/tests/se_dictionary_fixture.h"
 
 namespace es_en {
 
@@ -31,6 +32,20 @@ TEST_F(CompoundNounsTest, agua_dulce_splits_into_noun_and_modifier) {
   EXPECT_EQ(First(2)->form, 1);
   EXPECT_TRUE(IsAdjectiveAt(e(), 2));
   EXPECT_EQ(GetCode350At(e(), 1), '0');
+}
+
+// A compound that can be plural widens the plural of the noun, of its
+// modifier and of the word at p + 3.
+TEST_F(CompoundNounsTest, plural_compound_widens_the_plural_at_p_p1_and_p3) {
+  Tokenize("agua dulce con pan");
+  ASSERT_EQ(e()->wordList->Count(), 3);
+  AllowPluralAt(e(), 1);  // the compound as a plural one
+  ASSERT_NE(CanBePluralAt(e(), 1, 'n'), 0);
+  ASSERT_EQ(CanBePluralAt(e(), 3, 'n'), 0);
+  ASSERT_EQ(SplitNounAdjectiveCompound(e(), 1), 1);
+  ASSERT_EQ(e()->wordList->Count(), 4);
+  EXPECT_NE(CanBePluralAt(e(), 1, 'n'), 0);
+  EXPECT_NE(CanBePluralAt(e(), 4, 'n'), 0);  // "pan", three after the noun
 }
 
 TEST_F(CompoundNounsTest, a_of_b_compound_shares_its_translation) {

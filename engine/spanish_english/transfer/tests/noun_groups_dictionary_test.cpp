@@ -5,8 +5,8 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
-#include "engine/spanish_english/transfer/quantifier_rules.h"
-#include "engine/spanish_english/transfer/tests/se_dictionary_fixture.h"
+#include "engine/spanish_english/automata/quantifier_rules.h"
+#include "engine/spanish_english/core/tests/se_dictionary_fixture.h"
 
 namespace es_en {
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/word_primitives.h"
+#include "engine/core/driver_phases.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 
 namespace es_en {
@@ -30,9 +32,15 @@ class CTransferTest {
     e()->sentenceClauseStart = 0;
     e()->sentenceClauseEnd = static_cast<int16_t>(e()->sentence->Count() - 1);
     StepLog().clear();
-    clause_transfer_log::SetSink([](const char* text) { StepLog().push_back(text); });
+    // The synthesis owners answer for themselves; the negated-coordination
+    // step of the prologue notes its call.
+    saved_ = g_stageHooks;
+    InstallStageHooks();
+    g_stageHooks.translateNegatedCoordination = [](CEngine*, int16_t k, int16_t p) {
+      StepLog().push_back("TranslateNegatedCoordination(" + std::to_string(k) + "," + std::to_string(p) + ")");
+    };
   }
-  ~CTransferTest() { clause_transfer_log::SetSink(nullptr); }
+  ~CTransferTest() { g_stageHooks = saved_; }
   CTransferTest(const CTransferTest&) = delete;
   CTransferTest& operator=(const CTransferTest&) = delete;
 
@@ -60,6 +68,7 @@ class CTransferTest {
 
  private:
   EngineWithWords words_;
+  SeStageHooks saved_;
 };
 
 // The translation texts of reading j, "|"-joined.

@@ -101,8 +101,7 @@ TEST(TransferClause, runs_the_english_steps_in_order) {
   CTransferTest t({{Noun("perro")}, {Finite()}});
   t.Level(0, 0, 1, 1);
   TransferClause(t.e(), 0, 0, -1);
-  // The English rules with owners of their own answer for themselves; the
-  // prologue's stand-in still notes its call.
+  // The fixture notes the prologue's negated-coordination step.
   const char* order[] = {"TranslateNegatedCoordination"};
   int last = -1;
   for (const char* step : order) {

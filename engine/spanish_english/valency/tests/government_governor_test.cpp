@@ -4,7 +4,7 @@
 
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/valency/government_search.h"
-#include "engine/spanish_english/valency/tests/government_fixtures.h"
+#include "engine/spanish_english/core/tests/government_fixtures.h"
 
 namespace es_en {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/valency/tests/government_fixtures.h"
+#include "engine/spanish_english/core/tests/government_fixtures.h"
 
 namespace es_en {
 

@@ -11,6 +11,7 @@
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 #include "engine/spanish_english/valency/tense_sequence.h"
+#include "engine/spanish_english/core/tests/government_fixtures.h"
 
 namespace es_en {
 
@@ -89,6 +90,24 @@ TEST_F(RelativeClausesTest, antecedent_before_the_clause_start) {
   BuildSentence(e_.get(), cases[1].positions);
   Level(1, 2, 2, -1);
   EXPECT_EQ(FindNominalBeforeClauseStart(e_.get(), 1), 0);
+}
+
+// Rule 7: noun, outer predicate, clause; the clause counts only when the
+// predicate governs it as its predicative.
+TEST_F(RelativeClausesTest, clause_governed_by_the_outer_predicate_refers_to_the_noun_before_it) {
+  const W que = Pronoun(9, {{3, 'q'}, {7, 'x'}});
+  for (const bool governs : {true, false}) {
+    BuildSentence(e_.get(), {P{{Noun(1, kMascSg)}}, P{{W{2, 'v'}}}, P{{que}}, P{{W{4, 'v'}}}});
+    if (governs) {
+      government_fixtures::Entry predicative;
+      predicative.nominal = false;
+      government_fixtures::AddEntries(GetWordAt(e_.get(), 1)->homonyms.GetAt(0), {predicative});
+    }
+    Level(0, 0, 3, 1);
+    e_->candidateGroup[0].word = 0;
+    Level(1, 2, 3, 3);
+    EXPECT_EQ(Antecedent(), governs ? std::make_pair(0, 0) : std::make_pair(-1, -1)) << governs;
+  }
 }
 
 TEST_F(RelativeClausesTest, pronoun_forms) {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/spanish_english/transfer/article_choice.h"
+#include "engine/spanish_english/core/article_choice.h"
 
 namespace es_en {
 

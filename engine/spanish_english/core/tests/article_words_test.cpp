@@ -3,7 +3,7 @@
 
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/transfer/article_words.h"
+#include "engine/spanish_english/core/article_words.h"
 
 namespace es_en {
 

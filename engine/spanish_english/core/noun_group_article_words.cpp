@@ -11,9 +11,8 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/transfer/article_words.h"
+#include "engine/spanish_english/core/article_words.h"
 
 namespace es_en {
 

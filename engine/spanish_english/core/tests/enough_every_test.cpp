@@ -4,7 +4,7 @@
 
 #include "engine/core/tests/word_fixtures.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/transfer/noun_groups.h"
+#include "engine/spanish_english/core/enough_every.h"
 
 namespace es_en {
 

@@ -5,8 +5,8 @@
 
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/transfer/group_words.h"
-#include "engine/spanish_english/transfer/noun_groups.h"
+#include "engine/spanish_english/core/group_words.h"
+#include "engine/spanish_english/core/enough_every.h"
 
 namespace es_en {
 

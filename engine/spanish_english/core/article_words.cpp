@@ -1,13 +1,12 @@
 // Article words: inserting an English article into a noun group and giving
 // it its text.
-#include "engine/spanish_english/transfer/article_words.h"
+#include "engine/spanish_english/core/article_words.h"
 
 #include <cstring>
 
 #include "engine/core/text_utils.h"
-#include "engine/spanish_english/automata/noun_group.h"
-#include "engine/spanish_english/transfer/article_choice.h"
-#include "engine/spanish_english/transfer/group_words.h"
+#include "engine/spanish_english/core/article_choice.h"
+#include "engine/spanish_english/core/group_words.h"
 
 namespace es_en {
 

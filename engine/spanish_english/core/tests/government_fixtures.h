@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/frame_records.h"
-#include "engine/spanish_english/valency/government_search.h"
+#include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
 
 namespace es_en {

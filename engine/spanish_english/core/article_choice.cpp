@@ -1,7 +1,7 @@
 // "a" or "an" before an English word: vowels take "an", a few silent-h words
 // too, and words in u take "a" where the u is read "you" (unit, use, utensil)
 // or stands before a hyphen or v (U-turn, uvula).
-#include "engine/spanish_english/transfer/article_choice.h"
+#include "engine/spanish_english/core/article_choice.h"
 
 #include <cctype>
 #include <cstring>

@@ -38,4 +38,27 @@ void InsertGroupArticle(CEngine* engine, int16_t type, int16_t position, int16_t
 // translation. Writes nothing.
 int16_t HasArticleTranslation(CEngine* engine, int16_t position, int16_t alternative);
 
+// --- The article word itself ---------------------------------------------------------
+// Types: 1 none (-1 at once), 2 indefinite, 3 definite, 5 partitive, 6 and 7
+// letters only. Indexes are 0-based alternatives of `slot`; a new word at
+// index k moves the two last indexes up by one when they are at or after k
+// (the second only when it is another variable). The new word has one
+// reading of class 't' with the fixed translation "@".
+//
+// The index of the article word before the group (start, after a leading
+// preposition and after a determiner followed by an article, "todos los"):
+// the article already there, or a new copy of alternative `end` with a word
+// id of its own (flagged, property slot 1 = 1) and the article letter of the
+// type (2 'b', 3 and 5 'a', 6 'd', 7 'x'); -1 for type 1 or when the word
+// there already translates as an English article (HasArticleTranslation).
+int16_t InsertArticleBefore(CEngine* engine, int16_t type, int16_t slot, int16_t& start, int16_t& end,
+                            int16_t& count);
+// The same search from start, bounded by `count`, then past a preposition:
+// the index of the article already there, or of a new copy of alternative 0
+// whose features are unified with the slot's current alternative, article
+// letter 'a' for types 3 and 5, 'b' otherwise. Answers the index also after
+// inserting, so the caller can give the word its text; -1 for type 1.
+int16_t InsertArticleWord(CEngine* engine, int16_t type, int16_t slot, int16_t& start, int16_t& count,
+                          int16_t& inserted);
+
 }  // namespace es_en

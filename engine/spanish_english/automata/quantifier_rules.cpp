@@ -1,6 +1,6 @@
 // "todo" and its English renderings, the marked adjective moved before its
 // group, and the noun pairs linked by "de".
-#include "engine/spanish_english/transfer/quantifier_rules.h"
+#include "engine/spanish_english/automata/quantifier_rules.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/word_info_table.h"
@@ -8,7 +8,7 @@
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/transfer/group_words.h"
+#include "engine/spanish_english/core/group_words.h"
 
 namespace es_en {
 

@@ -1,0 +1,12 @@
+// Linked into the test programs that hold every stage: the stage hooks are
+// set before any test runs, as the translator's Initialize sets them.
+#include "engine/core/driver_phases.h"
+
+namespace {
+
+[[maybe_unused]] const bool g_hooksSet = [] {
+  es_en::InstallStageHooks();
+  return true;
+}();
+
+}  // namespace
