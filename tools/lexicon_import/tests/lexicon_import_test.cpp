@@ -112,6 +112,21 @@ class LexiconImportTest : public ::testing::Test {
     delete paradigms_;
   }
 
+  // The number of entries the written source compiles to; a source that does
+  // not compile cleanly fails the test.
+  static size_t CompiledEntries(const std::string& text, const std::string& name) {
+    const std::string source = testing::TempDir() + name;
+    std::ofstream(source) << text;
+    dictc::CDiagnostics diagnostics;
+    dictc::CFeatureTable features;
+    EXPECT_TRUE(features.Load(kDictionaryDir + "/catalogue.txt", &diagnostics));
+    dictc::CompiledDictionary compiled;
+    dictc::CompileDictionarySource(source, features, *paradigms_, &compiled, &diagnostics);
+    EXPECT_TRUE(diagnostics.ok()) << diagnostics.messages().front();
+    std::remove(source.c_str());
+    return compiled.entries.size();
+  }
+
   // The paradigm the forms (surface, tags after the class) choose.
   static ParadigmMatch Match(const std::string& lemma, const std::string& formClass,
                              const std::vector<std::pair<std::string, std::vector<std::string>>>& forms,
@@ -266,17 +281,8 @@ TEST_F(LexiconImportTest, WrittenEntriesCompile) {
   EXPECT_EQ(text.find("entry acceso"), std::string::npos);
   EXPECT_EQ(writer.counts().inCore, 2);
 
-  const std::string source = testing::TempDir() + "lexicon_import_out.txt";
-  std::ofstream(source) << text;
-  dictc::CDiagnostics diagnostics;
-  dictc::CFeatureTable features;
-  ASSERT_TRUE(features.Load(kDictionaryDir + "/catalogue.txt", &diagnostics));
-  dictc::CompiledDictionary compiled;
-  dictc::CompileDictionarySource(source, features, *paradigms_, &compiled, &diagnostics);
-  EXPECT_TRUE(diagnostics.ok()) << diagnostics.messages().front();
-  EXPECT_EQ(compiled.entries.size(), 8u);
+  EXPECT_EQ(CompiledEntries(text, "lexicon_import_out.txt"), 8u);
   std::remove(core.c_str());
-  std::remove(source.c_str());
 }
 
 // Multiwords with an invariable queue are phrase entries whose first word
@@ -330,16 +336,7 @@ TEST_F(LexiconImportTest, QueuedMultiwordsBecomePhraseEntries) {
   EXPECT_EQ(writer.counts().governedPhrases, 2);
   EXPECT_TRUE(lexicon.english().empty());
 
-  const std::string source = testing::TempDir() + "lexicon_import_queued.txt";
-  std::ofstream(source) << text;
-  dictc::CDiagnostics diagnostics;
-  dictc::CFeatureTable features;
-  ASSERT_TRUE(features.Load(kDictionaryDir + "/catalogue.txt", &diagnostics));
-  dictc::CompiledDictionary compiled;
-  dictc::CompileDictionarySource(source, features, *paradigms_, &compiled, &diagnostics);
-  EXPECT_TRUE(diagnostics.ok()) << diagnostics.messages().front();
-  EXPECT_EQ(compiled.entries.size(), 5u);
-  std::remove(source.c_str());
+  EXPECT_EQ(CompiledEntries(text, "lexicon_import_queued.txt"), 5u);
 }
 
 // A degree word and an adjective or adverb that the pair's graded
