@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include "app/main/profile.h"
+#include "platform/window/popup_menus.h"
 
 namespace {
 
@@ -79,13 +80,19 @@ bool CLauncher::LauncherWndProc(uint32_t message, uint32_t wParam, uint32_t lPar
 
 void CLauncher::OnClose(uint32_t, uint32_t) { DestroyLauncherWindow(); }
 
-// The timer ran out while the icon was held: the menu.
+// The timer ran out while the icon was held: the menu, unless the launcher
+// window has one open already (a hold while its menu is tracked would stack a
+// second menu over the first).
 void CLauncher::OnTimer(uint32_t, uint32_t) {
   desktop_.KillTimer(kTapTimerId);
   holding_ = false;
+  if (platform::GetOpenPopupMenu(kLauncherTitle) != 0) return;
+  const std::vector<LauncherMenuItem> menu = PrepareLauncherMenu(LauncherMenu());
+  platform::SetOpenPopupMenu(kLauncherTitle, reinterpret_cast<platform::MenuHandle>(&menu));
   const QSize screen = desktop_.ScreenSize();
-  const uint32_t chosen =
-      desktop_.TrackMenu(PrepareLauncherMenu(LauncherMenu()), QPoint(screen.width() - 30, screen.height() - 30));
+  const uint32_t chosen = desktop_.TrackMenu(menu, QPoint(screen.width() - 30, screen.height() - 30));
+  platform::SetOpenPopupMenu(kLauncherTitle, 0);
+  PostToSelf(0, 0, 0);
   if (chosen != 0) PostToSelf(WM_COMMAND, chosen, 0);
 }
 

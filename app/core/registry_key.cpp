@@ -11,10 +11,12 @@ using platform::RegistryStore;
 namespace {
 
 constexpr LONG kDataTypeMismatch = 1629;  // the platform's ERROR_DATATYPE_MISMATCH
+constexpr LONG kResourceNameNotFound = 1814;  // the platform's ERROR_RESOURCE_NAME_NOT_FOUND
 constexpr size_t kSubKeyNameChars = 262;
 
 std::u16string g_registryKey = u"Zelvo Labs\\Pocket Zelvo";
 std::u16string g_appName = u"Pocket Zelvo";
+RegistryStringLoader g_loadString = nullptr;
 
 bool IsStringType(DWORD type) { return type == platform::REG_SZ || type == platform::REG_EXPAND_SZ; }
 
@@ -35,6 +37,8 @@ void SetRegistryProfile(std::u16string_view registryKey, std::u16string_view app
 }
 
 std::u16string ProfileKeyPath() { return u"Software\\" + g_registryKey + u"\\" + g_appName; }
+
+void SetRegistryStringTable(RegistryStringLoader load) { g_loadString = load; }
 
 CRegistryKey::CRegistryKey(RegistryStore* store) : store_(store) {}
 
@@ -63,6 +67,24 @@ bool CRegistryKey::Reopen(HKEY rootParent, const std::u16string& path, bool crea
 bool CRegistryKey::Open(HKEY parent, std::u16string_view path, bool create) {
   if (parent == RegistryStore::kNoKey) return Reopen(HKEY_CURRENT_USER, JoinPath(ProfileKeyPath(), path), create);
   return Reopen(parent, std::u16string(path), create);
+}
+
+bool CRegistryKey::LoadPathString(uint32_t id, std::u16string* text) {
+  text->clear();
+  if (g_loadString && g_loadString(id, text) && !text->empty()) return true;
+  Close();
+  Record(kResourceNameNotFound);
+  return false;
+}
+
+bool CRegistryKey::OpenById(HKEY parent, uint32_t id, bool create) {
+  std::u16string path;
+  return LoadPathString(id, &path) && Open(parent, path, create);
+}
+
+bool CRegistryKey::OpenSubKeyById(uint32_t id, bool create) {
+  std::u16string name;
+  return LoadPathString(id, &name) && OpenSubKey(name, create);
 }
 
 bool CRegistryKey::Close() {

@@ -27,6 +27,12 @@ constexpr HKEY HKEY_LOCAL_MACHINE = platform::RegistryStore::kLocalMachine;
 void SetRegistryProfile(std::u16string_view registryKey, std::u16string_view appName);
 std::u16string ProfileKeyPath();
 
+// The program's string table as the *ById operations read it: true and the
+// text of string `id`, or false when the table holds no such string. A
+// program sets its own at start; until then no id is found.
+using RegistryStringLoader = bool (*)(uint32_t id, std::u16string* text);
+void SetRegistryStringTable(RegistryStringLoader load);
+
 class CRegistryKey {
  public:
   // Works on `store`, or on the attached device registry when null.
@@ -38,12 +44,19 @@ class CRegistryKey {
   // Closes first, then opens `path` below `parent` (the profile key for 0),
   // creating it when `create` is set. True on success.
   bool Open(HKEY parent, std::u16string_view path, bool create);
+  // Open with the path held by string `id` of the string table. An id the
+  // table lacks (or holds empty) closes the key and fails with
+  // ERROR_RESOURCE_NAME_NOT_FOUND; no key is reached by an empty path.
+  bool OpenById(HKEY parent, uint32_t id, bool create);
   bool Close();
   // Reopens the part of the path before its last backslash; false when the
   // path has none after its first character.
   bool OpenParent();
   // Reopens at path + "\" + name from the same root parent.
   bool OpenSubKey(std::u16string_view name, bool create);
+  // OpenSubKey with the name held by string `id`; a missing id fails as in
+  // OpenById.
+  bool OpenSubKeyById(uint32_t id, bool create);
   // A new key object opened with creation at path + "\" + name; null on
   // failure. This key stays as it was.
   std::unique_ptr<CRegistryKey> CreateChildKey(std::u16string_view name);
@@ -95,6 +108,9 @@ class CRegistryKey {
   platform::LONG Query(std::u16string_view name, DWORD* type, std::vector<uint8_t>* data);
   bool Record(platform::LONG result);
   bool Reopen(HKEY rootParent, const std::u16string& path, bool create);
+  // The text of string id; false (the key closed, the error recorded) when
+  // the table has none.
+  bool LoadPathString(uint32_t id, std::u16string* text);
 
   platform::RegistryStore* store_;
   std::u16string path_;

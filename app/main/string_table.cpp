@@ -53,6 +53,12 @@ QString LoadString(uint32_t id) {
   return {};
 }
 
+bool LoadRegistryString(uint32_t id, std::u16string* text) {
+  const QString loaded = LoadString(id);
+  *text = loaded.toStdU16String();
+  return !loaded.isEmpty();
+}
+
 QString GetTooltipText(uint32_t id) {
   const QString text = LoadString(id);
   const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));

@@ -136,6 +136,7 @@ bool CZelvoApp::InitInstance(const QStringList& arguments) {
 bool CZelvoApp::StartOn(const CClipboardCommandLineInfo& info) {
   // 4. The profile under the program's registry key.
   SetRegistryProfile(kRegistryKey, kAppName);
+  SetRegistryStringTable(&LoadRegistryString);
   g_editorFontName = QStringLiteral("Tahoma");
   g_editorFontSize = 12;
   // 5. The catalogue.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "launcher/launcher.h"
@@ -48,6 +49,7 @@ class CFakeDesktop final : public ILauncherDesktop {
   uint32_t TrackMenu(const std::vector<LauncherMenuItem>& items, QPoint corner) override {
     menus.push_back(items);
     menuCorner = corner;
+    if (whileMenuOpen) std::exchange(whileMenuOpen, nullptr)();
     return menuAnswer;
   }
   bool HasClipboardText() override { return clipboardText; }
@@ -94,6 +96,7 @@ class CFakeDesktop final : public ILauncherDesktop {
   std::vector<std::u16string> helps;
   int64_t now = 1000;
   std::function<void()> onSleep;
+  std::function<void()> whileMenuOpen;  // runs once inside the next TrackMenu
 };
 
 bool PumpUntil(const std::function<bool()>& done) {
@@ -282,6 +285,20 @@ TEST_F(Launcher, HoldOpensTheMenuAndTheReleaseDoesNothing) {
   EXPECT_TRUE(desktop_.starts.empty());
   EXPECT_EQ(desktop_.beeps, 0);
   EXPECT_EQ(desktop_.menus.size(), 1u);
+}
+
+TEST_F(Launcher, keeps_one_menu_when_the_icon_is_held_while_its_menu_is_open) {
+  CLauncher launcher(desktop_);
+  ASSERT_TRUE(launcher.Start(""));
+  desktop_.menuAnswer = ID_HELP;
+  desktop_.whileMenuOpen = [this] { desktop_.Hold(); };
+  desktop_.Hold();
+  EXPECT_EQ(desktop_.menus.size(), 1u);
+  Settle();
+  EXPECT_EQ(desktop_.helps.size(), 1u);
+  // The menu is gone: the next hold opens it again.
+  desktop_.Hold();
+  EXPECT_EQ(desktop_.menus.size(), 2u);
 }
 
 TEST_F(Launcher, GreysTranslateWithoutClipboardTextAndRunWithoutAKnownPath) {

@@ -3,11 +3,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "setup/installer/device_checks.h"
+#include "setup/installer/setup_pictures.h"
 #include "setup/installer/setup_strings.h"
 #include "setup/installer/wizard_pages.h"
 
@@ -18,14 +18,14 @@ namespace {
 constexpr int kDestinationLimit = 50;
 
 // Where each component's item goes: under the root (-1: it is the root), or
-// under the item of another component; and its picture.
+// under the item of another component; and its image of bitmap 102.
 struct TreeRow {
   int parent;
-  QStyle::StandardPixmap icon;
+  ComponentImage image;
 };
 constexpr TreeRow kTreeRows[kComponentCount] = {
-    {-1, QStyle::SP_ComputerIcon},     {0, QStyle::SP_DirIcon},           {0, QStyle::SP_DirIcon},
-    {1, QStyle::SP_FileDialogDetailedView}, {2, QStyle::SP_FileDialogDetailedView}, {0, QStyle::SP_MessageBoxQuestion},
+    {-1, kImageProduct},   {0, kImageModule},     {0, kImageModule},
+    {1, kImageDictionary}, {2, kImageDictionary}, {0, kImageHelp},
 };
 
 }  // namespace
@@ -74,6 +74,8 @@ void CComponentsPage::Build() {
   processor_->setText(QString::fromStdString(data.processor));
   version_->setText(QString::fromStdString(data.version));
   available_->setText(QString::fromStdString(FormatKilobytes(" %d K", data.freeMemory)));
+  const QList<QIcon> images = ComponentImageList();
+  tree_->setIconSize(QSize(kComponentImageWidth, kComponentImageWidth));
   for (int c = 0; c < kComponentCount; ++c) {
     if (!data.TakenIntoAccount(c)) continue;
     const TreeRow& row = kTreeRows[c];
@@ -83,7 +85,7 @@ void CComponentsPage::Build() {
     const bool offered = data.installed[c] || data.Available(c);
     if (!offered) name += " (not available, " + data.unavailable[c] + ")";
     items_[c]->setText(0, QString::fromStdString(name));
-    items_[c]->setIcon(0, style()->standardIcon(row.icon));
+    items_[c]->setIcon(0, images[row.image]);
     items_[c]->setFlags(offered ? items_[c]->flags() | Qt::ItemIsUserCheckable
                                 : (items_[c]->flags() & ~Qt::ItemIsUserCheckable));
     if (!offered) items_[c]->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));

@@ -1,12 +1,16 @@
 // The connection and what the device tells of itself.
 #include "platform/text/utf.h"
 #include "setup/installer/device_access.h"
+#include "setup/installer/device_wait.h"
 
 namespace setup {
 
 namespace rapi = platform::rapi;
 
-bool IsDeviceConnected(const CDeviceLink& link) { return SUCCEEDED(link.device->Connect()); }
+bool IsDeviceConnected(const CDeviceLink& link) {
+  CWaitEvent cancel;  // nobody sets it: only the time limit ends the wait early
+  return SUCCEEDED(ConnectRapi(link.device, &cancel));
+}
 
 void GetDeviceInfo(const CDeviceLink& link, uint32_t* major, uint32_t* minor, uint32_t* processor, int* shape) {
   *major = *minor = *processor = 0;

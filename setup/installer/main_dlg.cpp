@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 
 #include "setup/installer/device_checks.h"
+#include "setup/installer/device_wait.h"
+#include "setup/installer/setup_pictures.h"
 #include "setup/installer/setup_strings.h"
 
 namespace setup {
@@ -36,17 +38,34 @@ class CMainDlg::CHost : public IWorkerHost {
   CConfirmDlg* page_;
 };
 
+namespace {
+
+// The wizard's messages while it waits for the device (device_wait.h).
+void PumpWizardMessages(bool sentOnly) {
+  QCoreApplication::processEvents(sentOnly ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}
+
+}  // namespace
+
 CMainDlg::CMainDlg(IRemoteDevice* device, IUserMessages* messages, const std::filesystem::path& setupFolder,
                    const SetupIni& ini, QWidget* parent)
     : QWizard(parent), setupFolder_(setupFolder), workerMessages_(this, messages) {
   context_.data.ini = ini;
   context_.link = {device, messages};
+  SetMessagePump(&PumpWizardMessages);
   setWindowTitle(SetupString(kIdsTitle));
   setWizardStyle(QWizard::ClassicStyle);
   setOption(QWizard::IndependentPages);
   setOption(QWizard::NoBackButtonOnStartPage);
   setOption(QWizard::HaveCustomButton1);
   setButtonText(QWizard::CustomButton1, SetupString(kIdsAboutMenu));
+  // No Help: Back, Next, Finish and Cancel close up to the right edge where it
+  // stood. The About command, the window menu's on the handheld's desktop,
+  // keeps apart from them on the left.
+  setOption(QWizard::HaveHelpButton, false);
+  setButtonLayout({QWizard::CustomButton1, QWizard::Stretch, QWizard::BackButton, QWizard::NextButton,
+                   QWizard::FinishButton, QWizard::CancelButton});
+  setWindowIcon(SetupIcon());
   setPage(kPageInstallType, new CInstallType(&context_));
   setPage(kPageDestination, new CDestinationTypeDlg(&context_));
   setPage(kPageComponents, new CComponentsPage(&context_));
@@ -60,6 +79,7 @@ CMainDlg::CMainDlg(IRemoteDevice* device, IUserMessages* messages, const std::fi
 }
 
 CMainDlg::~CMainDlg() {
+  SetMessagePump(nullptr);
   destroying_ = true;
   if (!worker_.joinable()) return;
   // Only when the program ends with a run still going: stop it, answer its

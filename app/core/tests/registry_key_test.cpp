@@ -100,6 +100,43 @@ TEST_F(RegistryKeyTest, OpensRelativeToTheProfileItsParentAndItsChildren) {
   EXPECT_FALSE(top.OpenParent());
 }
 
+bool LoadTestString(uint32_t id, std::u16string* text) {
+  switch (id) {
+    case 1: *text = u"Kernel"; return true;
+    case 2: *text = u"Launcher"; return true;
+    case 3: text->clear(); return true;
+    default: return false;
+  }
+}
+
+TEST_F(RegistryKeyTest, OpensByStringIdAndRefusesAnIdTheTableLacks) {
+  SetRegistryStringTable(&LoadTestString);
+  CRegistryKey key;
+  ASSERT_TRUE(key.OpenById(0, 1, true));
+  ASSERT_TRUE(key.SetDWORD(u"AutoTranslate", 1));
+  ASSERT_TRUE(key.OpenParent());
+  ASSERT_TRUE(key.OpenSubKeyById(2, true));
+  ASSERT_TRUE(key.SetDWORD(u"Show Launcher", 0));
+  CRegistryKey check;
+  ASSERT_TRUE(check.Open(HKEY_CURRENT_USER, u"Software\\Zelvo Labs\\Pocket Zelvo\\Pocket Zelvo\\Kernel", false));
+  EXPECT_EQ(check.GetDWORD(u"AutoTranslate", 0), 1u);
+  EXPECT_FALSE(check.OpenById(HKEY_CURRENT_USER, 2, false));  // the parent taken as it is
+  ASSERT_TRUE(check.Open(0, u"Launcher", false));
+  EXPECT_EQ(check.GetDWORD(u"Show Launcher", 1), 0u);
+
+  // A missing or empty string never opens the parent itself.
+  for (uint32_t id : {3u, 99u}) {
+    ASSERT_TRUE(key.Open(0, u"Kernel", false));
+    EXPECT_FALSE(key.OpenSubKeyById(id, true)) << id;
+    EXPECT_FALSE(key.IsOpen());
+    EXPECT_EQ(key.GetLastError(), 1814);
+    EXPECT_FALSE(key.OpenById(0, id, true)) << id;
+    EXPECT_FALSE(key.IsOpen());
+  }
+  SetRegistryStringTable(nullptr);
+  EXPECT_FALSE(key.OpenById(0, 1, false));
+}
+
 TEST_F(RegistryKeyTest, EnumeratesAndDeletesAWholeTree) {
   CreateKey(u"Software\\Tree\\A\\A1\\A11");
   CreateKey(u"Software\\Tree\\B");

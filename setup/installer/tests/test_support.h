@@ -100,7 +100,7 @@ class CRecordingDevice : public rapi::IRemoteDevice {
  public:
   explicit CRecordingDevice(const fs::path& root) : inner(root) {}
 
-  HRESULT Connect() override { return inner.Connect(); }
+  HRESULT Connect() override { return connect ? connect() : inner.Connect(); }
   DWORD GetProcessorType(DWORD* p) override { return inner.GetProcessorType(p); }
   DWORD GetVersion(DWORD* a, DWORD* b) override { return inner.GetVersion(a, b); }
   DWORD GetScreenSize(int* w, int* h) override { return inner.GetScreenSize(w, h); }
@@ -145,6 +145,7 @@ class CRecordingDevice : public rapi::IRemoteDevice {
   }
 
   rapi::CDeviceRootRapi inner;
+  std::function<HRESULT()> connect;  // in place of the device root's connection
   std::vector<uint32_t> writes;
   std::vector<std::string> createdFolders;
   std::map<std::string, uint32_t> failCreate;  // device path -> error of the create

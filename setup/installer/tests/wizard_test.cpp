@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "setup/installer/main_dlg.h"
+#include "setup/installer/setup_pictures.h"
 #include "setup/installer/setup_strings.h"
 #include "setup/installer/tests/test_support.h"
 
@@ -110,6 +111,37 @@ TEST_F(Wizard, FirstInstallationShowsEachPageAndInstalls) {
   EXPECT_TRUE(fs::exists(root_ / "Program Files" / "Zelvo" / "SE" / "SEXLAT32.DLL"));
   EXPECT_FALSE(fs::exists(root_ / "Program Files" / "Zelvo" / "ES"));
   EXPECT_TRUE(fs::exists(root_ / "Windows" / "StartUp" / "Launcher.lnk"));
+}
+
+TEST_F(Wizard, ButtonsCloseUpWithoutHelpAndThePicturesAreItsOwn) {
+  auto wizard = Open();
+  static_cast<CInstallType*>(wizard->Page(kPageInstallType))->Button(1)->setChecked(true);
+  wizard->next();
+  ASSERT_EQ(wizard->currentId(), kPageComponents);
+  QApplication::processEvents();
+  EXPECT_FALSE(wizard->button(QWizard::HelpButton)->isVisible());
+  const QRect about = wizard->button(QWizard::CustomButton1)->geometry();
+  const QRect back = wizard->button(QWizard::BackButton)->geometry();
+  const QRect next = wizard->button(QWizard::NextButton)->geometry();
+  const QRect cancel = wizard->button(QWizard::CancelButton)->geometry();
+  EXPECT_LT(back.right(), next.left());
+  EXPECT_LT(next.right(), cancel.left());
+  EXPECT_LT(wizard->width() - cancel.right(), 30);  // at the right edge: no gap for Help
+  EXPECT_LT(about.left(), wizard->width() / 4);    // About apart, on the left
+  const QList<QSize> sizes = wizard->windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+
+  // The tree's images come from the strip, white made clear.
+  auto* components = static_cast<CComponentsPage*>(wizard->Page(kPageComponents));
+  auto image = [&](int c) { return components->ItemOf(c)->icon(0).pixmap(16).toImage(); };
+  EXPECT_EQ(image(1), image(2));
+  EXPECT_NE(image(0), image(1));
+  EXPECT_NE(image(5), image(1));
+  const QList<QIcon> images = ComponentImageList();
+  ASSERT_EQ(images.size(), 4);
+  const QImage module = images[kImageModule].pixmap(16).toImage();
+  EXPECT_EQ(qAlpha(module.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(module.pixel(8, 8)), 255);
 }
 
 TEST_F(Wizard, ComponentMissingFromTheSetIsShownUnavailableAndNeverRegistered) {
