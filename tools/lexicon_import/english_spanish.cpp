@@ -431,6 +431,9 @@ bool CEnglishSpanishImport::EnglishClass(const Pair& pair, const std::string& he
     FormTable full = found != englishForms_.end()
                          ? TableOf(found->second, EnglishFormClass(e.cls), "", count, e.cls == "v")
                          : FormTable(count);
+    // A name the generator writes under gender tags only ("Josep" <m><sg>)
+    // is its own singular form.
+    if (e.cls == "n" && !e.tag.empty() && full[0].empty() && full[1].empty()) full[0] = {headword};
     std::vector<bool> care(count, true);
     char conjugation = '0';
     // A modal's base form is its present ("must").
@@ -521,11 +524,13 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
       for (const auto& [key, list] : forms->second.byKey)
         for (const auto& [g, text] : list)
           if (text != headword && EqualsIgnoringCase(text, headword)) headword = text;
-    // Of one class the first pair counts, a place before a person's name and
-    // that before any other name.
+    // Of one class the first pair counts, a common noun before any name
+    // ("Christian" cristiano, not the first name), a place before a person's
+    // name and that before any other name.
     const Pair*& slot = entries[headword][p.english.cls[0]];
     const int rank = NameRank(slot != nullptr ? slot->english.tag : "");
-    if (slot == nullptr || (rank > 0 && NameRank(p.english.tag) > rank)) slot = &p;
+    const int newRank = NameRank(p.english.tag);
+    if (slot == nullptr || (rank > 0 && (newRank == 0 || newRank > rank))) slot = &p;
   }
   out << "# The English-to-Spanish lexicon imported from the package apertium-eng-spa.\n";
   out << "dictionary ES " << number << "\n";

@@ -96,3 +96,15 @@ foreach(source IN LISTS ES_PARADIGM_SOURCES)
 endforeach()
 
 zelvo_es_imported_dictionary(${ES_IMPORTED} "Compiling the imported English-to-Spanish dictionary ES_imported.zdb")
+
+# The core dictionary alone, beside the full one, for the look-up benchmark
+# that compares them (not installed; the table files stay in data/ES).
+set(ES_CORE_ONLY_DIR ${CMAKE_BINARY_DIR}/data/ES-core)
+add_custom_command(
+  OUTPUT ${ES_CORE_ONLY_DIR}/ES_general.zdb
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ES_CORE_ONLY_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${ES_GENERAL} ${ES_CORE_ONLY_DIR}/ES_general.zdb
+  DEPENDS ${ES_GENERAL}
+  COMMENT "Copying the core English-to-Spanish dictionary alone"
+  VERBATIM)
+add_custom_target(zelvo_es_core_dictionary DEPENDS ${ES_CORE_ONLY_DIR}/ES_general.zdb)

@@ -521,4 +521,35 @@ TEST(LexiconImportEnglishSpanish, PersonNamesAreMarkedAsPersons) {
   EXPECT_EQ(features("Acme").find("n.s4=p"), std::string::npos) << features("Acme");
 }
 
+// A common noun the generator writes capitalised goes before a name of the
+// same spelling ("Christian" cristiano, with its plural), and a name whose
+// forms come under gender tags only ("Josep" <m><sg>) is still written.
+TEST(LexiconImportEnglishSpanish, CommonNounBeforeNameAndGenderedNames) {
+  const std::string dir = ZELVO_ES_DICTIONARY_DIR;
+  CTagTable tags;
+  dictc::CParadigmSet paradigms;
+  dictc::CDiagnostics diagnostics;
+  std::vector<std::pair<std::string, std::string>> keys;
+  std::string error;
+  ASSERT_TRUE(tags.Load(std::string(ZELVO_ES_IMPORT_DIR) + "/tags.txt", &error)) << error;
+  paradigms.Load({dir + "/paradigm_header.txt", dir + "/paradigms_english.txt", dir + "/paradigms_spanish.txt"},
+                 &diagnostics);
+  ASSERT_TRUE(ReadClassKeys(dir + "/catalogue.txt", &keys, &error)) << error;
+  CEnglishSpanishImport import(tags, paradigms, std::move(keys), {});
+  import.AddPair("Christian<np><ant>", "Christian<np><ant>");
+  import.AddPair("christian<n>", "cristiano<n><m>");
+  import.AddPair("Josep<np><ant>", "Josep<np><ant>");
+  import.AddEnglishForm("Christian<np><ant><m><sg>", "Christian");
+  import.AddEnglishForm("christian<n><sg>", "Christian");
+  import.AddEnglishForm("christian<n><pl>", "Christians");
+  import.AddEnglishForm("Josep<np><ant><m><sg>", "Josep");
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("entry Christian\n  features key=n0, english n book ending 0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("tr cristiano"), std::string::npos) << text;
+  EXPECT_NE(text.find("entry Josep\n  features key=n0, n.s3=\\x1C, n.s4=p"), std::string::npos) << text;
+  EXPECT_EQ(report.str(), "");
+}
+
 }  // namespace
