@@ -139,7 +139,7 @@ __attribute__((weak)) void InsertWordIntoTranslation(CEngine*, int16_t, const ch
 // IsTimeNounElement: preposition_choice.cpp.
 // HasAdjectiveQBeforeNoun: preposition_choice.cpp.
 __attribute__((weak)) int16_t MergePredicateAsInfinitive(CEngine*, int16_t, int16_t, int16_t*, int16_t*) { return 0; }
-__attribute__((weak)) int16_t MergePredicateAsComplement(CEngine*, int16_t, int16_t) { return 0; }
+// MergePredicateAsComplement: complement_predicates.cpp.
 
 // ---- Rule set ----------------------------------------------------------------------------
 

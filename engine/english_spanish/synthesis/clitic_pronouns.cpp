@@ -346,6 +346,10 @@ void ChooseObjectClitic(CEngine* e, int16_t w, int16_t form, char* buffer) {
     Copy(text, item);
     const size_t len = std::strlen(text);
     if (len > 0) text[len - 1] = '\0';
+    // The group marker of the pronoun's element is no text of the clitic:
+    // glued to a verb form it would split that form again at the next save.
+    for (char* m = std::strstr(text, kFrontMarker); m != nullptr; m = std::strstr(text, kFrontMarker))
+      std::memmove(m, m + 2, std::strlen(m + 2) + 1);
     if (std::strcmp(text, "@") == 0) text[0] = '\0';
     char ending[256];
     GetDictionaryText(e, ending, paradigm, form);

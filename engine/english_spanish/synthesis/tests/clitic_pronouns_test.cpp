@@ -110,6 +110,18 @@ TEST_F(CliticTest, InfinitiveAndGerundTakeTheCliticsAtTheirEnd) {
   }
 }
 
+TEST_F(CliticTest, GroupMarkerOfTheObjectStaysOffTheVerbForm) {
+  // "to buy him": the object element's first word holds the group
+  // marker; the clitic glued to the infinitive is "lo" alone.
+  Clause({"t", "i | compr/903/1", "m00e3oP | \x02\x02/703/4", "."}, 0);
+  Pending(3, 0);
+  Build(2);
+  const std::string text = Text(2);
+  EXPECT_NE(text.find("comprarlo#"), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x02'), std::string::npos) << text;
+  EXPECT_EQ(Text(3), "@#");
+}
+
 TEST_F(CliticTest, GerundNounHeadActsAsAnInfinitiveForTheBuild) {
   Clause({"t", "ng 1109=i | compr/903/700", kHer, "."}, 0);
   const std::string code(Word(2).code, 22);

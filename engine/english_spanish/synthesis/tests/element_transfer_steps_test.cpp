@@ -70,6 +70,13 @@ TEST_F(ElementTransferSteps, prepositional_pronoun_takes_form_4_and_becomes_the_
   MarkPrepositionalPronoun(engine_, 5, 4, 1);
   EXPECT_EQ(engine_->pendingCliticSecond, 5);
   EXPECT_EQ(engine_->pendingCliticLetter, '1');
+
+  // After the "than" of a comparison (kind '8') the pronoun is a subject:
+  // "que yo".
+  Sentence({"a0 | inteligente/603/1", "p0008 | que", "m0000_P | m\xA1/701/4"});
+  OneWordElements();
+  MarkPrepositionalPronoun(engine_, 3, 2, 1);
+  EXPECT_EQ(Word(3).forms[0], 1);
 }
 
 TEST_F(ElementTransferSteps, que_goes_in_front_of_the_element) {

@@ -1,0 +1,122 @@
+// A predicate that turns out to be a verb complement or an imperative: its
+// verb gets the Spanish form.
+#include <cstdint>
+
+#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/level_rule_words.h"
+#include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/groups/word_tests.h"
+
+namespace en_es {
+namespace {
+
+using level_rules::Pe;
+
+int16_t W(const CEngine* e, int k) { return element_words::Head(e, k); }
+bool At(const CEngine* e, int i, int p, char c) { return Has(e, i, p, c); }
+bool AtIn(const CEngine* e, int i, int p, const char* set) { return HasOneOf(e, i, p, set); }
+// A mark other than '0' or a blank.
+bool Marked(const CEngine* e, int i, int p) {
+  const char c = LetterAt(e, i, p);
+  return c != '\0' && c != '0' && c != ' ';
+}
+
+// Group a takes the agreement of group b's head.
+void CopyGroupAgreement(CEngine* e, int16_t a, int16_t b) {
+  char number = 'e', gender = 'm', person = '3';
+  GetWordAgreementLetters(e, W(e, b), &number, &gender, &person, nullptr, true);
+  PutLetter(e, W(e, a), 26, '0');
+  SetGroupAgreement(e, a, 'n', person, number, gender);
+}
+
+void SetVariantForm(CEngine* e, int16_t w, int slot, int16_t form) {
+  if (InSentence(e, w) && slot >= 0 && slot < kWordArraySize) e->words[w].forms[slot] = form;
+}
+
+}  // namespace
+
+int16_t MergePredicateAsComplement(CEngine* e, int16_t m, int16_t b) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  const int16_t o = W(e, b);
+  const int16_t start = element_words::Start(e, b);
+  // 1. The verb word V, the first translated verb J and its verb variant n.
+  int16_t V = 0;
+  if (!Marked(e, o, 1329)) {
+    V = o;
+  } else {
+    for (int16_t i = int16_t(o - 1); i >= start && i >= 1; --i)
+      if (AtIn(e, i, 1, "vie")) {
+        V = i;
+        break;
+      }
+  }
+  int16_t J = int16_t(V + 1);
+  for (int16_t i = start; i >= 1 && i <= V; ++i)
+    if (AtIn(e, i, 1, "vie") && HasNoTranslation(e, i) == 0) {
+      J = i;
+      break;
+    }
+  const int16_t n = FindVerbVariant(e, J, -1);
+  // 2 to 5.
+  const bool byVerbForm = AtIn(e, o, 11, "\xE9" "dp5") && At(e, o, 5, '0') && At(e, o, 7, '0');
+  const bool byParticiple = AtIn(e, o, 10, "ab") && InSentence(e, o) && !At(e, o, 5, '0');
+  if (V != 0 && (byVerbForm || byParticiple)) {
+    PutLetter(e, o, 1218, 'i');
+    c.levelKind[L] = 'v';
+    if (At(e, o, 24, 's')) {
+      SetWordTranslation(e, V, "ver", kFixedParadigm, 0);
+    } else {
+      if (byParticiple && At(e, W(e, b + 2), 1, 'i') && At(e, W(e, b + 2), 14, 'r') && AtIn(e, o, 5, "fs"))
+        SetWordTranslation(e, W(e, b + 2), "@", kFixedParadigm, 0);
+      for (int K = 0; K < kWordArraySize && InSentence(e, J) && e->words[J].paradigms[K] != 0; ++K) {
+        if (!IsVerbParadigm(e, e->words[J].paradigms[K])) continue;
+        if (byParticiple) {
+          c.levelIntroducer[L] = At(e, W(e, b + 1), 1, 'd') ? int16_t(b + 2) : int16_t(b + 1);
+          SetWordFormCode(e, V, At(e, o, 4, 'p') ? 19 : 13);
+          CopyGroupAgreement(e, b, c.levelIntroducer[L]);
+        } else if (!At(e, o, 1233, 'n') &&
+                   (At(e, W(e, b - 1), 1, '\xE9') || b == c.elementCount ||
+                    (At(e, W(e, b - 1), 1, 'c') && m >= 2 && At(e, W(e, Pe(e, m - 1)), 1256, '*')) ||
+                    (At(e, W(e, b + 1), 1, '.') && Marked(e, o, 1329) && b != 2 && !At(e, W(e, b - 1), 1, 'd')))) {
+          SetVariantForm(e, J, K, 1);
+          PutLetter(e, o, 1256, '*');
+        } else if (At(e, o, 14, 'r') || Marked(e, o, 1329)) {
+          SelectVariantsByMarker(e, V, '^', 1, nullptr);
+          SetVariantForm(e, J, n - 1, 57);
+          PutLetter(e, o, 3, 'e');
+        } else if (At(e, o, 8, 'h')) {
+          SetVariantForm(e, J, n - 1, 57);
+          if (At(e, W(e, b + 1), 1, 'm') && AtIn(e, W(e, b + 2), 1, "ze")) CopyGroupAgreement(e, b, int16_t(b + 1));
+          PutLetter(e, o, 3, 'e');
+        } else {
+          SelectVariantsByMarker(e, V, '\xFB', 1, nullptr);
+          const int16_t old = e->words[J].forms[K];
+          const int16_t form = IsOptionSet(e, "TranslationOfYou", "thou") != 0 ? 56 : 57;
+          SetVariantForm(e, J, K, int16_t(old > 1000 ? form + 1000 : form));
+          PutLetter(e, o, 3, 'e');
+        }
+        if (At(e, o, 12, 'w') && At(e, W(e, b + 2), 1, 'v')) PutLetter(e, W(e, b + 1), 6, '0');
+      }
+    }
+  }
+  // 6. The verbs coordinated with this one.
+  if (At(e, o, 1323, 'b')) {
+    int16_t next = m;
+    for (int16_t l = int16_t(b + 1); l <= c.elementCount; ++l) {
+      const int16_t w = W(e, l);
+      if (!Marked(e, w, 1323)) continue;
+      const bool last = At(e, w, 1323, 'e');
+      MergePredicateAsComplement(e, ++next, l);
+      if (last) break;
+    }
+  }
+  return 0;
+}
+
+}  // namespace en_es
