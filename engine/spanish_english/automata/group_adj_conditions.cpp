@@ -10,7 +10,7 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/core/group_services.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -191,7 +191,7 @@ int16_t IsDeterminedAdjective(CEngine* e, int16_t i) {
   if (Valid(e, r) && Has(e, r, 's', 5, 'e')) return r;
   if (Valid(e, i + 2) && IsInfinitiveAt(e, static_cast<Pos>(i + 2)) && IsPrepositionAt(e, static_cast<Pos>(i + 1))) {
     const int noun = FindGroupNoun(e, i - 1, 0, 'a');
-    if (Valid(e, noun) && CanMatchValencyFrame(e, static_cast<Pos>(noun), 'n', static_cast<Pos>(i + 2))) return 1;
+    if (Valid(e, noun) && RunCanMatchValencyFrame(e, static_cast<Pos>(noun), 'n', static_cast<Pos>(i + 2))) return 1;
   }
   const bool deFollows = Prep3(e, i + 1) == 'd';
   if (!deFollows) {

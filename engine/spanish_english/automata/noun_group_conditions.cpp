@@ -4,7 +4,8 @@
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
 #include "engine/spanish_english/core/pos_services.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -163,7 +164,7 @@ bool ComparativeFollows(CEngine* e, int p) {
 bool GovernsWhatFollows(CEngine* e, int p) {
   const int q = p + 1;
   if (GovernsPreposition(e, p, q)) return true;
-  if (CanMatchValencyFrame(e, P(p), 'a', -1) != 0) return true;
+  if (RunCanMatchValencyFrame(e, P(p), 'a', -1) != 0) return true;
   if (Has(e, p, 'a', 31, 'j') && Letter(e, q, 'c', 3) == '2') return true;
   if (ClassAt(e, q) != ',') return false;
   for (int x = p + 2; Valid(e, x + 1) && x < p + 5; ++x) {

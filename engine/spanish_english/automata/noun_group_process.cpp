@@ -6,7 +6,6 @@
 #include "engine/core/translation_access.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
@@ -103,7 +102,7 @@ void JoinDeChains(CEngine* e, int16_t& end) {
 
 bool PossessorAllowed(CEngine* e, int owned, int possessor) {
   return !Has(e, owned, 'n', 8, 'r') && !HasIn(e, owned, 'n', 31, kPossessorLetter31Excluded) &&
-         !HasIn(e, owned, 'n', 32, kPossessorLetter32Excluded) && CanMatchValencyFrame(e, P(possessor), 'n', -1) == 0;
+         !HasIn(e, owned, 'n', 32, kPossessorLetter32Excluded) && RunCanMatchValencyFrame(e, P(possessor), 'n', -1) == 0;
 }
 
 // Every reading of the possessor becomes a possessive adjective with the

@@ -8,7 +8,7 @@
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -234,7 +234,7 @@ bool Rule14(const Ctx& c) {
   const bool verbGoverns = c.GovernmentFinds(p, 'v', p + 2);
   return (!c.Opener(p + 3) || verbGoverns) && (c.Code(p + 2, 'p', 3) != 'd' || verbGoverns) &&
          !c.GovernmentFinds(p, 'a', p + 2) &&
-         CanMatchValencyFrame(c.e, static_cast<int16_t>(p), 'a', static_cast<int16_t>(p + 2)) == 0 &&
+         RunCanMatchValencyFrame(c.e, static_cast<int16_t>(p), 'a', static_cast<int16_t>(p + 2)) == 0 &&
          !(c.SomeCode(c.l0, 'n', 32, 'q') && c.SomeCode(p, 'a', 32, '3'));
 }
 

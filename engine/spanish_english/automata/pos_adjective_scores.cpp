@@ -8,7 +8,6 @@
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
 
 namespace es_en {
 

@@ -6,7 +6,7 @@
 
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -73,7 +73,7 @@ bool GradesGovernedModifier(Ctx& c) {
 
 bool InfinitiveAfterVerb(Ctx& c) {
   const int p = c.p;
-  return c.Is(p + 1, 'i') && c.Is(p - 1, 'v') && CanMatchValencyFrame(c.e, I16(p - 1), 'v', I16(p + 1)) != 0 &&
+  return c.Is(p + 1, 'i') && c.Is(p - 1, 'v') && RunCanMatchValencyFrame(c.e, I16(p - 1), 'v', I16(p + 1)) != 0 &&
          !c.StarFlag2(p - 1) && !c.StarFlag2(p + 1);
 }
 

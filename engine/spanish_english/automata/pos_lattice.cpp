@@ -10,7 +10,7 @@
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/core/pos_services.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "engine/spanish_english/automata/pos_modifier_context.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -205,8 +205,8 @@ int16_t PronounSubjectOfNounVerb(ACtx& c) {
   if (c.NounRight(p + 1) >= 0 && (right < 0 || right <= p + 1) &&
       (!c.Is(p + 1, 'n') || !c.Exists(p - 1) || !c.Is(p - 1, 's')))
     return 24;
-  if (c.Is(p + 2, 'i') && CanMatchValencyFrame(c.e, I16(p + 1), 'v', I16(p + 2)) != 0 &&
-      CanMatchValencyFrame(c.e, I16(p + 1), 'n', I16(p + 2)) == 0)
+  if (c.Is(p + 2, 'i') && RunCanMatchValencyFrame(c.e, I16(p + 1), 'v', I16(p + 2)) != 0 &&
+      RunCanMatchValencyFrame(c.e, I16(p + 1), 'n', I16(p + 2)) == 0)
     return 25;
   return -1;
 }

@@ -9,7 +9,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -280,7 +280,7 @@ const PosRule<Ctx> kAgainstPronoun[] = {
     R(14, [](Ctx& c) {
       const int p = c.p;
       return c.Is(p, 'd') && c.Is(p + 1, 'i') && c.Is(p - 1, 'v') &&
-             CanMatchValencyFrame(c.e, I16(p - 1), 'v', I16(p + 1)) != 0 && !c.StarFlag2(p - 1) && !c.StarFlag2(p + 1);
+             RunCanMatchValencyFrame(c.e, I16(p - 1), 'v', I16(p + 1)) != 0 && !c.StarFlag2(p - 1) && !c.StarFlag2(p + 1);
     }),
     R(15, [](Ctx& c) {
       return c.Is(c.p, 'a') && c.GoverningWord(c.p, 'a').found && HasFrameComplementAfter(c.e, c.p, 'a') != 0;

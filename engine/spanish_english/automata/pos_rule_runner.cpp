@@ -9,7 +9,8 @@
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {
@@ -57,7 +58,7 @@ bool CScoreContext::GovernedBy(int governor, char kind, int pos) const {
 }
 
 bool CScoreContext::CanMatchFrame(int q, char cls) const {
-  return Exists(q) && CanMatchValencyFrame(e, I16(q), cls, -1) != 0;
+  return Exists(q) && RunCanMatchValencyFrame(e, I16(q), cls, -1) != 0;
 }
 
 int CScoreContext::ValencyFramePosition(int q) const {

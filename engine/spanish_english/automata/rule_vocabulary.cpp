@@ -9,7 +9,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/pos_services.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 
 namespace es_en {
 

@@ -16,7 +16,7 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
-#include "engine/spanish_english/automata/vg33_stand_ins.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
 
 namespace es_en {
 

@@ -10,7 +10,8 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_joining.h"
 #include "engine/spanish_english/automata/group_positions.h"
-#include "engine/spanish_english/automata/vg33_stand_ins.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
 #include "engine/spanish_english/core/sentence_edits.h"
@@ -180,7 +181,7 @@ bool PronounSubjectBefore(CEngine* e, int16_t x) {
   if (!IsWordPosition(e, y)) return false;
   bool kind = false;
   for (char c : {'m', 'x', 'c', 'b'}) kind = kind || HasPronounCode3At(e, y, c) != 0;
-  return kind && CanBeSubjectOfVerbAt(e, y, GetWordAt(e, x)) != 0;
+  return kind && RunCanBeSubjectOfVerbAt(e, y, GetWordAt(e, x)) != 0;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
@@ -151,7 +151,7 @@ void TranslateHaceQue(CEngine* e, int16_t k) {
     if (AdverbCode8(e, c, 'd') && S < c && FreeNominal(e, c) && Valid(e, e->predicate[k])) RuleD(e, k, c);
     ++c;
   }
-  PlaceAdverbsAndModals(e, k);
+  RunPlaceAdverbsAndModals(e, k);
 }
 
 }  // namespace es_en

@@ -12,7 +12,7 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
@@ -64,7 +64,7 @@ bool TriesSharedForm(CEngine* e, int predicate) {
 bool VerbAfterSubjectGroup(CEngine* e, int predicate) {
   if (!Valid(e, predicate - 2) || (Role(e, predicate - 2) != 'S' && !Code405Is(e, predicate - 2, 'A'))) return false;
   if (!IsSeparator(e, predicate - 1) || !TriesSharedForm(e, predicate)) return false;
-  return ShareVerbForm(e, I16(predicate - 2), I16(predicate)) != 0;
+  return RunShareVerbForm(e, I16(predicate - 2), I16(predicate)) != 0;
 }
 
 // Group 7: nothing between the verb of saying and the predicate, and nothing

@@ -146,7 +146,7 @@ void AttachAsAntecedent(CStructureRun& r, int16_t f) {
   MarkRelativeAntecedent(e, 1, &f);
   CopyRelativeToContinuation(e, r.continuation);
   if (Valid(e, f - 1) && ClassLetter(e, e->clauseStart[1]) != '"') --f;
-  if (IsClauseOpenerAt(e, e->candidateGroup[1].word) != 0) SynthesizeImperative(e, 1, r.state);
+  if (IsClauseOpenerAt(e, e->candidateGroup[1].word) != 0) RunSynthesizeImperative(e, 1, r.state);
   TransferClause(e, 1, r.state, -1);
   RunStageHook(g_stageHooks.translateEvenAndInfinitiveLead, e, 1);
   const int16_t end = e->clauseEnd[1];

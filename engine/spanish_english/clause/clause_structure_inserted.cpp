@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
 
@@ -99,7 +99,7 @@ int16_t ClassesAgree(CEngine* e, int16_t a, int16_t b) {
   if (HasCode(e, a, 'm', 3, 'q') && HasCode(e, b, 'm', 3, 'q') &&
       UnifyFeatures(e, wa, 'm', wb, 'm', '?', 1, 2, -1, -1) == 0)
     return 0;
-  if (Is(e, a, 'v') && Is(e, b, 'v') && ShareVerbForm(e, a, b) == 0) return 0;
+  if (Is(e, a, 'v') && Is(e, b, 'v') && RunShareVerbForm(e, a, b) == 0) return 0;
   if (count == 0) return 0;
   if (count == 1) {
     WordKeepClassReading(e, wa, kept[0]);

@@ -20,7 +20,6 @@ class CWord;
 // Services of the synthesis folder.
 void TransferClause(CEngine* engine, int16_t k, char mode, int16_t attach);
 void ApplySubjectCandidateRules(CEngine* engine, int16_t k, char mode);
-void SynthesizeImperative(CEngine* engine, int16_t level, char mode) noexcept;
 
 namespace clause_structure {
 

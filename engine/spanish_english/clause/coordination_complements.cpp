@@ -7,7 +7,7 @@
 #include "engine/core/paradigm_classes.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
-#include "engine/spanish_english/lexical/dates_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/preposition_translation.h"
@@ -34,7 +34,7 @@ bool DeAt(CEngine* e, int p) { return PrepositionCode(e, p) == 'd'; }
 // A quantity that a coordinated pair or a further quantity ends.
 bool QuantityEnds(CEngine* e, int q, int16_t k) {
   return QuantityAt(e, q) &&
-         (IsCoordinatedPair(e, I16(q)) != 0 || (InLevel(e, q + 2, k) && SeparatorAt(e, q + 1) && QuantityAt(e, q + 2)));
+         (RunIsCoordinatedPair(e, I16(q)) != 0 || (InLevel(e, q + 2, k) && SeparatorAt(e, q + 1) && QuantityAt(e, q + 2)));
 }
 
 bool ComplementRefused(CEngine* e, int p, int16_t k) {

@@ -11,7 +11,7 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/clause/relative_start_internal.h"
@@ -36,7 +36,7 @@ Focus Read(CEngine* e, int k) {
 
 constexpr int kNone = -1;  // an answer of 0 (the caller's own rendering runs)
 int Hand(CEngine* e, const Focus& f, int x, int a, int y) {
-  TranslateFocusPhrases(e, I16(f.k), I16(x), I16(a), I16(y));
+  RunTranslateFocusPhrases(e, I16(f.k), I16(x), I16(a), I16(y));
   return 1;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
-#include "engine/spanish_english/lexical/dates_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/clause_navigation.h"
@@ -36,7 +36,7 @@ bool MeasureAt(CEngine* e, int p) {
 // A quantity noun (code 32 'q') that a coordination or a later quantity ends.
 bool QuantityEndsAt(CEngine* e, int q, int16_t k) {
   return HasAt(e, q, 'n', 32, 'q') &&
-         (IsCoordinatedPair(e, I16(q)) != 0 || (InLevel(e, q + 2, k) && SeparatorAt(e, q + 1) && HasAt(e, q + 2, 'n', 32, 'q')));
+         (RunIsCoordinatedPair(e, I16(q)) != 0 || (InLevel(e, q + 2, k) && SeparatorAt(e, q + 1) && HasAt(e, q + 2, 'n', 32, 'q')));
 }
 
 bool ComplementApplies(CEngine* e, int p, int16_t k) {
@@ -253,7 +253,7 @@ PhraseStep JoinCommaDeComplement(CEngine* e, PhraseScanState& s, int16_t k) {
   if (!InLevel(e, p + 4, k) || !ClassAtIs(e, p, 'n') || !IsCommaAt(e, p + 1) || !IsCommaAt(e, p + 4) || !IsDeAt(e, p + 2) ||
       !(ClassAtIs(e, p + 3, 'n') || TokenMarkOf(At(e, p + 3)) == 'N'))
     return PhraseStep::kNextRule;
-  if (HasAt(e, p + 3, 'n', 32, 'q') && (IsCoordinatedPair(e, I16(p + 3)) != 0 || HasAt(e, p + 5, 'n', 32, 'q')))
+  if (HasAt(e, p + 3, 'n', 32, 'q') && (RunIsCoordinatedPair(e, I16(p + 3)) != 0 || HasAt(e, p + 5, 'n', 32, 'q')))
     return PhraseStep::kNextRule;
   if (GetNounCodeAt(e, I16(p + 3), 9) == 'D' && !HasAt(e, p, 'n', 31, 'f')) return PhraseStep::kNextRule;
   SetCodeOfClassAt(e, I16(p), 'n', 404, ',');

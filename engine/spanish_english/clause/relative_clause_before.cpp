@@ -14,7 +14,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/group_alternatives.h"
@@ -48,13 +48,13 @@ int RefillLevels(CEngine* e, Rel& c) {
   if (cur > 0 && k > 0) {
     e->predicate[k - 1] = I16(PrevVerb(e));
     e->clauseEnd[k - 1] = I16(c.r - 2);
-    FillClauseLevelSlots(e, I16(k - 1));
+    RunFillClauseLevelSlots(e, I16(k - 1));
   }
   if (Valid(e, Pred(e, c))) {
     SetTrialEnd(e, k);
     ResetClauseFrame(e, I16(k), I16(cur));
     e->clauseStart[k] = I16(c.P);
-    c.nb = FindNominalBeforePredicate(e, I16(k));
+    c.nb = RunFindNominalBeforePredicate(e, I16(k));
     FindClauseSubject(e, I16(k));
     SynthesizeClause(e, I16(k), 'X');
   }

@@ -10,7 +10,7 @@
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/clause_level_rules.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
@@ -200,7 +200,7 @@ bool CRules::Coordinated(Outcome* out) {
   const int cur = r_.Cur();
   const char before405 = LetterAt(e_, s - 2, 405);
   const bool direct = (Conj(e_, s - 1) && before405 != 'A' &&
-                       !(before405 == 'S' && ShareVerbForm(e_, I16(s - 2), P1()) != 0)) ||
+                       !(before405 == 'S' && RunShareVerbForm(e_, I16(s - 2), P1()) != 0)) ||
                       (Code417i(e_, P1()) && Role(e_, s - 1) != 'S');
   const auto giveUp = [&] {
     r_.conjunctionSeen = false;

@@ -10,6 +10,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/sub_clause_bounds_internal.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
@@ -174,7 +175,7 @@ bool PassedOver(const CBounds& b, int h, int candidate) {
   CWordSlot* slot = GetSlotAt(e, I16(h));
   if (NounCode32(e, h, 'i') && WordHasCode(e, slot->GetAt(slot->third), 'n', 32, 'q') != 0) return true;
   if (Prep(e, h - 1) || Separator(e, h - 1) || Conj(e, h - 1)) return true;
-  return HasMixedClassesAt(e, I16(candidate)) != 0 && CanHeadNounGroup(e, GetWordAt(e, I16(h))) != 0 &&
+  return HasMixedClassesAt(e, I16(candidate)) != 0 && RunCanHeadNounGroup(e, GetWordAt(e, I16(h))) != 0 &&
          Agrees(e, h, b.pred);
 }
 

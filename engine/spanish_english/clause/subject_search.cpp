@@ -121,7 +121,7 @@ bool AgreesWithMark(CEngine* e, int p, CWord* verb, int16_t mark) {
   if (verb == nullptr) return false;
   CWord copy(*verb);
   if (ApplyVerbFeatureOp(e, &copy, '&', kVerbMarkColumn, mark, -1, 0, -1, 0, -1, 0) == 0) return false;
-  return CanBeSubjectOfVerbAt(e, I16(p), &copy) != 0;
+  return RunCanBeSubjectOfVerbAt(e, I16(p), &copy) != 0;
 }
 
 // A word after the predicate that agrees only with a form read with an added

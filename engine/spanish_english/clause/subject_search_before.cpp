@@ -142,7 +142,7 @@ int StrictScan(CBefore& b, int16_t* fallback) {
     if (ClassBRefuses(b, p, "ix")) return kLeave;
     const int expected = ExpectedSubject(b);
     if (LeavesAtRelativeStart(b, p, expected)) return kLeave;
-    if (p == expected && CanHeadNounGroup(e, GetWordAt(e, I16(p))) == 0 && PassExpectedSubject(b, p)) continue;
+    if (p == expected && RunCanHeadNounGroup(e, GetWordAt(e, I16(p))) == 0 && PassExpectedSubject(b, p)) continue;
     return p;
   }
   return kLeave;

@@ -148,7 +148,7 @@ Next LookAhead(CCandidate& c, int p) {
       continue;
     }
     if (c.parity) continue;
-    const bool keep = CanHeadNounGroup(e, GetWordAt(e, I16(p))) != 0 ||
+    const bool keep = RunCanHeadNounGroup(e, GetWordAt(e, I16(p))) != 0 ||
                       (PronounAnimacyIn(e, p, "ax") && NounSemIn(e, r, "lgxy")) || !Agrees(e, r, c.pred);
     return c.Return(keep ? p : r);
   }

@@ -71,7 +71,7 @@ int RightStep(const CNear& n, int p, bool parity) {
   if (PronounAnimacyIn(e, p, "ax") && PronounCode4In(e, p, "ahij") && WordGetCode(e, FirstAlt(e, p), 401) == 'U') {
     CWordSlot* slot = GetSlotAt(e, I16(p));
     CWord* head = slot != nullptr ? slot->GetAt(slot->third) : nullptr;
-    if (head != nullptr && CanHeadNounGroup(e, head) != 0 && n.Free(p, parity)) return p;
+    if (head != nullptr && RunCanHeadNounGroup(e, head) != 0 && n.Free(p, parity)) return p;
   }
   return kGoOn;
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/clause_area.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/nominal_tests.h"

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -20,14 +21,14 @@ constexpr int16_t kVerbMarkColumn = 10;
 int16_t AgreesWithVerbMark(CEngine* e, int16_t subjectPos, const CWord& verb, int16_t mark) {
   CWord copy(verb);
   if (!ApplyVerbFeatureOp(e, &copy, '&', kVerbMarkColumn, mark, -1, 0, -1, 0, -1, 0)) return 0;
-  return CanBeSubjectOfVerbAt(e, subjectPos, &copy);
+  return RunCanBeSubjectOfVerbAt(e, subjectPos, &copy);
 }
 
 int16_t AgreementInWordList(CEngine* e, int16_t subjectPos, int16_t verbPos) {
   CWord* verb = GetWordListWordAt(e, verbPos);
   if (verb == nullptr) return 0;
   if (!ApplyVerbFeatureOp(e, verb, '?', kVerbMarkColumn, 2, -1, 0, -1, 0, -1, 0))
-    return CanBeSubjectOfVerbAt(e, subjectPos, verb);
+    return RunCanBeSubjectOfVerbAt(e, subjectPos, verb);
   if (AgreesWithVerbMark(e, subjectPos, *verb, 1)) return 1;
   return AgreesWithVerbMark(e, subjectPos, *verb, 2) ? 2 : 0;
 }
@@ -54,7 +55,7 @@ int16_t AgreementInSentence(CEngine* e, int16_t subjectPos, int16_t verbPos) {
       if (!UnifyFeatures(e, subject, cls, participle, 'v', '?', kFeatureNumber, kFeatureGender, -1, -1)) return 0;
     }
   }
-  return CanBeSubjectOfVerbAt(e, subjectPos, verbSlot->GetAt(0));
+  return RunCanBeSubjectOfVerbAt(e, subjectPos, verbSlot->GetAt(0));
 }
 
 }  // namespace

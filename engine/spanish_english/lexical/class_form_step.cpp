@@ -9,7 +9,7 @@
 #include "engine/core/paradigm_classes.h"
 #include "engine/core/rule_services.h"
 #include "engine/core/translation_access.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/spelling_tests.h"
 #include "engine/spanish_english/lexical/token_lookup_steps.h"
@@ -112,7 +112,7 @@ bool WriteForm(CEngine* e, CTokenLookupCall& call, char cls, int16_t pos, CWord*
   } else if (cls == 'a' && form == kAdverbForm) {
     return MakeAdverb(e, call, pos, word);
   } else if ((cls == 'a' || cls == 's') && form >= 14 && form <= 17) {
-    SetComparisonDegree(e, pos, 2);
+    RunSetComparisonDegree(e, pos, 2);
     SetLetterOf(word, cls, kFormPos, static_cast<char>(form - 13));
   } else {
     SetLetterOf(word, cls, kFormPos, static_cast<char>(form));

@@ -7,7 +7,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
-#include "engine/spanish_english/lexical/number_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {

@@ -15,7 +15,7 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/lexical/clock_times.h"
-#include "engine/spanish_english/lexical/dates_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 
@@ -155,8 +155,8 @@ char GovernedPreposition(CEngine* e, int p, int prep) {
   CWordSlot* s = Slot(e, p);
   CWord* last = s->GetAt(s->Count() - 1);
   GovernmentFrame frame{};
-  if (WordHasClass(e, last, 'a') != 0) GetGovernment(e, &frame, last, 'a', I16(prep), 0);
-  if (frame.subCode == 0) GetGovernment(e, &frame, last, 'n', I16(prep), 0);
+  if (WordHasClass(e, last, 'a') != 0) RunGetGovernment(e, &frame, last, 'a', I16(prep), 0);
+  if (frame.subCode == 0) RunGetGovernment(e, &frame, last, 'n', I16(prep), 0);
   return frame.subCode;
 }
 
@@ -167,7 +167,7 @@ bool FurtherDePhrase(CEngine* e, int p) {
   if (!Valid(e, p + 3) || !Separator(e, p + 1) || !PrepositionIs(e, p + 2, 'd') || !Noun(e, p + 3)) return false;
   if (DateAt(e, p + 3)) return false;
   return !(MeasureNoun(e, p + 3) &&
-           (IsCoordinatedPair(e, I16(p + 3)) != 0 || (Separator(e, p + 4) && MeasureNoun(e, p + 5))));
+           (RunIsCoordinatedPair(e, I16(p + 3)) != 0 || (Separator(e, p + 4) && MeasureNoun(e, p + 5))));
 }
 
 // C4. A measure noun with "de" and a time measure or a numbered noun.
@@ -175,7 +175,7 @@ Next MeasureOfTime(CEngine* e, int* p) {
   const int m = *p;
   if (!Valid(e, m + 2) || !NounCode(e, m, 31, 'r') || !PrepositionIs(e, m + 1, 'd')) return Next::kRules;
   if (!MeasureNoun(e, m + 2) && !NounCode(e, m + 2, 4, 'R')) return Next::kRules;
-  if (IsCoordinatedPair(e, I16(m + 2)) != 0) return Next::kRules;
+  if (RunIsCoordinatedPair(e, I16(m + 2)) != 0) return Next::kRules;
   if (Valid(e, m + 4) && Separator(e, m + 3) && MeasureNoun(e, m + 4)) return Next::kRules;
   DropByShortCodeByteAt(e, I16(m + 2), '\x9F', 0);
   const char code = GovernedPreposition(e, m, m + 1);

@@ -10,7 +10,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/slot_rules.h"
 
@@ -55,7 +55,7 @@ bool Applies(CSlotPass& s) {
   if (comparison) return false;
   if (HasCodeIn(s, s.Current(a), 'm', 3, "NA") && s.Valid(a - 1) && IsVerbAt(s.e, I16(a - 1))) {
     GovernmentFrame frame = {};
-    GetGovernmentAt(s.e, &frame, I16(a - 1), 'v', I16(b), 0);
+    RunGetGovernmentAt(s.e, &frame, I16(a - 1), 'v', I16(b), 0);
     if (frame.subCode != 0) return false;  // the verb governs the preposition itself
   }
   return true;
@@ -101,7 +101,7 @@ void QuantityPronounAnimacy(CSlotPass& s, int a) {
   char letter = 0;
   if (animate && HasCodeIn(s, quantity, 'm', kAnimacyPos, "ax"))
     letter = 'a';
-  else if (CanHeadNounGroup(s.e, s.Current(p)))
+  else if (RunCanHeadNounGroup(s.e, s.Current(p)))
     letter = 'x';
   else if (HasCodeIn(s, s.Current(p), 'n', 8, "lgxy") || HasCode(s, s.Current(p), 'm', kAnimacyPos, 'i'))
     letter = 'i';

@@ -11,7 +11,6 @@
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_matrix.h"
 #include "engine/spanish_english/lexical/form_identification.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/phrase_parts.h"
 #include "engine/spanish_english/lexical/spelling_tests.h"

@@ -6,7 +6,7 @@
 
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
-#include "engine/spanish_english/lexical/number_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 

@@ -15,7 +15,7 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/verb_codes.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/slot_rules.h"
 #include "engine/spanish_english/core/enough_every.h"
@@ -97,13 +97,13 @@ void DeFrameWithAdjective(CSlotPass& s) {
 // goes last in its group.
 void AdjectiveWithInfinitive(CSlotPass& s) {
   if (!s.Valid(s.p + 2) || !IsPrepositionAt(s.e, I16(s.p + 1)) || !IsInfinitiveAt(s.e, I16(s.p + 2))) return;
-  if (CanMatchValencyFrame(s.e, s.p, 'n', -1) != 0) return;
+  if (RunCanMatchValencyFrame(s.e, s.p, 'n', -1) != 0) return;
   CWordSlot* slot = GetSlotAt(s.e, s.p);
   for (int k = 0; k < slot->Count(); ++k) {
     if (!Has(s, slot->GetAt(k), 'a')) continue;
     ValencySlot frame[kValencyFrameEntries] = {};
     for (ValencySlot& entry : frame) entry.argumentPos = -1;
-    MatchValencySlots(s.e, frame, I16(k), s.p, 'a', s.Current(s.p + 1), s.Current(s.p + 2), -1);
+    RunMatchValencySlots(s.e, frame, I16(k), s.p, 'a', s.Current(s.p + 1), s.Current(s.p + 2), -1);
     if (frame[0].kind == 0) continue;
     slot->Move(k, slot->Count());
     return;

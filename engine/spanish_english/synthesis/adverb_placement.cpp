@@ -17,7 +17,7 @@
 #include "engine/core/word_access.h"
 #include "engine/core/word_info_table.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/synthesis/adverb_placement.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"

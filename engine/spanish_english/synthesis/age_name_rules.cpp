@@ -27,7 +27,7 @@
 #include "engine/spanish_english/synthesis/verb_frames.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 #include "engine/spanish_english/core/valency_records.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
+#include "engine/spanish_english/synthesis/age_name_rules.h"
 #include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/preposition_translation.h"

@@ -14,7 +14,7 @@
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/pos22_services.h"
-#include "engine/spanish_english/automata/vg33_stand_ins.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/synthesis/clause_synthesis_run.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"

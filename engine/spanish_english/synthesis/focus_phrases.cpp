@@ -9,7 +9,7 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/verb_codes.h"
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/synthesis/focus_phrases.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/comma_say_clause_words.h"

@@ -76,15 +76,21 @@ bool SubjectFlagOfFirstEntry(CWord* w) {
   return h != nullptr && h->valencyFrame != nullptr && SubjectFlag(h->valencyFrame[0]) != 0;
 }
 
-// Object detectors: the first 'x' pronoun that agrees with and hangs on the variant.
+// Object detectors: the first 'x' pronoun that agrees with and hangs on the
+// variant. An 'x' pronoun before a direct-object clitic ("se lo") is no
+// object clitic of its own: the pair is dative + accusative ("se" standing
+// for "le") or reflexive + accusative, and the scan ends without it.
 int16_t DetectObjectClitic(CliticScan& s, bool auxiliaryLink) {
+  bool afterDirectClitic = false;
   for (int x = s.P - 1; x >= s.Start() && s.Valid(x); --x) {
+    if (afterDirectClitic && s.Pron(x, 3, "x")) return 0;
     if (s.Candidate(x) && s.Pron(x, 3, "x") && s.AgreesWith(x, s.variant) &&
         (s.LinkHolds(x) || (auxiliaryLink && s.LinkedThroughAuxiliary(x)))) {
       RecordClitic(s, x, s.kind == Detector::kDirect ? 'P' : 'I');
       return 1;
     }
     if (!s.GoesOn(x)) return 0;
+    afterDirectClitic = afterDirectClitic || (s.Pron(x, 4, "d") && !s.Pron(x, 3, "x"));
   }
   return 0;
 }

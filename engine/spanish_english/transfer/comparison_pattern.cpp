@@ -6,7 +6,7 @@
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/transfer/except_rule.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -45,7 +45,7 @@ bool TakeComparedNoun(CEngine* e, int16_t k) {
 void ResolveComparisonPattern(CEngine* e, int16_t k) {
   if (e == nullptr || !clause_args::ValidLevel(k)) return;
   TakeComparedNoun(e, k);
-  PromoteMarkedObjectToSubject(e, k);
+  RunPromoteMarkedObjectToSubject(e, k);
 }
 
 }  // namespace es_en

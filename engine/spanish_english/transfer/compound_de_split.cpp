@@ -10,7 +10,6 @@
 #include "engine/spanish_english/transfer/compound_nouns.h"
 #include "engine/spanish_english/transfer/compound_words.h"
 #include "engine/spanish_english/core/group_words.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
 namespace es_en {
 

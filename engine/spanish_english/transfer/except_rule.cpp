@@ -9,7 +9,7 @@
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/argument_placement_words.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
+#include "engine/spanish_english/core/group_alternatives.h"
 
 namespace es_en {
 

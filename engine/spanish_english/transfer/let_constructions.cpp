@@ -10,7 +10,7 @@
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
+#include "engine/spanish_english/core/group_alternatives.h"
 
 namespace es_en {
 

@@ -9,7 +9,7 @@
 #include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
+#include "engine/spanish_english/core/group_alternatives.h"
 
 namespace es_en {
 

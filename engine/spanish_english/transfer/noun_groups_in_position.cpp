@@ -9,7 +9,8 @@
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/group_words.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

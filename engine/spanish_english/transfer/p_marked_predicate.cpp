@@ -14,7 +14,6 @@
 #include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/transfer/except_rule.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
 
 namespace es_en {
 
@@ -129,7 +128,7 @@ void ResolveCode16PVerb(CEngine* e, int16_t k) {
     RebuildMarkedPredicate(L);
     FirstPersonTypeQ(L);
   }
-  TranslateNameOldOf(e, k);
+  RunTranslateNameOldOf(e, k);
 }
 
 }  // namespace es_en

@@ -4,7 +4,6 @@
 
 #include "engine/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/predicate_subject_internal.h"
@@ -155,8 +154,5 @@ void AssignPredicateArguments(CEngine* e, int16_t k) {
   if (HasReflexiveClitic(e, k, -1) != 0) flags |= 1;
   e->levelFlags[k] = flags;
 }
-
-// The clause analysis's name for the argument driver.
-void FillClauseLevelSlots(CEngine* e, int16_t k) { AssignPredicateArguments(e, k); }
 
 }  // namespace es_en

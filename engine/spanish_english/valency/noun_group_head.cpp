@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/valency/noun_group_head.h"
 #include "engine/spanish_english/core/position_tests.h"
 
 namespace es_en {

@@ -10,7 +10,6 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/core/agreement_tests.h"
@@ -415,8 +414,6 @@ void ApplyRelativePronounTranslation(CEngine* e, int16_t k, int16_t a, int16_t h
 // The clause structure pass asks for the antecedent test and the marking.
 int16_t TestRelativeAntecedent(CEngine* e, int16_t k, char mode) { return AgreeRelativeClauseWithAntecedent(e, k, mode); }
 void MarkRelativeAntecedent(CEngine* e, int16_t k, int16_t* start) { TranslateClauseRelativePronoun(e, k, start); }
-// The clause-level rules ask for the nominal before the (reset) clause start.
-int16_t FindNominalBeforePredicate(CEngine* e, int16_t k) { return FindNominalBeforeClauseStart(e, k); }
 
 // Entry points of the negation, tail and temporal-phrase rules (see tense_sequence.h).
 int16_t IsNegativeWordAt(CEngine* e, int16_t pos) { return clause_rules::IsNegativeWordAt(e, pos); }

@@ -7,7 +7,7 @@
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/valency/shared_verb_form.h"
 
 namespace es_en {
 

@@ -11,6 +11,7 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
@@ -29,7 +30,7 @@ void TransferClause(CEngine*, int16_t k, char mode, int16_t p) {
   g_calls.push_back("Transfer " + std::to_string(k) + " " + std::string(1, mode) + " " + std::to_string(p));
 }
 void ApplySubjectCandidateRules(CEngine*, int16_t, char) { g_calls.push_back("CandidateRules"); }
-void SynthesizeImperative(CEngine*, int16_t, char) noexcept { g_calls.push_back("Imperative"); }
+static void RecordImperative(CEngine*, int16_t, char) { g_calls.push_back("Imperative"); }
 void PromoteGroupToSubject(CEngine*, int16_t, char) {}
 void TranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
 void TranslateFactThat(CEngine*, int16_t) {}
@@ -45,7 +46,10 @@ W Infinitive(int32_t id, char code429 = '0') { return W{id, 'v', {{429, code429}
 
 class ClauseStructureTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_calls.clear(); }
+  void SetUp() override {
+    g_calls.clear();
+    g_stageHooks.synthesizeImperative = RecordImperative;
+  }
   // The sentence, the clause bounds over all of it, and one entry per verb.
   void Sentence(const std::vector<P>& positions, std::initializer_list<int16_t> verbs) {
     BuildSentence(e.get(), positions);

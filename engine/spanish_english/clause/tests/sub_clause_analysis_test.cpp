@@ -16,6 +16,7 @@
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/valency_records.h"
 
@@ -37,7 +38,7 @@ void TransferClause(CEngine*, int16_t k, char mode, int16_t p) {
   g_calls.push_back("Transfer " + std::to_string(k) + " " + std::string(1, mode) + " " + std::to_string(p));
 }
 void ApplySubjectCandidateRules(CEngine*, int16_t, char) { g_calls.push_back("CandidateRules"); }
-void SynthesizeImperative(CEngine*, int16_t, char) noexcept { g_calls.push_back("Imperative"); }
+static void RecordImperative(CEngine*, int16_t, char) { g_calls.push_back("Imperative"); }
 void PromoteGroupToSubject(CEngine*, int16_t, char) {}
 void TranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
 void TranslateFactThat(CEngine*, int16_t) {}
@@ -60,7 +61,10 @@ W Infinitive(int32_t id) { return W{id, 'v', {}, Rows{{{3, 512}, {8, 1}}}}; }
 
 class SubClauseAnalysisTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_calls.clear(); }
+  void SetUp() override {
+    g_calls.clear();
+    g_stageHooks.synthesizeImperative = RecordImperative;
+  }
   void Sentence(const std::vector<P>& positions, std::initializer_list<int16_t> verbs) {
     BuildSentence(e.get(), positions);
     ClearStore(e.get());

@@ -11,6 +11,7 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
@@ -21,7 +22,6 @@ using namespace clause_fixtures;
 void SynthesizeClause(CEngine*, int16_t, char) {}
 void TransferClause(CEngine*, int16_t, char, int16_t) {}
 void ApplySubjectCandidateRules(CEngine*, int16_t, char) {}
-void SynthesizeImperative(CEngine*, int16_t, char) noexcept {}
 void PromoteGroupToSubject(CEngine*, int16_t, char) {}
 void TranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
 void TranslateFactThat(CEngine*, int16_t) {}
@@ -57,6 +57,7 @@ struct GateCase {
 
 class SubClauseRulesTest : public ::testing::Test {
  protected:
+  void SetUp() override { g_stageHooks.synthesizeImperative = nullptr; }
   Engine e;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/word_access.h"
 #include "engine/core/word_info_table.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/synthesis/adverb_placement.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {

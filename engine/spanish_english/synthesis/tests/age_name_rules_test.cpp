@@ -11,7 +11,7 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
-#include "engine/spanish_english/transfer/transfer_stand_ins.h"
+#include "engine/spanish_english/synthesis/age_name_rules.h"
 
 namespace es_en {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/word_access.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/synthesis/focus_phrases.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {

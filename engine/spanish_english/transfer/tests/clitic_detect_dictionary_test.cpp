@@ -35,8 +35,11 @@ TEST_F(CliticDictionaryTest, se_lo_come_has_a_reflexive_and_leaves_lo_to_the_obj
   Clause("Se lo come ahora.", 2);
   EXPECT_TRUE(DetectReflexiveClitic(e(), 0, -1)) << SentenceText("+");
   EXPECT_EQ(CliticOf('R'), 0);
-  DetectDirectObjectClitic(e(), 0, -1);
-  EXPECT_NE(CliticOf('P'), 1) << "only a 'x' clitic agreeing with the verb is recorded: 'lo' goes to the object slots";
+  EXPECT_EQ(DetectDirectObjectClitic(e(), 0, -1), 0);
+  EXPECT_EQ(CliticOf('P'), -1) << "'lo' goes to the object slots, and 'se' before it is no passive clitic";
+  Clause("Se vende pan.", 1);
+  EXPECT_EQ(DetectDirectObjectClitic(e(), 0, -1), 1);
+  EXPECT_EQ(CliticOf('P'), 0) << "the passive 'se'";
 }
 
 TEST_F(CliticDictionaryTest, le_before_a_ditransitive_verb_needs_its_dative_use) {

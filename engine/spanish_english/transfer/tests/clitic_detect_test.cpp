@@ -76,6 +76,34 @@ TEST(CliticDetectors, a_noun_ends_the_scan_an_object_word_only_for_the_object_de
   }
 }
 
+// "se lo": the accusative clitic between "se" and the verb keeps "se" out of
+// the direct-object slot (it is no passive "se"); the indirect detector
+// likewise. Without it "se" is the passive clitic.
+TEST(CliticDetectors, se_before_an_accusative_clitic_is_no_object_clitic) {
+  const A accusative = Pronoun(' ', 'd', 'o', 'x');
+  struct Case {
+    const char* name;
+    std::vector<Pos> words;
+    char detector;  // 'P' or 'I'
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {"se lo + verb", {One(kSe), One(accusative), One(Verb())}, 'P', -1},
+      {"se lo + dative verb", {One(kSe), One(accusative), One(Verb({}, {{14, 'v'}}))}, 'I', -1},
+      {"se + verb", {One(kSe), One(Verb())}, 'P', 0},
+      {"se me + verb", {One(kSe), One(kMe), One(Verb())}, 'P', 0},
+  };
+  for (const Case& t : cases) {
+    Clause c(t.words);
+    const auto p = static_cast<int16_t>(t.words.size() - 1);
+    c.Level(0, 0, p, p);
+    const int16_t found = t.detector == 'P' ? DetectDirectObjectClitic(c.e(), 0, -1)
+                                            : DetectIndirectObjectClitic(c.e(), 0, -1);
+    EXPECT_EQ(found, t.expected == -1 ? 0 : 1) << t.name;
+    EXPECT_EQ(CliticOf(c, t.detector), t.expected) << t.name;
+  }
+}
+
 TEST(DetectIndirectObjectClitic, needs_a_dative_frame_or_code_14_v_or_e) {
   struct Case {
     char code14;

@@ -10,11 +10,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/feature_tests.h"
 #include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/clause_level_stand_ins.h"
+#include "engine/spanish_english/valency/shared_verb_form.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
-#include "engine/spanish_english/lexical/lookup_stand_ins.h"
+#include "engine/spanish_english/valency/noun_group_head.h"
 
 namespace es_en {
 

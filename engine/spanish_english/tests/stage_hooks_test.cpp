@@ -1,0 +1,55 @@
+// The hooks through which the earlier stages run the rules of later ones:
+// Initialize must set every one of them (an unset hook silently turns a rule
+// off), and an unset hook must answer "the rule does not apply".
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/core/driver_phases.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+
+namespace es_en {
+
+namespace {
+
+// The table holds function pointers only; restores it after each test.
+class StageHooksTest : public ::testing::Test {
+ protected:
+  void TearDown() override { g_stageHooks = saved_; }
+  SeStageHooks saved_ = g_stageHooks;
+};
+
+TEST_F(StageHooksTest, InstallSetsEveryHook) {
+  static_assert(sizeof(SeStageHooks) % sizeof(void (*)()) == 0, "the table holds function pointers only");
+  g_stageHooks = SeStageHooks{};
+  InstallStageHooks();
+  constexpr size_t kHooks = sizeof(SeStageHooks) / sizeof(void (*)());
+  unsigned char bytes[sizeof(SeStageHooks)];
+  std::memcpy(bytes, &g_stageHooks, sizeof bytes);
+  const unsigned char zero[sizeof(void (*)())] = {};
+  for (size_t i = 0; i < kHooks; ++i)
+    EXPECT_NE(std::memcmp(bytes + i * sizeof zero, zero, sizeof zero), 0) << "hook " << i << " is not set";
+}
+
+TEST_F(StageHooksTest, UnsetHooksAnswerThatTheRuleDoesNotApply) {
+  g_stageHooks = SeStageHooks{};
+  EXPECT_EQ(RunShareVerbForm(nullptr, 0, 1), 0);
+  EXPECT_EQ(RunFindNominalBeforePredicate(nullptr, 0), -1);
+  EXPECT_EQ(RunCanBeSubjectOfVerbAt(nullptr, 0, nullptr), 0);
+  EXPECT_EQ(RunIsCoordinatedPair(nullptr, 0), 0);
+  EXPECT_EQ(RunCanHeadNounGroup(nullptr, nullptr), 0);
+  EXPECT_EQ(RunCanMatchValencyFrame(nullptr, 0, 'v', -1), 0);
+  EXPECT_EQ(RunMatchValencySlots(nullptr, nullptr, 0, 0, 'a', nullptr, nullptr, -1), 0);
+  // A frame left from an earlier look-up must not pass for an answer.
+  GovernmentFrame frame{};
+  frame.subCode = 'x';
+  RunGetGovernment(nullptr, &frame, nullptr, 'a', 1, 0);
+  EXPECT_EQ(frame.subCode, 0);
+  frame.subCode = 'x';
+  RunGetGovernmentAt(nullptr, &frame, 0, 'v', 1, 0);
+  EXPECT_EQ(frame.subCode, 0);
+}
+
+}  // namespace
+
+}  // namespace es_en
