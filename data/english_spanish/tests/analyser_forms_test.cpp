@@ -30,8 +30,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/lookup.h"
-#include "engine/english_spanish/core/tests/dictionary_fixture.h"
-#include "engine/english_spanish/lexical/form_readings.h"
+#include "data/english_spanish/tests/imported_dictionary_fixture.h"
 #include "tools/dictc/source_text.h"
 #include "tools/lexicon_import/package_lexicon.h"
 #include "tools/lexicon_import/transducer_text.h"
@@ -118,18 +117,8 @@ bool WantedOf(const std::vector<std::string>& tags, Wanted* out) {
   return true;
 }
 
-class AnalyserFormsTest : public DictionaryTest {
+class AnalyserFormsTest : public ImportedDictionaryTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(DictionaryTest::SetUp());
-    engine_->currentWord = 1;
-    InstallFormReadings();
-  }
-  void TearDown() override {
-    ResetFormReadingHooks();
-    DictionaryTest::TearDown();
-  }
-
   char Letter(char* code, char cls, int k) {
     return HasCodeClass(engine_, code, cls) ? GetClassBlock(engine_, code, cls)[k - 1] : '?';
   }

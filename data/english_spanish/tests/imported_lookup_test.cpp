@@ -11,8 +11,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/lookup.h"
-#include "engine/english_spanish/core/tests/dictionary_fixture.h"
-#include "engine/english_spanish/lexical/form_readings.h"
+#include "data/english_spanish/tests/imported_dictionary_fixture.h"
 
 namespace en_es {
 namespace {
@@ -25,18 +24,8 @@ struct Item {
   int16_t form;
 };
 
-class ImportedLookupTest : public DictionaryTest {
+class ImportedLookupTest : public ImportedDictionaryTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(DictionaryTest::SetUp());
-    engine_->currentWord = 1;
-    InstallFormReadings();
-  }
-  void TearDown() override {
-    ResetFormReadingHooks();
-    DictionaryTest::TearDown();
-  }
-
   // Looks the text up from dictionary `first` (-1: all); false when nothing
   // was found.
   bool LookUp(const char* text, int16_t first) {

@@ -479,22 +479,31 @@ TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {
   EXPECT_EQ(report.str(), "");
 }
 
+// The tables an English-to-Spanish import reads, from the direction's data.
+struct EsImportTables {
+  CTagTable tags;
+  dictc::CParadigmSet paradigms;
+  std::vector<std::pair<std::string, std::string>> keys;
+
+  void Load() {
+    const std::string dir = ZELVO_ES_DICTIONARY_DIR;
+    std::string error;
+    ASSERT_TRUE(tags.Load(std::string(ZELVO_ES_IMPORT_DIR) + "/tags.txt", &error)) << error;
+    dictc::CDiagnostics diagnostics;
+    paradigms.Load({dir + "/paradigm_header.txt", dir + "/paradigms_english.txt", dir + "/paradigms_spanish.txt"},
+                   &diagnostics);
+    ASSERT_TRUE(diagnostics.ok()) << diagnostics.messages().front();
+    ASSERT_TRUE(ReadClassKeys(dir + "/catalogue.txt", &keys, &error)) << error;
+  }
+};
+
 // Proper nouns of the English-to-Spanish import: a person's name (first
 // name or surname) is a person noun, animate for the personal "a"; a word
 // the package has as a place and as a first name stays a place.
 TEST(LexiconImportEnglishSpanish, PersonNamesAreMarkedAsPersons) {
-  const std::string dir = ZELVO_ES_DICTIONARY_DIR;
-  CTagTable tags;
-  dictc::CParadigmSet paradigms;
-  dictc::CDiagnostics diagnostics;
-  std::vector<std::pair<std::string, std::string>> keys;
-  std::string error;
-  ASSERT_TRUE(tags.Load(std::string(ZELVO_ES_IMPORT_DIR) + "/tags.txt", &error)) << error;
-  paradigms.Load({dir + "/paradigm_header.txt", dir + "/paradigms_english.txt", dir + "/paradigms_spanish.txt"},
-                 &diagnostics);
-  ASSERT_TRUE(diagnostics.ok()) << diagnostics.messages().front();
-  ASSERT_TRUE(ReadClassKeys(dir + "/catalogue.txt", &keys, &error)) << error;
-  CEnglishSpanishImport import(tags, paradigms, std::move(keys), {});
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
   const std::pair<const char*, const char*> pairs[] = {
       {"John<np>", "John<np>"},           {"John<np><ant>", "John<np><ant>"},
       {"Smith<np><cog>", "Smith<np><cog><mf>"}, {"London<np><ant>", "London<np><ant>"},
@@ -525,17 +534,9 @@ TEST(LexiconImportEnglishSpanish, PersonNamesAreMarkedAsPersons) {
 // same spelling ("Christian" cristiano, with its plural), and a name whose
 // forms come under gender tags only ("Josep" <m><sg>) is still written.
 TEST(LexiconImportEnglishSpanish, CommonNounBeforeNameAndGenderedNames) {
-  const std::string dir = ZELVO_ES_DICTIONARY_DIR;
-  CTagTable tags;
-  dictc::CParadigmSet paradigms;
-  dictc::CDiagnostics diagnostics;
-  std::vector<std::pair<std::string, std::string>> keys;
-  std::string error;
-  ASSERT_TRUE(tags.Load(std::string(ZELVO_ES_IMPORT_DIR) + "/tags.txt", &error)) << error;
-  paradigms.Load({dir + "/paradigm_header.txt", dir + "/paradigms_english.txt", dir + "/paradigms_spanish.txt"},
-                 &diagnostics);
-  ASSERT_TRUE(ReadClassKeys(dir + "/catalogue.txt", &keys, &error)) << error;
-  CEnglishSpanishImport import(tags, paradigms, std::move(keys), {});
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
   import.AddPair("Christian<np><ant>", "Christian<np><ant>");
   import.AddPair("christian<n>", "cristiano<n><m>");
   import.AddPair("Josep<np><ant>", "Josep<np><ant>");
