@@ -14,9 +14,9 @@
 // analysis of the class), "later-word" (a phrase inflected after its first
 // word), "ending" (the base is found, the form is not).
 //
-// The look-up of every form takes most of a minute in a sanitizer build: the
-// check reads every ZELVO_ES_ANALYSER_STEP-th form of the analyser's paths
-// (in their walk order, so the sample is the same in every run).
+// The check reads every ZELVO_ES_ANALYSER_STEP-th form of the analyser's
+// paths (1: every form, most of a minute in a sanitizer build; a larger step
+// reads a sample, the same in every run since the walk order is fixed).
 #include <gtest/gtest.h>
 
 #include <cstring>
