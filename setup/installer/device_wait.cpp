@@ -84,7 +84,10 @@ HRESULT ConnectRapi(platform::rapi::IRemoteDevice* device, const CWaitEvent* can
   WaitWithMessagePump(1, ended, kWaitInfinite, kWaitSentMessagesOnly);
   connecting.join();
   if (outcome == 1) return attempt->result;
-  return outcome == 0 ? kConnectCancelled : E_FAIL;
+  if (outcome == 0) return kConnectCancelled;
+  // The device layer has no way to take back a connection that came late:
+  // a connection that succeeded is open and answers as one.
+  return SUCCEEDED(attempt->result) ? attempt->result : E_FAIL;
 }
 
 }  // namespace setup

@@ -70,15 +70,19 @@ TEST_F(DeviceWait, CancelEndsTheWaitButTheAttemptIsAwaited) {
   EXPECT_TRUE(attemptOver);
 }
 
-TEST_F(DeviceWait, ASlowDeviceCountsAsNotConnected) {
-  std::atomic<bool> attemptOver{false};
-  device_.connect = [&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kConnectWaitMs + 200));
-    attemptOver = true;
-    return S_OK;  // too late
-  };
-  EXPECT_EQ(ConnectRapi(&device_, nullptr), E_FAIL);
-  EXPECT_TRUE(attemptOver);
+// Past the wait a failing device counts as not connected; one that connects
+// late is connected all the same (a loaded machine must not lose its device).
+TEST_F(DeviceWait, ASlowDeviceAnswersWhatItsAttemptGave) {
+  for (const HRESULT late : {E_UNEXPECTED, S_OK}) {
+    std::atomic<bool> attemptOver{false};
+    device_.connect = [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kConnectWaitMs + 200));
+      attemptOver = true;
+      return late;
+    };
+    EXPECT_EQ(ConnectRapi(&device_, nullptr), late == S_OK ? S_OK : E_FAIL);
+    EXPECT_TRUE(attemptOver);
+  }
 
   const CWaitEvent never;
   const CWaitEvent* events[] = {&never};
