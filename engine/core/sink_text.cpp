@@ -159,15 +159,4 @@ bool HasReservedPrefix(CEngine* engine, int k) {
   return false;
 }
 
-std::string PropertyName(const char* format, int a, int b) {
-  char name[64] = {};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  std::snprintf(name, sizeof name, format, a, b);
-#pragma GCC diagnostic pop
-  return name;
-}
-
-std::u16string AsciiToWide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
-
 }  // namespace es_en

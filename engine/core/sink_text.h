@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/output_sink.h"
+#include "engine/core/property_names.h"
 #include "platform/com/com.h"
 #include "platform/text/utf.h"
 
@@ -53,9 +54,7 @@ int32_t FindSpanIndex(const std::vector<SpanPair>& pairs, int32_t position);
 // a COutputSink.
 bool HasReservedPrefix(CEngine* engine, int k);
 
-// A formatted property name ("VAR_TR%dBASE%d" with a, b) as a string.
-std::string PropertyName(const char* format, int a, int b = 0);
-// ASCII (property names) to host text, and back.
-std::u16string AsciiToWide(const std::string& text);
+using ::AsciiToWide;
+using ::PropertyName;
 
 }  // namespace es_en

@@ -6,17 +6,10 @@
 #include <string>
 
 #include "engine/core/alternatives_list.h"
+#include "engine/core/property_names.h"
 #include "engine/core/text_utils.h"
 
 namespace {
-
-std::string PropertyName(const char* format, int a, int b = 0) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, a, b);
-  return name;
-}
-
-std::u16string AsciiToWide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 HRESULT RemoveIfPresent(IHostPropertyBag* bag, const std::string& name) {
   HostValue v;

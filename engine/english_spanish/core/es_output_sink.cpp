@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/host_text_objects.h"
+#include "engine/core/property_names.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/wide_translation_sink.h"
@@ -70,8 +71,6 @@ int FindSpanIndex(const std::vector<SpanPair>& pairs, int32_t position) {
     if (position >= pairs[k].first && position < pairs[k].first + pairs[k].second) return int(k);
   return -1;
 }
-
-std::u16string AsciiToWide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 // Removes the target's ranges of length 0; 0 or the host's first failure.
 HRESULT PruneRanges(IHostTextObject* target) {
