@@ -4,8 +4,8 @@
 #include "engine/spanish_english/automata/adjective_attachment.h"
 
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/automata/noun_group_bounds.h"
-#include "engine/spanish_english/automata/noun_group_bounds_words.h"
+#include "engine/spanish_english/core/noun_group_bounds.h"
+#include "engine/spanish_english/core/noun_group_bounds_words.h"
 
 namespace es_en {
 

@@ -5,6 +5,7 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -14,7 +15,7 @@ void FindLevelGovernment(CEngine* engine, PrepositionalFrame* out, int16_t k, in
   out->predicatePosition = -1;
   if (engine == nullptr || engine->sentence == nullptr) return;
   GovernmentRecord found{};
-  FindClauseGovernment(engine, &found, k, pos);
+  RunFindClauseGovernment(engine, &found, k, pos);
   if (IsValidPosition(engine, found.word) == 0 || IsValidPosition(engine, found.predicatePos) == 0) return;
   out->position = found.word;
   out->predicatePosition = found.predicatePos;

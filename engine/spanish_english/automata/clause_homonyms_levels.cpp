@@ -5,6 +5,7 @@
 #include "engine/core/words.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -68,7 +69,7 @@ void ReanalyzeLevelZero(CEngine* e, bool promote) {
     const int16_t entry = FindEntryOfVerb(e, e->predicate[0]);
     if (entry >= 0) e->subClauseCur = entry;
   }
-  if (ApplyClauseLevelRules(e, 0, 0) == 0) {
+  if (RunApplyClauseLevelRules(e, 0, 0) == 0) {
     if (e->subClauseCur < 1) {
       e->clauseStart[0] = e->sentenceClauseStart;
     } else {
@@ -83,7 +84,7 @@ void ReanalyzeLevelZero(CEngine* e, bool promote) {
   FindSubjectAndBuildFrame(e);
   if (promote) {
     const SubjectState before = SubjectOfLevelZero(e);
-    PromoteGroupToSubject(e, 0, 'X');
+    RunPromoteGroupToSubject(e, 0, 'X');
     if (!(SubjectOfLevelZero(e) == before)) FindSubjectAndBuildFrame(e);
   }
   e->subClauseCur = saved;

@@ -6,6 +6,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -90,7 +91,7 @@ void RelativeOfAntecedent(CEvidence& c) {  // 21
   const int16_t e = c.antecedent;
   if (!c.Exists(e) || c.Code(c.p, 'j', 3) != 'e' || !c.OneClass(e) || n >= 0 || AppositionAfter(c)) return;
   if (c.LastAlternativeMarked(e, "q", nullptr)) return;
-  if (c.Exists(c.a) && GetPrepGovernmentResult(c.e, c.a, 'v', c.p, -1) != 0) return;
+  if (c.Exists(c.a) && RunGetPrepGovernmentResult(c.e, c.a, 'v', c.p, -1) != 0) return;
   c.AgainstSubordinator(20);
 }
 

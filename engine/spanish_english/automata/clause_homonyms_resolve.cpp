@@ -5,6 +5,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -46,7 +47,7 @@ void ResolvePosInClause(CEngine* engine, int16_t p) {
   CResolvingGuard guard(engine);
   const ClauseClassSums sums = CollectClauseEvidence(engine, p);
   Apply(engine, p, DecideClauseClass(sums));
-  if (HasSingleClassAt(engine, p) != 0) ApplyResolvedWordRule(engine, p);
+  if (HasSingleClassAt(engine, p) != 0) RunApplyResolvedWordRule(engine, p);
 }
 
 }  // namespace es_en

@@ -42,17 +42,14 @@ void PromoteGroupToSubject(CEngine* engine, int16_t k, char mode);
 
 // The clause rules it runs, handed in through the driver's hooks
 // (core/stage_hooks.h): DelimitSubClause (an unset hook leaves clauseEnd[k]
-// and answers it), FindClauseSubject, FindNominalBefore (-1 when unset) and
-// SynthesizeClause.
+// and answers it), FindClauseSubject, FindNominalBefore (-1 when unset);
+// SynthesizeClause through RunSynthesizeClause (core/stage_hooks.h).
 inline int16_t RunDelimitSubClause(CEngine* e, int16_t k, int16_t mode) {
   return g_stageHooks.delimitSubClause != nullptr ? g_stageHooks.delimitSubClause(e, k, mode) : e->clauseEnd[k];
 }
 inline void RunFindClauseSubject(CEngine* e, int16_t k) { RunStageHook(g_stageHooks.findClauseSubject, e, k); }
 inline int16_t RunFindNominalBefore(CEngine* e, int16_t p) {
   return g_stageHooks.findNominalBefore != nullptr ? g_stageHooks.findNominalBefore(e, p) : static_cast<int16_t>(-1);
-}
-inline void RunSynthesizeClause(CEngine* e, int16_t k, char mode) {
-  RunStageHook(g_stageHooks.synthesizeClause, e, k, mode);
 }
 
 }  // namespace es_en

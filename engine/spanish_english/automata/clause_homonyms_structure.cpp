@@ -7,6 +7,7 @@
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -64,7 +65,7 @@ void ReanalyzeWithVerb(CEvidence& c) {
     if (entry >= 0) e->subClauseCur = entry;
   }
   e->predicate[0] = c.d;
-  if (ApplyClauseLevelRules(e, 0, 0) == 0)
+  if (RunApplyClauseLevelRules(e, 0, 0) == 0)
     e->clauseStart[0] = e->subClauseCur < 2 ? e->sentenceClauseStart : I16(EntryVerb(e, e->subClauseCur - 1) + 1);
   RunFindClauseSubject(e, 0);
   RunSynthesizeClause(e, 0, 'X');
@@ -91,7 +92,7 @@ void WalkVerbsBefore(CEvidence& c, int16_t cur) {
     const int16_t before = c.d;
     c.d = RunFindNominalBefore(e, opener);
     if (c.Exists(c.d)) ReanalyzeWithVerb(c);
-    if (c.Exists(c.d) && GetPrepGovernmentResult(e, c.d, 'v', c.p, -1) != 0) {
+    if (c.Exists(c.d) && RunGetPrepGovernmentResult(e, c.d, 'v', c.p, -1) != 0) {
       c.AgainstPronoun(29);
       c.ForSubordinator(26);
       break;
@@ -111,7 +112,7 @@ bool DeAfterTimeNoun(const CEvidence& c) {
 void NounPrepositionBefore(CEvidence& c) {  // 9
   const int p = c.p;
   if (!c.Exists(p - 2) || !c.Is(p - 1, 'p') || !c.Is(p - 2, 'n')) return;
-  if (GetPrepGovernmentResult(c.e, I16(p - 2), 'n', c.p, -1) != 0 || DeAfterTimeNoun(c)) return;
+  if (RunGetPrepGovernmentResult(c.e, I16(p - 2), 'n', c.p, -1) != 0 || DeAfterTimeNoun(c)) return;
   c.ForPronoun(24);
   c.AgainstSubordinator(21);
 }
@@ -122,7 +123,7 @@ void CopulaAfterNoun(CEvidence& c) {  // 11
   CWord* first = c.FirstAlternative(p - 2);
   if (first == nullptr || WordGetCodeOfClass(c.e, first, 't', 4) != 'o') return;
   PrepositionalFrame r2{};
-  FindPrepGovernment(c.e, &r2, I16(p - 2), 'n', c.p, -1);
+  RunFindPrepGovernment(c.e, &r2, I16(p - 2), 'n', c.p, -1);
   if (r2.argumentMask == 0) return;
   c.AgainstPronoun(30);
   c.ForSubordinator(27);
@@ -151,7 +152,7 @@ void RunStructureSteps(CEvidence& c) {
     ResetLevelZeroSlots(e);
     ReanalyzeLevelZero(e, true);
   }
-  if (NotT(c) && HasPrepGovernor(e, c.p) != 0) {  // 2
+  if (NotT(c) && RunHasPrepGovernor(e, c.p) != 0) {  // 2
     c.AgainstPronoun(25);
     c.ForSubordinator(20);
   }
@@ -160,7 +161,7 @@ void RunStructureSteps(CEvidence& c) {
     c.ForSubordinator(21);
   }
   std::memset(&c.r1, 0, sizeof c.r1);  // 4
-  if (NotT(c) && c.Exists(c.d)) FindPrepGovernment(e, &c.r1, c.d, 'v', c.p, -1);
+  if (NotT(c) && c.Exists(c.d)) RunFindPrepGovernment(e, &c.r1, c.d, 'v', c.p, -1);
   const int16_t cur = e->subClauseCur;
   if (c.Exists(c.d) && c.r1.argumentMask != 0) GovernedByTheVerbBefore(c);  // 5
   else WalkVerbsBefore(c, cur);                                            // 6

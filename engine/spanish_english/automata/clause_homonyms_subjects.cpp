@@ -6,6 +6,7 @@
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 

@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/homonym_scan.h"
 #include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/automata/noun_group_bounds_words.h"
+#include "engine/spanish_english/core/noun_group_bounds_words.h"
 
 namespace es_en {
 

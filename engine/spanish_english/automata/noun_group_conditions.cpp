@@ -13,7 +13,7 @@ namespace noun_group {
 
 namespace {
 
-bool HasGoverningWord(CEngine* e, int p) { return Valid(e, FindGoverningWordPos(e, P(p), 'a')); }
+bool HasGoverningWord(CEngine* e, int p) { return Valid(e, RunFindGoverningWordPos(e, P(p), 'a')); }
 
 bool GovernsPreposition(CEngine* e, int adjective, int preposition) {
   if (!Valid(e, preposition)) return false;

@@ -8,6 +8,7 @@
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -73,7 +74,7 @@ bool GovernmentBlock(Ctx& c) {
     if (c.Is(p, 'd') && (c.Is(p + 1, 'a') || c.Is(p + 1, 'e'))) c.Add(53);
     else if (!(c.Is(p - 1, 'h') && c.Is(p, 'n') && c.Agrees(p - 1, 'h', p, 'n'))) c.Add(8);
   }
-  if (HasFrameComplementAfter(c.e, p, 'a') != 0) c.Add(51);
+  if (RunHasFrameComplementAfter(c.e, p, 'a') != 0) c.Add(51);
   else if (c.CanMatchFrame(p, 'a')) c.Add(52);
   if (ClassAllHaveShortCodeNAt(c.e, p, 'a') == 0 && c.Is(p, 'n') && ClassAllHaveShortCodeNAt(c.e, p, 'n') != 0 &&
       !c.PreModifies(p - 1, p) && !c.PostModifies(p + 1, p))

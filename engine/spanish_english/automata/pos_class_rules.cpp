@@ -10,6 +10,7 @@
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -34,17 +35,17 @@ struct ClassRuleSet {
 // In the order the class tests are tried; the first that holds decides. The
 // rule sets that take the position by value get a copy of it.
 constexpr ClassRuleSet kClassRuleSets[] = {
-    {IsNounAt, false, TranslateLocalAdjective},
-    {IsAdjectiveAt, false, TranslateSuchAsLike},
-    {IsPronAdjectiveAt, false, [](CEngine* e, int16_t& p) { TranslateYourApproximately(e, p); }},
-    {IsPronounAt, false, [](CEngine* e, int16_t& p) { TranslateAnotherThose(e, p); }},
-    {IsArticleAt, false, [](CEngine* e, int16_t& p) { TranslateThatDeterminer(e, p); }},
-    {IsParticipleOnly, true, [](CEngine* e, int16_t& p) { TranslateOne(e, p); }},
-    {IsAdverbAt, false, JoinCoordinatedAdverbs},
-    {IsSubordinatorAt, false, TranslateAs},
-    {IsVerbAt, false, TranslateAfter},
-    {IsNullWordAt, false, TranslateNullWord},
-    {IsNumeralAt, false, [](CEngine* e, int16_t& p) { TranslateNumeralQuantities(e, p); }},
+    {IsNounAt, false, RunTranslateLocalAdjective},
+    {IsAdjectiveAt, false, RunTranslateSuchAsLike},
+    {IsPronAdjectiveAt, false, [](CEngine* e, int16_t& p) { RunTranslateYourApproximately(e, p); }},
+    {IsPronounAt, false, [](CEngine* e, int16_t& p) { RunTranslateAnotherThose(e, p); }},
+    {IsArticleAt, false, [](CEngine* e, int16_t& p) { RunTranslateThatDeterminer(e, p); }},
+    {IsParticipleOnly, true, [](CEngine* e, int16_t& p) { RunTranslateOne(e, p); }},
+    {IsAdverbAt, false, RunJoinCoordinatedAdverbs},
+    {IsSubordinatorAt, false, RunTranslateAs},
+    {IsVerbAt, false, RunTranslateAfter},
+    {IsNullWordAt, false, RunTranslateNullWord},
+    {IsNumeralAt, false, [](CEngine* e, int16_t& p) { RunTranslateNumeralQuantities(e, p); }},
 };
 static_assert(std::size(kClassRuleSets) == 11);
 

@@ -11,6 +11,7 @@
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -119,7 +120,7 @@ void L7(CEngine* e, int j) {
   if (comma >= 0 && Valid(e, comma - 1) && NounOrPronoun(e, comma - 1) &&
       !MatchingVerbBefore(e, comma, GetWordAtAlt(e, I16(j), 0)))
     KeepParticipleReadingAt(e, I16(j));
-  if (FindGoverningWordPos(e, I16(j), 'e') >= 0) KeepParticipleReadingAt(e, I16(j));
+  if (RunFindGoverningWordPos(e, I16(j), 'e') >= 0) KeepParticipleReadingAt(e, I16(j));
 }
 
 // L8: a participle-or-conjunction after "noun ," that does not agree with the

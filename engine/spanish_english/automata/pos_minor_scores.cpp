@@ -7,6 +7,7 @@
 #include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/pos_minor_context.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -127,7 +128,7 @@ void ScoreIntroducedNoun(Ctx& c, int f) {
   if (c.Prep3P() == 'y' && CanBePluralAt(c.e, f, 'n') != 0) c.Add(3);
   ComplementSlot slot{};
   int16_t governor = -1;
-  FindGoverningWord(c.e, &slot, I16(f), 'n', &governor);
+  RunFindGoverningWord(c.e, &slot, I16(f), 'n', &governor);
   if (slot.kindLetter != 0 && static_cast<unsigned char>(slot.kindLetter) == c.Prep3P()) c.Add(13);
 }
 
@@ -143,7 +144,7 @@ void ScoreGovernedAdjective(Ctx& c) {
   while (c.Exists(j) && !c.Is(j, 'a') && (c.Is(j, 'd') || quoteOpens(j))) ++j;
   if (!c.Is(j, 'a')) return;
   ComplementSlot slot{};
-  FindGovernment(c.e, &slot, I16(c.p - 1), 'a', I16(j), -1);
+  RunFindGovernment(c.e, &slot, I16(c.p - 1), 'a', I16(j), -1);
   if (slot.kindLetter != 0 && static_cast<unsigned char>(slot.kindLetter) == c.Prep3P()) c.Add(12);
 }
 

@@ -5,10 +5,11 @@
 #include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/rule_services.h"
-#include "engine/spanish_english/automata/noun_group_bounds.h"
+#include "engine/spanish_english/core/noun_group_bounds.h"
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -80,7 +81,7 @@ int CModifierContext::AgreeingNounLeft(int q, char cls) const {
 }
 
 bool CModifierContext::CanBeSubjectOfVerb(int q, int v) const {
-  return Exists(q) && Exists(v) && CanBeSubjectOfVerbPos(e, I16(q), I16(v)) != 0;
+  return Exists(q) && Exists(v) && RunCanBeSubjectOfVerbPos(e, I16(q), I16(v)) != 0;
 }
 
 bool CModifierContext::GovernmentFlag4(int q) const { return Exists(q) && HasGovernmentFlag4At(e, I16(q)) != 0; }
@@ -126,7 +127,7 @@ bool CModifierContext::AnimateSubjectOfVerbBefore() const {
 CModifierContext::Entries CModifierContext::PrepGovernment(int q, char cls) const {
   if (!Exists(q)) return {};
   PrepositionalFrame frame{};
-  FindPrepGovernment(e, &frame, I16(q), cls, -1, -1);
+  RunFindPrepGovernment(e, &frame, I16(q), cls, -1, -1);
   return {frame.argumentMask != 0, frame.searchResult != 0};
 }
 
@@ -141,7 +142,7 @@ CModifierContext::Governor CModifierContext::GoverningWord(int q, char kind) con
   if (!Exists(q)) return {};
   ComplementSlot slot{};
   int16_t governor = -1;
-  FindGoverningWord(e, &slot, I16(q), kind, &governor);
+  RunFindGoverningWord(e, &slot, I16(q), kind, &governor);
   Governor g;
   g.found = slot.kindLetter != 0;
   g.kindLetter = slot.kindLetter;

@@ -8,6 +8,7 @@
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -68,7 +69,7 @@ bool NotCapitalised(const Ctx& c, int q) { return !c.Exists(q) || c.Case(q) != '
 bool GovernedFromAfar(Ctx& c) {
   ComplementSlot slot{};
   int16_t governor = -1;
-  FindGoverningWord(c.e, &slot, I16(c.p), 'n', &governor);
+  RunFindGoverningWord(c.e, &slot, I16(c.p), 'n', &governor);
   if (slot.kindLetter == 0 || slot.position != c.p || !c.Exists(governor) || governor >= c.p - 1) return false;
   return !c.Is(c.p - 1, 'a') && !(c.Is(c.p, 'a') && c.Is(c.p + 1, 'n') && c.Agrees(c.p, 'a', c.p + 1, 'n'));
 }

@@ -283,7 +283,7 @@ const PosRule<Ctx> kAgainstPronoun[] = {
              RunCanMatchValencyFrame(c.e, I16(p - 1), 'v', I16(p + 1)) != 0 && !c.StarFlag2(p - 1) && !c.StarFlag2(p + 1);
     }),
     R(15, [](Ctx& c) {
-      return c.Is(c.p, 'a') && c.GoverningWord(c.p, 'a').found && HasFrameComplementAfter(c.e, c.p, 'a') != 0;
+      return c.Is(c.p, 'a') && c.GoverningWord(c.p, 'a').found && RunHasFrameComplementAfter(c.e, c.p, 'a') != 0;
     }),
     R(16, [](Ctx& c) {
       const int p = c.p;

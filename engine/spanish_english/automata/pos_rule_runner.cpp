@@ -54,7 +54,7 @@ bool CScoreContext::NextPrepGovernmentFinds(int q, char cls) const {
 }
 
 bool CScoreContext::GovernedBy(int governor, char kind, int pos) const {
-  return Exists(governor) && IsGovernedBy(e, I16(governor), kind, I16(pos)) != 0;
+  return Exists(governor) && RunIsGovernedBy(e, I16(governor), kind, I16(pos)) != 0;
 }
 
 bool CScoreContext::CanMatchFrame(int q, char cls) const {
@@ -63,7 +63,7 @@ bool CScoreContext::CanMatchFrame(int q, char cls) const {
 
 int CScoreContext::ValencyFramePosition(int q) const {
   if (!Exists(q)) return -1;
-  const int found = TestValencyFrameAt(e, I16(q), -1);
+  const int found = RunTestValencyFrameAt(e, I16(q), -1);
   return Exists(found) ? found : -1;
 }
 
@@ -103,12 +103,12 @@ int CScoreContext::NextVerbOrOpener(int q, int mode) const {
 
 int CScoreContext::GoverningWordPos(int q, char kind) const {
   if (!Exists(q)) return -1;
-  const int found = FindGoverningWordPos(e, I16(q), kind);
+  const int found = RunFindGoverningWordPos(e, I16(q), kind);
   return Exists(found) ? found : -1;
 }
 
 bool CScoreContext::Coordinated(int a, int b) const {
-  return Exists(a) && Exists(b) && CanBeCoordinated(e, I16(a), I16(b)) != 0;
+  return Exists(a) && Exists(b) && RunCanBeCoordinated(e, I16(a), I16(b)) != 0;
 }
 
 bool CScoreContext::SameSemClass(int q, int r) const {

@@ -10,6 +10,7 @@
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -179,7 +180,7 @@ constexpr VerbRule kAgainstVerb[] = {
     Rule<Ctx>(9,
               [](Ctx& c) {
                 return c.Exists(c.p + 1) && c.Code(c.p + 1, 'j', 3) == 'e' && !c.Aux(c.p, '2') && !c.StarFlag2(c.p) &&
-                       GetPrepGovernmentResult(c.e, I16(c.p), 'v', -1, -1) == 0;
+                       RunGetPrepGovernmentResult(c.e, I16(c.p), 'v', -1, -1) == 0;
               }),
     Rule<Ctx>(12,
               [](Ctx& c) {

@@ -8,6 +8,7 @@
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -209,7 +210,7 @@ constexpr VerbRule kForVerb[] = {
                 }),
     Rule<Ctx>(10,
               [](Ctx& c) {
-                return c.V() && GetPrepGovernmentResult(c.e, I16(c.p), 'v', -1, -1) != 0 &&
+                return c.V() && RunGetPrepGovernmentResult(c.e, I16(c.p), 'v', -1, -1) != 0 &&
                        (!c.Exists(c.p - 1) || !c.Is(c.p - 1, 'p') || !c.Is(c.p, 'f'));
               }),
     Rule<Ctx>(-1, SubjectBefore),
@@ -357,7 +358,7 @@ constexpr VerbRule kForVerb[] = {
                 return c.E() && c.Exists(p - 3) && c.Separator(p - 2) && c.Code(p - 1, 'k', 3) == 'x' &&
                        c.Is(p - 3, 'e') && c.Agrees(p - 3, 'e', p, 'e');
               }),
-    Rule<Ctx>(58, [](Ctx& c) { return c.Exists(c.p) && HasFrameComplementAfter(c.e, I16(c.p), 'v') != 0; }),
+    Rule<Ctx>(58, [](Ctx& c) { return c.Exists(c.p) && RunHasFrameComplementAfter(c.e, I16(c.p), 'v') != 0; }),
     Rule<Ctx>(59, [](Ctx& c) { return c.AuxIn(c.p, kAuxSet2) && c.Is(c.p + 1, 'g'); }),
     Rule<Ctx>(61,
               [](Ctx& c) {

@@ -8,6 +8,7 @@
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -85,7 +86,7 @@ void SplitMultiWordTranslations(CEngine* e) {
 
 void ResolvePosFirstPass(CEngine* e) {
   if (e == nullptr) return;
-  DisambiguationHookNoOp(e);
+  RunDisambiguationHookNoOp(e);
   e->mixedClassesLeft = 0;
   e->classRulesLocked = 0;
   if (e->wordList == nullptr) return;

@@ -9,6 +9,7 @@
 #include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -65,7 +66,7 @@ void SynthesizeSubClauses(CEngine* e, int16_t& b) {
     }
     TranslateCoordination(e, 0);
     if (IsValidPosition(e, e->predicate[0])) FindClauseSubject(e, 0);
-    SynthesizeClause(e, 0, 0);
+    RunSynthesizeClause(e, 0, 0);
     b = I16(std::max<int>(e->clauseEnd[0] + 1, b + 1));
     ++e->subClauseCur;
     if (e->subClauseLast == -1) break;
@@ -92,7 +93,7 @@ bool RunClausePass(CEngine* e, int16_t& b) {
     ResetClauseFrame(e, 0, -1);
     e->clauseEnd[0] = e->sentenceClauseEnd;
     TranslateCoordination(e, 0);
-    SynthesizeClause(e, 0, 0);
+    RunSynthesizeClause(e, 0, 0);
     return false;
   }
   SynthesizeSubClauses(e, b);
@@ -111,7 +112,7 @@ void ProcessClause(CEngine* e) {
   if (b <= e->sentenceClauseEnd)
     while (RunClausePass(e, b)) {
     }
-  FinishEnglishSentence(e);
+  RunFinishEnglishSentence(e);
 }
 
 }  // namespace es_en

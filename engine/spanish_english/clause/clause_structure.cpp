@@ -108,12 +108,12 @@ void clause_structure::RunFirstPass(CStructureRun& r, char* states, int count) {
       if (Valid(e, o) && o == e->openerFrame[1].word) {
         r.state = 'S';
       } else if (Valid(e, o)) {
-        SetOpenerFrame(e, 1, o);
+        RunSetOpenerFrame(e, 1, o);
         if (o == e->openerFrame[1].word) r.state = 'S';
       }
-      if (r.state != 'S' && TestRelativeAntecedent(e, 1, 'X') != 0) r.state = 'A';
-      SynthesizeClause(e, 1, 'X');
-      RestrictRelativeClauseForms(e, 1, r.state);
+      if (r.state != 'S' && RunTestRelativeAntecedent(e, 1, 'X') != 0) r.state = 'A';
+      RunSynthesizeClause(e, 1, 'X');
+      RunRestrictRelativeClauseForms(e, 1, r.state);
       if (states != nullptr && cur >= 0 && cur < count) states[cur] = r.state == 0 ? '0' : r.state;
     } else {
       e->clauseEnd[1] = DelimitSubClause(e, 1, 'X');
@@ -143,11 +143,11 @@ void MarkState(CEngine* e, int16_t p, char state) {
 
 void AttachAsAntecedent(CStructureRun& r, int16_t f) {
   CEngine* e = r.e;
-  MarkRelativeAntecedent(e, 1, &f);
+  RunMarkRelativeAntecedent(e, 1, &f);
   CopyRelativeToContinuation(e, r.continuation);
   if (Valid(e, f - 1) && ClassLetter(e, e->clauseStart[1]) != '"') --f;
   if (IsClauseOpenerAt(e, e->candidateGroup[1].word) != 0) RunSynthesizeImperative(e, 1, r.state);
-  TransferClause(e, 1, r.state, -1);
+  RunTransferClause(e, 1, r.state, -1);
   RunStageHook(g_stageHooks.translateEvenAndInfinitiveLead, e, 1);
   const int16_t end = e->clauseEnd[1];
   if (!Valid(e, f) || !Valid(e, end) || f > end) return;
@@ -179,11 +179,11 @@ void AttachFolded(CStructureRun& r) {
 // The attachment steps after the rules decided; the continuation is kept.
 void Attach(CStructureRun& r) {
   CEngine* e = r.e;
-  if (TestFrontedSubordinate(e, 1) != 0) {
+  if (RunTestFrontedSubordinate(e, 1) != 0) {
     r.state = 'C';
-    AdjustFrontedSubordinateTense(e, 1);
+    RunAdjustFrontedSubordinateTense(e, 1);
   }
-  SynthesizeClause(e, 1, r.state);
+  RunSynthesizeClause(e, 1, r.state);
   int16_t f = e->clauseStart[1];
   if (IsComma(e, f - 1)) --f;
   if (Is(e, f - 1, 'c')) --f;
@@ -198,15 +198,15 @@ void Attach(CStructureRun& r) {
   }
   const int16_t cs = e->clauseStart[1];
   if (r.state == 0)
-    r.state = ((Is(e, cs, 'm') && TestRelativeAntecedent(e, 1, 'T') != 0) ||
-               (!Is(e, cs, 'j') && TestRelativeAntecedent(e, 1, 'A') != 0))
+    r.state = ((Is(e, cs, 'm') && RunTestRelativeAntecedent(e, 1, 'T') != 0) ||
+               (!Is(e, cs, 'j') && RunTestRelativeAntecedent(e, 1, 'A') != 0))
                   ? 'A'
                   : 'S';
   else if (r.state == 'A')
-    TestRelativeAntecedent(e, 1, 'A');
-  r.continuation = FindCoordinatedContinuation(e, 1);
+    RunTestRelativeAntecedent(e, 1, 'A');
+  r.continuation = RunFindCoordinatedContinuation(e, 1);
   if (r.state == 'S' || r.state == 'C') {
-    TranslateCommaSayClause(e, 1, f, &r.state);
+    RunTranslateCommaSayClause(e, 1, f, &r.state);
     if (r.comma) SetLetter(Cur(e, e->clauseStart[1]), 404, ',');
     // The opener stays in the sentence: marked handled, the nested-level
     // rules do not open the host's level at it again.

@@ -17,6 +17,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 
@@ -154,10 +155,10 @@ inline void SetLetter(CEngine* e, int p, int k, char ch) { SetCodeAt(e, I16(p), 
 inline void SetFixed(CEngine* e, int p, PhraseText t) { SetTranslationAt(e, I16(p), PhraseTextOf(t)); }
 
 inline bool Coordinate(CEngine* e, int a, int x, int b, int y) {
-  return Exists(e, a) && Exists(e, b) && CanCoordinateAlternatives(e, I16(a), I16(x), I16(b), I16(y)) != 0;
+  return Exists(e, a) && Exists(e, b) && RunCanCoordinateAlternatives(e, I16(a), I16(x), I16(b), I16(y)) != 0;
 }
 inline bool Coordinated(CEngine* e, int i, int j) {
-  return Exists(e, i) && Exists(e, j) && CanBeCoordinated(e, I16(i), I16(j)) != 0;
+  return Exists(e, i) && Exists(e, j) && RunCanBeCoordinated(e, I16(i), I16(j)) != 0;
 }
 
 // A government frame counts as found when its subCode is not 0.

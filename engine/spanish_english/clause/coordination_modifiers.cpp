@@ -34,7 +34,7 @@ void CopyAdjectiveCode31(CEngine* e, int from, int to) {
 }
 
 void RenderParticiple(CEngine* e, int p, int16_t k) {
-  DropMarkedReadingsAt(e, I16(p));
+  RunDropMarkedReadingsAt(e, I16(p));
   RunStageHook(g_stageHooks.translateBorn, e, I16(p), k);
 }
 

@@ -267,7 +267,7 @@ PhraseStep JoinNegativeAdverbPhrase(CEngine* e, CoordinationScan& s, int16_t k) 
   GiveInnerRenderings(e, p + 1);
   if (CHomonym* h = FirstHomonym(At(e, p + 2))) {
     const int16_t v = h->governments[0].govValue;
-    PropagatePrepositionValue(e, k, I16(p + 3), v);
+    RunPropagatePrepositionValue(e, k, I16(p + 3), v);
     RunStageHook(g_stageHooks.translateDirectionPreposition, e, I16(p + 3), v, 0);
   }
   if (!Join(e, p, p + 3, p)) return PhraseStep::kNextRule;

@@ -15,6 +15,7 @@
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -221,7 +222,7 @@ PhraseStep JoinBothModifiers(CEngine* e, CoordinationScan& s, int16_t k) {
       SetCodeOfClassAt(e, I16(x), 'a', 6, 'b');
     } else {
       ReduceTo(e, x, 'v');
-      DropMarkedReadingsAt(e, I16(x));
+      RunDropMarkedReadingsAt(e, I16(x));
     }
   }
   BothAnd(e, p, p + 2);
@@ -292,7 +293,7 @@ PhraseStep InsertCopula(CEngine* e, CoordinationScan& s, int16_t k) {
   if (InLevel(e, e->predicate[k], k) || !AdjectiveAt(e, p) || !Exists(e, p + 1) || RoleAt(e, p + 1) != 'S')
     return PhraseStep::kNextRule;
   PrepositionalFrame own{};
-  FindPrepGovernment(e, &own, I16(p), 'a', I16(p + 1), -1);
+  RunFindPrepGovernment(e, &own, I16(p), 'a', I16(p + 1), -1);
   if (own.after == 0) {  // the standalone-use field of the record
     GovernmentRecord clause{};
     FindClauseGovernment(e, &clause, k, I16(p + 1));

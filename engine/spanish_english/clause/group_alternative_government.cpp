@@ -9,6 +9,7 @@
 #include "engine/spanish_english/automata/clause_homonyms_services.h"  // HasPrepGovernor
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/clause_navigation.h"  // IsClauseOpenerAt
 
 namespace es_en {
@@ -93,7 +94,7 @@ class CClauseGovernment {
         l = earlier;
         continue;
       }
-      if (!V(candidate) || HasCommaBetween(e_, P(candidate), P(p)) == 0) return false;
+      if (!V(candidate) || RunHasCommaBetween(e_, P(candidate), P(p)) == 0) return false;
       governor_ = l;
       return true;
     }
@@ -150,7 +151,7 @@ class CClauseGovernment {
     if (Is(d_, 'j') && prep_ < 0 && HasObject(e_, 0, -1) == 0 && V(s) &&
         WordHasCodeIn(e_, GetWordAt(e_, P(s)), 'm', 4, "ed") != 0 && !(V(s - 1) && Is(s - 1, 'p')))
       return true;
-    return adjective && V(s) && IsClauseOpenerAt(e_, P(s)) != 0 && HasPrepGovernor(e_, P(s)) != 0;
+    return adjective && V(s) && IsClauseOpenerAt(e_, P(s)) != 0 && RunHasPrepGovernor(e_, P(s)) != 0;
   }
 
   // A pronoun of code position 3 'x' from g-1 leftwards inside level k-1.

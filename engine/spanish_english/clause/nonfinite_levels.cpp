@@ -13,6 +13,7 @@
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/valency_frames.h"
 
 namespace es_en {
@@ -54,7 +55,7 @@ int GovernedStart(CEngine* e, int k) {
   const int predicate = e->predicate[k];
   for (int p = predicate - 1; p >= e->clauseStart[k]; --p)
     if (IsOpener(e, p)) return kPass;
-  const int g = TestValencyFrameAt(e, I16(predicate), I16(k));
+  const int g = RunTestValencyFrameAt(e, I16(predicate), I16(k));
   if (!Valid(e, g)) return kPass;
   const int cur = e->subClauseCur;
   if (cur >= 1 && g < e->subClauses[cur - 1].verb) return kRefuse;

@@ -6,6 +6,7 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -61,7 +62,7 @@ bool JoinParticipleToPronoun(const Scan& s, int c) {
       IsQuantifiedParticiple(s, c))
     return false;
   KeepParticipleReadingAt(e, I16(c));
-  DropMarkedReadingsAt(e, I16(c));
+  RunDropMarkedReadingsAt(e, I16(c));
   DropLeadingArticle(e, c);
   return Join(e, c - 1, c, c - 1);
 }

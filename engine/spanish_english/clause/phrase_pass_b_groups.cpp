@@ -6,6 +6,7 @@
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -193,7 +194,7 @@ PhraseStep JoinTwoMeasureNouns(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
   if (!ClassIs(e, LastAlt(e, p), 'n') || !Exists(e, p + 1) || (Exists(e, p - 1) && ClassAtIs(e, p - 1, 'p')) ||
       !ClassAtIs(e, p + 1, 'n') || HasSingleClassAt(e, I16(p + 1)) == 0 || AltCount(e, p + 1) != 1 ||
-      CanBeCoordinated(e, I16(p), I16(p + 1)) == 0 || !SemInAt(e, p, kMeasureLike) || !SemInAt(e, p + 1, kMeasureLike))
+      RunCanBeCoordinated(e, I16(p), I16(p + 1)) == 0 || !SemInAt(e, p, kMeasureLike) || !SemInAt(e, p + 1, kMeasureLike))
     return PhraseStep::kNextRule;
   if (HasAt(e, p + 1, 'n', 32, 'i') && Exists(e, p + 3) && CodeAt(e, p + 2, 'p', 3) == 'd' && ClassAtIs(e, p + 3, 'n') &&
       CanBePluralAt(e, p + 3, 0) != 0)

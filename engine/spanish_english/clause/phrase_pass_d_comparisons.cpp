@@ -247,11 +247,11 @@ PhraseStep JoinAdverbAdjectiveBetweenCommas(CEngine* e, PhraseScanState& s, int1
 PhraseStep InsertPrepositionBeforeGovernedNoun(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   if (!ClassAtIs(e, p, 'n') || !InLevel(e, p + 2, k) || WordIsParticiple(e, FirstAlt(e, p + 1)) == 0 ||
-      AgreesAt(e, p, 'n', p + 1, 'e', 0) == 0 || !ClassAtIs(e, p + 2, 'n') || IsGovernedBy(e, I16(p + 1), 'n', -1) == 0)
+      AgreesAt(e, p, 'n', p + 1, 'e', 0) == 0 || !ClassAtIs(e, p + 2, 'n') || RunIsGovernedBy(e, I16(p + 1), 'n', -1) == 0)
     return PhraseStep::kNextRule;
   ComplementSlot slot{};
-  FindGovernment(e, &slot, I16(p + 1), 'n', -1, -1);
-  DropMarkedReadingsAt(e, I16(p + 1));
+  RunFindGovernment(e, &slot, I16(p + 1), 'n', -1, -1);
+  RunDropMarkedReadingsAt(e, I16(p + 1));
   if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p + 2), false, false) || !Join(e, p + 2, p + 3, p + 3))
     return PhraseStep::kNextRule;
   ChoosePrepositionTranslation(e, AltOf(e, p + 2, 0), I16(p + 2), slot.kindLetter, 0);
@@ -263,7 +263,7 @@ PhraseStep InsertPrepositionBeforeGovernedNoun(CEngine* e, PhraseScanState& s, i
 PhraseStep DropRepeatedPreposition(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   if (!InLevel(e, p - 1, k) || !InLevel(e, p + 3, k) || !ClassAtIs(e, p - 1, 'p') || !ClassAtIs(e, p, 'n') ||
-      !ClassAtIs(e, p + 3, 'n') || CanBeCoordinated(e, I16(p), I16(p + 3)) == 0 ||
+      !ClassAtIs(e, p + 3, 'n') || RunCanBeCoordinated(e, I16(p), I16(p + 3)) == 0 ||
       !(IsCommaAt(e, p + 1) || OneClassAt(e, p + 1, 'c')))
     return PhraseStep::kNextRule;
   const unsigned char c = CodeAt(e, p + 2, 'p', 3);

@@ -12,6 +12,7 @@
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/preposition_translation.h"
@@ -68,7 +69,7 @@ PhraseStep JoinThroughSilentPreposition(CEngine* e, int p, char code) {
   const bool capitals = CaseAt(e, p + 2) == 'C' && CaseAt(e, p + 1) == 'C';
   if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p + 2), capitals, false)) return PhraseStep::kNextRule;
   TranslatePrepositionAfterGovernor(e, I16(p + 2), 0, code);
-  DropMarkedReadingsAt(e, I16(p + 1));
+  RunDropMarkedReadingsAt(e, I16(p + 1));
   MakeObjectPronoun(e, p + 3);
   Join(e, p, p + 3, p);
   return PhraseStep::kSamePosition;
@@ -77,7 +78,7 @@ PhraseStep JoinThroughSilentPreposition(CEngine* e, int p, char code) {
 // Procedures W ('n') and Y ('a'): the participle at p+1 governs p+2.
 PhraseStep JoinGovernedByParticiple(CEngine* e, int p, char kind) {
   ComplementSlot slot{};
-  FindGovernment(e, &slot, I16(p + 1), kind, I16(p + 2), -1);
+  RunFindGovernment(e, &slot, I16(p + 1), kind, I16(p + 2), -1);
   return JoinThroughSilentPreposition(e, p, slot.kindLetter);
 }
 
@@ -119,7 +120,7 @@ PhraseStep AttachStarGovernedNoun(CEngine* e, PhraseScanState& s, int16_t k) {
   if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p), capitals, true)) return PhraseStep::kNextRule;
   TranslatePrepositionAfterGovernor(e, I16(p + 2), 0, g.subCode);
   KeepNounReadingWithCode32AtAllAlts(e, I16(p + 3), g.featureLetter);
-  DropMarkedReadingsAt(e, I16(p + 1));
+  RunDropMarkedReadingsAt(e, I16(p + 1));
   MakeObjectPronoun(e, p + 3);
   JoinRelativeComplement(e, I16(p));
   JoinSameKindComplements(e, p, k);
@@ -150,7 +151,7 @@ PhraseStep JoinAdjectiveList(CEngine* e, PhraseScanState& s, int16_t k) {
   }
   TranslatePrepositionAfterGovernor(e, I16(a + 1), 0, f.subCode);
   int16_t scratch = I16(a + 2);
-  TranslateTimePrepositions(e, k, scratch);
+  RunTranslateTimePrepositions(e, k, scratch);
   Join(e, p, a + 2, p);
   return PhraseStep::kNextRule;
 }
@@ -160,13 +161,13 @@ PhraseStep JoinParticipleGoverningNoun(CEngine* e, PhraseScanState& s, int16_t k
   const int p = s.pos;
   if (!ClassAtIs(e, p, 'n')) return PhraseStep::kNextRule;
   if (InLevel(e, p + 3, k) && IsCommaAt(e, p + 1) && ParticipleAgreesAt(e, p, p + 2, false) &&
-      PlainComplementAt(e, p + 3, "h", "c") && IsGovernedBy(e, I16(p + 2), 'n', I16(p + 3)) != 0) {
+      PlainComplementAt(e, p + 3, "h", "c") && RunIsGovernedBy(e, I16(p + 2), 'n', I16(p + 3)) != 0) {
     SetCodeOfClassAt(e, I16(p), 'n', 404, ',');
     MergePositions(e, I16(p), I16(p + 1));
     return JoinGovernedByParticiple(e, p, 'n');
   }
   if (InLevel(e, p + 2, k) && ParticipleAgreesAt(e, p, p + 1, false) && PlainComplementAt(e, p + 2, "h", "c") &&
-      IsGovernedBy(e, I16(p + 1), 'n', I16(p + 2)) != 0)
+      RunIsGovernedBy(e, I16(p + 1), 'n', I16(p + 2)) != 0)
     return JoinGovernedByParticiple(e, p, 'n');
   return PhraseStep::kNextRule;
 }
@@ -176,13 +177,13 @@ PhraseStep JoinParticipleGoverningAdjective(CEngine* e, PhraseScanState& s, int1
   const int p = s.pos;
   if (!ClassAtIs(e, p, 'n')) return PhraseStep::kNextRule;
   if (InLevel(e, p + 3, k) && IsCommaAt(e, p + 1) && ParticipleAgreesAt(e, p, p + 2, false) && ClassAtIs(e, p + 3, 'a') &&
-      IsGovernedBy(e, I16(p + 2), 'a', I16(p + 3)) != 0) {
+      RunIsGovernedBy(e, I16(p + 2), 'a', I16(p + 3)) != 0) {
     SetCodeOfClassAt(e, I16(p), 'n', 404, ',');
     MergePositions(e, I16(p), I16(p + 1));
     return JoinGovernedByParticiple(e, p, 'a');
   }
   if (InLevel(e, p + 2, k) && ParticipleAgreesAt(e, p, p + 1, false) && ClassAtIs(e, p + 2, 'a') &&
-      IsGovernedBy(e, I16(p + 1), 'a', I16(p + 2)) != 0)
+      RunIsGovernedBy(e, I16(p + 1), 'a', I16(p + 2)) != 0)
     return JoinGovernedByParticiple(e, p, 'a');
   return PhraseStep::kNextRule;
 }
@@ -222,7 +223,7 @@ PhraseStep JoinAdjectiveComplement(CEngine* e, PhraseScanState& s, int16_t k) {
   if (f.subCode == 0) return PhraseStep::kNextPosition;
   const char code = f.subCode;
   TranslatePrepositionAfterGovernor(e, I16(p + 2), 0, code);
-  DropMarkedReadingsAt(e, I16(p + 1));
+  RunDropMarkedReadingsAt(e, I16(p + 1));
   for (int a = AltCount(e, p) - 1; a >= 0; --a) {
     if (IsNounAtAlt(e, I16(p), I16(a)) != 0 && WordsAgree(e, AltOf(e, p, a), 'n', At(e, p + 1), 'a', 0) != 0) {
       SetLinkAt(e, I16(p + 1), I16(p), I16(a));

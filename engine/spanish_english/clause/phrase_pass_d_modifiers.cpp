@@ -10,6 +10,7 @@
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/nominal_tests.h"
@@ -101,7 +102,7 @@ PackedGovernment FindModifierFrame(CEngine* e, int p, int16_t k) {
 }
 
 bool CanCoordinate(CEngine* e, int p, int x, int q) {
-  return CanCoordinateAlternatives(e, I16(p), I16(x), I16(q), CurrentOf(e, q)) != 0;
+  return RunCanCoordinateAlternatives(e, I16(p), I16(x), I16(q), CurrentOf(e, q)) != 0;
 }
 
 // Noun code 32 'd', 'a' or 'o' on both words.
@@ -218,9 +219,9 @@ PhraseStep AttachPostModifier(CEngine* e, PhraseScanState& s, int16_t k) {
   DropUngovernedReadings(e, p + 1);
   TranslatePrepositionAfterGovernor(e, I16(p + 2), 0, g.subCode);
   KeepNounReadingWithCode32AtAllAlts(e, I16(p + 3), g.featureLetter);
-  DropMarkedReadingsAt(e, I16(p + 1));
+  RunDropMarkedReadingsAt(e, I16(p + 1));
   int16_t scratch = I16(p + 3);
-  TranslateTimePrepositions(e, k, scratch);
+  RunTranslateTimePrepositions(e, k, scratch);
   MakeObjectPronoun(e, p + 3);
   JoinRelativeComplement(e, I16(p));
   AbsorbRepeatedPrepositions(e, p, k, l, g.subCode, true);

@@ -56,12 +56,12 @@ int RefillLevels(CEngine* e, Rel& c) {
     e->clauseStart[k] = I16(c.P);
     c.nb = RunFindNominalBeforePredicate(e, I16(k));
     FindClauseSubject(e, I16(k));
-    SynthesizeClause(e, I16(k), 'X');
+    RunSynthesizeClause(e, I16(k), 'X');
   }
   if (k > 0 && Valid(e, e->predicate[k - 1])) {
     ResetClauseFrame(e, I16(k - 1), I16(cur - 1));
     FindClauseSubject(e, I16(k - 1));
-    SynthesizeClause(e, I16(k - 1), 'X');
+    RunSynthesizeClause(e, I16(k - 1), 'X');
   }
   return kPass;
 }
@@ -148,12 +148,12 @@ int PrevVerbGoverns(CEngine* e, Rel& c) {
   if (HasVerbGovernmentAt(e, I16(prev), c.code, e->levelFlags[c.k - 1], I16(c.r)) == 0) return kPass;
   return HasComplementWithCode(e, I16(c.k - 1), c.code) == 0 ? c.r : kPass;
 }
-int PrepGovernor(CEngine* e, Rel& c) { return HasPrepGovernor(e, I16(c.r)) != 0 ? c.r : kPass; }
+int PrepGovernor(CEngine* e, Rel& c) { return RunHasPrepGovernor(e, I16(c.r)) != 0 ? c.r : kPass; }
 int PrevVerbTakesGroup(CEngine* e, Rel& c) {
   const int prev = PrevVerb(e);
   if (!Valid(e, prev)) return kPass;
   ClauseGovernmentEntry record{};
-  FindPrepGovernment(e, &record, I16(prev), 'v', I16(c.r), I16(c.k));
+  RunFindPrepGovernment(e, &record, I16(prev), 'v', I16(c.r), I16(c.k));
   return record.position == c.r ? c.r : kPass;
 }
 int LevelWordsGovern(CEngine* e, Rel& c) {
@@ -226,7 +226,7 @@ int SubjectTrial(CEngine* e, Rel& c) {
   if (!Valid(e, s)) s = SearchSubjectBeforePredicate(e, I16(k), I16(c.r), I16(p), &fallback);
   e->clauseStart[k] = I16(c.r);
   FindClauseSubject(e, I16(k));
-  SynthesizeClause(e, I16(k), 'X');
+  RunSynthesizeClause(e, I16(k), 'X');
   s = TrialSubject(e, k, s);
   if (HasDirectObjectClitic(e, I16(k), -1) != 0 && HasSubject(e, I16(k), -1) != 0 &&
       IsSubjectWord(e, I16(k), I16(s), -1) == 0 && !ReflexiveTakesClause(e, k))

@@ -16,6 +16,7 @@
 #include "engine/spanish_english/clause/relative_start_internal.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -87,7 +88,7 @@ int RelativeStartAfterPredicate(CEngine* e, int k, int r) {
     if (cur >= 0) ResetClauseFrame(e, I16(k), I16(cur));
     e->clauseStart[k] = I16(P);
     FindClauseSubject(e, I16(k));
-    SynthesizeClause(e, I16(k), 'X');
+    RunSynthesizeClause(e, I16(k), 'X');
   }
   if (!Valid(e, r - 2)) return P;
   const int antecedent = NounAntecedentStart(e, r);
@@ -98,7 +99,7 @@ int RelativeStartAfterPredicate(CEngine* e, int k, int r) {
   if (LevelGoverns(e, k, P)) return P;
   const int prev = PrevVerb(e);
   if ((cur > 0 && Governs(e, prev, 'v', P)) || (IsParticiple(e, r - 2) && Governs(e, r - 2, 'v', P)) ||
-      HasPrepGovernor(e, I16(r)) != 0)
+      RunHasPrepGovernor(e, I16(r)) != 0)
     return r;
   if (cur <= 0) return P;
   bool applies = false;

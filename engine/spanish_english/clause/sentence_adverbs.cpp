@@ -8,6 +8,7 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -54,7 +55,7 @@ void TranslateSentenceAdverbs(CEngine* e, int16_t k) {
   if (e == nullptr || e->sentence == nullptr || k < 0 || k >= CLAUSE_LEVELS) return;
   for (int d = e->clauseStart[k]; d >= 0 && d <= e->clauseEnd[k];) {
     const int g = d - 1;
-    if (!InLevel(e, g, k) || !Exists(e, d) || IsBoundArgument(e, I16(d), k) != 0) {
+    if (!InLevel(e, g, k) || !Exists(e, d) || RunIsBoundArgument(e, I16(d), k) != 0) {
       ++d;
       continue;
     }

@@ -17,6 +17,7 @@
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/valency_frames.h"
 #include "engine/spanish_english/core/valency_records.h"
 
@@ -49,7 +50,7 @@ struct CAnalysis {
   }
   int16_t Match() const {
     e->subClauseCur = N;
-    return MatchValencyFrame(e, e->valency[0], 0, G(), 'v', V());
+    return RunMatchValencyFrame(e, e->valency[0], 0, G(), 'v', V());
   }
   bool Matched() const { return Valid(e, SlotWord(S0())); }
   bool RefusedReflexive() {
@@ -86,7 +87,7 @@ void CAnalysis::SecondTry() {
   if (!retry) return;
   LoadGovernor();
   e->clauseEnd[0] = EndBeforeNext();
-  SynthesizeClause(e, 0, 'T');
+  RunSynthesizeClause(e, 0, 'T');
   Match();
   const auto subjectBeforePredicate = [this] { return HasSubj() && Subject() < e->predicate[0]; };
   if (!Matched() && subjectBeforePredicate() && HasPronounCode5At(e, Subject(), 'o') != 0 &&
@@ -143,7 +144,7 @@ void CAnalysis::ThatClause() {
   if (Is(e, subject, 'm')) SetPronounCode4At(e, subject, 'a');
   if (Valid(e, subject)) {
     MovePosition(e, subject, SlotWord(S0()));
-    UnifyOnColumnsAt(e, Subject(), First(e, SlotWord(S0())), 3, 7, -1);
+    RunUnifyOnColumnsAt(e, Subject(), First(e, SlotWord(S0())), 3, 7, -1);
   }
   Skip();
 }
@@ -155,10 +156,10 @@ void CAnalysis::ControlledSubject() {
     const int16_t p = WordIs(e, First(e, w), 'p') ? 1 : 0;
     e->candidateGroup[0] = e->subjects[0][0];
     const int16_t candidate = e->candidateGroup[0].word;
-    UnifyOnColumnsAt(e, candidate, GetWordAtAlt(e, w, p), 3, 7, -1);
+    RunUnifyOnColumnsAt(e, candidate, GetWordAtAlt(e, w, p), 3, 7, -1);
     ClearSubject(e, 0, -1);
     e->candidateGroup[0].govValue = 0;
-    TransferClause(e, 0, 'T', candidate);
+    RunTransferClause(e, 0, 'T', candidate);
     const int16_t c = e->candidateGroup[0].word;
     w = SlotWord(S0());
     if (!Valid(e, c) || !Valid(e, w) || c == w) return;
@@ -172,7 +173,7 @@ void CAnalysis::ControlledSubject() {
     return;
   }
   int16_t subject = Subject();
-  TransferClause(e, 0, 'T', subject);
+  RunTransferClause(e, 0, 'T', subject);
   subject = Subject();
   CWord* predicate = First(e, e->predicate[0]);
   const bool saying = WordCodeIn(e, predicate, 'v', 13, "b") || WordCodeIn(e, predicate, 'v', 131, "b");
@@ -215,7 +216,7 @@ void CAnalysis::ControlledObject() {
       e->objects[0][0].govValue = static_cast<unsigned char>(frame.objectLetter);
     }
   }
-  TransferClause(e, 0, 'T', GetObjectWord(e, 0, -1));
+  RunTransferClause(e, 0, 'T', GetObjectWord(e, 0, -1));
   int16_t o = GetObjectWord(e, 0, -1);
   if (Valid(e, o) && o < G() && GovernorPullsObject(e, G())) {
     if (Is(e, o - 1, 'p')) {
@@ -256,16 +257,16 @@ void CAnalysis::GovernedVerb() {
     GovernKindCopy(s) = GovernKind(s);
     e->objects[0][0].subCode = GovernKind(s);
   }
-  if (ApplyValencyFrame(e, G(), V(), e->valency[0]) == 0) return Skip();
+  if (RunApplyValencyFrame(e, G(), V(), e->valency[0]) == 0) return Skip();
   DropByShortCodeAt(e, G(), "\x06", 0);
   DropByShortCodeAt(e, G(), "\xC2", 0);
-  ApplySubjectCandidateRules(e, 0, 'T');
+  RunApplySubjectCandidateRules(e, 0, 'T');
   CWord* predicate = First(e, e->predicate[0]);
   if (!HasSubj() && subjectControl &&
       (WordCodeIn(e, predicate, 'v', 13, "b") || WordCodeIn(e, predicate, 'v', 131, "b"))) {
     e->clauseEnd[0] = EndBeforeNext();
     GroupSlot found{};
-    MatchPredicateSubject(e, &found, 0, 0);
+    RunMatchPredicateSubject(e, &found, 0, 0);
   }
   if (HasSubj() && subjectControl && IsClauseOpenerAt(e, Subject()) == 0)
     ControlledSubject();
@@ -300,7 +301,7 @@ void AnalyzeSubClause(CEngine* e) {
   if (WordCodeIn(e, governed, 'v', 429, "X") || (!IsInfinitive(e, governed) && !IsGerund(e, governed)))
     return a.Skip();
   e->levelFlags[0] = 0;
-  if (MatchValencyFrame(e, e->valency[0], -1, a.G(), 'v', a.V()) == 0) return a.Skip();
+  if (RunMatchValencyFrame(e, e->valency[0], -1, a.G(), 'v', a.V()) == 0) return a.Skip();
   std::memcpy(a.saved, e->valency[0], sizeof a.saved);
   if (a.N <= 1) {
     e->clauseStart[0] = e->sentenceClauseStart;
@@ -314,7 +315,7 @@ void AnalyzeSubClause(CEngine* e) {
   a.LoadGovernor();
   e->clauseEnd[0] = I16(a.V() - 1);
   FindClauseSubject(e, 0);
-  SynthesizeClause(e, 0, 'T');
+  RunSynthesizeClause(e, 0, 'T');
   const int16_t b = e->selectedValencyB[0].argumentPos;
   if (Valid(e, b) && b < SlotWord(a.S0())) return;  // stays at N - 1, nothing joined
   a.Match();

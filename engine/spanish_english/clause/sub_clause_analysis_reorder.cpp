@@ -7,6 +7,7 @@
 #include "engine/spanish_english/clause/clause_structure_internal.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -96,7 +97,7 @@ void ReorderWordsBetweenVerbs(CEngine* e, int16_t k, ValencySlot* frameSlots) {
     } else if (Is(e, g, 'n') && HasCode(e, g, 'n', 32, 'q') && DependentForm(frame) == -1 && !Is(e, g - 1, 'p')) {
       MovePosition(e, g, I16(V() + 1));
     } else if (Is(e, g, 'n')) {
-      TransferClause(e, k, 'T', g);
+      RunTransferClause(e, k, 'T', g);
       ++g;
     } else {
       if (Is(e, g, 'p')) DropByShortCodeAt(e, g, "^", 0);

@@ -118,7 +118,7 @@ void CRules::ObjectClauseAfterPattern() {
   ResetClauseFrame(e_, 0, I16(r_.Cur() - 1));
   OpenEmbeddedClause(e_, 1);
   FindClauseSubject(e_, 0);
-  SynthesizeClause(e_, 0, 'X');
+  RunSynthesizeClause(e_, 0, 'X');
   VerbPattern pattern{};
   std::memcpy(&pattern, &e_->verbPattern[0], sizeof pattern);
   int16_t object = GetObjectWord(e_, 0, -1);
@@ -172,8 +172,8 @@ bool CRules::Outcome4To8(Outcome* out) {
   CWord* hc = Cur(e_, h);
   if (joined && ((IsInfinitive(e_, p1) && IsInfinitive(e_, hc)) || (IsGerund(e_, p1) && IsGerund(e_, hc))) &&
       (IsInfinitive(e_, p1) || Conj(e_, s - 1)))
-    MatchValencyFrame(e_, r_.frame, 1, h, 'v', v);
-  if (Valid(e_, SlotWord(F0())) && ApplyValencyFrame(e_, h, v, r_.frame) != 0) {
+    RunMatchValencyFrame(e_, r_.frame, 1, h, 'v', v);
+  if (Valid(e_, SlotWord(F0())) && RunApplyValencyFrame(e_, h, v, r_.frame) != 0) {
     r_.deferred = false;
     return false;
   }
@@ -240,7 +240,7 @@ bool CRules::Coordinated(Outcome* out) {
     }
   }
   FindClauseSubject(e_, 1);
-  SynthesizeClause(e_, 1, 'X');
+  RunSynthesizeClause(e_, 1, 'X');
   if (e_->candidateGroup[1].word == s ||
       (Valid(e_, P1()) && (HasCode(e_, P1(), 'v', 16, 'P') ||
                            (HasDirectObjectClitic(e_, 1, -1) != 0 && HasReflexiveClitic(e_, 1, -1) == 0)))) {
@@ -271,7 +271,7 @@ bool CRules::OpenerRule(Outcome* out) {
   if (Valid(e_, o) && Mixed(e_, o)) {
     ResolvePosInClause(e_, o);
     if (IsSub(e_, o) && r_.resume) return (*out = Outcome::Resume, true);
-    if (IsSub(e_, o)) SetOpenerFrame(e_, 1, o);
+    if (IsSub(e_, o)) RunSetOpenerFrame(e_, 1, o);
     if (Valid(e_, e_->openerFrame[1].word)) {
       e_->openerFrame[1].word = -1;
     } else if (IsSub(e_, o) && Single(e_, o) && !Is(e_, o, 'm') && r_.Cur() > 1) {
@@ -292,11 +292,11 @@ bool CRules::OpenerRule(Outcome* out) {
     if (Valid(e_, P0())) {
       ResetClauseFrame(e_, 0, I16(r_.Cur() - 1));
       FindClauseSubject(e_, 0);
-      SynthesizeClause(e_, 0, 'X');
+      RunSynthesizeClause(e_, 0, 'X');
     }
     ResetClauseFrame(e_, 1, r_.Cur());
-    if (!IsSub(e_, o) && r_.resume && TestRelativeAntecedent(e_, 1, 'T') == 0) return (*out = Outcome::Resume, true);
-  } else if (!Valid(e_, o) && r_.resume && TestRelativeAntecedent(e_, 1, 'T') == 0) {
+    if (!IsSub(e_, o) && r_.resume && RunTestRelativeAntecedent(e_, 1, 'T') == 0) return (*out = Outcome::Resume, true);
+  } else if (!Valid(e_, o) && r_.resume && RunTestRelativeAntecedent(e_, 1, 'T') == 0) {
     return (*out = Outcome::Resume, true);
   }
   r_.resume = false;
@@ -308,10 +308,10 @@ bool CRules::OpenerRule(Outcome* out) {
 void CRules::BareInfinitive() {
   ValencySlot& f = F0();
   if (!(Valid(e_, P0()) && P0() < P1())) {
-    r_.state = MatchClauseValency(e_, P1(), r_.frame, 1) != 0 ? 'A' : 'I';
+    r_.state = RunMatchClauseValency(e_, P1(), r_.frame, 1) != 0 ? 'A' : 'I';
     return;
   }
-  BuildValencyFrameAt(e_, P1(), r_.frame, 1);
+  RunBuildValencyFrameAt(e_, P1(), r_.frame, 1);
   bool matched = true;
   int tested = 0;
   if (PrepLetter(f) != 0 && MatchClass(f) != 'v' &&
@@ -319,7 +319,7 @@ void CRules::BareInfinitive() {
     matched = false;
     tested = 1;
   } else {
-    MatchValencyFrame(e_, r_.frame, 1, P0(), 'v', P1());
+    RunMatchValencyFrame(e_, r_.frame, 1, P0(), 'v', P1());
   }
   const int16_t b = e_->selectedValencyB[0].argumentPos;
   const int16_t cs = Cs1();
@@ -328,10 +328,10 @@ void CRules::BareInfinitive() {
       (Valid(e_, b) && b > f.predicatePos && b < SlotWord(f))) {
     SlotWord(f) = -1;
     r_.state = 'I';
-  } else if (matched && ApplyValencyFrame(e_, H(), Verb(e_, r_.Cur()), r_.frame) != 0) {
+  } else if (matched && RunApplyValencyFrame(e_, H(), Verb(e_, r_.Cur()), r_.frame) != 0) {
     r_.state = 'I';
     if (CWord* w = First(e_, P1())) WordSetCodeOfClass(e_, w, 'v', 21, 'I');
-  } else if (MatchClass(f) != 0 && MatchClauseValency(e_, P1(), r_.frame, 1) != 0) {
+  } else if (MatchClass(f) != 0 && RunMatchClauseValency(e_, P1(), r_.frame, 1) != 0) {
     r_.state = 'A';
   } else {
     const int two = AltCount(e_, cs - 2) > 1 && WordIsSeparator(e_, First(e_, cs - 2)) != 0 ? 1 : 0;
@@ -369,7 +369,7 @@ void CRules::StartOfSubClause() {
       r_.state = 'S';
     } else {
       e_->candidateGroup[1].word = -1;
-      if (TestRelativeAntecedent(e_, 1, 'T') != 0 && Single(e_, Cs1())) r_.state = 'A';
+      if (RunTestRelativeAntecedent(e_, 1, 'T') != 0 && Single(e_, Cs1())) r_.state = 'A';
     }
     return;
   }
@@ -387,7 +387,7 @@ bool CRules::SubjectAndOpener(Outcome* out, bool* restart) {
     if (o == record.word && Valid(e_, record.predicatePos))
       WordKeepByShortCode(e_, GetWordAtAlt(e_, record.predicatePos, record.predicateVariant), "\x10");
     else if (Valid(e_, o))
-      SetOpenerFrame(e_, 1, o);
+      RunSetOpenerFrame(e_, 1, o);
   }
   if (Valid(e_, o) && o == record.word &&
       !(Valid(e_, P0()) && HasCode(e_, P0(), 'v', 130, '2') && P0() == record.predicatePos &&
@@ -398,7 +398,7 @@ bool CRules::SubjectAndOpener(Outcome* out, bool* restart) {
       const bool fits = FindPersonCompatibleVerbAlternative(e_, g, P1()) != 0;
       if ((((SubE(e_, g) || PronQ(e_, g)) && Role(e_, g) == 'S') || LetterAt(e_, g, 405) == 'A') && fits) {
         HarmonizeTenseWithPredicate(e_, 1, g);
-        MakePredicateNonFinite(e_, 1, g);
+        RunMakePredicateNonFinite(e_, 1, g);
         break;
       }
       if (Opener(e_, g) && IsWordInClause(e_, g, 1) != 0) break;
@@ -440,7 +440,7 @@ bool CRules::SubjectAndOpener(Outcome* out, bool* restart) {
     *restart = true;
     return true;
   }
-  *out = TranslateTemporalConjunctions(e_, 1) == 2 ? Outcome::EndSweep : Outcome::Attach;
+  *out = RunTranslateTemporalConjunctions(e_, 1) == 2 ? Outcome::EndSweep : Outcome::Attach;
   return true;
 }
 
@@ -509,7 +509,7 @@ Outcome CRules::Subordinator() {
   } else if (Is(e_, o - 1, 'p')) {
     TranslatePrepositionAt(e_, I16(o - 1), record.letters[0], static_cast<unsigned char>(record.letters[1]));
   }
-  TranslateFactThat(e_, 1);
+  RunTranslateFactThat(e_, 1);
   if (governor != nullptr) {
     const bool subjunctive = HasVerbRow(e_, P1(), 3, 112, -1, 0);
     const bool indicative = HasVerbRow(e_, P1(), 3, 15, -1, 0);

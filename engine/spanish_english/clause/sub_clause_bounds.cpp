@@ -16,6 +16,7 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -126,11 +127,11 @@ void CutAtNextSubject(CBounds& b) {
   if (!b.nextSubjectKept) return;
   if (HasStarFlag2(e, b.pred)) {
     GroupSlot out{};
-    MatchPredicateSubject(e, &out, I16(b.k), 0);
+    RunMatchPredicateSubject(e, &out, I16(b.k), 0);
   }
   ValencySlot govSlot{};
   govSlot.argumentPos = -1;
-  const int gov = GetGovernmentInLevel(e, &govSlot, I16(b.pred), 'n', I16(b.k))->argumentPos;
+  const int gov = RunGetGovernmentInLevel(e, &govSlot, I16(b.pred), 'n', I16(b.k))->argumentPos;
   const int16_t savedCandidate = e->candidateGroup[b.k].word;
   FindClauseSubject(e, I16(b.k));
   const int found = e->candidateGroup[b.k].word;

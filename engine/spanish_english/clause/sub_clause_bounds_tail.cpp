@@ -15,6 +15,7 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -49,15 +50,15 @@ bool EarlierVerbGoverns(CBounds& b) {
   CEngine* e = b.e;
   for (int l = b.End(); l > b.pred; --l) {
     if (!Valid(e, l)) continue;
-    if (GetSubordinatorCode3At(e, I16(l)) == 'e' && GetPrepGovernmentResult(e, I16(b.pred), 'v', I16(l), 2) == 0) {
-      bool governs = GetPrepGovernmentResult(e, I16(b.prev), 'v', I16(l), -1) != 0;
+    if (GetSubordinatorCode3At(e, I16(l)) == 'e' && RunGetPrepGovernmentResult(e, I16(b.pred), 'v', I16(l), 2) == 0) {
+      bool governs = RunGetPrepGovernmentResult(e, I16(b.prev), 'v', I16(l), -1) != 0;
       if (!governs && HasSubject(e, I16(b.k - 1), -1) != 0) {
         ClearSubject(e, I16(b.k - 1), -1);
-        governs = GetPrepGovernmentResult(e, I16(b.prev), 'v', I16(l), -1) != 0;
+        governs = RunGetPrepGovernmentResult(e, I16(b.prev), 'v', I16(l), -1) != 0;
       }
       if (governs) return b.SetEnd(l - 1), true;
     }
-    if (IsComma(e, l) && Valid(e, l + 1) && GetParticleCode3At(e, I16(l + 1)) == 'i' && CheckClauseTail(e, I16(b.k)) == 0)
+    if (IsComma(e, l) && Valid(e, l + 1) && GetParticleCode3At(e, I16(l + 1)) == 'i' && RunCheckClauseTail(e, I16(b.k)) == 0)
       return b.SetEnd(l), true;
   }
   return false;
@@ -77,15 +78,15 @@ bool EmbeddedAfterEarlierVerb(CBounds& b) {
   const int y = SearchSubjectCandidate(e, I16(k), I16(b.cur), I16(b.cur), b.End(), &fallback);
   if (HasStarFlag2(e, b.pred)) {
     GroupSlot out{};
-    MatchPredicateSubject(e, &out, I16(k), 1);
+    RunMatchPredicateSubject(e, &out, I16(k), 1);
   }
   if (!Valid(e, t)) t = SearchSubjectCandidate(e, I16(k), I16(w), I16(b.prev), b.End(), &fallback);
-  SynthesizeClause(e, I16(k), static_cast<char>(kTrialMode));
+  RunSynthesizeClause(e, I16(k), static_cast<char>(kTrialMode));
   if (Valid(e, t) && t > b.cur && t > GetSubjectWord(e, I16(k), -1) && t > y && t > SelectedB(b, k))
     return b.SetEnd(t - 1), true;
   const int16_t end = b.End();
   b.SetEnd(b.pred);
-  SynthesizeClause(e, 0, static_cast<char>(kTrialMode));
+  RunSynthesizeClause(e, 0, static_cast<char>(kTrialMode));
   b.SetEnd(end);
   const int a = SelectedB(b, 0);
   if (Valid(e, a) && a > b.pred && IsSubjectWord(e, I16(k), I16(a), -1) == 0 && a != e->candidateGroup[k].word &&
@@ -184,7 +185,7 @@ void CutBeforeFreeNoun(CBounds& b) {
   CEngine* e = b.e;
   if (HasStarFlag2(e, b.pred)) {
     GroupSlot out{};
-    MatchPredicateSubject(e, &out, I16(b.k), 1);
+    RunMatchPredicateSubject(e, &out, I16(b.k), 1);
   }
   const int candidate = e->candidateGroup[b.k].word, subject = GetSubjectWord(e, I16(b.k), -1);
   if (!Valid(e, candidate) || candidate >= b.End() || HasSubject(e, I16(b.k), -1) == 0 || subject >= b.End()) return;

@@ -15,6 +15,7 @@
 #include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -105,7 +106,7 @@ void TakeInfinitiveGroup(const CLevel& l) {
                               IsPrepositionAt(e, I16(p - 1)) == 0 ||
                               HasPrepositionCode2InAt(e, I16(p - 1), "e1") != 0 || Role(e, p - 1) == 'S';
       if (inf != nullptr && NoPrepositionBelow(e, p, o) && IsInfinitiveWord(e, inf) && freeBefore &&
-          CanBeSubjectOfVerb(e, inf, FirstAlt(e, l.pred)) != 0) {
+          RunCanBeSubjectOfVerb(e, inf, FirstAlt(e, l.pred)) != 0) {
         l.cand = I16(p);
         return;
       }
@@ -187,6 +188,27 @@ void DropObjectAfterVerb(const CLevel& l) {
   if (indefinite || bare || DativeBeforeVerbOfTwoObjects(l)) l.cand = -1;
 }
 
+// The last word of a verb phrase ("cas\xA2 con") is a preposition.
+bool PhraseEndsInPreposition(const char* text) {
+  static constexpr const char* kPrepositions[] = {"a", "al", "con", "contra", "de", "del", "en",
+                                                  "entre", "hacia", "para", "por", "sin", "sobre"};
+  const char* blank = std::strrchr(text, ' ');
+  if (blank == nullptr) return false;
+  for (const char* p : kPrepositions)
+    if (std::strcmp(blank + 1, p) == 0) return true;
+  return false;
+}
+
+// A pronominal verb phrase with its fixed preposition ("casarse con",
+// "acordarse de") governs the group after it, which is no inverted subject:
+// "Se cas\xA2 con su vecina." is "He married his neighbour.".
+void DropObjectOfPhrasePreposition(const CLevel& l) {
+  if (!l.Has(l.cand) || l.cand <= l.pred) return;
+  CWord* verb = GetWordAt(l.e, I16(l.pred));
+  if (verb == nullptr || WordGetCodeOfClass(l.e, verb, 'v', 14) != 'r' || !PhraseEndsInPreposition(verb->text)) return;
+  l.cand = -1;
+}
+
 }  // namespace
 
 void FindClauseSubject(CEngine* e, int16_t k) {
@@ -208,6 +230,7 @@ void FindClauseSubject(CEngine* e, int16_t k) {
   if (!l.Has(l.cand)) TakeInfinitiveGroup(l);
   DropAccentOnlyCandidate(l);
   DropObjectAfterVerb(l);
+  DropObjectOfPhrasePreposition(l);
   if (!l.Has(l.cand)) l.cand = -1;
 }
 

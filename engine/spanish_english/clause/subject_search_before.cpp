@@ -12,6 +12,7 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -46,7 +47,7 @@ int ExpectedSubject(CBefore& b) {
   const int16_t saved = e->subjects[b.k][0].word;
   GroupSlot out{};
   out.word = -1;
-  MatchPredicateSubject(e, &out, I16(b.k), 0);
+  RunMatchPredicateSubject(e, &out, I16(b.k), 0);
   e->subjects[b.k][0].word = saved;
   return b.expected = out.word;
 }

@@ -13,6 +13,7 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -57,7 +58,7 @@ void FindExpected(CCandidate& c) {
     c.expected = e->subjects[c.k][0];
   } else {
     const int16_t saved = e->subjects[c.k][0].word;
-    MatchPredicateSubject(e, &c.expected, I16(c.k), 0);
+    RunMatchPredicateSubject(e, &c.expected, I16(c.k), 0);
     e->subjects[c.k][0].word = saved;
   }
 }
@@ -82,7 +83,7 @@ void MoveExpectedBeforePredicate(CCandidate& c) {
 
 void Prepare(CCandidate& c) {
   FindExpected(c);
-  const int flags = CollectWordFlagsAfterPredicate(c.e, I16(c.k));
+  const int flags = RunCollectWordFlagsAfterPredicate(c.e, I16(c.k));
   c.gov = (flags & 4) != 0 && (flags & 2) == 0;
   for (int p = c.start + 1; p < c.pred && !c.adverbC; ++p) c.adverbC = c.Has(p) && AdverbCode8IscAt(c.e, I16(p)) != 0;
   MoveExpectedBeforePredicate(c);
@@ -163,7 +164,7 @@ bool VariantHeld(const CCandidate& c, int p) {
 Next StarCandidate(CCandidate& c, int p) {
   CEngine* e = c.e;
   const int end = c.end;
-  if (Role(e, end) == 'S' && CanStandAsSubject(e, I16(end), I16(c.k)) != 0 && !IsComma(e, end - 1) &&
+  if (Role(e, end) == 'S' && RunCanStandAsSubject(e, I16(end), I16(c.k)) != 0 && !IsComma(e, end - 1) &&
       !(c.Has(end - 1) && (IsConjunctionAt(e, I16(end - 1)) != 0 || IsPrepositionAt(e, I16(end - 1)) != 0 ||
                            GetAdverbCode3At(e, I16(end - 1)) == 'm')) &&
       end != p && (PronounCode3(e, end, 'q') || GetSubordinatorCode3At(e, I16(end)) == 'e' ||

@@ -12,6 +12,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -66,7 +67,7 @@ bool Agrees(CEngine* e, int p, int v) {
   return Valid(e, p) && Valid(e, v) && TestSubjectVerbAgreement(e, I16(p), I16(v)) != 0;
 }
 bool Accepted(CEngine* e, int p, int start, int k) {
-  return Valid(e, p) && CheckSubjectCandidate(e, I16(p), I16(start), I16(k)) == 0;
+  return Valid(e, p) && RunCheckSubjectCandidate(e, I16(p), I16(start), I16(k)) == 0;
 }
 bool NotAfterPreposition(CEngine* e, int p, int k) {
   return !Valid(e, p - 1) || IsWordInClause(e, I16(p - 1), I16(k)) == 0 || IsPrepositionAt(e, I16(p - 1)) == 0;

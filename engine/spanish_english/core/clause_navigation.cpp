@@ -7,6 +7,7 @@
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -224,7 +225,7 @@ PronounBeforeVerb FindPronounBeforeVerb(CEngine* e, int16_t v0) {
     CWord* w = WordAt(e, p);
     if (WordIsClauseDelimiter(e, w) != 0) return none;
     if (infinitive && Has(e, w, 'm', 3, 'x')) return {-1, true};
-    if (!infinitive && HasIn(e, w, 'm', 3, "mxdcb") && CanBeSubjectOfVerbPos(e, I16(p), I16(v)) != 0)
+    if (!infinitive && HasIn(e, w, 'm', 3, "mxdcb") && RunCanBeSubjectOfVerbPos(e, I16(p), I16(v)) != 0)
       return {I16(p), false};
     if (HasIn(e, w, 'm', 4, "edb")) continue;
     if (nonFinite && p == v - 1 && VerbCode130Is123(e, p)) continue;

@@ -5,6 +5,7 @@
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/valency_services.h"
 
@@ -75,7 +76,7 @@ int16_t IsNominalAtEx(CEngine* e, int16_t p, int16_t k) {
   if (HasIn(e, w, 'n', 8, kAnimateClasses) || HasIn(e, w, 'n', 32, "aco")) return 1;
   if (HasIn(e, w, 'n', 8, kThirdClasses)) {
     const int pred = PredicateOf(e, k);
-    if (k < 0 || !Valid(e, pred) || HasVerbGovernment(e, WordAt(e, pred), 'a', 4, -1) == 0) return 1;
+    if (k < 0 || !Valid(e, pred) || RunHasVerbGovernment(e, WordAt(e, pred), 'a', 4, -1) == 0) return 1;
   }
   if (HasIn(e, w, 'n', 32, "b\xAF\xA2") || (HasIn(e, w, 'm', 4, "fhij") && !Has(e, w, 'm', 7, 'i'))) return 1;
   return IsClass(e, w, 'n') && Has(e, w, 'n', 71, 'a') ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/valency_services.h"
 
@@ -39,7 +40,7 @@ bool GovernedPrepositionalArgument(CEngine* e, int16_t k, int i) {
   CWord* object = GetWordAt(e, I16(i + 1));
   if (!WordIsNoun(e, object) && !WordHasCodeIn(e, object, 'm', 4, "fhij")) return false;
   PackedGovernment g = {};
-  GetVerbPrepGovernmentAt(e, &g, p, static_cast<char>(GetCodeOfClassAt(e, I16(i), 'p', 3)), e->levelFlags[k],
+  RunGetVerbPrepGovernmentAt(e, &g, p, static_cast<char>(GetCodeOfClassAt(e, I16(i), 'p', 3)), e->levelFlags[k],
                           I16(i + 1));
   return g.govCode != 0;
 }

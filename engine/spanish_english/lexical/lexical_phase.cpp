@@ -9,6 +9,7 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/translate_driver.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/quote_pairs.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
@@ -31,14 +32,14 @@ struct WholeListStep {
 
 // Steps 8 to 15: each once over the whole word list.
 constexpr WholeListStep kGroupSteps[] = {
-    {"FoldParticleIntoNextWord", FoldParticleIntoNextWord},
-    {"ResolvePosFirstPass", ResolvePosFirstPass},
-    {"RunAdjGram", RunAdjGram},
-    {"RunVerbGram", RunVerbGram},
-    {"ResolvePosSecondPass", ResolvePosSecondPass},
-    {"ApplyLexicalWordRules", ApplyLexicalWordRules},
-    {"ApplyNounGroupGrammar", ApplyNounGroupGrammar},
-    {"DropMarkedReadings", DropMarkedReadings},
+    {"FoldParticleIntoNextWord", RunFoldParticleIntoNextWord},
+    {"ResolvePosFirstPass", RunResolvePosFirstPass},
+    {"RunAdjGram", RunAdjGramStage},
+    {"RunVerbGram", RunVerbGramStage},
+    {"ResolvePosSecondPass", RunResolvePosSecondPass},
+    {"ApplyLexicalWordRules", RunApplyLexicalWordRules},
+    {"ApplyNounGroupGrammar", RunApplyNounGroupGrammar},
+    {"DropMarkedReadings", RunDropMarkedReadings},
 };
 
 void RunStep(CEngine* e, const char* name, void (*run)(CEngine*)) {
@@ -105,12 +106,12 @@ void RunLexicalPhase(CEngine* engine) {
     RunStep(engine, "MarkSingleLetterCapitals", MarkSingleLetterCapitals);
     RunStep(engine, "LexicalStartHook", LexicalStartHook);
     RunWordChain(engine);
-    RunStep(engine, "FoldParticleIntoVerb", FoldParticleIntoVerb);
+    RunStep(engine, "FoldParticleIntoVerb", RunFoldParticleIntoVerb);
     RunPhraseWalk(engine);
     for (const WholeListStep& step : kGroupSteps) RunStep(engine, step.name, step.run);
   }
   RunStep(engine, "BuildSentenceSlots", BuildSentenceSlots);
-  RunStep(engine, "ResolveLatticeHomonyms", ResolveLatticeHomonyms);
+  RunStep(engine, "ResolveLatticeHomonyms", RunResolveLatticeHomonyms);
   Announce(engine, "ReportSourceWords");
   ReportSentenceWords(engine);
   engine->wordCount = engine->sentence != nullptr ? engine->sentence->Count() : 0;

@@ -1,4 +1,5 @@
 // BeginTemplateParse: how the output stage reads a word's template.
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/template_parse.h"
 
 #include "engine/core/alternatives_list.h"
@@ -25,7 +26,7 @@ int BeginTemplateParse(AlternativesList* list, const char* text, const int16_t* 
   list->atPlaceholder = 0;
   list->enclosureMark = sourceCode[28];
   if (IsNumberCode(sourceCode) || text[0] == '$') list->keepLeadingMarks = 1;
-  return ParseAlternatives(list, text, codes, values);
+  return RunParseAlternatives(list, text, codes, values);
 }
 
 }  // namespace es_en

@@ -75,6 +75,8 @@ void ThirdPersonReflexive(CEngine* e, int16_t o, int16_t c, CWord* v) {
   }
 }
 
+// The dative "le", "les" (pronoun position 4 'b') is never reflexive: "Le
+// da pan." gives "him", not "itself".
 void ReflexiveForms(CEngine* e, int16_t o, int16_t k, int16_t p, CWord* v) {
   if (WordIsInfinitive(e, v) != 0 || WordIsGerund(e, v) != 0 || (e->levelFlags[k] & 8) != 0) return;
   const int16_t c = e->candidateGroup[k].word;
@@ -82,7 +84,7 @@ void ReflexiveForms(CEngine* e, int16_t o, int16_t k, int16_t p, CWord* v) {
     SetTranslationAt(e, o, "myself");
   } else if (Code3(e, o, 'b') && DictRow(e, v, 2, 0) && !DictRow(e, v, 4, 0)) {
     SetTranslationAt(e, o, "yourself");
-  } else if (Code3(e, o, 'x') && SubjectAgrees(e, o, p) && Valid(e, c) &&
+  } else if (Code3(e, o, 'x') && HasPronounCode4InAt(e, o, "b") == 0 && SubjectAgrees(e, o, p) && Valid(e, c) &&
              !(Valid(e, GetSubjectWord(e, k, -1)) && HasPronounCode5At(e, GetSubjectWord(e, k, -1), 'o') != 0) &&
              WordHasVerbFeatureRow(e, v, 0, 4, -1, 0, -1, 0) != 0) {
     ThirdPersonReflexive(e, o, c, v);

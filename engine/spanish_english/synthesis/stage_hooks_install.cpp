@@ -2,6 +2,29 @@
 // core/stage_hooks.h. The translator calls this at Initialize; the last stage
 // defines it because it may include every stage before it.
 #include "engine/core/driver_phases.h"
+#include "engine/core/rule_services.h"
+#include "engine/core/service_phases.h"
+#include "engine/spanish_english/automata/clause_homonyms_services.h"
+#include "engine/spanish_english/automata/group_noun_walk.h"
+#include "engine/spanish_english/automata/pos22_services.h"
+#include "engine/spanish_english/automata/pos_disambiguation.h"
+#include "engine/spanish_english/clause/clause_level_rules.h"
+#include "engine/spanish_english/clause/clause_structure.h"
+#include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/clause/coordination_second.h"
+#include "engine/spanish_english/clause/fixed_expressions_words.h"
+#include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/lexical/lexical_phase.h"
+#include "engine/spanish_english/synthesis/not_even.h"
+#include "engine/spanish_english/synthesis/pronoun_rules.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/clause/clause_passes.h"
@@ -71,6 +94,95 @@ void InstallStageHooks() {
   h.translateNameOldOf = TranslateNameOldOf;
   h.promoteMarkedObjectToSubject = PromoteMarkedObjectToSubject;
   h.synthesizeImperative = SynthesizeImperative;
+  h.hasVerbGovernment = HasVerbGovernment;
+  h.getVerbPrepGovernmentAt = GetVerbPrepGovernmentAt;
+  h.canBeSubjectOfVerbPos = CanBeSubjectOfVerbPos;
+  h.runAdjGram = RunAdjGram;
+  h.runVerbGram = RunVerbGram;
+  h.dropMarkedReadings = DropMarkedReadings;
+  h.resolvePosFirstPass = ResolvePosFirstPass;
+  h.foldParticleIntoVerb = FoldParticleIntoVerb;
+  h.resolvePosSecondPass = ResolvePosSecondPass;
+  h.applyLexicalWordRules = ApplyLexicalWordRules;
+  h.applyNounGroupGrammar = ApplyNounGroupGrammar;
+  h.resolveLatticeHomonyms = ResolveLatticeHomonyms;
+  h.foldParticleIntoNextWord = FoldParticleIntoNextWord;
+  h.parseAlternatives = ParseAlternatives;
+  h.findClauseGovernmentRecord = FindClauseGovernment;
+  h.applyClauseLevelRules = ApplyClauseLevelRules;
+  h.isGovernedBy = IsGovernedBy;
+  h.findGovernment = FindGovernment;
+  h.hasPrepGovernor = HasPrepGovernor;
+  h.canBeCoordinated = CanBeCoordinated;
+  h.findGoverningWord = FindGoverningWord;
+  h.findPrepGovernment = FindPrepGovernment;
+  h.testValencyFrameAt = TestValencyFrameAt;
+  h.findGoverningWordPos = FindGoverningWordPos;
+  h.getPrepGovernmentResult = GetPrepGovernmentResult;
+  h.hasFrameComplementAfter = HasFrameComplementAfter;
+  h.translateAs = TranslateAs;
+  h.translateOne = TranslateOne;
+  h.translateAfter = TranslateAfter;
+  h.translateNullWord = TranslateNullWord;
+  h.translateSuchAsLike = TranslateSuchAsLike;
+  h.applyResolvedWordRule = ApplyResolvedWordRule;
+  h.promoteGroupToSubject = PromoteGroupToSubject;
+  h.translateAnotherThose = TranslateAnotherThose;
+  h.disambiguationHookNoOp = DisambiguationHookNoOp;
+  h.joinCoordinatedAdverbs = JoinCoordinatedAdverbs;
+  h.translateLocalAdjective = TranslateLocalAdjective;
+  h.translateThatDeterminer = TranslateThatDeterminer;
+  h.translateNumeralQuantities = TranslateNumeralQuantities;
+  h.translateYourApproximately = TranslateYourApproximately;
+  h.setOpenerFrame = SetOpenerFrame;
+  h.transferClause = TransferClause;
+  h.checkClauseTail = CheckClauseTail;
+  h.hasCommaBetween = HasCommaBetween;
+  h.isBoundArgument = IsBoundArgument;
+  h.unifyOnColumnsAt = UnifyOnColumnsAt;
+  h.applyValencyFrame = ApplyValencyFrame;
+  h.canStandAsSubject = CanStandAsSubject;
+  h.matchValencyFrame = MatchValencyFrame;
+  h.canBeSubjectOfVerb = CanBeSubjectOfVerb;
+  h.matchClauseValency = MatchClauseValency;
+  h.buildValencyFrameAt = BuildValencyFrameAt;
+  h.dropMarkedReadingsAt = DropMarkedReadingsAt;
+  h.getGovernmentInLevel = GetGovernmentInLevel;
+  h.checkSubjectCandidate = CheckSubjectCandidate;
+  h.markRelativeAntecedent = MarkRelativeAntecedent;
+  h.testFrontedSubordinate = TestFrontedSubordinate;
+  h.testRelativeAntecedent = TestRelativeAntecedent;
+  h.canCoordinateAlternatives = CanCoordinateAlternatives;
+  h.propagatePrepositionValue = PropagatePrepositionValue;
+  h.findCoordinatedContinuation = FindCoordinatedContinuation;
+  h.restrictRelativeClauseForms = RestrictRelativeClauseForms;
+  h.adjustFrontedSubordinateTense = AdjustFrontedSubordinateTense;
+  h.translateTemporalConjunctions = TranslateTemporalConjunctions;
+  h.matchPredicateSubject = MatchPredicateSubject;
+  h.collectWordFlagsAfterPredicate = CollectWordFlagsAfterPredicate;
+  h.translateFactThat = TranslateFactThat;
+  h.finishEnglishSentence = FinishEnglishSentence;
+  h.makePredicateNonFinite = MakePredicateNonFinite;
+  h.translateCommaSayClause = TranslateCommaSayClause;
+  h.translateTimePrepositions = TranslateTimePrepositions;
+  h.applySubjectCandidateRules = ApplySubjectCandidateRules;
+  h.clauseHookNoOp = ClauseHookNoOp;
+  h.clauseHookNoOp2 = ClauseHookNoOp2;
+  h.insertInfinitiveTo = InsertInfinitiveTo;
+  h.translateThoseTheOne = TranslateThoseTheOne;
+  h.translateRelativeThat = TranslateRelativeThat;
+  h.selectPolarityReadings = SelectPolarityReadings;
+  h.translateSomeOnlyLater = TranslateSomeOnlyLater;
+  h.adjustPersonalAArgument = AdjustPersonalAArgument;
+  h.insertComplementArticle = InsertComplementArticle;
+  h.translateNotEvenNeither = TranslateNotEvenNeither;
+  h.translateSuchAsAlongWith = TranslateSuchAsAlongWith;
+  h.translateReflexivePronoun = TranslateReflexivePronoun;
+  h.translatePossessivePronoun = TranslatePossessivePronoun;
+  h.translateSubjectSlotPronoun = TranslateSubjectSlotPronoun;
+  h.selectAdverbPolarityReadings = SelectAdverbPolarityReadings;
+  h.moveObjectPronounIntoVerbGroup = MoveObjectPronounIntoVerbGroup;
+  h.moveParticleAndPunctuateInfinitives = MoveParticleAndPunctuateInfinitives;
 }
 
 }  // namespace es_en

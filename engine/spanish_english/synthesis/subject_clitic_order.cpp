@@ -153,6 +153,24 @@ void CliticRoles(const Level& L) {
   else if (L.HasR())
     L.SetFlag(1);
   if (!L.HasP()) return;
+  // Only "se" makes the clause passive or impersonal; the dative "le", "les"
+  // (pronoun position 4 'b') is the verb's object pronoun, placed after the
+  // verb as "me" is ("Le da pan.": gives him bread, not "Him bread is
+  // given." nor "One gives bread.").
+  if (const int16_t dative = L.PClitic(); PronounIn(e, dative, 4, "b")) {
+    SetDirectObjectClitic(e, L.k, -1, -1);
+    if (L.HasR() && L.RClitic() == dative) SetReflexiveClitic(e, L.k, -1, -1);
+    if (L.HasObj()) return;
+    GroupSlot& object = e->objects[L.k][0];
+    object = GroupSlot{};
+    object.word = dative;
+    object.predicatePos = L.P();
+    object.predicateVariant = L.Cur();
+    object.govCode = 'A';
+    object.subCode = '0';
+    object.mark = 'B';
+    return;
+  }
   if (L.HasC() || HasStarGovernmentFlag2At(e, L.P()) != 0) {
     if (L.Trial()) return;
     if (CWord* w = L.Alt(L.PVariant())) WordSetCodeOfClass(e, w, 'v', 16, 'P');

@@ -9,7 +9,7 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/automata/noun_group_bounds.h"
+#include "engine/spanish_english/core/noun_group_bounds.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 

@@ -40,6 +40,23 @@ TEST_F(StageHooksTest, UnsetHooksAnswerThatTheRuleDoesNotApply) {
   EXPECT_EQ(RunCanHeadNounGroup(nullptr, nullptr), 0);
   EXPECT_EQ(RunCanMatchValencyFrame(nullptr, 0, 'v', -1), 0);
   EXPECT_EQ(RunMatchValencySlots(nullptr, nullptr, 0, 0, 'a', nullptr, nullptr, -1), 0);
+  // A search answers -1 (0 is a sentence position), a test 0, a no-op hook the engine.
+  EXPECT_EQ(RunFindGoverningWordPos(nullptr, 3, 'n'), -1);
+  EXPECT_EQ(RunFindCoordinatedContinuation(nullptr, 1), -1);
+  EXPECT_EQ(RunHasPrepGovernor(nullptr, 3), 0);
+  EXPECT_EQ(RunTestRelativeAntecedent(nullptr, 1, 'T'), 0);
+  // A record the caller reads on must come back empty, not as a null pointer.
+  ValencySlot slot{};
+  slot.argumentPos = 4;
+  EXPECT_EQ(RunGetGovernmentInLevel(nullptr, &slot, 0, 'n', 0), &slot);
+  EXPECT_EQ(slot.argumentPos, -1);
+  PackedGovernment subject{};
+  subject.word = 4;
+  EXPECT_EQ(RunMatchPredicateSubject(nullptr, &subject, 0, 0), &subject);
+  EXPECT_EQ(subject.word, -1);
+  int anyEngine = 0;
+  CEngine* const engine = reinterpret_cast<CEngine*>(&anyEngine);
+  EXPECT_EQ(RunClauseHookNoOp(engine), engine);
   // A frame left from an earlier look-up must not pass for an answer.
   GovernmentFrame frame{};
   frame.subCode = 'x';

@@ -9,6 +9,7 @@
 
 #include "engine/core/driver_phases.h"
 #include "engine/core/word_access.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "engine/spanish_english/tests/recorded_clause.h"
 
@@ -21,7 +22,7 @@ std::vector<std::string> g_synthesised;
 }  // namespace
 
 // The recording synthesis: the clause driver's calls of the full mode.
-void SynthesizeClause(CEngine* e, int16_t k, char mode) {
+void FakeSynthesizeClause(CEngine* e, int16_t k, char mode) {
   if (mode != 0) return;
   g_synthesised.push_back(recorded_clause::Describe(e, k) + ", subject " +
                           recorded_clause::TextAt(e, e->candidateGroup[k].word));
@@ -68,6 +69,21 @@ TEST(SubClauseDriverTest, records_each_sub_clause_with_its_subject) {
 }
 
 #endif
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.synthesizeClause = FakeSynthesizeClause;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/driver_phases.h"
 #include "engine/core/word_access.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "engine/spanish_english/tests/recorded_clause.h"
 
@@ -21,7 +22,7 @@ std::vector<std::string> g_clauses;
 }  // namespace
 
 // The full-mode calls of the clause driver, recorded.
-void SynthesizeClause(CEngine* e, int16_t k, char mode) {
+void FakeSynthesizeClause(CEngine* e, int16_t k, char mode) {
   if (mode != 0) return;
   g_clauses.push_back(recorded_clause::Describe(e, k));
 }
@@ -89,6 +90,21 @@ TEST(SubClauseRulesDriverTest, coordinated_and_embedded_clauses_fold_with_their_
 }
 
 #endif
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.synthesizeClause = FakeSynthesizeClause;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

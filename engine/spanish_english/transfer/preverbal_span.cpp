@@ -1,4 +1,5 @@
 // TranslateEven and TakeSubjectFromCoordinatedVerb.
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/transfer/preverbal_span.h"
 
 #include <cstring>
@@ -96,7 +97,7 @@ void TakeSubjectFromCoordinatedVerb(CEngine* e, int16_t k) {
   e->clauseStart[2] = second;
   e->clauseEnd[2] = DelimitSubClause(e, 2, -1);
   if (IsValidPosition(e, e->predicate[2]) != 0) FindClauseSubject(e, 2);
-  SynthesizeClause(e, 2, 'X');
+  RunSynthesizeClause(e, 2, 'X');
   e->subClauseCur = saved;
   const int16_t p2 = e->predicate[2];
   if (HasSubject(e, 2, -1) != 0 && IsValidPosition(e, p2) != 0 && GetSubjectWord(e, 2, -1) == p2 + 1)

@@ -7,7 +7,7 @@
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_services.h"
-#include "engine/spanish_english/automata/noun_group_bounds.h"
+#include "engine/spanish_english/core/noun_group_bounds.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
 #include "engine/spanish_english/core/valency_frames.h"

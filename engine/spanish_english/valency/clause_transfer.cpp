@@ -203,7 +203,7 @@ void OtherWord(CTransferPass& t) {
     if (singular && !plural) DropEach(e, v, "\x11");
     if (plural && !singular) Keep(e, v, "\x11");
   } else if (IsConjunctionAt(e, v) != 0) {
-    TranslateSuchAsAlongWith(e, v, t.k);
+    RunTranslateSuchAsAlongWith(e, v, t.k);
   } else if (IsParticipleAtAlt(e, v, 0) != 0 || (IsParticipleAt(e, v) != 0 && IsAdjectiveAtAlt(e, v, 0) != 0)) {
     DropMarkedReadingsInSlot(e, v);
     RunStageHook(g_stageHooks.translateBorn, e, v, t.k);
@@ -261,7 +261,7 @@ void TreatWord(CTransferPass& t) {
   if (end == WordEnd::kDone) return;
   if (end == WordEnd::kNominalClose && t.InLevel(v)) {
     SlotDropGovernmentMarks(e, v);
-    TranslateNotEvenNeither(e, v, t.k);
+    RunTranslateNotEvenNeither(e, v, t.k);
   }
   if (t.InLevel(v) && IsParticipleAtAlt(e, v, 0) != 0) DropMarkedReadingsInSlot(e, v);
   if (t.InLevel(v) && IsNounAt(e, v) != 0) QuotationCapital(e, v);
@@ -296,7 +296,7 @@ void StripMarkers(CWord* w) {
 void ClosingPass(CTransferPass& t) {
   CEngine* e = t.e;
   if (Valid(e, t.P())) RunStageHook(g_stageHooks.translateNotAtPredicate, e, t.k);
-  InsertInfinitiveTo(e, t.k, t.c);
+  RunInsertInfinitiveTo(e, t.k, t.c);
   for (int v = t.S(); Valid(e, v) && v <= t.E(); ++v) {
     if (IsNullWordAt(e, I16(v)) != 0) continue;
     SlotDropEach(e, v, "n");
@@ -313,9 +313,9 @@ void ClosingPass(CTransferPass& t) {
         Alt(e, v, 1)->caseMark = 'L';
     }
   }
-  TranslateThoseTheOne(e, t.k);
-  MoveParticleAndPunctuateInfinitives(e, t.k);
-  MoveObjectPronounIntoVerbGroup(e, t.k);
+  RunTranslateThoseTheOne(e, t.k);
+  RunMoveParticleAndPunctuateInfinitives(e, t.k);
+  RunMoveObjectPronounIntoVerbGroup(e, t.k);
 }
 
 }  // namespace
@@ -325,7 +325,7 @@ void TransferClause(CEngine* e, int16_t k, char mode, int16_t position) {
   CTransferPass t{e, k, mode, position, -1, GovernmentFrame{}, -1};
   Prologue(t);
   OpeningInvertedMarks(t);
-  ClauseHookNoOp(e);
+  RunClauseHookNoOp(e);
   t.V = t.S();
   WordLoop(t);
   ClosingPass(t);

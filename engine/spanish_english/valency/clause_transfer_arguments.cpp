@@ -9,6 +9,7 @@
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/valency/clause_transfer.h"
 #include "engine/spanish_english/valency/clause_transfer_internal.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
@@ -84,8 +85,8 @@ WordEnd CandidateSteps(CTransferPass& t) {
     ChoosePrepositionTranslation(e, WordAt(e, t.V - 1), I16(t.V - 1), g.subCode, g.govValue);
     JoinPrepositionBefore(t);
   }
-  TranslateRelativeThat(e, t.k);
-  TranslateNotEvenNeither(e, t.V, t.k);
+  RunTranslateRelativeThat(e, t.k);
+  RunTranslateNotEvenNeither(e, t.V, t.k);
   return WordEnd::kNominalClose;
 }
 
@@ -210,11 +211,11 @@ WordEnd SubjectSteps(CTransferPass& t) {
     const bool article = first != nullptr && WordIsArticle(e, first) != 0;
     if (first != nullptr && !IsClass(e, first, 's') && !IsClass(e, first, 'h') &&
         (!article || FirstTextIs(first, "@")))
-      TranslatePossessivePronoun(e, t.k);
+      RunTranslatePossessivePronoun(e, t.k);
   }
   SubjectPreposition(t, slot);
-  TranslateSubjectSlotPronoun(e, I16(m), t.k);
-  TranslateNotEvenNeither(e, t.V, t.k);
+  RunTranslateSubjectSlotPronoun(e, I16(m), t.k);
+  RunTranslateNotEvenNeither(e, t.V, t.k);
   if (TestFreeNominal(e, t.V) != 0 && !Valid(e, e->subjects[t.k][1].word)) MergeNominalIntoPredicate(e, t.k, t.V);
   SubjectIntoInfinitive(t);
   return WordEnd::kNominalClose;
@@ -252,10 +253,10 @@ WordEnd ObjectSteps(CTransferPass& t) {
     RestrictFeaturesAt(e, word, a.word, 0);
   KeepNounClasses(e, t.V, kAnimateClasses);
   ObjectPreposition(t, slot, m);
-  TranslateReflexivePronoun(e, I16(m), t.k);
+  RunTranslateReflexivePronoun(e, I16(m), t.k);
   if (Valid(e, e->objects[t.k][m].word)) t.V = e->objects[t.k][m].word;
   if (t.InLevel(t.V - 1) && IsPrep(e, t.V - 1)) JoinPrepositionBefore(t);
-  TranslateNotEvenNeither(e, t.V, t.k);
+  RunTranslateNotEvenNeither(e, t.V, t.k);
   if (TestFreeNominal(e, t.V) != 0) MergeNominalIntoPredicate(e, t.k, t.V);
   return WordEnd::kNominalClose;
 }
@@ -304,9 +305,9 @@ WordEnd ValencyBSteps(CTransferPass& t) {
     if (animate && !inanimate) DropEach(e, t.V, "\xF0");
     if (inanimate && !animate) Keep(e, t.V, "\xF0");
   }
-  InsertComplementArticle(e, t.k);
+  RunInsertComplementArticle(e, t.k);
   if (Valid(e, e->selectedValencyB[t.k].argumentPos)) t.V = e->selectedValencyB[t.k].argumentPos;
-  TranslateNotEvenNeither(e, t.V, t.k);
+  RunTranslateNotEvenNeither(e, t.V, t.k);
   return WordEnd::kNominalClose;
 }
 
@@ -342,7 +343,7 @@ WordEnd NominalSteps(CTransferPass& t) {
   CEngine* e = t.e;
   const int16_t v = t.V;
   SlotDropEach(e, v, "\x9D");
-  SelectPolarityReadings(e, v, t.k, t.mode);
+  RunSelectPolarityReadings(e, v, t.k, t.mode);
   const bool candidate = e->candidateGroup[t.k].word == v;
   const bool subject = IsSubjectWord(e, t.k, v, -1) != 0, object = IsObjectWord(e, t.k, v, -1) != 0;
   if (!candidate) DropEach(e, v, "\xC9");
@@ -381,13 +382,13 @@ WordEnd ValencyASteps(CTransferPass& t) {
     DropByShortCodeAt(e, t.V, "~\xB5", 0);
     DropEach(e, t.V, "\xB5");
   }
-  SelectPolarityReadings(e, t.V, t.k, t.mode);
+  RunSelectPolarityReadings(e, t.V, t.k, t.mode);
   if (Valid(e, t.P())) NarrowPredicatePronouns(t, true);
   ValencyPreposition(t, SelectedA(e, t.k));
   DropEach(e, t.V, GOVERNMENT_MARKS);
   DropMarkedReadingsInSlot(e, t.V);
-  AdjustPersonalAArgument(e, t.k);
-  TranslateNotEvenNeither(e, t.V, t.k);
+  RunAdjustPersonalAArgument(e, t.k);
+  RunTranslateNotEvenNeither(e, t.V, t.k);
   return WordEnd::kClose;
 }
 

@@ -211,7 +211,7 @@ void GovernorSearch(CTransferPass& t) {
     else
       TranslatePrepositionForGovernor(e, I16(t.V - 1), g.G, g.A, t.memory.subCode);
   } else {
-    TranslateTimePrepositions(e, t.k, t.V);
+    RunTranslateTimePrepositions(e, t.k, t.V);
   }
   CHomonym* first = FirstHomonym(WordAt(e, t.V - 1));
   if (!Found(t) && t.InLevel(t.V - 1) && first != nullptr) {
@@ -221,13 +221,13 @@ void GovernorSearch(CTransferPass& t) {
     ShareGovernmentValueInSlot(e, t.k, t.V, t.memory.govValue);
   }
   RunStageHook(g_stageHooks.translateDirectionPreposition, e, t.V, t.memory.govValue, static_cast<int16_t>(static_cast<unsigned char>(t.memory.subCode)));
-  ClauseHookNoOp2(e, I16(t.V - 1), t.V, &t.memory.subCode);
+  RunClauseHookNoOp2(e, I16(t.V - 1), t.V, &t.memory.subCode);
 }
 
 // The closing rules of a complement whose preposition was translated here.
 WordEnd Translated(CTransferPass& t, int16_t value, char code) {
   RunStageHook(g_stageHooks.translateDirectionPreposition, t.e, t.V, value, static_cast<int16_t>(static_cast<unsigned char>(code)));
-  TranslateNotEvenNeither(t.e, t.V, t.k);
+  RunTranslateNotEvenNeither(t.e, t.V, t.k);
   return WordEnd::kDone;
 }
 
@@ -255,10 +255,10 @@ int ComplementSlots(CTransferPass& t) {
     if (IsPronounAt(e, t.V) != 0) SetPronounForm(e, t.V, 2);
     RunStageHook(g_stageHooks.translateDirectionPreposition, e, t.V, slot.govValue, static_cast<int16_t>(static_cast<unsigned char>(c)));
     char code = c;
-    ClauseHookNoOp2(e, before, t.V, &code);
+    RunClauseHookNoOp2(e, before, t.V, &code);
     if (slot.word != t.V) return 0;
     SlotDropGovernmentMarks(e, t.V);
-    TranslateNotEvenNeither(e, t.V, t.k);
+    RunTranslateNotEvenNeither(e, t.V, t.k);
     return 1;
   }
   return 0;
@@ -321,7 +321,7 @@ WordEnd ComplementSteps(CTransferPass& t) {
   if (prepBefore) {
     GovernorSearch(t);
   } else if (!(RoleAt(e, t.V) == 'S' && IsPronounAt(e, t.V) == 0)) {
-    TranslateSomeOnlyLater(e, t.k, t.V, static_cast<int16_t>(t.memory.govValue & 0xFF));
+    RunTranslateSomeOnlyLater(e, t.k, t.V, static_cast<int16_t>(t.memory.govValue & 0xFF));
   }
   t.memoryPos = t.V;
   return WordEnd::kNominalClose;

@@ -3,6 +3,7 @@
 // short-code marks, the predicate and the neighbouring words.
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/valency/clause_transfer.h"
 #include "engine/spanish_english/valency/clause_transfer_internal.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
@@ -50,7 +51,7 @@ void ApplyAdjectiveClauseRules(CEngine* e, int16_t p, int16_t k, char mode) {
   if (e == nullptr || !Valid(e, p)) return;
   DropByShortCodeAt(e, p, "~\xB5", 0);
   DropEach(e, p, "\xB5\x10");
-  SelectPolarityReadings(e, p, k, mode);
+  RunSelectPolarityReadings(e, p, k, mode);
   if (AdjectiveWantsForm4(e, p, k)) SetAdjectiveForm(e, p, 4);
 }
 
@@ -60,7 +61,7 @@ void ApplyAdverbClauseRules(CEngine* e, int16_t p, int16_t k) {
   KeepOrDrop(e, p, Valid(e, p + 1) && IsVerbAt(e, I16(p + 1)) != 0, "%");
   DropEach(e, p, "\x10+\xF7");
   if (!HasAt(e, p, 'd', 5, 'q')) DropEach(e, p, "\xAB");
-  SelectAdverbPolarityReadings(e, p, k);
+  RunSelectAdverbPolarityReadings(e, p, k);
 }
 
 void ApplyPrepositionClauseRules(CEngine* e, int16_t p, int16_t k) {

@@ -290,7 +290,7 @@ int16_t FindRelativeAntecedent(CEngine* e, int16_t k, int16_t* head, int16_t* al
   if (mode == 'T' && Valid(e, h)) {
     if (!Valid(e, e->candidateGroup[k].word) && HasSubject(e, k, -1) == 0) {
       FindClauseSubject(e, k);
-      SynthesizeClause(e, k, 'X');
+      RunSynthesizeClause(e, k, 'X');
     }
     if (Valid(e, e->candidateGroup[k].word) && HasSubject(e, k, -1) != 0)
       s.trial = true;

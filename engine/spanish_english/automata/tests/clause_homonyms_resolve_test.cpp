@@ -34,23 +34,28 @@ Doubles g;
 }  // namespace
 
 int16_t FindNominalBefore(CEngine*, int16_t) { return g.nominalBefore; }
-int16_t HasPrepGovernor(CEngine*, int16_t) { return g.prepGovernor; }
-void FindPrepGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t, int16_t) {
+
+namespace {
+
+int16_t FakeHasPrepGovernor(CEngine*, int16_t) { return g.prepGovernor; }
+void FakeFindPrepGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t, int16_t) {
   std::memset(out, 0, sizeof *out);
   out->argumentMask = g.argumentMask;
 }
-int16_t ApplyClauseLevelRules(CEngine* e, int16_t, int16_t) {
+int16_t FakeApplyClauseLevelRules(CEngine* e, int16_t, int16_t) {
   g.indexAtLevelRules.push_back(e->subClauseCur);
   return 0;
 }
-void FindClauseSubject(CEngine* e, int16_t k) {
+void FakeFindClauseSubject(CEngine* e, int16_t k) {
   if (g.findSubject) g.findSubject(e, k);
 }
-void SynthesizeClause(CEngine* e, int16_t k, char) {
+void FakeSynthesizeClause(CEngine* e, int16_t k, char) {
   if (g.synthesize) g.synthesize(e, k);
 }
-void PromoteGroupToSubject(CEngine*, int16_t, char) {}
-void ApplyResolvedWordRule(CEngine*, int16_t pos) { g.resolved.push_back(pos); }
+void FakePromoteGroupToSubject(CEngine*, int16_t, char) {}
+void FakeApplyResolvedWordRule(CEngine*, int16_t pos) { g.resolved.push_back(pos); }
+
+}  // namespace
 
 namespace {
 
@@ -75,8 +80,13 @@ class ResolvePosInClauseTest : public PosTest {
     g = Doubles{};
     // The clause rules reach the doubles through the driver's hooks.
     g_stageHooks.findNominalBefore = FindNominalBefore;
-    g_stageHooks.findClauseSubject = FindClauseSubject;
-    g_stageHooks.synthesizeClause = SynthesizeClause;
+    g_stageHooks.findClauseSubject = FakeFindClauseSubject;
+    g_stageHooks.synthesizeClause = FakeSynthesizeClause;
+    g_stageHooks.hasPrepGovernor = FakeHasPrepGovernor;
+    g_stageHooks.findPrepGovernment = FakeFindPrepGovernment;
+    g_stageHooks.applyClauseLevelRules = FakeApplyClauseLevelRules;
+    g_stageHooks.promoteGroupToSubject = FakePromoteGroupToSubject;
+    g_stageHooks.applyResolvedWordRule = FakeApplyResolvedWordRule;
     unsetenv("ZELVO_POS_TRAINING");
   }
   ClauseClassSums Sums(int16_t p) { return CollectClauseEvidence(e(), p); }

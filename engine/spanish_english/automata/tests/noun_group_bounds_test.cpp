@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/spanish_english/automata/noun_group_bounds.h"
+#include "engine/spanish_english/core/noun_group_bounds.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
 
 namespace es_en {

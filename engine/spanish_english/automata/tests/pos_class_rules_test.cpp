@@ -9,6 +9,7 @@
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -19,20 +20,20 @@ void Ran(char letter) { g_ran += letter; }
 
 }  // namespace
 
-void TranslateLocalAdjective(CEngine*, int16_t&) { Ran('n'); }
-void TranslateSuchAsLike(CEngine*, int16_t&) { Ran('a'); }
-void TranslateYourApproximately(CEngine*, int16_t) { Ran('s'); }
-void TranslateAnotherThose(CEngine*, int16_t) { Ran('m'); }
-void TranslateThatDeterminer(CEngine*, int16_t) { Ran('t'); }
-int16_t TranslateOne(CEngine*, int16_t&) {
+void FakeTranslateLocalAdjective(CEngine*, int16_t&) { Ran('n'); }
+void FakeTranslateSuchAsLike(CEngine*, int16_t&) { Ran('a'); }
+void FakeTranslateYourApproximately(CEngine*, int16_t) { Ran('s'); }
+void FakeTranslateAnotherThose(CEngine*, int16_t) { Ran('m'); }
+void FakeTranslateThatDeterminer(CEngine*, int16_t) { Ran('t'); }
+int16_t FakeTranslateOne(CEngine*, int16_t&) {
   Ran('e');
   return 0;
 }
-void JoinCoordinatedAdverbs(CEngine*, int16_t&) { Ran('d'); }
-void TranslateAs(CEngine*, int16_t&) { Ran('j'); }
-void TranslateAfter(CEngine*, int16_t&) { Ran('v'); }
-void TranslateNullWord(CEngine*, int16_t&) { Ran('0'); }
-void TranslateNumeralQuantities(CEngine*, int16_t) { Ran('h'); }
+void FakeJoinCoordinatedAdverbs(CEngine*, int16_t&) { Ran('d'); }
+void FakeTranslateAs(CEngine*, int16_t&) { Ran('j'); }
+void FakeTranslateAfter(CEngine*, int16_t&) { Ran('v'); }
+void FakeTranslateNullWord(CEngine*, int16_t&) { Ran('0'); }
+void FakeTranslateNumeralQuantities(CEngine*, int16_t) { Ran('h'); }
 
 namespace {
 
@@ -182,6 +183,31 @@ TEST_F(ClassRulesTest, PrepositionOfCodePKeepsItsPrepositionOverAVerb) {
   EXPECT_EQ(Classes(At(1)), "p");
   EXPECT_EQ(At(1)->enclosureMark, '0');
 }
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.translateAs = FakeTranslateAs;
+    g_stageHooks.translateOne = FakeTranslateOne;
+    g_stageHooks.translateAfter = FakeTranslateAfter;
+    g_stageHooks.translateNullWord = FakeTranslateNullWord;
+    g_stageHooks.translateSuchAsLike = FakeTranslateSuchAsLike;
+    g_stageHooks.translateAnotherThose = FakeTranslateAnotherThose;
+    g_stageHooks.joinCoordinatedAdverbs = FakeJoinCoordinatedAdverbs;
+    g_stageHooks.translateLocalAdjective = FakeTranslateLocalAdjective;
+    g_stageHooks.translateThatDeterminer = FakeTranslateThatDeterminer;
+    g_stageHooks.translateNumeralQuantities = FakeTranslateNumeralQuantities;
+    g_stageHooks.translateYourApproximately = FakeTranslateYourApproximately;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -48,11 +49,11 @@ int ScoreForPronoun(CEngine*, int16_t p) { return For(p, 'm'); }
 int ScoreAgainstPronoun(CEngine*, int16_t p) { return Against(p, 'm'); }
 int ScoreForConjunction(CEngine*, int16_t p) { return For(p, 'c'); }
 int ScoreAgainstConjunction(CEngine*, int16_t p) { return Against(p, 'c'); }
-void TranslateLocalAdjective(CEngine*, int16_t&) { ++g_nounRuleRuns; }
+void FakeTranslateLocalAdjective(CEngine*, int16_t&) { ++g_nounRuleRuns; }
 // The article and determiner rules stay out of the passes under test.
-void TranslateThatDeterminer(CEngine*, int16_t) {}
-void TranslateNumeralQuantities(CEngine*, int16_t) {}
-void TranslateYourApproximately(CEngine*, int16_t) {}
+void FakeTranslateThatDeterminer(CEngine*, int16_t) {}
+void FakeTranslateNumeralQuantities(CEngine*, int16_t) {}
+void FakeTranslateYourApproximately(CEngine*, int16_t) {}
 
 namespace {
 
@@ -260,6 +261,24 @@ TEST_F(PassTest, TrainingOffLeavesTheWeightsUnchanged) {
   ResolvePosFirstPass(e());
   EXPECT_EQ(g_homonymFactors[0][0], before[0][0] + 1);
 }
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.translateLocalAdjective = FakeTranslateLocalAdjective;
+    g_stageHooks.translateThatDeterminer = FakeTranslateThatDeterminer;
+    g_stageHooks.translateNumeralQuantities = FakeTranslateNumeralQuantities;
+    g_stageHooks.translateYourApproximately = FakeTranslateYourApproximately;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

@@ -23,18 +23,18 @@ std::vector<std::string> g_calls;
 }  // namespace
 
 // The synthesis folder is not linked here: its calls are recorded.
-void SynthesizeClause(CEngine*, int16_t k, char mode) {
+void FakeSynthesizeClause(CEngine*, int16_t k, char mode) {
   g_calls.push_back("Synthesize " + std::to_string(k) + " " + (mode == 0 ? std::string("0") : std::string(1, mode)));
 }
-void TransferClause(CEngine*, int16_t k, char mode, int16_t p) {
+void FakeTransferClause(CEngine*, int16_t k, char mode, int16_t p) {
   g_calls.push_back("Transfer " + std::to_string(k) + " " + std::string(1, mode) + " " + std::to_string(p));
 }
-void ApplySubjectCandidateRules(CEngine*, int16_t, char) { g_calls.push_back("CandidateRules"); }
+void FakeApplySubjectCandidateRules(CEngine*, int16_t, char) { g_calls.push_back("CandidateRules"); }
 static void RecordImperative(CEngine*, int16_t, char) { g_calls.push_back("Imperative"); }
-void PromoteGroupToSubject(CEngine*, int16_t, char) {}
-void TranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
-void TranslateFactThat(CEngine*, int16_t) {}
-void MakePredicateNonFinite(CEngine*, int16_t, int16_t) {}
+void FakePromoteGroupToSubject(CEngine*, int16_t, char) {}
+void FakeTranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
+void FakeTranslateFactThat(CEngine*, int16_t) {}
+void FakeMakePredicateNonFinite(CEngine*, int16_t, int16_t) {}
 
 namespace {
 
@@ -258,6 +258,27 @@ TEST_F(ClauseStructureTest, adverb_before_subordinator_becomes_so_that) {
   EXPECT_EQ(h->grammarCode[3], '0');
   EXPECT_EQ(h->grammarCode[6], 'q');
 }
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.promoteGroupToSubject = FakePromoteGroupToSubject;
+    g_stageHooks.transferClause = FakeTransferClause;
+    g_stageHooks.synthesizeClause = FakeSynthesizeClause;
+    g_stageHooks.translateFactThat = FakeTranslateFactThat;
+    g_stageHooks.makePredicateNonFinite = FakeMakePredicateNonFinite;
+    g_stageHooks.translateCommaSayClause = FakeTranslateCommaSayClause;
+    g_stageHooks.applySubjectCandidateRules = FakeApplySubjectCandidateRules;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

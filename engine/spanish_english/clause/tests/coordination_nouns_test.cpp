@@ -4,6 +4,7 @@
 
 #include "engine/core/feature_tests.h"
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -14,8 +15,8 @@ bool g_coordinated = false;
 }  // namespace
 
 // The valency answers, set per case.
-int16_t CanBeCoordinated(CEngine*, int16_t, int16_t) { return g_coordinated ? 1 : 0; }
-int16_t CanCoordinateAlternatives(CEngine*, int16_t, int16_t x, int16_t, int16_t) { return g_coordinated && x == 0 ? 1 : 0; }
+int16_t FakeCanBeCoordinated(CEngine*, int16_t, int16_t) { return g_coordinated ? 1 : 0; }
+int16_t FakeCanCoordinateAlternatives(CEngine*, int16_t, int16_t x, int16_t, int16_t) { return g_coordinated && x == 0 ? 1 : 0; }
 
 namespace {
 
@@ -125,6 +126,22 @@ TEST(CoordinationNouns, NounsUnderOnePrepositionAndTwoSubjects) {
        "w1 | [w2] w3 w4 | w5", {}, Both(Role(1, 'S'), Role(3, 'S'))},
   });
 }
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.canBeCoordinated = FakeCanBeCoordinated;
+    g_stageHooks.canCoordinateAlternatives = FakeCanCoordinateAlternatives;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/spanish_english/automata/group_degree_shared.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -25,9 +26,9 @@ int32_t g_standalone = 0;  // the adjective's own government answer
 }  // namespace
 
 // The valency answers, set per case.
-int16_t CanBeCoordinated(CEngine*, int16_t a, int16_t b) { return g_coordinated.count({a, b}) != 0 ? 1 : 0; }
-int16_t CanCoordinateAlternatives(CEngine*, int16_t, int16_t, int16_t, int16_t) { return g_groupWords ? 1 : 0; }
-void FindPrepGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t, int16_t) {
+int16_t FakeCanBeCoordinated(CEngine*, int16_t a, int16_t b) { return g_coordinated.count({a, b}) != 0 ? 1 : 0; }
+int16_t FakeCanCoordinateAlternatives(CEngine*, int16_t, int16_t, int16_t, int16_t) { return g_groupWords ? 1 : 0; }
+void FakeFindPrepGovernment(CEngine*, PrepositionalFrame* out, int16_t, char, int16_t, int16_t) {
   if (out == nullptr) return;
   *out = PrepositionalFrame{};
   out->after = g_standalone;
@@ -349,6 +350,23 @@ TEST(CoordinationSecondRules, InsertedCopulaBecomesThePredicate) {
   EXPECT_EQ(e->sentence->Count(), 4);
   g_standalone = 0;
 }
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.canBeCoordinated = FakeCanBeCoordinated;
+    g_stageHooks.findPrepGovernment = FakeFindPrepGovernment;
+    g_stageHooks.canCoordinateAlternatives = FakeCanCoordinateAlternatives;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

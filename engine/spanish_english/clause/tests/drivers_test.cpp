@@ -11,6 +11,7 @@
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
@@ -64,11 +65,11 @@ int16_t DelimitSubClause(CEngine* e, int16_t, int16_t) {
 }
 void TranslateCoordination(CEngine*, int16_t) { g_log.push_back("Coordination"); }
 void FindClauseSubject(CEngine* e, int16_t) { g_log.push_back("Subject " + std::to_string(e->predicate[0])); }
-void SynthesizeClause(CEngine* e, int16_t k, char mode) {
+void FakeSynthesizeClause(CEngine* e, int16_t k, char mode) {
   g_log.push_back("Synthesize " + Span(e->clauseStart[k], e->clauseEnd[k]) + " p" + std::to_string(e->predicate[k]) +
                   (mode == 0 ? "" : " mode"));
 }
-void FinishEnglishSentence(CEngine*) { g_log.push_back("Finish"); }
+void FakeFinishEnglishSentence(CEngine*) { g_log.push_back("Finish"); }
 
 namespace {
 
@@ -261,6 +262,22 @@ TEST_P(Addressee, is_decided_by_verbs_then_pronouns) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Addressee, ::testing::ValuesIn(kAddressees),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.synthesizeClause = FakeSynthesizeClause;
+    g_stageHooks.finishEnglishSentence = FakeFinishEnglishSentence;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -242,7 +243,7 @@ bool gCoordinated = false;
 
 }  // namespace
 
-int16_t CanBeCoordinated(CEngine*, int16_t, int16_t) { return gCoordinated ? 1 : 0; }
+int16_t FakeCanBeCoordinated(CEngine*, int16_t, int16_t) { return gCoordinated ? 1 : 0; }
 
 namespace {
 
@@ -306,6 +307,21 @@ TEST(PhrasePassB, TwoCoordinatedMeasureNounsJoin) {
             });
   run(false, {{"B22 nouns that cannot be coordinated", {One(PW{1, {measure}}), One(PW{2, {measure}})}, "w1 | w2"}});
 }
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.canBeCoordinated = FakeCanBeCoordinated;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

@@ -30,19 +30,19 @@ std::vector<std::string> g_calls;
 
 // The synthesis folder is not linked here. The stand-in takes the level's
 // subject candidate as its subject, as the frame building does.
-void SynthesizeClause(CEngine* e, int16_t k, char mode) {
+void FakeSynthesizeClause(CEngine* e, int16_t k, char mode) {
   g_calls.push_back("Synthesize " + std::to_string(k) + " " + (mode == 0 ? std::string("0") : std::string(1, mode)));
   if (k >= 0 && k < CLAUSE_LEVELS && e->candidateGroup[k].word >= 0) e->subjects[k][0].word = e->candidateGroup[k].word;
 }
-void TransferClause(CEngine*, int16_t k, char mode, int16_t p) {
+void FakeTransferClause(CEngine*, int16_t k, char mode, int16_t p) {
   g_calls.push_back("Transfer " + std::to_string(k) + " " + std::string(1, mode) + " " + std::to_string(p));
 }
-void ApplySubjectCandidateRules(CEngine*, int16_t, char) { g_calls.push_back("CandidateRules"); }
+void FakeApplySubjectCandidateRules(CEngine*, int16_t, char) { g_calls.push_back("CandidateRules"); }
 static void RecordImperative(CEngine*, int16_t, char) { g_calls.push_back("Imperative"); }
-void PromoteGroupToSubject(CEngine*, int16_t, char) {}
-void TranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
-void TranslateFactThat(CEngine*, int16_t) {}
-void MakePredicateNonFinite(CEngine*, int16_t, int16_t) {}
+void FakePromoteGroupToSubject(CEngine*, int16_t, char) {}
+void FakeTranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
+void FakeTranslateFactThat(CEngine*, int16_t) {}
+void FakeMakePredicateNonFinite(CEngine*, int16_t, int16_t) {}
 
 namespace {
 
@@ -289,6 +289,27 @@ TEST_F(SubClauseAnalysisTest, coordinated_embedded_clauses_become_one_position) 
     EXPECT_EQ(Words(), c.words) << c.state << c.start;
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.promoteGroupToSubject = FakePromoteGroupToSubject;
+    g_stageHooks.transferClause = FakeTransferClause;
+    g_stageHooks.synthesizeClause = FakeSynthesizeClause;
+    g_stageHooks.translateFactThat = FakeTranslateFactThat;
+    g_stageHooks.makePredicateNonFinite = FakeMakePredicateNonFinite;
+    g_stageHooks.translateCommaSayClause = FakeTranslateCommaSayClause;
+    g_stageHooks.applySubjectCandidateRules = FakeApplySubjectCandidateRules;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

@@ -19,13 +19,13 @@ namespace es_en {
 using namespace clause_fixtures;
 
 // The synthesis calls are not under test here.
-void SynthesizeClause(CEngine*, int16_t, char) {}
-void TransferClause(CEngine*, int16_t, char, int16_t) {}
-void ApplySubjectCandidateRules(CEngine*, int16_t, char) {}
-void PromoteGroupToSubject(CEngine*, int16_t, char) {}
-void TranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
-void TranslateFactThat(CEngine*, int16_t) {}
-void MakePredicateNonFinite(CEngine*, int16_t, int16_t) {}
+void FakeSynthesizeClause(CEngine*, int16_t, char) {}
+void FakeTransferClause(CEngine*, int16_t, char, int16_t) {}
+void FakeApplySubjectCandidateRules(CEngine*, int16_t, char) {}
+void FakePromoteGroupToSubject(CEngine*, int16_t, char) {}
+void FakeTranslateCommaSayClause(CEngine*, int16_t, int16_t, char*) {}
+void FakeTranslateFactThat(CEngine*, int16_t) {}
+void FakeMakePredicateNonFinite(CEngine*, int16_t, int16_t) {}
 
 namespace {
 
@@ -169,6 +169,27 @@ TEST_F(SubClauseRulesTest, frame_rules_defer_entries_that_wait_for_an_earlier_cl
     EXPECT_EQ(out == Outcome::Defer, c.defers) << static_cast<int>(out);
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.promoteGroupToSubject = FakePromoteGroupToSubject;
+    g_stageHooks.transferClause = FakeTransferClause;
+    g_stageHooks.synthesizeClause = FakeSynthesizeClause;
+    g_stageHooks.translateFactThat = FakeTranslateFactThat;
+    g_stageHooks.makePredicateNonFinite = FakeMakePredicateNonFinite;
+    g_stageHooks.translateCommaSayClause = FakeTranslateCommaSayClause;
+    g_stageHooks.applySubjectCandidateRules = FakeApplySubjectCandidateRules;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 // clause tests link no synthesis folder).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/word_access.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 
 namespace es_en {
@@ -95,18 +98,32 @@ inline SynthesisLog g_synthesis;
 
 }  // namespace subject_fixtures
 
+// The fakes reach the rules' callers through the stage hooks, set before the
+// first test runs (after the hooks of the real rules are installed).
 #define SUBJECT_FIXTURES_DEFINE_FAKES                                                                   \
-  GroupSlot* MatchPredicateSubject(CEngine*, GroupSlot* out, int16_t, int16_t) {                       \
+  namespace {                                                                                          \
+  GroupSlot* FakeMatchPredicateSubject(CEngine*, GroupSlot* out, int16_t, int16_t) {                   \
     *out = GroupSlot{};                                                                                \
     out->word = subject_fixtures::g_synthesis.expected;                                                \
     out->predicatePos = out->predicateVariant = -1;                                                    \
     return out;                                                                                        \
   }                                                                                                    \
-  ValencySlot* GetGovernmentInLevel(CEngine*, ValencySlot* out, int16_t, char, int16_t) {             \
+  ValencySlot* FakeGetGovernmentInLevel(CEngine*, ValencySlot* out, int16_t, char, int16_t) {         \
     *out = ValencySlot{};                                                                              \
     out->argumentPos = out->predicatePos = out->predicateAlt = -1;                                     \
     return out;                                                                                        \
   }                                                                                                    \
-  void SynthesizeClause(CEngine*, int16_t, char) { ++subject_fixtures::g_synthesis.trials; }
+  void FakeSynthesizeClause(CEngine*, int16_t, char) { ++subject_fixtures::g_synthesis.trials; }       \
+  class SubjectFakeHooks : public ::testing::Environment {                                             \
+   public:                                                                                             \
+    void SetUp() override {                                                                            \
+      g_stageHooks.matchPredicateSubject = FakeMatchPredicateSubject;                                  \
+      g_stageHooks.getGovernmentInLevel = FakeGetGovernmentInLevel;                                    \
+      g_stageHooks.synthesizeClause = FakeSynthesizeClause;                                            \
+    }                                                                                                  \
+  };                                                                                                   \
+  [[maybe_unused]] ::testing::Environment* const g_subjectFakeHooks =                                  \
+      ::testing::AddGlobalTestEnvironment(new SubjectFakeHooks);                                       \
+  }  // namespace
 
 }  // namespace es_en

@@ -7,6 +7,7 @@
 
 #include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/valency_services.h"
@@ -14,7 +15,7 @@
 namespace es_en {
 
 // The predicate governs prepositions of class 'd' only.
-void GetVerbPrepGovernmentAt(CEngine*, PackedGovernment* out, int16_t, char kind, int16_t, int16_t) {
+void FakeGetVerbPrepGovernmentAt(CEngine*, PackedGovernment* out, int16_t, char kind, int16_t, int16_t) {
   *out = PackedGovernment{};
   out->govCode = kind == 'd' ? 'd' : 0;
 }
@@ -201,6 +202,21 @@ TEST(VerbWordForms, group_A_and_group_B_with_a_mark) {
   EXPECT_EQ(HasVerbFormWithMark(nullptr, w, 0), 0);
   delete w;
 }
+
+}  // namespace
+
+namespace {
+
+// The fakes reach their callers through the stage hooks, set before the first
+// test runs (after the hooks of the real rules are installed).
+class FakeRuleHooks : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    g_stageHooks.getVerbPrepGovernmentAt = FakeGetVerbPrepGovernmentAt;
+  }
+};
+[[maybe_unused]] ::testing::Environment* const g_fakeRuleHooks =
+    ::testing::AddGlobalTestEnvironment(new FakeRuleHooks);
 
 }  // namespace
 

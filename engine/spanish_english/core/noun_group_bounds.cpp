@@ -1,9 +1,9 @@
 // Noun-group bounds: which words around a noun belong to its group. Agreement
 // is always mode 0 (number and gender); "X agrees with Y" is AgreesAt with X
 // as the first word, because a 0 in a row of the first word is a wildcard.
-#include "engine/spanish_english/automata/noun_group_bounds.h"
+#include "engine/spanish_english/core/noun_group_bounds.h"
 
-#include "engine/spanish_english/automata/noun_group_bounds_words.h"
+#include "engine/spanish_english/core/noun_group_bounds_words.h"
 
 namespace es_en {
 

@@ -5,9 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/word_primitives.h"
 #include "engine/core/words.h"
-#include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/slot_records.h"
 
 namespace es_en {

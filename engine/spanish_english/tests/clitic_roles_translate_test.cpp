@@ -1,0 +1,58 @@
+// The roles of third-person clitics and of the group after a pronominal verb
+// phrase, through the module over the direction's dictionary.
+#include <gtest/gtest.h>
+
+#include "engine/spanish_english/tests/built_direction.h"
+
+namespace es_en {
+
+namespace {
+
+#if defined(ZELVOLDB_MODULE)
+
+class CliticRolesTranslateTest : public CBuiltDirectionTest {};
+
+struct Case {
+  const char* source;  // code page 850
+  const char* english;
+};
+
+// "le" is a dative: neither a passive "se" nor a reflexive.
+TEST_F(CliticRolesTranslateTest, DativeLeIsTheObjectPronounAfterTheVerb) {
+  const Case cases[] = {
+      {"Le da pan.", "It gives him bread."},
+      {"Le da el pan.", "It gives him the bread."},
+      {"Le ve.", "It sees him."},
+      {"Le doy el libro.", "I give him the book."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
+// "se" before "lo" of a verb of two objects stands for "le".
+TEST_F(CliticRolesTranslateTest, SeBeforeTheAccusativeOfAVerbOfTwoObjectsIsToHim) {
+  const Case cases[] = {
+      {"Se lo di ayer.", "I gave it to him yesterday."},
+      {"Se lo doy.", "I give it to him."},
+      {"Se lo come ahora.", "He eats it now."},
+      {"Se vende pan.", "Bread is sold."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
+// The preposition of "casarse con", "acordarse de" governs the group after
+// the verb: it is no inverted subject.
+TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {
+  const Case cases[] = {
+      {"Se cas\xA2 con su vecina.", "He married his neighbour."},
+      {"Se acuerda de su abuela.", "He remembers his grandmother."},
+      {"Juan se cas\xA2 con su vecina.", "Juan married his neighbour."},
+      {"Llega un tren.", "A train arrives."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
+#endif
+
+}  // namespace
+
+}  // namespace es_en
