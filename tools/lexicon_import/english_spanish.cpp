@@ -548,6 +548,19 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
       }
     }
     if (parts.empty()) continue;
+    // The noun of a noun-or-verb word whose Spanish noun inflects is a noun
+    // group by its paradigm. The mark would be read as the adjective reading
+    // after a number, and the lexical stage drops such a reading after any
+    // other word: "the table" lost "mesa" and kept only the verb.
+    bool verb = false;
+    for (const ClassOut& p : parts) verb |= p.letter == 'v';
+    for (ClassOut& p : parts) {
+      if (!verb || p.letter != 'n') continue;
+      bool inflected = false;
+      for (const std::string& line : p.homonym) inflected |= line.find(" | ") != std::string::npos;
+      const auto mark = std::find(p.homonym.begin(), p.homonym.end(), "    marks noun-group");
+      if (inflected && mark != p.homonym.end()) p.homonym.erase(mark);
+    }
     // The key of the classes; classes without one are given up from the last.
     std::string letters, key;
     for (const ClassOut& p : parts) letters += p.letter;

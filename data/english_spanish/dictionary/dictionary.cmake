@@ -25,6 +25,8 @@ set(ES_DICTIONARY_SOURCES
   ${ES_DICTIONARY_DIR}/core_prepositions.txt
   ${ES_DICTIONARY_DIR}/core_hyphens.txt
   ${ES_DICTIONARY_DIR}/core_dates.txt
+  ${ES_DICTIONARY_DIR}/core_number_words.txt
+  ${ES_DICTIONARY_DIR}/core_date_names.txt
   ${ES_DICTIONARY_DIR}/core_time_words.txt
   ${ES_DICTIONARY_DIR}/core_slash.txt
   ${ES_DICTIONARY_DIR}/core_noun_groups.txt

@@ -173,6 +173,19 @@ void DativeText(CEngine* e, int16_t S, char* out) {
   }
 }
 
+// The word of predicate element O that carries the dative pronoun: the
+// first word that shows, stepping over adverbs, so that the pronoun stands
+// next to the verb after a negation ("no me gusta", not "me no gusta").
+int16_t DativeCarrier(CEngine* e, int16_t O) {
+  const int16_t first = Start(e, O);
+  const int16_t head = Head(e, O);
+  for (int16_t w = first; w >= 1 && w < head; ++w) {
+    if (e->words[w].code[0] == 'd' || HasNoTranslation(e, w) != 0) continue;
+    return w;
+  }
+  return head >= first ? head : first;
+}
+
 void ApplyDatives(CEngine* e, int16_t l) {
   ClauseWorkspace& c = e->clause;
   const int16_t L = element_words::Level(e);
@@ -192,7 +205,7 @@ void ApplyDatives(CEngine* e, int16_t l) {
     const bool queRemoved = RemoveVariantPrefix(e, subjectStart, "que", 1) != 0;
     if (t[0] != '\0') {
       SaveGroupState(e, O);
-      PrependWordToTranslation(e, Start(e, O), t, kFixedText, 0);
+      PrependWordToTranslation(e, DativeCarrier(e, O), t, kFixedText, 0);
       RestoreGroupState(e, O, 1, 0);
     }
     const int members = c.levelElementCount[L];
@@ -320,6 +333,40 @@ bool IsNosPronounElement(CEngine* e, int16_t k) {
   return (AllTranslationsAre(e, w, "nos") != 0 && e->words[w].paradigms[0] == 706) || El(e, k, 12) == '\xEF';
 }
 
+namespace {
+
+// The word-information id of element k's head word (the last paradigm
+// slot), which stays with the word when elements move; 0 when none.
+int16_t HeadWordId(CEngine* e, int16_t k) {
+  const int16_t w = Head(e, k);
+  return InSentence(e, w) ? e->words[w].paradigms[kWordArraySize - 1] : int16_t(0);
+}
+
+// The element whose head word has the id, or `fallback`.
+int16_t ElementWithHeadId(CEngine* e, int16_t id, int16_t fallback) {
+  if (id == 0) return fallback;
+  for (int16_t k = 1; k <= e->clause.elementCount; ++k)
+    if (HeadWordId(e, k) == id) return k;
+  return fallback;
+}
+
+// The question order moves the verb element in front of the subject; the
+// level's introducer and subject members follow their elements, so that the
+// dative step reads the subject and not the verb ("no le gusta", "a ella").
+void OrderQuestionKeepingSubject(CEngine* e) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  const int16_t introducerId = c.levelIntroducer[L] > 0 ? HeadWordId(e, c.levelIntroducer[L]) : int16_t(0);
+  const int members = c.levelElementCount[L] < kLevelElementMax ? c.levelElementCount[L] : kLevelElementMax;
+  int16_t memberIds[kLevelElementMax] = {};
+  for (int m = 0; m < members; ++m) memberIds[m] = HeadWordId(e, c.levelElements[L][m]);
+  OrderQuestion(e);
+  if (c.levelIntroducer[L] > 0) c.levelIntroducer[L] = ElementWithHeadId(e, introducerId, c.levelIntroducer[L]);
+  for (int m = 0; m < members; ++m) c.levelElements[L][m] = ElementWithHeadId(e, memberIds[m], c.levelElements[L][m]);
+}
+
+}  // namespace
+
 void ResolveClauseObjects(CEngine* e, int16_t f, int16_t l, int16_t, int16_t) {
   for (int16_t i = f; i <= l; ++i)
     if (Cat(e, i) == 'g' && Sub(e, i) == 'g') KeepVerbTranslations(e, Head(e, i));
@@ -327,7 +374,7 @@ void ResolveClauseObjects(CEngine* e, int16_t f, int16_t l, int16_t, int16_t) {
   ResolveTransferWord(e);
   TransferNounGroupsInRange(e, f, l, l);
   for (int16_t i = f; i <= l; ++i) BuildCliticPronouns(e, i, 1);
-  OrderQuestion(e);
+  OrderQuestionKeepingSubject(e);
   ApplyDatives(e, l);
 }
 

@@ -1,6 +1,7 @@
 // The proper-name pass.
 #include "engine/english_spanish/constructions/proper_names.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -253,17 +254,48 @@ std::string UpperText(CEngine* engine, int16_t i) {
 
 // A title before a dictionary proper noun: the title's translation goes in
 // front of the name's and the title token goes. 1 when joined.
+// The title may be a names-table word ('&' at 3) or a dictionary title (noun
+// letters 4 and 6 'p', as at the sentence start: "Mr. Smith came."); the
+// name a dictionary proper noun or a person's name word (0x1C and 'p').
 int16_t TitleBeforeProperNoun(CEngine* engine, int16_t* c) {
   const int16_t i = *c;
   CToken* t = TokenAt(engine, i);
-  if (t == nullptr || i < 2 || NounLetter(engine, i, 4) != 'p' || NounLetter(engine, i, 6) != 'g') return 0;
+  if (t == nullptr || i < 2 || NounLetter(engine, i, 4) != 'p') return 0;
+  if (NounLetter(engine, i, 6) != 'g' && NounLetter(engine, i, 3) != kNameMark) return 0;
   CToken* title = TokenAt(engine, int16_t(i - 1));
-  if (CaseMark(engine, int16_t(i - 1)) != 'L' || title->code[2] != '&' || NounLetter(engine, int16_t(i - 1), 2) == 's' ||
-      IsBracketChar(engine, t->code[28]) != 0)
+  const int16_t p = int16_t(i - 1);
+  const bool listed = CaseMark(engine, p) == 'L' && title->code[2] == '&';
+  const bool dictionaryTitle = BeginsWithCapital(engine, p) && Category(engine, p) == 'n' && NounLetter(engine, p, 4) == 'p' &&
+                               NounLetter(engine, p, 6) == 'p';
+  if ((!listed && !dictionaryTitle) || NounLetter(engine, p, 2) == 's' || IsBracketChar(engine, t->code[28]) != 0)
     return 0;
-  TranslationVariant v;
-  CheckProperNameInDictionary(engine, title->tokenText, int16_t(i - 1), &v);
-  t->AddTranslation(v.paradigm, v.form, v.text, false);
+  // Before a further name word the two-name rule joins the names and takes
+  // the title in ("Mr. John Smith").
+  if (!listed && BeginsWithCapital(engine, int16_t(i + 1))) return 0;
+  const CTranslationList* own = listed || title->Count() == 0 ? nullptr : title->GetAt(0);
+  if (own != nullptr && own->Count() > 0) {
+    // A dictionary title keeps its own words ("el Sr."), last first.
+    for (int k = own->Count() - 1; k >= 0; --k) {
+      const TranslationVariant* item = own->GetAt(k);
+      t->AddTranslation(item->paradigm, item->form, item->text, false);
+    }
+    // The mark part of the name's first word stays at the front.
+    for (int h = 0; h < t->Count(); ++h) {
+      CTranslationList* list = t->GetAt(h);
+      if (list == nullptr || list->Count() <= own->Count()) continue;
+      TranslationVariant* name = list->GetAt(own->Count());
+      char* tab = std::strchr(name->text, '\t');
+      if (tab == nullptr) continue;
+      TranslationVariant* front = list->GetAt(0);
+      const std::string moved = std::string(name->text, size_t(tab - name->text) + 1) + front->text;
+      std::memmove(name->text, tab + 1, std::strlen(tab + 1) + 1);
+      std::snprintf(front->text, sizeof front->text, "%s", moved.c_str());
+    }
+  } else {
+    TranslationVariant v;
+    CheckProperNameInDictionary(engine, title->tokenText, int16_t(i - 1), &v);
+    t->AddTranslation(v.paradigm, v.form, v.text, false);
+  }
   t->code[kNameTranslatedPosition - 1] = 'r';
   t->code[kNameCasePosition - 1] = ' ';
   engine->wordInfo.MergeSpans(title->wordId, t->wordId);
@@ -388,8 +420,10 @@ int16_t RomanNumeralCheck(CEngine* engine, int16_t c, int16_t answer) {
 int16_t NameBeforeVerbRules(CEngine* engine, int16_t c) {
   const int16_t count = TokenCount(engine);
   const char category = Category(engine, c);
-  // A verb form before a name.
-  if (IsVerbForm(engine, c) && (CodeLetter(engine, c, 7) == 's' || CodeLetter(engine, c, 7) == '-') &&
+  // A verb form before a name. A capitalised word the dictionary does not
+  // hold is a name after any verb form ("I see Zorbak.").
+  if (IsVerbForm(engine, c) &&
+      (CodeLetter(engine, c, 7) == 's' || CodeLetter(engine, c, 7) == '-' || IsUnlistedWord(engine, int16_t(c + 1))) &&
       IsNameCandidate(engine, int16_t(c + 1))) {
     TryJoinProperName(engine, int16_t(c + 1), 1);
     return 0;
@@ -401,8 +435,10 @@ int16_t NameBeforeVerbRules(CEngine* engine, int16_t c) {
     const int16_t answer = TryJoinProperName(engine, c, 2) ? 1 : 0;
     return RomanNumeralCheck(engine, c, answer);
   }
-  // A name before a verb form.
-  if (c + 1 <= count && IsVerbFormAfterName(engine, int16_t(c + 1)) &&
+  // A name before a verb form (any verb form after a capitalised word the
+  // dictionary does not hold: "Zorbak came.").
+  const bool unlistedName = IsUnlistedWord(engine, c) && IsNameCandidate(engine, c) && IsVerbForm(engine, int16_t(c + 1));
+  if (c + 1 <= count && (IsVerbFormAfterName(engine, int16_t(c + 1)) || unlistedName) &&
       (IsNounAt(engine, int16_t(c + 1)) == 0 || IsUnlistedWord(engine, c)) && !afterDeterminer) {
     if (GetNounFeatureAt(engine, c, 6) == 'g') {
       engine->namesKept = 1;
@@ -450,6 +486,8 @@ int16_t RecogniseProperNames(CEngine* engine) {
     }
     if (JoinInitialAndName(engine, c)) answer = 1;
     else answer = TwoNameWords(engine, c);
+    // A title noun before the joined name goes in front of it.
+    if (answer == 1 && TokenAt(engine, c) != nullptr) TitleBeforeProperNoun(engine, &c);
     if (answer == 0) {
       PossessiveName(engine, &c);
       answer = JuniorAfterName(engine, c, nextUpper);

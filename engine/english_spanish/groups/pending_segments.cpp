@@ -50,6 +50,22 @@ void Accept(CEngine* e, int i, int j) {
   MakePendingPredicate(e, static_cast<int16_t>(i), static_cast<int16_t>(j));
 }
 
+// "The boys play and the girls sing": the pending word after its own
+// subject, then a conjunction and the noun phrase that is the subject of the
+// predicate p. The pending word is the predicate of the first of two
+// coordinated clauses.
+bool OpensCoordinatedClauses(const CEngine* e, int16_t pg, int16_t p) {
+  if (!HasOneOf(e, HeadOf(e, pg - 1), 1, "nm")) return false;
+  bool subject = false;
+  for (int q = p - 1; q > pg; --q) {
+    const int16_t h = HeadOf(e, q);
+    if (Has(e, h, 1, 'c')) return subject;
+    if (!HasOneOf(e, h, 1, "tanm")) return false;
+    subject = subject || HasOneOf(e, h, 1, "nm");
+  }
+  return false;
+}
+
 void DecideAt(CEngine* e, int i, int j, int k) {
   if (IsPendingNonVerb(e, static_cast<int16_t>(i), static_cast<int16_t>(k)))
     Reject(e, i);
@@ -123,7 +139,9 @@ void ResolvePendingSegments(CEngine* e) {
       const int16_t h = HeadOf(e, p);
       const bool joins = p >= pg && j == 1 && Has(e, HeadOf(e, p - 1), 1, 'c') &&
                          ((Has(e, w, 1, 'y') && Has(e, h, 3, 'm')) || (Has(e, w, 1, 'x') && Has(e, h, 3, 'e')));
-      if (joins) {
+      if (p > pg && j == 1 && OpensCoordinatedClauses(e, pg, p)) {
+        Accept(e, i, j);
+      } else if (joins) {
         KeepVerbTranslations(e, w);
         MakePendingPredicate(e, static_cast<int16_t>(i), static_cast<int16_t>(j));
       } else {

@@ -20,7 +20,6 @@ namespace en_es {
 namespace {
 
 constexpr int16_t kFixedTextParadigm = 32000;
-constexpr int16_t kOneNounParadigm = 718;
 
 void SetHead(CEngine* e, int16_t i, const char* head) {
   if (InSentence(e, i)) std::memcpy(e->words[i].code, head, std::strlen(head));
@@ -30,9 +29,12 @@ bool IsN7Plural(const CEngine* e, int i) { return Has(e, i, 1, 'n') && Has(e, i,
 bool PrepositionHw(const CEngine* e, int i) { return Has(e, i, 1, 'p') && HasOneOf(e, i, 5, "hw"); }
 bool FiniteAt(CEngine* e, int i) { return InSentence(e, i) && IsFiniteVerbAt(e, static_cast<int16_t>(i)) != 0; }
 
+// The noun "one". Paradigm 718 of this direction's data is the article
+// after "de", so the reading is written out: after a determiner the
+// determiner carries it ("el de la casa", "este"), elsewhere it is "uno".
 void Noun(CEngine* e, int16_t i) {
   SetOneNounCode(e->words[i].code);
-  SetWordTranslation(e, i, "", kOneNounParadigm, 1);
+  SetWordTranslation(e, i, Has(e, i - 1, 1, 't') ? "" : "uno", kFixedTextParadigm, 0);
   SetWordBlockClassLetter(e, i, 'X', 1);
 }
 void Plain(CEngine* e, int16_t i) {
@@ -96,7 +98,7 @@ bool EarlyCases(CEngine* e, int16_t i) {
   }
   if (Has(e, i - 1, 1, 'j') && Has(e, i - 1, 2, '\xA1')) {
     SetHead(e, i, "m00e300");
-    SetWordTranslation(e, i, "", kOneNounParadigm, 1);
+    Empty(e, i);  // the connector carries it, as after a determiner
     return true;
   }
   if (Has(e, i + 1, 1, 'p') && Has(e, i + 1, 5, 'f') && Has(e, i + 2, 1, 'j') && Has(e, i + 2, 2, '\xA1')) {

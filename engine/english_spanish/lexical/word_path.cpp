@@ -199,14 +199,45 @@ void MarkSlashOrHyphenWord(CEngine* engine, char mark) {
 
 }  // namespace
 
+namespace {
+
+int CountWords(const char* text, size_t length) {
+  int words = 0;
+  for (size_t k = 0; k < length; ++k)
+    if (text[k] != ' ' && (k == 0 || text[k - 1] == ' ')) ++words;
+  return words;
+}
+
+// A phrase whose first word inflects ("sit down" matched on "sits down"):
+// the match ends at a word end of the key and covers as many words as the
+// headword, so it covers the key's first word too. Gapped headwords are
+// measured by their own rules.
+bool InflectedHeadCovers(const char* key, size_t word, const char* phraseHeadword, int16_t matchLength) {
+  const size_t length = std::strlen(key);
+  const size_t end = static_cast<size_t>(matchLength);
+  if (std::strchr(phraseHeadword, '{') != nullptr || key[word] != ' ' || end <= word + 1 || end > length ||
+      (key[end] != ' ' && key[end] != '\0'))
+    return false;
+  const char* blank = std::strchr(phraseHeadword, ' ');
+  if (blank == nullptr || word + std::strlen(blank) != end) return false;
+  for (size_t k = 0; blank[k] != '\0'; ++k)
+    if (ToLowerCp850(nullptr, blank[k]) != ToLowerCp850(nullptr, key[word + k])) return false;
+  return CountWords(key, end) == CountWords(phraseHeadword, std::strlen(phraseHeadword));
+}
+
+}  // namespace
+
 int16_t MatchBeyondToken(const char* key, const char* phraseHeadword, int16_t matchLength) {
   const size_t word = std::strcspn(key, " ");
   const size_t head = std::strlen(phraseHeadword);
-  if (matchLength <= 0 || head <= word || matchLength < static_cast<int16_t>(head)) return matchLength;
+  if (matchLength <= 0 || head <= word) return matchLength;
+  const int16_t beyond = static_cast<int16_t>(std::max<int>(0, matchLength - static_cast<int>(word) - 1));
+  if (InflectedHeadCovers(key, word, phraseHeadword, matchLength)) return beyond;
+  if (matchLength < static_cast<int16_t>(head)) return matchLength;
   for (size_t k = 0; k < word; ++k)
     if (ToLowerCp850(nullptr, key[k]) != ToLowerCp850(nullptr, phraseHeadword[k])) return matchLength;
   if (phraseHeadword[word] != ' ') return matchLength;
-  return static_cast<int16_t>(std::max<int>(0, matchLength - static_cast<int>(word) - 1));
+  return beyond;
 }
 
 int16_t LookUpKeyAt(CEngine* engine, char* key, int16_t dictNumber, int16_t entryNumber) {

@@ -194,11 +194,13 @@ int16_t MovePrepositionToPronoun(CEngine* e, int16_t el, int16_t ref, int16_t la
   return 1;
 }
 
-void ResolveElementGovernment(CEngine* e, int16_t el, const char* code, int16_t verbElement, int16_t mode) {
+// The mode (the clause's last word) selects nothing here: the element's
+// preposition goes through pass one, and the verb usage pass finishes it.
+void ResolveElementGovernment(CEngine* e, int16_t el, const char* code, int16_t verbElement, int16_t) {
   char copy[kCodeSize + 1];
   std::memcpy(copy, code != nullptr ? code : e->scratchCode, kCodeSize);
   copy[kCodeSize] = '\0';
-  ResolveVerbGovernment(e, el, copy, verbElement, mode, -1);
+  ResolveVerbGovernment(e, el, copy, verbElement, kGovernPassOne, -1);
 }
 
 int16_t ChooseGovernmentLetterForNoun(CEngine* e, char* kind, char* letter, char k, const char* verb,

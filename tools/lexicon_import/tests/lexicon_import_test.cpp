@@ -553,4 +553,51 @@ TEST(LexiconImportEnglishSpanish, CommonNounBeforeNameAndGenderedNames) {
   EXPECT_EQ(report.str(), "");
 }
 
+
+// The noun of a noun-or-verb word whose Spanish word inflects is a noun
+// group by its paradigm and is not marked; the mark would read as the
+// adjective reading after a number, which the lexical stage drops after any
+// other word ("the table" lost "mesa"). A noun alone, or one of fixed text,
+// keeps the mark.
+TEST(LexiconImportEnglishSpanish, NounsBesideAVerbLoseTheNounGroupMark) {
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
+  import.AddPair("table<n>", "mesa<n><f>");
+  import.AddPair("table<vblex>", "tabular<vblex>");
+  import.AddPair("chair<n>", "silla<n><f>");
+  import.AddPair("cook<n>", "cocinero<n><m>");
+  import.AddPair("cook<vblex>", "cocinar<vblex>");
+  for (const char* noun : {"table", "chair", "cook"}) {
+    import.AddEnglishForm(std::string(noun) + "<n><sg>", noun);
+    import.AddEnglishForm(std::string(noun) + "<n><pl>", std::string(noun) + "s");
+  }
+  for (const char* verb : {"table", "cook"}) {
+    const std::string v = verb;
+    import.AddEnglishForm(v + "<vblex><inf>", v);
+    import.AddEnglishForm(v + "<vblex><pres>", v);
+    import.AddEnglishForm(v + "<vblex><pri><p3><sg>", v + "s");
+    import.AddEnglishForm(v + "<vblex><past>", v + "d");
+    import.AddEnglishForm(v + "<vblex><pp>", v + "d");
+    import.AddEnglishForm(v + "<vblex><ger>", v + "ing");
+  }
+  import.AddSpanishForm("mesa<n><f><sg>", "mesa");
+  import.AddSpanishForm("mesa<n><f><pl>", "mesas");
+  import.AddSpanishForm("silla<n><f><sg>", "silla");
+  import.AddSpanishForm("silla<n><f><pl>", "sillas");
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  const std::string text = out.str();
+  auto entry = [&](const std::string& headword) {
+    const size_t at = text.find("entry " + headword + "\n");
+    if (at == std::string::npos) return std::string("(none)");
+    return text.substr(at, text.find("\n\n", at) - at);
+  };
+  ASSERT_NE(entry("table").find("english v"), std::string::npos) << entry("table");
+  EXPECT_NE(entry("table").find("tr mesa | noun-fem-s 1"), std::string::npos) << entry("table");
+  EXPECT_EQ(entry("table").find("noun-group"), std::string::npos) << entry("table");
+  EXPECT_NE(entry("chair").find("marks noun-group\n    tr silla | noun-fem-s 1"), std::string::npos) << entry("chair");
+  EXPECT_NE(entry("cook").find("marks noun-group\n    tr cocinero"), std::string::npos) << entry("cook");
+}
+
 }  // namespace

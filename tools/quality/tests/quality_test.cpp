@@ -1,7 +1,8 @@
-// The quality measure: the sentences of the quality file through
-// zelvo-translate on the build's device root (the real engine and data),
-// scored with chrF against their references. The score must not fall below
-// the figure stored beside the file; raise the figure when a change lifts it.
+// The quality measure: the sentences of each direction's quality file
+// through zelvo-translate on the build's device root (the real engine and
+// data), scored with chrF against their references. The score must not fall
+// below the figure stored beside the file; raise the figure when a change
+// lifts it.
 // Each translation with its own score is written to BUILD/tests for reading.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -38,46 +39,90 @@ double StoredFigure(const fs::path& file) {
   return -1;
 }
 
-TEST(QualityTest, ChrfOfTheQualityFileKeepsTheStoredFigure) {
-  std::string error;
-  const std::vector<quality::SentencePair> pairs = quality::ReadSentenceTable(ZELVO_QUALITY_FILE, &error);
-  ASSERT_TRUE(error.empty()) << error;
-  ASSERT_GE(pairs.size(), 200u);
-  const double stored = StoredFigure(ZELVO_QUALITY_FIGURE);
-  ASSERT_GT(stored, 0) << "no figure in " << ZELVO_QUALITY_FIGURE;
-
-  // One run: each sentence is a line, and the host keeps the line ends; with
-  // training off each sentence comes out as on its own, whatever the order.
-  const fs::path dir = fs::temp_directory_path() / ("zelvo-quality-" + std::to_string(::getpid()));
+// The lines through zelvo-translate in one run with the options given; each
+// sentence is a line, and the host keeps the line ends.
+void Translate(const std::string& direction, const std::string& options, const std::vector<std::string>& lines,
+               std::vector<std::string>* translations) {
+  const fs::path dir = fs::temp_directory_path() / ("zelvo-quality-" + direction + "-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   {
     std::ofstream in(dir / "in", std::ios::binary);
-    for (const auto& pair : pairs) in << pair.spanish << "\n";
+    for (const std::string& line : lines) in << line << "\n";
   }
   const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + ZELVO_TRANSLATE + " --device " +
-                              ZELVO_BUILT_DEVICE + " --direction es-en --no-training --jobs 4 < " +
+                              ZELVO_BUILT_DEVICE + " --direction " + direction + " " + options + " < " +
                               (dir / "in").string() + " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
   const int status = std::system(command.c_str());
   const std::string out = Slurp(dir / "out");
   const std::string err = Slurp(dir / "err");
   fs::remove_all(dir);
   ASSERT_EQ(status, 0) << err;
-  const std::vector<std::string> english = quality::SplitLines(out);
-  ASSERT_EQ(english.size(), pairs.size()) << out;
+  *translations = quality::SplitLines(out);
+  ASSERT_EQ(translations->size(), lines.size()) << out;
+}
+
+// One direction's quality file: its first column (SentencePair::spanish) is
+// the source, its second (SentencePair::english) the reference.
+struct Direction {
+  const char* name;  // the --direction of zelvo-translate
+  const char* file;
+  const char* figure;
+  const char* report;
+};
+
+void ExpectStoredFigureKept(const Direction& direction) {
+  std::string error;
+  const std::vector<quality::SentencePair> pairs = quality::ReadSentenceTable(direction.file, &error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_GE(pairs.size(), 200u);
+  const double stored = StoredFigure(direction.figure);
+  ASSERT_GT(stored, 0) << "no figure in " << direction.figure;
+
+  std::vector<std::string> sources;
+  for (const auto& pair : pairs) sources.push_back(pair.spanish);
+  // With training off each sentence comes out as on its own, whatever the order.
+  std::vector<std::string> translations;
+  ASSERT_NO_FATAL_FAILURE(Translate(direction.name, "--no-training --jobs 4", sources, &translations));
 
   quality::CChrfCounts counts;
-  std::ofstream report(ZELVO_QUALITY_REPORT, std::ios::binary);
+  std::ofstream report(direction.report, std::ios::binary);
   for (size_t i = 0; i < pairs.size(); ++i) {
-    counts.Add(english[i], pairs[i].english);
+    counts.Add(translations[i], pairs[i].english);
     char score[16];
-    std::snprintf(score, sizeof score, "%.1f", quality::ChrfSentence(english[i], pairs[i].english));
-    report << score << "\t" << pairs[i].spanish << "\t" << english[i] << "\t" << pairs[i].english << "\n";
+    std::snprintf(score, sizeof score, "%.1f", quality::ChrfSentence(translations[i], pairs[i].english));
+    report << score << "\t" << pairs[i].spanish << "\t" << translations[i] << "\t" << pairs[i].english << "\n";
   }
   const double reached = std::round(counts.Score() * 100) / 100;
-  std::printf("chrF of %zu sentences: %.2f (stored %.2f); each sentence in %s\n", pairs.size(), reached, stored,
-              ZELVO_QUALITY_REPORT);
+  std::printf("%s: chrF of %zu sentences: %.2f (stored %.2f); each sentence in %s\n", direction.name, pairs.size(),
+              reached, stored, direction.report);
   EXPECT_GE(reached, stored) << "the quality fell below the stored figure";
-  if (reached > stored) std::printf("the score is above the stored figure: raise it in %s\n", ZELVO_QUALITY_FIGURE);
+  if (reached > stored) std::printf("the score is above the stored figure: raise it in %s\n", direction.figure);
+}
+
+TEST(QualityTest, ChrfOfTheQualityFileKeepsTheStoredFigure) {
+  ExpectStoredFigureKept({"es-en", ZELVO_QUALITY_FILE, ZELVO_QUALITY_FIGURE, ZELVO_QUALITY_REPORT});
+}
+
+TEST(QualityTest, ChrfOfTheEnglishSpanishFileKeepsTheStoredFigure) {
+  ExpectStoredFigureKept(
+      {"en-es", ZELVO_QUALITY_FILE_EN_ES, ZELVO_QUALITY_FIGURE_EN_ES, ZELVO_QUALITY_REPORT_EN_ES});
+}
+
+// Prose of several kinds (news, a letter, instructions, a story) comes out
+// line for line with the default options: no line empty, none of more than
+// one word left as it was.
+TEST(QualityTest, EnglishProseComesOutLineForLineInSpanish) {
+  const std::vector<std::string> lines = quality::SplitLines(Slurp(ZELVO_PROSE_EN_ES));
+  ASSERT_GE(lines.size(), 50u);
+  std::vector<std::string> spanish;
+  ASSERT_NO_FATAL_FAILURE(Translate("en-es", "", lines, &spanish));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    EXPECT_FALSE(spanish[i].empty()) << "line " << i + 1 << ": " << lines[i];
+    if (lines[i].find(' ') != std::string::npos) {
+      EXPECT_NE(spanish[i], lines[i]) << "line " << i + 1 << " passed through";
+    }
+  }
 }
 
 }  // namespace

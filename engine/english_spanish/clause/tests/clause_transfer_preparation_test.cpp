@@ -488,6 +488,22 @@ TEST_F(DativeTest, PronounObjectOfClassThreeBecomesEsto) {
   EXPECT_STREQ(e()->words[3].translation, "esto#");
 }
 
+// The dative stands next to the verb: an emptied auxiliary and a negation at
+// the front of the predicate element come before it ("no le gusta").
+TEST_F(DativeTest, DativeStepsOverAnEmptyAuxiliaryAndTheNegation) {
+  Clause({"n00e | Juan", "v5", "d00 | no", "v00 20=2 | gustar", "n00e | hueso", "."}, 1);
+  SetElements(e(), {{1, 1}, {2, 4}, {5, 5}, {6, 6}});
+  SetPredicates(e(), {2});
+  ClauseWorkspace& c = e()->clause;
+  c.levelLast[1] = 4;
+  c.levelPredicate[1] = 1;
+  c.levelPredicateShift = 0;
+  c.levelElementCount[1] = 1;
+  c.levelElements[1][0] = 1;
+  ResolveClauseObjects(e(), 1, 4, 0, 4);
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"4:le", "1:a"}));
+}
+
 // Form texts of paradigm 905: "hablaba" stands for persons 1 and 3 of the
 // imperfect (forms 14 and 16); every other form has a text of its own.
 class FormTexts : public CDatabaseStub {

@@ -299,11 +299,12 @@ TEST_F(AbbreviationTest, DecidesWhereThePeriodBelongs) {
       {"etc. John Smith came", "etc", 1, 4, "etc.#"},  // two capitalised words
       {"etc. Smith came", "etc", 1, 2, "etc#"},         // a new sentence begins
       {"Etc. and more", "Etc", 1, 4, "etc.#"},          // held in lower case only
-      // A title keeps its period before a name, even at the end.
-      {"Mrs. Jones came.", "Mrs", 1, 4, "Sra.#"},
-      {"Mrs. Jones.", "Mrs", 1, 4, "Sra.#"},
-      {"Mrs. and more", "Mrs", 1, 4, "Sra.#"},
-      {"Mrs.", "Mrs", 1, 2, "Sra#"},  // the period still ends the window
+      // A title keeps its period before a name, even at the end; its
+      // translation carries the article ("la Sra. Jones").
+      {"Mrs. Jones came.", "Mrs", 1, 4, "la&Sra.#"},
+      {"Mrs. Jones.", "Mrs", 1, 4, "la&Sra.#"},
+      {"Mrs. and more", "Mrs", 1, 4, "la&Sra.#"},
+      {"Mrs.", "Mrs", 1, 2, "la&Sra#"},  // the period still ends the window
   };
   for (const auto& c : cases) {
     FillWindow(engine_, c.window);

@@ -33,7 +33,12 @@ TEST_F(ConstructionsTest, NumbersAndDatesOfText) {
       {"I have 25 books .", 3, "25#", "h", '3', 25},
       {"The spring of 1999 was cold .", 2, "primavera&1999#", "n00e0\xA3", 0, 0},
       {"from 5 to 10 .", 2, "5&a&10#", "h", '3', 10},
-      {"Tuesday , 12/25/2003 .", 3, "12/25/2003#", "d00t0", 0, 0},
+      // The weekday as written is the dictionary's weekday and joins the date.
+      {"Tuesday , 12/25/2003 .", 1, "martes&,&12/25/2003#", "d00t0", 0, 0},
+      // Number words carry their value in the dictionary.
+      {"I have eight cats .", 3, "ocho#", "h00m", '4', 8},
+      {"I have sixteen cats .", 3, "diecis\x82is#", "h00m", '4', 16},
+      {"I have ninety cats .", 3, "noventa#", "h00m", '4', 90},
   };
   for (const auto& c : cases) {
     Construct(c.text);

@@ -174,6 +174,48 @@ TEST_F(NamesTest, TitlesJuniorPossessivesAndQuotedNames) {
   EXPECT_EQ(std::string(At(2)->code, 9), "n00es0p0g");
 }
 
+// A dictionary title (noun letters 4 and 6 'p') needs no names-table mark
+// and no case mark, as at the sentence start; before a second name word the
+// names join first and the title goes in front of both.
+TEST_F(NamesTest, DictionaryTitlesBeforePersonNames) {
+  constexpr char kTitle[] = "n0*000p0p";
+  constexpr char kPerson[] = "n00e0\x1Cp";
+  const struct {
+    std::vector<CaseWord> words;
+    const char* texts;
+  } cases[] = {
+      {{{"Mr.", kTitle}, {"Smith", kPerson}, {"came", kVerb}, {".", kStop}}, "Mr.&Smith#|came#|.#"},
+      {{{"Mr.", kTitle}, {"John", kPerson}, {"Smith", kPerson}, {"came", kVerb}, {".", kStop}},
+       "Mr.&John&Smith#|came#|.#"},
+      // a lower-case word is no title
+      {{{"mr.", kTitle}, {"Smith", kPerson}, {"came", kVerb}, {".", kStop}}, "mr.#|Smith#|came#|.#"},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    RunPass();
+    EXPECT_EQ(Texts(), c.texts) << c.words[1].text;
+  }
+}
+
+// A capitalised word the dictionary does not hold is a name after any verb
+// form and before one ("I see Zorbak.", "Zorbak came.").
+TEST_F(NamesTest, UnlistedCapitalisedWordsBesideVerbsAreNames) {
+  // A person's name code: "n00ec", 'p' at 7, 'g' at 9.
+  auto isName = [&](int i) {
+    const std::string code(At(i)->code, 9);
+    return code.compare(0, 5, "n00ec") == 0 && code[6] == 'p' && code[8] == 'g';
+  };
+  Build({{"see", "v0"}, {"Zorbak", kCapital}, {".", kStop}});
+  RunPass();
+  EXPECT_TRUE(isName(2)) << std::string(At(2)->code, 9);
+  Build({{"see", "v0"}, {"Zorbak", kLower}, {".", kStop}});
+  RunPass();
+  EXPECT_FALSE(isName(2)) << "a known word stays";
+  Build({{"Zorbak", kCapital}, {"came", "v0"}, {".", kStop}});
+  RunPass();
+  EXPECT_TRUE(isName(1)) << std::string(At(1)->code, 9);
+}
+
 TEST_F(NamesTest, CompanyNames) {
   Build({{"Acme", kCapital}, {"Widgets", kCapital}, {"Ltd", kCapital}, {"sells", kVerb}});
   RecogniseCompanyNames(engine_.get(), kCompanyCode);

@@ -310,6 +310,12 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
       {"She is 25 .", "She|is|25||.", 4, "a\xA4o#", "n00mc0t0o"},
       {"They met yesterday morning .", "They|met|yesterday morning|.", 3, "ayer por la ma\xA4" "ana#", "d000Y"},
       {"I get up at 7 a.m. .", "I|get|up|at 7 a.m|.", 4, "a&las 7h00#", "d00t0000"},
+      // Clock times in words with the dictionary's number words and clock nouns.
+      {"They arrive at eight o'clock .", "They|arrive|at eight o'clock|.", 3, "a&las ocho#", "d00t0000"},
+      {"They arrive at eight o clock .", "They|arrive|at eight o clock|.", 3, "a&las ocho#", "d00t0000"},
+      {"They arrive at half past ten .", "They|arrive|at half past ten|.", 3, "a&las diez&y media#", "d00t0000"},
+      {"They arrive at five minutes past ten .", "They|arrive|at five minutes past ten|.", 3,
+       "a&las diez& y&cinco&minutos#", "d00t0000"},
   };
   for (const auto& c : cases) {
     Construct(c.text);

@@ -57,6 +57,13 @@ TEST_F(PendingTest, EachPendingWordIsAcceptedOrRejected) {
        {4, 5}},
       {"one predicate in a later clause", {"n00e", "y0", ",0", "v0", "n00e"}, {3, 6}, {2}, {4}, true, {2, 4}},
       {"a 't' past form with no group after it", {"n00e", "z0 12=t", ".0"}, {4}, {2}, {}, false, {}},
+      // "The boys play and the girls sing": two coordinated clauses.
+      {"after its subject, before a conjunction and another subject", {"n00m", "y0", "c0", "t0", "n00m", "v0m"},
+       {7}, {2}, {6}, true, {2, 6}},
+      {"no subject before it", {"t0", "y0", "c0", "t0", "n00m", "v0m"}, {7}, {2}, {6}, false, {6}},
+      {"no subject after the conjunction", {"n00m", "y0", "c0", "t0", "v0m"}, {6}, {2}, {5}, false, {5}},
+      {"a preposition between the conjunction and the predicate",
+       {"n00m", "y0", "c0", "n00m", "p0", "n00e", "v0m"}, {8}, {2}, {7}, false, {7}},
   };
   for (const Case& c : cases) {
     Clause(c.words, c.openings, c.pending, c.predicates);

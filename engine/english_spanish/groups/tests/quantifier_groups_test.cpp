@@ -40,10 +40,22 @@ TEST_F(OneTest, ReadingByTheWordsAround) {
   }
 }
 
-TEST_F(OneTest, NounReadingCarriesTheBlockClassLetterX) {
+// After a determiner the determiner carries the noun "one" ("el de la
+// casa"); after a verb it is "uno" ("Tengo uno."), never the article after
+// "de".
+TEST_F(OneTest, NounReadingIsEmptyAfterADeterminerAndUnoAfterAVerb) {
   Sentence({"t00e", "s3 | uno/724/1", "p0 5=h", "n00m"});
   BuildQuantifierGroup(e(), 2);
-  EXPECT_EQ(e()->words[2].paradigms[0], 718);
+  EXPECT_EQ(e()->words[2].paradigms[0], 32000);
+  EXPECT_STREQ(e()->words[2].translation, "#");
+  EXPECT_EQ(Code(2, 1, 9), "n00ec0000");
+  Sentence({"v0", "s3 | un/724/1", ".0"});
+  BuildQuantifierGroup(e(), 2);
+  EXPECT_STREQ(e()->words[2].translation, "uno#");
+  EXPECT_EQ(Code(2, 1, 9), "n00ec0000");
+}
+
+TEST_F(OneTest, NounReadingCarriesTheBlockClassLetterX) {
   Sentence({"t00e", "s3 | uno/724/1", "p0 5=h", "n00m"});
   SetOneNounCode(e()->words[2].code);
   EXPECT_EQ(Code(2, 1, 9), "n00ec0000");
