@@ -3,6 +3,17 @@
 #include "engine/core/module_state.h"
 #include "engine/english_spanish/core/construction_hooks.h"
 #include "engine/english_spanish/core/stage_hooks.h"
+#include "engine/english_spanish/core/reading_hooks.h"
+#include "engine/english_spanish/core/group_transfer.h"
+#include "engine/english_spanish/synthesis/element_operations.h"
+#include "engine/english_spanish/synthesis/noun_group_transfer.h"
+#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/groups/group_stack.h"
+#include "engine/english_spanish/groups/verb_chain_services.h"
+#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/core/translator.h"
 #include "engine/english_spanish/groups/main_pass.h"
 #include "engine/english_spanish/lexical/form_readings.h"
@@ -51,6 +62,27 @@ namespace {
   special.attachNumberToNoun = en_es::ApplyNounLabelRule;
   special.applyLcClRule = en_es::ApplyLcClRule;
   special.mergeHyphenatedPair = en_es::MergeHyphenatedPair;
+  // The later stages' steps of the framework's word readings.
+  en_es::ReadingHooks& readings = en_es::g_readingHooks;
+  readings.buildVerbGroupAt = en_es::BuildVerbGroupAt;
+  readings.pushGroup = en_es::PushGroup;
+  readings.copyGovernmentPairs = en_es::CopyGovernmentPairs;
+  readings.filterVariantsByParadigmRange = en_es::FilterVariantsByParadigmRange;
+  readings.selectVerbUsageVariants = en_es::SelectVerbUsageVariants;
+  readings.selectComplementVariants = en_es::SelectComplementVariants;
+  readings.dropComplementVariants = en_es::DropComplementVariants;
+  readings.getWordInflected = en_es::GetWordInflected;
+  readings.prependTextToTranslation = en_es::PrependTextToTranslation;
+  readings.selectVariantByText = en_es::SelectVariantByText;
+  // The later stages' steps of the framework's group-transfer drivers.
+  en_es::GroupTransferHooks& groups = en_es::g_groupTransferHooks;
+  groups.transferNounGroup = en_es::TransferNounGroup;
+  groups.skipNestedForward = en_es::SkipNestedForward;
+  groups.setElementPronounDefaults = en_es::SetElementPronounDefaults;
+  groups.setVerbTransitivity = en_es::SetVerbTransitivity;
+  groups.selectComplementVariants = en_es::SelectComplementVariants;
+  groups.dropComplementVariants = en_es::DropComplementVariants;
+  groups.dropMarkedVariants = en_es::DropMarkedVariants;
   return true;
 }();
 

@@ -114,6 +114,37 @@ const CParadigmPool::Entry* CParadigmPool::Find(const std::string& headword, int
   return &entries_.back();
 }
 
+const CParadigmPool::Entry* CParadigmPool::FindNamed(const std::string& name, const std::string& headword, int head,
+                                                     const FormTable& forms, const std::vector<bool>& care,
+                                                     size_t* ending) const {
+  for (const Entry& e : entries_)
+    if (e.name == name) return Fits(e, headword, head, forms, care, ending) ? &e : nullptr;
+  return nullptr;
+}
+
+// Whether a Spanish word (code page 850, lower case) is stressed on an "a"
+// or "ha" that begins it: a written accent there ("\xA0guila", "\xA0rea"),
+// or two syllables, no written accent and a last letter that keeps the
+// stress on the one before last ("agua", "aula", "hambre"; not "aldea").
+bool StressedInitialA(const std::string& word) {
+  const std::string w = word.starts_with("h") ? word.substr(1) : word;
+  if (w.starts_with("\xA0")) return true;
+  if (!w.starts_with("a")) return false;
+  auto strong = [](char c) { return c == 'a' || c == 'e' || c == 'o'; };
+  auto weak = [](char c) { return c == 'i' || c == 'u' || c == '\x81'; };
+  int syllables = 0;
+  char previous = 0;
+  for (char c : w) {
+    if (c == '\x82' || c == '\xA0' || c == '\xA1' || c == '\xA2' || c == '\xA3') return false;
+    const bool vowel = strong(c) || weak(c);
+    if (vowel && (previous == 0 || !(strong(previous) || weak(previous)) || (strong(c) && strong(previous))))
+      ++syllables;
+    previous = vowel ? c : 'x';
+  }
+  const char last = w.back();
+  return syllables == 2 && (strong(last) || weak(last) || last == 'n' || last == 's');
+}
+
 // ------------------------------------------------------- conjugation letters
 
 char ConjugationLetter(const FormTable& forms, std::vector<bool>* masked) {
@@ -397,6 +428,10 @@ bool CEnglishSpanishImport::SpanishItems(const Word& w, ClassOut* out, std::ostr
       std::vector<bool> care(full.size());
       for (size_t f = 0; f < full.size(); ++f) care[f] = !table[f].empty();
       const CParadigmPool::Entry* p = pool->Find(words[i], 1, table, care, &ending);
+      // A feminine noun stressed on its first "a" takes "el" and "un" ("el agua").
+      if (p != nullptr && w.cls == "n" && w.gender == "f" && StressedInitialA(words[i]))
+        if (const CParadigmPool::Entry* tonic = pool->FindNamed("noun-fem-tonic-a", words[i], 1, table, care, &ending))
+          p = tonic;
       if (p == nullptr) continue;
       const std::string stem = words[i].substr(0, words[i].size() - ending);
       items[i] = "tr " + (stem.empty() ? std::string("\"\"") : SourceText(stem)) + " | " + p->name + " 1";
@@ -530,7 +565,14 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
     const Pair*& slot = entries[headword][p.english.cls[0]];
     const int rank = NameRank(slot != nullptr ? slot->english.tag : "");
     const int newRank = NameRank(p.english.tag);
-    if (slot == nullptr || (rank > 0 && (newRank == 0 || newRank > rank))) slot = &p;
+    // letters.txt may name the Spanish word of the class ("chair" silla):
+    // that pair goes first whatever the package's order.
+    const std::string wanted = letters_ != nullptr ? letters_->DefaultTranslation(headword, p.english.cls[0]) : "";
+    std::string spanish, slotSpanish;
+    const bool isWanted = !wanted.empty() && ToEngineText(p.spanish.lemma, &spanish) && spanish == wanted;
+    const bool slotWanted = !wanted.empty() && slot != nullptr && ToEngineText(slot->spanish.lemma, &slotSpanish) &&
+                            slotSpanish == wanted;
+    if (slot == nullptr || isWanted || (!slotWanted && rank > 0 && (newRank == 0 || newRank > rank))) slot = &p;
   }
   out << "# The English-to-Spanish lexicon imported from the package apertium-eng-spa.\n";
   out << "dictionary ES " << number << "\n";
@@ -540,6 +582,8 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
     for (const char* c = kClassOrder; *c; ++c) {
       const auto found = classes.find(*c);
       if (found == classes.end()) continue;
+      // A class letters.txt leaves out ("food" alimentario beside comida).
+      if (letters_ != nullptr && letters_->Omits(headword, *c)) continue;
       ClassOut part;
       std::ostringstream expectPart;
       if (EnglishClass(*found->second, headword, &part, report, expectPart)) {

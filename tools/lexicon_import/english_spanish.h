@@ -45,6 +45,9 @@ class CParadigmPool {
   // left (null otherwise). *ending: the length of the headword's ending.
   const Entry* Find(const std::string& headword, int head, const FormTable& forms, const std::vector<bool>& care,
                     size_t* ending);
+  // The paradigm called `name` when it generates the forms as Find asks, else null.
+  const Entry* FindNamed(const std::string& name, const std::string& headword, int head, const FormTable& forms,
+                         const std::vector<bool>& care, size_t* ending) const;
   // Makes a form text of a new paradigm from the others (the -mente form).
   void SetDerive(std::string (*derive)(const std::vector<std::string>& forms)) { derive_ = derive; }
   const std::vector<Entry>& entries() const { return entries_; }
@@ -68,6 +71,9 @@ std::string FormText(const std::string& form);
 // 1..8 are `forms`, from the forms it lacks; `masked` gets the forms 1..12
 // its mask leaves out.
 char ConjugationLetter(const FormTable& forms, std::vector<bool>* masked);
+// Whether a Spanish noun (code page 850, lower case) is stressed on the "a"
+// or "ha" it begins with, so that a feminine one takes "el" ("el agua").
+bool StressedInitialA(const std::string& word);
 
 // The first key of the catalogue's table whose class string holds exactly
 // the letters of `classes` (any order); "" for none.

@@ -57,7 +57,7 @@ bool CEntryLetters::Parse(const std::string& text, const std::string& name, std:
     if (!dictc::DecodeText(Trimmed(fields[0]), &headword, error)) return fail(*error);
     const std::string cls = Trimmed(fields[1]);
     if (headword.empty() || cls.size() != 1) return fail("expected a headword and one class letter");
-    Line entry{cls[0], {}, false, number};
+    Line entry{cls[0], {}, false, {}, false, number};
     std::istringstream items(fields[2]);
     for (std::string item; items >> item;) {
       if (item == "pronominal") {
@@ -65,12 +65,20 @@ bool CEntryLetters::Parse(const std::string& text, const std::string& name, std:
         entry.pronominal = true;
         continue;
       }
+      if (item == "omit") {
+        entry.omit = true;
+        continue;
+      }
+      if (item.starts_with("default=") && item.size() > 8) {
+        if (!dictc::DecodeText(item.substr(8), &entry.translation, error)) return fail(*error);
+        continue;
+      }
       const size_t equals = item.find('=');
       if (equals == 0 || equals == std::string::npos || equals + 1 == item.size())
         return fail("expected PLACE=LETTERS, not " + item);
       entry.items.push_back(item);
     }
-    if (entry.items.empty() && !entry.pronominal) return fail("no letters for " + Trimmed(fields[0]));
+    if (entry.items.empty() && !entry.pronominal && entry.translation.empty() && !entry.omit) return fail("no letters for " + Trimmed(fields[0]));
     lines_[headword].push_back(std::move(entry));
   }
   return true;
@@ -111,6 +119,22 @@ std::vector<std::string> CEntryLetters::ItemsFor(const std::string& headword, co
     }
   }
   return out;
+}
+
+std::string CEntryLetters::DefaultTranslation(const std::string& headword, char cls) const {
+  const auto found = lines_.find(headword);
+  if (found == lines_.end()) return "";
+  for (const Line& line : found->second)
+    if (line.cls == cls && !line.translation.empty()) return line.translation;
+  return "";
+}
+
+bool CEntryLetters::Omits(const std::string& headword, char cls) const {
+  const auto found = lines_.find(headword);
+  if (found == lines_.end()) return false;
+  for (const Line& line : found->second)
+    if (line.omit && line.cls == cls) return true;
+  return false;
 }
 
 bool CEntryLetters::Pronominal(const std::string& headword, char cls) const {

@@ -35,6 +35,11 @@ class CEntryLetters {
                                     const std::map<char, int>& shortBlocks, std::ostream& report);
   // True when a line of `headword` marks its class `cls` pronominal.
   bool Pronominal(const std::string& headword, char cls) const;
+  // The Spanish lemma (engine text) a line "default=LEMMA" makes the
+  // translation of `headword`'s class `cls`; "" when none is given.
+  std::string DefaultTranslation(const std::string& headword, char cls) const;
+  // True when a line "omit" leaves `headword`'s class `cls` out of the entry.
+  bool Omits(const std::string& headword, char cls) const;
   // Reports the listed headwords that no written entry met.
   void ReportUnused(std::ostream& report) const;
   bool empty() const { return lines_.empty(); }
@@ -44,6 +49,8 @@ class CEntryLetters {
     char cls = 0;
     std::vector<std::string> items;
     bool pronominal = false;
+    std::string translation;  // "default=LEMMA", engine text
+    bool omit = false;
     int line = 0;
   };
   std::map<std::string, std::vector<Line>> lines_;  // by headword (engine text)

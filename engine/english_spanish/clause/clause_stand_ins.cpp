@@ -138,35 +138,19 @@ __attribute__((weak)) int16_t DropMarkedVariants(CEngine*, int16_t, const char*)
 __attribute__((weak)) void InsertWordIntoTranslation(CEngine*, int16_t, const char*, int16_t, int16_t) {}
 // IsTimeNounElement: preposition_choice.cpp.
 // HasAdjectiveQBeforeNoun: preposition_choice.cpp.
-__attribute__((weak)) int16_t MergePredicateAsInfinitive(CEngine*, int16_t, int16_t, int16_t*, int16_t*) { return 0; }
+// MergePredicateAsInfinitive: shared_rule_steps.cpp.
 // MergePredicateAsComplement: complement_predicates.cpp.
 
 // ---- Rule set ----------------------------------------------------------------------------
 
 // RunLevelEntryRules, RunConnectorScan, RunLevelBody: level_entry_rules.cpp, nested_levels.cpp.
 // RunMainClauseLoop: main_clause_loop.cpp.
-// Shared tests of the clause rules (owner: the shared rule tests).
-__attribute__((weak)) bool IsConjoinedWithNextPredicate(CEngine*, int16_t) { return false; }
-// Balanced brackets and no 'j' or 0xAF element from Pe(pred) to the next
-// predicate; the comma pattern is left to the owner.
-__attribute__((weak)) bool IsPlainCoordinationStretch(CEngine* e, int16_t pred) {
-  const ClauseWorkspace& c = e->clause;
-  if (pred < 1 || pred >= c.predicateCount || pred >= kPredicateMax) return false;
-  int depth = 0;
-  for (int16_t k = c.predicates[pred - 1]; k < c.predicates[pred]; ++k) {
-    const char cat = ElementLetter(e, k, 1);
-    if (cat == 'j' || cat == '\xAF') return false;
-    if (cat == '(') ++depth;
-    if (cat == ')') --depth;
-  }
-  return depth == 0;
-}
-__attribute__((weak)) int16_t SplitConnectorInfinitive(CEngine*, int16_t, int16_t, int16_t, int16_t) { return 0; }
-__attribute__((weak)) void MarkIntroducedClause(CEngine*, int16_t, int16_t, const char*) {}
-// Clause rule-set steps (owner: the rule-set steps).
-__attribute__((weak)) void TranslateAsLamentar(CEngine*, int16_t, int16_t, int16_t) {}
+// Shared tests of the clause rules:
+// IsConjoinedWithNextPredicate, IsPlainCoordinationStretch,
+// MarkIntroducedClause: shared_rule_steps.cpp; SplitConnectorInfinitive:
+// connector_infinitive_split.cpp.
+// TranslateAsLamentar, ApplyDeterminerPredicateRule: rule_set_steps.cpp.
 // RunBoundarySearch: boundary_search.cpp.
-__attribute__((weak)) int16_t ApplyDeterminerPredicateRule(CEngine*, int16_t) { return 0; }
 
 // ---- Variant checks and completion passes ---------------------------------------------------
 
@@ -179,7 +163,7 @@ __attribute__((weak)) int16_t FindRelativeAntecedent(CEngine*, int16_t a, int16_
 
 // ---- Preparation of a piece for the transfer ----------------------------------------------------
 
-__attribute__((weak)) void TranslateOpeningGerunds(CEngine*, int16_t) {}
+// TranslateOpeningGerunds: rule_set_steps.cpp.
 
 // ---- Spanish transfer and synthesis: services of preposition government (owner: the transfer)
 
@@ -218,7 +202,6 @@ __attribute__((weak)) void SwapWords(CEngine* e, int16_t a, int16_t b) {
   e->words[a] = e->words[b];
   e->words[b] = kept;
 }
-__attribute__((weak)) int16_t KeepPlainTranslations(CEngine*, int16_t, const char*) { return 0; }
 // Nothing is shared: the list stays (owner: the transfer's alternatives).
 __attribute__((weak)) void SplitAlternativePrefix(AlternativesList*, char* out, int16_t) {
   if (out != nullptr) out[0] = '\0';
@@ -290,7 +273,6 @@ __attribute__((weak)) int16_t ChooseComplementPreposition(CEngine*, int16_t, int
 }
 __attribute__((weak)) int16_t MarkSubordinateVerbForm(CEngine*, int16_t, int16_t) { return 0; }
 __attribute__((weak)) void MarkVerbChainTransitivity(CEngine*, int16_t, int16_t) {}
-__attribute__((weak)) void TransferNounGroupsInRange(CEngine*, int16_t, int16_t, int16_t) {}
 __attribute__((weak)) void SetSubjectNumber(CEngine*, int16_t, int16_t, int16_t) {}
 __attribute__((weak)) void PrependTextToElement(CEngine*, int16_t, const char*) {}
 __attribute__((weak)) void PrepareRelativeConnector(CEngine*, char*, int16_t, int16_t*, int16_t) {}
@@ -300,15 +282,6 @@ __attribute__((weak)) int16_t InsertWordInElement(CEngine*, int16_t, int16_t, co
 // Nothing is removed (owner: the translation edits of the transfer).
 __attribute__((weak)) int16_t RemoveVariantPrefix(CEngine*, int16_t, const char*, int16_t) { return 0; }
 __attribute__((weak)) int16_t RemoveLeadingComma(CEngine*, int16_t) { return 0; }
-__attribute__((weak)) void SetGroupAgreement(CEngine* e, int16_t k, char unusedClass, char person, char number,
-                                             char gender) {
-  SaveGroupState(e, k);
-  SetElementPronounDefaults(e, k, unusedClass, person, number, gender);
-  RestoreGroupState(e, k, 1, 0);
-  const ClauseWorkspace& c = e->clause;
-  const int16_t h = k >= 1 && k <= c.elementCount && k < kElementSlots ? c.elementHead[k] : 0;
-  if (e->words != nullptr && h >= 1 && h <= e->wordCount) e->words[h].code[1169 - 1] = 's';
-}
 
 // Owner: coordination and complement steps of the transfer.
 __attribute__((weak)) void AdjustIndexAfterRemoval(CEngine*, int16_t* x, int32_t mode, int16_t r) {

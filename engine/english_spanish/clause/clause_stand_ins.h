@@ -16,6 +16,7 @@
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/core/group_transfer.h"
 
 namespace en_es {
 
@@ -189,8 +190,7 @@ int16_t BuildCliticPronouns(CEngine* engine, int16_t k, int16_t flag);
 int16_t FindLinkedWord(CEngine* engine, int16_t i);
 // Words a and b exchange their records.
 void SwapWords(CEngine* engine, int16_t a, int16_t b);
-// Resets word i's special choices, keeping the variants of the listed marks.
-int16_t KeepPlainTranslations(CEngine* engine, int16_t i, const char* marks);
+// KeepPlainTranslations, TransferNounGroupsInRange, SetGroupAgreement: core/group_transfer.h.
 // Words a..b lie in the sentence, a is not after b, and every adjacent pair
 // of them passes the transfer's word-pair test.
 bool TestWordRun(CEngine* engine, int16_t a, int16_t b);
@@ -223,7 +223,6 @@ int16_t ChooseComplementPreposition(CEngine* engine, int16_t k, int16_t j, int16
                                     int16_t* out);
 int16_t MarkSubordinateVerbForm(CEngine* engine, int16_t k, int16_t flag);
 void MarkVerbChainTransitivity(CEngine* engine, int16_t first, int16_t last);
-void TransferNounGroupsInRange(CEngine* engine, int16_t first, int16_t last, int16_t highest);
 void SetSubjectNumber(CEngine* engine, int16_t k, int16_t plural, int16_t singular);
 void PrependTextToElement(CEngine* engine, int16_t k, const char* text);
 // text: a buffer of kWordTranslationSize bytes, filled with the preposition
@@ -235,9 +234,6 @@ void MarkCommaVariants(CEngine* engine, int16_t i);
 // Inserts a word (record, or a blank one when null) into element a at word
 // c (after: behind it); 0 and nothing changed when the sentence is full.
 int16_t InsertWordInElement(CEngine* engine, int16_t a, int16_t after, const WordRecord* record, int16_t c);
-// Element k takes the agreement letters: its pronoun defaults inside a saved
-// group state, then 's' at 1169 of its head word.
-void SetGroupAgreement(CEngine* engine, int16_t k, char unusedClass, char person, char number, char gender);
 // Stored element index *x after element r was removed: mode 0 clears x = r,
 // mode 1 keeps it, any other mode lowers it; indexes below r stay.
 void AdjustIndexAfterRemoval(CEngine* engine, int16_t* x, int32_t mode, int16_t r);

@@ -82,7 +82,7 @@ void TranslateParaConnector(CEngine* e, int16_t a, const char* c) {
 }
 
 void TranslateQuien(CEngine* e, int16_t a) {
-  if (Has(e, a, 2, 'w') && IsInQuestion(e, a) != 0 && !Has(e, a - 1, 1, 'p')) SetFixed(e, a, "de qui\xA0n");
+  if (Has(e, a, 2, 'w') && IsInQuestion(e, a) != 0 && !Has(e, a - 1, 1, 'p')) SetFixed(e, a, "de qui\x82n");
   if (Has(e, a, 5, 'p') && Has(e, a - 1, 1, 'p')) SetFixed(e, a, "quien");
 }
 

@@ -117,7 +117,8 @@ namespace en_es {
 // in the module.
 
 
-// Stands in for the tail trim of a translation: the text stays.
+// The earlier stages' tests run with the text as it stands; the synthesis
+// stage's TrimTranslationTail replaces this in the module.
 __attribute__((weak)) void TrimTranslationTail(CEngine*, int16_t, int16_t) {}
 
 // Stands in for the translation setter: one part. Form -1 keeps the word's
@@ -254,11 +255,6 @@ __attribute__((weak)) bool IsPrepositionClassH(const char* code) {
 }
 __attribute__((weak)) void ResetTransferSentenceState(CEngine*) {}
 
-// ---- Framework services not built yet (owner: engine framework) --------------
-
-__attribute__((weak)) void ChooseComplementByNextWord(CEngine*, int16_t) {}
-__attribute__((weak)) void MakeAdverbWithText(CEngine*, int16_t, int16_t, const char*) {}
-
 }  // namespace en_es
 
 namespace en_es {
@@ -329,6 +325,8 @@ WordRecord* RecordOf(CEngine* e, int16_t i) {
 
 // ---- Transfer services of the group scanner (owner: transfer and synthesis) --
 
+// The group stage's tests run on this; the module links the synthesis
+// stage's GuessNounOrAdjectiveRole (modifier_roles.cpp).
 __attribute__((weak)) char GuessNounOrAdjectiveRole(CEngine* e, int16_t i) {
   const int16_t next = int16_t(i + 1);
   const char* code = GetWordCode(e, next);
@@ -398,22 +396,6 @@ __attribute__((weak)) int16_t ChooseTimeAdjectiveForm(CEngine*, const char*, cha
   if (preposition != nullptr) preposition[0] = 0;
   if (entry != nullptr) *entry = TimeAdjectiveEntry{};
   return 0;
-}
-
-// ---- Framework readings (owner: engine framework) -----------------------------
-
-// The adjective or participle code and translations; no group is pushed here.
-__attribute__((weak)) void MakeParticipleOrAdjectiveAt(CEngine* e, int16_t w, char kind, int16_t*, int16_t) {
-  WordRecord* record = RecordOf(e, w);
-  if (record == nullptr) return;
-  if (kind == 'a') {
-    KeepAdjectiveTranslations(e, w);
-    std::memset(record->code, ' ', 27);
-    std::memcpy(record->code, "a0", 2);
-    std::memcpy(record->code + 3, "00000a", 6);
-  } else if (kind == 'e') {
-    record->code[0] = 'e';
-  }
 }
 
 }  // namespace en_es

@@ -68,7 +68,7 @@ bool IsPrepositionClassH(const char* code);
 // Clears the transfer's per-sentence fields (at the start of the main pass).
 void ResetTransferSentenceState(CEngine* engine);
 
-// ---- Framework services that later stages call and that have no version yet --
+// ---- Framework choices that later stages call (next_word_choices.cpp) ---------
 // Keeps or drops word i's complement variants by the word that follows.
 void ChooseComplementByNextWord(CEngine* engine, int16_t i);
 // Keeps word i's noun translations, puts the text before every variant and
@@ -113,11 +113,12 @@ struct TimeAdjectiveEntry {
 int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char* preposition,
                                 TimeAdjectiveEntry* entry);
 
-// ---- Framework readings that the group pre-pass calls -------------------------
-// Resolves an -ed word w: kind 'e' a participle, kind 'a' an adjective code
-// ("a0", "00000a" from position 4) with its adjective translations; lastVerb
-// (or null) is the verb chain's last-verb position; push asks for a one-word
-// group, which the group stage's version makes.
+// ---- Framework readings that the group stages call (participle_readings.cpp) --
+// Resolves an -ed or -ing word w into a noun, adjective or participle reading:
+// kind 'e' a participle (which may open a verb group with push set), kind
+// 'a' an adjective code ("a0", "00000a" from position 4); lastVerb (or null)
+// is the verb chain's last-verb position; push also pushes a one-word group.
+// The later stages' steps go through g_readingHooks (reading_hooks.h).
 void MakeParticipleOrAdjectiveAt(CEngine* engine, int16_t w, char kind, int16_t* lastVerb, int16_t push);
 
 }  // namespace en_es

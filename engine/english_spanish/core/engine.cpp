@@ -1,6 +1,7 @@
 // The engine context: creation, set-up, the dictionary binding and teardown,
 // and the word records.
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/stage_trace.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +83,7 @@ CEngine* CreateEngine(IDictionaryBase* dictionary) {
     return nullptr;
   }
   AttachDictionary(engine, dictionary);
+  engine->traceStream = StageTraceStreamFromEnvironment();
   return engine;
 }
 

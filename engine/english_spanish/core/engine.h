@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/core/engine_frame.h"
 #include "engine/english_spanish/core/agreement.h"
@@ -217,6 +218,8 @@ class CEngine : public CEngineFrame {
   // ---- Stages above core ----------------------------------------------------
   StageHooks stages = g_stageHooks;  // the module's table when the engine is built
 
+  // ---- Stage trace ----------------------------------------------------------
+  std::FILE* traceStream = nullptr;  // the debugging switch's trace (stage_trace.h); null: off
   // ---- Options --------------------------------------------------------------
   int32_t capitalsOption = 0;  // "CapLetterforAllWordsInDictExpression" is "TRUE"
 

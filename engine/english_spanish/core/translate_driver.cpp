@@ -12,6 +12,7 @@
 #include "engine/core/version_reply.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/output_assembly.h"
+#include "engine/english_spanish/core/stage_trace.h"
 #include "engine/english_spanish/core/word_info_table.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -77,10 +78,13 @@ bool RunWindow(CEngine* engine, const int16_t* length, int32_t* sent) {
   stages.runSpecialConstructions(engine);
   FillWordRecords(engine->wordList, &engine->wordCount);
   table.StoreSentence(engine->wordList, engine->words, engine->wordCount);
+  if (engine->traceStream != nullptr)
+    TraceWordRecords(engine, "words after the lexical stage", engine->firstWord, engine->wordCount);
   scope.DropWordList();
   stages.parseAndTransferSentence(engine);
   stages.finishSentence(engine);
   CompactWordRecords(engine);
+  if (engine->traceStream != nullptr) TraceWordRecords(engine, "word records after the post-pass", 1, engine->wordCount);
   engine->outputLength = 0;
   AssembleOutputText(engine, &engine->outputLength);
   EmitWordOffsets(engine, *sent);

@@ -81,6 +81,10 @@ void MarkEmbeddedSubject(CEngine* engine, int16_t i);
 void TranslateConsidering(CEngine* engine, int16_t i);
 // The group (p, *i) of a connector-like word p and the participle *i.
 void BuildConnectorParticipleGroup(CEngine* engine, int16_t* i, int16_t p);
+// The connector at word a (code c) after a preposition rendered "para".
+void TranslateParaConnector(CEngine* engine, int16_t a, const char* c);
+// "who" and "whose" in a question or after a preposition.
+void TranslateQuien(CEngine* engine, int16_t a);
 
 // ---- Noun-group steps of the clause stage that the group finalisation calls -------
 // The article and determination rules of the group start..head (before: the

@@ -1,5 +1,5 @@
 // Weak defaults for the services of groups_stand_ins.h. Builders push the
-// word as a one-word group; the clause rule set finishes every clause at its
+// word as it is; the clause rule set finishes every clause at its
 // first run; nothing else changes.
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 
@@ -20,21 +20,6 @@
 #include "engine/english_spanish/lexical/morphology_entries.h"
 
 namespace en_es {
-namespace {
-
-void PushWord(CEngine* e, int16_t w) {
-  if (w < 1 || w > e->wordCount) return;
-  PushGroup(e, e->words[w].code, w, w);
-}
-
-}  // namespace
-
-// ---- Builders of the other share (owner: group grammar) -----------------------
-
-__attribute__((weak)) void BuildConnectorGroup(CEngine* e, int16_t* w, int16_t*, char*, int16_t, int16_t*) {
-  PushWord(e, *w);
-}
-
 // ---- Translation edits the verb chains call (owner: synthesis) --------------------
 // The chain words keep their variants; the form setter leaves the forms.
 
@@ -58,7 +43,6 @@ __attribute__((weak)) int16_t PreviousWordSkippingModifier(CEngine* e, int16_t i
 __attribute__((weak)) int16_t IsPronounOfClassRM(CEngine* e, int16_t i) {
   return Has(e, i, 1, 'm') && HasOneOf(e, i, 6, "rm") && !Has(e, i, 13, 'q') ? 1 : 0;
 }
-__attribute__((weak)) int16_t KeepInvariableTranslations(CEngine*, int16_t) { return 0; }
 __attribute__((weak)) int16_t SettleVerbTranslations(CEngine*, int16_t) { return 0; }
 
 // Finishes the clause as the rule set's end does.
@@ -129,6 +113,9 @@ __attribute__((weak)) void TranslateConsidering(CEngine* e, int16_t i) {
   e->words[i].code[0] = 'e';
   e->words[i].code[1] = '\xE8';
 }
+__attribute__((weak)) void TranslateParaConnector(CEngine*, int16_t, const char*) {}
+__attribute__((weak)) void TranslateQuien(CEngine*, int16_t) {}
+__attribute__((weak)) int16_t DropMarkedVariants(CEngine*, int16_t, const char*) { return 0; }
 __attribute__((weak)) void BuildConnectorParticipleGroup(CEngine* e, int16_t* i, int16_t p) {
   if (!InSentence(e, *i) || !InSentence(e, p) || p > *i) return;
   PushGroup(e, e->words[*i].code, p, *i);

@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/stage_trace.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/main_pass_internal.h"
@@ -164,6 +165,7 @@ int16_t CloseClause(CEngine* e, int16_t last, bool open) {
   GroupAnalysis& g = e->groups;
   if (open) OpenClause(e, &g.clauseCount, &g.pendingMark, &g.pendingValue);
   if (g.pendingSegments != 0) ResolvePendingSegments(e);
+  if (e->traceStream != nullptr) TraceGroups(e);
   PrepareClause(e, last, g.previousClauseEnd);
   last = AdjustClauseEnd(e, g.previousClauseEnd, last);
   bool done = false;
@@ -194,7 +196,12 @@ void ParseAndTransferSentence(CEngine* e) {
   EndSentence(e, w);
 }
 
-int16_t FinishClauseEntry(CEngine* e, int16_t first, int16_t last, int16_t) { return FinishClause(e, first, last); }
+int16_t FinishClauseEntry(CEngine* e, int16_t first, int16_t last, int16_t) {
+  const int16_t answer = FinishClause(e, first, last);
+  if (e->traceStream != nullptr)
+    TraceWordRecords(e, "clause after its transfer and finishing", static_cast<int16_t>(first + 1), last);
+  return answer;
+}
 
 int16_t AdjustClauseEnd(CEngine*, int16_t, int16_t last) { return last; }
 

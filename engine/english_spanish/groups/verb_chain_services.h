@@ -20,6 +20,9 @@ int16_t ClearWordGovernmentPairs(CEngine* engine, int16_t i, char set);
 // Keeps the variant groups of word i that carry one of the marks (flags 1
 // and 2 also keep unmarked ones); whether any carried one.
 int16_t SelectVariantByText(CEngine* engine, int16_t i, const char* marks, int16_t flags);
+// Deletes word i's variants whose marks are not all allowed (every marked
+// one with no set); also on the linked word.
+int16_t DropMarkedVariants(CEngine* engine, int16_t i, const char* allowed);
 
 // Exchanges the word records of words a and b.
 void SwapWords(CEngine* engine, int16_t a, int16_t b);

@@ -42,7 +42,9 @@ constexpr Preposition kPrepositions[] = {
 
 }  // namespace
 
-// Stands in for the prefix translations: no prefix is handled.
+// The lexical tests' default of the prefix translations (the special
+// constructions define the real one, which the module links): no prefix is
+// handled.
 __attribute__((weak)) bool TranslatePrefixedWord(CEngine*, const char*, int16_t) { return false; }
 
 // Stands in for the government choice of the clause stage
@@ -283,8 +285,9 @@ __attribute__((weak)) int16_t NumberFormFor(int32_t value, int16_t base) {
   return static_cast<int16_t>(value == 1 ? base + 1 : base + 2);
 }
 
-// Stands in for the decade rule: 1960s, 60s, 1960's and 60's through the
-// year words.
+// The lexical tests' default of the decade rule (the synthesis stage
+// defines the real one, which the module links): 1960s, 60s, 1960's and 60's
+// through the year words.
 __attribute__((weak)) int16_t AnalyseDecadeNumber(CEngine* engine, char* text) {
   const size_t n = std::strlen(text);
   auto digits = [&](size_t count) {

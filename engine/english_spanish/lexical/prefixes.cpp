@@ -227,6 +227,12 @@ bool AnalysePrefixedWord(CEngine* engine, char* word, DictEntryRecord* out) {
   if (!TranslatePrefixedWord(engine, prefix, engine->currentWord)) {
     for (int h = 0; h < token->Count(); ++h) PrefixHomonym(token, h, prefix, RenderingOfRow(r));
   }
+  // The prefix rule may have replaced the token.
+  token = engine->wordList->Get(engine->currentWord);
+  if (token == nullptr) {
+    restore();
+    return false;
+  }
 
   if (look.phrase) {
     token->ToLookupRecord(&engine->lookupRecord);

@@ -205,6 +205,34 @@ void PutArticleAfterDeterminer(CEngine* e, int16_t k) {
 
 int16_t FinishClauseSteps(CEngine* e, int16_t a, int16_t b, int16_t j);
 
+// A translation that is only "nada" or "nadie" (after the marks of its
+// variant and their TAB).
+bool IsNegativeWord(CEngine* e, int16_t i) {
+  std::string text = Rec(e, i).translation;
+  const size_t tab = text.find('\t');
+  if (tab != std::string::npos && tab <= 5) text.erase(0, tab + 1);
+  return text == "nada#" || text == "nadie#";
+}
+
+// Spanish negates the verb before "nada" and "nadie" ("there is nothing": no
+// hay nada): a verb element without a negation mark, followed in its clause
+// by such a word before the next verb, takes the mark that asks for "no".
+void MarkNegativeWordAfterVerb(CEngine* e, int16_t k, int16_t b) {
+  const int16_t F = GetElementStart(e, k);
+  const int16_t H = Head(e, k);
+  if (!Valid(e, F) || !IsVerbWord(e, H) || !Unset(At(e, H, kPosFormRequest)) || !Unset(At(e, F, kPosFormRequest)))
+    return;
+  if (Cat(e, F - 1) == 'd' && At(e, F - 1, 3) == 'f') return;
+  for (int16_t n = int16_t(k + 1); n <= e->clause.elementCount && n <= kElementMax; ++n) {
+    const int16_t h = Head(e, n);
+    if (!Valid(e, h) || h >= b || AtIn(e, h, 1, "vigj,")) return;
+    if (IsNegativeWord(e, h)) {
+      Put(e, H, kPosFormRequest, 'a');
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 int16_t NegateVerbElement(CEngine* e, int16_t k) {
@@ -401,6 +429,7 @@ int16_t FinishClauseSteps(CEngine* e, int16_t a, int16_t b, int16_t j) {
     PutArticleAfterDeterminer(e, k);
     if (AtIn(e, h, 1, "vig")) {
       SaveGroupState(e, k);
+      MarkNegativeWordAfterVerb(e, k, b);
       NegateVerbElement(e, k);
       RestoreGroupState(e, k, 0, 0);
     }
@@ -434,6 +463,12 @@ int16_t FinishClauseSteps(CEngine* e, int16_t a, int16_t b, int16_t j) {
       }
       RemoveQuestionAccent(e, i);
     }
+  } else {
+    // Outside a question or exclamation a question word is no question word:
+    // "when" as a conjunction is "cuando".
+    for (int16_t i = int16_t(a + 1); i < b && Valid(e, i); ++i)
+      if (Cat(e, i) == 'j' && At(e, i, 4) == 'q' && At(e, i, 5) != 0xE7 && At(e, i, 1354) != 'a')
+        RemoveQuestionAccent(e, i);
   }
   // 8. Commas before marked words.
   int16_t result = 0;

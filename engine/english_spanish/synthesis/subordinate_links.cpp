@@ -165,7 +165,11 @@ void RunSubjectConnectorRules(CEngine* e) {
     SetWordTranslation(e, a, kQue, kAltFixedParadigm, 0);
   }
   if (IsConnector(e, a) && Sub(e, a) == 'r') {
-    if (found)
+    // A personal relative right after a noun outside a question has that
+    // noun for its antecedent even when the noun's data says nothing of
+    // animacy ("the teacher who came": que).
+    const bool afterNoun = F > 1 && HeadCat(e, F - 1) == 'n' && IsInQuestion(e, a) == 0;
+    if (found || afterNoun)
       SelectVariantsByMarker(e, a, '\x0F', 1, nullptr);
     else
       Put(e, a, 1354, 'a');

@@ -12,8 +12,10 @@
 #include "engine/english_spanish/clause/government_pairs.h"  // GovernsPreposition
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"  // BuildElementClitics, AdvanceToCoreElement
 #include "engine/english_spanish/clause/transfer_rule_steps.h"  // TranslateNowhere, SetRelativeConnectorParadigm
+#include "engine/english_spanish/clause/transfer_services.h"  // SaveVerbElementWords, CollapseCompoundTense, ...
 #include "engine/english_spanish/groups/clause_element_agreement.h"  // AgreeElementGroup, FixVerbFormFlags
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"  // IsElementVerbChained, FindAgreementElement
+#include "engine/english_spanish/synthesis/word_pair_expression.h"  // LookUpWordPairExpression
 
 namespace en_es {
 
@@ -25,23 +27,9 @@ int16_t FindStrandedPreposition(CEngine* engine, int16_t element, int16_t mode);
 // 1 when connector element k is a wh-word that stands for a noun.
 int16_t IsWhNounConnector(CEngine* engine, int16_t k);
 
-// ---- Clause analysis: the verb-element pass of a closed clause ---------------------------
-// Saves the words of the verb elements first..last and pushes their group
-// state; the verb-element pass then runs over them. Results are not read.
-void SaveVerbElementWords(CEngine* engine, int16_t first, int16_t last);
-int16_t RunVerbElementPass(CEngine* engine, int16_t first, int16_t last);
-
-
 // ---- Element steps of the clause transfer -------------------------------------------
 // IsElementVerbChained and FindAgreementElement are declared in
 // element_transfer_steps.h.
-
-// ---- Clause analysis: verb forms and relative connectors ------------------------------
-// Empties the auxiliary words of verb element k's compound tense (participle
-// item of paradigm 902) and gives the verb the auxiliary's form (*form).
-int16_t CollapseCompoundTense(CEngine* engine, int16_t k, int16_t* form, int16_t flags);
-// 1 when word i is a gerund noun ('i' at 1107, or form 700 on its verb item).
-int16_t IsGerundNoun(CEngine* engine, int16_t i);
 
 // ---- Framework and subordinate links: translation texts ----------------------------------
 // Keeps word i's invariable translations.
@@ -56,10 +44,6 @@ void SetTranslationKeepingComma(CEngine* engine, int16_t i, const char* text);
 // BuildElementClitics and AdvanceToCoreElement: clause_transfer_preparation.h;
 // TranslateNowhere and SelectVerbVariantsByComplement (the verb's '^'
 // variants for a complement marked 0xB8): transfer_rule_steps.h.
-// 'r' at 6 of word i and form 1 for its first variant.
-void MarkPronounReflexive(CEngine* engine, int16_t i);
-// Element k's head becomes an infinitive and leaves the predicate list.
-void MakeElementInfinitive(CEngine* engine, int16_t k, int16_t predicate, int16_t* out, int16_t* predicates);
 
 // ---- Clause transfer: services of later synthesis rules and the clause analysis ----
 // The Spanish preposition the government letter calls for before element k
@@ -71,13 +55,5 @@ int16_t GetGovernedPreposition(CEngine* engine, unsigned char letter, int16_t k,
 int16_t ChooseVerbObjectPreposition(CEngine* engine, const char* code, int16_t* value, char* text, int16_t k);
 // Element k's modal keeps its variants marked 0x0F; its 1083 becomes 'a'.
 void SelectMarkedElementVariants(CEngine* engine, int16_t k);
-// Words a and b looked up as one dictionary expression; the parts go to
-// out1 and out2. Bit 0: a part for a, bit 1: a part for b; 0 not found.
-int16_t LookUpWordPairExpression(CEngine* engine, int16_t a, int16_t b, WordRecord* out1, WordRecord* out2);
-// The first core element from k that is a preposition whose object is not
-// placed yet (up to last); 0 none.
-int16_t FindPrepositionElementAfter(CEngine* engine, int16_t k, int16_t last);
-// The dash apposition at element k: 1 with *out := carried, else 0.
-int16_t TakeDashApposition(CEngine* engine, int16_t k, int16_t last, int16_t* out, int16_t carried);
 
 }  // namespace en_es

@@ -600,4 +600,76 @@ TEST(LexiconImportEnglishSpanish, NounsBesideAVerbLoseTheNounGroupMark) {
   EXPECT_NE(entry("cook").find("marks noun-group\n    tr cocinero"), std::string::npos) << entry("cook");
 }
 
+// A feminine noun stressed on its first "a" or "ha" gets the paradigm whose
+// nouns take "el" ("el agua", "el hambre", "el \xA0guila"); others keep the
+// plain feminine one ("la aldea", "la amiga", "la acci\xA2n", "la casa").
+TEST(LexiconImportEnglishSpanish, StressedInitialAGivesTheElParadigm) {
+  const struct {
+    const char* word;
+    bool stressed;
+  } cases[] = {{"agua", true},    {"aula", true},   {"arma", true},       {"hambre", true},
+               {"\xA0guila", true}, {"h\xA0" "bito", true}, {"ansia", true},  {"aldea", false},
+               {"amiga", false},  {"acci\xA2n", false}, {"casa", false}, {"a", false},
+               {"harina", false}};
+  for (const auto& c : cases) EXPECT_EQ(StressedInitialA(c.word), c.stressed) << c.word;
+
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
+  for (const auto& [english, spanish] : {std::pair<std::string, std::string>{"water", "agua"}, {"village", "aldea"}}) {
+    import.AddPair(english + "<n>", spanish + "<n><f>");
+    import.AddEnglishForm(english + "<n><sg>", english);
+    import.AddEnglishForm(english + "<n><pl>", english + "s");
+    import.AddSpanishForm(spanish + "<n><f><sg>", spanish);
+    import.AddSpanishForm(spanish + "<n><f><pl>", spanish + "s");
+  }
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  EXPECT_NE(out.str().find("tr agua | noun-fem-tonic-a 1"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("tr aldea | noun-fem-s 1"), std::string::npos) << out.str();
+}
+
+// "default=LEMMA" in the letters file makes that pair the class's
+// translation whatever the package's order ("chair" silla, not the first
+// pair c\xA0tedra); a class without the line keeps the first pair, and a
+// lemma no pair has changes nothing. "omit" leaves a class out ("food" keeps
+// its noun, not the adjective "alimentario").
+TEST(LexiconImportEnglishSpanish, DefaultAndOmitLinesChooseTheTranslations) {
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
+  CEntryLetters letters;
+  std::string error;
+  ASSERT_TRUE(letters.Parse("chair\tn\tdefault=silla\nbank\tn\tdefault=nada\nfood\ta\tomit\n", "letters.txt", &error))
+      << error;
+  EXPECT_EQ(letters.DefaultTranslation("chair", 'n'), "silla");
+  EXPECT_EQ(letters.DefaultTranslation("chair", 'v'), "");
+  import.SetEntryLetters(&letters, {});
+  import.AddPair("food<n>", "comida<n><f>");
+  import.AddPair("food<adj>", "alimentario<adj>");
+  import.AddEnglishForm("food<n><sg>", "food");
+  import.AddEnglishForm("food<n><pl>", "foods");
+  import.AddEnglishForm("food<adj>", "food");
+  const std::pair<const char*, const char*> pairs[] = {
+      {"chair", "c\xC3\xA1" "tedra"}, {"chair", "silla"}, {"chair", "presidencia"}, {"bank", "banco"},
+      {"bank", "orilla"},            {"desk", "mesa"},  {"desk", "escritorio"}};
+  for (const auto& [english, spanish] : pairs) {
+    import.AddPair(std::string(english) + "<n>", std::string(spanish) + "<n><f>");
+    import.AddEnglishForm(std::string(english) + "<n><sg>", english);
+    import.AddEnglishForm(std::string(english) + "<n><pl>", std::string(english) + "s");
+  }
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  const std::string text = out.str();
+  auto entry = [&](const std::string& headword) {
+    const size_t at = text.find("entry " + headword + "\n");
+    return at == std::string::npos ? std::string("(none)") : text.substr(at, text.find("\n\n", at) - at);
+  };
+  EXPECT_NE(entry("chair").find("tr silla"), std::string::npos) << entry("chair");
+  EXPECT_NE(entry("bank").find("tr banco"), std::string::npos) << entry("bank");
+  EXPECT_NE(entry("desk").find("tr mesa"), std::string::npos) << entry("desk");
+  EXPECT_NE(entry("food").find("features key=n0,"), std::string::npos) << entry("food");
+  EXPECT_EQ(entry("food").find("alimentari"), std::string::npos) << entry("food");
+}
+
 }  // namespace

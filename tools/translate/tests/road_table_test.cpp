@@ -151,6 +151,33 @@ TEST_F(RoadTableTest, DebugSwitchTracesTheStagesInOrderOnStandardError) {
   EXPECT_NE(traced.err.find("English", words), std::string::npos) << traced.err.substr(words);
 }
 
+// The English-to-Spanish trace: the words after the lexical stage, the groups
+// of the main pass, each finished clause and the records after the post-pass.
+TEST_F(RoadTableTest, DebugSwitchTracesTheEnglishSpanishStagesInOrder) {
+  const std::string sentence = "Where is the station?";
+  const Result plain = Translate(sentence, "", "", "en-es");
+  const Result traced = Translate(sentence, "--debug", "", "en-es");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  ASSERT_EQ(traced.status, 0) << traced.err;
+  EXPECT_EQ(traced.out, plain.out);
+  const std::string& t = traced.err;
+  const size_t lexical = t.find("== words after the lexical stage");
+  const size_t groups = t.find("== groups of the main pass");
+  const size_t clause = t.find("== clause after its transfer and finishing");
+  const size_t post = t.find("== word records after the post-pass");
+  ASSERT_NE(lexical, std::string::npos) << t;
+  ASSERT_NE(groups, std::string::npos) << t;
+  ASSERT_NE(clause, std::string::npos) << t;
+  ASSERT_NE(post, std::string::npos) << t;
+  EXPECT_LT(lexical, groups);
+  EXPECT_LT(groups, clause);
+  EXPECT_LT(clause, post);
+  // Engine text as UTF-8: the English word and its Spanish translation, with
+  // the opening mark the finishing put in front.
+  EXPECT_NE(t.find("\"station\"", lexical), std::string::npos) << t;
+  EXPECT_NE(t.find("\xC2\xBF" "d\xC3\xB3nde", clause), std::string::npos) << t.substr(clause);
+}
+
 TEST_F(RoadTableTest, NoTraceWithoutTheSwitchEvenWhenTheEnvironmentAsks) {
   const Result r = Translate("El perro come carne.", "", "ZELVO_STAGE_TRACE=1");
   ASSERT_EQ(r.status, 0) << r.err;

@@ -432,6 +432,13 @@ TEST_F(PieceTest, AnimateCoordinatedSubjectIsRightWithTenerRazon) {
 
 class DativeTest : public PieceTest {
  protected:
+  // The clause stage's pronoun defaults, as the module hands them to the
+  // framework's group agreement.
+  struct PronounDefaultsHook {
+    GroupTransferHooks saved = g_groupTransferHooks;
+    PronounDefaultsHook() { g_groupTransferHooks.setElementPronounDefaults = SetElementPronounDefaults; }
+    ~PronounDefaultsHook() { g_groupTransferHooks = saved; }
+  } pronounDefaults_;
   // Subject element 1 and the dative verb element 2 (its one predicate).
   void Dative(const std::vector<std::string>& words, std::vector<int16_t> members = {1}) {
     Clause(words, 1);

@@ -78,7 +78,7 @@ TEST(TranslateQuien, QuestionAndPreposition) {
   };
   const std::vector<Case> cases = {
       {"after a preposition both apply: quien", {"p", "jw00p | x", "?"}, 2, "quien#"},
-      {"question without preposition", {"jw000 | x", "v", "?"}, 1, "de qui\xA0n#"},
+      {"question without preposition", {"jw000 | x", "v", "?"}, 1, "de qui\x82n#"},
       {"no question", {"v", "jw000 | x", "."}, 2, "x#"},
   };
   for (const Case& c : cases) {

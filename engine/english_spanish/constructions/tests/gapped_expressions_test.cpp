@@ -258,10 +258,10 @@ TEST_F(PhrasalVerbTest, ObjectInTheGap) {
     std::vector<std::string> words;  // token texts
     const char* head;                // the head token's translation
   } cases[] = {
-      {"She picked it up .", {"She", "picked", "it", "."}, "recog#"},
+      {"She picked it up .", {"She", "picked", "it", "."}, "reco#"},  // recoger: -ger, stem "reco"
       {"He gave the light back .", {"He", "gave", "the", "light", "."}, "devolv#"},
       {"Put it down .", {"Put", "it", "down", "."}, "dej#"},
-      {"Turn the light off .", {"Turn", "the", "light", "."}, "apag#"},
+      {"Turn the light off .", {"Turn", "the", "light", "."}, "apa#"},  // apagar: -gar, stem "apa"
   };
   for (const auto& c : cases) {
     Construct(c.text);

@@ -83,7 +83,7 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
       {"printed", "z0", '0', 0, 0, 61, "imprim"},
       {"ladies", "n0", 'n', 'm', '0', 2, "se\xA4ora"},
       {"flies", "x6", 'n', 'm', '0', 10, "vol"},
-      {"slid", "z0", '0', 0, 0, 61, "desliz"},
+      {"slid", "z0", '0', 0, 0, 61, "desli"},  // deslizar: -zar, stem "desli"
       {"bit", "v0", 'v', '9', '0', 16, "muerd"},
       {"bitten", "e0", '0', 0, 0, 61, "muerd"},
       {"hid", "v0", 'v', '9', '0', 16, "escond"},
@@ -233,7 +233,7 @@ TEST_F(FormReadingsTest, StrongVerbsAndAuxiliaries) {
     const char* first;
   } cases[] = {
       {"eaten", "e0.", 61, "com"},  {"ate", "v0.", 16, "com"},  {"sat", "z0.", 1061, "s"},
-      {"got", "z0+", 61, "lleg"},   {"swim", "v0.", 1, "nad"},  {"swam", "v0.", 16, "nad"},
+      {"got", "z0+", 61, "lle"},    {"swim", "v0.", 1, "nad"},  {"swam", "v0.", 16, "nad"},
       {"is", "v1.", 10, ""},        {"were", "v1.", 19, ""},    {"been", "e1.", 61, ""},
       {"has", "v6.", 10, "t"},      {"had", "v6.", 16, "t"},    {"does", "v5.", 10, "h"},
       {"will", "v2.", 0, "@"},      {"would", "v4.", 0, "@"},   {"can", "v3.", 1, "p"},

@@ -73,7 +73,7 @@ TEST_F(PrefixTest, FindsAnExactRow) {
 
 TEST_F(PrefixTest, verb_takes_re_and_noun_the_rendering) {
   ASSERT_TRUE(Analyse("reprint"));
-  EXPECT_STREQ(entry_.translation, "reimprim#reimpresi\xA2n#");
+  EXPECT_STREQ(entry_.translation, "reimprim#reimpresi#");  // impresión: stem "impresi"
   EXPECT_STREQ(entry_.headword, "reprint");
 }
 

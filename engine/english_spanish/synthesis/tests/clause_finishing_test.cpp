@@ -57,6 +57,23 @@ TEST_F(ClauseFinishing, negation_marks_give_no_with_mas_or_tampoco) {
   EXPECT_EQ(Text(2), "trabaj#");
 }
 
+// "I see nothing": no veo nada. Before the verb "nadie" asks for nothing, and
+// a verb already negated takes no second "no".
+TEST_F(ClauseFinishing, nada_or_nadie_after_the_verb_negates_it) {
+  Sentence({"m00e1 src:I | @/32000/0", "v1e00 src:see | ve/950/1", "m0 src:nothing | nada/32000/0", ". src:."});
+  Finish();
+  EXPECT_EQ(Text(2).find("no"), 0u) << Text(2);
+
+  Sentence({"m0 src:nobody | nadie/32000/0", "v1e00 src:came | vin/950/1", ". src:."});
+  Finish();
+  EXPECT_EQ(Text(2), "vin#");
+
+  Sentence({"m00e1 src:I | @/32000/0", "v1e00 27=3 src:see | ve/950/1", "m0 src:nothing | nada/32000/0", ". src:."});
+  Finish();
+  EXPECT_EQ(Text(2).find("no"), 0u) << Text(2);
+  EXPECT_EQ(Text(2).find("no", 1), std::string::npos) << Text(2);
+}
+
 TEST_F(ClauseFinishing, negation_target_named_outside_the_element_is_its_first_verb_word) {
   // Element 1 is "will not work": first word the auxiliary, head the verb;
   // the mark on the first word names a word past the head.
@@ -81,6 +98,15 @@ TEST_F(ClauseFinishing, question_and_exclamation_marks_open_the_clause) {
   Sentence({"v3e00 src:go | ve/950/3", "! src:!"});
   Finish();
   EXPECT_EQ(Text(1), "\xad" "ve#");
+}
+
+// "when" in a statement is the conjunction "cuando".
+TEST_F(ClauseFinishing, question_word_outside_a_question_loses_its_accent) {
+  Sentence({"v3e00 src:sleep | duermo/950/3", "j00q src:when | cu\xa0ndo/32000/0", "v3e00 src:am | estoy/950/3",
+            ". src:."});
+  Finish();
+  EXPECT_EQ(Text(1), "duermo#");
+  EXPECT_EQ(Text(2), "cuando#");
 }
 
 TEST_F(ClauseFinishing, pronoun_with_a_preposition_slot_absorbs_the_preposition) {

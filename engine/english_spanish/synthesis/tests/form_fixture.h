@@ -11,9 +11,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/group_transfer.h"
 #include "engine/english_spanish/core/tests/database_stub.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 
@@ -84,11 +86,18 @@ inline int CountOfItems(const WordRecord& w) {
 class FormEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The clause stage's pronoun defaults, as the module hands them to the
+    // framework's group agreement.
+    savedHooks_ = g_groupTransferHooks;
+    g_groupTransferHooks.setElementPronounDefaults = SetElementPronounDefaults;
     AddSpanishParadigms(&dictionary_);
     engine_ = CreateEngine(&dictionary_);
     ASSERT_NE(engine_, nullptr);
   }
-  void TearDown() override { DestroyEngine(engine_); }
+  void TearDown() override {
+    DestroyEngine(engine_);
+    g_groupTransferHooks = savedHooks_;
+  }
 
   // Words 1..n from the record notation.
   void Sentence(std::initializer_list<std::string> words) { SentenceBuilder(engine_, words); }
@@ -106,6 +115,7 @@ class FormEngineTest : public ::testing::Test {
   ScopedSpanishHeader header_;
   CFormDictionary dictionary_;
   CEngine* engine_ = nullptr;
+  GroupTransferHooks savedHooks_;
 };
 
 }  // namespace en_es

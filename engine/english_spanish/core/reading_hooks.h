@@ -1,0 +1,45 @@
+// Rules of the later stages that the framework's word readings and choices
+// call (participle_readings.cpp, next_word_choices.cpp): the group stage's
+// verb groups and group stack, the clause stage's government pairs and the
+// synthesis stage's variant filters and word forms. core must not include those stages, so the module sets
+// these hooks while it loads; a test may set them too. A null hook is a step
+// left out: no group is built or pushed, no pair is copied, no variant goes.
+#pragma once
+
+#include <cstdint>
+
+namespace en_es {
+
+class CEngine;
+
+struct ReadingHooks {
+  // Builds a verb group from word w; non-zero with *p its head when built.
+  int16_t (*buildVerbGroupAt)(CEngine* engine, int16_t w, int16_t* p, int16_t unused) = nullptr;
+  // Pushes a group of code from word start to word head.
+  void (*pushGroup)(CEngine* engine, const char* code, int16_t start, int16_t head) = nullptr;
+  // Copies the government pairs of one set of a code into a set of another.
+  int (*copyGovernmentPairs)(CEngine* engine, const char* source, char* target, char sourceSet,
+                             char targetSet) = nullptr;
+  // Mode ' ' deletes the variants with an item whose paradigm lies strictly
+  // between lo and hi; mode '1' keeps only those.
+  int16_t (*filterVariantsByParadigmRange)(CEngine* engine, int16_t i, int16_t lo, int16_t hi,
+                                           unsigned char mode) = nullptr;
+  // Keeps the variants of the transitive (1) or intransitive use.
+  int16_t (*selectVerbUsageVariants)(CEngine* engine, int16_t i, int16_t transitive) = nullptr;
+  // Keeps (select) or drops the complement variants of a kind.
+  int16_t (*selectComplementVariants)(CEngine* engine, int16_t i, int16_t kind) = nullptr;
+  int16_t (*dropComplementVariants)(CEngine* engine, int16_t i, int16_t kind) = nullptr;
+  // Realises word i's items from its paradigm and form arrays.
+  void (*getWordInflected)(CEngine* engine, int16_t i) = nullptr;
+  // Puts a text in front of the first item of every variant of word i.
+  void (*prependTextToTranslation)(CEngine* engine, int16_t i, const char* text, int16_t glue,
+                                   int16_t mode) = nullptr;
+  // Keeps the variants that carry one of the marks (flags 1 and 2 also the
+  // unmarked ones); non-zero when one carried a mark.
+  int16_t (*selectVariantByText)(CEngine* engine, int16_t i, const char* marks, int16_t flags) = nullptr;
+};
+
+// The module's table; written only while the module loads.
+inline ReadingHooks g_readingHooks;
+
+}  // namespace en_es

@@ -1,0 +1,121 @@
+// The stage trace of the debugging switch.
+#include "engine/english_spanish/core/stage_trace.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/english_spanish/core/engine.h"
+#include "platform/kelds40/kelds40.h"
+#include "platform/text/utf.h"
+
+namespace en_es {
+
+namespace {
+
+constexpr int kTracedCodeHead = 30;  // grammar-code characters shown per record
+constexpr int16_t kLatinLanguage = 1;
+constexpr int16_t kFixedText = 32000;
+
+// Engine text (code page 850) to UTF-8; bytes below a blank are shown as
+// \xNN, since the rules use them as marks inside translations.
+std::string ToUtf8(const char* text, size_t length) {
+  std::string out;
+  std::u16string wide;
+  auto flush = [&] {
+    out += platform::Utf16ToUtf8(wide);
+    wide.clear();
+  };
+  for (size_t i = 0; i < length; ++i) {
+    const auto u = static_cast<unsigned char>(text[i]);
+    if (u < 0x20) {
+      static const char kHex[] = "0123456789ABCDEF";
+      flush();
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+      continue;
+    }
+    char windows = '\0';
+    ConvertOemToAnsiN(kLatinLanguage, text + i, &windows, 1);
+    wide += static_cast<char16_t>(ConvertAnsiCharToWide(static_cast<unsigned char>(windows), kLatinLanguage));
+  }
+  flush();
+  return out;
+}
+
+std::string Text(const char* text, size_t max) { return ToUtf8(text, strnlen(text, max)); }
+
+// The head of a grammar code with trailing blanks cut.
+std::string CodeHead(const char* code) {
+  size_t n = strnlen(code, kTracedCodeHead);
+  while (n > 0 && code[n - 1] == ' ') --n;
+  return ToUtf8(code, n);
+}
+
+std::string Number(long value) { return std::to_string(value); }
+
+// " paradigm.form" per filled slot, the fixed-text paradigm shown as "*"; the
+// last slot holds the word id.
+std::string Paradigms(const WordRecord& r) {
+  std::string out;
+  for (int i = 0; i < kWordArraySize - 1 && r.paradigms[i] != 0; ++i)
+    out += " " + (r.paradigms[i] == kFixedText ? std::string("*") : Number(r.paradigms[i])) + "." +
+           Number(r.forms[i]);
+  return out;
+}
+
+std::string DescribeRecord(const WordRecord& r, int i) {
+  return "  " + Number(i) + " \"" + Text(r.sourceWord, kWordTextSize) + "\" [" + CodeHead(r.code) + "] -> \"" +
+         Text(r.translation, kWordTranslationSize) + "\"" + Paradigms(r) + "\n";
+}
+
+void Write(CEngine* engine, const std::string& text) {
+  if (engine == nullptr || engine->traceStream == nullptr || text.empty()) return;
+  std::fwrite(text.data(), 1, text.size(), engine->traceStream);
+  std::fflush(engine->traceStream);
+}
+
+}  // namespace
+
+std::FILE* StageTraceStreamFromEnvironment() {
+  const char* value = std::getenv("ZELVO_STAGE_TRACE");
+  return value != nullptr && std::strcmp(value, "1") == 0 ? stderr : nullptr;
+}
+
+std::string DescribeWordRecords(CEngine* engine, const char* stage, int16_t first, int16_t last) {
+  if (engine == nullptr || engine->words == nullptr) return {};
+  if (first < 1) first = 1;
+  if (last > kWordRecordMax) last = kWordRecordMax;
+  std::string out = "== " + std::string(stage) + " (words " + Number(first) + ".." + Number(last) + ")\n";
+  for (int i = first; i <= last; ++i) out += DescribeRecord(engine->words[i], i);
+  return out;
+}
+
+std::string DescribeGroups(CEngine* engine) {
+  if (engine == nullptr || engine->words == nullptr) return {};
+  const GroupAnalysis& g = engine->groups;
+  const int count = g.groupCount < 0 ? 0 : (g.groupCount > kGroupMax ? kGroupMax : g.groupCount);
+  std::string out = "== groups of the main pass (" + Number(count) + ")\n";
+  for (int k = 1; k <= count; ++k) {
+    const int16_t first = g.groupStart[k];
+    const int16_t head = g.groupHead[k];
+    out += "  " + Number(k) + " words " + Number(first) + ".." + Number(head);
+    if (head >= 1 && head <= kWordRecordMax) {
+      out += " [" + CodeHead(engine->words[head].code) + "]";
+      for (int w = first < 1 ? 1 : first; w <= head; ++w)
+        out += " \"" + Text(engine->words[w].sourceWord, kWordTextSize) + "\"";
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+void TraceWordRecords(CEngine* engine, const char* stage, int16_t first, int16_t last) {
+  if (engine != nullptr && engine->traceStream != nullptr) Write(engine, DescribeWordRecords(engine, stage, first, last));
+}
+
+void TraceGroups(CEngine* engine) {
+  if (engine != nullptr && engine->traceStream != nullptr) Write(engine, DescribeGroups(engine));
+}
+
+}  // namespace en_es
