@@ -58,6 +58,29 @@ bool IsAdjective112Or120(int16_t paradigm) {
   return paradigm == AdjectiveBase() + 112 || paradigm == AdjectiveBase() + 120;
 }
 
+// Word i has a singular noun item of a stressed-a paradigm (above noun
+// base + 225, below the adjective base): "el agua", "un arma".
+bool HasStressedANounItem(CEngine* e, int16_t i) {
+  CWordItems items(e, i);
+  for (int k = 0; k < items.Count(); ++k) {
+    const AlternativePart& p = items.Item(k);
+    if (p.form == 1 && IsNounParadigm(e, p.paradigm) && IsOutsideUpperNounParadigms(e, p.paradigm) == 0) return true;
+  }
+  return false;
+}
+
+// The article paradigms: "el" (adjective base + 116) and "un" (+ 124).
+bool IsArticleParadigm(int16_t paradigm) {
+  return paradigm == AdjectiveBase() + 116 || paradigm == AdjectiveBase() + 124;
+}
+
+// An item of a word before the head keeps masculine singular: a modifier of
+// paradigm + 112 or + 120 before an invariable head, an article before a
+// stressed-a noun.
+bool KeepsMasculineSingular(int16_t paradigm, bool invariableHead, bool stressedAHead) {
+  return (IsAdjective112Or120(paradigm) && invariableHead) || (IsArticleParadigm(paradigm) && stressedAHead);
+}
+
 // The coordinated members of element k up to the level's last element.
 template <typename F>
 void ForEachMember(CEngine* e, int16_t k, F&& visit) {
@@ -271,6 +294,7 @@ void NounModifiersBehindHead(CEngine* e, int16_t start, int16_t h) {
 // verbal adjective.
 void ReinflectModifier(CEngine* e, int16_t z, int16_t h, char number, char gender) {
   const bool invariableHead = HasInvariableNounItem(e, h);
+  const bool stressedAHead = HasStressedANounItem(e, h);
   CWordItems items(e, z);
   for (int j = 0; j < items.Count(); ++j) {
     AlternativePart& p = items.Item(j);
@@ -281,8 +305,9 @@ void ReinflectModifier(CEngine* e, int16_t z, int16_t h, char number, char gende
     }
     if (p.form == 62) p.form = 66;
     if (p.paradigm > AdjectiveBase())
-      p.form = IsAdjective112Or120(p.paradigm) && invariableHead ? SelectPronounForm(e, p.form, 'e', 'm')
-                                                                 : SelectPronounForm(e, p.form, number, gender);
+      p.form = KeepsMasculineSingular(p.paradigm, invariableHead, stressedAHead)
+                   ? SelectPronounForm(e, p.form, 'e', 'm')
+                   : SelectPronounForm(e, p.form, number, gender);
   }
   if (items.Count() > 0) items.Store();
 }
@@ -300,11 +325,12 @@ int16_t MoveNounChain(CEngine* e, int16_t z, int16_t first, int16_t h, bool tria
       char buffer[8] = {};
       ApplyGroupDeterminers(e, d, head, Gender(own), Number(own), buffer, nullptr, trial ? 3 : 2);
       const bool invariable = HasInvariableNounItem(e, head);
+      const bool stressedA = HasStressedANounItem(e, head);
       for (int16_t w = d; w < head; ++w) {
         CWordItems items(e, w);
         for (int j = 0; j < items.Count(); ++j) {
           AlternativePart& it = items.Item(j);
-          if (IsAdjective112Or120(it.paradigm) && invariable)
+          if (KeepsMasculineSingular(it.paradigm, invariable, stressedA))
             it.form = SelectPronounForm(e, it.form, 'e', 'm');
           else if (it.paradigm > AdjectiveBase() && it.paradigm < VerbEnd())
             it.form = SelectPronounForm(e, it.form, Number(own), Gender(own));

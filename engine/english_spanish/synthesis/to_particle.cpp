@@ -95,7 +95,9 @@ int16_t BuildInfinitiveGroup(CEngine* e, int16_t t, int16_t w) {
     else if (Has(e, j, 1, 'm'))
       MoveWordAfterPronoun(e, j);
   }
-  if (Class7(e, w)) MakeVerbAt(e, w);
+  // A noun-or-verb base form ('y') after the particle is the verb too, as a
+  // class-7 word is: it then takes the infinitive like any plain verb.
+  if (Class7(e, w) || Has(e, w, 1, 'y')) MakeVerbAt(e, w);
   char* code = e->toGroupCode;
   std::memcpy(code, e->blankCode, kCodeSize);
   int16_t s = w, first = w, head = w;

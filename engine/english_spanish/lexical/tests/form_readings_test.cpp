@@ -75,7 +75,7 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
       {"children", "n0", 'n', 'm', '0', 2, "ni\xA4o"},
       {"boy's", "n0", 'n', 'e', 's', 1, "chico"},
       {"boys'", "n0", 'n', 'm', 's', 2, "chico"},
-      {"saw", "y6", 'v', '\xE9', '0', 1, "serr"},
+      {"saw", "y6", 'v', '9', '0', 16, "v"},  // the noun "sierra" and the past of "see"
       {"taken", "e0", '0', 0, 0, 61, "tom"},
       {"going", "gp", '0', 0, 0, 62, ""},
       {"went", "v0", 'v', '9', '0', 16, ""},

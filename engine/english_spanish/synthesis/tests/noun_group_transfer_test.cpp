@@ -83,6 +83,27 @@ TEST_F(NounGroupTest, GroupsTakeSpanishOrderArticlesAndAgreement) {
   }
 }
 
+TEST_F(NounGroupTest, ArticleBeforeAStressedANounStaysMasculineSingular) {
+  // 551 lies in the stressed-a range ("agua", "arma"), 451 does not.
+  const struct {
+    const char* article;
+    const char* head;
+    const char* slots;
+  } cases[] = {
+      {"t0 | /716/1", "n0 1341=N | agua/551/1", "716/1"},     // el agua
+      {"t0 | /716/1", "n0 1341=N | arma/551/2", "716/4"},     // las armas
+      {"t0 | /716/1", "n0 1341=N | casa/451/1", "716/2"},     // la casa
+      {"t0 4=e | un/724/1", "n0 | arma/551/1", "724/1"},      // un arma
+      {"t0 4=e | un/724/1", "n0 | casa/451/1", "724/2"},      // una casa
+      {"t0 | est/712/1", "n0 1341=N | agua/551/1", "712/2"},  // esta agua
+  };
+  for (const auto& c : cases) {
+    Build({c.article, c.head}, {{1, 2}});
+    Transfer(1);
+    EXPECT_EQ(Slots(Word(1)), c.slots) << c.article << " + " << c.head;
+  }
+}
+
 TEST_F(NounGroupTest, AgreementGoesIntoTheHeadPositionsSlots) {
   Build({"t0", "a0 | blanc/601/1", "n0 1341=N | casa/451/1"}, {{2, 3}});
   EXPECT_EQ(Transfer(1), 1);

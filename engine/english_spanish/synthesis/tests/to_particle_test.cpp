@@ -82,6 +82,17 @@ TEST_F(ToParticleTest, BaseFormAfterAVerbWithoutTheMarkIsAnInfinitive) {
   EXPECT_EQ(Word(1).code[0], 'v') << "the governing verb is left alone";
 }
 
+TEST_F(ToParticleTest, NounOrVerbBaseFormIsTheVerbInTheInfinitive) {
+  // "wants to sleep": a 'y6' word (noun and verb) loses its noun reading and
+  // takes the infinitive, as a plain verb does; the chain gave it a finite
+  // form before.
+  Sentence({"v5 | quer/903/10", kTo, "y6 | sue\xA4o/301/1 ; dorm/903/2", ". | ."});
+  const int16_t w = Run(2);
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(Word(3).code[0], 'i');
+  EXPECT_EQ(Slots(Word(3)), "903/1");
+}
+
 TEST_F(ToParticleTest, VerbsCoordinatedWithTheInfinitiveBecomeInfinitives) {
   // "want to eat, drink and sleep": the walk passes the comma and "and".
   Sentence({"v5 | quer/903/2", kTo, "v5 | com/904/2", ", | ,", "v6 | beb/904/2", "c | y", "v6 | dorm/905/2",
