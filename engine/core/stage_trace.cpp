@@ -6,34 +6,17 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/words.h"
-#include "platform/kelds40/kelds40.h"
-#include "platform/text/utf.h"
+#include "engine/core/trace_text.h"
 
 namespace es_en {
 
 namespace {
 
 constexpr int kTracedCodeHead = 30;  // grammar-code characters shown per reading
-constexpr int16_t kLatinLanguage = 1;
 
-// Engine text (code page 850) to UTF-8, through the language library's tables.
-std::string ToUtf8(const char* text, size_t length) {
-  std::u16string wide;
-  wide.reserve(length);
-  for (size_t i = 0; i < length; ++i) {
-    char windows = '\0';
-    ConvertOemToAnsiN(kLatinLanguage, text + i, &windows, 1);
-    wide += static_cast<char16_t>(ConvertAnsiCharToWide(static_cast<unsigned char>(windows), kLatinLanguage));
-  }
-  return platform::Utf16ToUtf8(wide);
-}
+std::string ToUtf8(const char* text, size_t length) { return TraceTextToUtf8(text, length); }
 
-// The head of a grammar code with trailing blanks and NULs cut.
-std::string CodeHead(const char* code) {
-  size_t n = strnlen(code, kTracedCodeHead);
-  while (n > 0 && code[n - 1] == ' ') --n;
-  return ToUtf8(code, n);
-}
+std::string CodeHead(const char* code) { return TraceCodeHead(code, kTracedCodeHead); }
 
 std::string Number(long value) { return std::to_string(value); }
 
@@ -111,20 +94,10 @@ std::string DescribeGroup(const char* name, const GroupSlot& g) {
 bool LevelIsValid(int16_t level) { return level >= 0 && level < CLAUSE_LEVELS; }
 
 void Write(CEngine* engine, const std::string& text) {
-  if (engine == nullptr || engine->traceStream == nullptr || text.empty()) return;
-  std::fwrite(text.data(), 1, text.size(), engine->traceStream);
-  std::fflush(engine->traceStream);
+  if (engine != nullptr) WriteTraceText(engine->traceStream, text);
 }
 
 }  // namespace
-
-std::FILE* StageTraceStreamFromEnvironment() {
-  static const bool on = [] {
-    const char* value = std::getenv("ZELVO_STAGE_TRACE");
-    return value != nullptr && std::strcmp(value, "1") == 0;
-  }();
-  return on ? stderr : nullptr;
-}
 
 std::string DescribeSentence(CEngine* engine, const char* stage) {
   if (engine == nullptr || engine->sentence == nullptr) return {};

@@ -13,13 +13,11 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/trace_text.h"
+
 namespace es_en {
 
 class CEngine;
-
-// The stream CreateEngine gives a new engine: stderr when ZELVO_STAGE_TRACE is
-// "1", else null. The environment is read once per process.
-std::FILE* StageTraceStreamFromEnvironment();
 
 // The texts of the three stages (engine text converted to UTF-8). Each starts
 // with a header line naming the stage and ends with a newline; empty when the

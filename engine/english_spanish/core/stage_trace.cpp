@@ -5,52 +5,21 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/engine.h"
-#include "platform/kelds40/kelds40.h"
-#include "platform/text/utf.h"
+#include "engine/core/trace_text.h"
 
 namespace en_es {
 
 namespace {
 
 constexpr int kTracedCodeHead = 30;  // grammar-code characters shown per record
-constexpr int16_t kLatinLanguage = 1;
 constexpr int16_t kFixedText = 32000;
 
-// Engine text (code page 850) to UTF-8; bytes below a blank are shown as
-// \xNN, since the rules use them as marks inside translations.
-std::string ToUtf8(const char* text, size_t length) {
-  std::string out;
-  std::u16string wide;
-  auto flush = [&] {
-    out += platform::Utf16ToUtf8(wide);
-    wide.clear();
-  };
-  for (size_t i = 0; i < length; ++i) {
-    const auto u = static_cast<unsigned char>(text[i]);
-    if (u < 0x20) {
-      static const char kHex[] = "0123456789ABCDEF";
-      flush();
-      out += "\\x";
-      out += kHex[u >> 4];
-      out += kHex[u & 15];
-      continue;
-    }
-    char windows = '\0';
-    ConvertOemToAnsiN(kLatinLanguage, text + i, &windows, 1);
-    wide += static_cast<char16_t>(ConvertAnsiCharToWide(static_cast<unsigned char>(windows), kLatinLanguage));
-  }
-  flush();
-  return out;
-}
+// Engine text to UTF-8, marks (bytes below a blank) shown as \xNN.
+std::string ToUtf8(const char* text, size_t length) { return TraceTextToUtf8(text, length, true); }
 
 std::string Text(const char* text, size_t max) { return ToUtf8(text, strnlen(text, max)); }
 
-// The head of a grammar code with trailing blanks cut.
-std::string CodeHead(const char* code) {
-  size_t n = strnlen(code, kTracedCodeHead);
-  while (n > 0 && code[n - 1] == ' ') --n;
-  return ToUtf8(code, n);
-}
+std::string CodeHead(const char* code) { return TraceCodeHead(code, kTracedCodeHead, true); }
 
 std::string Number(long value) { return std::to_string(value); }
 
@@ -70,17 +39,10 @@ std::string DescribeRecord(const WordRecord& r, int i) {
 }
 
 void Write(CEngine* engine, const std::string& text) {
-  if (engine == nullptr || engine->traceStream == nullptr || text.empty()) return;
-  std::fwrite(text.data(), 1, text.size(), engine->traceStream);
-  std::fflush(engine->traceStream);
+  if (engine != nullptr) WriteTraceText(engine->traceStream, text);
 }
 
 }  // namespace
-
-std::FILE* StageTraceStreamFromEnvironment() {
-  const char* value = std::getenv("ZELVO_STAGE_TRACE");
-  return value != nullptr && std::strcmp(value, "1") == 0 ? stderr : nullptr;
-}
 
 std::string DescribeWordRecords(CEngine* engine, const char* stage, int16_t first, int16_t last) {
   if (engine == nullptr || engine->words == nullptr) return {};

@@ -14,12 +14,11 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/trace_text.h"
+
 namespace en_es {
 
 class CEngine;
-
-// stderr when ZELVO_STAGE_TRACE is "1", else null.
-std::FILE* StageTraceStreamFromEnvironment();
 
 // The texts of the trace points (engine text converted to UTF-8), each with a
 // header line; empty when the engine has no word records.
