@@ -80,8 +80,6 @@ namespace {
   groups.skipNestedForward = en_es::SkipNestedForward;
   groups.setElementPronounDefaults = en_es::SetElementPronounDefaults;
   groups.setVerbTransitivity = en_es::SetVerbTransitivity;
-  groups.selectComplementVariants = en_es::SelectComplementVariants;
-  groups.dropComplementVariants = en_es::DropComplementVariants;
   groups.dropMarkedVariants = en_es::DropMarkedVariants;
   return true;
 }();

@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 
 namespace en_es {
@@ -29,11 +30,11 @@ int16_t SetTransitivity(CEngine* e, int16_t i, char letter, int16_t apply) {
 }
 
 void SelectComplements(CEngine* e, int16_t i, int16_t kind) {
-  if (g_groupTransferHooks.selectComplementVariants != nullptr) g_groupTransferHooks.selectComplementVariants(e, i, kind);
+  if (g_readingHooks.selectComplementVariants != nullptr) g_readingHooks.selectComplementVariants(e, i, kind);
 }
 
 void DropComplements(CEngine* e, int16_t i, int16_t kind) {
-  if (g_groupTransferHooks.dropComplementVariants != nullptr) g_groupTransferHooks.dropComplementVariants(e, i, kind);
+  if (g_readingHooks.dropComplementVariants != nullptr) g_readingHooks.dropComplementVariants(e, i, kind);
 }
 
 // The variants marked with each of the marks go (a last one keeps its text).

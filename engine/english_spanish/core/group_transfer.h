@@ -28,11 +28,10 @@ struct GroupTransferHooks {
   // The agreement letters on the pronouns and agreeing words of element k.
   void (*setElementPronounDefaults)(CEngine* engine, int16_t k, int16_t unused, char person, char number,
                                     char gender) = nullptr;
-  // Verb usage and complement variants of word i (word_forms.h) and the
-  // removal of the variants with marks outside the allowed set.
+  // Verb usage variants of word i (word_forms.h) and the removal of the
+  // variants with marks outside the allowed set; the complement variants come
+  // through the reading hooks.
   int16_t (*setVerbTransitivity)(CEngine* engine, int16_t i, char letter, int16_t apply) = nullptr;
-  int16_t (*selectComplementVariants)(CEngine* engine, int16_t i, int16_t kind) = nullptr;
-  int16_t (*dropComplementVariants)(CEngine* engine, int16_t i, int16_t kind) = nullptr;
   int16_t (*dropMarkedVariants)(CEngine* engine, int16_t i, const char* allowed) = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/group_transfer.h"
+#include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
@@ -26,16 +27,19 @@ class TransferServicesTest : public FormEngineTest {
     GroupTransferHooks& h = g_groupTransferHooks;
     h.setElementPronounDefaults = SetElementPronounDefaults;
     h.setVerbTransitivity = SetVerbTransitivity;
-    h.selectComplementVariants = SelectComplementVariants;
-    h.dropComplementVariants = DropComplementVariants;
     h.dropMarkedVariants = DropMarkedVariants;
+    savedReadings_ = g_readingHooks;
+    g_readingHooks.selectComplementVariants = SelectComplementVariants;
+    g_readingHooks.dropComplementVariants = DropComplementVariants;
   }
   void TearDown() override {
     g_groupTransferHooks = saved_;
+    g_readingHooks = savedReadings_;
     FormEngineTest::TearDown();
   }
   const char* Text(int i) const { return engine_->words[i].translation; }
   GroupTransferHooks saved_;
+  ReadingHooks savedReadings_;
 };
 
 TEST_F(TransferServicesTest, PlainTranslationsLoseTheSpecialVariants) {
