@@ -527,6 +527,32 @@ void DetectToConstruction(CEngine* e, AuxChainState& s) {
   }
 }
 
+// "going" read as the adverb of "be going to".
+bool IsGoingAdverbAt(CEngine* e, int16_t j) {
+  return IsAdverbCodeAt(e, j, false) && BlockLetter(e, j, 'd', 2) == 'g';
+}
+
+// After the re-entry of "be going to": the infinitive I gives its verb
+// reading back to the head, or hands its form to the word after it, and
+// becomes an empty adverb.
+void SettleGoingToInfinitive(CEngine* e, int16_t H, int16_t I, int16_t head) {
+  if (!InSentence(e, I)) return;
+  if (I == head) {
+    SwapWordCodes(e, H, I);
+    Vanish(e, H);
+    return;
+  }
+  const char* code = e->groups.chainCodePointer;
+  if (FindChar(code[5], "0 ") != 0 && FindChar(code[6], "0 ") != 0 && code[7] == 'c') {
+    SetWordFormCode(e, static_cast<int16_t>(I + 1), e->words[I].forms[0]);
+  } else {
+    e->words[I].code[26] = e->words[H].code[26];
+    std::memcpy(e->words[H].code, e->words[I].code, kCode);
+  }
+  Vanish(e, I);
+  std::memcpy(e->words[I].code, "d0000000                      ", 30);
+}
+
 // The rewrite of a construction with "to": H carries the construction, T
 // vanishes and the chain is read again from H over the infinitive.
 void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool perfect, int16_t* head) {
@@ -544,6 +570,8 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
   const int16_t verbVariant = FindVerbVariant(e, H, -1);
   int16_t hForm = e->words[H].forms[verbVariant > 0 && verbVariant < kWordArraySize ? verbVariant - 1 : 0];
   const bool beforeHead = s.headSlot < n;
+  const int16_t I = s.slotWord[n];
+  bool goingTo = false;
   if (s.toKind == 1) {
     if (beforeHead) {
       if (s.modalToConditional) {
@@ -561,7 +589,18 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
     }
     std::memcpy(e->words[H].code, "v30200rdi ", 10);
   } else if (s.toKind == 2) {
-    if (beforeHead) {
+    if (beforeHead && IsGoingAdverbAt(e, static_cast<int16_t>(T - 1))) {
+      // "be going to": the infinitive takes H's place in a synthetic
+      // future (a conditional after a past form) and H vanishes.
+      goingTo = true;
+      SelectVariantByText(e, static_cast<int16_t>(T - 1), "\xBE", 0);
+      Vanish(e, H);
+      if (Has(e, I, 1, 'v') && Has(e, I, 2, '5')) SetWordTranslation(e, I, "h", 909, 1);
+      else KeepVerbTranslations(e, I);
+      SwapWordCodes(e, H, I);
+      hForm = f.P ? (f.M ? 55 : 52) : (f.M ? 7 : 4);
+      PutLetter(e, static_cast<int16_t>(T - 1), 1101, 'L');
+    } else if (beforeHead) {
       // "deber" first, then the two marked readings of "ser", then H's own.
       WordRecord own = e->words[H];
       WordRecord built;
@@ -606,10 +645,10 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
   SelectVerbClass(e, savedH);
   std::memcpy(e->words[H].code, savedH, 10);
   e->words[T].code[0] = '=';
-  PutLetter(e, H, 1276, 'm');
+  if (!goingTo) PutLetter(e, H, 1276, 'm');
   std::memcpy(code, savedCode, 5);
   if (savedCode[6] != 'p') code[6] = savedCode[6];
-  const char kindLetter = s.toKind == 1 ? 'i' : s.toKind == 2 ? 'b' : 'a';
+  const char kindLetter = s.toKind == 1 ? 'i' : s.toKind == 2 ? (goingTo ? 'l' : 'b') : 'a';
   code[1232] = kindLetter;
   PutLetter(e, H, 1233, kindLetter);
   if (s.toKind == 1) {
@@ -624,6 +663,7 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
     if (s.toKind == 1 && form >= 14 && form <= 19) form = static_cast<int16_t>(form + 6);
     SetWordFormCode(e, s.slotWord[i], form);
   }
+  if (goingTo) SettleGoingToInfinitive(e, H, I, reHead);
   *head = reHead;
 }
 

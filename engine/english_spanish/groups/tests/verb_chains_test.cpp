@@ -337,6 +337,41 @@ TEST_F(VerbChainTest, HaveToAndBeTo) {
 }
 
 
+// be going to: "going" read as the 'g' adverb. The infinitive's reading
+// takes the place of be with the synthetic future (the conditional after a
+// past) and to and the infinitive's own place vanish. Without the 'g' letter
+// be is "deber".
+TEST_F(VerbChainTest, BeGoingToIsTheFuture) {
+  struct Case {
+    const char* be;
+    int16_t form;
+  };
+  const Case cases[] = {
+      {"v1 6=e | /902/10 ; est/907/10", 4},       // it is going to rain
+      {"v1 6=m | /902/13 ; est/907/13", 7},       // they are going to
+      {"v1 6=e 7=p | /902/16 ; est/907/16", 52},  // she was going to
+      {"v1 6=m 7=p | /902/19 ; est/907/19", 55},  // they were going to
+  };
+  for (const Case& c : cases) {
+    Sentence({"m0 | ello", c.be, "d0 5=g | yendo ; \xBE\t", "=0 | a", "v0 | llov/904/1", ".0"});
+    Build(2);
+    SCOPED_TRACE(c.be);
+    ASSERT_EQ(e()->groups.groupCount, 1);
+    EXPECT_EQ(Form(2), c.form);
+    EXPECT_EQ(Letter(2, 1), 'v');
+    EXPECT_EQ(Letter(2, 1233), 'l');
+    EXPECT_NE(Letter(2, 1276), 'm');
+    EXPECT_EQ(Letter(3, 1101), 'L');
+    EXPECT_EQ(Text(4), "#");
+    EXPECT_EQ(Text(5), "#");
+    EXPECT_EQ(Code(5, 1, 8), "d0000000");
+  }
+  Sentence({"m0 | ello", "v1 | /902/10 ; est/907/10", "d0 | ya", "=0 | a", "v0 | llov/904/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(2).substr(0, 4), "deb#");
+  EXPECT_EQ(Letter(2, 1233), 'b');
+}
+
 // was arrested and charged: the lone participle borrows from its partner.
 TEST_F(VerbChainTest, LoneParticipleContinuesItsPartner) {
   const std::vector<std::string> words = {"n00e | hombre", "v1 | /902/16", "e0 | arrest/903/1", "c0 | y",
