@@ -6,11 +6,13 @@
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/level_rule_words.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/groups/ing_word_tests.h"
 
 namespace en_es {
 namespace {
@@ -67,6 +69,9 @@ void TranslateOpeningGerunds(CEngine* e, int16_t s) {
     c.elementStart[i] = int16_t(w - 1);
     PutLetter(e, w, 1, 'n');
     PutLetter(e, w, 2, 'g');
+    // A gerund before a noun group ("reading books") keeps the variants
+    // marked for that use.
+    if (IsNounBeforeGroupAt(e, w)) SelectVariantsByMarkerSet(e, w, "\xBE", 0);
   }
 }
 

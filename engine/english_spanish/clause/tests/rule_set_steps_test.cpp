@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
@@ -14,6 +15,14 @@
 #include "engine/english_spanish/core/tests/word_builders.h"
 
 namespace en_es {
+
+// The synthesis stage's variant selection, recorded: the word and the marks.
+std::vector<std::pair<int16_t, std::string>> g_markerSelections;
+int16_t SelectVariantsByMarkerSet(CEngine*, int16_t i, const char* markers, int16_t) {
+  g_markerSelections.emplace_back(i, markers);
+  return 0;
+}
+
 namespace {
 
 EnginePtr Clause(const std::vector<std::string>& words) {
@@ -98,6 +107,35 @@ TEST(RuleSetStepsTest, OpeningGerundsBecomeNounsUntilAnotherKindOfElement) {
   EXPECT_EQ(w[4].code[1341 - 1], ' ');  // no 'o' at 1146: the noun variants are kept instead
   EXPECT_EQ(std::string(w[1].code, 2), "g0");  // subclass not 'g': passed over
   EXPECT_EQ(std::string(w[6].code, 2), "gg");  // behind the noun element
+}
+
+// "Reading books is fun": an opening gerund before a noun group keeps only
+// its variants marked 0xBE; without the group, after a determiner or
+// without the noun letter it keeps them all.
+TEST(RuleSetStepsTest, OpeningGerundBeforeANounGroupKeepsItsMarkedVariants) {
+  ScopedParadigmBases bases;
+  const std::string gerund = "gg 22=? 1146=o 73=n 373=n | lectura/301/1 ; \xBE\tleer/301/1";
+  const std::string plain = "gg 22=? 1146=o | lectura/301/1 ; \xBE\tleer/301/1";
+  struct Case {
+    std::vector<std::string> words;
+    int16_t element;
+    bool kept;
+  };
+  const Case cases[] = {
+      {{gerund, "n0 | libro/301/1", "v0 | es", ".0"}, 1, true},
+      {{gerund, "v0 | es", "a0 | bueno", ".0"}, 1, false},                   // no noun group follows
+      {{"t0 | el", gerund, "n0 | libro/301/1", "v0 | es", ".0"}, 2, false},  // after a determiner
+      {{plain, "n0 | libro/301/1", "v0 | es", ".0"}, 1, false},
+  };
+  for (const Case& c : cases) {
+    EnginePtr e = Clause(c.words);
+    g_markerSelections.clear();
+    TranslateOpeningGerunds(e.get(), c.element);
+    const bool selected = g_markerSelections.size() == 1 && g_markerSelections[0].first == c.element &&
+                          g_markerSelections[0].second == "\xBE";
+    EXPECT_EQ(selected, c.kept) << c.words[0] << " " << c.words[1];
+    EXPECT_EQ(g_markerSelections.empty(), !c.kept);
+  }
 }
 
 TEST(RuleSetStepsTest, ThereBeforeItsPredicateIsTheExistential) {
