@@ -78,6 +78,13 @@ int16_t FindCuandoPreposition(CEngine* e, int16_t from) {
   return 0;
 }
 
+// The Spanish form of a one-word past: the preterite, or the imperfect after
+// an adverb of habit ('n' in its long adverb block) or with '^' at 14.
+int16_t PastFormCode(CEngine* e, int16_t a) {
+  const bool nAdverb = Has(e, a - 1, 1, 'd') && GetClassExtBlockAt(e, int16_t(a - 1), 'd')[1] == 'n';
+  return nAdverb || Has(e, a, 14, '^') ? 16 : 22;
+}
+
 }  // namespace
 
 int16_t BuildVerbGroupAt(CEngine* e, int16_t w, int16_t* p, int16_t) {
@@ -157,10 +164,11 @@ int16_t BuildFiniteVerbGroupAt(CEngine* e, int16_t* p, int16_t a, int16_t flags)
       return 1;
     }
     if (C[11] == '9' || C[11] == 'z') {
+      // A simple past takes the preterite, as the one-word past group does.
       C[1] = 'v';
       C[4] = 'p';
       C[3] = '0';
-      SetWordFormCode(e, a, 16);
+      SetWordFormCode(e, a, PastFormCode(e, a));
     } else {
       C[1] = 'v';
       C[11] = '\xE9';
@@ -254,8 +262,7 @@ int16_t BuildReclassifiedVerbGroup(CEngine* e, int16_t* p, int16_t a, const char
   } else {
     if (s == 'n') KeepVerbTranslations(e, a);
     C[4] = 'p';
-    const bool nAdverb = Has(e, a - 1, 1, 'd') && GetClassExtBlockAt(e, int16_t(a - 1), 'd')[1] == 'n';
-    SetWordFormCode(e, a, nAdverb || Has(e, a, 14, '^') ? 16 : 22);
+    SetWordFormCode(e, a, PastFormCode(e, a));
   }
   C[1277] = '-';
   return Finish(e, p, a, C, flags);

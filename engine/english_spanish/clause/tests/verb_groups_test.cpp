@@ -200,8 +200,10 @@ struct FiniteCase {
 
 TEST(BuildFiniteVerbGroupAt, WithFlagWritesTheCodeIntoTheWord) {
   const std::vector<FiniteCase> cases = {
-      {"v3e9 | com/950/1", 16, 'v', 'p'},
-      {"v3ez | com/950/1", 16, 'v', 'p'},
+      // A past takes the preterite; with '^' at 14 the imperfect.
+      {"v3e9 | com/950/1", 22, 'v', 'p'},
+      {"v3ez | com/950/1", 22, 'v', 'p'},
+      {"v3e9 14=^ | com/950/1", 16, 'v', 'p'},
       {"v3e0 | com/950/1", 13, 'v', 'r'},
   };
   for (const FiniteCase& c : cases) {
