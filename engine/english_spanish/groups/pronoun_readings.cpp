@@ -1,7 +1,8 @@
-// Determiners that are also pronouns. A possessive that is also an object
-// pronoun ("her") stays a determiner only before the words of a noun group;
-// otherwise its pronoun-marked reading becomes a personal pronoun of the
-// third person. "this" before no noun group is the pronoun "esto".
+// Determiners that are also pronouns. A possessive pronoun ("his", "her")
+// before the words of a noun group becomes a determiner of that group, so
+// that its Spanish form agrees with the noun ("sus llaves"); elsewhere the
+// pronoun-marked reading of "her" becomes a personal pronoun of the third
+// person. "this" before no noun group is the pronoun "esto".
 #include <cstdint>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
@@ -28,15 +29,24 @@ bool BeginsNounGroup(CEngine* e, int16_t i) {
   return HasNounReading(e, i) != 0 || IsAdjectiveAt(e, i) != 0;
 }
 
+// The code head of a possessive determiner, as "my" and "their" carry it:
+// no number of its own (an 'e' at 4 would make it the singular "a").
+constexpr char kDeterminerHead[] = "t000000";
+
+void MakePossessiveDeterminer(CEngine* e, int16_t w) {
+  for (int p = 0; kDeterminerHead[p] != '\0'; ++p) PutLetter(e, w, p + 1, kDeterminerHead[p]);
+}
+
 }  // namespace
 
 void ChoosePossessiveOrPronoun(CEngine* e, int16_t w) {
   if (!Has(e, w, 1, 'm') || !Has(e, w, 7, 'p')) return;
-  if (WordHasVariantMarker(e, w, kPronounMark) == 0) return;
   if (BeginsNounGroup(e, static_cast<int16_t>(w + 1))) {
     DropPronounTranslations(e, w);
+    MakePossessiveDeterminer(e, w);
     return;
   }
+  if (WordHasVariantMarker(e, w, kPronounMark) == 0) return;
   KeepPronounTranslations(e, w);
   PutLetter(e, w, 5, '3');
   PutLetter(e, w, 7, 'P');

@@ -21,20 +21,22 @@ TEST_F(PronounReadingsTest, HerIsPossessiveOnlyBeforeANounGroup) {
   struct Case {
     const char* name;
     std::vector<std::string> words;
-    char seven;  // position 7 afterwards: 'p' possessive, 'P' personal
+    char one;    // category afterwards: 't' the group's determiner
+    char seven;  // position 7 afterwards: 'P' personal
     const char* translation;  // the object reading keeps its pronoun mark
   };
   const Case cases[] = {
-      {"before a noun", {"v0", kHer, "n00e", ".0"}, 'p', "su#"},
-      {"before an adjective", {"v0", kHer, "a0", "n00e", ".0"}, 'p', "su#"},
-      {"before a numeral", {"v0", kHer, "h0", "n00m", ".0"}, 'p', "su#"},
-      {"at the sentence end", {"v0", kHer, ".0"}, 'P', "}\t#"},
-      {"before an article", {"v0", kHer, "t00e", "n00e", ".0"}, 'P', "}\t#"},
-      {"before an adverb", {"v0", kHer, "d0", ".0"}, 'P', "}\t#"},
+      {"before a noun", {"v0", kHer, "n00e", ".0"}, 't', '0', "su#"},
+      {"before an adjective", {"v0", kHer, "a0", "n00e", ".0"}, 't', '0', "su#"},
+      {"before a numeral", {"v0", kHer, "h0", "n00m", ".0"}, 't', '0', "su#"},
+      {"at the sentence end", {"v0", kHer, ".0"}, 'm', 'P', "}\t#"},
+      {"before an article", {"v0", kHer, "t00e", "n00e", ".0"}, 'm', 'P', "}\t#"},
+      {"before an adverb", {"v0", kHer, "d0", ".0"}, 'm', 'P', "}\t#"},
   };
   for (const Case& c : cases) {
     Sentence(c.words);
     ChoosePossessiveOrPronoun(e(), 2);
+    EXPECT_EQ(Letter(2, 1), c.one) << c.name;
     EXPECT_EQ(Letter(2, 7), c.seven) << c.name;
     EXPECT_EQ(TranslationOf(e(), 2), c.translation) << c.name;
     if (c.seven == 'P') {
@@ -48,7 +50,19 @@ TEST_F(PronounReadingsTest, HerIsPossessiveOnlyBeforeANounGroup) {
 TEST_F(PronounReadingsTest, PossessiveWithoutPronounReadingIsLeftAlone) {
   Sentence({"v0", "m00e00p | su", ".0"});
   ChoosePossessiveOrPronoun(e(), 2);
+  EXPECT_EQ(Letter(2, 1), 'm');
   EXPECT_EQ(Letter(2, 7), 'p');
+  EXPECT_EQ(TranslationOf(e(), 2), "su#");
+}
+
+// "his keys": a determiner without a number of its own, so that the group
+// inflects it ("sus") and takes no indefinite article for a singular 'e'.
+TEST_F(PronounReadingsTest, PossessiveBeforeANounBecomesItsDeterminer) {
+  Sentence({"v0", "m00e00p | su", "n00m", ".0"});
+  ChoosePossessiveOrPronoun(e(), 2);
+  EXPECT_EQ(Letter(2, 1), 't');
+  EXPECT_EQ(Letter(2, 4), '0');
+  EXPECT_EQ(Letter(2, 7), '0');
   EXPECT_EQ(TranslationOf(e(), 2), "su#");
 }
 
