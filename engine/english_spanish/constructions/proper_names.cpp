@@ -252,6 +252,27 @@ std::string UpperText(CEngine* engine, int16_t i) {
   return text;
 }
 
+// Token i is a sentence end mark; past the list it is none.
+bool IsSentenceEndMark(CEngine* engine, int16_t i) {
+  return TokenAt(engine, i) != nullptr && std::strchr(".!?", Category(engine, i)) != nullptr &&
+         Category(engine, i) != '\0';
+}
+
+// Some token from i to the end of the list is a verb form.
+bool VerbFollows(CEngine* engine, int16_t i) {
+  for (; TokenAt(engine, i) != nullptr; ++i)
+    if (Category(engine, i) != '\0' && std::strchr("vxyzfig", Category(engine, i)) != nullptr) return true;
+  return false;
+}
+
+// A title and name that address the person ("Good morning, Mr. Smith.",
+// "Mr. Smith, good morning."): set off by a comma at the end of the sentence,
+// or at its start with no verb after it. Spanish drops the article there.
+bool IsAddressTitle(CEngine* engine, int16_t title, int16_t name) {
+  if (title > 1 && Category(engine, title - 1) == ',' && IsSentenceEndMark(engine, int16_t(name + 1))) return true;
+  return title == 1 && Category(engine, name + 1) == ',' && !VerbFollows(engine, int16_t(name + 2));
+}
+
 // A title before a dictionary proper noun: the title's translation goes in
 // front of the name's and the title token goes. 1 when joined.
 // The title may be a names-table word ('&' at 3) or a dictionary title (noun
@@ -274,16 +295,19 @@ int16_t TitleBeforeProperNoun(CEngine* engine, int16_t* c) {
   if (!listed && BeginsWithCapital(engine, int16_t(i + 1))) return 0;
   const CTranslationList* own = listed || title->Count() == 0 ? nullptr : title->GetAt(0);
   if (own != nullptr && own->Count() > 0) {
-    // A dictionary title keeps its own words ("el Sr."), last first.
-    for (int k = own->Count() - 1; k >= 0; --k) {
+    // A dictionary title keeps its own words ("el Sr."), last first; in an
+    // address its leading article stays out ("Sr. Smith").
+    const int skipped = own->Count() > 1 && IsAddressTitle(engine, p, i) ? 1 : 0;
+    const int added = own->Count() - skipped;
+    for (int k = own->Count() - 1; k >= skipped; --k) {
       const TranslationVariant* item = own->GetAt(k);
       t->AddTranslation(item->paradigm, item->form, item->text, false);
     }
     // The mark part of the name's first word stays at the front.
     for (int h = 0; h < t->Count(); ++h) {
       CTranslationList* list = t->GetAt(h);
-      if (list == nullptr || list->Count() <= own->Count()) continue;
-      TranslationVariant* name = list->GetAt(own->Count());
+      if (list == nullptr || list->Count() <= added) continue;
+      TranslationVariant* name = list->GetAt(added);
       char* tab = std::strchr(name->text, '\t');
       if (tab == nullptr) continue;
       TranslationVariant* front = list->GetAt(0);

@@ -197,6 +197,38 @@ TEST_F(NamesTest, DictionaryTitlesBeforePersonNames) {
   }
 }
 
+// A title whose own words begin with the article ("el Sr.") drops it when it
+// addresses the person: after a comma at the sentence end, or at the start
+// before a comma with no verb after it.
+TEST_F(NamesTest, TitleInAnAddressLosesItsArticle) {
+  constexpr char kTitle[] = "n0*000p0p";
+  constexpr char kPerson[] = "n00e0\x1Cp";
+  const struct {
+    std::vector<CaseWord> words;
+    int title;
+    const char* texts;
+  } cases[] = {
+      {{{"Hello", "d0"}, {",", ",0"}, {"Mr.", kTitle}, {"Smith", kPerson}, {".", kStop}}, 3,
+       "Hello#|,#|Sr.&Smith#|.#"},
+      {{{"Mr.", kTitle}, {"Smith", kPerson}, {",", ",0"}, {"hello", "d0"}, {".", kStop}}, 1,
+       "Sr.&Smith#|,#|hello#|.#"},
+      // the subject of a verb keeps it
+      {{{"Mr.", kTitle}, {"Smith", kPerson}, {"came", kVerb}, {".", kStop}}, 1, "el&Sr.&Smith#|came#|.#"},
+      {{{"Mr.", kTitle}, {"Smith", kPerson}, {",", ",0"}, {"came", kVerb}, {".", kStop}}, 1,
+       "el&Sr.&Smith#|,#|came#|.#"},
+      {{{"saw", kVerb}, {",", ",0"}, {"Mr.", kTitle}, {"Smith", kPerson}, {"came", kVerb}, {".", kStop}}, 3,
+       "saw#|,#|el&Sr.&Smith#|came#|.#"},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    CToken* title = list_->Get(c.title);
+    title->SetTranslation(kFixedParadigm, 0, "el");
+    title->AddTranslation(kFixedParadigm, 0, "Sr.", true);
+    RunPass();
+    EXPECT_EQ(Texts(), c.texts) << c.words[c.title - 1].text << " at " << c.title;
+  }
+}
+
 // A capitalised word the dictionary does not hold is a name after any verb
 // form and before one ("I see Zorbak.", "Zorbak came.").
 TEST_F(NamesTest, UnlistedCapitalisedWordsBesideVerbsAreNames) {
