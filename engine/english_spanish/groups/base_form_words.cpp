@@ -6,6 +6,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/groups/finite_verb_rules.h"
 #include "engine/english_spanish/groups/verb_chains.h"
+#include "engine/english_spanish/groups/verbless_clause.h"
 
 namespace en_es {
 namespace finite_verb {
@@ -609,6 +610,7 @@ Step RuleQ9(Words& t) {
   if (t.In(w + 1, 1, ".:;?!")) {
     if (w + 1 < t.f.count && t.Is(w + 2, 1, '.')) return Go(kNonVerb);
     if (t.RIn(30, "LC") && t.Is(w, 1, 'y') && t.In(w, 30, "LC")) return Go(kNonVerb);
+    if (IsVerbOfVerblessClause(t.e, static_cast<int16_t>(p), static_cast<int16_t>(w))) return Go(kFinite);
     const bool connectorHead = cc >= 1 && pc >= 1 && t.In(head, 1, "\xAFj") && !ClauseHasPredicate(t);
     if (!connectorHead) return Go(kNonVerb);
     return Jump(YT);

@@ -5,6 +5,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
+#include "engine/english_spanish/groups/verbless_clause.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {
@@ -45,7 +46,7 @@ bool IsNounHere(CEngine* e, int16_t i) {
   if (Has(e, before, 1, 'c') && Has(e, before, 5, 'F') && Has(e, before, 1308, 't')) return false;
   if (Has(e, before, 1, 'f') && IsGroupOfType(e, 4, 3, after, 0, 0) != 0) return false;
   if (i == e->firstWord && GetClassBlockAt(e, after, 'j')[1] == 'h') return false;
-  return true;
+  return !IsVerbOfVerblessClause(e, before, i);
 }
 
 }  // namespace

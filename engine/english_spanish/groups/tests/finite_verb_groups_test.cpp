@@ -183,6 +183,13 @@ TEST_F(FiniteVerbTest, BaseFormRules) {
        "T"},
       {"stage T with 'C' at 30", {"n00e", "n00e", "n00e", ",0", "y0 12=i 30=C", "t00e", "n00e"}, 5, -1, kPending,
        "T"},
+      // At the clause end after a noun, in a clause without a verb: the verb
+      // when it agrees with the noun ("the man works", "the boys play").
+      {"-s form after a singular noun", {"t00e", "n00e", "x0", ".0"}, 3, -1, kFinite, "Q9"},
+      {"-s form after a name", {"n00s", "x0", ".0"}, 2, -1, kFinite, "Q9"},
+      {"base form after a plural noun", {"t00e", "n00m", "y0", ".0"}, 3, -1, kFinite, "Q9"},
+      {"-s form after a plural noun", {"t00e", "n00m", "x0", ".0"}, 3, -1, kNonVerb, "Q9"},
+      {"base form after a singular noun", {"t00e", "n00e", "y0", ".0"}, 3, -1, kNonVerb, "Y41"},
   };
   for (const RuleCase& c : cases) {
     const VerbDecision d = Decide(c);

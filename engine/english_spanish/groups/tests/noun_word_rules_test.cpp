@@ -111,5 +111,37 @@ TEST_F(NounWordTest, NounOrVerbByItsNeighbours) {
   EXPECT_EQ(Letter(1, 1), 'v');
 }
 
+TEST_F(NounWordTest, AfterAnAgreeingNounOfAClauseWithoutVerbItIsTheVerb) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;  // the class-7 word is word 3
+    char category;
+  };
+  const Case cases[] = {
+      {"-s form after a singular noun", {"t00e", "n00e", "n70m", ".0"}, 'v'},
+      {"base form after a plural noun", {"t00e", "n00m", "n70e", "p0", "t00e", "n00e", ".0"}, 'v'},
+      {"-s form after a name", {"d0", "n00s", "n70m", ".0"}, 'v'},
+      {"base form after a singular noun (a compound)", {"t00e", "n00e", "n70e", ".0"}, 'n'},
+      {"-s form after a plural noun", {"t00e", "n00m", "n70m", ".0"}, 'n'},
+      {"a verb follows in the clause", {"t00e", "n00e", "n70m", "v0", "a0", ".0"}, 'n'},
+      {"after an article", {"v0", "t00e", "n70m", ".0"}, 'n'},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    int16_t i = 3;
+    HandleCategory7Word(e(), &i);
+    EXPECT_EQ(Letter(3, 1), c.category) << c.name;
+  }
+  // A predicate of the clause before it: the noun.
+  Sentence({"m0 6=r", "v0", "t00e", "n00e", "n70m", ".0"});
+  e()->groups.groupCount = 4;
+  e()->groups.clauseFirstGroup[0] = 1;
+  e()->clause.predicateCount = 1;
+  e()->clause.predicates[0] = 2;
+  int16_t i = 5;
+  HandleCategory7Word(e(), &i);
+  EXPECT_EQ(Letter(5, 1), 'n');
+}
+
 }  // namespace
 }  // namespace en_es

@@ -1,0 +1,59 @@
+#include "engine/english_spanish/groups/verbless_clause.h"
+
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/word_tests.h"
+
+namespace en_es {
+namespace {
+
+// The numbers a subject noun may have before a verb form, by the form's
+// category ('x' the -s form, 'y' the base form) or, for a noun-or-verb word
+// read as a noun, by that noun's own number (a plural "works" is the -s
+// form). 'e' is a singular noun, 's' one without a plural ("John"), 'm' a
+// plural.
+struct FormAgreement {
+  char category;
+  char ownNumber;  // position 4 of the word; 0 for any
+  const char* subjectNumbers;
+};
+constexpr FormAgreement kAgreement[] = {
+    {'x', 0, "es"},
+    {'y', 0, "m"},
+    {'n', 'm', "es"},
+    {'n', 'e', "m"},
+};
+
+bool AgreesInNumber(const CEngine* e, int16_t n, int16_t w) {
+  for (const FormAgreement& a : kAgreement)
+    if (Has(e, w, 1, a.category) && (a.ownNumber == 0 || Has(e, w, 4, a.ownNumber)))
+      return HasOneOf(e, n, 4, a.subjectNumbers);
+  return false;
+}
+
+bool ClauseHasPredicateBefore(const CEngine* e) {
+  const int16_t count = e->clause.predicateCount;
+  if (count < 1 || count > kPredicateMax) return false;
+  const int16_t c = e->groups.clauseCount;
+  const int16_t first = c >= 0 && c <= kClauseOpeningMax ? e->groups.clauseFirstGroup[c] : int16_t(0);
+  return e->clause.predicates[count - 1] >= first;
+}
+
+bool MayBeVerb(CEngine* e, int16_t i) {
+  return HasOneOf(e, i, 1, "vxyzfi") || HasCodeClass(e, e->words[i].code, '7');
+}
+
+bool VerbFollowsInClause(CEngine* e, int16_t w) {
+  for (int16_t i = static_cast<int16_t>(w + 1); InSentence(e, i) && !IsClauseEnd(e, i); ++i)
+    if (MayBeVerb(e, i)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool IsVerbOfVerblessClause(CEngine* e, int16_t n, int16_t w) {
+  if (e == nullptr || !InSentence(e, w) || !Has(e, n, 1, 'n')) return false;
+  return AgreesInNumber(e, n, w) && !ClauseHasPredicateBefore(e) && !VerbFollowsInClause(e, w);
+}
+
+}  // namespace en_es

@@ -1,0 +1,18 @@
+// A clause that would be left without a verb: a word that may be a noun or
+// a verb, right after a noun it agrees with, is the clause's verb when no
+// other word of the clause can be ("The man works.", "The boys play.").
+#pragma once
+
+#include <cstdint>
+
+#include "engine/english_spanish/core/engine.h"
+
+namespace en_es {
+
+// Word w may be the verb of noun n (w's verb form agrees with n in number:
+// an -s form after a singular noun, a base form after a plural one), no
+// predicate of w's clause lies before w and no word after w up to the clause
+// end may be a verb.
+bool IsVerbOfVerblessClause(CEngine* engine, int16_t n, int16_t w);
+
+}  // namespace en_es
