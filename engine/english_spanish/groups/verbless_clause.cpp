@@ -31,29 +31,54 @@ bool AgreesInNumber(const CEngine* e, int16_t n, int16_t w) {
   return false;
 }
 
-bool ClauseHasPredicateBefore(const CEngine* e) {
-  const int16_t count = e->clause.predicateCount;
-  if (count < 1 || count > kPredicateMax) return false;
-  const int16_t c = e->groups.clauseCount;
-  const int16_t first = c >= 0 && c <= kClauseOpeningMax ? e->groups.clauseFirstGroup[c] : int16_t(0);
-  return e->clause.predicates[count - 1] >= first;
-}
-
 bool MayBeVerb(CEngine* e, int16_t i) {
   return HasOneOf(e, i, 1, "vxyzfi") || HasCodeClass(e, e->words[i].code, '7');
 }
 
-bool VerbFollowsInClause(CEngine* e, int16_t w) {
-  for (int16_t i = static_cast<int16_t>(w + 1); InSentence(e, i) && !IsClauseEnd(e, i); ++i)
-    if (MayBeVerb(e, i)) return true;
+// Word c is a comma or conjunction that opens a clause of its own: a noun
+// phrase with a noun or pronoun follows it, and then a word that may be a
+// verb ("..., he sings", "... and the woman sleeps").
+bool OpensNextClause(CEngine* e, int16_t c) {
+  if (!HasOneOf(e, c, 1, ",c")) return false;
+  bool subject = false;
+  for (int16_t i = static_cast<int16_t>(c + 1); InSentence(e, i) && !IsClauseEnd(e, i); ++i) {
+    if (MayBeVerb(e, i)) return subject;
+    if (HasOneOf(e, i, 1, "nm"))
+      subject = true;
+    else if (!HasOneOf(e, i, 1, "tash"))
+      return false;
+  }
   return false;
+}
+
+bool VerbFollowsInClause(CEngine* e, int16_t w) {
+  for (int16_t i = static_cast<int16_t>(w + 1); InSentence(e, i) && !IsClauseEnd(e, i); ++i) {
+    if (OpensNextClause(e, i)) return false;
+    if (MayBeVerb(e, i)) return true;
+  }
+  return false;
+}
+
+// A predicate of w's clause lies before noun n, and no comma or conjunction
+// between the two opens a clause of its own.
+bool PredicateBefore(CEngine* e, int16_t n) {
+  const int16_t count = e->clause.predicateCount;
+  if (count < 1 || count > kPredicateMax) return false;
+  const int16_t c = e->groups.clauseCount;
+  const int16_t first = c >= 0 && c <= kClauseOpeningMax ? e->groups.clauseFirstGroup[c] : int16_t(0);
+  const int16_t g = e->clause.predicates[count - 1];
+  if (g < first) return false;
+  const int16_t head = g >= 1 && g < kGroupSlots ? e->groups.groupHead[g] : int16_t(0);
+  for (int16_t i = static_cast<int16_t>(head + 1); i < n; ++i)
+    if (OpensNextClause(e, i)) return false;
+  return true;
 }
 
 }  // namespace
 
 bool IsVerbOfVerblessClause(CEngine* e, int16_t n, int16_t w) {
   if (e == nullptr || !InSentence(e, w) || !Has(e, n, 1, 'n')) return false;
-  return AgreesInNumber(e, n, w) && !ClauseHasPredicateBefore(e) && !VerbFollowsInClause(e, w);
+  return AgreesInNumber(e, n, w) && !PredicateBefore(e, n) && !VerbFollowsInClause(e, w);
 }
 
 }  // namespace en_es

@@ -125,6 +125,8 @@ TEST_F(NounWordTest, AfterAnAgreeingNounOfAClauseWithoutVerbItIsTheVerb) {
       {"-s form after a plural noun", {"t00e", "n00m", "n70m", ".0"}, 'n'},
       {"a verb follows in the clause", {"t00e", "n00e", "n70m", "v0", "a0", ".0"}, 'n'},
       {"after an article", {"v0", "t00e", "n70m", ".0"}, 'n'},
+      {"a clause of its own after the conjunction", {"t00e", "n00e", "n70m", "c0", "t00e", "n00e", "x0", ".0"}, 'v'},
+      {"a verb right after the conjunction", {"t00e", "n00e", "n70m", "c0", "x0", ".0"}, 'n'},
   };
   for (const Case& c : cases) {
     Sentence(c.words);
@@ -132,15 +134,27 @@ TEST_F(NounWordTest, AfterAnAgreeingNounOfAClauseWithoutVerbItIsTheVerb) {
     HandleCategory7Word(e(), &i);
     EXPECT_EQ(Letter(3, 1), c.category) << c.name;
   }
-  // A predicate of the clause before it: the noun.
-  Sentence({"m0 6=r", "v0", "t00e", "n00e", "n70m", ".0"});
-  e()->groups.groupCount = 4;
-  e()->groups.clauseFirstGroup[0] = 1;
-  e()->clause.predicateCount = 1;
-  e()->clause.predicates[0] = 2;
-  int16_t i = 5;
-  HandleCategory7Word(e(), &i);
-  EXPECT_EQ(Letter(5, 1), 'n');
+  // A predicate of the clause before it: the noun; unless a conjunction
+  // opens a clause of its own between the two.
+  const struct {
+    std::vector<std::string> words;  // one group per word before the class-7 word, the last
+    char category;
+  } withPredicate[] = {
+      {{"m0 6=r", "v0", "t00e", "n00e", "n70m", ".0"}, 'n'},
+      {{"m0 6=r", "v0", "c0", "t00e", "n00e", "n70m", ".0"}, 'v'},
+  };
+  for (const auto& c : withPredicate) {
+    Sentence(c.words);
+    const int16_t w = static_cast<int16_t>(c.words.size() - 1);
+    e()->groups.groupCount = static_cast<int16_t>(w - 1);
+    for (int16_t g = 1; g < w; ++g) e()->groups.groupStart[g] = e()->groups.groupHead[g] = g;
+    e()->groups.clauseFirstGroup[0] = 1;
+    e()->clause.predicateCount = 1;
+    e()->clause.predicates[0] = 2;
+    int16_t i = w;
+    HandleCategory7Word(e(), &i);
+    EXPECT_EQ(Letter(w, 1), c.category) << c.words[2];
+  }
 }
 
 }  // namespace
