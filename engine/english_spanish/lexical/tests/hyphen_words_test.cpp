@@ -126,7 +126,7 @@ const Series kSeries[] = {
      ".=.#[.00000000]@19"},
     {"-known .", "-=-#[-00000000]@1 | known=conoc#[z00000000]@6 | .=.#[.00000000]@8"},
     {"in-well .",
-     "in=en#[p000f0000]@2 | -=-#[-00000000]@3 | "
+     "in=\xB8\ten#[p000f0000]@2 | -=-#[-00000000]@3 | "
      "well=bien#[d0000000 ]@7 | .=.#[.00000000]@9"},
     {"well-5 .", "well=bien#[d0000000 ]@4 | 5=5#[h00050000]@6 | .=.#[.00000000]@8"},
     {"well-known-cake .", "well-known-cake=well-known-cake#[000000000]@15 | .=.#[.00000000]@17"},
@@ -141,7 +141,7 @@ const Series kSeries[] = {
     {"web-wide .", "web-wide=por toda web#[a0000000a]@8 | .=.#[.00000000]@10"},
     {"mile-wide .", "mile-wide=\x0F\tmilla de largo#[a0000000a]@9 | .=.#[.00000000]@11"},
     {"in post-1945 .",
-     "in=en#[p000f0000]@2 | post-1945=despu\x82s "
+     "in=\xB8\ten#[p000f0000]@2 | post-1945=despu\x82s "
      "de&1945#[a0000000a]@12 | .=.#[.00000000]@14"},
     {"the post-1945 .",
      "the=#[t00      ]@3 | post-=despu\x82s de#[p0000000 ]@9 | "

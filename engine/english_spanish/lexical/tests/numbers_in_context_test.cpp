@@ -32,9 +32,10 @@ TEST_F(NumbersInContextTest, NumbersTiedToTheWordBefore) {
   } cases[] = {
       {"The year 1990 was good .", "The|year 1990|was|good|.", 2, "a\xA4o&1990#", "n00e0Y"},
       {"About 1990 it was .", "About 1990|it|was|.", 1, "alrededor de&1990#", "dt0t0000 "},
-      // After another preposition the adverb comes first and "in" takes the year.
-      {"It was in about 1990 .", "It|was|about|in 1990|.", 4, "en&1990#", "dt0t0000 "},
-      {"In 1990 it was .", "In 1990|it|was|.", 1, "en&1990#", "dt0t0000 "},
+      // After another preposition the adverb comes first and "in" takes the
+      // year, with its estar-complement mark.
+      {"It was in about 1990 .", "It|was|about|in 1990|.", 4, "\xB8\ten&1990#", "dt0t0000 "},
+      {"In 1990 it was .", "In 1990|it|was|.", 1, "\xB8\ten&1990#", "dt0t0000 "},
       {"See page 5 .", "See|page 5|.", 2, "p\xA0gina&5#", "n0000n"},
       {"See chapter 3 and 4 .", "See|chapter 3 and 4|.", 2, "cap\xA1tulo&3&y&4#", "n00000"},
       {"See chapter 3 .", "See|chapter 3|.", 2, "cap\xA1tulo&3#", "n00000"},
