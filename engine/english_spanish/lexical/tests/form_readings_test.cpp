@@ -82,7 +82,9 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
       {"puts", "v0", 'v', '8', '0', 10, "pon"},
       {"printed", "z0", '0', 0, 0, 61, "imprim"},
       {"ladies", "n0", 'n', 'm', '0', 2, "se\xA4ora"},
-      {"flies", "x6", 'n', 'm', '0', 10, "vol"},
+      {"flies", "x6", 'n', 'm', '0', 10, "v"},
+      {"flew", "v0", 'v', '9', '0', 16, "v"},  // not "flow": "fly" has its strong forms
+      {"flown", "e0", '0', 0, 0, 61, "v"},
       {"slid", "z0", '0', 0, 0, 61, "desli"},  // deslizar: -zar, stem "desli"
       {"bit", "v0", 'v', '9', '0', 16, "muerd"},
       {"bitten", "e0", '0', 0, 0, 61, "muerd"},
