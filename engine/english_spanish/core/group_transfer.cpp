@@ -1,5 +1,5 @@
-// The noun-group transfer over a range of clause elements, the agreement of
-// a group and the reset of a word's special translation choices.
+// The noun-group transfer over a clause's elements or a range of them, the
+// agreement of a group and the reset of a word's special translation choices.
 #include "engine/english_spanish/core/group_transfer.h"
 
 #include <cstring>
@@ -49,6 +49,19 @@ constexpr char kVerbalMarks[] = "\x05\x06~+\xFB\x7F";
 constexpr char kMarksWithB0[] = "=!%";
 
 }  // namespace
+
+void TransferNounGroups(CEngine* e, int16_t count) {
+  for (int16_t k = 1; k <= count; ++k) {
+    const int16_t head = GetElementWord(e, k);
+    if (!ValidWord(e, head)) continue;
+    const char category = Letter(e, head, 1);
+    if (category == 'n' && g_groupTransferHooks.transferNounGroup != nullptr) {
+      g_groupTransferHooks.transferNounGroup(e, &k, 1);
+    } else if (category == 'm' && g_groupTransferHooks.transferPronounGroup != nullptr) {
+      g_groupTransferHooks.transferPronounGroup(e, &k);
+    }
+  }
+}
 
 void TransferNounGroupsInRange(CEngine* e, int16_t first, int16_t last, int16_t highest) {
 

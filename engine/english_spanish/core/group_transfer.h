@@ -38,6 +38,10 @@ struct GroupTransferHooks {
 // The module's table; written only while the module loads.
 inline GroupTransferHooks g_groupTransferHooks;
 
+// For every element k from 1 to count whose head is a word: a noun element
+// ('n') gets the noun-group transfer, a pronoun element ('m') the
+// pronoun-group transfer; either may move k on.
+void TransferNounGroups(CEngine* engine, int16_t count);
 // For k from first to last, stepping over nested pieces: a noun element
 // (head 'n' without 'r' at 4) gets the noun-group transfer, a pronoun
 // element ('m') the pronoun-group transfer, while k is not above highest.

@@ -21,6 +21,12 @@ int16_t RecordNoun(CEngine*, int16_t* k, int16_t flags) {
   return 0;
 }
 void RecordPronoun(CEngine*, int16_t* k) { g_calls.push_back("m" + std::to_string(*k)); }
+// The transfer of element 1 takes element 2 with it.
+int16_t RecordNounTakingTwo(CEngine* e, int16_t* k, int16_t flags) {
+  RecordNoun(e, k, flags);
+  if (*k == 1) *k = 2;
+  return 1;
+}
 // Element 2 begins a recorded piece of elements 2 and 3.
 int16_t SkipPieceAtTwo(CEngine*, int16_t* k, int16_t limit) {
   if (*k == 2) *k = 4;
@@ -71,6 +77,22 @@ TEST_F(GroupTransferTest, NounAndPronounElementsUpToTheHighestAreTransferred) {
   g_calls.clear();
   TransferNounGroupsInRange(engine.get(), 2, 5, 5);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"m3", "n5/1"}));
+}
+
+TEST_F(GroupTransferTest, EveryNounAndPronounElementUpToTheCountIsTransferred) {
+  // Unlike the range walk, a noun with 'r' at 4 is transferred too.
+  Elements({"n0", "n00r", "m0", "v0", "n0", "n0"});
+  engine->clause.elementHead[5] = 0;  // an element without a head word
+  TransferNounGroups(engine.get(), 5);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"n1/1", "n2/1", "m3"}));
+
+  // A transfer that takes the next element moves the walk past it; without
+  // the pronoun transfer that step is left out.
+  g_calls.clear();
+  g_groupTransferHooks.transferNounGroup = RecordNounTakingTwo;
+  g_groupTransferHooks.transferPronounGroup = nullptr;
+  TransferNounGroups(engine.get(), 6);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"n1/1", "n6/1"}));
 }
 
 TEST_F(GroupTransferTest, NestedPiecesAreSteppedOver) {
