@@ -133,6 +133,13 @@ int16_t IsMarkedAdjectiveAt(CEngine* e, int16_t i) {
   return At(e, i, 5) == 'p' || In(At(e, i, 7), "q\xA4") || At(e, i, 37) == 'b';
 }
 
+int16_t IsVerbClauseWord(CEngine* e, const char* code) {
+  const ClauseWorkspace& c = e->clause;
+  const int16_t k = c.currentClauseElement;
+  if (code == nullptr || k < 0 || k >= kElementSlots || c.clauseElementLetters[k] != 'v') return 0;
+  return code[0] == 'v' && code[1256 - 1] != '*' ? 1 : 0;
+}
+
 int16_t FindNeighbourSkippingAdverbs(CEngine* e, int16_t i, int16_t distance, int16_t flags) {
   if (distance <= 0 || !ValidWord(e, i)) return 0;
   const int16_t step = (flags & 2) ? 1 : -1;

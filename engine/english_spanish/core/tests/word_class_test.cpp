@@ -135,6 +135,37 @@ TEST_F(WordClassTest, SmallPredicates) {
   EXPECT_EQ(FindFormInRange(engine.get(), 3, 62, 70, nullptr), 0);
 }
 
+TEST_F(WordClassTest, IsVerbClauseWord) {
+  struct Case {
+    char elementLetter;
+    const char* code;
+    char at1256;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {'v', "v5", ' ', 1},
+      {'v', "v5", '*', 0},  // marked at 1256
+      {'v', "i5", ' ', 0},  // not a 'v' code
+      {'n', "v5", ' ', 0},  // the current element is not a verb element
+  };
+  ClauseWorkspace& c = engine->clause;
+  c.currentClauseElement = 3;
+  char code[kCodeSize];
+  for (const Case& row : cases) {
+    FillCode(code, kCodeSize, row.code);
+    code[1256 - 1] = row.at1256;
+    c.clauseElementLetters[3] = row.elementLetter;
+    EXPECT_EQ(IsVerbClauseWord(engine.get(), code), row.expected) << row.elementLetter << row.code << row.at1256;
+  }
+  // The letter of the current element decides, not that of another one.
+  c.clauseElementLetters[2] = 'v';
+  c.currentClauseElement = 2;
+  EXPECT_EQ(IsVerbClauseWord(engine.get(), code), 1);
+  c.currentClauseElement = -1;
+  EXPECT_EQ(IsVerbClauseWord(engine.get(), code), 0);
+  EXPECT_EQ(IsVerbClauseWord(engine.get(), nullptr), 0);
+}
+
 TEST_F(WordClassTest, GroupWordOfABadEntryIsTheScratchRecord) {
   Word(1, "n0", "casa#");
   EXPECT_EQ(GroupWord(engine.get(), 1), &engine->words[1]);
