@@ -190,7 +190,8 @@ int16_t BuildCliticPronouns(CEngine* engine, int16_t k, int16_t flag);
 int16_t FindLinkedWord(CEngine* engine, int16_t i);
 // Words a and b exchange their records.
 void SwapWords(CEngine* engine, int16_t a, int16_t b);
-// KeepPlainTranslations, TransferNounGroupsInRange, SetGroupAgreement: core/group_transfer.h.
+// KeepPlainTranslations, TransferNounGroupsInRange, SetGroupAgreement, CopyGroupAgreement:
+// core/group_transfer.h.
 // Words a..b lie in the sentence, a is not after b, and every adjacent pair
 // of them passes the transfer's word-pair test.
 bool TestWordRun(CEngine* engine, int16_t a, int16_t b);

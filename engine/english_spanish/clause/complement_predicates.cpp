@@ -4,10 +4,10 @@
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/clause/level_rule_words.h"
-#include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/group_transfer.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -24,14 +24,6 @@ bool AtIn(const CEngine* e, int i, int p, const char* set) { return HasOneOf(e, 
 bool Marked(const CEngine* e, int i, int p) {
   const char c = LetterAt(e, i, p);
   return c != '\0' && c != '0' && c != ' ';
-}
-
-// Group a takes the agreement of group b's head.
-void CopyGroupAgreement(CEngine* e, int16_t a, int16_t b) {
-  char number = 'e', gender = 'm', person = '3';
-  GetWordAgreementLetters(e, W(e, b), &number, &gender, &person, nullptr, true);
-  PutLetter(e, W(e, a), 26, '0');
-  SetGroupAgreement(e, a, 'n', person, number, gender);
 }
 
 void SetVariantForm(CEngine* e, int16_t w, int slot, int16_t form) {

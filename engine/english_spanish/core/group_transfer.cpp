@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/reading_hooks.h"
@@ -87,6 +88,14 @@ void SetGroupAgreement(CEngine* e, int16_t k, char unusedClass, char person, cha
   RestoreGroupState(e, k, 1, 0);
   const int16_t head = GetElementWord(e, k);
   if (ValidWord(e, head)) e->words[head].code[1169 - 1] = 's';
+}
+
+void CopyGroupAgreement(CEngine* e, int16_t a, int16_t b) {
+  char number = 'e', gender = 'm', person = '3';
+  GetWordAgreementLetters(e, GetElementWord(e, b), &number, &gender, &person, nullptr, true);
+  const int16_t head = GetElementWord(e, a);
+  if (ValidWord(e, head)) e->words[head].code[26 - 1] = '0';
+  SetGroupAgreement(e, a, 'n', person, number, gender);
 }
 
 int16_t KeepPlainTranslations(CEngine* e, int16_t i, const char* marks) {

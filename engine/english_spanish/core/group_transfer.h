@@ -49,6 +49,9 @@ void TransferNounGroupsInRange(CEngine* engine, int16_t first, int16_t last, int
 // Element k takes the agreement letters: its pronoun defaults inside a saved
 // group state (the texts written back), then 's' at 1169 of its head word.
 void SetGroupAgreement(CEngine* engine, int16_t k, char unusedClass, char person, char number, char gender);
+// Element a takes the agreement of element b's head word (its stored
+// agreement first): '0' at 26 of a's head word, then SetGroupAgreement.
+void CopyGroupAgreement(CEngine* engine, int16_t a, int16_t b);
 // Resets word i's special choices: the usage letter becomes undecided and
 // the specially marked variants go, except those of the listed marks.
 // Answers 0.

@@ -121,5 +121,28 @@ TEST_F(GroupTransferTest, GroupAgreementRunsInsideTheSavedStateAndMarksTheHead) 
   EXPECT_STREQ(engine->words[1].translation, "el \x02\x02gato#");
 }
 
+TEST_F(GroupTransferTest, GroupAgreementIsCopiedFromAnotherElementsHead) {
+  // Element 2's head: singular by its code, plural feminine first person by
+  // its stored agreement, which comes first.
+  Elements({"n0", "n00e"});
+  char* from = engine->words[2].code;
+  from[1340 - 1] = 'm';
+  from[1342 - 1] = 'f';
+  from[1349 - 1] = '1';
+  from[1348 - 1] = 'R';
+  engine->words[1].code[26 - 1] = 'x';
+  g_groupTransferHooks.setElementPronounDefaults = RecordDefaults;
+  CopyGroupAgreement(engine.get(), 1, 2);
+  EXPECT_EQ(g_calls[0], "d11mf");
+  EXPECT_EQ(engine->words[1].code[26 - 1], '0');
+  EXPECT_EQ(engine->words[1].code[1169 - 1], 's');
+
+  // Without stored letters the code decides.
+  from[1340 - 1] = from[1342 - 1] = from[1349 - 1] = from[1348 - 1] = ' ';
+  g_calls.clear();
+  CopyGroupAgreement(engine.get(), 1, 2);
+  EXPECT_EQ(g_calls[0], "d13em");
+}
+
 }  // namespace
 }  // namespace en_es
