@@ -132,6 +132,10 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   EXPECT_EQ(cat.status, 0) << cat.err;
   EXPECT_EQ(cat.out, "El gato se sent\u00f3 en la alfombra.\n");
   EXPECT_EQ(cat.err, "");
+  // Two sentences on one line: both capitalised, one blank between them.
+  Result two = Translate(device, "--direction en-es", "The cat sat on the mat. The dog is big.\n");
+  EXPECT_EQ(two.status, 0) << two.err;
+  EXPECT_EQ(two.out, "El gato se sent\u00f3 en la alfombra. El perro es grande.\n");
   // A plural possessive and a negated contraction.
   Result books = Translate(device, "--direction en-es", "The boys' books aren't here.\n");
   EXPECT_EQ(books.status, 0) << books.err;
