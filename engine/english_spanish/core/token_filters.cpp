@@ -57,10 +57,21 @@ std::string CombineMarks(char* fresh, char* old) {
   return a.empty() && b.empty() ? std::string() : BoundMarks(a + b + '\t');
 }
 
-// Puts text in front of the variant's text, cut to 127 characters.
-void PutBefore(TranslationVariant* variant, const std::string& front) {
-  if (variant == nullptr || front.empty()) return;
-  std::string joined = front + variant->text;
+// Puts a mark part in front of the variant's text, cut to 127 characters. A
+// text with a mark part of its own keeps one: the new marks that it lacks go
+// in front of its own, before its TAB.
+void PutMarksBefore(TranslationVariant* variant, const std::string& marks) {
+  if (variant == nullptr || marks.empty()) return;
+  const size_t own = MarkPartLength(variant->text);
+  std::string front = marks;
+  if (own > 0) {
+    const std::string old(variant->text, own - 1);
+    front.clear();
+    for (char m : marks)
+      if (m != '\t' && old.find(m) == std::string::npos && front.find(m) == std::string::npos) front += m;
+    front = BoundMarks(front + old + '\t');
+  }
+  std::string joined = front + (variant->text + own);
   if (joined.size() > kTextMax) joined.resize(kTextMax);
   std::memcpy(variant->text, joined.c_str(), joined.size() + 1);
 }
@@ -295,12 +306,12 @@ void CToken::AddTranslation(int16_t paradigm, int16_t form, const char* text, bo
     if (append) {
       std::string marks = TakeMarkPart(work);
       homonym->AppendVariant(work, paradigm, form);
-      PutBefore(homonym->GetAt(0), marks);
+      PutMarksBefore(homonym->GetAt(0), marks);
     } else {
       TranslationVariant* first = homonym->GetAt(0);
       std::string marks = first != nullptr ? TakeMarkPart(first->text) : std::string();
       homonym->InsertAt(0, NewTranslationVariant(work, paradigm, form));
-      PutBefore(homonym->GetAt(0), marks);
+      PutMarksBefore(homonym->GetAt(0), marks);
     }
   }
 }
@@ -325,13 +336,13 @@ int CToken::InsertTranslation(int16_t a, int16_t paradigm, int16_t form, const c
   if (append) {
     std::string marks = TakeMarkPart(work);
     homonym->AppendVariant(work, paradigm, form);
-    PutBefore(homonym->GetAt(0), marks);
+    PutMarksBefore(homonym->GetAt(0), marks);
     return 1;
   }
   std::string marks;
   if (homonym->Count() > 0) marks = CombineMarks(work, homonym->GetAt(0)->text);
   int result = homonym->InsertAt(0, NewTranslationVariant(work, paradigm, form));
-  PutBefore(homonym->GetAt(0), marks);
+  PutMarksBefore(homonym->GetAt(0), marks);
   if (result && homonym->Count() >= 2 && IsEmptyFixedVariant(homonym->GetAt(1))) homonym->RemoveAt(1);
   return result;
 }
@@ -351,7 +362,7 @@ int CToken::InsertTranslationAt(int16_t a, int16_t position, int16_t paradigm, i
     marks = TakeMarkPart(work);
   }
   int result = homonym->InsertAt(at, NewTranslationVariant(work, paradigm, form));
-  PutBefore(homonym->GetAt(0), marks);
+  PutMarksBefore(homonym->GetAt(0), marks);
   return result;
 }
 

@@ -130,12 +130,18 @@ TEST(EmptyTranslation, AddingReplacesTheReadings) {
 }
 
 TEST(AddTranslation, MarksStayAtTheFirstVariant) {
+  // The first variant keeps one mark part: the added marks join its own
+  // (a second TAB would leave the marks in the text).
   auto appended = BuildToken({{{"\x06\tcasa"}}, {{"edificio"}}});
   appended->AddTranslation(101, 1, "=\tnuevo", true);
-  EXPECT_EQ(TokenTexts(*appended), "=\t\x06\tcasa&nuevo#edificio&nuevo#");
+  EXPECT_EQ(TokenTexts(*appended), "=\x06\tcasa&nuevo#edificio&nuevo#");
+  appended->AddTranslation(101, 1, "\x06=\tviejo", true);  // marks it has already
+  EXPECT_EQ(TokenTexts(*appended), "=\x06\tcasa&nuevo&viejo#edificio&nuevo&viejo#");
   auto front = BuildToken({{{"\x06\tcasa"}}, {{"edificio"}}});
   front->AddTranslation(101, 1, "nuevo", false);
   EXPECT_EQ(TokenTexts(*front), "\x06\tnuevo&casa#nuevo&edificio#");
+  front->AddTranslation(101, 1, "=\tla", false);
+  EXPECT_EQ(TokenTexts(*front), "\x06=\tla&nuevo&casa#=\tla&nuevo&edificio#");
 }
 
 TEST(InsertTranslation, CombinesMarksAndDropsTheEmptySecond) {

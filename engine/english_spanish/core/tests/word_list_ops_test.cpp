@@ -115,6 +115,20 @@ TEST_F(JoinTest, result_kept_in_b_has_the_readings_of_a_as_major_index) {
   EXPECT_EQ(JoinWords(engine.get(), 1, 2, 3), 0);
 }
 
+TEST_F(WordListOps, joined_name_words_keep_one_mark_part) {
+  // Words missing from the dictionary read as names, each with the mark 0x10.
+  words->Word("Mary", 0, 4, {{{"\x10\tMary"}}});
+  words->Word("Ann", 5, 8, {{{"\x10\tAnn"}}});
+  words->Word("Smith", 9, 14, {{{"\x10\tSmith"}}});
+  ASSERT_EQ(JoinWords(engine.get(), 1, 2, 1), 1);
+  ASSERT_EQ(JoinWords(engine.get(), 1, 3, 1), 1);
+  EXPECT_EQ(TokenText(Word(1)), "\x10\tMary&Ann&Smith#");
+  EXPECT_STREQ(Word(1)->tokenText, "Mary Ann Smith");
+  // The single reading sheds its mark part whole.
+  Word(1)->TrimSingleCode(Word(1)->GetVariant(0, 0));
+  EXPECT_EQ(TokenText(Word(1)), "Mary&Ann&Smith#");
+}
+
 TEST_F(WordListOps, merging_glues_without_a_blank) {
   words->Word("foot", 0, 4, {{{"pie", 501, 1}}});
   words->Word("ball", 4, 8, {{{"bol", 502, 2}, {"x"}}, {{"y"}}});
