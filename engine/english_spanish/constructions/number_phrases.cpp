@@ -64,6 +64,15 @@ void JoinInto(CEngine* engine, int first, int last, int target) {
     if (k != target) Remove(engine, k);
 }
 
+// The template code with the numeral head "h00m5"; the number mark stays.
+void MakeNumeralCode(CEngine* engine, CToken* token) {
+  char mark[6];
+  std::memcpy(mark, token->code + kNumberMark - 1, 6);
+  std::memcpy(token->code, engine->blankCode, kCodeSize);
+  std::memcpy(token->code + kNumberMark - 1, mark, 6);
+  std::memcpy(token->code, "h00m5", 5);
+}
+
 void AppendVariants(CToken* into, const CToken* from) {
   const CTranslationList* variants = from != nullptr ? from->GetAt(0) : nullptr;
   for (int k = 0; variants != nullptr && k < variants->Count(); ++k) {
@@ -421,11 +430,7 @@ int16_t RenderNumeralAfterArticle(CEngine* engine, int16_t i) {
         token->AddTranslation(v->paradigm, v->paradigm == kFixedParadigm ? 0 : 1, v->text, true);
       }
   }
-  char mark[6];
-  std::memcpy(mark, token->code + kNumberMark - 1, 6);
-  std::memcpy(token->code, engine->blankCode, kCodeSize);
-  std::memcpy(token->code + kNumberMark - 1, mark, 6);
-  std::memcpy(token->code, "h00m5", 5);
+  MakeNumeralCode(engine, token);
   if (letter == 'N' || letter == 'P' || letter == 'R') token->code[kDeMark - 1] = '&';
   if (letter == 'N' || letter == 'R') token->code[5] = 'e';
   return 1;
@@ -457,14 +462,10 @@ int16_t NumberWithNumeralNoun(CEngine* engine, int16_t i, int32_t value) {
       const TranslationVariant* v = variants->GetAt(k);
       token->AddTranslation(v->paradigm, single ? 1 : NumberFormFor(value, 0), v->text, true);
     }
-  char mark[6];
-  std::memcpy(mark, token->code + kNumberMark - 1, 6);
   const char phrase = token->code[kPhraseMark - 1];
   const char six = token->code[5];
-  std::memcpy(token->code, engine->blankCode, kCodeSize);
-  std::memcpy(token->code + kNumberMark - 1, mark, 6);
+  MakeNumeralCode(engine, token);
   token->code[kPhraseMark - 1] = phrase;
-  std::memcpy(token->code, "h00m5", 5);
   if (std::strchr("LNPR", letter) != nullptr || marked9) token->code[kDeMark - 1] = '&';
   if (!(marked9 && six != '0')) {
     if (letter == 'L' || letter == 'N' || letter == 'R') token->code[5] = value == 1 ? 'e' : 'm';
@@ -473,12 +474,75 @@ int16_t NumberWithNumeralNoun(CEngine* engine, int16_t i, int32_t value) {
   return 1;
 }
 
+int16_t MultiplyByNumeralNoun(CEngine* engine, int16_t i) {
+  const bool articleBefore = CodeLetter(engine, i - 1, kPhraseMark) == 'E';
+  const int f = articleBefore ? i - 1 : i - 2;
+  CToken* number = f >= 1 ? TokenAt(engine, f) : nullptr;
+  const CToken* noun = TokenAt(engine, i);
+  if (number == nullptr || noun == nullptr) return 0;
+  const char letter = noun->code[5];
+  const bool single = number->code[3] == 'e';
+  if (letter == 'L' || letter == 'M') {
+    int32_t value = 0;
+    char kind = 0;
+    if (!Number(engine, f, &value, &kind) || value < 1 || value > kLargestNumber / 1000) return 0;
+    TranslateCardinal(engine, int16_t(f), value * (letter == 'L' ? 100 : 1000), '4');
+    InheritTokenSpan(engine, f, i);
+    Remove(engine, i);
+    MakeNumeralCode(engine, number);
+  } else if (letter == 'N' || letter == 'P' || letter == 'R') {
+    if (letter == 'P') number->SetTranslation(kFixedParadigm, 0, "@");
+    if (const CTranslationList* variants = noun->GetAt(0))
+      for (int k = 0; k < variants->Count(); ++k) {
+        const TranslationVariant* v = variants->GetAt(k);
+        number->AddTranslation(v->paradigm, v->paradigm == kFixedParadigm ? 0 : single ? 1 : 2, v->text, true);
+      }
+    // The word that stood between: "a million more".
+    const int other = articleBefore ? i + 1 : i - 1;
+    if (const TranslationVariant* v = FirstVariant(engine, other); v != nullptr && other <= TokenCount(engine)) {
+      const TranslationVariant copy = *v;
+      number->AddTranslation(copy.paradigm, copy.form, copy.text, true);
+      InheritTokenSpan(engine, f, other);
+    }
+    InheritTokenSpan(engine, f, i);
+    if (other > i) {
+      if (other <= TokenCount(engine)) Remove(engine, other);
+      Remove(engine, i);
+    } else {
+      Remove(engine, i);
+      Remove(engine, other);
+    }
+    MakeNumeralCode(engine, number);
+    if (letter != 'P') number->code[5] = single ? 'e' : 'm';
+    number->code[kDeMark - 1] = '&';
+  } else {
+    return 0;
+  }
+  number->code[kPhraseMark - 1] = single ? '5' : '6';
+  engine->currentWord = int16_t(f);
+  return 1;
+}
+
 int16_t ApplyNumberPhraseRules(CEngine* engine, int16_t i, int32_t value, char kind) {
   CToken* token = TokenAt(engine, i);
   if (token == nullptr) return 0;
   const int16_t a = AdjectiveParadigmBase();
   char lower[kTokenTextBufferSize];
-  if (kind != '5') {
+  if (kind == '5') {
+    // The numeral words agree with the noun joined into them: "una docena".
+    CTranslationList* variants = token->GetAt(0);
+    const TranslationVariant* noun = nullptr;
+    for (int k = 0; variants != nullptr && k < variants->Count() && noun == nullptr; ++k)
+      if (IsNounParadigm(engine, variants->GetAt(k)->paradigm)) noun = variants->GetAt(k);
+    if (noun != nullptr) {
+      const char gender = GetNounGenderLetter(engine, noun->paradigm);
+      const char number = noun->form == 1 ? 'e' : 'm';
+      for (int k = 0; k < variants->Count(); ++k) {
+        TranslationVariant* v = variants->GetAt(k);
+        if (IsAdjectiveParadigm(engine, v->paradigm)) v->form = SelectPronounForm(engine, v->form, number, gender);
+      }
+    }
+  } else {
     // A noun before its number: "page 5".
     if ((kind == '3' || kind == '4') && i > 1 && GetNounFeatureAt(engine, int16_t(i - 1), 5) == 'n') {
       if (value == 1 && kind == '4') token->SetTranslation(kFixedParadigm, 0, "uno");
@@ -563,6 +627,10 @@ int16_t ApplyNumberContextRules(CEngine* engine, int16_t i0, int32_t value, char
     kind = '5';
     SetCodeLetter(engine, i, kPhraseMark, '5');
     afterArticle = true;
+    result = 1;
+  } else if ((CodeLetter(engine, i - 1, kPhraseMark) == 'E' || CodeLetter(engine, i - 2, kPhraseMark) == 'E') &&
+             NumeralNoun(engine, i) && MultiplyByNumeralNoun(engine, int16_t(i)) != 0) {
+    i = engine->currentWord;
     result = 1;
   }
   // A numeral noun after a number: two million, three dozen.

@@ -28,5 +28,9 @@ int16_t ApplyNumberContextRules(CEngine* engine, int16_t i, int32_t value, char 
 int16_t ApplyNumberPhraseRules(CEngine* engine, int16_t i, int32_t value, char kind);
 int16_t RenderNumeralAfterArticle(CEngine* engine, int16_t i);
 int16_t NumberWithNumeralNoun(CEngine* engine, int16_t i, int32_t value);
+// The numeral noun at token i multiplies the number before it ("a" read as
+// one, or a number with a word between): they become one numeral token; the
+// cursor ends on it.
+int16_t MultiplyByNumeralNoun(CEngine* engine, int16_t i);
 
 }  // namespace en_es

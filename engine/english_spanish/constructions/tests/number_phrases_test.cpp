@@ -81,6 +81,50 @@ TEST_F(NumberPhrasesTest, PhrasesThroughThePrePass) {
   }
 }
 
+TEST_F(NumberPhrasesTest, NumeralNounsMultiplyTheNumberBefore) {
+  const struct {
+    std::vector<CaseWord> words;
+    const char* result;
+    char phraseMark;  // position 1307 of token 1
+    char sixth;       // position 6 of token 1
+  } cases[] = {
+      // "a" read as one before "more": the product is one numeral.
+      {{{"a", "t00e"}, {"thousand", "ng0ecM"}, {"more", "a0000+"}, {"books", "n00m"}},
+       "mil#|more#|books#", '5', '0'},
+      {{{"a", "t00e"}, {"million", "ng0ecN"}, {"more", "a0000+"}, {"dollars", "n00m"}},
+       "un&million&more#|dollars#", '5', 'e'},
+      // The article before a numeral noun alone.
+      {{{"a", "t00e"}, {"hundred", "ng0ecL"}, {"books", "n00m"}}, "cien#|books#", '5', '0'},
+  };
+  for (const auto& c : cases) {
+    auto list = BuildCase(engine_, c.words);
+    ApplyTimeConjunctionRules(engine_);
+    EXPECT_EQ(AllTexts(list.get()), c.result);
+    EXPECT_EQ(list->Get(1)->code[1306], c.phraseMark) << c.result;
+    EXPECT_EQ(list->Get(1)->code[5], c.sixth) << c.result;
+    EXPECT_EQ(std::string(list->Get(1)->code, 5), "h00m5") << c.result;
+    engine_->wordList = nullptr;
+  }
+}
+
+TEST_F(NumberPhrasesTest, NumeralNounTakesItsNumberAndGender) {
+  // "a dozen": the numeral "un" agrees with the feminine noun joined into it.
+  auto list = BuildCase(engine_, {{"a", "t00e"}, {"dozen", "ng0ecR"}, {"eggs", "n00m"}});
+  list->Get(2)->SetTranslation(451, 1, "docena");
+  ApplyTimeConjunctionRules(engine_);
+  ASSERT_EQ(list->Count(), 2);
+  const TranslationVariant* one = list->Get(1)->GetVariant(0, 0);
+  const TranslationVariant* noun = list->Get(1)->GetVariant(0, 1);
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(noun, nullptr);
+  EXPECT_STREQ(one->text, "un");
+  EXPECT_EQ(one->form, 2);  // feminine singular: "una"
+  EXPECT_STREQ(noun->text, "docena");
+  EXPECT_EQ(noun->form, 1);
+  EXPECT_EQ(list->Get(1)->code[1238], '&');  // "de" before the noun
+  engine_->wordList = nullptr;
+}
+
 TEST_F(NumberPhrasesTest, Currencies) {
   char dollar[32] = "n00000\xED";
   const struct {

@@ -121,7 +121,7 @@ const Series kSeries[] = {
      "a=un#[t00      ]@1 | sugar-free=sin az\xA3"
      "car#[a0000000a]@12 | drink=bebida#beb#[g00000000]@18 | .=.#[.00000000]@20"},
     {"pre- and post-war .",
-     "pre=pre#[d0000000 ]@3 | -=-#[-00000000]@4 | and=y#[c000e0   ]@8 | "
+     "pre=pre#[d0000000 ]@3 | -=-#[-00000000]@4 | and=y#[c000d0   ]@8 | "
      "post-war=de&la&posguerra#[a00000000]@17 | "
      ".=.#[.00000000]@19"},
     {"-known .", "-=-#[-00000000]@1 | known=conoc#[z00000000]@6 | .=.#[.00000000]@8"},

@@ -34,9 +34,9 @@ TEST_F(SlashWordsTest, tokens_of_slash_words) {
       // one inner slash: the class combination, the pronoun pair, the mixed pair
       {"input/output", "input/output[n00000,entrada&/salida#,12] ", "0000000000"},
       {"his/her", "his/her[m00e00,su&/su#,7] ", "0000000000"},
-      {"and/or", "and/or[c000e0,y&/o#,6] ", "0000000000"},
-      {"and/OR", "and/OR[c000e0,y&/o#,6] ", "C000000000"},
-      {"and/Or", "and/Or[c000e0,y&/o#,6] ", "L000000000"},
+      {"and/or", "and/or[c000d0,y&/o#,6] ", "0000000000"},
+      {"and/OR", "and/OR[c000d0,y&/o#,6] ", "C000000000"},
+      {"and/Or", "and/Or[c000d0,y&/o#,6] ", "L000000000"},
       // adjective and noun: three words, the middle one the conjunction "/"
       {"red/car", "red[a00000,roj#,3] /[c000/ ,/#,4] car[n00000,coche#,7] ", "0000000000"},
       // "i" and "a" in any case, or a missing part: the token as it stands
