@@ -33,9 +33,19 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool NumberOf(CEngine* engine, int i, int32_t* value, char* kind) {
   return GetTokenNumber(engine, int16_t(i), value, kind) != 0;
 }
-bool IsDeterminer0(CEngine* engine, int i) { return Category(engine, i) == 't' && CodeLetter(engine, i, 4) == '0'; }
+// A determiner without a number letter ("the"); the dictionary leaves the
+// letter of the article key blank.
+bool IsDeterminer0(CEngine* engine, int i) {
+  return Category(engine, i) == 't' && (CodeLetter(engine, i, 4) == '0' || CodeLetter(engine, i, 4) == ' ');
+}
 bool IsOfPreposition(CEngine* engine, int i) { return Category(engine, i) == 'p' && CodeLetter(engine, i, 5) == 'h'; }
 char XLetter2(CEngine* engine, int i) { return GetClassBlockAt(engine, int16_t(i), 'x')[1]; }
+// "in" before a date takes no day ("in May"); "on", which the dictionary
+// puts in the class of "in", names one ("on May 5", "on the 5th of May").
+bool InPreposition(CEngine* engine, int i) {
+  char lower[kTokenTextBufferSize];
+  return XLetter2(engine, i) == 'f' && std::strcmp(LowerText(engine, i, lower), "on") != 0;
+}
 
 void Remove(CEngine* engine, int i) { engine->wordList->RemoveWord(i); }
 
@@ -532,7 +542,7 @@ int16_t RecogniseNumbersAndDates(CEngine* engine) {
     if (e < count) {
       ++e;
       if ((IsDeterminer0(engine, e) || Category(engine, e) == ',') && e < count) ++e;
-      bool day = IsDayNumber(engine, int16_t(e)) && XLetter2(engine, m - 1) != 'f';
+      bool day = IsDayNumber(engine, int16_t(e)) && !InPreposition(engine, m - 1);
       char dayKind = 0;
       if (day && Category(engine, e - 1) == ',' && NumberOf(engine, e, nullptr, &dayKind) && dayKind == '4' &&
           IsGroupOfType(engine, 4, 3, int16_t(e), 0, 1) > e)
@@ -544,7 +554,7 @@ int16_t RecogniseNumbersAndDates(CEngine* engine) {
       }
     }
   } else {
-    if (IsDeterminer0(engine, e) && e < count && XLetter2(engine, e - 1) != 'f') ++e;
+    if (IsDeterminer0(engine, e) && e < count && !InPreposition(engine, e - 1)) ++e;
     if (!IsDayNumber(engine, int16_t(e))) return 0;
     d = int16_t(e);
     if (CodeLetter(engine, d, kDayRange) == '~') e += 2;

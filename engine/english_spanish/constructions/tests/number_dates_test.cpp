@@ -61,6 +61,17 @@ TEST_F(NumberDatesTest, Dates) {
        "dt0t0000",
        1},
       {{{"From", "p000m"}, {"May", kMonth}, {"5", "h0", '3', 5}}, "a partir de&el&5&de&May#", "dt0t0000", 1},
+      // "on" shares the class letter of "in", but a day follows it; the
+      // article's number letter is blank in the dictionary.
+      {{{"on", "p000f"}, {"May", kMonth}, {"5", "h0", '3', 5}, {",", ","}, {"2003", "h0", '3', 2003}},
+       "el&5&de&May&de&2003#",
+       "dt0t0000",
+       1},
+      {{{"on", "p000f"}, {"the", "t00 "}, {"5th", "h0", '1', 5}, {"of", "p000h"}, {"May", kMonth}},
+       "el&5&de&May#",
+       "dt0t0000",
+       1},
+      {{{"in", "p000f"}, {"May", kMonth}, {"5", "h0", '3', 5}, {"people", "n0"}}, "in#|May#|5#|people#", "", 1},
       // A range of days takes "de" in front.
       {{{"5", "h0", '3', 5}, {"to", "="}, {"10", "h0", '3', 10}, {"May", kMonth}}, "de&el&5&al&10&de&May#", "dt0t0000", 1},
       {{{"5", "h0", '3', 5}, {"and", "c"}, {"6", "h0", '3', 6}, {"May", kMonth}}, "el&5&and&6&de&May#", "dt0t0000", 1},
