@@ -39,6 +39,11 @@ TEST_F(ConstructionsTest, NumbersAndDatesOfText) {
       {"I have eight cats .", 3, "ocho#", "h00m", '4', 8},
       {"I have sixteen cats .", 3, "diecis\x82is#", "h00m", '4', 16},
       {"I have ninety cats .", 3, "noventa#", "h00m", '4', 90},
+      // Clock times, numbers over several words and their phrases.
+      {"They arrive at 10:30 p.m. .", 3, "a&las 22h30#", "d00t0", 0, 0},
+      {"He has two hundred and five thousand dollars .", 3, "doscien&cinco&mil#", "h00m5", '4', 205000},
+      {"He has a hundred books .", 4, "cien#", "ng0ec&", '4', 100},
+      {"I have 10 or so books .", 3, "10&y tanto#", "h00m5", '3', 10},
   };
   for (const auto& c : cases) {
     Construct(c.text);
@@ -52,6 +57,25 @@ TEST_F(ConstructionsTest, NumbersAndDatesOfText) {
       EXPECT_EQ(kind, c.kind) << c.text;
       EXPECT_EQ(value, c.value) << c.text;
     }
+  }
+}
+
+TEST_F(ConstructionsTest, MonthDayYearIsOneDateToken) {
+  const struct {
+    const char* text;
+    const char* tokens;
+  } cases[] = {
+      {"We met on May 5 , 2003 .", "We|met|on May 5 , 2003|."},
+      {"We met on the 5th of May .", "We|met|on the 5th of May|."},
+      {"The 5th of May , 2003 was sunny .", "The 5th of May , 2003|was|sunny|."},
+  };
+  for (const auto& c : cases) {
+    Construct(c.text);
+    EXPECT_EQ(Texts(), c.tokens) << c.text;
+    const int at = c.text[0] == 'T' ? 1 : 3;
+    ASSERT_GE(Count(), at) << c.text;
+    EXPECT_EQ(std::string(Token(at)->code, 4), "dt0t") << c.text;
+    EXPECT_EQ(Translation(at).rfind("el&5&de&", 0), 0u) << c.text;
   }
 }
 
