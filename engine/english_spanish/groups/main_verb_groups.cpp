@@ -37,6 +37,12 @@ bool Cat(CEngine* e, int i, const char* set) { return HasOneOf(e, i, 1, set); }
 bool Sub(CEngine* e, int i, const char* set) { return HasOneOf(e, i, 2, set); }
 bool IsAdverbAt(CEngine* e, int i, bool strict) { return InSentence(e, i) && IsAdverbCode(e, e->words[i].code, strict); }
 bool IsVerbAt(CEngine* e, int i) { return InSentence(e, i) && IsVerbCode(e, e->words[i].code); }
+// A noun that may be a verb ("work"): the main pass settles it only when it
+// reaches the word, after the auxiliary before its subject was met, so here
+// it may still be the main verb of "does she work".
+bool IsNounOrVerbAt(CEngine* e, int i) {
+  return Has(e, i, 1, 'n') && HasCodeClass(e, e->words[i].code, '7');
+}
 
 // Writes the letters of text over the start of word i's code.
 void CodeBegins(CEngine* e, int i, const char* text) {
@@ -357,7 +363,8 @@ int16_t ApplyInversion(CEngine* e, int16_t* wp, int16_t b) {
     ePos = (Has(e, i - 1, 1, 'f') || (Has(e, i - 1, 1, '0') && Has(e, i - 1, 2, 'r'))) ? i - 2 : i - 1;
     if (k >= ePos) continue;
     bool main = false;
-    if (FindChar(sub, "2345") != 0 && (Cat(e, v, "viy") || (IsParticleP(e, v) && Has(e, v + 1, 1, '=')) ||
+    if (FindChar(sub, "2345") != 0 && (Cat(e, v, "viy") || IsNounOrVerbAt(e, v) ||
+                                       (IsParticleP(e, v) && Has(e, v + 1, 1, '=')) ||
                                        (Has(e, v, 1, 'z') && Sub(e, v, "q5mi"))))
       main = true;
     if ((sub == '1' && Cat(e, v, "ezg")) || (sub == '6' && Cat(e, v, "ez"))) main = true;

@@ -134,6 +134,18 @@ TEST_F(MainVerbTest, InvertedAuxiliaries) {
   EXPECT_EQ(resumed_, 0);
   EXPECT_EQ(e()->groups.groupCount, 0);
 
+  // does she work here?: a noun that may be a verb is still the main verb
+  Sentence({"v5 | h/909/1", "m0 7=P | ella", "n70e | trabajo/301/1", "d0 | aqu\xA1", "?0"});
+  Build(1);
+  EXPECT_EQ(Code(1, 1, 2), "m0");
+  EXPECT_EQ(Code(2, 1, 2), "v5");
+  EXPECT_EQ(Letter(2, 15), 'x');
+  // a plain noun is not: does the work matter?
+  Sentence({"v5 | h/909/1", "t00e", "n00e | trabajo/301/1", "d0 | aqu\xA1", "?0"});
+  Build(1);
+  EXPECT_EQ(Code(2, 1, 1), "t");
+  EXPECT_NE(Letter(1, 22), 'T');
+
   // nor do I: "tampoco"
   Sentence({"c0 5=n | ni", "v5 | h/909/1", "m0 7=P | yo", "v0 | cono/912/1", ".0"});
   Build(2);
