@@ -216,6 +216,15 @@ ClauseStage LeadingNoun(CEngine* e, ClauseFrame* f) {
   return FinalTest(e, f);
 }
 
+// "Are we late?": a question that opens with a copula left before its
+// subject, a personal pronoun or a noun. The verb takes its agreement from
+// that subject, as it does when the subject comes first.
+bool IsSubjectAfterCopula(const CEngine* e, int16_t cur) {
+  const ClauseWorkspace& c = e->clause;
+  if (!EHas(e, cur, 14, 'r') || Cat(e, c.elementCount) != '?') return false;
+  return EHas(e, cur + 1, 1, 'n') || (EHas(e, cur + 1, 1, 'm') && EHas(e, cur + 1, 7, 'P'));
+}
+
 ClauseStage VerbFirst(CEngine* e, ClauseFrame* f) {
   ClauseWorkspace& c = e->clause;
   const int16_t cur = f->cur;
@@ -258,6 +267,10 @@ ClauseStage VerbFirst(CEngine* e, ClauseFrame* f) {
       c.levelIntroducer[1] = int16_t(cur + 1);
       return ClauseStage::kLevelBody;
     }
+  }
+  if (IsSubjectAfterCopula(e, cur)) {
+    c.levelIntroducer[1] = int16_t(cur + 1);
+    return ClauseStage::kLevelBody;
   }
   if (std::strcmp(c.levelCode[1], kQuoteText) != 0) return ComplementStep(e, f);
   return ClauseStage::kLevelBody;
@@ -340,6 +353,8 @@ ClauseStage RunLevelStartRules(CEngine* e, ClauseFrame* f) {
     const bool wh = EHasOneOf(e, f->cur, 2, "\xA1whrk") || EHasOneOf(e, f->cur, 5, "qp");
     Advance(e, f);
     c.pendingValue = 0;
+    // "Where are we?": the subject after the copula that follows the connector.
+    if (f->curCat == 'v' && IsSubjectAfterCopula(e, f->cur)) c.levelIntroducer[1] = int16_t(f->cur + 1);
     if (wh) return ClauseStage::kLevelEntry;
   }
   // 8.

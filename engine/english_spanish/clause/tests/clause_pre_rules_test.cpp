@@ -141,6 +141,35 @@ TEST(LevelStart, IsThereGivesTheExistential) {
   EXPECT_EQ(t.e->clause.levelIntroducer[1], 2);
 }
 
+TEST(LevelStart, SubjectAfterACopulaInAQuestion) {
+  // are we late ? : the personal pronoun or noun after the copula is the
+  // subject, also after a leading connector (where are we ?); a statement,
+  // another pronoun or a verb that is not a copula gets none.
+  struct Case {
+    std::vector<std::string> words;
+    int16_t verb;
+    int16_t introducer;
+  };
+  const Case cases[] = {
+      {{"v 14=r | ser/601/13", "m00m1mP | nos", "d | tarde", "?"}, 1, 2},
+      {{"v 14=r | ser/601/13", "n00m | hombre", "d | aqu\xA1", "?"}, 1, 2},
+      {{"j000k0 | d\xA2nde", "v 14=r | ser/601/13", "m00m1mP | nos", "?"}, 2, 3},
+      {{"v 14=r | ser/601/13", "m00m1mP | nos", "d | tarde", "."}, 1, 0},
+      {{"v 14=r | ser/601/13", "m00e3m0 | esto", "d | tarde", "?"}, 1, 0},
+      {{"v | ver/601/13", "m00m1mP | nos", "d | tarde", "?"}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Turn t(Clause(c.words, {c.verb}));
+    t.Run();
+    EXPECT_EQ(t.e->clause.levelIntroducer[1], c.introducer) << c.words[0] << " " << c.words[1] << " " << c.words[3];
+  }
+  // The copula question goes to the body without the complement step.
+  g_complementSteps = 0;
+  Turn t(Clause({"v 14=r | ser/601/13", "m00m1mP | nos", "d | tarde", "?"}, {1}));
+  EXPECT_EQ(t.Run(), ClauseStage::kLevelBody);
+  EXPECT_EQ(g_complementSteps, 0);
+}
+
 TEST(LevelStart, NothingBut) {
   Turn t(Clause({"nt | nada", "c0008 | pero", "gg", "v"}, {4}));
   EXPECT_EQ(t.Run(), ClauseStage::kLevelBody);
