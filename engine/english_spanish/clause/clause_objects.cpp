@@ -430,9 +430,13 @@ void SplitQuestionVerbElement(CEngine* e, int16_t k, char, char) {
       GiveVerbCode(e, t);
     }
   } else if (!pastHead) {
-    const int16_t h = Head(e, k);
-    if (InSentence(e, h - 1) && h - 1 >= Start(e, k)) {
-      char* code = e->words[h - 1].code;
+    // The auxiliary before the head becomes an adverb; an adverb between
+    // them ("does she not live") keeps its code, or "not" would lose its
+    // negation mark and the verb would be negated a second time.
+    int16_t a = int16_t(Head(e, k) - 1);
+    while (a > Start(e, k) && LetterAt(e, a, 1) == 'd') --a;
+    if (InSentence(e, a) && a >= Start(e, k) && LetterAt(e, a, 1) != 'd') {
+      char* code = e->words[a].code;
       std::memset(code, ' ', 27);
       std::memcpy(code, "d0000000", 8);
     }

@@ -564,6 +564,19 @@ TEST_F(SplitTest, WithoutASplitPointTheWordBeforeTheHeadBecomesAnAdverb) {
   EXPECT_EQ(CodeSpan(e(), 2, 1, 8), "d0000000");
 }
 
+// does she not live ?: the auxiliary before the negation becomes the adverb,
+// and "not" keeps its code with its negation mark.
+TEST_F(SplitTest, AnAdverbBeforeTheHeadKeepsItsCode) {
+  Clause({"m00 | ella", "v5 | hace", "d0f0n000 | no", "v00 | vive", "?"});
+  SetElements(e(), {{1, 1}, {2, 4}, {5, 5}});
+  SetLevel(e(), 1, {1, 3, 1, ' '});
+  e()->clause.levelElements[1][0] = 1;
+  e()->clause.levelElementCount[1] = 1;
+  SplitQuestionVerbElement(e(), 2, 0, 0);
+  EXPECT_EQ(CodeSpan(e(), 2, 1, 8), "d0000000");
+  EXPECT_EQ(CodeSpan(e(), 3, 1, 8), "d0f0n000");
+}
+
 // An infinitive on the head word: the words before it become an element of
 // their own.
 TEST_F(SplitTest, SplitPointOnTheHeadCutsTheElement) {
