@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/form_readings.h"
+#include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 
 namespace en_es {
@@ -67,15 +68,29 @@ void DropMarked(CEngine* engine, int16_t i, const char* set) {
   }
 }
 
+// The last word of the noun group that starts at i, or 0.
+int16_t GroupEnd(CEngine* engine, int16_t i) { return int16_t(IsGroupOfType(engine, 3, 3, i, 0, 0)); }
+
 // Group 1: more, most, less and least before an adjective.
 int16_t GradedAdjective(CEngine* engine, int16_t* cursor) {
   const int16_t t = *cursor;
   const int16_t m = int16_t(t - 1);
   if (t <= 1 || !Has(engine, t, 'a') || !HeadIs(engine, m, "0r")) return 0;
   const char graded = Block(engine, t, 'a', 6);
+  // "most" before a group that ends in a plural noun: "most big houses".
+  if (graded != 'g' && CodeLetter(engine, m, 4) == 's' && (t <= 2 || GroupEnd(engine, int16_t(t - 2)) == 0)) {
+    const int16_t end = GroupEnd(engine, t);
+    if (end != 0 && Block(engine, end, 'n', 1) == 'm') {
+      MakeAdjectiveAt(engine, t);
+      RenderMostAsMajority(engine, m);
+      return 0;
+    }
+  }
   if (In(graded, "csa")) {
+    const int16_t end = GroupEnd(engine, t);
     if (!(t > 2 && Category(engine, t - 2) == 't' &&
-          (CodeLetter(engine, t - 2, 4) == 't' || CodeLetter(engine, m, 5) == 'c')))
+          (CodeLetter(engine, t - 2, 4) == 't' || CodeLetter(engine, m, 5) == 'c' || end <= t ||
+           Block(engine, end, 'n', 1) != 'm')))
       return 0;
   }
   MakeAdjectiveAt(engine, t);

@@ -3,6 +3,7 @@
 // dictionary.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,20 @@
 #include "engine/english_spanish/lexical/lexical_rules.h"
 
 namespace en_es {
+
+// The noun-group test of the group analysis, this test's own: from the first
+// word a run of determiners, modifiers, adjectives and nouns; the group ends
+// at its last noun.
+int IsGroupOfType(CEngine* e, int, int, int16_t first, int16_t, int) {
+  int end = 0;
+  for (int i = first;; ++i) {
+    const CToken* t = e->wordList != nullptr ? e->wordList->Get(i) : nullptr;
+    if (t == nullptr || std::strchr("t0an", t->code[0]) == nullptr) break;
+    if (t->code[0] == 'n') end = i;
+  }
+  return end > first ? end : 0;
+}
+
 namespace {
 
 class ComparisonsTest : public ::testing::Test {
@@ -97,6 +112,42 @@ TEST_F(ComparisonsTest, ComparativeAndSuperlativeModifiers) {
   RenderMostAsMajority(engine_.get(), 1);
   EXPECT_EQ(TokenText(At(1)), "la mayor\xA1" "a de #");
   EXPECT_EQ(std::string(At(1)->code, 5), "h00m5");
+}
+
+TEST_F(ComparisonsTest, MostBeforeAPluralGroupIsTheMajority) {
+  const Reading big = {{"grand", 602, 1}};
+  const struct {
+    std::vector<CaseWord> words;
+    int16_t cursor;
+    int16_t answer;
+    const char* texts;
+  } cases[] = {
+      // "most big houses": "la mayoria de" stays a token of its own.
+      {{{"most", "0r0ss"}, {"big", "a00000000"}, {"houses", "n00m"}}, 2, 0, "la mayor\xA1" "a de #|grand#|houses#"},
+      // A singular noun, or a group that starts before "most": the superlative.
+      {{{"most", "0r0ss"}, {"big", "a00000000"}, {"house", "n00e"}}, 2, 1, "m\xA0s&grand#|house#"},
+      {{{"the", "t00m"}, {"most", "0r0ss"}, {"big", "a00000000"}, {"houses", "n00m"}}, 3, 1,
+       "the#|m\xA0s&grand#|houses#"},
+      // An adjective already graded folds only when its group does not end
+      // in a plural noun.
+      {{{"the", "t00e"}, {"most", "0r0ss"}, {"biggest", "a0000000s"}, {"house", "n00e"}}, 3, 1,
+       "the#|m\xA0s&grand#|house#"},
+      {{{"the", "t00m"}, {"most", "0r0ss"}, {"biggest", "a0000000s"}, {"houses", "n00m"}}, 3, 0,
+       "the#|most#|grand#|houses#"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::vector<Reading>> readings(c.words.size());
+    readings[size_t(c.cursor - 1)] = {big};
+    Build(c.words, readings);
+    int16_t cursor = c.cursor;
+    EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), c.answer) << c.texts;
+    EXPECT_EQ(Texts(), c.texts);
+  }
+  Build({{"most", "0r0ss"}, {"big", "a00000000"}, {"houses", "n00m"}}, {{}, {big}});
+  int16_t cursor = 2;
+  MergeDegreeModifier(engine_.get(), &cursor);
+  EXPECT_EQ(std::string(At(1)->code, 10), "h00m5     ");
+  EXPECT_EQ(At(2)->code[0], 'a');
 }
 
 TEST_F(ComparisonsTest, DegreeAdverbs) {
