@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/quotes_brackets.h"
+#include "engine/english_spanish/lexical/token_analysis.h"
 
 namespace en_es {
 namespace {
@@ -174,8 +175,11 @@ int16_t ApplyComparisonRules(CEngine* engine) {
     engine->currentWord = c;
     RestoreQuotesAndBrackets(engine);
   }
+  // A letter "a" or "i" after a noun ("type A", "Henry I").
+  const int16_t joined = c > 1 ? AttachLetterDesignator(engine, c) : 0;
+  if (joined != 0) c = int16_t(c - 1);
   engine->currentWord = c >= 1 ? c : 1;
-  return 0;
+  return joined;
 }
 
 }  // namespace en_es

@@ -181,6 +181,21 @@ TEST_F(ComparisonsTest, DegreeAdverbs) {
 
 }
 
+TEST_F(ComparisonsTest, ALetterAfterANounJoinsIt) {
+  // "type A": the letter goes into the noun and the cursor steps back.
+  Build({{"type", "n00e0v"}, {"A", "00"}, {".", "."}}, {{{{"tipo"}}}});
+  engine_->currentWord = 2;
+  EXPECT_NE(ApplyComparisonRules(engine_.get()), 0);
+  EXPECT_EQ(engine_->currentWord, 1);
+  EXPECT_EQ(Texts(), "tipo&A#|.#");
+  // "chapter I": the letter stays a token of its own, a Roman numeral.
+  Build({{"chapter", "n00e00"}, {"I", "m00e1"}, {".", "."}}, {{{{"cap\xA1tulo"}}}});
+  engine_->currentWord = 2;
+  EXPECT_EQ(ApplyComparisonRules(engine_.get()), 0);
+  EXPECT_EQ(engine_->currentWord, 2);
+  EXPECT_EQ(std::string(At(2)->code, 5), "h00r0");
+}
+
 TEST_F(ComparisonsTest, CapitalisedTokens) {
   // A weekday after a word without class 't' loses its capital; one after a
   // determiner and before another capitalised word keeps it.
