@@ -213,7 +213,10 @@ void JoinCompanyName(CEngine* engine, int16_t end, const char* code) {
     }
     const CToken* token = TokenAt(engine, k);
     const std::string upper = Upper(engine, token->tokenText);
-    if ((upper == "AND" || upper == "OF") && k > 1 && Category(engine, k - 1) != ',' &&
+    // "of" after a person's name starts the company the person is of
+    // ("John Smith of Acme Ltd"); the scan stops there.
+    const bool personBefore = (GetTokenNameInfo(engine, int16_t(k - 1)) & kNamePersonClasses) != 0;
+    if ((upper == "AND" || (upper == "OF" && !personBefore)) && k > 1 && Category(engine, k - 1) != ',' &&
         BeginsWithCapital(engine, int16_t(k - 1)))
       continue;
     const char mark = CaseMark(engine, k);

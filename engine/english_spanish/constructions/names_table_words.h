@@ -19,6 +19,8 @@ inline constexpr int32_t kNameScanned = int32_t(0x80000000u);
 // Information bits: the words are joined into one token; they stay as written.
 inline constexpr int32_t kNameInfoJoined = 0x20;
 inline constexpr int32_t kNameInfoAsWritten = 0x40;
+// Information bits of a person's name: a surname, a given name.
+inline constexpr int32_t kNamePersonClasses = 0x1 | 0x2;
 
 // The code head of a names-table name (25 letters).
 inline constexpr char kNamesTableCode[] = "n00sc\x1Cp0g                ";

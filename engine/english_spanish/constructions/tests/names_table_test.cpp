@@ -31,6 +31,7 @@ struct TableName {
 const TableName kNames[] = {
     {"Tom", 0, 0x1},          {"Anna", 0, 0x2},         {"Hong", 0, 0},
     {"Hong Kong", 0x20, 0},   {"Buenos Aires", 0x60, 0}, {"Jones", 0, 0},
+    {"Smith", 0x1, 0},  // a surname
 };
 
 // The table as the loader leaves it: by length, then descending by key.
@@ -182,6 +183,26 @@ TEST_F(NamesTableTest, TableWordsGetTheirNameTranslation) {
   EXPECT_EQ(At(1)->GetAt(0)->GetAt(0)->paradigm, nounBase + 7);
   EXPECT_EQ(At(2)->GetAt(0)->GetAt(0)->paradigm, nounBase + 157);
   EXPECT_TRUE(FindInNameCache(engine_.get(), "Zorbak", nullptr, nullptr, nullptr));
+}
+
+TEST_F(NamesTableTest, OfAfterAPersonsNameEndsTheCompanyName) {
+  const struct {
+    std::vector<CaseWord> words;
+    const char* texts;
+  } cases[] = {
+      {{{"John", kCapital}, {"Smith", kCapital}, {"of", "p"}, {"Acme", kCapital}, {"Ltd", kCapital}, {"came", kVerb}},
+       "John#|Smith#|of#|Acme&Ltd#|came#"},
+      {{{"Bank", kCapital}, {"of", "p"}, {"Zorbia", kCapital}, {"Ltd", kCapital}, {"pays", kVerb}},
+       "Bank&of&Zorbia&Ltd#|pays#"},
+      {{{"Smith", kCapital}, {"and", "c000d"}, {"Jones", kCapital}, {"Ltd", kCapital}, {"pays", kVerb}},
+       "Smith&and&Jones&Ltd#|pays#"},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    MarkNamesTableWords(engine_.get());
+    RecogniseCompanyNames(engine_.get(), kCompanyCode);
+    EXPECT_EQ(Texts(), c.texts);
+  }
 }
 
 TEST_F(NamesTableTest, WillAndMayLoseTheirUnlistedMark) {
