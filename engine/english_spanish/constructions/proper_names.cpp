@@ -11,6 +11,7 @@
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -52,7 +53,7 @@ int VariantCount(CEngine* engine, int16_t i) {
 }
 bool Transliterate(CEngine* engine) { return IsOptionSet(engine, "TransliterateProperNames", "no") == 0; }
 
-// Step 3: surnames, names-table code heads, a name and its Roman numeral.
+// Surnames, names-table code heads, a name and its Roman numeral.
 void MarkSurnamesAndNumerals(CEngine* engine) {
   for (int16_t i = 1; i <= TokenCount(engine); ++i) {
     CToken* token = TokenAt(engine, i);
@@ -80,7 +81,7 @@ void MarkSurnamesAndNumerals(CEngine* engine) {
   }
 }
 
-// Step 4: name-coded words keep their capital; a name at the sentence start.
+// Name-coded words keep their capital; a name at the sentence start.
 void MarkNameCases(CEngine* engine) {
   for (int16_t i = 2; i <= TokenCount(engine); ++i) {
     CToken* token = TokenAt(engine, i);
@@ -101,7 +102,7 @@ void MarkNameCases(CEngine* engine) {
   }
 }
 
-// Step 6: the name windows of the sentence.
+// The name windows of the sentence.
 void JoinNameWindows(CEngine* engine) {
   for (int16_t p = 1; p < TokenCount(engine); ++p) {
     if (RecogniseCopyrightLine(engine, p)) continue;
@@ -126,7 +127,7 @@ void JoinNameWindows(CEngine* engine) {
   }
 }
 
-// Rule 7.1: a name cached in an earlier sentence. 1 when given; *end when
+// A name cached in an earlier sentence. 1 when given; *end when
 // the pass ends here.
 int16_t CachedName(CEngine* engine, int16_t c, bool* end) {
   if (IsOptionSet(engine, "SMART_NAMES", "FALSE") != 0 || CaseMark(engine, c) != 'L') return 0;
@@ -162,7 +163,7 @@ void ContinueNameChain(CEngine* engine, int16_t c) {
   SetCodeLetter(engine, c, kNameCasePosition, ' ');
 }
 
-// Rule 7.2: a capitalised '&' word starts a name with the next word.
+// A capitalised '&' word starts a name with the next word.
 int16_t NameStart(CEngine* engine, int16_t c) {
   CToken* token = TokenAt(engine, c);
   const int16_t d = int16_t(c + 1);
@@ -189,7 +190,44 @@ int16_t NameStart(CEngine* engine, int16_t c) {
   return 1;
 }
 
-// Rule 7.5.5: a dictionary name and the name word after it.
+// A dictionary proper noun, a comma and a list of capitalised name words up
+// to a punctuation mark ("Brothers, Tom Dick Harry."): the list becomes one
+// name token after the comma, where the cursor moves. 1 when joined.
+int16_t NameList(CEngine* engine, int16_t* c) {
+  const int16_t t = *c;
+  if (!IsDictionaryProperNoun(engine, t) || GetNounFeatureAt(engine, t, 6) != 'p' ||
+      GetNounFeatureAt(engine, t, 7) != 'p' || Category(engine, t + 1) != ',')
+    return 0;
+  const int16_t first = int16_t(t + 2);
+  int16_t end = first;
+  while (TokenAt(engine, end) != nullptr && IsNameWord(engine, end) &&
+         (IsNameMarked(engine, end) || CapitalInitial(engine, end)))
+    ++end;
+  const char stop = Category(engine, end);
+  if (end == first || TokenAt(engine, end) == nullptr || stop == '\0' || std::strchr(",.?!:;", stop) == nullptr) return 0;
+  const bool feminine = (GetTokenNameKind(engine, first) & 0x2) != 0;
+  for (int16_t k = first; k < end; ++k) {
+    CToken* word = TokenAt(engine, k);
+    TranslationVariant v;
+    if (IsNameMarked(engine, k) && FirstVariant(engine, k) != nullptr) CopyTranslationVariant(&v, FirstVariant(engine, k));
+    else CheckProperNameInDictionary(engine, word->tokenText, k, &v);
+    if (feminine) v.paradigm = int16_t(FlexHeaderValue(16) + 157);
+    word->SetTranslation(v.paradigm, v.form, v.text);
+  }
+  CToken* head = TokenAt(engine, first);
+  std::memcpy(head->code, kNameCodeHead, 9);
+  std::memset(head->code + 9, ' ', 21);
+  head->code[kNameMarkPosition - 1] = kNameMark;
+  head->code[kNameTranslatedPosition - 1] = 'r';
+  while (end - 1 > first) {
+    JoinNameToken(engine, first, int16_t(first + 1));
+    --end;
+  }
+  *c = first;
+  return 1;
+}
+
+// A dictionary name and the name word after it.
 int16_t TwoNameWords(CEngine* engine, int16_t c) {
   const char letter3 = NounLetter(engine, c, 3);
   const int16_t d = int16_t(c + 1);
@@ -426,10 +464,10 @@ int16_t QuotedName(CEngine* engine, int16_t c) {
   return 0;
 }
 
-// A name candidate of rules 7.5 and 7.7.
+// A name candidate of the rules at the cursor.
 bool IsNameCandidate(CEngine* engine, int16_t i) { return IsNameWord(engine, i); }
 
-// The Roman-numeral check after a rule of 7.7.
+// The Roman-numeral check after a rule before a verb or an apposition.
 int16_t RomanNumeralCheck(CEngine* engine, int16_t c, int16_t answer) {
   if (!(CodeLetter(engine, c, kNameMarkPosition) == kNameMark || IsDictionaryProperNoun(engine, c)) ||
       !IsRomanNumeralWord(engine, int16_t(c + 1)))
@@ -440,7 +478,14 @@ int16_t RomanNumeralCheck(CEngine* engine, int16_t c, int16_t answer) {
   return 1;
 }
 
-// Rules 7.7 at cursor c, when nothing gave a name translation yet.
+// A comma or dash at i, then a person noun and "of": an apposition.
+bool ApposedPlace(CEngine* engine, int16_t i) {
+  const char mark = Category(engine, i);
+  return TokenAt(engine, i) != nullptr && (mark == ',' || mark == '-') && NounLetter(engine, int16_t(i + 1), 4) == 'p' &&
+         Category(engine, i + 2) == 'p' && CodeLetter(engine, i + 2, 5) == 'h';
+}
+
+// The rules at cursor c when nothing gave a name translation yet.
 int16_t NameBeforeVerbRules(CEngine* engine, int16_t c) {
   const int16_t count = TokenCount(engine);
   const char category = Category(engine, c);
@@ -472,6 +517,21 @@ int16_t NameBeforeVerbRules(CEngine* engine, int16_t c) {
     }
     return RomanNumeralCheck(engine, c, 0);
   }
+  // A name set off by an apposition of place ("Smith, head of ...").
+  if (ApposedPlace(engine, int16_t(c + 1))) {
+    const bool name = IsNameCandidate(engine, c) ||
+                      (CapitalInitial(engine, c) && HasNounReading(engine, c) != 0 &&
+                       std::strlen(TokenAt(engine, c)->tokenText) > 1 && !(c > 1 && Category(engine, c - 1) == 'a'));
+    if (name && !(c > 1 && HasClassT(engine, GetWordCode(engine, int16_t(c - 1))))) {
+      JoinProperName(engine, c, 1);
+      return RomanNumeralCheck(engine, c, 0);
+    }
+  }
+  if (c < count && IsNameCandidate(engine, c) && IsNameCandidate(engine, int16_t(c + 1)) &&
+      ApposedPlace(engine, int16_t(c + 2))) {
+    JoinProperName(engine, c, 2);
+    return RomanNumeralCheck(engine, c, 1);
+  }
   // A name before name words.
   if (IsNameCandidate(engine, c) && c < count && !IsNameMarked(engine, c) && IsNameMarked(engine, int16_t(c + 1))) {
     JoinProperName(engine, c, int16_t(CountNameNouns(engine, int16_t(c + 1)) + 1));
@@ -501,6 +561,7 @@ int16_t RecogniseProperNames(CEngine* engine) {
   answer = CachedName(engine, c, &end);
   if (end) return answer;
   if (answer == 0) answer = NameStart(engine, c);
+  if (answer == 0 && TokenAt(engine, c) != nullptr) answer = NameList(engine, &c);
   if (answer == 0 && TokenAt(engine, c) != nullptr) answer = TitleBeforeProperNoun(engine, &c);
   if (answer == 0 && TokenAt(engine, c) != nullptr) {
     if (c == 2 && NounLetter(engine, c, 3) == kNameMark && Category(engine, 1) == 'p' && CodeLetter(engine, 1, 5) == 'd') {

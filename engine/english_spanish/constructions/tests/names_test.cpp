@@ -248,6 +248,45 @@ TEST_F(NamesTest, UnlistedCapitalisedWordsBesideVerbsAreNames) {
   EXPECT_TRUE(isName(1)) << std::string(At(1)->code, 9);
 }
 
+TEST_F(NamesTest, AppositionsOfPlaceAndListsOfNames) {
+  constexpr char kPerson[] = "n00e00p";  // a person noun ("president")
+  constexpr char kOf[] = "p000h";
+  const struct {
+    std::vector<CaseWord> words;
+    const char* texts;
+    bool name;  // the first token is a name word (0x1C at 6)
+  } cases[] = {
+      // One or two name words, a comma, a person noun and "of".
+      {{{"Zorbak", kCapital}, {",", ","}, {"president", kPerson}, {"of", kOf}, {"clubs", kLower}, {".", kStop}},
+       "Zorbak#|,#|president#|of#|clubs#|.#", true},
+      {{{"Tom", kCapital}, {"Zorbak", kCapital}, {"-", "-"}, {"president", kPerson}, {"of", kOf}, {"clubs", kLower}},
+       "Tom& Zorbak#|-#|president#|of#|clubs#", true},
+      // Without "of" after the noun there is no apposition.
+      {{{"Zorbak", kCapital}, {",", ","}, {"president", kPerson}, {"sleeps", kLower}, {".", kStop}},
+       "Zorbak#|,#|president#|sleeps#|.#", false},
+      // A dictionary proper noun, a comma and capitalised names up to a
+      // full stop: the list is one name.
+      {{{"Brothers", "n00e00ppg"}, {",", ","}, {"Tom", kCapital}, {"Zorbak", kCapital}, {".", kStop}},
+       "Brothers#|,#|Tom&Zorbak#|.#", false},
+      // A list that runs into a lower-case word is none.
+      {{{"Brothers", "n00e00ppg"}, {",", ","}, {"Tom", kCapital}, {"Zorbak", kCapital}, {"sleep", kLower}},
+       "Brothers#|,#|Tom#|Zorbak#|sleep#", false},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    RunPass();
+    EXPECT_EQ(Texts(), c.texts);
+    EXPECT_EQ(At(1)->code[kNameMarkPosition - 1] == kNameMark, c.name) << c.texts;
+  }
+  Build({{"Tom", kCapital}, {"Zorbak", kCapital}, {",", ","}, {"clubs", kLower}, {"of", kOf}, {"clubs", kLower}});
+  RunPass();
+  EXPECT_EQ(Texts(), "Tom#|Zorbak#|,#|clubs#|of#|clubs#");
+  Build({{"Brothers", "n00e00ppg"}, {",", ","}, {"Tom", kCapital}, {"Zorbak", kCapital}, {".", kStop}});
+  RunPass();
+  EXPECT_EQ(std::string(At(3)->code, 9), "n00ec\x1Cp0g");
+  EXPECT_EQ(At(3)->code[kNameTranslatedPosition - 1], 'r');
+}
+
 TEST_F(NamesTest, CompanyNames) {
   Build({{"Acme", kCapital}, {"Widgets", kCapital}, {"Ltd", kCapital}, {"sells", kVerb}});
   RecogniseCompanyNames(engine_.get(), kCompanyCode);
