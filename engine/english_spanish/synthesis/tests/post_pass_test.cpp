@@ -216,7 +216,8 @@ TEST_F(PostPassDataTest, ContractionRowsOnTheInflectionData) {
       {"n0 | con t/702/4", "contigo#", "32000/0"},
       {"n0 | con t/702/1", "con\x01t#", "702/1"},
       {"n0 | /718/1", "del#", "32000/0"},
-      {"n0 | /723/1", "al#", "32000/0"},
+      // The article after "la mayoria de " (i acute).
+      {"n0 | la mayor\xA1" "a de /723/1", "la\x01mayor\xA1" "a del#", "32000/0"},
       {"n0 | padre y hijo/301/1", "padre e\x01hijo#", "301/1"},
       {"n0 | de el libro/301/1", "del\x01libro#", "301/1"},
   };
