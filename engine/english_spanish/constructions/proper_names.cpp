@@ -311,6 +311,39 @@ bool IsAddressTitle(CEngine* engine, int16_t title, int16_t name) {
   return title == 1 && Category(engine, name + 1) == ',' && !VerbFollows(engine, int16_t(name + 2));
 }
 
+// A dictionary title's own words ("el Sr."), last first, in front of name
+// token i, each with the case mark carried ('L' the first letter, 'C' all);
+// in an address its leading article stays out ("Sr. Smith"). between
+// variants stand between the title's words and the name's.
+void PutTitleWordsInFront(CEngine* engine, int16_t p, int16_t i, char titleCase, int between) {
+  CToken* t = TokenAt(engine, i);
+  const CTranslationList* own = TokenAt(engine, p)->GetAt(0);
+  const int skipped = own->Count() > 1 && IsAddressTitle(engine, p, i) ? 1 : 0;
+  const int added = own->Count() - skipped;
+  for (int k = own->Count() - 1; k >= skipped; --k) {
+    TranslationVariant v;
+    CopyTranslationVariant(&v, own->GetAt(k));
+    if (titleCase == 'C') {
+      for (char* ch = v.text; *ch != '\0'; ++ch) *ch = ToUpperCp850(engine, *ch);
+    } else if (titleCase == 'L') {
+      v.text[0] = ToUpperCp850(engine, v.text[0]);
+    }
+    t->AddTranslation(v.paradigm, v.form, v.text, false);
+  }
+  // The mark part of the name's first word stays at the front.
+  for (int h = 0; h < t->Count(); ++h) {
+    CTranslationList* list = t->GetAt(h);
+    if (list == nullptr || list->Count() <= added + between) continue;
+    TranslationVariant* name = list->GetAt(added + between);
+    char* tab = std::strchr(name->text, '\t');
+    if (tab == nullptr) continue;
+    TranslationVariant* front = list->GetAt(0);
+    const std::string moved = std::string(name->text, size_t(tab - name->text) + 1) + front->text;
+    std::memmove(name->text, tab + 1, std::strlen(tab + 1) + 1);
+    std::snprintf(front->text, sizeof front->text, "%s", moved.c_str());
+  }
+}
+
 // A title before a dictionary proper noun: the title's translation goes in
 // front of the name's and the title token goes. 1 when joined.
 // The title may be a names-table word ('&' at 3) or a dictionary title (noun
@@ -333,26 +366,7 @@ int16_t TitleBeforeProperNoun(CEngine* engine, int16_t* c) {
   if (!listed && BeginsWithCapital(engine, int16_t(i + 1))) return 0;
   const CTranslationList* own = listed || title->Count() == 0 ? nullptr : title->GetAt(0);
   if (own != nullptr && own->Count() > 0) {
-    // A dictionary title keeps its own words ("el Sr."), last first; in an
-    // address its leading article stays out ("Sr. Smith").
-    const int skipped = own->Count() > 1 && IsAddressTitle(engine, p, i) ? 1 : 0;
-    const int added = own->Count() - skipped;
-    for (int k = own->Count() - 1; k >= skipped; --k) {
-      const TranslationVariant* item = own->GetAt(k);
-      t->AddTranslation(item->paradigm, item->form, item->text, false);
-    }
-    // The mark part of the name's first word stays at the front.
-    for (int h = 0; h < t->Count(); ++h) {
-      CTranslationList* list = t->GetAt(h);
-      if (list == nullptr || list->Count() <= added) continue;
-      TranslationVariant* name = list->GetAt(added);
-      char* tab = std::strchr(name->text, '\t');
-      if (tab == nullptr) continue;
-      TranslationVariant* front = list->GetAt(0);
-      const std::string moved = std::string(name->text, size_t(tab - name->text) + 1) + front->text;
-      std::memmove(name->text, tab + 1, std::strlen(tab + 1) + 1);
-      std::snprintf(front->text, sizeof front->text, "%s", moved.c_str());
-    }
+    PutTitleWordsInFront(engine, p, i, ' ', 0);
   } else {
     TranslationVariant v;
     CheckProperNameInDictionary(engine, title->tokenText, int16_t(i - 1), &v);
@@ -363,6 +377,32 @@ int16_t TitleBeforeProperNoun(CEngine* engine, int16_t* c) {
   engine->wordInfo.MergeSpans(title->wordId, t->wordId);
   engine->wordList->RemoveWord(int16_t(i - 1));
   *c = int16_t(i - 1);
+  return 1;
+}
+
+// A title noun before the name joined at *c ("Mr. John Smith"): the title's
+// words go in front of the name's, behind them the placeholder of the
+// title's case, and the token takes the title's code. 1 when joined.
+int16_t TitleNounBeforeName(CEngine* engine, int16_t* c) {
+  const int16_t i = *c;
+  const int16_t p = int16_t(i - 1);
+  CToken* t = TokenAt(engine, i);
+  CToken* title = TokenAt(engine, p);
+  if (t == nullptr || title == nullptr || !(i == 2 || (i > 2 && Category(engine, i - 2) != 'n'))) return 0;
+  if (Category(engine, p) != 'n' || NounLetter(engine, p, 4) != 'p' || NounLetter(engine, p, 6) != 'p') return 0;
+  if (CodeLetter(engine, p, kNameTranslatedPosition) == 'r' && (t->code[5] == 't' || t->code[5] == 'm')) return 0;
+  MakeNounAt(engine, p);
+  const char titleCase = CaseMark(engine, p);
+  const char marker[] = {'\x01', '\x01', '\x01', titleCase, '\0'};
+  if (t->code[27] == 'N' && t->Count() > 0) t->GetAt(0)->InsertAt(0, NewTranslationVariant(marker, kFixedParadigm, 0));
+  else t->AddTranslation(kFixedParadigm, 0, marker, false);
+  std::memcpy(t->code, title->code, 29);
+  if (title->Count() > 0) PutTitleWordsInFront(engine, p, i, titleCase, 1);
+  t->code[kNameCasePosition - 1] = ' ';
+  t->code[kNameTranslatedPosition - 1] = 'r';
+  engine->wordInfo.MergeSpans(title->wordId, t->wordId);
+  engine->wordList->RemoveWord(p);
+  *c = p;
   return 1;
 }
 
@@ -572,7 +612,7 @@ int16_t RecogniseProperNames(CEngine* engine) {
     if (JoinInitialAndName(engine, c)) answer = 1;
     else answer = TwoNameWords(engine, c);
     // A title noun before the joined name goes in front of it.
-    if (answer == 1 && TokenAt(engine, c) != nullptr) TitleBeforeProperNoun(engine, &c);
+    if (answer == 1 && TokenAt(engine, c) != nullptr) TitleNounBeforeName(engine, &c);
     if (answer == 0) {
       PossessiveName(engine, &c);
       answer = JuniorAfterName(engine, c, nextUpper);

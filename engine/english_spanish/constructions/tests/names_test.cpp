@@ -185,8 +185,10 @@ TEST_F(NamesTest, DictionaryTitlesBeforePersonNames) {
     const char* texts;
   } cases[] = {
       {{{"Mr.", kTitle}, {"Smith", kPerson}, {"came", kVerb}, {".", kStop}}, "Mr.&Smith#|came#|.#"},
+      // Before a joined name the title's case stands between as a
+      // placeholder.
       {{{"Mr.", kTitle}, {"John", kPerson}, {"Smith", kPerson}, {"came", kVerb}, {".", kStop}},
-       "Mr.&John&Smith#|came#|.#"},
+       "Mr.&\x01\x01\x01 &John&Smith#|came#|.#"},
       // a lower-case word is no title
       {{{"mr.", kTitle}, {"Smith", kPerson}, {"came", kVerb}, {".", kStop}}, "mr.#|Smith#|came#|.#"},
   };
@@ -195,6 +197,11 @@ TEST_F(NamesTest, DictionaryTitlesBeforePersonNames) {
     RunPass();
     EXPECT_EQ(Texts(), c.texts) << c.words[1].text;
   }
+  // The joined name takes the title's code.
+  Build({{"Mr.", kTitle}, {"John", kPerson}, {"Smith", kPerson}, {"came", kVerb}, {".", kStop}});
+  RunPass();
+  EXPECT_EQ(std::string(At(1)->code, 9), kTitle);
+  EXPECT_EQ(At(1)->code[kNameTranslatedPosition - 1], 'r');
 }
 
 // A title whose own words begin with the article ("el Sr.") drops it when it
