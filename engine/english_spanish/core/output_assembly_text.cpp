@@ -16,6 +16,7 @@
 #include "engine/english_spanish/core/output_assembly_internal.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/property_exchange.h"
+#include "engine/english_spanish/core/word_class.h"
 
 namespace en_es {
 namespace {
@@ -124,6 +125,12 @@ void CWindowAssembler::CutParts(const WordRecord& w) {
   Part part;
   part.begins = true;
   for (const char* c = w.translation;; ++c) {
+    // The doubled mark holds a group's front place for the transfer; one the
+    // transfer left behind has no text of its own.
+    if (std::strncmp(c, kFrontMarker, 2) == 0) {
+      ++c;
+      continue;
+    }
     if (*c != '&' && *c != '#' && *c != '\0') {
       part.text += *c;
       continue;

@@ -70,6 +70,9 @@ TEST_F(OutputAssemblyTest, BuildsSpacedAndCapitalisedText) {
       {"capital_across_opening_bracket", {{"n0", "casa#"}, {".  1", ".#"}, {"(", "(#"}, {"n0", "perro#"}, {")", ")#"}}, {}, "Casa. (Perro)"},
       {"capitals_from_start_after_capital_word", {{"n0", "uno#"}, {"n0", "dos\x01tres#"}}, {'C', 'C'}, "UNO DOS TRES"},
       {"capitals_behind_marker_alone", {{"n0", "uno#"}, {"n0", "dos\x01tres#"}}, {' ', 'C'}, "Uno dos TRES"},
+      {"front_place_mark_left_unprinted", {{"v0", "es#"}, {"d0", "tan#"}, {"a0", "\x02\x02" "alto#"}}, {}, "Es tan alto"},
+      {"front_place_mark_inside_a_part", {{"n0", "el\x01\x02\x02perro#"}}, {}, "El perro"},
+      {"single_apostrophe_mark_kept", {{"n0", "l\x02" "agua#"}}, {}, "L'agua"},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.name);
