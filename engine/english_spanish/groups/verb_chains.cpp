@@ -207,6 +207,22 @@ void VanishRange(CEngine* e, const AuxChainState& s, int from, int to) {
     if (s.slotWord[k] != 0) Vanish(e, s.slotWord[k]);
 }
 
+// The degree adverbs standing inside the chain's words first..last ("muy",
+// "casi"); the verbal slots are their boundaries, the slot after the chain
+// the one past them. An 'H' adverb's sense is carried by the chain.
+void SettleChainAdverbs(CEngine* e, const AuxChainState& s, int16_t first, int16_t last) {
+  BuildDegreeAdverbGroup(e, first, last, s.verbalCount, s.slotWord, 0);
+  if (s.hAdverb != 0) Vanish(e, s.hAdverb);
+}
+
+// The first word of a lone form's stretch: back from the start over the
+// words of the clause up to a comma or a conjunction.
+int16_t StretchStart(CEngine* e, int16_t start) {
+  int16_t a = start;
+  while (a - 1 > e->groups.previousClauseEnd && !HasOneOf(e, a - 1, 1, ",c")) --a;
+  return a;
+}
+
 void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f);
 
 void PassiveMainForm(CEngine* e, AuxChainState& s, const Finish& f, bool mainFree, int16_t mainVerb) {
@@ -754,6 +770,7 @@ int GroupContinuation(CEngine* e, AuxChainState& s, int16_t r, int16_t* start, i
     if (code[5] != 'x') SetWordFormCode(e, M, 61);
     SetWordTranslation(e, first, "", 902, f);
   }
+  BuildDegreeAdverbGroup(e, StretchStart(e, s.start), M, s.verbalCount, s.slotWord, 0);
   CompleteVerbGroupCode(e, M, p, n, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
   if (s.negationWord != 0 && s.negationWord < M) code[1261] = 'n';
   else if (Has(e, M, 7, '^')) code[1261] = 'p';
@@ -869,6 +886,7 @@ int PredicateContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t*
     KeepVerbTranslations(e, M);
     SetWordFormCode(e, M, f);
   }
+  BuildDegreeAdverbGroup(e, StretchStart(e, s.start), M, s.verbalCount, s.slotWord, 0);
   CompleteVerbGroupCode(e, M, p, n, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
   if (s.negationWord != 0 && s.negationWord < M) code[1261] = 'n';
   else if (Has(e, M, 7, '^')) code[1261] = 'p';
@@ -1101,6 +1119,7 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
       code[1258] = x > s.slotWord[s.verbalCount > 0 ? s.verbalCount - 1 : 0] ? 'a' : 'n';
     if (!probe) PlaceFiniteAuxiliary(e, placed, 0);
   }
+  if (!probe) SettleChainAdverbs(e, s, s.slotWord[0], s.lastWord);
   // The first translated word of an infinitive chain takes the infinitive.
   // Read as part of the one-word infinitive case: a finite auxiliary keeps
   // the form its rendering gave it.

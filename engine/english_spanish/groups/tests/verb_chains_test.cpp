@@ -455,5 +455,32 @@ TEST_F(VerbChainTest, MarkedWordMovesBeforeTheMainVerb) {
   EXPECT_EQ(resumed_, 3);
 }
 
+// The degree words inside a chain, and those before a lone coordinated form,
+// are settled with the chain: the verbal words are their boundaries, so one
+// right before the main verb gets 'x' at 1101.
+TEST_F(VerbChainTest, DegreeWordsOfTheChainAreSettled) {
+  // has more eaten
+  Sentence({"v6 | x/903/1", "0r 4=m | m\xA0s", "e0 | com/904/1", ".0"});
+  Build();
+  EXPECT_EQ(Letter(2, 1101), 'x');
+  EXPECT_EQ(Text(2), "m\xA0s#");
+
+  // was arrested and then charged: the lone form's stretch starts after "and"
+  Sentence({"n00e | hombre", "v1 | /902/16", "e0 | arrest/903/1", "c0 | y", "d0 6=m | luego",
+            "e0 | cobr/903/1", ".0"});
+  Build(2);
+  PushGroup(e(), e()->words[4].code, 4, 4);
+  int16_t start = 6, first = 6, head = 6;
+  char code[1537];
+  ASSERT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, kChainMode1), 1);
+  EXPECT_EQ(Letter(5, 1101), 'x');
+  EXPECT_NE(Letter(4, 1101), 'x');
+
+  // An 'H' adverb after a modal of that kind loses its own text.
+  Sentence({"v3 7=p 8=c | x/903/1", "d0 5=H | m\xA0s bien", "v0 | ir/908/1", ".0"});
+  Build();
+  EXPECT_EQ(Text(2), "#");
+}
+
 }  // namespace
 }  // namespace en_es
