@@ -48,6 +48,10 @@ TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
       {"las casas pintadas", "casas:the house painted|.:"},
       {"el libro escrito por Juan", "libro:the book written|por:by|Juan:Juan|.:"},
       {"la casa pintado", "casa:the house|pintado:painted|.:"},
+      // Numbers after the head belong to it; joined by a comma or "y" they
+      // become one word.
+      {"el piso 3, 4", "piso:the flat 3, 4|.:"},
+      {"los pisos 3 y 4", "pisos:the flat 3 and 4|.:"},
   };
   for (const auto& c : cases) EXPECT_EQ(Slots(c.spanish), c.slots) << c.spanish;
 }
