@@ -40,6 +40,11 @@ TEST_F(AdjectiveProgram, DegreeConstructionsGetTheirEnglishForm) {
       // swallows its "mas".
       {"lo m\xA0s pronto posible", "as soon as possible"},
       {"muy alto", "very tall"},
+      // "menos" lowers the degree: never the comparative or superlative of
+      // its word.
+      {"menos alto", "less tall"},
+      {"menos interesante", "less interesting"},
+      {"el menos alto", "the least tall"},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.spanish), c.english) << c.spanish;
 }
