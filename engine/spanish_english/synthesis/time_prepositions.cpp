@@ -266,6 +266,21 @@ void ClassE(Complement& c) {
   if (c.DayPart() && (c.Article(0, 'b') || c.Numeral(0))) c.Prep("during");
 }
 
+// "desde enero y hasta marzo": the "y" before the closing preposition of a
+// range goes, its source text joining that preposition.
+void RangeTail(Complement& c) {
+  CEngine* e = c.e;
+  const int P = c.P;
+  if (!c.Noun(P, 32, 'q') || !Valid(e, P - 4) || !c.Noun(P - 3, 32, 'q') || IsConjunctionAt(e, I16(P - 2)) == 0 ||
+      GetCodeOfClassAt(e, I16(P - 2), 'c', 3) != 'y' || IsPrepositionAt(e, I16(P - 4)) == 0)
+    return;
+  CWord* prep = GetWordAtAlt(e, I16(P - 1), 0);
+  if (prep == nullptr) return;
+  e->wordInfo.MergeSpans(GetWordIdAt(e, I16(P - 2)), prep->wordId);
+  DeleteWordAt(e, I16(P - 2));
+  c.P = I16(P - 1);
+}
+
 void ClassH(Complement& c) {
   CEngine* e = c.e;
   const int P = c.P;
@@ -292,6 +307,7 @@ void ClassH(Complement& c) {
     text = "until";
   }
   if (text != nullptr) c.Prep(text);
+  RangeTail(c);
 }
 
 void ClassO(Complement& c) {

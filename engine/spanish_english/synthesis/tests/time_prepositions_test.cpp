@@ -171,6 +171,22 @@ TEST_F(TimePrepositionTest, UntilOrUpTo) {
   }
 }
 
+// "desde enero y hasta marzo": the "y" before "hasta" goes; without a time
+// noun on both sides of the range it stays.
+TEST_F(TimePrepositionTest, RangeTailDropsTheConjunctionBeforeUntil) {
+  for (const bool timeNoun : {true, false}) {
+    SCOPED_TRACE(timeNoun);
+    const std::vector<Letter> first = timeNoun ? std::vector<Letter>{{32, 'q'}, {31, 'c'}} : std::vector<Letter>{};
+    Build({P{{Prep('d', "from")}}, P{{Noun(first, "January")}}, P{{W{3, 'c', {{3, 'y'}}, {}, -1, -1, "and"}}},
+           P{{Prep('h', "till")}}, P{{Noun({{32, 'q'}, {31, 'c'}}, "March")}}});
+    int16_t p = 4;
+    TranslateTimePrepositions(e_.get(), 0, p);
+    ASSERT_EQ(e_->sentence->Count(), timeNoun ? 4 : 5);
+    EXPECT_EQ(At(timeNoun ? 2 : 3, 0), "until");
+    EXPECT_EQ(At(2, 0), timeNoun ? "until" : "and");
+  }
+}
+
 TEST_F(TimePrepositionTest, DayPartAfterClassO) {
   struct Case {
     char article;
