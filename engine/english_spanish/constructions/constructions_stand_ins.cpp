@@ -49,10 +49,4 @@ __attribute__((weak)) bool FindPrepositionChoice(CEngine*, unsigned char classLe
   return false;
 }
 
-// ---- Rules of the expression splits and the word rules, until built -------
-
-// (The expression splits are in expression_splits.cpp.)
-// A hyphenated word missing from the dictionary split into parts.
-__attribute__((weak)) int16_t SplitHyphenatedWord(CEngine*) { return 0; }
-
 }  // namespace en_es

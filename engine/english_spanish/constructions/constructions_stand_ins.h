@@ -24,7 +24,5 @@ int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i);
 int16_t SplitExpressionTail(CEngine* engine, int16_t i);
 int16_t NeedsMultiwordSplit(CEngine* engine, int16_t i);
 void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t flags);
-// Weak default until built.
-int16_t SplitHyphenatedWord(CEngine* engine);
 
 }  // namespace en_es

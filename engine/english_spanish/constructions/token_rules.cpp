@@ -15,6 +15,7 @@
 #include "engine/english_spanish/constructions/age_rules.h"
 #include "engine/english_spanish/constructions/clock_times.h"
 #include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/hyphen_splits.h"
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/constructions/word_rules.h"
 

@@ -15,6 +15,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/constructions/age_rules.h"
 #include "engine/english_spanish/constructions/time_expressions.h"
+#include "engine/english_spanish/constructions/hyphen_splits.h"
 #include "engine/english_spanish/constructions/token_rules.h"
 
 namespace en_es {
@@ -286,6 +287,72 @@ TEST_F(TokenRulesTest, DayAndPartOfDayPhrases) {
   EXPECT_STREQ(Token(2)->tokenText, "Monday morning");
 }
 
+// The tokens' written texts, "|" between them.
+std::string WrittenTexts(const CWordList* list) {
+  std::string out;
+  for (int k = 1; k <= list->Count(); ++k) out += std::string(k > 1 ? "|" : "") + list->Get(k)->tokenText;
+  return out;
+}
+
+TEST_F(TokenRulesTest, HyphenatedWordsMissingFromTheDictionary) {
+  const W unknown{"sun-of-the-sea", "00"};
+  const W house{"house", "n00e", {{{"casa", 451, 1}}}};
+  const struct {
+    const char* name;
+    std::vector<W> words;
+    int cursor;
+    int answer;
+    const char* texts;  // afterwards
+    int cursorAfter;
+  } cases[] = {
+      {"no hyphen", {kThe, {"sunsea", "00"}, kDot}, 2, 0, "the|sunsea|.", 2},
+      {"a code of its own", {kThe, {"blue-green", "a0"}, kDot}, 2, 0, "the|blue-green|.", 2},
+      {"a part the dictionary lacks", {kThe, {"zorp-of-sea", "00"}, kDot}, 2, 0, "the|zorp-of-sea|.", 2},
+      {"in brackets, a part lacking", {kThe, {"(zorp-sea)", "00"}, kDot}, 2, 0, "the|(zorp-sea)|.", 2},
+      {"quotation marks", {kThe, unknown, kDot}, 2, 1, "the|\"|sun|of|the|sea|\"|.", 2},
+      {"a noun moved in front", {kThe, unknown, house, kDot}, 2, 1, "the|house|\"|sun|of|the|sea|\"|.", 3},
+      {"in brackets", {kThe, {"(sun-of-the-sea)", "00"}, kDot}, 2, 1, "the|(|\"|sun|of|the|sea|\"|)|.", 3},
+      {"in double quotes", {kThe, {"\"sun-of-the-sea\"", "00"}, kDot}, 2, 1, "the|\"|sun|of|the|sea|\"|.", 2},
+      {"noun of noun", {kThe, {"lion-of-gold", "00"}, {"statue", "n00e", {{{"estatua", 451, 1}}}}, kDot}, 2, 1,
+       "the|statue|of|lion|of|gold|.", 3},
+      {"a last part that modifies", {kThe, {"sea-green", "00"}, house, kDot}, 2, 1, "the|sea|green|house|.", 1},
+  };
+  // Window position p maps to caller position p, so spans read as offsets.
+  CWordInfoTable& table = engine_->wordInfo;
+  for (int p = 0; p < 64; ++p) table.startMap[p] = table.endMap[p] = p;
+  table.mappedCount = 64;
+  for (const auto& c : cases) {
+    Build(c.words);
+    At(c.cursor);
+    int32_t start = 0, length = 0;
+    engine_->wordInfo.RecordSpan(Token(c.cursor)->wordId, &start, &length);
+    EXPECT_EQ(SplitHyphenatedWord(engine_), c.answer) << c.name;
+    EXPECT_EQ(WrittenTexts(engine_->wordList), c.texts) << c.name;
+    EXPECT_EQ(engine_->currentWord, c.cursorAfter) << c.name;
+    if (c.answer == 0) {
+      // The word keeps its whole span.
+      int32_t start2 = 0, length2 = 0;
+      engine_->wordInfo.RecordSpan(Token(c.cursor)->wordId, &start2, &length2);
+      EXPECT_EQ(std::pair(start2, length2), std::pair(start, length)) << c.name;
+    }
+  }
+
+  // The parts are the dictionary's words, each with its share of the span.
+  Build({kThe, unknown, kDot});
+  At(2);
+  ASSERT_EQ(SplitHyphenatedWord(engine_), 1);
+  const std::pair<int, int> spans[] = {{4, 3}, {8, 2}, {11, 3}, {15, 3}};
+  for (int k = 0; k < 4; ++k) {
+    int32_t start = 0, length = 0;
+    EXPECT_TRUE(engine_->wordInfo.RecordSpan(Token(3 + k)->wordId, &start, &length)) << k;
+    EXPECT_EQ(std::pair(int(start), int(length)), spans[k]) << k;
+  }
+  EXPECT_EQ(Head(3, 1), "n");
+  EXPECT_EQ(Head(4, 1), "p");
+  EXPECT_EQ(Head(2, 3), "\"0(");
+  EXPECT_EQ(Head(7, 3), "\"0)");
+}
+
 // Whole sentences through the lexical stage and the special constructions.
 class TokenRulesOfTextTest : public WindowTest {
  protected:
@@ -308,6 +375,8 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
       {"They met last night .", "They|met|last night|.", 3, "anoche#", "dt0t0000"},
       {"I was there at age 25 .", "I|was|there|at|.", 4, "a los 25 a\xA4os#", "d0000000"},
       {"She is 25 .", "She|is|25||.", 4, "a\xA4o#", "n00mc0t0o"},
+      // A hyphenated word the dictionary lacks, in its parts.
+      {"The sun-of-the-sea is big .", "The|\"|sun|of|the|sea|\"|is|big|.", 3, "sol#", "n"},
       {"They met yesterday morning .", "They|met|yesterday morning|.", 3, "ayer por la ma\xA4" "ana#", "d000Y"},
       {"I get up at 7 a.m. .", "I|get|up|at 7 a.m|.", 4, "a&las 7h00#", "d00t0000"},
       // Clock times in words with the dictionary's number words and clock nouns.
