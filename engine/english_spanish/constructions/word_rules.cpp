@@ -4,7 +4,11 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/noun_joins.h"
 #include "engine/english_spanish/constructions/token_access.h"
 
 namespace en_es {
@@ -15,6 +19,8 @@ constexpr int kWordMark = 1327;
 constexpr int kFeminineThey = 1260;
 constexpr int kFeminineI = 1292;
 constexpr int kFamiliarYou = 1294;
+constexpr unsigned char kTimePointLetter = 0xEA;
+constexpr int kNounBase = 16;  // flex header value of the noun paradigms
 
 struct WordMark {
   const char* headword;
@@ -102,6 +108,18 @@ void SplitThoseWho(CEngine* engine, int n) {
   TokenAt(engine, n + 1)->SetTranslation(kFixedParadigm, 0, "que");
 }
 
+// "May" (or a month or time noun) after a time-point noun joins it.
+void JoinMonthAfterTimePoint(CEngine* engine) {
+  int16_t n = engine->currentWord;
+  if (n <= 1 || static_cast<unsigned char>(GetNounFeature5At(engine, int16_t(n - 1))) != kTimePointLetter) return;
+  const bool modalMay = Category(engine, n) == 'v' && CodeLetter(engine, n, 2) == '3' && CodeLetter(engine, n, 9) == 'm';
+  if (GetNounSubclassAt(engine, n) != 't' && !modalMay) return;
+  if (modalMay) TokenAt(engine, n)->SetTranslation(int16_t(FlexHeaderValue(kNounBase) + 1), 1, "mayo");
+  JoinNounOfTimeNoun(engine, &n);
+  engine->currentWord = n;
+  if (TokenAt(engine, n) != nullptr) GetClassBlockAt(engine, n, 'n')[3] = 't';
+}
+
 }  // namespace
 
 char WordMarkOf(const char* headword) {
@@ -119,6 +137,9 @@ void ApplyWordRules(CEngine* engine) {
   SetWordMark(engine, n, token);
   ApplyPronounOptions(engine, n, token);
   SplitThoseWho(engine, n);
+  RecodeMarkedNounBlock(engine);
+  JoinMonthAfterTimePoint(engine);
+  JoinNounOfNoun(engine);
 }
 
 }  // namespace en_es

@@ -17,6 +17,8 @@
 #include "engine/english_spanish/constructions/time_expressions.h"
 #include "engine/english_spanish/constructions/hyphen_splits.h"
 #include "engine/english_spanish/constructions/token_rules.h"
+#include "engine/english_spanish/constructions/word_rules.h"
+#include "engine/english_spanish/lexical/lexical_rules.h"
 
 namespace en_es {
 namespace {
@@ -351,6 +353,63 @@ TEST_F(TokenRulesTest, HyphenatedWordsMissingFromTheDictionary) {
   EXPECT_EQ(Head(4, 1), "p");
   EXPECT_EQ(Head(2, 3), "\"0(");
   EXPECT_EQ(Head(7, 3), "\"0)");
+}
+
+TEST_F(TokenRulesTest, SmallNounRules) {
+  // Noun, "of", noun: one noun with the marker, "de" and the second noun.
+  const W cup{"cup", "n00e0@", {{{"taza", 451, 1}}}};
+  const W of{"of", "p000h", {{{"de"}}}};
+  const W tea{"tea", "n00e00g0g", {{{"t\x82", 301, 1}}}};
+  Build({cup, of, tea});
+  At(1);
+  ApplyWordRules(engine_);
+  ASSERT_EQ(Count(), 1);
+  EXPECT_EQ(Text(1), "taza&\x01\x01\x01&de&t\x82#");
+  EXPECT_EQ(Token(1)->code[1162], 'a');
+  EXPECT_EQ(Token(1)->code[8], 'g');
+  // At the second-last token there is no second noun.
+  Build({kThe, cup, of});
+  At(2);
+  ApplyWordRules(engine_);
+  EXPECT_EQ(Count(), 3);
+
+  // "May" coded as the modal after a time-point noun is the month.
+  const W first{"first", "n00e0\xEA", {{{"principio", 301, 1}}}};
+  Build({first, {"May", "v3000000m", {{{"poder", 906, 1}}}}, kDot});
+  At(2);
+  ApplyWordRules(engine_);
+  ASSERT_EQ(Count(), 2);
+  // (The forms of the earlier stages' word-form default are not Spanish
+  // forms: the test reads the texts before them.)
+  EXPECT_EQ(std::string(Text(1), 0, 13), "principio&de&");
+  EXPECT_EQ(engine_->currentWord, 1);
+  EXPECT_EQ(Head(1, 2), "n0");
+  EXPECT_EQ(Token(1)->code[1340], 'X');
+  // A time noun marked 'N' at 1341 takes its article, spelt as listed.
+  const struct {
+    W noun;
+    const char* text;  // the texts appended after "principio"
+  } articles[] = {
+      {{"mornings", "n00m0Ct", {{{"ma\xA4" "ana", 451, 2}}}, {{1341, 'N'}}}, "de&las &ma\xA4" "anas#"},
+      {{"morning", "n00e0Ct", {{{"ma\xA4" "ana", 451, 1}}}, {{1341, 'N'}}}, "de&la&"},
+      {{"months", "n00m0\xA1t", {{{"mes", 302, 2}}}, {{1341, 'N'}}}, "de&los &meses#"},
+      {{"month", "n00e0\xA1t", {{{"mes", 302, 1}}}, {{1341, 'N'}}}, "de&el&"},
+      {{"month", "n00e0\xA1t", {{{"mes", 302, 2}}}}, "de&meses#"},
+      {{"month", "n00e0\xA1t", {{{"mes"}}}, {{1341, 'N'}}}, "de&el&mes#"},  // no noun paradigm
+  };
+  for (const auto& c : articles) {
+    Build({first, c.noun, kDot});
+    At(2);
+    ApplyWordRules(engine_);
+    ASSERT_EQ(Count(), 2) << c.text;
+    EXPECT_EQ(Text(1).substr(10, std::strlen(c.text)), c.text);
+  }
+
+  // A noun block marked 'P' takes the block class letter 'N'.
+  Build({{"marked", "n00e0P"}});
+  At(1);
+  ApplyWordRules(engine_);
+  EXPECT_NE(HasBlockClassLetter(engine_, 1, 'N', 1), 0);
 }
 
 // Whole sentences through the lexical stage and the special constructions.
