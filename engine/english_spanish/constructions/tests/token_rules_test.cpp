@@ -62,6 +62,8 @@ const W kNight{"night", "n00e0Et", {kFem("noche")}};
 const W kWeek{"week", "n00e0Gt", {kFem("semana")}};
 const W kMonth{"month", "n00e0\xA1t", {{{"mes", 302, 1}}}};
 const W kDot{".", ".0"};
+const W kEvery{"every", "s000e", {{{"cada"}}}};
+const W kDay{"day", "n00e0ft", {{{"d\xA1" "a", 301, 1}}}};
 W Last(char letter5) { return {"last", "a00000t", {{{"^\t\xA3ltim", 601, 1}}}, {{35, letter5}}}; }
 
 TEST_F(TokenRulesTest, PassOrderAndSmallRules) {
@@ -175,6 +177,8 @@ TEST_F(TokenRulesTest, TimeExpressions) {
       {"starred", {kThey, kMet, Last('l'), {"night", "n0*e0Et"}, kDot}, 4, 0, 0},
       {"article before", {kThey, kMet, kThe, Last('n'), kWeek, kDot}, 5, 3, 3},
       {"weekday", {kThey, kMet, {"Monday", "n00e01t", {{{"lunes"}}}}, kDot}, 3, 16, 3},
+      {"every day", {kThey, {"work", "v0"}, kEvery, kDay, kDot}, 4, 6, 3},
+      {"an article before every", {kThey, {"work", "v0"}, kThe, kEvery, kDay, kDot}, 5, 0, 0},
   };
   for (const auto& c : cases) {
     Build(c.words);
@@ -207,6 +211,7 @@ TEST_F(TokenRulesTest, TimeExpressionRenderings) {
       {"this time", {kThey, kMet, {"this", "0t", {}, {{5, 'c'}}}, {"time", "n00e0\xEFt", {kFem("vez")}}}, 2,
        "esta vez#", "this#"},
       {"Monday", {kThey, kMet, {"Monday", "n00e01t", {{{"lunes"}}}}}, 16, "el&lunes#", ""},
+      {"every day", {kThey, kMet, kEvery, kDay}, 6, "cada&d\xA1" "a#", ""},
   };
   for (const auto& c : cases) {
     Build(c.words);
@@ -434,6 +439,9 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
       {"They met last night .", "They|met|last night|.", 3, "anoche#", "dt0t0000"},
       {"I was there at age 25 .", "I|was|there|at|.", 4, "a los 25 a\xA4os#", "d0000000"},
       {"She is 25 .", "She|is|25||.", 4, "a\xA4o#", "n00mc0t0o"},
+      // (A translation ending in '&' is compared as a prefix: the earlier
+      // stages' word-form default gives no Spanish forms.)
+      {"We work every day .", "We|work|every day|.", 3, "cada&", "dt0t0000"},
       // A hyphenated word the dictionary lacks, in its parts.
       {"The sun-of-the-sea is big .", "The|\"|sun|of|the|sea|\"|is|big|.", 3, "sol#", "n"},
       {"They met yesterday morning .", "They|met|yesterday morning|.", 3, "ayer por la ma\xA4" "ana#", "d000Y"},
@@ -449,7 +457,9 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
     Construct(c.text);
     EXPECT_EQ(Texts(), c.texts) << c.text;
     if (Count() < c.at) continue;
-    EXPECT_EQ(Translation(c.at), c.translation) << c.text;
+    const std::string wanted = c.translation;
+    if (wanted.back() == '&') EXPECT_EQ(Translation(c.at).substr(0, wanted.size()), wanted) << c.text;
+    else EXPECT_EQ(Translation(c.at), wanted) << c.text;
     EXPECT_EQ(std::string(Token(c.at)->code, std::strlen(c.head)), c.head) << c.text;
   }
 }
