@@ -442,6 +442,7 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
       // (A translation ending in '&' is compared as a prefix: the earlier
       // stages' word-form default gives no Spanish forms.)
       {"We work every day .", "We|work|every day|.", 3, "cada&", "dt0t0000"},
+      {"Those who work win .", "those|who|work|win|.", 1, "los#", "m00m3m"},
       // A hyphenated word the dictionary lacks, in its parts.
       {"The sun-of-the-sea is big .", "The|\"|sun|of|the|sea|\"|is|big|.", 3, "sol#", "n"},
       {"They met yesterday morning .", "They|met|yesterday morning|.", 3, "ayer por la ma\xA4" "ana#", "d000Y"},
