@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/constructions/constructions_stand_ins.h"
 #include "engine/english_spanish/constructions/noun_joins.h"
 #include "engine/english_spanish/constructions/token_access.h"
@@ -108,6 +109,14 @@ void SplitThoseWho(CEngine* engine, int n) {
   TokenAt(engine, n + 1)->SetTranslation(kFixedParadigm, 0, "que");
 }
 
+// "lots" before a preposition of class h is read as "a lot".
+void ReadLotsAsALot(CEngine* engine) {
+  const int n = engine->currentWord;
+  if (n <= 1 || Category(engine, n) != 'p' || CodeLetter(engine, n, 5) != 'h') return;
+  if (std::strcmp(TokenAt(engine, n - 1)->sourceText, "lots") != 0) return;
+  InsertLookedUpToken(engine, "a lot", int16_t(n - 1), 1);
+}
+
 // "May" (or a month or time noun) after a time-point noun joins it.
 void JoinMonthAfterTimePoint(CEngine* engine) {
   int16_t n = engine->currentWord;
@@ -137,6 +146,7 @@ void ApplyWordRules(CEngine* engine) {
   SetWordMark(engine, n, token);
   ApplyPronounOptions(engine, n, token);
   SplitThoseWho(engine, n);
+  ReadLotsAsALot(engine);
   RecodeMarkedNounBlock(engine);
   JoinMonthAfterTimePoint(engine);
   JoinNounOfNoun(engine);

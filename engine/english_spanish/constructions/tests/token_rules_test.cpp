@@ -410,6 +410,15 @@ TEST_F(TokenRulesTest, SmallNounRules) {
     EXPECT_EQ(Text(1).substr(10, std::strlen(c.text)), c.text);
   }
 
+  // "lots" before a class-h preposition is read as "a lot"; before another
+  // word it stays.
+  for (const auto& [next, text] : {std::pair{"p000h", "mucho#"}, std::pair{"p000f", "lots#"}}) {
+    Build({{"lots", "n00m"}, {"for", next, {{{"para"}}}}, kDot});
+    At(2);
+    ApplyWordRules(engine_);
+    EXPECT_EQ(Text(1), text) << next;
+  }
+
   // A noun block marked 'P' takes the block class letter 'N'.
   Build({{"marked", "n00e0P"}});
   At(1);
