@@ -99,15 +99,16 @@ size_t WordsIn(const std::string& text) {
   return n;
 }
 
-// The written text of `words` pieces of the surface text from piece `from`.
-std::string WrittenPieces(const std::vector<std::string>& pieces, size_t from, size_t words, const std::string& fallback) {
-  if (from + words > pieces.size()) return fallback;
+// The written text of `words` segments of the surface text from segment `from`.
+std::string WrittenSegments(const std::vector<std::string>& segments, size_t from, size_t words,
+                            const std::string& fallback) {
+  if (from + words > segments.size()) return fallback;
   std::string out;
-  for (size_t k = from; k < from + words; ++k) out += (k > from ? "-" : "") + pieces[k];
+  for (size_t k = from; k < from + words; ++k) out += (k > from ? "-" : "") + segments[k];
   return out;
 }
 
-std::vector<std::string> Pieces(const char* text) {
+std::vector<std::string> Segments(const char* text) {
   std::vector<std::string> out(1);
   for (const char* c = text; *c != '\0'; ++c) {
     if (*c == '-') out.emplace_back();
@@ -194,7 +195,7 @@ std::vector<std::unique_ptr<FoundPart>> FindParts(CEngine* engine, std::string r
 // The part tokens in place of the word at n; the number made.
 int PlaceParts(CEngine* engine, int16_t n, const std::vector<std::unique_ptr<FoundPart>>& parts) {
   CToken* word = TokenAt(engine, n);
-  const std::vector<std::string> pieces = Pieces(word->tokenText);
+  const std::vector<std::string> segments = Segments(word->tokenText);
   const int16_t end = word->endPosition;
   const char caseLetter = word->code[29];
   // The first part takes the word's record; each further part splits its own
@@ -203,7 +204,7 @@ int PlaceParts(CEngine* engine, int16_t n, const std::vector<std::unique_ptr<Fou
   word->wordId = -1;
   size_t remaining = 0;
   for (const auto& p : parts) remaining += p->part.text.size() + 1;
-  size_t piece = 0;
+  size_t segment = 0;
   int made = 0;
   for (const auto& p : parts) {
     const int position = n + made;
@@ -215,8 +216,8 @@ int PlaceParts(CEngine* engine, int16_t n, const std::vector<std::unique_ptr<Fou
     CToken* placed = TokenAt(engine, position);
     if (made == 0 && caseLetter != ' ') placed->code[29] = caseLetter;
     const size_t words = WordsIn(p->part.text);
-    CopyCut(placed->tokenText, WrittenPieces(pieces, piece, words, p->part.text).c_str(), kTokenTextBufferSize - 1);
-    piece += words;
+    CopyCut(placed->tokenText, WrittenSegments(segments, segment, words, p->part.text).c_str(), kTokenTextBufferSize - 1);
+    segment += words;
     const size_t length = p->part.text.size();
     remaining -= std::min(remaining, length + 1);
     placed->wordId = id;

@@ -1,6 +1,7 @@
 // The word rules of the per-token pass: the word marks that the group
 // analysis and the synthesis read (code position 1327), the host's pronoun
-// options, and "those who" / "those which".
+// options, "those who" / "those which", "lots" before a preposition, and the
+// noun joins of noun_joins.h.
 #pragma once
 
 #include <cstdint>
