@@ -2,11 +2,13 @@
 // before the words of a noun group becomes a determiner of that group, so
 // that its Spanish form agrees with the noun ("sus llaves"); elsewhere the
 // pronoun-marked reading of "her" becomes a personal pronoun of the third
-// person. "this" before no noun group is the pronoun "esto".
+// person, and that of "his" ("suyo") a possessive word that agrees as
+// "yours" does. "this" before no noun group is the pronoun "esto".
 #include <cstdint>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/main_pass_internal.h"
@@ -33,8 +35,22 @@ bool BeginsNounGroup(CEngine* e, int16_t i) {
 // no number of its own (an 'e' at 4 would make it the singular "a").
 constexpr char kDeterminerHead[] = "t000000";
 
-void MakePossessiveDeterminer(CEngine* e, int16_t w) {
-  for (int p = 0; kDeterminerHead[p] != '\0'; ++p) PutLetter(e, w, p + 1, kDeterminerHead[p]);
+// The code head of a possessive that stands for its noun ("yours"): an
+// adjective, so that it agrees with the noun it stands for ("es suya").
+constexpr char kStandaloneHead[] = "a00000000";
+
+void WriteHead(CEngine* e, int16_t w, const char* head) {
+  for (int p = 0; head[p] != '\0'; ++p) PutLetter(e, w, p + 1, head[p]);
+}
+
+void MakePossessiveDeterminer(CEngine* e, int16_t w) { WriteHead(e, w, kDeterminerHead); }
+
+// The kept pronoun reading is a personal pronoun ("her": "ella") rather than
+// a possessive one ("his": "suyo").
+bool KeepsPersonalPronoun(CEngine* e, int16_t w) {
+  int16_t paradigms[1] = {0};
+  int16_t forms[1] = {0};
+  return GetWordParadigms(e, w, paradigms, forms, 1) == 0 || IsAdjParadigm101To110(e, paradigms[0]);
 }
 
 }  // namespace
@@ -48,6 +64,10 @@ void ChoosePossessiveOrPronoun(CEngine* e, int16_t w) {
   }
   if (WordHasVariantMarker(e, w, kPronounMark) == 0) return;
   KeepPronounTranslations(e, w);
+  if (!KeepsPersonalPronoun(e, w)) {
+    WriteHead(e, w, kStandaloneHead);
+    return;
+  }
   PutLetter(e, w, 5, '3');
   PutLetter(e, w, 7, 'P');
 }

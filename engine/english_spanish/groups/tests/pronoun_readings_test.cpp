@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/groups/main_pass_internal.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
@@ -15,7 +16,23 @@ namespace {
 constexpr const char* kHer = "m00e00p | su ; }\t/704/4";
 constexpr const char* kThis = "t00e 1327=c | est/712/1";
 
-class PronounReadingsTest : public GroupTest {};
+// The Spanish adjective base, which places the personal pronoun paradigms
+// (701-710) apart from the possessive "suy" (601).
+class PronounReadingsTest : public GroupTest {
+ protected:
+  void SetUp() override {
+    GroupTest::SetUp();
+    savedBase_ = g_flexHeader[16];
+    g_flexHeader[16] = 600;
+  }
+  void TearDown() override {
+    g_flexHeader[16] = savedBase_;
+    GroupTest::TearDown();
+  }
+
+ private:
+  int16_t savedBase_ = 0;
+};
 
 TEST_F(PronounReadingsTest, HerIsPossessiveOnlyBeforeANounGroup) {
   struct Case {
@@ -45,6 +62,23 @@ TEST_F(PronounReadingsTest, HerIsPossessiveOnlyBeforeANounGroup) {
       EXPECT_EQ(e()->words[2].forms[0], 4) << c.name;
     }
   }
+}
+
+// "his": the possessive "su" and the possessive pronoun "suyo", which agrees
+// as an adjective with the noun it stands for.
+TEST_F(PronounReadingsTest, HisWithoutANounIsThePossessivePronoun) {
+  constexpr const char* kHis = "m00e00p | su ; }\tsuy/601/1";
+  Sentence({"v0", kHis, ".0"});
+  ChoosePossessiveOrPronoun(e(), 2);
+  EXPECT_EQ(Letter(2, 1), 'a');
+  EXPECT_EQ(Letter(2, 7), '0');  // not a personal pronoun: no clitic
+  EXPECT_EQ(TranslationOf(e(), 2), "}\tsuy#");
+  EXPECT_EQ(e()->words[2].paradigms[0], 601);
+
+  Sentence({"v0", kHis, "n00e", ".0"});
+  ChoosePossessiveOrPronoun(e(), 2);
+  EXPECT_EQ(Letter(2, 1), 't');
+  EXPECT_EQ(TranslationOf(e(), 2), "su#");
 }
 
 TEST_F(PronounReadingsTest, PossessiveWithoutPronounReadingIsLeftAlone) {
