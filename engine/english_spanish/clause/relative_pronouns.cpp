@@ -37,6 +37,18 @@ bool TranslationIs(const CEngine* e, int16_t i, const char* text) {
   return std::strncmp(t, text, n) == 0 && (t[n] == '\0' || (t[n] == '#' && t[n + 1] == '\0'));
 }
 
+// A wh-word with a "cu\xA0l" reading and no noun after it ("which",
+// "which one"): in a question it is "cu\xA0l", before a noun "qu\x82".
+bool StandsForItsNoun(CEngine* e, int16_t w) {
+  const char* t = e->words[w].translation;
+  for (const char* v = std::strstr(t, kCualAccented); v != nullptr; v = std::strstr(v + 1, kCualAccented)) {
+    const char* end = v + std::strlen(kCualAccented);
+    const bool variantStart = v == t || v[-1] == '#' || v[-1] == '\t';
+    if (variantStart && *end == '#') return LetterAt(e, int16_t(w + 1), 1) != 'n';
+  }
+  return false;
+}
+
 }  // namespace
 
 void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t, int16_t k) {
@@ -71,8 +83,12 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
     if (objectMark) {
       SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
       PutLetter(e, w, 1354, 'a');
+    } else if (IsInQuestion(e, w) == 0) {
+      SetWordTranslation(e, w, "que", kFixedText, 0);
+    } else if (StandsForItsNoun(e, w)) {
+      SetWordTranslation(e, w, kCualAccented, int16_t(FlexHeaderValue(17) + 4), 1);
     } else {
-      SetWordTranslation(e, w, IsInQuestion(e, w) != 0 ? kQueAccented : "que", kFixedText, 0);
+      SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
     }
     return;
   }

@@ -361,6 +361,29 @@ TEST_F(PieceTest, RelativeGivesQueOrQueAccentedByTheQuestion) {
   }
 }
 
+// "which" with its relative and its "cu\xA0l" reading: "cu\xA0l" only for a
+// question word that stands for its noun ("Which is good?").
+TEST_F(PieceTest, WhichInAQuestionIsCualWithoutANounAfterIt) {
+  constexpr const char* kWhich = "j\xA1 | }\tque ; cu\xA0l/604/1";
+  struct Case {
+    std::vector<std::string> words;
+    const char* translation;
+    int16_t paradigm;
+  };
+  const Case cases[] = {
+      {{kWhich, "v00", "?"}, "cu\xA0l#", 604},
+      {{kWhich, "m00e300", "v00", "?"}, "cu\xA0l#", 604},  // "which one"
+      {{kWhich, "n00e", "v00", "?"}, "qu\x82#", 32000},
+      {{kWhich, "v00", "."}, "que#", 32000},
+  };
+  for (const Case& c : cases) {
+    Clause(c.words);
+    TranslateRelativePronoun(e(), FemininePlural().c_str(), "", 1);
+    EXPECT_STREQ(e()->words[1].translation, c.translation) << c.words.size();
+    EXPECT_EQ(e()->words[1].paradigms[0], c.paradigm) << c.words.size();
+  }
+}
+
 TEST_F(PieceTest, PersonalRelativeSubjectGetsThePersonalA) {
   Clause({"m000p | who", "v00"});
   TranslateRelativePronoun(e(), nullptr, "", 1);
