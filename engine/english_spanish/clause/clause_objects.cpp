@@ -125,7 +125,7 @@ int16_t FindObject(CEngine* e, int16_t O, int16_t l, int16_t S) {
   const int16_t M = c.levelFirst[L];
   const char kind = c.levelKind[L];
   if (kind == 'j' && El(e, M, 1195) == 'a' && O == firstOfPiece) return int16_t(M + 1);
-  const int16_t source = e->agreementSourceElement;
+  const int16_t source = e->lastAgreementElement;
   if (source != 0 && source != S && O == firstOfPiece &&
       (kind == 'w' || (kind == 'j' && Cat(e, M) == 'j' && Sub(e, M) != 'j')))
     return source;

@@ -23,6 +23,9 @@ constexpr int16_t kFixedText = 32000;
 constexpr char kConnectorMark = '\x0F';
 const char kQueAccented[] = "qu\x82";
 const char kCualAccented[] = "cu\xA0l";
+// The empty relative after a preposition, "el que" .. "las que" by the
+// antecedent's agreement (718 is the article after "de": "de la").
+constexpr int16_t kEmptyRelativeOffset = 126;
 
 // 0 masculine singular, 1 feminine singular, 2 masculine plural, 3 feminine
 // plural, from the antecedent's letters at 1340 and 1342.
@@ -67,7 +70,7 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
   if (LetterAt(e, w, 5) == 'q') return;
   const bool personal = LetterAt(e, w, 5) == 'p';
   const bool objectMark = LetterAt(e, w, 1195) == 'a';
-  if ((personal || sub == 'r') && !preposition && e->relativeAntecedent == 0 && !objectMark) {
+  if ((personal || sub == 'r') && !preposition && e->lastAntecedentElement == 0 && !objectMark) {
     FilterVariantsByMarker(e, 0, kConnectorMark, w);
     PrependWordToTranslation(e, GetElementStart(e, k), "a", kFixedText, 0);
   }
@@ -78,7 +81,7 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
       r.forms[0] = 2;
     return;
   }
-  if (sub == '\xA1' && !(e->relativeAntecedent != 0 && preposition)) {
+  if (sub == '\xA1' && !(e->lastAntecedentElement != 0 && preposition)) {
     if (IsPrepositionClassH(GetWordCode(e, int16_t(w + 1)))) return;
     if (objectMark) {
       SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
@@ -109,7 +112,7 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
     return;
   }
   const char* text = preposition ? "" : "que";
-  const int16_t paradigm = preposition ? int16_t(base + 118) : kFixedText;
+  const int16_t paradigm = preposition ? int16_t(base + kEmptyRelativeOffset) : kFixedText;
   const int16_t formFlag = preposition ? 1 : 0;
   const int16_t offset = paradigm != kFixedText ? AgreementOffset(antecedent) : int16_t(0);
   if (cat == 'j') {
@@ -131,8 +134,8 @@ void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, in
   if (t == nullptr) t = empty;
   PrepareRelativeConnector(e, t, k, out, flag);
   char code[kCodeSize + 1];
-  const int16_t source = Head(e, e->agreementSourceElement);
-  if (e->agreementSourceElement != 0 && InSentence(e, source)) {
+  const int16_t source = Head(e, e->lastAgreementElement);
+  if (e->lastAgreementElement != 0 && InSentence(e, source)) {
     std::memcpy(code, e->words[source].code, kCodeSize);
   } else {
     std::memset(code, ' ', kCodeSize);
@@ -151,7 +154,7 @@ void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, in
     PutLetter(e, w, 1290, 'p');
     return;
   }
-  if (e->agreementSourceElement != 0 && IsAnimateWord(e, source, 0, 0) != 0)
+  if (e->lastAgreementElement != 0 && IsAnimateWord(e, source, 0, 0) != 0)
     for (int i = 0; i <= c.levelPredicateShift; ++i)
       SelectVariantsByMarker(e, Head(e, Predicate(e, c.levelPredicate[L] - i)), '\xFB', 1, nullptr);
 }

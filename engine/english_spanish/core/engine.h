@@ -282,8 +282,6 @@ class CEngine : public CEngineFrame {
   int16_t lowestTransferredVerb = 0;
   int16_t verbTransferFlag = 0;          // set by the verb-element transfer
   int16_t connectorStartElement = 0;     // 'j' or 0xAF connector opening the piece
-  int16_t relativeAntecedent = 0;
-  int16_t agreementSourceElement = 0;
 
   // ---- Later stages ---------------------------------------------------------
   WordRecord spareWords[kSpareWordRecords];

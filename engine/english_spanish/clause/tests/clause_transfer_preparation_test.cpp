@@ -333,7 +333,7 @@ std::string FemininePlural() {
 
 TEST_F(PieceTest, RelativeAfterAPrepositionBecomesCualWithItsArticleSlot) {
   Clause({"p00", "j\xA1 | which"});
-  e()->relativeAntecedent = 1;
+  e()->lastAntecedentElement = 1;
   TranslateRelativePronoun(e(), FemininePlural().c_str(), "en", 2);
   EXPECT_STREQ(e()->words[2].translation, "cual#");
   EXPECT_EQ(e()->words[2].paradigms[0], 604);
@@ -345,11 +345,25 @@ TEST_F(PieceTest, RelativeAfterAPrepositionBecomesCualWithItsArticleSlot) {
   EXPECT_EQ(g_agreements[0], std::make_tuple(int16_t(2), 'm', 'f'));
 }
 
+// The connector takes its antecedent's code from the element whose agreement
+// the noun transfer read last ("la casa en la cual").
+TEST_F(PieceTest, RelativeConnectorAgreesWithTheLastAgreementElement) {
+  Clause({"j\xA1 | which", "v00", "n00e 1340=m 1342=f"});
+  e()->lastAgreementElement = 3;
+  e()->lastAntecedentElement = 3;
+  char text[kWordTranslationSize] = "en";
+  int16_t value = 0;
+  TranslateRelativeConnector(e(), text, 1, &value, 0);
+  EXPECT_EQ(e()->words[1].paradigms[0], 604);
+  ASSERT_EQ(g_agreements.size(), 1u);
+  EXPECT_EQ(g_agreements[0], std::make_tuple(int16_t(1), 'm', 'f'));
+}
+
 TEST_F(PieceTest, WhoseRelativeAfterAPrepositionTakesTheAgreeingEmptyRelative) {
   Clause({"p00", "jw | whose"});
   TranslateRelativePronoun(e(), FemininePlural().c_str(), "de", 2);
   EXPECT_STREQ(e()->words[2].translation, "#");
-  EXPECT_EQ(e()->words[2].paradigms[0], 718);
+  EXPECT_EQ(e()->words[2].paradigms[0], 726);  // "las que", not the article "de las
   EXPECT_EQ(e()->words[2].forms[0], 4);
 }
 
