@@ -2,12 +2,14 @@
 // noun, verbal noun and nominal infinitive.
 #include "engine/english_spanish/groups/ing_readings.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -15,6 +17,7 @@
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/ing_word_tests.h"
+#include "engine/english_spanish/groups/verb_chains.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 
@@ -156,6 +159,38 @@ void AppendNounRecord(CEngine* e, int16_t i, WordRecord* rec) {
   LoadWordAlternatives(a, &e->words[i]);
   LoadWordAlternatives(b, rec);
   if (AppendAlternatives(a, b, -1, -1)) StoreWordAlternatives(a, &e->words[i]);
+}
+
+// The source word of word i as the text stood: the text of its
+// word-information record. Ids outside the table (none, joined names, a
+// failed split) give the empty text.
+const char* SourceWordOf(CEngine* e, int16_t i) {
+  const WordInfo* info = e->wordInfo.Record(WordInfoIdOf(e->words[i]));
+  return info != nullptr ? info->text : "";
+}
+
+bool LookUpSingleWord(CEngine* e, const char* text, DictEntryRecord* entry) {
+  LookupRecord phrase;
+  int16_t length = 0, status = 0, dictNumber = -1, used = 0;
+  int32_t result = 0;
+  LookUpEntry(e, text, entry, &phrase, &length, &status, &dictNumber, &used, kLookupPlain, 0, &result);
+  return status != 0;
+}
+
+// The entry's readings and code replace the word's; the word keeps its id.
+void TakeEntry(WordRecord* w, const DictEntryRecord& entry) {
+  const int16_t id = WordInfoIdOf(*w);
+  std::memcpy(w->code, entry.code, kCodeSize);
+  w->code[kCodeSize - 1] = '\0';
+  std::memcpy(w->translation, entry.translation, kTranslationMax);
+  w->translation[kTranslationMax] = '\0';
+  std::memcpy(w->paradigms, entry.paradigms, sizeof w->paradigms);
+  std::memcpy(w->forms, entry.forms, sizeof w->forms);
+  std::memcpy(w->thirdValues, entry.groupNumbers, sizeof w->thirdValues);
+  if (w->paradigms[kWordArraySize - 2] == 0 && w->paradigms[kWordArraySize - 1] == 0) {
+    w->paradigms[kWordArraySize - 1] = id;
+    w->forms[kWordArraySize - 1] = 0;
+  }
 }
 
 }  // namespace
@@ -529,6 +564,54 @@ char ChooseVerbalNounLetter(CEngine* e, int16_t i, int16_t flag, int16_t j) {
       (j == 0 || !CodeHasAAt115(e, GetWordCode(e, i)) || IsAnimateCode(e, GetWordCode(e, j), 'n', 0)))
     return 'u';
   return 'n';
+}
+
+void LookUpIngForm(CEngine* e, int16_t i) {
+  if (!InSentence(e, i)) return;
+  char text[kWordInfoTextSize + 4];
+  std::snprintf(text, kWordInfoTextSize, "%s", SourceWordOf(e, i));
+  size_t n = std::strlen(text);
+  if (n <= 2) return;
+  if (std::strchr(text, ' ') != nullptr) {
+    PutLetter(e, i, 2, 'p');
+    return;
+  }
+  if (!HasOneOf(e, i, 2, "q5mi")) {
+    if (text[n - 2] != 'e' || text[n - 1] != 'd') {
+      PutLetter(e, i, 2, 'p');
+      return;
+    }
+    n -= 2;
+    if (text[n - 1] == 'i') text[n - 1] = 'y';
+  }
+  std::memcpy(text + n, "ing", 4);
+  DictEntryRecord entry;
+  bool found = LookUpSingleWord(e, text, &entry);
+  if (!found) {
+    // "stop": "stoping", then "stopping".
+    text[n] = text[n - 1];
+    std::memcpy(text + n + 1, "ing", 4);
+    entry = DictEntryRecord();
+    found = LookUpSingleWord(e, text, &entry);
+  }
+  if (found)
+    TakeEntry(&e->words[i], entry);
+  else
+    PutLetter(e, i, 2, 'p');
+}
+
+bool ConvertCoordinatedIngForms(CEngine* e, int16_t i, char* templateCode) {
+  char scratch[kCodeSize];
+  if (!InSentence(e, i) || ApplyCausativeHave(e, i, templateCode, scratch) == 0) return false;
+  // The subclass goes in before the look-up, which reads it.
+  for (int16_t w = i;; w = int16_t(w + 2)) {
+    PutLetter(e, w, 2, templateCode[1]);
+    LookUpIngForm(e, w);
+    PutLetter(e, w, 9, templateCode[15]);
+    SetWordFormCode(e, w, 62);
+    const int16_t next = int16_t(w + 2);
+    if (!Has(e, next, 1, 'g') || ApplyCausativeHave(e, next, templateCode, scratch) == 0) return true;
+  }
 }
 
 }  // namespace en_es

@@ -33,4 +33,17 @@ char ChooseVerbalNounLetter(CEngine* engine, int16_t i, int16_t flag, int16_t j)
 // they become fixed text, without keep they lose their first three letters.
 void InflectVariantsForForm(CEngine* engine, int16_t i, int16_t keep, int16_t fix);
 
+// Word i read again as the -ing form of its source word ("studied" as
+// "studying"; a word of subclass 'q', '5', 'm' or 'i' keeps its whole text:
+// "stop" as "stoping", then "stopping"). The entry found replaces word i's
+// translation, paradigms, forms and code; without one, or for a source word
+// with a blank or (outside those subclasses) without "-ed", word i gets
+// subclass 'p'. A word without a source word (no word id) is left alone.
+void LookUpIngForm(CEngine* engine, int16_t i);
+// The causative rewrite of -ing word i and of the -ing words i+2, i+4, ...
+// it coordinates with: each rewritten word becomes the gerund of its
+// participle. false when the rewrite does not apply to i; template is the
+// group code the rewrite fills (1536 letters).
+bool ConvertCoordinatedIngForms(CEngine* engine, int16_t i, char* templateCode);
+
 }  // namespace en_es

@@ -200,6 +200,9 @@ bool XSixCase(const Ing& s) {
 
 Out VerbObjectSteps(Ing& s);
 Out ClauseStartFromStep2(Ing& s);
+// Sets the connector flag (and the previous-word cursor to the verb) when
+// the -ing word follows a connector verb's group; answers the flag.
+bool ConnectorFlag(Ing& s);
 
 Out AdverbialStep(Ing& s) {
   const int16_t prev = s.Prev();
@@ -1463,6 +1466,15 @@ Out Having(Ing& s) {
     return Decide(s, "having.perfect", Out::kPushed);
   }
   SetPrevWordCursor(e, int16_t(i - 1));
+  // "having the car repaired": the causative rewrite, then the infinitive
+  // after a connector or the cascade.
+  char templateCode[kCodeSize];
+  std::memcpy(templateCode, e->blankCode, kCodeSize);
+  std::memcpy(templateCode, "g00000000000000000000000000000", 30);
+  if (s.objEnd != 0 && ConvertCoordinatedIngForms(e, i, templateCode)) {
+    if (ConnectorFlag(s)) return InfinitiveStep(s, "having.causative-infinitive");
+    return Cascade(s);
+  }
   if (s.connector || s.Is(k, 1321, 'i')) return InfinitiveStep(s, "having.infinitive");
   if (s.Is(k + 1, 1, '=')) {
     PutLetter(e, i, 5, 'd');
@@ -1543,16 +1555,17 @@ void SetSkipBoundary(Ing& s) {
     for (int n = s.b + 1; n < s.k && s.In(n, 1, "dc,\""); ++n) s.sb = int16_t(n);
 }
 
-void ConnectorFlag(Ing& s) {
+bool ConnectorFlag(Ing& s) {
   CEngine* e = s.e;
   const int16_t vg = e->groups.verbGroup;
-  if (vg < 1 || vg >= kGroupSlots || vg > e->groups.groupCount) return;
+  if (vg < 1 || vg >= kGroupSlots || vg > e->groups.groupCount) return false;
   const int16_t head = e->groups.groupHead[vg];
   if (InSentence(e, head) && IsSubtypeJ23(e, head) &&
       IsGroupOfType(e, 0, 0, int16_t(head + 1), int16_t(s.k - 1), 0) != 0) {
     SetPrevWordCursor(e, head);
     s.connector = true;
   }
+  return s.connector;
 }
 
 Out Run(Ing& s) {
