@@ -2,15 +2,43 @@
 // table of contexts (the rule that decided, the result letter, code letters
 // and translations), the nested-end search and the element agreement steps.
 #include <cstring>
+#include <string>
 
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/groups/clause_element_agreement.h"
 #include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/ing_readings.h"
 #include "engine/english_spanish/groups/ing_word_tests.h"
 #include "engine/english_spanish/groups/nonfinite_rules.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 
 namespace en_es {
+
+// The items the readings put in front of a translation, front first
+// (the transfer's edit, which the stage's stand-ins leave out).
+std::string g_prefix;
+void PrependWordToTranslation(CEngine*, int16_t, const char* w, int16_t p, int16_t f) {
+  const std::string item = std::string(w) + "/" + std::to_string(p) + "/" + std::to_string(f);
+  g_prefix = g_prefix.empty() ? item : item + " " + g_prefix;
+}
+
+// Whether a variant carries one of the marks (the marks before its TAB);
+// the transfer's selection, which the stage's stand-ins answer with 0. The
+// variants stay.
+int16_t SelectVariantByText(CEngine* e, int16_t i, const char* marks, int16_t) {
+  if (i < 1 || i > e->wordCount) return 0;
+  const std::string t = e->words[i].translation;
+  for (size_t start = 0; start < t.size();) {
+    size_t end = t.find('#', start);
+    if (end == std::string::npos) end = t.size();
+    const size_t tab = t.find('\t', start);
+    if (tab != std::string::npos && tab < end && t.substr(start, tab - start).find_first_of(marks) != std::string::npos)
+      return 1;
+    start = end + 1;
+  }
+  return 0;
+}
+
 namespace {
 
 using namespace words;
@@ -226,6 +254,55 @@ TEST_F(IngTest, NominalInfinitiveKeepsThePronominalFlag) {
   EXPECT_EQ(MakeVerbalNoun(e(), 2, &result, 0), 0);
   EXPECT_EQ(Letter(2, 1341), 'X');
   EXPECT_EQ(Letter(2, 1), 'g');
+}
+
+// The reading operations on a passive or perfect -ing word: the auxiliary
+// prefix ("sido" or "estando" after "h" of haber, "siendo", the stem "est"
+// of estar and the empty ser stem), the result letter, the code letters and
+// the word's own items.
+TEST_F(IngTest, ReadingOperations) {
+  HeaderScope header;
+  enum Op { kTransitive, kGerund, kInfinitive, kAdverbial };
+  const struct {
+    Op op;
+    const char* word;
+    char result;
+    const char* code;    // positions 1 and 2
+    const char* prefix;  // the items put in front, front first
+    const char* text;    // the word's translation
+    const char* what;
+  } cases[] = {
+      {kTransitive, "gp 1136=Z 1104=H | lev/904/62", 'g', "g0", "h/901/62 sido/32000/0", "lev#",
+       "perfect passive: h + sido"},
+      {kTransitive, "gp 1136=Z 1104=H | \xB8\tcans/904/62", 'g', "g0", "h/901/62 estando/32000/0", nullptr,
+       "perfect passive of an estar participle: h + estando"},
+      {kTransitive, "gp 4=M 1104=H | lev/904/62", 'g', "g0", "h/901/62", "sido#", "perfect 'M' word: h + sido"},
+      {kGerund, "gp 1136=Z | lev/904/62", 'e', "gg", "siendo/32000/0", "lev#", "passive gerund: siendo"},
+      {kGerund, "gp 1136=Z 1104=H | lev/904/62", 'e', "gg", "h/901/62 sido/32000/0", "lev#",
+       "perfect passive gerund: h + sido"},
+      {kGerund, "gp 1136=Z | no lev/904/62", 'e', "gg", "siendo/32000/0", "lev#", "a text with \"no \" loses it"},
+      {kInfinitive, "gp 1136=Z | \xB8\tcans/904/62", 'i', "i0", "est/907/1", nullptr, "passive infinitive: est"},
+      {kInfinitive, "gp 1136=Z | lev/904/62", 'i', "i0", "/902/1", "lev#", "passive infinitive: the ser stem"},
+      {kAdverbial, "gp 1136=Z | lev/904/62", 'd', "gg", "/902/62", nullptr, "passive adverbial: the ser stem"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sentence({kPronoun, kVerb, c.word, kPeriod});
+    g_prefix.clear();
+    char result = '0';
+    switch (c.op) {
+      case kTransitive: TranslateIngAsTransitiveVerb(e(), 3, &result); break;
+      case kGerund: TranslateIngAsGerund(e(), 3, &result, 0); break;
+      case kInfinitive: TranslateIngAsInfinitive(e(), 3, &result, 2); break;
+      case kAdverbial: TranslateIngAsAdverbial(e(), 3, &result); break;
+    }
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(Code(3, 1, 2), c.code);
+    EXPECT_EQ(g_prefix, c.prefix);
+    if (c.text != nullptr) {
+      EXPECT_EQ(Text(3), c.text);
+    }
+  }
 }
 
 TEST_F(IngTest, NestedEndSearch) {
