@@ -130,6 +130,10 @@ struct CascadeCase {
   const char* code;  // its positions 1.., "" not checked
   const char* text;  // its first translation text, null not checked
   const char* what;
+  const char* prefix = nullptr;  // the items put in front of word x, null not checked
+  int16_t lastVerb = -1;         // the caller's last verb (-1: b)
+  int pos = 0;                   // a code position of word x to check (0: none)
+  char letter = 0;               // the letter expected there
 };
 
 class CascadeTest : public IngTest {
@@ -137,9 +141,10 @@ class CascadeTest : public IngTest {
   void Run(const std::vector<CascadeCase>& cases) {
     for (const CascadeCase& c : cases) {
       Sentence(c.sentence);
+      g_prefix.clear();
       int16_t w = c.ing;
       char result = '0';
-      int16_t lastVerb = c.boundary;
+      int16_t lastVerb = c.lastVerb >= 0 ? c.lastVerb : c.boundary;
       BuildNonFiniteGroup(e(), &w, &result, c.boundary, &lastVerb);
       EXPECT_STREQ(LastNonFiniteRule(e()), c.rule) << c.what;
       if (c.result != 0) {
@@ -152,6 +157,12 @@ class CascadeTest : public IngTest {
       }
       if (c.text != nullptr) {
         EXPECT_EQ(Text(x), c.text) << c.what;
+      }
+      if (c.prefix != nullptr) {
+        EXPECT_EQ(g_prefix, c.prefix) << c.what;
+      }
+      if (c.pos != 0) {
+        EXPECT_EQ(Letter(x, c.pos), c.letter) << c.what;
       }
       // The resume word is marked, and marks written behind a byte 0 of
       // the code survive.
@@ -221,6 +232,55 @@ TEST_F(CascadeTest, InsideAClause) {
   int16_t lastVerb = 0;
   BuildNonFiniteGroup(e(), &w, &result, 0, &lastVerb);
   EXPECT_STREQ(LastNonFiniteRule(e()), "inside.before-boundary");
+}
+
+// "being" and "having", the comma scan, negation and the second predicate.
+TEST_F(CascadeTest, BeingHavingNegationAndSecondPredicates) {
+  const char* tired = "a0 | \xB8\tcansad/601/1";
+  Run({
+      {{kPronoun, kVerb, kComma, "g1", tired, kPeriod}, 4, 0, "closing.comma.gerund", 0, 0, "", "est#",
+       "being before an estar adjective: est (907, 62)"},
+      {{kPronoun, kVerb, "p0 5=l", "g1 1104=H", tired, kPeriod}, 4, 0, "being.rule-F", 0, 0, "", "estando#",
+       "having been, estar adjective: h + estando", "h/901/62"},
+      {{kPronoun, kVerb, "p0 5=l", "g1 1104=H", kAdjective, kPeriod}, 4, 0, "being.rule-F", 0, 0, "", "sido#",
+       "having been: h + sido", "h/901/62"},
+      {{kPronoun, kVerb, "p0 5=l", "g1", "d0 5=1", kAdjective, kPeriod}, 4, 0, "being.rule-F", 0, 5, "d",
+       "enseguida#", "an at-once adverb after being"},
+      {{"s0 5=p", "g6", "e0", kPeriod}, 2, 0, "having.nominal-perfect", 0, 3, "gn", nullptr,
+       "his having left: the participle heads a nominal perfect", "h/901/700"},
+      {{"s0 5=p", "g6", "e0", kPeriod}, 2, 0, "having.nominal-perfect", 0, 2, "a0", "#", "having gets no text"},
+      {{"gp", kThe, kNoun, kComma, kPronoun, kVerb, kPeriod}, 1, 0, "start.comma-scan", 0, 0, "", nullptr,
+       "object and a comma within reach: marked for the comma", nullptr, -1, 1245, '?'},
+      {{"gp", kThe, kNoun, kAdverb, kAdverb, kAdverb, kAdverb, kAdverb, kAdverb, kAdverb, kAdverb, kAdverb, kAdverb,
+        kAdverb, kAdverb, kAdverb, kComma, kPronoun, kVerb, kPeriod},
+       1, 0, "start.adverbial", 0, 0, "", nullptr, "the comma beyond 15 words: no mark", nullptr, -1, 1245, ' '},
+      {{kPronoun, kVerb, "j\xA8", "f0", "gp", kThe, kNoun, kPeriod}, 5, 0, "scan.that.negation", 0, 4, "p0", "sin#",
+       "a negated -ing word: the negation becomes sin"},
+      {{kPronoun, "v0 8=c", kAnd, "gp", kThe, kNoun, kPeriod}, 4, 0, "closing.continuing.second-predicate", 0, 0, "v0",
+       nullptr, "a verb with 'c' at 8 continues in the -ing word", nullptr, 2},
+  });
+}
+
+// A participle group after "being" replaces the groups of the adverbs
+// between the word before them and "being": the noun's adverb "just" goes
+// into the group that runs from it to the participle.
+TEST_F(CascadeTest, BeingParticipleGroupTakesTheAdverbsBefore) {
+  Sentence({kThe, kNoun, kAdverb, "g1", "e0", kPeriod});
+  GroupAnalysis& g = e()->groups;
+  g.groupCount = 2;  // "the noun" and the adverb
+  g.groupStart[1] = 1;
+  g.groupHead[1] = 2;
+  g.groupStart[2] = g.groupHead[2] = 3;
+  int16_t w = 4;
+  char result = '0';
+  int16_t lastVerb = 0;
+  BuildNonFiniteGroup(e(), &w, &result, 0, &lastVerb);
+  EXPECT_STREQ(LastNonFiniteRule(e()), "being.participle-group");
+  ASSERT_EQ(g.groupCount, 2);
+  EXPECT_EQ(g.groupStart[2], 3);
+  EXPECT_EQ(g.groupHead[2], 5);
+  EXPECT_EQ(w, 5);
+  EXPECT_EQ(Letter(5, 1), 'e');
 }
 
 // The header values of the built data: the Spanish noun, adjective and verb
