@@ -212,10 +212,7 @@ void FixWordTranslations(CEngine* engine, int16_t i) {
   }
 }
 
-int16_t TokenToWordRecord(CEngine* engine, int16_t i, WordRecord* record) {
-  if (!IsWordListIndex(engine, i) || record == nullptr) return 0;
-  DictEntryRecord entry;
-  engine->wordList->Get(i)->ToDictEntryRecord(&entry);
+void CopyEntryReadings(WordRecord* record, const DictEntryRecord& entry) {
   std::memcpy(record->code, entry.code, kCodeSize);
   record->code[kCodeSize - 1] = '\0';
   std::memcpy(record->translation, entry.translation, kTranslationMax);
@@ -223,6 +220,13 @@ int16_t TokenToWordRecord(CEngine* engine, int16_t i, WordRecord* record) {
   std::memcpy(record->paradigms, entry.paradigms, sizeof record->paradigms);
   std::memcpy(record->forms, entry.forms, sizeof record->forms);
   std::memcpy(record->thirdValues, entry.groupNumbers, sizeof record->thirdValues);
+}
+
+int16_t TokenToWordRecord(CEngine* engine, int16_t i, WordRecord* record) {
+  if (!IsWordListIndex(engine, i) || record == nullptr) return 0;
+  DictEntryRecord entry;
+  engine->wordList->Get(i)->ToDictEntryRecord(&entry);
+  CopyEntryReadings(record, entry);
   return 1;
 }
 

@@ -42,8 +42,10 @@ int16_t MergeWordInto(CEngine* engine, int16_t a, int16_t b);
 // Every inflectable translation of word i becomes fixed text.
 void FixWordTranslations(CEngine* engine, int16_t i);
 
-// Code, translation and the three arrays of word i into `record` (its end
-// position and source word stay); 0 when i is no word.
+// Code, translation and the three arrays of `entry` into `record` (its end
+// position and source word stay).
+void CopyEntryReadings(WordRecord* record, const DictEntryRecord& entry);
+// The same from word i; 0 when i is no word.
 int16_t TokenToWordRecord(CEngine* engine, int16_t i, WordRecord* record);
 // Exports at most 249 words into the list's word records, marks the record
 // after the last word with a NUL first code byte and answers the count.

@@ -14,6 +14,7 @@
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/ing_word_tests.h"
@@ -180,13 +181,7 @@ bool LookUpSingleWord(CEngine* e, const char* text, DictEntryRecord* entry) {
 // The entry's readings and code replace the word's; the word keeps its id.
 void TakeEntry(WordRecord* w, const DictEntryRecord& entry) {
   const int16_t id = WordInfoIdOf(*w);
-  std::memcpy(w->code, entry.code, kCodeSize);
-  w->code[kCodeSize - 1] = '\0';
-  std::memcpy(w->translation, entry.translation, kTranslationMax);
-  w->translation[kTranslationMax] = '\0';
-  std::memcpy(w->paradigms, entry.paradigms, sizeof w->paradigms);
-  std::memcpy(w->forms, entry.forms, sizeof w->forms);
-  std::memcpy(w->thirdValues, entry.groupNumbers, sizeof w->thirdValues);
+  CopyEntryReadings(w, entry);
   if (w->paradigms[kWordArraySize - 2] == 0 && w->paradigms[kWordArraySize - 1] == 0) {
     w->paradigms[kWordArraySize - 1] = id;
     w->forms[kWordArraySize - 1] = 0;
