@@ -24,6 +24,7 @@
 #include "engine/english_spanish/lexical/title_names.h"
 #include "engine/english_spanish/lexical/token_coding.h"
 #include "engine/english_spanish/constructions/number_dates.h"
+#include "engine/english_spanish/constructions/being_participle.h"
 #include "engine/english_spanish/constructions/comparison_rules.h"
 #include "engine/english_spanish/constructions/proper_names.h"
 #include "engine/english_spanish/constructions/time_conjunctions.h"
@@ -55,6 +56,7 @@ namespace {
   special.recogniseNumbersAndDates = en_es::RecogniseNumbersAndDates;
   special.recogniseProperNames = en_es::RecogniseProperNames;
   special.applyCapitalisedTokenRule = en_es::ApplyCapitalisedTokenRule;
+  special.applyBeingParticipleRule = en_es::ApplyBeingParticipleRule;
   special.applyComparisonRules = en_es::ApplyComparisonRules;
   // The case-mark rules of the clause stage, in the phase's order.
   special.applyClVerbRule = en_es::ApplyClVerbRule;

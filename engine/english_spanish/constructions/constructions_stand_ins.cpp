@@ -49,4 +49,7 @@ __attribute__((weak)) bool FindPrepositionChoice(CEngine*, unsigned char classLe
   return false;
 }
 
+// No adverbial phrase is known.
+__attribute__((weak)) int16_t FindAdverbPhraseHead(CEngine*, int16_t, int16_t) { return 0; }
+
 }  // namespace en_es

@@ -19,7 +19,7 @@ struct SpecialHooks {
   int16_t (*recogniseProperNames)(CEngine* engine) = nullptr;
   int16_t (*recogniseNumbersAndDates)(CEngine* engine) = nullptr;
   int16_t (*applyTokenRules)(CEngine* engine) = nullptr;
-  int16_t (*applyDegreeRules)(CEngine* engine) = nullptr;
+  int16_t (*applyBeingParticipleRule)(CEngine* engine) = nullptr;
   int16_t (*applyComparisonRules)(CEngine* engine) = nullptr;
   // Clause-stage rules of the per-word pass, in this order.
   int16_t (*applyClVerbRule)(CEngine* engine) = nullptr;

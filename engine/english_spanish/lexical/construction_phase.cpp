@@ -176,9 +176,11 @@ void GerundAt(CEngine* engine, int k) {
       delete saved;
       return;
     }
+    // The looked-up word stands for the saved one: a join extends its record.
+    Token(engine, k)->wordId = saved->wordId;
     if (Category(engine, k) == 'g' && CodeAt(engine, k, 2) == '1') {
       engine->currentWord = int16_t(k);
-      Call(engine, engine->specialHooks.applyDegreeRules);
+      Call(engine, engine->specialHooks.applyBeingParticipleRule);
     }
     engine->currentWord = int16_t(k);
     CToken* token = Token(engine, k);
@@ -186,11 +188,12 @@ void GerundAt(CEngine* engine, int k) {
       engine->wordList->SetAt(k - 1, saved);
       return;
     }
+    // A joined token starts with the word and ends where its last word ended.
     if (token != nullptr) {
       token->code[12] = 'g';
       token->wordId = saved->wordId;
       token->startPosition = saved->startPosition;
-      token->endPosition = saved->endPosition;
+      if (token->endPosition < saved->endPosition) token->endPosition = saved->endPosition;
     }
     delete saved;
     return;
@@ -204,7 +207,7 @@ void GerundAt(CEngine* engine, int k) {
     token->code[1103] = 'H';
     if (Category(engine, k) == 'g' && CodeAt(engine, k, 2) == '1') {
       engine->currentWord = int16_t(k);
-      Call(engine, engine->specialHooks.applyDegreeRules);
+      Call(engine, engine->specialHooks.applyBeingParticipleRule);
     }
   }
 }
