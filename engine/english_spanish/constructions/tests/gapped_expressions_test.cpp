@@ -1,7 +1,8 @@
 // Gapped expressions: the translation cut at the gap, the gap check with the
 // token rebuild on small token lists, and phrasal verbs through the lexical
 // stage with the built dictionary. The nominal-group test of the group
-// analysis is this test's own: a run of determiners, pronouns and nouns.
+// analysis is this test's own: a run of determiners, pronouns and words with
+// a noun reading.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "engine/english_spanish/constructions/gap_translation.h"
 #include "engine/english_spanish/constructions/constructions_stand_ins.h"
 #include "engine/english_spanish/constructions/gapped_expressions.h"
+#include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pair_links.h"
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
@@ -23,7 +25,7 @@ namespace en_es {
 int IsGroupOfType(CEngine* e, int, int, int16_t first, int16_t last, int) {
   auto nominal = [&](int i) {
     const CToken* t = e->wordList != nullptr ? e->wordList->Get(i) : nullptr;
-    return t != nullptr && std::strchr("tmn", t->code[0]) != nullptr;
+    return t != nullptr && (std::strchr("tmn", t->code[0]) != nullptr || IsNounCode(e, t->code));
   };
   if (last == 0) {
     int i = first;
@@ -216,6 +218,56 @@ TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
   }
 }
 
+// Which gaps each type takes: an empty gap, an object before the rest, the
+// question tables, and the ending of the last part.
+TEST_F(GapCheckTest, GapTypesTakeTheirWords) {
+  const Word kAsked{"pick", "v00000b", "eleg"};  // 'b' at 7: the question tables apply
+  const Word kQuestion{"?", "?"};
+  const struct {
+    const char* name;
+    std::vector<Word> words;
+    char gapType;
+    std::vector<uint8_t> marks;
+    const char* ending;  // of the last part
+    int16_t result;
+    char typeAfter;  // the look-up record's gap type afterwards
+  } cases[] = {
+      {"c, empty gap", {kPick, kUp, kStop}, 'c', {1, 1}, "", 1, 'c'},
+      {"d, empty gap", {kPick, kUp, kStop}, 'd', {1, 1}, "", 1, 'd'},
+      {"l, empty gap", {kPick, kUp, kStop}, 'l', {1, 1}, "", 1, 'l'},
+      {"q, empty gap", {kPick, kUp, kStop}, 'q', {1, 1}, "", 1, 'q'},
+      {"s, empty gap", {kPick, kUp, kStop}, 's', {1, 1}, "", 1, 's'},
+      {"u, empty gap", {kPick, kUp, kStop}, 'u', {1, 1}, "", 1, 'u'},
+      // 'r' reads as 'l' or 'i' for the rebuild; the record keeps its letter.
+      {"r without an object", {kPick, kUp, kStop}, 'r', {1, 1}, "", 1, 'r'},
+      {"r after an object group", {kPick, kIt, kUp, kStop}, 'r', {1, 0, 1}, "", 1, 'r'},
+      {"c takes a pronoun only in a question", {kAsked, kIt, kUp, kQuestion}, 'c', {1, 0, 1}, "", 1, 'c'},
+      {"c without the question", {kAsked, kIt, kUp, kStop}, 'c', {1, 0, 1}, "", 0, 'c'},
+      {"ending s on a plural noun", {kPick, {"books", "n00m", "libros"}, kStop}, 'j', {1, 1}, "s", 1, 'j'},
+      {"ending s on a singular noun", {kPick, {"books", "n00e", "libro"}, kStop}, 'j', {1, 1}, "s", 0, 'j'},
+      {"other ending on a singular noun", {kPick, {"booking", "n00e", "reserva"}, kStop}, 'j', {1, 1}, "ing", 1, 'j'},
+      {"other ending on a plural noun", {kPick, {"booking", "n00m", "reservas"}, kStop}, 'j', {1, 1}, "ing", 0, 'j'},
+      {"an ending on a verb", {kPick, {"booked", "v0", "reserv"}, kStop}, 'j', {1, 1}, "ed", 0, 'j'},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    Expression("pick {1} up", c.gapType, "recog#", {{904, 1}});
+    PhraseWordSlot parts[8] = {};
+    for (size_t k = 0; k < c.marks.size(); ++k) {
+      std::strcpy(parts[k].text, c.words[k].text.c_str());
+      parts[k].mark = c.marks[k];
+    }
+    // The look-up gives the last part the dictionary's word: the text without its ending.
+    PhraseWordSlot& last = parts[c.marks.size() - 1];
+    std::strcpy(last.secondText, last.text);
+    last.secondText[std::strlen(last.text) - std::strlen(c.ending)] = '\0';
+    if (c.ending[0] == '\0') last.secondText[0] = '\0';
+    engine_->currentWord = 1;
+    EXPECT_EQ(MatchGappedExpression(engine_, parts, int16_t(c.marks.size()), 0), c.result) << c.name;
+    EXPECT_EQ(engine_->lookupRecord.code[14], c.typeAfter) << c.name;
+  }
+}
+
 // The particle "up" makes type 'a' an 'A' in the look-up record.
 TEST_F(GapCheckTest, UpParticleMarksTheGapType) {
   Build({kPick, kUp, kStop});
@@ -262,6 +314,7 @@ TEST_F(PhrasalVerbTest, ObjectInTheGap) {
       {"He gave the light back .", {"He", "gave", "the", "light", "."}, "devolv#"},
       {"Put it down .", {"Put", "it", "down", "."}, "dej#"},
       {"Turn the light off .", {"Turn", "the", "light", "."}, "apa#"},  // apagar: -gar, stem "apa"
+      {"He gave the book back .", {"He", "gave", "the", "book", "."}, "devolv#"},
   };
   for (const auto& c : cases) {
     Construct(c.text);
