@@ -76,7 +76,10 @@ void DropAdjectiveDe(CEngine* e, DictEntryRecord* record) {
     return;
   bool changed = false;
   for (int k = 0; k < CountParts(list); ++k) {
-    if (!IsAdjectiveParadigm(e, GetPartParadigm(list, k)) || !PartTextEquals(list, k, kAdjectiveDe, 3)) continue;
+    // A prefix test: the part's text begins with "de " (the part is longer).
+    if (!IsAdjectiveParadigm(e, GetPartParadigm(list, k)) ||
+        std::strncmp(GetPartText(list, k), kAdjectiveDe, 3) != 0)
+      continue;
     char rest[kAltPartTextSize];
     std::strncpy(rest, GetPartText(list, k) + 3, sizeof rest - 1);
     rest[sizeof rest - 1] = '\0';

@@ -25,6 +25,9 @@ TEST_F(PrefixedWordsTest, prefixed_words_take_the_translation_of_the_whole_word)
       // (the output puts the parts together: "ex-profesor").
       {"He is a nonsmoker .", 4, "no fumador#"},
       {"He is an ex-teacher .", 4, "ex -profesor#"},
+      // "non-" with its hyphen: "no" joined to the stem as a compound.
+      {"He is a non-smoker .", 4, "no fumador#"},
+      {"They saw the rehouses .", 4, "nuev&casa#"},
   };
   for (const auto& c : kCases) {
     Construct(c.text);
@@ -40,6 +43,36 @@ TEST_F(PrefixedWordsTest, prefix_without_a_row_leaves_the_token) {
   EXPECT_EQ(Translation(2), before);
   EXPECT_TRUE(TranslatePrefixedWord(engine_, "re", 2));
   EXPECT_NE(Translation(2).find("de nuevo"), std::string::npos) << Translation(2);
+}
+
+// "nuev" agrees with the noun: a feminine plural variant gives form 4.
+TEST_F(PrefixedWordsTest, re_before_a_feminine_plural_noun) {
+  Construct("They saw the houses .");
+  TranslationVariant* house = Token(4)->GetVariant(0, 0);
+  ASSERT_NE(house, nullptr);
+  house->form = 2;
+  ASSERT_TRUE(TranslatePrefixedWord(engine_, "re", 4));
+  const TranslationVariant* nuevo = Token(4)->GetVariant(0, 0);
+  EXPECT_STREQ(nuevo->text, "nuev");
+  EXPECT_EQ(nuevo->form, 4);
+}
+
+// An adjective translation beginning with "de " loses it before the prefix.
+TEST_F(PrefixedWordsTest, adjective_de_goes_before_the_prefix) {
+  Construct("The table is wooden .");
+  Token(4)->SetTranslation(601, 1, "de madera");
+  ASSERT_TRUE(TranslatePrefixedWord(engine_, "semi", 4));
+  EXPECT_EQ(Translation(4), "semimadera#");
+}
+
+// A prefix that only begins a longer row ("qua" of "quasi") has no row.
+TEST_F(PrefixedWordsTest, prefix_of_a_longer_row_has_no_row) {
+  Construct("They paint the house .");
+  const std::string before = Translation(2);
+  for (const char* prefix : {"qua", "ov", "n"}) {
+    EXPECT_FALSE(TranslatePrefixedWord(engine_, prefix, 2)) << prefix;
+    EXPECT_EQ(Translation(2), before) << prefix;
+  }
 }
 
 }  // namespace
