@@ -313,6 +313,7 @@ TEST_F(PhrasalVerbTest, ObjectInTheGap) {
       {"She picked it up .", {"She", "picked", "it", "."}, "reco#"},  // recoger: -ger, stem "reco"
       {"He gave the light back .", {"He", "gave", "the", "light", "."}, "devolv#"},
       {"Put it down .", {"Put", "it", "down", "."}, "dej#"},
+      {"Put it away .", {"Put", "it", "away", "."}, "dej#"},  // type 'l'
       {"Turn the light off .", {"Turn", "the", "light", "."}, "apa#"},  // apagar: -gar, stem "apa"
       {"He gave the book back .", {"He", "gave", "the", "book", "."}, "devolv#"},
   };
