@@ -99,7 +99,7 @@ TEST_F(ImportedLookupTest, SampleWordsReadTheirForms) {
   } cases[] = {
       {"book", "vn", 'n', 1, 'e', "book"},     {"books", "vn", 'n', 1, 'm', "book"},
       {"book", "vn", 'v', 1, '\xE9', "book"},  {"sheep", "n", 'n', 1, 'r', "sheep"},
-      {"better", "a", 'a', 6, 'c', "good"},    {"best", "nad", 'a', 6, 's', "good"},
+      {"better", "a", 'a', 6, 'c', "good"},    {"best", "ad", 'a', 6, 's', "good"},
       {"went", "v", 'v', 1, '9', "go"},        {"going", "v", 'v', 1, '0', "go"},
       {"London", "n", 'n', 6, 'g', "London"},  {"London", "n", 'n', 3, '\x1C', ""},
   };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
@@ -106,14 +107,23 @@ Descriptor ReadDescriptor(CEngine* engine, const DictEntryRecord* entry, const E
       p - kDescriptorBias > FlexHeaderValue(cls.countValue))
     return d;
   const int ending = e < kDescriptorBias ? 0 : e - kDescriptorBias;
-  const int stem = int(Trimmed(entry->headword).size()) - ending;
+  const std::string headword = Trimmed(entry->headword);
+  const int stem = int(headword.size()) - ending;
   if (stem < 0 || size_t(stem) > written.size()) return d;
+  if (!WrittenStemMatches(engine, written.c_str(), headword.c_str(), static_cast<int16_t>(stem))) return d;
   d.paradigm = static_cast<int16_t>(p - kDescriptorBias);
   d.stem = static_cast<int16_t>(stem);
   return d;
 }
 
 }  // namespace
+
+bool WrittenStemMatches(CEngine* engine, const char* written, const char* base, int16_t stem) {
+  if (stem < 0 || std::strlen(written) < size_t(stem) || std::strlen(base) < size_t(stem)) return false;
+  for (int16_t i = 0; i < stem; ++i)
+    if (ToLowerCp850(engine, written[i]) != ToLowerCp850(engine, base[i])) return false;
+  return true;
+}
 
 uint32_t ConjugationMask(char letter, bool expressionWord) {
   for (const ConjugationRow& row : kConjugations)

@@ -35,6 +35,9 @@ inline constexpr uint32_t kNounAsPlural = 0x80000000u;
 // each class's stem length on.
 uint32_t FormMatchMask(CEngine* engine, const char* word, int16_t nounStem, int16_t adjectiveStem,
                        int16_t verbStem, int16_t nounParadigm, int16_t adjectiveParadigm, int16_t verbParadigm);
+// Whether the written word begins with the first `stem` letters of the base
+// word, case aside: a paradigm's endings follow that stem only.
+bool WrittenStemMatches(CEngine* engine, const char* written, const char* base, int16_t stem);
 // The AND mask of the verb conjugation letter (long-block letter 110).
 uint32_t ConjugationMask(char letter, bool expressionWord);
 

@@ -87,7 +87,10 @@ bool FormExists(CEngine* engine, int k, int16_t paradigm, int16_t form) {
   return std::strcmp(text, "&") != 0;
 }
 
-uint32_t ClassFormMask(CEngine* engine, int k, const char* word, const ExpressionDescriptor& d) {
+// The forms of class k that the written word is; base is the expression's
+// own word, whose stem the written word must begin with.
+uint32_t ClassFormMask(CEngine* engine, int k, const char* word, const char* base, const ExpressionDescriptor& d) {
+  if (!WrittenStemMatches(engine, word, base, d.stem)) return 0;
   const int16_t stems[3] = {k == 0 ? d.stem : int16_t(0), k == 1 ? d.stem : int16_t(0), k == 2 ? d.stem : int16_t(0)};
   const int16_t paradigms[3] = {k == 0 ? d.paradigm : int16_t(0), k == 1 ? d.paradigm : int16_t(0),
                                 k == 2 ? d.paradigm : int16_t(0)};
@@ -125,19 +128,19 @@ ClassMatch MatchClassWords(CEngine* engine, int k, const ExpressionDescriptor d[
   for (size_t j = 0; j <= last && m.all; ++j) {
     const std::string& w = textWords[j].text;
     if (j == d[k].word) {
-      m.mask = ClassFormMask(engine, k, w.c_str(), d[k]);
+      m.mask = ClassFormMask(engine, k, w.c_str(), words[j].c_str(), d[k]);
       if (m.mask == 0 && j == last) {
         // A last word may end in a hyphen or go on after a '/'.
         std::string cut = w.substr(0, w.find('/'));
         if (!cut.empty() && cut.back() == '-') cut.pop_back();
-        m.mask = ClassFormMask(engine, k, cut.c_str(), d[k]);
+        m.mask = ClassFormMask(engine, k, cut.c_str(), words[j].c_str(), d[k]);
         if (m.mask != 0) m.tail = w.find('/') != std::string::npos ? '/' : '-';
       }
       m.all = m.mask != 0;
     } else if (k == 2 && d[0].paradigm > 0 && j == d[0].word) {
       // The noun word of a verb expression: as written, or as its plural.
       if (!TextEqualsIgnoreCase(engine, w.c_str(), words[j].c_str())) {
-        const uint32_t nounMask = ClassFormMask(engine, 0, w.c_str(), d[0]);
+        const uint32_t nounMask = ClassFormMask(engine, 0, w.c_str(), words[j].c_str(), d[0]);
         m.all = (nounMask & 0x2) != 0 && (nounMask & 0x1) == 0;
         m.nounPlural = m.all;
       }
@@ -161,7 +164,7 @@ uint32_t BaseMask(CEngine* engine, char* code, const ExpressionDescriptor d[3], 
   uint32_t mask = kNoWordWritten;
   for (int k = 0; k < 3; ++k) {
     if (d[k].paradigm > 0)
-      mask |= ClassFormMask(engine, k, words[d[k].word].c_str(), d[k]);
+      mask |= ClassFormMask(engine, k, words[d[k].word].c_str(), words[d[k].word].c_str(), d[k]);
     else if (HasCodeClass(engine, code, kClassLetters[k]))
       mask |= kBaseBits[k];
   }

@@ -107,6 +107,28 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
   }
 }
 
+// A candidate is read only where the written word keeps its stem: "blew"
+// is no form of the noun "blow", "love" none of "live"; and the entry of
+// the word as written keeps its own reading beside the candidate's.
+TEST_F(FormReadingsTest, CandidateFormsMustMatchTheWrittenWord) {
+  struct Case {
+    const char* written;
+    const char* absent;   // a translation no reading may bring
+    const char* present;  // a translation the word keeps
+  } cases[] = {
+      {"blew", "golpe", "sopl"},  {"drew", "sorteo", "dibuj"}, {"love", "viv", "encant"},
+      {"loves", "viv", "encant"}, {"meeting", "", "reuni"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(LookUp(c.written)) << c.written;
+    const std::string tr = Translation();
+    if (c.absent[0] != '\0') {
+      EXPECT_EQ(tr.find(c.absent), std::string::npos) << c.written << ": " << tr;
+    }
+    EXPECT_NE(tr.find(c.present), std::string::npos) << c.written << ": " << tr;
+  }
+}
+
 // "know" is a verb of saying (verb letter 7 'b') with "conocer" first and
 // "saber" in the group its complement clause keeps (mark 0x06).
 TEST_F(FormReadingsTest, KnowKeepsSaberForItsComplementClause) {
