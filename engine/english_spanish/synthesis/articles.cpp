@@ -380,7 +380,10 @@ int16_t ChooseDefiniteArticle(CEngine* e, int16_t a, int16_t b, char gender, cha
   const char* text = g.takeDefinite ? definite : article;
   const WordRecord& first = record_access::Rec(e, g.marks[0]);
   const bool verbalNoun = IsVerbParadigm(e, first.paradigms[0]) && (first.forms[0] == 700 || first.forms[0] == 1);
-  if (text[0] != '\0' && !verbalNoun) {
+  // A determiner that prints its own Spanish word ("un", "el", "cada") is
+  // the group's article already.
+  const bool ownArticle = std::strcmp(text, "de ") != 0 && HasTranslatedDeterminer(e, g.start, g.target);
+  if (text[0] != '\0' && !verbalNoun && !ownArticle) {
     if (std::strcmp(text, "de ") != 0 && CountVariants(e, g.target) > 1 && CountNounItems(e, g.target) > 1) {
       char glued[8];
       std::strcpy(glued, text);

@@ -90,6 +90,11 @@ TEST_F(ArticlesTest, ModifierRunsAndTheArticlePlaced) {
        'e', "una ", "# | la\x01" "casa# | bonit#", 0},
       {"superlative after a the that has its own article", {"t0 4=t | la", "a0 9=s | bonit/601/2", "n0 | casa/451/1"},
        1, 3, 'f', 'e', "", "la# | casa# | bonit#", 0},
+      // English "a" that prints its own "un" keeps the group to one article.
+      {"an a with its own un takes no second one", {"t0 4=e | un/724/1", "n0 1210=1 | libro/301/1"}, 1, 2, 'm',
+       'e', "un ", "un# | libro#", 0},
+      {"an a with no text of its own takes the article", {"t0 4=e", "n0 1210=1 | casa/451/1"}, 1, 2, 'f', 'e',
+       "una ", "# | una\x01" "casa#", 0},
       {"adverb of kind p behind the head", {"d0 1160=p | ya", "n0 | libro/301/1"}, 1, 2, 'm', 'e', "",
        "libro# | ya#", 0},
       {"head variants of both genders", {"n0 | libro/301/1 ; casa/451/1"}, 1, 1, 'm', 'e', "el ",
