@@ -83,11 +83,13 @@ void NumeralWord(CEngine* e, int16_t s, int16_t p, int16_t h, int16_t o) {
       }
   }
   if (o != h && c != 0) {
+    // A singular numeral noun ('e' at 6: "a million", "a dozen") stays a
+    // numeral, so its "un" agrees with its own noun and not with the head.
     if (At(e, o, 6) == 'm') {
       if (WordRecord* w = Record(e, c))
         for (int k = 0; k < kWordArraySize && w->paradigms[k] != 0; ++k)
           w->forms[k] = MapFormCode(e, w->paradigms[k], w->forms[k], 0);
-    } else if (NumeralModifiesHead(e, s, o, c)) {
+    } else if (At(e, o, 6) != 'e' && NumeralModifiesHead(e, s, o, c)) {
       FilterVariantsByMarker(e, 1, '\x0F', o);
       WriteTemplate(e, o, kAdjectiveTemplate, 27);
       Set(e, o, 30 + 7, 'b');  // long block letter 7 of the adjective

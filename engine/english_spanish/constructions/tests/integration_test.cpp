@@ -42,7 +42,7 @@ TEST_F(ConstructionsTest, NumbersAndDatesOfText) {
       // Clock times, numbers over several words and their phrases.
       {"They arrive at 10:30 p.m. .", 3, "a&las 22h30#", "d00t0", 0, 0},
       {"He has two hundred and five thousand dollars .", 3, "doscien&cinco&mil#", "h00m5", '4', 205000},
-      {"He has a hundred books .", 4, "cien#", "ng0ec&", '4', 100},
+      {"He has a hundred books .", 3, "cien#", "h00m5", '4', 100},
       {"I have 10 or so books .", 3, "10&y tanto#", "h00m5", '3', 10},
   };
   for (const auto& c : cases) {

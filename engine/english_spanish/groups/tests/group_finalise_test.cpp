@@ -112,6 +112,20 @@ TEST_F(FinaliseTest, UnitAfterAQuantity) {
   EXPECT_EQ(TranslationOf(e(), 2), "ve#");
 }
 
+// A numeral before its head becomes an adjective of it, unless it is a
+// singular numeral noun ("a million dollars": "un millón de dólares").
+TEST_F(FinaliseTest, OnlyANumeralThatIsNoSingularNounBecomesAnAdjective) {
+  const struct {
+    const char* numeral;
+    char category;
+  } cases[] = {{"h00m5 | tres", 'a'}, {"h00m5e | un/724/1", 'h'}};
+  for (const auto& c : cases) {
+    Sentence({c.numeral, "n00m | d\xA2lar/302/2"});
+    Finalise(1, 2, 2);
+    EXPECT_EQ(Letter(1, 1), c.category) << c.numeral;
+  }
+}
+
 // Rule 15: a possessive name loses its "'s", a shorter text is left alone.
 TEST_F(FinaliseTest, PossessiveNameTextGuarded) {
   Sentence({"n00e 28=N 5=s | Juan's", kNoun});

@@ -114,11 +114,11 @@ struct Series {
 
 const Series kSeries[] = {
     {"a well-known e-mail .",
-     "a=un#[t00      ]@1 | well-known=bien&conoc#[e00r00000]@12 | "
+     "a=un#[t00e     ]@1 | well-known=bien&conoc#[e00r00000]@12 | "
      "e-mail=correo electr\xA2nico#[n00000000]@19 | "
      ".=.#[.00000000]@21"},
     {"a sugar-free drink .",
-     "a=un#[t00      ]@1 | sugar-free=sin az\xA3"
+     "a=un#[t00e     ]@1 | sugar-free=sin az\xA3"
      "car#[a0000000a]@12 | drink=bebida#beb#[g00000000]@18 | .=.#[.00000000]@20"},
     {"pre- and post-war .",
      "pre=pre#[d0000000 ]@3 | -=-#[-00000000]@4 | and=y#[c000d0   ]@8 | "
@@ -150,7 +150,7 @@ const Series kSeries[] = {
     {"salt-and-pepper .", "salt-and-pepper=sal&-y-pimienta#[n00000000]@15 | .=.#[.00000000]@17"},
     {"mid-may .", "mid-may=mediados de&mayo#[n00ec\xA1t0o]@7 | .=.#[.00000000]@9"},
     {"a ten-year .",
-     "a=un#[t00      ]@1 | ten-year=diez&a\xA4o#de "
+     "a=un#[t00e     ]@1 | ten-year=diez&a\xA4o#de "
      "diez&a\xA4os#[080ec000o]@10 | .=.#[.00000000]@12"},
 };
 
