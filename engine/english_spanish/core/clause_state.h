@@ -95,6 +95,8 @@ struct ClauseWorkspace {
   int16_t levelIntroducer[kLevelSlots] = {};
   int16_t levelBoundary[kLevelSlots] = {};
   int16_t levelPredicate[kLevelSlots] = {};     // 1-based predicate number
+  // The members of the level's (coordinated) subject, filled by the clause
+  // transfer preparation and read by the Spanish agreement.
   int16_t levelElements[kLevelSlots][kLevelElementMax] = {};
   int16_t levelElementCount[kLevelSlots] = {};
   int16_t levelPredicateShift = 0;
@@ -109,11 +111,10 @@ struct ClauseWorkspace {
   int16_t levelPredicateElementCount[kLevelSlots] = {};
   // Per-level marks of the clause transfer preparation, by element.
   char levelTransferMarks[kLevelSlots][kElementSlots] = {};
-  // The level's subject element (0 none), its member count, the agreement
-  // of its subject and the element of its predicate's complement.
+  // The level's subject element (0 none), the agreement of its subject and
+  // the element of its predicate's complement. The subject's members are
+  // levelElements / levelElementCount above.
   int16_t levelSubject[kLevelSlots] = {};
-  int16_t subjectMemberCount[kLevelSlots] = {};
-  int16_t subjectMembers[kLevelSlots][kLevelElementMax] = {};  // the subject member elements
   AgreementFeatures levelAgreement[kLevelSlots];
   int16_t levelComplement[kLevelSlots] = {};
 

@@ -293,7 +293,7 @@ void ChooseReflexiveClitic(CEngine* e, char* buffer, int16_t element, int16_t k)
   unsigned char person = At(e, w, 5);
   unsigned char number = At(e, w, 4);
   const char* own = At(e, w, 1294) == 't' ? "te" : "se";
-  if (element == e->clause.levelSubject[L] && e->clause.subjectMemberCount[L] > 1) {
+  if (element == e->clause.levelSubject[L] && e->clause.levelElementCount[L] > 1) {
     number = static_cast<unsigned char>(e->clause.levelAgreement[L].number);
     person = static_cast<unsigned char>(e->clause.levelAgreement[L].person);
   }

@@ -368,7 +368,7 @@ int16_t FindRelativeAntecedent(CEngine* e, int16_t a, int16_t el, int16_t j, int
   const int16_t predicate = levelOk ? e->clause.levelPredicate[level] : 0;
   if (predicate >= 1 && predicate <= e->clause.predicateCount)
     x = At(e, Head(e, e->clause.predicates[predicate - 1]), 3);
-  const bool hasSubject = levelOk && (e->clause.subjectMemberCount[level] > 0 || e->clause.levelSubject[level] != 0);
+  const bool hasSubject = levelOk && (e->clause.levelElementCount[level] > 0 || e->clause.levelSubject[level] != 0);
   const bool firstMember = hasSubject && e->clause.levelSubject[level] == el;
   if (!firstMember || Cat(e, Head(e, el)) == 'p' || !hasSubject) x = '0';
   // 2. The relative's properties.

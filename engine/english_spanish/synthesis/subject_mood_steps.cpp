@@ -247,7 +247,7 @@ void SetClauseAgreementFromSubject(CEngine* e, int16_t s, int16_t last) {
 
 void AgreeCoordinatedSubjects(CEngine* e, int16_t flag) {
   const int l = Level(e);
-  const int count = e->clause.subjectMemberCount[l];
+  const int count = e->clause.levelElementCount[l];
   if (count <= 0) return;
   unsigned char* letters = e->clauseAgreementLetters;
   if (flag == 1) {
@@ -262,7 +262,7 @@ void AgreeCoordinatedSubjects(CEngine* e, int16_t flag) {
   letters[3] = 'e';
   letters[2] = '3';
   for (int m = 0; m < count && m < kLevelElementMax; ++m) {
-    const int16_t h = Head(e, e->clause.subjectMembers[l][m]);
+    const int16_t h = Head(e, e->clause.levelElements[l][m]);
     char number = 'e', gender = 'm', person = '3';
     GetWordAgreementLetters(e, h, &number, &gender, &person, nullptr, true);
     if (gender == 'm') letters[1] = 'm';
@@ -305,7 +305,7 @@ void AgreePredicateVerbs(CEngine* e, int16_t p, char* verbCode, int16_t) {
   const int n = ClausePredicates(e, predicates);
   const int16_t lastPredicate = n > 0 ? predicates[n - 1] : p;
   unsigned char* letters = e->clauseAgreementLetters;
-  const int members = e->clause.subjectMemberCount[l];
+  const int members = e->clause.levelElementCount[l];
 
   // A pronoun subject before a linking verb takes the number and gender of
   // the complement noun ("they are" + plural, feminine nouns).

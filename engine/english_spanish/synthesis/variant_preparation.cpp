@@ -122,7 +122,7 @@ class VariantPreparation {
     S_ = v_->introducer;
     h_ = Head(e_, P_);
     CollectSubjectElements(e_, v_->first, v_->last, 1, S_, extra, v_->levelPredicate);
-    if (P_ != 0 && c.subjectMemberCount[1] == 1 && At(e_, h_, 6) != '0') {
+    if (P_ != 0 && c.levelElementCount[1] == 1 && At(e_, h_, 6) != '0') {
       int16_t W = Head(e_, S_);
       if (Valid(e_, W) && At(e_, W, kPosPossessive) == 's' && HeadValid(e_, S_ + 2) && HeadCat(e_, S_ + 2) == 'n')
         W = Head(e_, S_ + 2);
@@ -420,7 +420,7 @@ class VariantPreparation {
         DeriveWordAgreement(e_, t, &agreement, 0);
         char gender = 0, number = 0, person = 0;
         GetAgreementLetters(&agreement, &gender, &number, &person);
-        if (e_->clause.subjectMemberCount[1] > 1) number = 'm';
+        if (e_->clause.levelElementCount[1] > 1) number = 'm';
         for (int i = 0; kPronounRows[i].paradigm != 0; ++i) {
           const PronounRow& p = kPronounRows[i];
           if (p.number == number && p.person == person && p.gender == gender) {

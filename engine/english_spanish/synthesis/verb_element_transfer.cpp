@@ -171,7 +171,7 @@ bool ReadElementAgreement(CEngine* e, int16_t k, AgreementFeatures* out) {
     }
   }
   const int16_t L = Level(e);
-  if (e->clause.subjectMemberCount[L] != 0) {
+  if (e->clause.levelElementCount[L] != 0) {
     CopyAgreement(out, &e->clause.levelAgreement[L]);
     return true;
   }

@@ -36,7 +36,7 @@ class ClauseTransfer : public FormEngineTest {
     c.levelPredicate[1] = c.predicateCount;
     c.levelPredicateShift = int16_t(elements.size() - 1);
     c.levelSubject[1] = subject;
-    c.subjectMemberCount[1] = subject != 0 ? 1 : 0;
+    c.levelElementCount[1] = subject != 0 ? 1 : 0;
   }
   void Transfer() { TransferClauseEntry(engine_, 1, engine_->clause.elementCount, engine_->wordCount); }
   unsigned char At(int w, int p) const { return CodeLetter(engine_->words[w].code, p); }

@@ -157,7 +157,7 @@ TEST_F(NounAgreementTest, RelativeFindsThePluralNounThroughThePreposition) {
   SetPredicates(engine_, {5});
   engine_->clause.levelPredicate[1] = 1;
   engine_->clause.levelSubject[1] = 4;
-  engine_->clause.subjectMemberCount[1] = 1;
+  engine_->clause.levelElementCount[1] = 1;
   int16_t found = 0, coordination = 0;
   char number = 0, mark = 0;
   EXPECT_EQ(FindRelativeAntecedent(engine_, 3, 4, 4, &found, &number, &mark, &coordination), 1);
@@ -200,7 +200,7 @@ TEST_F(NounAgreementTest, RelativeTakesItsAntecedentsAgreement) {
   SetPredicates(engine_, {5});
   engine_->clause.levelPredicate[1] = 1;
   engine_->clause.levelSubject[1] = 4;
-  engine_->clause.subjectMemberCount[1] = 1;
+  engine_->clause.levelElementCount[1] = 1;
   AgreementFeatures c;
   AgreeRelativeWithAntecedent(engine_, 4, 4, &antecedent, &c, &found);
   EXPECT_EQ(antecedent, 3);

@@ -42,8 +42,8 @@ class SubjectMoodSteps : public FormEngineTest {
   void Subjects(int16_t subject, std::vector<int16_t> members) {
     ClauseWorkspace& c = engine_->clause;
     c.levelSubject[1] = subject;
-    c.subjectMemberCount[1] = int16_t(members.size());
-    for (size_t m = 0; m < members.size(); ++m) c.subjectMembers[1][m] = members[m];
+    c.levelElementCount[1] = int16_t(members.size());
+    for (size_t m = 0; m < members.size(); ++m) c.levelElements[1][m] = members[m];
   }
   std::string Letters() const { return std::string(reinterpret_cast<const char*>(engine_->clauseAgreementLetters), 4); }
 };

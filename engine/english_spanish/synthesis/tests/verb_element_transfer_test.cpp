@@ -200,14 +200,14 @@ TEST_F(VerbTransferTest, VerbTailFollowsTheObject) {
 TEST_F(VerbTransferTest, AdjectiveAfterAVerbalNounAgreesWithTheSubject) {
   // "I find the drawing beautiful": the adjective after the verbal noun.
   Clause({"m00e1oP | yo", "v | encontr/903/8", "n 1140=g | dibujo/301/1", "a | bonit/601/1", "."});
-  engine_->clause.subjectMemberCount[1] = 1;
+  engine_->clause.levelElementCount[1] = 1;
   engine_->clause.levelAgreement[1].gender = 'f';
   engine_->clause.levelAgreement[1].number = 'm';
   AgreeParticiplesAfterVerb(engine_, 2, 4);
   EXPECT_EQ(Slots(Word(4)), "601/4");
   // Past the verb's next element the default is masculine singular.
   Clause({"m00e1oP | yo", "v | encontr/903/8", "d | ya", "n 1140=g | dibujo/301/1", "a | bonit/601/3", "."});
-  engine_->clause.subjectMemberCount[1] = 1;
+  engine_->clause.levelElementCount[1] = 1;
   engine_->clause.levelAgreement[1].gender = 'f';
   AgreeParticiplesAfterVerb(engine_, 2, 5);
   EXPECT_EQ(Slots(Word(5)), "601/1");
