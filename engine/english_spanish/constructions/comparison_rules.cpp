@@ -148,8 +148,11 @@ int16_t ApplyCapitalisedTokenRule(CEngine* engine) {
       token->code[kCasePosition - 1] = ' ';
   }
   if (token->Count() > 0 && token->GetAt(0)->Count() > 0) {
-    if (In(token->code[0], "1268") && std::strncmp(token->sourceText, "i'", 2) == 0)
-      token->code[kCasePosition - 1] = ' ';
+    // English writes "I" and its contractions with a capital; Spanish "yo" has none.
+    const bool contraction = In(token->code[0], "1268") && std::strncmp(token->sourceText, "i'", 2) == 0;
+    const bool pronoun = token->code[0] == 'm' && (std::strcmp(token->sourceText, "I") == 0 ||
+                                                   std::strcmp(token->sourceText, "i") == 0);
+    if (contraction || pronoun) token->code[kCasePosition - 1] = ' ';
   } else {
     token->SetTranslation(kFixedParadigm, 0, "");
   }

@@ -210,6 +210,16 @@ TEST_F(ComparisonsTest, CapitalisedTokens) {
   engine_->currentWord = 2;
   ApplyCapitalisedTokenRule(engine_.get());
   EXPECT_EQ(At(2)->code[29], 'L');
+  // The pronoun "I" loses its capital ("Él y yo"); a capitalised noun keeps it.
+  Build({{"he", "m00e3"}, {"and", "c00"}, {"I", "m00e1mP"}, {"Work", "n00e"}});
+  SetCodeLetter(engine_.get(), 3, 30, 'L');
+  SetCodeLetter(engine_.get(), 4, 30, 'L');
+  engine_->currentWord = 3;
+  ApplyCapitalisedTokenRule(engine_.get());
+  EXPECT_EQ(At(3)->code[29], ' ');
+  engine_->currentWord = 4;
+  ApplyCapitalisedTokenRule(engine_.get());
+  EXPECT_EQ(At(4)->code[29], 'L');
   // A token without any variant gets one empty fixed translation.
   Build({{"Zed", "00"}});
   SetCodeLetter(engine_.get(), 1, 30, 'L');
