@@ -93,6 +93,33 @@ void ResolveTransferWord(CEngine* e) {
     SettleTransferWordConnector(e, W);
 }
 
+// A wh-word that determines the noun after it ("which book", "whose car").
+bool IsWhDeterminer(CEngine* e, int16_t k) {
+  return element_words::IsElement(e, k) && Cat(e, k) == 'j' &&
+         (ElIn(e, k, 2, "\xA1whk") || El(e, k, 5) == 'q') && Cat(e, int16_t(k + 1)) == 'n';
+}
+
+// "Which book do you want?": the noun after the wh-word goes with the wh-word;
+// the subject is the element the inversion put in front of the verb ('b' at
+// 1205), which then takes the introducer's place before the verb is moved.
+void TakeInvertedSubject(CEngine* e) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t L = element_words::Level(e);
+  if (c.predicateCount == 0 || c.levelPredicateShift < 0) return;
+  const int16_t K = element_words::FirstPredicateElement(e, L);
+  if (LetterAt(e, Start(e, K), 22) != 'T' || IsInQuestion(e, Head(e, K)) == 0) return;
+  const int16_t I = c.levelIntroducer[L];
+  if (I < 2 || I != c.levelFirst[L] + 1 || !IsWhDeterminer(e, int16_t(I - 1))) return;
+  for (int16_t s = int16_t(I + 1); s < K; ++s) {
+    if (LetterAt(e, Start(e, s), 1205) != 'b') continue;
+    if (!ElIn(e, s, 1, "mn")) return;
+    c.levelIntroducer[L] = s;
+    for (int m = 0; m < c.levelElementCount[L] && m < kLevelElementMax; ++m)
+      if (c.levelElements[L][m] == I) c.levelElements[L][m] = s;
+    return;
+  }
+}
+
 void OrderQuestion(CEngine* e) {
   ClauseWorkspace& c = e->clause;
   const int16_t L = element_words::Level(e);
@@ -356,6 +383,7 @@ int16_t ElementWithHeadId(CEngine* e, int16_t id, int16_t fallback) {
 void OrderQuestionKeepingSubject(CEngine* e) {
   ClauseWorkspace& c = e->clause;
   const int16_t L = element_words::Level(e);
+  TakeInvertedSubject(e);
   const int16_t introducerId = c.levelIntroducer[L] > 0 ? HeadWordId(e, c.levelIntroducer[L]) : int16_t(0);
   const int members = c.levelElementCount[L] < kLevelElementMax ? c.levelElementCount[L] : kLevelElementMax;
   int16_t memberIds[kLevelElementMax] = {};

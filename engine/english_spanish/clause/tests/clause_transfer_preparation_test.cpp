@@ -548,6 +548,34 @@ TEST_F(DativeTest, DativeStepsOverAnEmptyAuxiliaryAndTheNegation) {
   EXPECT_EQ(Texts(), (std::vector<std::string>{"4:le", "1:a"}));
 }
 
+// which book do you want ?: the noun after the wh-word is no subject; the
+// inverted subject is, so that the verb goes in front of it and not between
+// the wh-word and its noun.
+TEST_F(PieceTest, QuestionVerbGoesBehindTheNounOfItsWhWord) {
+  struct Case {
+    const char* wh;
+    const char* subject;
+  };
+  for (const Case& k : {Case{"j\xA1 | qu\x82", "m00e2mP 1205=b | usted"}, Case{"jw | de qui\x82n", "n00e 1205=b | Juan"}}) {
+    SCOPED_TRACE(k.wh);
+    Clause({k.wh, "n00e | libro", k.subject, "v5 22=T | hace", "v00 | quiere", "?"}, 2);
+    SetElements(e(), {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {6, 6}});
+    SetPredicates(e(), {4});
+    ClauseWorkspace& c = e()->clause;
+    c.levelPredicate[1] = 1;
+    c.levelPredicateShift = 0;
+    c.levelElementCount[1] = 1;
+    c.levelElements[1][0] = 2;
+    ResolveClauseObjects(e(), 1, 5, 0, 5);
+    const int16_t subject = c.levelIntroducer[1];
+    ASSERT_GT(subject, 0);
+    const std::string text(k.subject);
+    EXPECT_EQ(e()->words[c.elementHead[subject]].translation, text.substr(text.find('|') + 2) + "#");
+    EXPECT_EQ(c.elementHead[subject], 3);
+    EXPECT_EQ(c.levelElements[1][0], subject);
+  }
+}
+
 // Form texts of paradigm 905: "hablaba" stands for persons 1 and 3 of the
 // imperfect (forms 14 and 16); every other form has a text of its own.
 class FormTexts : public CDatabaseStub {
