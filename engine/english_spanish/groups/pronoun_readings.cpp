@@ -73,7 +73,7 @@ void ChoosePossessiveOrPronoun(CEngine* e, int16_t w) {
 }
 
 bool ChooseDemonstrativePronoun(CEngine* e, int16_t w) {
-  if (!Has(e, w, 1, 't') || !Has(e, w, 1327, kThisMark)) return false;
+  if (!Has(e, w, 1, '0') || !Has(e, w, 2, 't') || !Has(e, w, 1327, kThisMark)) return false;
   if (BeginsNounGroup(e, static_cast<int16_t>(w + 1))) return false;
   int16_t noPush = 1;
   MakeDemonstrativePronoun(e, kFixedText, 0, "esto", w, &noPush);

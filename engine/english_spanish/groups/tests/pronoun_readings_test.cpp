@@ -14,7 +14,7 @@ namespace {
 
 // "her": the possessive "su" and the pronoun-marked object reading.
 constexpr const char* kHer = "m00e00p | su ; }\t/704/4";
-constexpr const char* kThis = "t00e 1327=c | est/712/1";
+constexpr const char* kThis = "0t0e 1327=c | est/712/1";
 
 // The Spanish adjective base, which places the personal pronoun paradigms
 // (701-710) apart from the possessive "suy" (601).
@@ -110,7 +110,7 @@ TEST_F(PronounReadingsTest, ThisBeforeNoNounGroupIsTheNeuterPronoun) {
 
   Sentence({kThis, "n00e", "v1", ".0"});
   EXPECT_FALSE(ChooseDemonstrativePronoun(e(), 1));
-  EXPECT_EQ(Letter(1, 1), 't');
+  EXPECT_EQ(Letter(1, 1), '0');
 
   Sentence({"t00e | el/716/1", "v1", ".0"});  // an article without the mark
   EXPECT_FALSE(ChooseDemonstrativePronoun(e(), 1));
