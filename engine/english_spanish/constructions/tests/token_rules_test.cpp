@@ -64,6 +64,9 @@ const W kMonth{"month", "n00e0\xA1t", {{{"mes", 302, 1}}}};
 const W kDot{".", ".0"};
 const W kEvery{"every", "s000e", {{{"cada"}}}};
 const W kDay{"day", "n00e0ft", {{{"d\xA1" "a", 301, 1}}}};
+const W kMonday{"Monday", "n00e01t", {{{"lunes"}}}};
+const W kFriday{"Friday", "n00e01t", {{{"viernes"}}}};
+const W kThrough{"through", "p000w", {{{"por"}}}};
 W Last(char letter5) { return {"last", "a00000t", {{{"^\t\xA3ltim", 601, 1}}}, {{35, letter5}}}; }
 
 TEST_F(TokenRulesTest, PassOrderAndSmallRules) {
@@ -179,6 +182,13 @@ TEST_F(TokenRulesTest, TimeExpressions) {
       {"weekday", {kThey, kMet, {"Monday", "n00e01t", {{{"lunes"}}}}, kDot}, 3, 16, 3},
       {"every day", {kThey, {"work", "v0"}, kEvery, kDay, kDot}, 4, 6, 3},
       {"an article before every", {kThey, {"work", "v0"}, kThe, kEvery, kDay, kDot}, 5, 0, 0},
+      // A demonstrative with its number at 4, before a subject pronoun.
+      {"this week", {{"this", "0t0e", {{{"est", 712, 1}}}}, kWeek, kThey, {"work", "v0"}, kDot}, 2, 8, 1},
+      {"these weeks", {{"these", "0t0m"}, {"weeks", "n00m0Gt"}, kThey, {"work", "v0"}, kDot}, 2, 21, 1},
+      // A weekday range: the first day waits for the second.
+      {"Monday through", {kThey, {"work", "v0"}, kMonday, kThrough, kFriday, kDot}, 3, 0, 0},
+      {"through Friday", {kThey, {"work", "v0"}, kMonday, kThrough, kFriday, kDot}, 5, 24, 3},
+      {"Monday over", {kThey, {"work", "v0"}, kMonday, {"over", "p000o"}, kFriday, kDot}, 3, 16, 3},
   };
   for (const auto& c : cases) {
     Build(c.words);
@@ -212,6 +222,7 @@ TEST_F(TokenRulesTest, TimeExpressionRenderings) {
        "esta vez#", "this#"},
       {"Monday", {kThey, kMet, {"Monday", "n00e01t", {{{"lunes"}}}}}, 16, "el&lunes#", ""},
       {"every day", {kThey, kMet, kEvery, kDay}, 6, "cada&d\xA1" "a#", ""},
+      {"this week", {kThey, kMet, {"this", "0t0e", {{{"est", 712, 1}}}}, kWeek}, 8, "est&semana#", ""},
   };
   for (const auto& c : cases) {
     Build(c.words);
@@ -225,6 +236,10 @@ TEST_F(TokenRulesTest, TimeExpressionRenderings) {
   }
   Build({kThey, kMet, Last('l'), kWeek});
   EXPECT_EQ(RenderTimeExpression(engine_, 3, 4, 7), 0);
+  // A weekday range reads "de" first day "a" second day.
+  Build({kThey, kMet, kMonday, kThrough, kFriday});
+  EXPECT_EQ(RenderTimeExpression(engine_, 3, 5, 24), 1);
+  EXPECT_EQ(Text(5), "de&lunes&a&viernes#");
 
   // The rule folds the run into one time adverb at its start.
   Build({kThey, kMet, Last('l'), {"night", "n00e0Et", {kFem("noche")}, {{29, 'x'}}}, kDot});
