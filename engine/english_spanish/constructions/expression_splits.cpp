@@ -141,8 +141,7 @@ void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t joinPrevious) {
     // A word the dictionary lacks gets the record of a missing word.
     if (!found) ResetCurrentToken(engine, word.c_str());
     const DictEntryRecord& record = found ? *entry : engine->entryRecords[0];
-    void* storage = ::operator new(sizeof(CToken), std::nothrow);
-    CToken* made = MakeTokenFromEntry(storage, record, end, 'W');
+    CToken* made = NewTokenFromEntry(record, end, 'W');
     const int position = at + 1 + int(k);
     if (made == nullptr || engine->wordList->InsertToken(position, made) == 0) return;
     CopyCut(made->tokenText, words[k].c_str(), kTokenTextBufferSize - 1);
@@ -189,8 +188,7 @@ int16_t SplitExpressionTail(CEngine* engine, int16_t i) {
   auto entry = std::make_unique<DictEntryRecord>();
   if (!LookUpWord(engine, &w, entry.get())) return 0;
   const std::string q = TokenAt(engine, i + 1) != nullptr ? std::string(TokenAt(engine, i + 1)->code, 30) : "";
-  void* storage = ::operator new(sizeof(CToken), std::nothrow);
-  CToken* temporary = MakeTokenFromEntry(storage, *entry, token->endPosition, 'W');
+  CToken* temporary = NewTokenFromEntry(*entry, token->endPosition, 'W');
   if (temporary == nullptr) return 0;
   temporary->wordId = -1;
   if (engine->wordList->InsertToken(i + 1, temporary) == 0) return 0;

@@ -26,17 +26,12 @@ constexpr size_t kWordMax = 127;
 constexpr int kMovedNounsMax = 2;
 constexpr int kSideMark = 1156;
 
-CToken* NewToken(const DictEntryRecord& record, int16_t end, char tokenClass) {
-  void* storage = ::operator new(sizeof(CToken), std::nothrow);
-  return MakeTokenFromEntry(storage, record, end, tokenClass);
-}
-
 // A quote, bracket or quotation token ('(' opens, ')' closes); null when none
 // could be made.
 CToken* NewMarkToken(CEngine* engine, char ch, char side, int16_t end) {
   const char text[2] = {ch, '\0'};
   ResetCurrentToken(engine, text);
-  CToken* token = NewToken(engine->entryRecords[0], end, 'Z');
+  CToken* token = NewTokenFromEntry(engine->entryRecords[0], end, 'Z');
   if (token == nullptr) return nullptr;
   token->code[0] = IsQuoteChar(engine, ch) != 0 ? '"' : '(';
   token->code[2] = side;
@@ -208,7 +203,7 @@ int PlaceParts(CEngine* engine, int16_t n, const std::vector<std::unique_ptr<Fou
   int made = 0;
   for (const auto& p : parts) {
     const int position = n + made;
-    CToken* token = NewToken(*p->entry, end, 'W');
+    CToken* token = NewTokenFromEntry(*p->entry, end, 'W');
     if (token == nullptr || engine->wordList->InsertToken(position, token) == 0) break;
     engine->tokenCase = made == 0 ? caseLetter : ' ';
     engine->tokenEnd = end;

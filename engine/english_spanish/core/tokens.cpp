@@ -302,6 +302,10 @@ CToken* MakeTokenFromEntry(void* storage, const DictEntryRecord& record, int16_t
   return token;
 }
 
+CToken* NewTokenFromEntry(const DictEntryRecord& record, int16_t endPosition, char tokenClass) {
+  return MakeTokenFromEntry(::operator new(sizeof(CToken), std::nothrow), record, endPosition, tokenClass);
+}
+
 // ---- Group numbers ---------------------------------------------------------------------
 
 void NumberDictEntryGroups(CEngine*, DictEntryRecord* record) { NumberGroups(record); }

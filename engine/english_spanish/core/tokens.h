@@ -183,6 +183,8 @@ class CToken : public CDictEntry {
 // storage gives null.
 CToken* MakeTokenFromEntry(void* storage, const DictEntryRecord& record, int16_t endPosition,
                            char tokenClass);
+// The same in storage of its own; null when none could be had.
+CToken* NewTokenFromEntry(const DictEntryRecord& record, int16_t endPosition, char tokenClass);
 
 // Group numbers of the record's variants from its translation text: the k-th
 // variant (while its paradigm is non-zero) gets the number of its homonym.

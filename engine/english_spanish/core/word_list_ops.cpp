@@ -34,8 +34,7 @@ void MarkEntryCode(CEngine* engine, DictEntryRecord* record) {
 }
 
 CToken* MakeLookupToken(CEngine* engine, const DictEntryRecord& record, int16_t endPosition) {
-  void* storage = ::operator new(sizeof(CToken), std::nothrow);
-  CToken* token = MakeTokenFromEntry(storage, record, endPosition, engine->tokenClass);
+  CToken* token = NewTokenFromEntry(record, endPosition, engine->tokenClass);
   if (token == nullptr) return nullptr;
   token->lookupMark = engine->lookupMark;
   token->rawClass = engine->tokenClass;

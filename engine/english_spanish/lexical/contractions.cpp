@@ -118,8 +118,7 @@ bool InsertEmptyToken(CEngine* engine, int i) {
   // The current entry holds the look-up the caller puts next: it is kept.
   const DictEntryRecord kept = engine->entryRecords[0];
   ResetCurrentToken(engine, "");
-  void* storage = ::operator new(sizeof(CToken), std::nothrow);
-  CToken* token = MakeTokenFromEntry(storage, engine->entryRecords[0], word->endPosition, 'W');
+  CToken* token = NewTokenFromEntry(engine->entryRecords[0], word->endPosition, 'W');
   engine->entryRecords[0] = kept;
   if (token == nullptr) return false;
   return engine->wordList->InsertAt(i, token) != 0;
