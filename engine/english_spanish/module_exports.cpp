@@ -6,6 +6,7 @@
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/group_transfer.h"
 #include "engine/english_spanish/synthesis/element_operations.h"
+#include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -79,6 +80,7 @@ namespace {
   // The later stages' steps of the framework's group-transfer drivers.
   en_es::GroupTransferHooks& groups = en_es::g_groupTransferHooks;
   groups.transferNounGroup = en_es::TransferNounGroup;
+  groups.transferPronounGroup = en_es::AgreeNounElementAttributes;
   groups.skipNestedForward = en_es::SkipNestedForward;
   groups.setElementPronounDefaults = en_es::SetElementPronounDefaults;
   groups.setVerbTransitivity = en_es::SetVerbTransitivity;

@@ -10,11 +10,11 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/group_transfer.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/clause_transfer_access.h"
 #include "engine/english_spanish/synthesis/negation_words.h"
-#include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
@@ -395,11 +395,7 @@ int16_t FinishClause(CEngine* e, int16_t a, int16_t b) {
 namespace {
 
 int16_t FinishClauseSteps(CEngine* e, int16_t a, int16_t b, int16_t j) {
-  for (int16_t k = 1; k <= j; ++k)
-    if (HeadCat(e, k) == 'n' || HeadCat(e, k) == 'm') {
-      int16_t g = k;
-      TransferNounGroup(e, &g, kNounGroupNormal);
-    }
+  TransferNounGroups(e, j);
   // 2. The second word of the clause.
   if ((At(e, a + 1, 1) == 0xE9 || At(e, a + 1, 1) == '"') && Valid(e, a + 2) && At(e, a + 2, kPosOutputClass) == 'L' &&
       At(e, a + 2, 9) != 'g' && At(e, a + 2, 1) != '0')

@@ -147,6 +147,28 @@ TEST_F(ClauseFinishing, noun_groups_are_finished_after_the_clause_rules_emptied_
   EXPECT_EQ(engine_->clause.elementCount, 0);
 }
 
+// "none of the women": ninguna de las mujeres. A pronoun element takes its
+// gender from the noun after "of"; one that is already done is left alone.
+TEST_F(ClauseFinishing, pronoun_before_of_agrees_with_the_noun_after_it) {
+  struct Case {
+    const char* of;
+    const char* mark1345;
+    int16_t form;
+    unsigned char gender;
+  } const cases[] = {
+      {"p000h src:of | de/32000/0", "", 2, 'f'},
+      {"p000a src:with | con/32000/0", "", 1, ' '},  // not an "of" preposition
+      {"p000h src:of | de/32000/0", " 1345=Y", 1, ' '},
+  };
+  for (const Case& k : cases) {
+    Sentence({std::string("m00e src:none") + k.mark1345 + " | }\tningun/601/1", k.of,
+              "n00mf src:women | mujer/452/2", ". src:."});
+    Finish();
+    EXPECT_EQ(Word(1).forms[0], k.form) << k.of << k.mark1345;
+    EXPECT_EQ(At(1, 1342), k.gender) << k.of << k.mark1345;
+  }
+}
+
 TEST_F(ClauseFinishing, de_quien_head_changes_places_with_its_noun) {
   // The element words exchange places; the text before "de quién" goes
   // onto the noun.

@@ -18,6 +18,8 @@
 #include "engine/english_spanish/core/group_transfer.h"
 #include "engine/english_spanish/core/tests/database_stub.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
+#include "engine/english_spanish/synthesis/element_transfer_steps.h"
+#include "engine/english_spanish/synthesis/noun_group_transfer.h"
 
 namespace en_es {
 
@@ -86,10 +88,12 @@ inline int CountOfItems(const WordRecord& w) {
 class FormEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The clause stage's pronoun defaults, as the module hands them to the
-    // framework's group agreement.
+    // The clause stage's pronoun defaults and the group transfers, as the
+    // module hands them to the framework's group drivers.
     savedHooks_ = g_groupTransferHooks;
     g_groupTransferHooks.setElementPronounDefaults = SetElementPronounDefaults;
+    g_groupTransferHooks.transferNounGroup = TransferNounGroup;
+    g_groupTransferHooks.transferPronounGroup = AgreeNounElementAttributes;
     AddSpanishParadigms(&dictionary_);
     engine_ = CreateEngine(&dictionary_);
     ASSERT_NE(engine_, nullptr);
