@@ -78,9 +78,6 @@ struct ClauseWorkspace {
   int16_t elementCount = 0;                  // 0..kElementInsertMax
   int16_t elementStart[kElementSlots] = {};  // first word of element k
   int16_t elementHead[kElementSlots] = {};   // head word; slot 0 the word before the clause
-  // A letter per element ('v' a verb element) and the element being handled.
-  char clauseElementLetters[kElementSlots] = {};
-  int16_t currentClauseElement = 0;
 
   // ---- Predicate list ----------------------------------------------------------------
   int16_t predicateCount = 0;                   // 0..kPredicateMax

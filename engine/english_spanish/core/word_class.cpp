@@ -135,8 +135,8 @@ int16_t IsMarkedAdjectiveAt(CEngine* e, int16_t i) {
 
 int16_t IsVerbClauseWord(CEngine* e, const char* code) {
   const ClauseWorkspace& c = e->clause;
-  const int16_t k = c.currentClauseElement;
-  if (code == nullptr || k < 0 || k >= kElementSlots || c.clauseElementLetters[k] != 'v') return 0;
+  const int16_t level = c.currentLevel;
+  if (code == nullptr || level < 1 || level > kLevelMax || c.levelKind[level] != 'v') return 0;
   return code[0] == 'v' && code[1256 - 1] != '*' ? 1 : 0;
 }
 

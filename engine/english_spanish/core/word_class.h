@@ -57,8 +57,8 @@ int16_t HasNoTranslationIn(CEngine* engine, const WordRecord* record);
 int16_t FindFormInRange(CEngine* engine, int16_t i, int16_t lo, int16_t hi, int16_t* index);
 int16_t IsOutsideUpperNounParadigms(CEngine* engine, int16_t paradigm);
 int16_t IsMarkedAdjectiveAt(CEngine* engine, int16_t i);
-// The clause's current element has the letter 'v', and the code is a verb
-// code ('v') without '*' at 1256.
+// The clause's current analysis level has the kind letter 'v', and the code
+// is a verb code ('v') without '*' at 1256.
 int16_t IsVerbClauseWord(CEngine* engine, const char* code);
 
 // ---- Choices ----------------------------------------------------------------------

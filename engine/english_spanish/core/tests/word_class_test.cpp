@@ -137,7 +137,7 @@ TEST_F(WordClassTest, SmallPredicates) {
 
 TEST_F(WordClassTest, IsVerbClauseWord) {
   struct Case {
-    char elementLetter;
+    char levelKind;
     const char* code;
     char at1256;
     int16_t expected;
@@ -146,22 +146,23 @@ TEST_F(WordClassTest, IsVerbClauseWord) {
       {'v', "v5", ' ', 1},
       {'v', "v5", '*', 0},  // marked at 1256
       {'v', "i5", ' ', 0},  // not a 'v' code
-      {'n', "v5", ' ', 0},  // the current element is not a verb element
+      {'n', "v5", ' ', 0},  // the current level is not a verb level
   };
   ClauseWorkspace& c = engine->clause;
-  c.currentClauseElement = 3;
+  c.currentLevel = 2;
   char code[kCodeSize];
   for (const Case& row : cases) {
     FillCode(code, kCodeSize, row.code);
     code[1256 - 1] = row.at1256;
-    c.clauseElementLetters[3] = row.elementLetter;
-    EXPECT_EQ(IsVerbClauseWord(engine.get(), code), row.expected) << row.elementLetter << row.code << row.at1256;
+    c.levelKind[2] = row.levelKind;
+    EXPECT_EQ(IsVerbClauseWord(engine.get(), code), row.expected) << row.levelKind << row.code << row.at1256;
   }
-  // The letter of the current element decides, not that of another one.
-  c.clauseElementLetters[2] = 'v';
-  c.currentClauseElement = 2;
+  // The kind of the current level decides, not that of another one.
+  c.levelKind[1] = 'v';
+  EXPECT_EQ(IsVerbClauseWord(engine.get(), code), 0);
+  c.currentLevel = 1;
   EXPECT_EQ(IsVerbClauseWord(engine.get(), code), 1);
-  c.currentClauseElement = -1;
+  c.currentLevel = 0;  // outside the levels
   EXPECT_EQ(IsVerbClauseWord(engine.get(), code), 0);
   EXPECT_EQ(IsVerbClauseWord(engine.get(), nullptr), 0);
 }
