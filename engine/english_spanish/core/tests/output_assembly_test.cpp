@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/english_spanish/core/es_output_sink.h"
+#include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/core/word_class.h"
 
@@ -65,6 +67,7 @@ TEST_F(OutputAssemblyTest, BuildsSpacedAndCapitalisedText) {
       {"comma_keeps_no_blank", {{"n0", "casa#"}, {",", ",#"}, {"n0", "perro#"}}, {}, "Casa, perro"},
       {"hash_text", {{"n0", "a7gN5dSb#"}}, {}, "A#b"},
       {"inverted_marks", {{"\xAD", "\xAD#"}, {"v0", "hola#"}, {"!", "!#"}}, {}, "\xAD" "Hola!"},
+      {"inverted_question_mark", {{"\xA8", "\xA8#"}, {"v0", "qu\x82#"}, {"?", "?#"}}, {}, "\xA8" "Qu\x82?"},
       {"first_alternative_shown", {{"n0", "casa#hogar#"}}, {}, "Casa"},
       {"empty_first_alternative_gives_way", {{"n0", "@#nada#"}}, {}, "Nada"},
       {"capital_across_opening_bracket", {{"n0", "casa#"}, {".  1", ".#"}, {"(", "(#"}, {"n0", "perro#"}, {")", ")#"}}, {}, "Casa. (Perro)"},
@@ -117,6 +120,27 @@ TEST_F(OutputAssemblyTest, OutputSpansFollowEveryChange) {
   }
 }
 
+TEST_F(OutputAssemblyTest, LongVariantsReplaceTheWordByTheMergedText) {
+  CEsOutputSink sink(engine_.get(), nullptr, nullptr, nullptr);
+  engine_->outputSink = &sink;
+  sink.CacheOptionState("LONG_VARIANTS", true);
+  SetWords({{"n0", "casa#hogar#"}, {"a0", "grande#"}});
+  const std::string text = Assemble();
+  // The first variant stands before the brackets, the others inside.
+  EXPECT_EQ(text, "Casa(Hogar) grande");
+  // The spans follow the longer word.
+  const CWordInfoTable& table = engine_->wordInfo;
+  ASSERT_EQ(table.outputCount, 2);
+  const char* words[] = {"Casa(Hogar)", "grande"};
+  for (int k = 0; k < 2; ++k) {
+    int32_t s = 0, l = 0, ts = 0, tl = 0;
+    int16_t link = 0;
+    table.GetOutputSpan(k, &s, &l, &ts, &tl, &link);
+    EXPECT_EQ(text.substr(size_t(ts), size_t(tl)), words[k]) << k;
+  }
+  engine_->outputSink = nullptr;
+}
+
 TEST_F(OutputAssemblyTest, ReplaceRefusesPositionsOutsideTheOutput) {
   SetWords({{"n0", "casa#"}});
   Assemble();
@@ -161,6 +185,27 @@ TEST_F(OutputAssemblyTest, DuplicateAlternativeFormsKeepTheFirst) {
   SetWords({{"n0", "casa#casa#hogar#"}});
   CompactWordRecords(e);
   EXPECT_STREQ(e->words[1].translation, "casa#hogar#");
+}
+
+// Over the real Spanish paradigms: "buen" of the -o/-a adjectives, form 1,
+// is the fixed "bueno" once inflected.
+class InflectedAlternativesTest : public DictionaryTest {};
+
+TEST_F(InflectedAlternativesTest, AlternativesInflectingAlikeKeepTheFirst) {
+  engine_->firstWord = 1;
+  engine_->wordCount = 1;
+  WordRecord& w = engine_->words[1];
+  InitWordRecord(&w);
+  std::memset(w.code, ' ', kCodeSize);
+  w.code[0] = 'a';
+  std::strcpy(w.translation, "bueno#buen#bien#");
+  w.paradigms[0] = kFixedParadigm;
+  w.paradigms[1] = 601;
+  w.forms[1] = 1;
+  w.paradigms[2] = kFixedParadigm;
+  CompactWordRecords(engine_);
+  EXPECT_STREQ(w.translation, "bueno#bien#");
+  EXPECT_EQ(w.paradigms[1], kFixedParadigm);
 }
 
 TEST(OutputHelpersTest, ClosingMarksAndCodes) {

@@ -187,6 +187,15 @@ TEST_F(SpecialPhaseTest, PointBetweenAnAbsentWordAndAQuestionMarkJoinsIt) {
   EXPECT_EQ(Text(3), "?");
 }
 
+// As the last token the point has no mark after it and stays.
+TEST_F(SpecialPhaseTest, PointAfterAnAbsentWordAtTheEndStays) {
+  Build({kThe, {"blorf", "00"}, kPoint});
+  MergePunctuationRuns(engine_);
+  ASSERT_EQ(Count(), 3);
+  EXPECT_EQ(Text(2), "blorf");
+  EXPECT_EQ(Text(3), ".");
+}
+
 struct CapitalCase {
   const char* name;
   std::vector<Tok> tokens;
