@@ -165,7 +165,7 @@ bool PutExpansion(CEngine* engine, int i, const char* expansion, char caseLetter
     int k = 0;
     while (k < appended && noted[k] < engine->matchLength) ++k;
     if (k < appended && noted[k] == engine->matchLength) {
-      // Exactly the words the match covers are absorbed (will go: go).
+      // Exactly the words the match covers are absorbed (have a look: a look).
       const LookupRecord match = engine->lookupRecord;
       const DictEntryRecord first = engine->entryRecords[0];
       int16_t lastEnd = end;
