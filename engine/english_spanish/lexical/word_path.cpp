@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
+#include "engine/english_spanish/lexical/entry_building.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/token_analysis.h"
 #include "engine/english_spanish/lexical/token_coding.h"
@@ -190,6 +191,42 @@ bool RunCapitalisedLoop(CEngine* engine, char* key, bool firstCondition) {
   return accepted.Build(engine);
 }
 
+// The first word of a text in lower case, at most kTextMax letters.
+void LowerFirstWord(const char* text, char* out) {
+  size_t n = 0;
+  while (text[n] != '\0' && text[n] != ' ' && n < kTextMax) {
+    out[n] = ToLowerCp850(nullptr, text[n]);
+    ++n;
+  }
+  out[n] = '\0';
+}
+
+bool EntryIs(CEngine* engine, const char* text, const char* categories, const char* subclasses) {
+  DictEntryRecord entry;
+  if (text[0] == '\0' || LookUpTextEntry(engine, text, &entry) != 1) return false;
+  return std::strchr(categories, entry.code[0]) != nullptr &&
+         (subclasses == nullptr || std::strchr(subclasses, entry.code[1]) != nullptr);
+}
+
+// At the sentence start the capital is the sentence's: an auxiliary or modal
+// before a pronoun (also "I") or an article ("Will she go?", "May I come?")
+// keeps its lower-case reading although the dictionary holds a name or a
+// month of the same spelling. Before a verb, a number or another capitalised
+// word the written form decides ("Will is here.", "May 5").
+bool IsAuxiliaryBeforeSubject(CEngine* engine, const char* written, const char* key) {
+  if (engine->currentWord != 1 || !IsAsciiUpper(written[0])) return false;
+  char word[kTextMax + 1];
+  LowerFirstWord(written, word);
+  if (!EntryIs(engine, word, "v", "234")) return false;
+  const char* next = std::strchr(key, ' ');
+  if (next == nullptr) return false;
+  const bool pronounI = next[1] == 'I' && (next[2] == ' ' || next[2] == '\0');
+  if (!IsAsciiLower(next[1]) && !pronounI) return false;
+  char following[kTextMax + 1];
+  LowerFirstWord(next + 1, following);
+  return EntryIs(engine, following, "mt", nullptr);
+}
+
 void MarkSlashOrHyphenWord(CEngine* engine, char mark) {
   CToken* token = CurrentToken(engine);
   if (token == nullptr) return;
@@ -324,7 +361,9 @@ void AnalyseWordPiece(CEngine* engine) {
     positionStep = true;
   } else {
     const bool firstCondition = (i == 1 && !IsAsciiLower(first)) || IsAsciiUpper(first);
-    if (firstCondition || (std::strlen(saved) >= 2 && saved[0] == '-' && IsAsciiUpper(saved[1]))) {
+    if (firstCondition && IsAuxiliaryBeforeSubject(engine, saved, key)) {
+      positionStep = false;
+    } else if (firstCondition || (std::strlen(saved) >= 2 && saved[0] == '-' && IsAsciiUpper(saved[1]))) {
       engine->matchDict = -1;
       engine->entryNumber = 0;
       if (RunCapitalisedLoop(engine, key, firstCondition)) return;

@@ -69,6 +69,10 @@ const WindowCase kWindows[] = {
     {"phrase_at_sentence_start_with_lower_case_second_word", "Blue moon sat", {{"Blue moon", 'n', '1', 0, 9}}, 'L'},
     {"new_becomes_L_before_york", "New Zork", {{"New", 'a', 'L', 0, 0}, {"Zork", 0, 'L', 0, 0}}, 'L'},
     {"window_starting_with_a_quote", "\" The cat", {{"\"", '"', 0, '"', 0}, {"The", 't', '1', 0, 0}}, 'L'},
+    {"modal_before_a_pronoun_is_no_month", "May I come ?", {{nullptr, 'v', 0, 0, 0}, {nullptr, 'm', 0, 0, 0}}, 'L'},
+    {"auxiliary_before_an_article_is_no_name", "Will the man go ?", {{nullptr, 'v', 0, 0, 0}}, 'L'},
+    {"month_before_a_verb_stays_the_month", "May is warm .", {{"May", 'n', 0, 0, 0}}, 'L'},
+    {"month_before_a_number_stays_the_month", "May 5 .", {{"May", 'n', 0, 0, 0}}, 'L'},
     {"empty_window", "", {}, ' '},
 };
 
