@@ -93,8 +93,14 @@ int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const Looku
   TrimRight(record.headword);
   AppendText(record.headword, " ");
   const bool prefix = std::strncmp(phrase.headword, record.headword, std::strlen(record.headword)) == 0;
+  // A phrase found through an inflected first word ("came in" as "come in")
+  // comes back whole: the headword is the written word and the phrase's rest,
+  // so that a split reads the words as written.
+  const char* rest = std::strchr(phrase.headword, ' ');
+  const bool wholeAfterForm = !prefix && rest != nullptr && engine->matchLength > 0 &&
+                              std::strlen(rest + 1) == static_cast<size_t>(engine->matchLength);
   if (prefix) CopyText(record.headword, phrase.headword);
-  else AppendText(record.headword, phrase.headword);
+  else AppendText(record.headword, wholeAfterForm ? rest + 1 : phrase.headword);
   std::memcpy(record.translation, phrase.translation, kTranslationMax);
   record.translation[kTranslationMax] = '\0';
   std::memcpy(record.code, phrase.code, kCodeSize);

@@ -149,6 +149,17 @@ TEST_F(LexicalPhaseTest, cuts_a_numbered_placeholder_to_the_code_head) {
   EXPECT_EQ(TextOf(2), "cat");
 }
 
+// A phrase found through an inflected first word keeps the words as written,
+// so that a later split looks up "has", not "has have".
+TEST_F(LexicalPhaseTest, phrase_after_an_inflected_form_reads_as_written) {
+  Analyse("she has a look .");
+  ASSERT_GE(Count(), 2);
+  EXPECT_STREQ(Token(2)->sourceText, "has a look");
+  Analyse("they have a look .");
+  ASSERT_GE(Count(), 2);
+  EXPECT_STREQ(Token(2)->sourceText, "have a look");
+}
+
 TEST_F(LexicalPhaseTest, CurrencyAmountIsNoListMark) {
   Analyse("$1.5 cat");
   for (int i = 1; i <= Count(); ++i) EXPECT_NE(Token(i)->code[0], '\xE9') << TextOf(i);
