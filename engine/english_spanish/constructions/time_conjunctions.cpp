@@ -1,5 +1,4 @@
-// The pre-pass of the special constructions, and the possessives before
-// "right" and "left".
+// The pre-pass of the special constructions.
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 
 #include <cstdio>
@@ -17,10 +16,6 @@ namespace {
 
 constexpr int kAdjectiveMark = 1264;
 constexpr int kWordMark = 1327;
-
-bool IsParticleOrPlace(CEngine* engine, int i) {
-  return Category(engine, i) == '=' || (Category(engine, i) == 'p' && CodeLetter(engine, i, 5) == 'l');
-}
 
 // Steps 1 and 2: -ly adverbs and the letter "a".
 void MarkAdverbsAndLetters(CEngine* engine) {
@@ -60,40 +55,6 @@ char ConjunctionKind(const char* word) {
 }
 
 }  // namespace
-
-int16_t ApplyPossessiveRules(CEngine* engine, int16_t k) {
-  const int count = TokenCount(engine);
-  if (k < 1 || k >= count) return 0;
-  if (k < 2) return 0;
-  const char side = GetAdjectiveFeature6At(engine, int16_t(k + 1));
-  if (side != 'r' && side != 'L') return 0;
-  const bool noun = Category(engine, k) == 'n' && CodeLetter(engine, k, 5) == 's' && CodeLetter(engine, k, 28) != 'N';
-  const bool determiner = Category(engine, k) == 's' && CodeLetter(engine, k, 5) == 'p';
-  if (!noun && !determiner) return 0;
-  if (IsGroupOfType(engine, 2, 3, int16_t(k + 1), 0, 0) == 0) return 0;
-  int b = 0;
-  if (determiner && IsParticleOrPlace(engine, k - 1)) {
-    b = k - 1;
-  } else {
-    for (int h = k - 1; h >= 1; --h)
-      if (IsParticleOrPlace(engine, h) && IsGroupOfType(engine, 4, 3, int16_t(h + 1), int16_t(k + 1), 0) == k) b = h;
-  }
-  if (b == 0) return 0;
-  if (determiner) {
-    MakeAdjectiveAt(engine, int16_t(k + 1));
-    ClearCodeTail(engine, int16_t(k + 1));
-    CToken* adjective = TokenAt(engine, k + 1);
-    std::memcpy(adjective->code, "n00ec000o", 9);
-    adjective->SetTranslation(int16_t(NounParadigmBase() + 151), 1, side == 'r' ? "derecha" : "izquierda");
-    return 1;
-  }
-  SetCodeLetter(engine, k, 5, 'c');
-  CToken* particle = TokenAt(engine, b);
-  particle->SetTranslation(kFixedParadigm, 0, side == 'r' ? "a la derecha de" : "a la izquierda de");
-  std::memcpy(particle->code, "p00000000", 9);
-  engine->wordList->RemoveWord(k + 1);
-  return 1;
-}
 
 int16_t ApplyTimeConjunctionRules(CEngine* engine) {
   if (engine == nullptr || engine->wordList == nullptr) return 0;

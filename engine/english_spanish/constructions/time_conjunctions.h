@@ -15,8 +15,9 @@ inline constexpr int kConjunctionKindMark = 1197;
 
 // Runs its eight steps over the engine's token list; answers 0.
 int16_t ApplyTimeConjunctionRules(CEngine* engine);
-// The possessive at token k before "right" or "left"; 1 when the list
-// changed.
+// The possessive at token k before "right" or "left", or the "'s" of token
+// k before a participle read as "has" (possessive_rules.cpp); 1 when the
+// list changed.
 int16_t ApplyPossessiveRules(CEngine* engine, int16_t k);
 
 }  // namespace en_es

@@ -1,0 +1,109 @@
+// "'s" before a participle read as "has", on text cut and looked up with the
+// built dictionary.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/english_spanish/constructions/time_conjunctions.h"
+#include "engine/english_spanish/core/lookup.h"
+#include "engine/english_spanish/lexical/form_readings.h"
+#include "engine/english_spanish/lexical/tests/window_fixture.h"
+
+namespace en_es {
+
+// The group test of the group analysis, this test's own: a group of type 2
+// runs from a participle to the sentence mark.
+int IsGroupOfType(CEngine* e, int, int, int16_t first, int16_t, int) {
+  const CToken* t = e->wordList != nullptr ? e->wordList->Get(first) : nullptr;
+  if (t == nullptr || std::strchr("ez", t->code[0]) == nullptr) return 0;
+  return e->wordList->Count() - 1;
+}
+
+namespace {
+
+class PossessiveRulesTest : public WindowTest {
+ protected:
+  // The readings of inflected forms ("John's" a possessive noun).
+  void SetUp() override {
+    WindowTest::SetUp();
+    InstallFormReadings();
+  }
+  void TearDown() override {
+    ResetFormReadingHooks();
+    WindowTest::TearDown();
+  }
+  // The text cut and looked up, the rule run at token k.
+  int16_t Apply(const std::string& text, int16_t k) {
+    Cut(text);
+    return ApplyPossessiveRules(engine_, k);
+  }
+  std::string SourceOf(int i) {
+    int32_t start = 0, length = 0;
+    engine_->wordInfo.GetSourceSpan(Token(i)->wordId, &start, &length);
+    return text_.substr(size_t(start), size_t(length));
+  }
+  void Cut(const std::string& text) {
+    text_ = text;
+    WindowTest::Cut(text);
+  }
+  std::string text_;
+};
+
+TEST_F(PossessiveRulesTest, HasAfterAPossessive) {
+  const struct {
+    const char* text;
+    const char* tokens;  // the token texts afterwards
+    const char* first;   // the source of token 1 and of "has"
+    const char* has;
+    char case5;  // position 5 of token 1
+  } cases[] = {
+      // A possessive noun only loses its possessive case.
+      {"John's been here.", "John's|has|been|here|.", "John", "'s", 'c'},
+      // A word the dictionary has not is looked up without its "'s".
+      {"She's been here.", "She|has|been|here|.", "She", "'s", '3'},
+      // A phrase of "has" takes the words it covers and their spans.
+      {"John's got a car.", "John's|has got|a|car|.", "John", "'s got", 'c'},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Apply(c.text, 1), 1) << c.text;
+    EXPECT_EQ(Texts(), c.tokens) << c.text;
+    EXPECT_EQ(Token(1)->code[4], c.case5) << c.text;
+    EXPECT_EQ(Token(2)->code[0], 'v') << c.text;
+    EXPECT_EQ(SourceOf(1), c.first) << c.text;
+    EXPECT_EQ(SourceOf(2), c.has) << c.text;
+  }
+}
+
+TEST_F(PossessiveRulesTest, StemKeepsCaseLetterAndWordId) {
+  Cut("She's been here.");
+  const int32_t id = Token(1)->wordId;
+  const char caseLetter = Token(1)->code[29];
+  ASSERT_EQ(ApplyPossessiveRules(engine_, 1), 1);
+  EXPECT_EQ(Token(1)->wordId, id);
+  EXPECT_EQ(Token(1)->code[29], caseLetter);
+  EXPECT_STREQ(Token(1)->sourceText, "she");
+  EXPECT_EQ(Token(1)->code[0], 'm');
+}
+
+TEST_F(PossessiveRulesTest, NoHasWithoutAParticiple) {
+  const struct {
+    const char* text;
+    int16_t k;
+  } cases[] = {
+      {"John's book is here.", 1},  // no participle after it
+      {"John's been here.", 2},     // not a possessive
+      {"John's been here.", 4},     // the last token
+      {"John's been here.", 0},
+      {"Zqx's been here.", 1},  // the stem is no word of the dictionary
+  };
+  for (const auto& c : cases) {
+    Cut(c.text);
+    const std::string before = Texts();
+    EXPECT_EQ(ApplyPossessiveRules(engine_, c.k), 0) << c.text << " " << c.k;
+    EXPECT_EQ(Texts(), before) << c.text << " " << c.k;
+  }
+}
+
+}  // namespace
+}  // namespace en_es
