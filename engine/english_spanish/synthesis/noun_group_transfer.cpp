@@ -81,6 +81,15 @@ bool KeepsMasculineSingular(int16_t paradigm, bool invariableHead, bool stressed
   return (IsAdjective112Or120(paradigm) && invariableHead) || (IsArticleParadigm(paradigm) && stressedAHead);
 }
 
+// Inside a cardinal (a word with the number mark) the hundreds word of one
+// hundred and the unit "un" keep the singular and agree in gender only:
+// "ciento un perros", "treinta y una casas".
+bool KeepsSingularInNumber(const CEngine* e, int16_t z, const AlternativePart& p) {
+  if (At(e, z, 1179) != 'h' || (p.form != 1 && p.form != 2)) return false;
+  const int d = p.paradigm - AdjectiveBase();
+  return d == 19 || d == 124;
+}
+
 // The coordinated members of element k up to the level's last element.
 template <typename F>
 void ForEachMember(CEngine* e, int16_t k, F&& visit) {
@@ -307,7 +316,7 @@ void ReinflectModifier(CEngine* e, int16_t z, int16_t h, char number, char gende
     if (p.paradigm > AdjectiveBase())
       p.form = KeepsMasculineSingular(p.paradigm, invariableHead, stressedAHead)
                    ? SelectPronounForm(e, p.form, 'e', 'm')
-                   : SelectPronounForm(e, p.form, number, gender);
+                   : SelectPronounForm(e, p.form, KeepsSingularInNumber(e, z, p) ? 'e' : number, gender);
   }
   if (items.Count() > 0) items.Store();
 }

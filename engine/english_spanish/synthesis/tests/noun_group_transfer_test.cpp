@@ -104,6 +104,29 @@ TEST_F(NounGroupTest, ArticleBeforeAStressedANounStaysMasculineSingular) {
   }
 }
 
+TEST_F(NounGroupTest, NumeralOfOneHundredAndItsUnitStaySingular) {
+  // A cardinal (number mark 'h' at 1179) before a plural noun: "ciento" and
+  // the unit "un" agree in gender only; "doscien" takes the plural.
+  const struct {
+    const char* numeral;
+    const char* head;
+    const char* slots;
+  } cases[] = {
+      {"a0 1179=h | cien/619/1 & un/724/1", "n0 | perro/301/2", "619/1 724/1"},     // ciento un perros
+      {"a0 1179=h | cien/619/1 & un/724/1", "n0 | casa/451/2", "619/2 724/2"},      // ciento una casas
+      {"a0 1179=h | doscien/619/3 & un/724/1", "n0 | perro/301/2", "619/3 724/1"},  // doscientos un perros
+      {"a0 1179=h | doscien/619/3", "n0 | casa/451/2", "619/4"},                    // doscientas casas
+      {"a0 | un/724/1", "n0 | perro/301/2", "724/3"},                               // no number mark
+  };
+  for (const auto& c : cases) {
+    Build({c.numeral, c.head}, {{1, 2}});
+    Transfer(1);
+    // The numeral may stand behind the noun now.
+    const int numeral = Word(1).code[0] == 'n' ? 2 : 1;
+    EXPECT_EQ(Slots(Word(numeral)), c.slots) << c.numeral << " + " << c.head;
+  }
+}
+
 TEST_F(NounGroupTest, AgreementGoesIntoTheHeadPositionsSlots) {
   Build({"t0", "a0 | blanc/601/1", "n0 1341=N | casa/451/1"}, {{2, 3}});
   EXPECT_EQ(Transfer(1), 1);
