@@ -34,82 +34,85 @@ const PrepositionChoice g_prepositionChoices[kPrepositionChoiceRows] = {
     {'f', 'E', kNone, 0x800},
     {'f', 0xEA, "a", 0},
     {'f', 'e', "a", 0},
+    // A weekday takes its article alone ("on Monday": el lunes), as after a
+    // preposition of class 'l'.
+    {'f', '1', kNone, 0},
     {'f', '0', "en", 0},
-    {'l', 0xC8, kNone, 0},  // 10
+    {'l', 0xC8, kNone, 0},  // 11
     {'l', '1', kNone, 0},
     {'l', 0x05, kNone, 0},
     {'l', 0x1B, "en", 0},
     {'l', 'Z', "en", 0x400},
-    {'l', 'Z', kNone, 0x44},  // 15
+    {'l', 'Z', kNone, 0x44},  // 16
     {'l', '0', "durante", 0},
     {'z', 'W', "por", 0},
     {'z', 'G', "a", 0},
     {'z', 'e', "a", 0},
-    {'z', 0xC9, "a", 0},  // 20
+    {'z', 0xC9, "a", 0},  // 21
     {'z', 0xC8, kNone, 0},
     {'z', '0', "en", 0},
     {0xE4, '0', "dentro de", 0},
     {'t', kAny, "durante", 0x2},
-    {'t', 'C', "a", 0},  // 25
+    {'t', 'C', "a", 0},  // 26
     {'t', 'W', "para", 0x1000},
     {'t', 'E', "para", 0x1000},
     {'t', kAny, "para", 0x200},
     {'t', kAny, "para", 0x800},
-    {'t', 0xC8, "hacia", 0},  // 30
+    {'t', 0xC8, "hacia", 0},  // 31
     {'t', 0xC9, "hacia", 0},
     {'t', 'Y', "hacia", 0},
     {'t', 0xA3, "para", 0},
     {'t', 0xA1, "para", 0},
-    {'t', 0x04, "para", 0},  // 35
+    {'t', 0x04, "para", 0},  // 36
     {'t', '1', "para", 0},
     {'t', 0x05, "para", 0},
     {'t', 'e', "para", 0},
     {'t', '0', "durante", 0},
-    {'m', kAny, "de", 0x80},  // 40
+    {'m', kAny, "de", 0x80},  // 41
     {'m', 0xA1, "desde", 0},
     {'m', '0', "a partir de", 0},
     {'3', 0xA1, "en", 0},
     {'=', kAny, "a", 0x100},
-    {'=', 0xE8, "hasta", 0},  // 45
+    {'=', 0xE8, "hasta", 0},  // 46
     {'=', 0xC8, "hasta", 0},
     {'=', 0x04, "hasta", 0},
     {'=', 0xA1, "hasta", 0},
     {'=', 0xC9, "hasta", 0},
-    {'=', 'Y', "hasta", 0},  // 50
+    {'=', 'Y', "hasta", 0},  // 51
     {'w', kAny, "a", 0x100},
     {'w', 0xA3, "en", 0},
     {'w', 0xA1, "en", 0},
     {'w', 0x04, "en", 0},
-    {'w', '1', "hasta", 0},  // 55
+    {'w', '1', "hasta", 0},  // 56
     {'w', 0x05, "hasta", 0},
     {'w', 'C', "hasta", 0},
     {'w', 'Y', "hasta", 0},
     {'w', kAny, "a lo largo de", 0x44},
-    {'w', '0', "durante", 0},  // 60
+    {'w', '0', "durante", 0},  // 61
     {0xE7, '0', "a lo largo de", 0},
     {'d', 0xEA, "a", 0},
     {'d', 'H', "por", 0},
     {'d', 0xC8, "hacia", 0},
-    {'d', 0xA1, "hacia", 0},  // 65
+    {'d', 0xA1, "hacia", 0},  // 66
     {'d', 0x04, "hacia", 0},
     {'d', 0xC9, "hacia", 0},
     {'d', 'Y', "hacia", 0},
     {'d', '0', "antes de", 0},
-    {'o', kAny, "a lo largo de", 0x44},  // 70
+    {'o', kAny, "a lo largo de", 0x44},  // 71
     {'o', 0x22, "a lo largo de", 0},
     {'o', 0xE8, "a lo largo de", 0},
     {'o', 'E', "a lo largo de", 0},
     {'o', 0xA3, "a lo largo de", 0},
-    {'o', 0xA1, "en", 0},  // 75
+    {'o', 0xA1, "en", 0},  // 76
     {'o', '0', "durante", 0},
     {0xA4, '0', "hasta", 0},
     {'h', 0xC8, "de", 0},
     {0x03, '0', "desde", 0},
-    {0x02, 'H', "desde", 0},  // 80
+    {0x02, 'H', "desde", 0},  // 81
     {0x02, '0', kAfter, 0},
     {0x04, '0', "antes de", 0},
     {0x01, kAny, "a", 0x100},
-    {0x01, '0', "hasta", 0},  // 84
+    {0x01, '0', "hasta", 0},  // 85
     {0, 0, nullptr, 0},
 };
 

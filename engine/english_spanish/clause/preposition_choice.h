@@ -31,7 +31,7 @@ inline constexpr uint32_t kTimeDetermined = 0x1000;
 // The context letter that matches every semantic letter.
 inline constexpr unsigned char kAnyContext = 0xFF;
 
-inline constexpr int kPrepositionChoiceRows = 85;  // 84 and the end row
+inline constexpr int kPrepositionChoiceRows = 86;  // 85 and the end row
 extern const PrepositionChoice g_prepositionChoices[kPrepositionChoiceRows];
 
 // a, o, u, i, y, e in both cases and the accented vowels of code page 850.

@@ -15,7 +15,8 @@ constexpr unsigned char kAny = 0xFF;
 // date and time rules pass (0xC8, 0xC9, '1', 0xA1, 0x04), with the rows for
 // any context and the class defaults, in the table's order.
 constexpr PrepositionChoice kRows[] = {
-    {'f', 0xC8, "", 0},           {'f', '0', "en", 0},          {'l', 0xC8, "", 0},
+    {'f', 0xC8, "", 0},           {'f', '1', "", 0},            {'f', '0', "en", 0},
+    {'l', 0xC8, "", 0},
     {'l', '1', "", 0},            {'l', '0', "durante", 0},     {'z', 0xC9, "a", 0},
     {'z', 0xC8, "", 0},           {'z', '0', "en", 0},          {0xE4, '0', "dentro de", 0},
     {'t', kAny, "durante", 0x2},  {'t', kAny, "para", 0x200},   {'t', kAny, "para", 0x800},

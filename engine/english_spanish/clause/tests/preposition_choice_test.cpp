@@ -38,8 +38,8 @@ TEST(PrepositionChoiceTable, EveryRowIsFoundWithItsOwnKey) {
     const auto it = shadowed.find(r + 1);
     EXPECT_EQ(found - g_prepositionChoices + 1, it == shadowed.end() ? r + 1 : it->second) << "row " << r + 1;
   }
-  EXPECT_EQ(rows, 84);
-  EXPECT_EQ(g_prepositionChoices[84].key, 0);
+  EXPECT_EQ(rows, 85);
+  EXPECT_EQ(g_prepositionChoices[85].key, 0);
 }
 
 TEST(PrepositionChoiceTable, ChoicesOfTheRules) {
@@ -49,6 +49,7 @@ TEST(PrepositionChoiceTable, ChoicesOfTheRules) {
   EXPECT_STREQ(Choose('f', 'W', 0x200), "por");
   EXPECT_STREQ(Choose('f', 'W', 0x800), "");
   EXPECT_STREQ(Choose('f', 'E', 0x820), "");
+  EXPECT_STREQ(Choose('f', '1', 0x20), "");  // on Monday: el lunes
   for (unsigned char k : std::initializer_list<unsigned char>{'f', 'z'}) EXPECT_STREQ(Choose(k, kNoRowLetter, 0), "en");
   for (unsigned char k : std::initializer_list<unsigned char>{'l', 't', 'w', 'o'})
     EXPECT_STREQ(Choose(k, kNoRowLetter, 0), "durante");
