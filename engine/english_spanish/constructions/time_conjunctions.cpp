@@ -1,4 +1,4 @@
-// The pre-pass of the special constructions.
+// The first pass over the tokens of a window.
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 
 #include <cstdio>
