@@ -23,6 +23,7 @@
 namespace en_es {
 namespace {
 
+constexpr char kHas[] = "has";
 // Words after "has" that go into its look-up, and their joined length.
 constexpr int kHasWordsMax = 7;
 constexpr size_t kHasTextMax = 127;
@@ -153,7 +154,8 @@ int16_t HasAfterPossessive(CEngine* engine, int16_t k) {
     return 0;
   const int16_t next = int16_t(k + 1);
   if (Category(engine, next) != 'z' && Category(engine, next) != 'e') return 0;
-  if (CodeLetter(engine, next, 2) == '6' && next < TokenCount(engine) && HasCodeClass(engine, TokenAt(engine, next)->code, 'p'))
+  if (CodeLetter(engine, next, 2) == '6' && next < TokenCount(engine) &&
+      HasCodeClass(engine, TokenAt(engine, next)->code, 'p'))
     return 0;
   if (IsGroupOfType(engine, 2, 3, next, 0, 0) == 0 || HasNounReading(engine, next) != 0) return 0;
 
@@ -164,7 +166,7 @@ int16_t HasAfterPossessive(CEngine* engine, int16_t k) {
   if (stemmed && (headword.size() < 3 || !LookUp(engine, headword.substr(0, headword.size() - 2), &stem))) return 0;
 
   // "has" and at most seven of the words that follow.
-  std::string text = "has";
+  std::string text = kHas;
   std::string appended;
   size_t ends[kHasWordsMax] = {};
   int words = 0;
@@ -179,13 +181,14 @@ int16_t HasAfterPossessive(CEngine* engine, int16_t k) {
   if (!LookUp(engine, text, &has)) return 0;
   // The match length counts the phrase from "has"; m is what it covers after
   // "has ".
-  const int m = has.matchLength > 4 ? has.matchLength - 4 : 0;
+  const int after = int(std::strlen(kHas)) + 1;
+  const int m = has.matchLength > after ? has.matchLength - after : 0;
   int covered = 0;
   if (m > 0) {
     while (covered < words && ends[covered] < size_t(m)) ++covered;
     if (covered == words || ends[covered] != size_t(m)) {
       covered = -1;  // the match ends inside a word: "has" alone
-      if (!LookUp(engine, "has", &has)) return 0;
+      if (!LookUp(engine, kHas, &has)) return 0;
     } else {
       ++covered;
     }
@@ -210,7 +213,7 @@ int16_t HasAfterPossessive(CEngine* engine, int16_t k) {
   if (covered > 0) hasEnd = TokenAt(engine, k + covered)->endPosition;
   CToken* slot = new (std::nothrow) CToken();
   if (slot == nullptr || engine->wordList->InsertToken(k + 1, slot) == 0) return 0;
-  if (!PlaceFound(engine, int16_t(k + 1), has, covered > 0, "has", hasEnd, 'W')) {
+  if (!PlaceFound(engine, int16_t(k + 1), has, covered > 0, kHas, hasEnd, 'W')) {
     engine->wordList->RemoveAt(k);
     return 0;
   }
@@ -221,8 +224,9 @@ int16_t HasAfterPossessive(CEngine* engine, int16_t k) {
 
   // The new token owns the source characters from the apostrophe on.
   word = TokenAt(engine, k);
-  const int32_t keep = std::strchr(word->sourceText, '\'') != nullptr ? int32_t(apostrophe)
-                                                                       : int32_t(Trimmed(word->sourceText, kHeadwordSize).size());
+  const int32_t keep = std::strchr(word->sourceText, '\'') != nullptr
+                           ? int32_t(apostrophe)
+                           : int32_t(Trimmed(word->sourceText, kHeadwordSize).size());
   int32_t rest = -1;
   if (word->wordId >= 0) engine->wordInfo.SplitWord(word->wordId, &rest, keep, -1);
   TokenAt(engine, k + 1)->wordId = rest > 0 ? rest : -1;
