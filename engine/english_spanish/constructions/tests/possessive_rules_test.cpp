@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/english_spanish/constructions/tests/token_cases.h"
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/lexical/form_readings.h"
@@ -13,10 +14,13 @@
 namespace en_es {
 
 // The group test of the group analysis, this test's own: a group of type 2
-// runs from a participle to the sentence mark.
-int IsGroupOfType(CEngine* e, int, int, int16_t first, int16_t, int) {
+// runs from a participle or an adjective to the sentence mark; one of type
+// 4 is the word it starts at.
+int IsGroupOfType(CEngine* e, int type, int, int16_t first, int16_t, int) {
   const CToken* t = e->wordList != nullptr ? e->wordList->Get(first) : nullptr;
-  if (t == nullptr || std::strchr("ez", t->code[0]) == nullptr) return 0;
+  if (t == nullptr) return 0;
+  if (type == 4) return first;
+  if (std::strchr("eza", t->code[0]) == nullptr) return 0;
   return e->wordList->Count() - 1;
 }
 
@@ -49,6 +53,25 @@ class PossessiveRulesTest : public WindowTest {
   }
   std::string text_;
 };
+
+TEST_F(PossessiveRulesTest, RightAfterAPossessive) {
+  // "to your right": the adjective becomes the noun "derecha".
+  auto list = BuildCase(engine_, {{"go", "v0"}, {"to", "="}, {"your", "s000p"}, {"right", "a00000r"}, {".", "."}});
+  ASSERT_EQ(ApplyPossessiveRules(engine_, 3), 1);
+  EXPECT_EQ(AllTexts(list.get()), "go#|to#|your#|derecha#|.#");
+  EXPECT_EQ(std::string(list->Get(4)->code, 9), "n00ec000o");
+  EXPECT_EQ(list->Get(4)->GetVariant(0, 0)->paradigm, 451);
+  // "to John's left": the particle reads "a la izquierda de", the adjective goes.
+  list = BuildCase(engine_, {{"go", "v0"}, {"to", "="}, {"John's", "n000s"}, {"left", "a00000L"}, {".", "."}});
+  ASSERT_EQ(ApplyPossessiveRules(engine_, 3), 1);
+  EXPECT_EQ(AllTexts(list.get()), "go#|a la izquierda de#|John's#|.#");
+  EXPECT_EQ(list->Get(3)->code[4], 'c');
+  // A number token ('N' at 28) is no possessive noun.
+  const std::string number = "n000s" + std::string(22, ' ') + "N";
+  list = BuildCase(engine_, {{"go", "v0"}, {"to", "="}, {"5's", number.c_str()}, {"left", "a00000L"}, {".", "."}});
+  EXPECT_EQ(ApplyPossessiveRules(engine_, 3), 0);
+  engine_->wordList = nullptr;
+}
 
 TEST_F(PossessiveRulesTest, HasAfterAPossessive) {
   const struct {
