@@ -30,6 +30,10 @@ int16_t PendingHead(const Words& t) {
 }
 // The clause has a predicate of its own already.
 bool ClauseHasPredicate(const Words& t) { return t.PredicateGroup(t.pc()) >= t.ClauseFirstGroup(t.cc()); }
+// Word w is the verb of the reference noun's clause, which has no other.
+bool VerblessClauseVerb(const Words& t) {
+  return IsVerbOfVerblessClause(t.e, static_cast<int16_t>(t.f.p), static_cast<int16_t>(t.f.w));
+}
 
 Step RuleY1(Words& t) {
   const int w = t.f.w;
@@ -322,15 +326,18 @@ Step RuleY41(Words& t) {
       }
     }
   }
+  // A singular subject at the clause start and a 'y' form: no base form
+  // agrees with it, but a past form does when the clause has no other verb
+  // ("The cat saw the dog.").
   if (p == b + 2 && t.Is(w, 1, 'y') && t.In(p - 1, 1, "tsa") &&
       (t.RIs(4, 'e') || (t.Word(p) && GetClassBlock(t.e, t.f.R, 'n')[0] == 's')))
-    return Go(kNonVerb);
+    return Go(VerblessClauseVerb(t) ? kFinite : kNonVerb);
   if (t.Is(w, 1, 'y') && t.Is(w, 7, 'w') && t.Hl46(w)) {
     const int16_t s = t.Skip(t.Is(w + 1, 1, 'f') ? w + 2 : w + 1);
     if (t.Is(s, 1, 'i')) return Go(kFinite);
     if (t.In(w + 1, 1, "fd") && t.Finite(t.Skip(w + 2))) return Go(kFinite);
   }
-  if (p == b + 1 && t.Is(w, 1, 'y') && t.RIs(4, 'e')) return Go(kNonVerb);
+  if (p == b + 1 && t.Is(w, 1, 'y') && t.RIs(4, 'e')) return Go(VerblessClauseVerb(t) ? kFinite : kNonVerb);
   if (t.RIs(7, 'p') && !t.Is(b + 1, 1308, '8') &&
       (w == b + 2 || w == b + 3 || (w == b + 4 && t.In(b + 1, 1, "jd")) ||
        (w == b + 5 && t.Is(b + 1, 1, '"') && t.In(b + 2, 1, "jd"))) &&
@@ -610,7 +617,7 @@ Step RuleQ9(Words& t) {
   if (t.In(w + 1, 1, ".:;?!")) {
     if (w + 1 < t.f.count && t.Is(w + 2, 1, '.')) return Go(kNonVerb);
     if (t.RIn(30, "LC") && t.Is(w, 1, 'y') && t.In(w, 30, "LC")) return Go(kNonVerb);
-    if (IsVerbOfVerblessClause(t.e, static_cast<int16_t>(p), static_cast<int16_t>(w))) return Go(kFinite);
+    if (VerblessClauseVerb(t)) return Go(kFinite);
     const bool connectorHead = cc >= 1 && pc >= 1 && t.In(head, 1, "\xAFj") && !ClauseHasPredicate(t);
     if (!connectorHead) return Go(kNonVerb);
     return Jump(YT);

@@ -8,10 +8,12 @@ namespace en_es {
 namespace {
 
 // The numbers a subject noun may have before a verb form, by the form's
-// category ('x' the -s form, 'y' the base form) or, for a noun-or-verb word
-// read as a noun, by that noun's own number (a plural "works" is the -s
-// form). 'e' is a singular noun, 's' one without a plural ("John"), 'm' a
-// plural.
+// category ('x' the -s form, 'y' the base form or a past form) or, for a
+// noun-or-verb word read as a noun, by that noun's own number (a plural
+// "works" is the -s form). A 'y' word's position 4 tells a past form from the
+// base form: '9' a past of any number ("saw"), 'q' a singular past, 's' a
+// plural one. 'e' is a singular noun, 's' one without a plural ("John"), 'm'
+// a plural.
 struct FormAgreement {
   char category;
   char ownNumber;  // position 4 of the word; 0 for any
@@ -19,6 +21,9 @@ struct FormAgreement {
 };
 constexpr FormAgreement kAgreement[] = {
     {'x', 0, "es"},
+    {'y', '9', "esm"},
+    {'y', 'q', "es"},
+    {'y', 's', "m"},
     {'y', 0, "m"},
     {'n', 'm', "es"},
     {'n', 'e', "m"},

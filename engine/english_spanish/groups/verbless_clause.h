@@ -10,11 +10,11 @@
 namespace en_es {
 
 // Word w may be the verb of noun n (w's verb form agrees with n in number:
-// an -s form after a singular noun, a base form after a plural one), no
-// predicate of w's clause lies before w and no word after w up to the clause
-// end may be a verb. A comma or conjunction followed by a noun phrase and a
-// word that may be a verb opens a clause of its own ("The man works and the
-// woman sleeps.").
+// an -s form after a singular noun, a base form after a plural one, a past
+// form after either), no predicate of w's clause lies before w and no word
+// after w up to the clause end may be a verb. A comma or conjunction
+// followed by a noun phrase and a word that may be a verb opens a clause of
+// its own ("The man works and the woman sleeps.").
 bool IsVerbOfVerblessClause(CEngine* engine, int16_t n, int16_t w);
 
 }  // namespace en_es

@@ -190,6 +190,13 @@ TEST_F(FiniteVerbTest, BaseFormRules) {
       {"base form after a plural noun", {"t00e", "n00m", "y0", ".0"}, 3, -1, kFinite, "Q9"},
       {"-s form after a plural noun", {"t00e", "n00m", "x0", ".0"}, 3, -1, kNonVerb, "Q9"},
       {"base form after a singular noun", {"t00e", "n00e", "y0", ".0"}, 3, -1, kNonVerb, "Y41"},
+      // A past form ('9' at 4) has no number: after a singular subject it is
+      // the verb of a clause that has no other ("the cat saw the dog").
+      {"past form after a singular noun", {"t00e", "n00e", "y609", ".0"}, 3, -1, kFinite, "Y41"},
+      {"past form before its object", {"t00e", "n00e", "y609", "t00e", "n00e", ".0"}, 3, -1, kFinite, "Y41"},
+      {"past form after a clause-initial noun", {"n00e", "y609", "t00e", "n00e", ".0"}, 2, -1, kFinite, "Y41"},
+      {"past form that a verb follows", {"t00e", "n00e", "y609", "x0", ".0"}, 3, -1, kNonVerb, "Y41"},
+      {"base form before an object", {"t00e", "n00e", "y60\xE9", "t00e", "n00e", ".0"}, 3, -1, kNonVerb, "Y41"},
   };
   for (const RuleCase& c : cases) {
     const VerbDecision d = Decide(c);
