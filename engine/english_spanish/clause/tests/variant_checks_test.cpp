@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,8 @@ TEST_F(VariantChecksTest, IntroducerDroppedOrKept) {
       {"two commas keep it", {"n", ",", "n", ",", "v3"}, 1, 1},
       {"a connector after the comma keeps it", {"n", ",", "j", "v3"}, 1, 1},
       {"a participle after the comma keeps it", {"n", ",", "e", "v3"}, 1, 1},
+      {"an -ing form after the comma keeps it", {"n", ",", "g", "v3"}, 1, 1},
+      {"a that-word after the comma keeps it", {"n", ",", "\xAF", "v3"}, 1, 1},
       {"no comma keeps it", {"n", "a", "v3"}, 1, 1},
   };
   for (const Case& t : cases) {
@@ -289,6 +292,95 @@ TEST_F(VariantChecksTest, DetachChainEnd) {
     std::string got;
     for (int k = 1; k <= n; ++k) got += Letter(k, 1323);
     EXPECT_EQ(got, t.after) << t.name;
+  }
+}
+
+// The global check on small clauses: each case gives the words as the
+// lexical stage left them, the readings the main pass gave some of them, the
+// elements, the predicates and the recorded spans, and what the check must
+// answer and leave behind.
+TEST_F(VariantChecksTest, GlobalCheckOnClauseFixtures) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> saved;
+    std::vector<std::string> read;           // "" keeps the saved reading
+    std::vector<ElementNote> elements;       // empty: one element per word
+    std::vector<int16_t> predicates;
+    std::vector<ClauseVariant> spans;
+    int markedBefore;                        // word that carries the re-analysed mark, 0 none
+    bool rerun;
+    int predicateCount;
+    std::vector<int> markedAfter;            // the words with the re-analysed mark afterwards
+    std::string kinds;                       // the spans' kinds afterwards, "" not checked
+  };
+  const Case cases[] = {
+      // "the cat saw the dog": "saw" read as the end of the first noun group.
+      {"noun group after a saved base or past form",
+       {"t src:the", "n src:cat", "y609 src:saw", "t src:the", "n src:dog"}, {"", "", "n src:saw", "", ""},
+       {{1, 3}, {4, 5}}, {}, {Piece(1, 2, 0, 0, ' ')}, 0, true, 1, {3}, ""},
+      {"noun group after a saved past form",
+       {"t src:the", "n src:boy", "z000 src:left", "t src:the", "n src:house"}, {"", "", "n src:left", "", ""},
+       {{1, 3}, {4, 5}}, {}, {Piece(1, 2, 0, 0, ' ')}, 0, true, 1, {3}, ""},
+      {"a saved noun is no hidden verb",
+       {"t src:the", "n src:hand", "n src:saw", "t src:the", "n src:dog"}, {"", "", "", "", ""},
+       {{1, 3}, {4, 5}}, {}, {Piece(1, 2, 0, 0, ' ')}, 0, false, 0, {}, ""},
+      // "the man fed by the dog ate": a participle that was a finite form.
+      {"participle with a saved past form becomes a predicate",
+       {"n src:man", "z3e0p src:fed", "p src:by", "n src:dog", "v3e0p src:ate"}, {"", "e src:fed", "", "", ""},
+       {}, {5}, {Piece(1, 4, 0, 0, ' ')}, 0, true, 2, {2}, ""},
+      {"a re-analysed participle is left alone",
+       {"n src:man", "z3e0p src:fed", "p src:by", "n src:dog", "v3e0p src:ate"}, {"", "e src:fed", "", "", ""},
+       {}, {5}, {Piece(1, 4, 0, 0, ' ')}, 2, false, 1, {2}, ""},
+      // "the man fed it ate": an object pronoun keeps "fed" a verb.
+      {"an object pronoun after the ambiguous predicate keeps it",
+       {"n src:man", "z3e0p src:fed", "m 6=o src:it", "v3e0p src:ate"}, {"", "v3e0p src:fed", "", ""}, {},
+       {2, 4}, {Piece(2, 2, 1, 0, ' ')}, 0, false, 2, {}, ""},
+      {"a subject pronoun after it does not keep it",
+       {"n src:man", "z3e0p src:fed", "m 6=r src:he", "v3e0p src:ate"}, {"", "v3e0p src:fed", "", ""}, {},
+       {2, 4}, {Piece(2, 2, 1, 0, ' ')}, 0, true, 1, {2}, ""},
+      // "the man, says he, the boy, says she.": both spans take their
+      // complement clause; the first does not end the check.
+      {"the complement-clause rule goes on with the next span",
+       {"n src:man", ",", "x3e0p 11=0xE9 src:says", "m00e3rp src:he", ",", "n src:boy", ",",
+        "x3e0p 11=0xE9 src:says", "m00e3rp src:she", "."},
+       {"", "", "v3e0p 11=0xE9 src:says", "", "", "", "", "v3e0p 11=0xE9 src:says", "", ""}, {}, {3, 8},
+       {Piece(1, 4, 1, 0, ' '), Piece(5, 10, 2, 0, ' ')}, 0, false, 2, {3, 8}, "vv"},
+  };
+  for (const Case& t : cases) {
+    FreeOriginalWords(engine.get());
+    FreeSpanList(&engine->spanList);
+    SentenceBuilder builder(engine.get());
+    for (const std::string& w : t.saved) builder.Word(w);
+    builder.Build();
+    ASSERT_NE(SaveOriginalWords(engine.get()), 0) << t.name;
+    for (size_t i = 0; i < t.read.size(); ++i)
+      if (!t.read[i].empty()) ReadAs(int(i + 1), t.read[i]);
+    if (t.elements.empty()) {
+      SetOneWordElements(engine.get(), int16_t(t.saved.size()));
+    } else {
+      SetElements(engine.get(), {});
+      ClauseWorkspace& c = engine->clause;
+      for (const ElementNote& n : t.elements) {
+        ++c.elementCount;
+        c.elementStart[c.elementCount] = n.first;
+        c.elementHead[c.elementCount] = n.head;
+      }
+    }
+    SetPredicates(engine.get(), {});
+    for (int16_t k : t.predicates) engine->clause.predicates[engine->clause.predicateCount++] = k;
+    for (const ClauseVariant& v : t.spans) ASSERT_TRUE(AppendSpanNode(&engine->spanList, v)) << t.name;
+    if (t.markedBefore != 0) SetCodeLetter(engine.get(), int16_t(t.markedBefore), 1074, 'v');
+
+    EXPECT_EQ(CheckClauseVariants(engine.get(), &engine->spanList, 0), t.rerun) << t.name;
+    EXPECT_EQ(engine->clause.predicateCount, t.predicateCount) << t.name;
+    for (int w = 1; w <= int(t.saved.size()); ++w)
+      EXPECT_EQ(Letter(w, 1074) == 'v', std::count(t.markedAfter.begin(), t.markedAfter.end(), w) == 1)
+          << t.name << ": word " << w;
+    std::string kinds;
+    for (const SpanNode* n = engine->spanList.head; n != nullptr; n = n->next) kinds += n->variant.kind;
+    if (!t.kinds.empty()) {
+      EXPECT_EQ(kinds, t.kinds) << t.name;
+    }
   }
 }
 
