@@ -30,6 +30,9 @@ int16_t PendingHead(const Words& t) {
 }
 // The clause has a predicate of its own already.
 bool ClauseHasPredicate(const Words& t) { return t.PredicateGroup(t.pc()) >= t.ClauseFirstGroup(t.cc()); }
+// A 'y' word that is a past form: its verb letter (position 4) is that of a
+// past singular, a past plural, or both.
+bool PastForm(const Words& t, int i) { return t.In(i, 4, "q9s"); }
 // Word w is the verb of the reference noun's clause, which has no other.
 bool VerblessClauseVerb(const Words& t) {
   return IsVerbOfVerblessClause(t.e, static_cast<int16_t>(t.f.p), static_cast<int16_t>(t.f.w));
@@ -304,7 +307,10 @@ Step RuleY41(Words& t) {
       if (t.Is(w, 1, 'x') && !t.Is(w - 1, 4, 'm') && t.Is(w + 1, 6, 'e')) return Go(kFinite);
     }
   }
-  if (t.Pair(w, "y6") && !t.Is(w, 7, 'w') && t.Is(p, 1, 'n') && t.In(p, 4, "es") && !t.Pair(p, "00")) {
+  // A singular noun before a "y6" word: no base form agrees with it. A past
+  // form does ("I think the cat saw the dog"), and the later rules decide it.
+  if (t.Pair(w, "y6") && !PastForm(t, w) && !t.Is(w, 7, 'w') && t.Is(p, 1, 'n') && t.In(p, 4, "es") &&
+      !t.Pair(p, "00")) {
     const int16_t s = LastFreeNominalStart(t.e);
     const int16_t a = s != 0 ? t.PrevW(s, s - b - 1) : int16_t(0);
     if (!t.Is(p, 1126, 'p') && s != 0 && a != 0 && !t.Is(a, 1, 'c')) {

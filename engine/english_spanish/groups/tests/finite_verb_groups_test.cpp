@@ -205,6 +205,29 @@ TEST_F(FiniteVerbTest, BaseFormRules) {
   }
 }
 
+// "I think the cat saw the dog": the noun phrase "the cat" after a verb
+// that takes no object. A base form there is no verb; a past form is left to
+// the later rules, which find the object after it.
+TEST_F(FiniteVerbTest, PastFormAfterTheSubjectOfAComplementClause) {
+  struct Case {
+    const char* form;
+    VerbOutcome outcome;
+    const char* rule;
+  };
+  const Case cases[] = {{"y60\xE9", kNonVerb, "Y41"}, {"y609", kFinite, "Q7"}};
+  for (const Case& c : cases) {
+    Sentence({"m00e1r", "v0", "t00e", "n00e", c.form, "t00e", "n00e", ".0"});
+    GroupAnalysis& g = e()->groups;
+    g.phraseCount = 1;
+    g.phraseStart[1] = 3;
+    g.phraseEnd[1] = 4;
+    int16_t lv = 2;
+    const VerbDecision d = DecideFiniteVerbGroup(e(), &lv, 5, 0);
+    EXPECT_EQ(d.outcome, c.outcome) << c.form;
+    EXPECT_STREQ(d.rule, c.rule) << c.form;
+  }
+}
+
 TEST_F(FiniteVerbTest, ThirdPersonAfterAConjunctionFollowingAPendingSegment) {
   Sentence({"x0", "c0", "x0 12=t", "t00e", "n00e"});
   GroupAnalysis& g = e()->groups;
