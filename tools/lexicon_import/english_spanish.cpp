@@ -574,6 +574,16 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
                             slotSpanish == wanted;
     if (slot == nullptr || isWanted || (!slotWanted && rank > 0 && (newRank == 0 || newRank > rank))) slot = &p;
   }
+  // The -ing forms of the verbs (forms 8 and 12): a noun spelled like one
+  // ("meeting" of "meet") meets the verb's reading in the look-up and is
+  // read as a noun-or-verb -ing word.
+  std::set<std::string> ingForms;
+  for (const auto& [key, forms] : englishForms_) {
+    if (key.second != "v") continue;
+    const FormTable table = TableOf(forms, EnglishFormClass("v"), "", 12, true);
+    for (const size_t f : {size_t(7), size_t(11)})
+      ingForms.insert(table[f].begin(), table[f].end());
+  }
   out << "# The English-to-Spanish lexicon imported from the package apertium-eng-spa.\n";
   out << "dictionary ES " << number << "\n";
   for (const auto& [headword, classes] : entries) {
@@ -595,8 +605,9 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
     // The noun of a noun-or-verb word whose Spanish noun inflects is a noun
     // group by its paradigm. The mark would be read as the adjective reading
     // after a number, and the lexical stage drops such a reading after any
-    // other word: "the table" lost "mesa" and kept only the verb.
-    bool verb = false;
+    // other word: "the table" lost "mesa" and kept only the verb, and "the
+    // meeting" its noun beside the -ing form of "meet".
+    bool verb = ingForms.count(headword) != 0;
     for (const ClassOut& p : parts) verb |= p.letter == 'v';
     for (ClassOut& p : parts) {
       if (!verb || p.letter != 'n') continue;

@@ -561,8 +561,9 @@ TEST(LexiconImportEnglishSpanish, CommonNounBeforeNameAndGenderedNames) {
 // The noun of a noun-or-verb word whose Spanish word inflects is a noun
 // group by its paradigm and is not marked; the mark would read as the
 // adjective reading after a number, which the lexical stage drops after any
-// other word ("the table" lost "mesa"). A noun alone, or one of fixed text,
-// keeps the mark.
+// other word ("the table" lost "mesa"). So does a noun spelled like the
+// -ing form of a verb ("meeting" beside "meet"). A noun alone, or one of
+// fixed text, keeps the mark.
 TEST(LexiconImportEnglishSpanish, NounsBesideAVerbLoseTheNounGroupMark) {
   EsImportTables tables;
   ASSERT_NO_FATAL_FAILURE(tables.Load());
@@ -572,11 +573,13 @@ TEST(LexiconImportEnglishSpanish, NounsBesideAVerbLoseTheNounGroupMark) {
   import.AddPair("chair<n>", "silla<n><f>");
   import.AddPair("cook<n>", "cocinero<n><m>");
   import.AddPair("cook<vblex>", "cocinar<vblex>");
-  for (const char* noun : {"table", "chair", "cook"}) {
+  import.AddPair("meeting<n>", "junta<n><f>");
+  import.AddPair("meet<vblex>", "cumplir<vblex>");
+  for (const char* noun : {"table", "chair", "cook", "meeting"}) {
     import.AddEnglishForm(std::string(noun) + "<n><sg>", noun);
     import.AddEnglishForm(std::string(noun) + "<n><pl>", std::string(noun) + "s");
   }
-  for (const char* verb : {"table", "cook"}) {
+  for (const char* verb : {"table", "cook", "meet"}) {
     const std::string v = verb;
     import.AddEnglishForm(v + "<vblex><inf>", v);
     import.AddEnglishForm(v + "<vblex><pres>", v);
@@ -589,6 +592,8 @@ TEST(LexiconImportEnglishSpanish, NounsBesideAVerbLoseTheNounGroupMark) {
   import.AddSpanishForm("mesa<n><f><pl>", "mesas");
   import.AddSpanishForm("silla<n><f><sg>", "silla");
   import.AddSpanishForm("silla<n><f><pl>", "sillas");
+  import.AddSpanishForm("junta<n><f><sg>", "junta");
+  import.AddSpanishForm("junta<n><f><pl>", "juntas");
   std::ostringstream out, report, expect;
   import.Write(1, out, report, expect);
   const std::string text = out.str();
@@ -602,6 +607,8 @@ TEST(LexiconImportEnglishSpanish, NounsBesideAVerbLoseTheNounGroupMark) {
   EXPECT_EQ(entry("table").find("noun-group"), std::string::npos) << entry("table");
   EXPECT_NE(entry("chair").find("marks noun-group\n    tr silla | noun-fem-s 1"), std::string::npos) << entry("chair");
   EXPECT_NE(entry("cook").find("marks noun-group\n    tr cocinero"), std::string::npos) << entry("cook");
+  EXPECT_NE(entry("meeting").find("tr junta | noun-fem-s 1"), std::string::npos) << entry("meeting");
+  EXPECT_EQ(entry("meeting").find("noun-group"), std::string::npos) << entry("meeting");
 }
 
 // A feminine noun stressed on its first "a" or "ha" gets the paradigm whose
