@@ -448,6 +448,18 @@ void TransferInfinitiveComplement(CEngine* e, int16_t d, int16_t, int16_t* kind,
   }
 }
 
+namespace {
+
+// A verb item agrees only in its participle forms: the infinitive and the
+// finite forms have no gender ("ella es capaz de nadar", not the future).
+bool KeepsVerbForm(CEngine* e, int16_t paradigm, int16_t form) {
+  if (!IsVerbParadigm(e, paradigm)) return false;
+  const int16_t base = form > 1000 ? int16_t(form - 1000) : form;
+  return !(base >= 61 && base <= 66);
+}
+
+}  // namespace
+
 void ApplyInfinitiveAgreement(CEngine* e, int16_t w, char number, char gender, char person) {
   const int l = Level(e);
   if (At(e, w, 1247) == 'E') Put(e, w, 1247, '0');
@@ -462,7 +474,8 @@ void ApplyInfinitiveAgreement(CEngine* e, int16_t w, char number, char gender, c
   ChooseComplementByNextWord(e, w);
   if (WordRecord* r = record_access::Writable(e, w))
     for (int s = 0; s < kWordArraySize && r->paradigms[s] != 0; ++s)
-      if (r->paradigms[s] != kFixed) r->forms[s] = SelectPronounForm(e, r->forms[s], number, gender);
+      if (r->paradigms[s] != kFixed && !KeepsVerbForm(e, r->paradigms[s], r->forms[s]))
+        r->forms[s] = SelectPronounForm(e, r->forms[s], number, gender);
   const bool chained = !Unset(At(e, w, 1329));
   if (At(e, w, 5) == 'p' || At(e, w, 9) == 's' || (chained && (At(e, w, 1325) == 'p' || At(e, w, 1328) == 's'))) {
     if (At(e, w, 9) == 's') Put(e, w, 9, '0');

@@ -117,6 +117,18 @@ TEST_F(ComplementSteps, infinitive_used_as_a_noun_gets_its_article) {
   EXPECT_STREQ(Word(2).translation, "las\x01" "habl#");  // one joining blank, no blank of the article's own
 }
 
+TEST_F(ComplementSteps, infinitive_agreement_leaves_verb_forms_but_participles_and_adjectives) {
+  // "ella es capaz de nadar": a feminine subject gives no verb form 2 (the
+  // future); participle and adjective items take the gender.
+  Sentence({"i0 | nad/903/1 ; cansad/601/1 ; nad/903/61 ; nad/903/1001"});
+  OneWordElements();
+  ApplyInfinitiveAgreement(engine_, 1, 'e', 'f', '3');
+  EXPECT_EQ(Word(1).forms[0], 1);
+  EXPECT_EQ(Word(1).forms[1], 2);
+  EXPECT_EQ(Word(1).forms[2], 63);
+  EXPECT_EQ(Word(1).forms[3], 1001);
+}
+
 TEST_F(ComplementSteps, auxiliary_merges_into_its_verb) {
   Sentence({"f00002 | \xF8\tpod/903/10 ; deb/904/10", "v0 | habl/903/1"});
   OneWordElements();
