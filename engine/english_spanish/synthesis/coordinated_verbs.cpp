@@ -39,6 +39,15 @@ void TakeClauseCode(CEngine* e, int16_t w, const char* code) {
   e->verbModeLetter = ' ';
 }
 
+// An infinitive that governs its own infinitive complement ("learn to
+// swim": aprender a nadar) gives the clause code its complement type and
+// preposition letter, so the infinitive after it takes its preposition.
+void TakeOwnComplementLetters(CEngine* e, int16_t hw, char* C) {
+  if (!Valid(e, hw) || C == nullptr || Cat(e, hw) != 'i' || Unset(At(e, hw, 12))) return;
+  C[11] = static_cast<char>(At(e, hw, 12));
+  C[12] = static_cast<char>(At(e, hw, 13));
+}
+
 // 1 when the verb w may wait behind the governing verb F.
 bool MayDefer(CEngine* e, int16_t F, const char* C, int16_t w) {
   const int16_t hw = Head(e, w), hf = Head(e, F);
@@ -190,6 +199,7 @@ int16_t DecideVerbTransitivity(CEngine* e, char m, int16_t* F, char* C, int16_t 
     const int16_t hw = Head(e, w);
     if (Cat(e, hw) == 'i' && (!Unset(CodeAt(C, 12)) || !Unset(CodeAt(C, 5)) || CodeAt(C, 25) == 'i'))
       Put(e, hw, 25, 'i');
+    TakeOwnComplementLetters(e, hw, C);
     TakeClauseCode(e, w, C);
     g = w;
   }

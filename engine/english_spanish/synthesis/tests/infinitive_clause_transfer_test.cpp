@@ -178,6 +178,27 @@ TEST_F(CoordinatedVerbs, deferral_pushes_the_governor_and_hands_over_the_code) {
   EXPECT_EQ(At(1, 1301), ' ') << "the first verb waits";
 }
 
+// "want to learn to swim": learn governs the infinitive after it with its
+// own letter 'x' ("aprender a nadar"), not with the letters of want.
+TEST_F(CoordinatedVerbs, governing_infinitive_brings_its_own_complement_letters) {
+  Sentence({"v0000000000d0 src:want | quier/950/1", "i0000000000dx src:learn | aprend/950/1"});
+  Elements('v');
+  int16_t F = 1;
+  DecideVerbTransitivity(engine_, 'i', &F, code_, 2);
+  EXPECT_EQ(F, 2);
+  EXPECT_EQ(code_[12 - 1], 'd');
+  EXPECT_EQ(code_[13 - 1], 'x');
+  EXPECT_EQ(At(2, 13), 'x') << "the new governor keeps its letter under the clause code";
+
+  // An infinitive without a complement type of its own keeps the clause's.
+  Sentence({"v0000000000dy src:try | trat/950/1", "i0 src:swim | nad/950/1"});
+  Elements('v');
+  F = 1;
+  DecideVerbTransitivity(engine_, 'i', &F, code_, 2);
+  EXPECT_EQ(F, 2);
+  EXPECT_EQ(code_[13 - 1], 'y');
+}
+
 TEST_F(CoordinatedVerbs, reflexive_object_keeps_the_reflexive_variants) {
   Sentence({"v0 src:wash | lav/950/1 ; =\tlav/950/1 & se", "m00000r src:oneself | s\xa1"});
   Elements('v');
