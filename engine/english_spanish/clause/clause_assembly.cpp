@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/agreement.h"
@@ -316,7 +317,10 @@ void SetVariantHeadDefaults(CEngine* e, int16_t after, int16_t clauseLastWord, i
       code[1142] = '-';
     }
   }
-  // The transfer knows the level's introducer as the level's subject.
+  // The transfer knows the level's introducer as the level's subject; the
+  // subject of a wh-question with a noun is the inverted one, so the verb
+  // agrees with it ("cu\xA0ntos libros tiene usted").
+  TakeInvertedSubject(e);
   c.levelSubject[L] = c.levelIntroducer[L];
   TransferSubordinateLinks(e, clauseLastWord, previousClauseEnd);
   const int16_t firstWord = HeadOf(e, c.levelFirst[L]);

@@ -99,6 +99,8 @@ bool IsWhDeterminer(CEngine* e, int16_t k) {
          (ElIn(e, k, 2, "\xA1whk") || El(e, k, 5) == 'q') && Cat(e, int16_t(k + 1)) == 'n';
 }
 
+}  // namespace
+
 // "Which book do you want?": the noun after the wh-word goes with the wh-word;
 // the subject is the element the inversion put in front of the verb ('b' at
 // 1205), which then takes the introducer's place before the verb is moved.
@@ -119,6 +121,8 @@ void TakeInvertedSubject(CEngine* e) {
     return;
   }
 }
+
+namespace {
 
 void OrderQuestion(CEngine* e) {
   ClauseWorkspace& c = e->clause;

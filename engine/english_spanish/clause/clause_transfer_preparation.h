@@ -106,6 +106,9 @@ inline void PrepareClauseNouns(CEngine* engine, int16_t first, int16_t last, int
 // ---- Objects and dative verbs -------------------------------------------------------------
 
 void ResolveClauseObjects(CEngine* engine, int16_t first, int16_t last, int16_t a, int16_t b);
+// In a question led by a wh-word with its noun ("how many books do you
+// have"), the inverted subject becomes the level's introducer.
+void TakeInvertedSubject(CEngine* engine);
 void SplitQuestionVerbElement(CEngine* engine, int16_t k, char unused1, char unused2);
 bool IsNosPronounElement(CEngine* engine, int16_t k);
 // False when form's text equals the text of another form of its group of
