@@ -829,11 +829,11 @@ int PredicateContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t*
   CopyVerbFeaturesToGroup(e, code, M);
   std::memcpy(code, e->words[E].code, 11);
   char* ec = e->words[E].code;
-  // F first: when the partner is the clause's only predicate it is F too,
-  // and it keeps the partner's 'c'.
-  PutLetter(e, F, 1323, 'b');
+  // F last: when the partner is the clause's only predicate it is F too,
+  // and it opens the chain ('b'), so the level takes the new form in.
   ec[1322] = 'c';
   code[1322] = 'e';
+  PutLetter(e, F, 1323, 'b');
   if (ec[1303] == '0' || ec[1303] == ' ') ec[1303] = '1';
   code[1303] = ec[1303];
   code[1302] = static_cast<char>(ec[1302] + n - k);

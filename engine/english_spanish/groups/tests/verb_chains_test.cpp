@@ -393,7 +393,7 @@ TEST_F(VerbChainTest, LoneParticipleContinuesItsPartner) {
   const std::string partner = Code(3, 1, 11);
   ASSERT_EQ(lone(code), 1);
   EXPECT_EQ(std::string(code, 11), partner);
-  EXPECT_EQ(Letter(3, 1323), 'c');
+  EXPECT_EQ(Letter(3, 1323), 'b');  // the only predicate is F too: it opens the chain
   EXPECT_EQ(code[1322], 'e');
   EXPECT_EQ(Letter(4, 1225), 'v');
   EXPECT_EQ(Form(5), 61);
