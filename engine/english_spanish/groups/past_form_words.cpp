@@ -14,7 +14,7 @@ namespace finite_verb {
 namespace {
 
 enum : int {
-  Z1, Z2, Z3, Z4, Z5, Z6, Z7, Z8, Z9, Z10, Z11, Z12, Z13, Z14, Z15, Z16, Z17, Z18, Z19, Z20,
+  ZB, Z1, Z2, Z3, Z4, Z5, Z6, Z7, Z8, Z9, Z10, Z11, Z12, Z13, Z14, Z15, Z16, Z17, Z18, Z19, Z20,
   Z21, Z22, Z23, Z24, Z25, Z26, Z27, Z28, Z29, Z30, Z31, Z32, Z33, Z34, Z40, ZX,
 };
 
@@ -59,6 +59,15 @@ Step RuleZ1(Words& t) {
   }
   PutLetter(t.e, w, 2, '0');
   FilterVariantsByParadigmRange(t.e, t.f.w, kFixedTextParadigm - 1, kFixedTextParadigm + 1, ' ');
+  return Next();
+}
+
+// A past form that is also the base form ('5' at 2) before a conjunction
+// and a base-form verb is the present ("I read and write letters": leo y
+// escribo).
+Step RuleBaseBeforeCoordinatedBase(Words& t) {
+  const int w = t.f.w;
+  if (t.Is(w, 2, '5') && t.Is(w + 1, 1, 'c') && t.Is(w + 2, 1, 'v') && t.Is(w + 2, 4, '\xE9')) return Go(kFinite);
   return Next();
 }
 
@@ -640,7 +649,7 @@ struct Rule {
 };
 
 constexpr Rule kPastFormRules[] = {
-    {"Z1", RuleZ1},   {"Z2", RuleZ2},   {"Z3", RuleZ3},   {"Z4", RuleZ4},   {"Z5", RuleZ5},   {"Z6", RuleZ6},
+    {"ZB", RuleBaseBeforeCoordinatedBase}, {"Z1", RuleZ1},   {"Z2", RuleZ2},   {"Z3", RuleZ3},   {"Z4", RuleZ4},   {"Z5", RuleZ5},   {"Z6", RuleZ6},
     {"Z7", RuleZ7},   {"Z8", RuleZ8},   {"Z9", RuleZ9},   {"Z10", RuleZ10}, {"Z11", RuleZ11}, {"Z12", RuleZ12},
     {"Z13", RuleZ13}, {"Z14", RuleZ14}, {"Z15", RuleZ15}, {"Z16", RuleZ16}, {"Z17", RuleZ17}, {"Z18", RuleZ18},
     {"Z19", RuleZ19}, {"Z20", RuleZ20}, {"Z21", RuleZ21}, {"Z22", RuleZ22}, {"Z23", RuleZ23}, {"Z24", RuleZ24},
@@ -653,7 +662,7 @@ static_assert(sizeof kPastFormRules / sizeof kPastFormRules[0] == ZX + 1);
 }  // namespace finite_verb
 
 VerbDecision RunPastFormRules(FiniteVerbFrame& f) {
-  return finite_verb::RunRules(f, finite_verb::kPastFormRules, finite_verb::Z1, VerbOutcome::kParticiple);
+  return finite_verb::RunRules(f, finite_verb::kPastFormRules, finite_verb::ZB, VerbOutcome::kParticiple);
 }
 
 }  // namespace en_es

@@ -122,6 +122,10 @@ TEST_F(FiniteVerbTest, PastFormRules) {
       {"after an article", {"t00e", "z0", "n00e"}, 2, -1, kAdj, "Z15"},
       {"after \"cc\", before an article", {"n00e", "v0", "cc", "z0", "t00e", "n00e"}, 4, 2, kFinite, "Z32"},
       {"before a 'd' preposition", {"m00e3r", "v0", "n00e", "z0", "p0 5=d", "n00e"}, 4, 2, kPart, "Z25"},
+      {"base-like past form before \"and\" and a base form",
+       {"m00e1mP", "z5", "c000d0", "v00\xE9", "n00m", ".0"}, 2, -1, kFinite, "ZB"},
+      {"base-like past form before \"and\" and a past form",
+       {"m00e1mP", "z5", "c000d0", "z0", "n00m", ".0"}, 2, -1, kPast, "Z30"},
   };
   for (const RuleCase& c : cases) {
     const VerbDecision d = Decide(c);
