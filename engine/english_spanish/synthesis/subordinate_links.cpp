@@ -111,6 +111,15 @@ void PutParaBeforeInfinitive(CEngine* e, int16_t c, int16_t W1) {
     PrependTextToTranslation(e, W1, "para ", 0, 0);
 }
 
+// The infinitive at F is the subject of the level's predicate P1 itself, or
+// with the noun or pronoun right after it that stands before the predicate
+// ("to learn Spanish is hard": aprender espa\xA4ol es duro): no "para".
+bool IsInfinitiveSubject(CEngine* e, unsigned char kind, int16_t F, int16_t subject, int16_t P1) {
+  if (kind != ' ' || subject == 0) return false;
+  if (subject == F) return true;
+  return subject == F + 1 && P1 == subject + 1 && In(HeadCat(e, subject), "mn");
+}
+
 // The connector rules of the 'k' kind on the subject's head a; the level's
 // first element is the subject element while they run.
 void RunSubjectConnectorRules(CEngine* e) {
@@ -427,7 +436,8 @@ void TransferSubordinateLinks(CEngine* e, int16_t w, int16_t b) {
   // still waits for its transfer.
   int16_t pending = F;
   if ((kind == ' ' || kind == 'v') && Cat(e, cw) == 'i' && Sub(e, cw) != 'e' && (subject != 0 || kind == 'v')) {
-    PutParaBeforeInfinitive(e, cw, F == 1 ? int16_t(b + 1) : int16_t(b0 + 1));
+    if (!IsInfinitiveSubject(e, kind, F, subject, P1))
+      PutParaBeforeInfinitive(e, cw, F == 1 ? int16_t(b + 1) : int16_t(b0 + 1));
     ResetDefaultAgreementLetters(e);
     char code[kLevelCodeSize];
     CopyCode(code, CodeOf(e, cw));

@@ -65,11 +65,24 @@ TEST_F(SubordinateLinks, infinitive_level_gets_para_in_front) {
       {"ij src:buy | compr/950/1", "compr#"},
       {"i0 1143=- src:buy | compr/950/1", "compr#"},
   };
+  // "(to) buy bread, he works": a purpose infinitive before the subject.
   for (const Case& k : cases) {
-    Sentence({k.infinitive, "n00ec src:bread | pan/301/1", "v3e00 src:is | es/950/3", ". src:."});
-    OneWordElements(' ', 1, {3});
-    TransferSubordinateLinks(engine_, 4, 0);
+    Sentence({k.infinitive, "n00ec src:bread | pan/301/1", ", src:,", "m00e3mP src:he | /703/1",
+              "v3e00 src:works | trabaj/950/3", ". src:."});
+    OneWordElements(' ', 4, {5});
+    TransferSubordinateLinks(engine_, 6, 0);
     EXPECT_EQ(Text(1), k.expected) << k.infinitive;
+  }
+}
+
+// "To buy bread is easy": the infinitive is the subject itself, or its object
+// stands right before the predicate; no "para".
+TEST_F(SubordinateLinks, infinitive_subject_gets_no_para) {
+  for (int16_t subject : {1, 2}) {
+    Sentence({"i0 src:buy | @compr/950/1", "n00ec src:bread | pan/301/1", "v3e00 src:is | es/950/3", ". src:."});
+    OneWordElements(' ', subject, {3});
+    TransferSubordinateLinks(engine_, 4, 0);
+    EXPECT_EQ(Text(1), "@compr#") << subject;
   }
 }
 
