@@ -140,6 +140,13 @@ void RunSubjectConnectorRules(CEngine* e) {
                                       static_cast<char>(HeadAt(e, P + 1, 1342)));
     return;
   }
+  if (a2 == 'h' && At(e, a, 5) == 'q' && Rec(e, a).paradigms[0] != kAltFixedParadigm) {
+    // "how many" on its own keeps its word, plural ("\xA8cu\xA0ntos hay?").
+    if (WordRecord* r = Writable(e, a)) r->forms[0] = SelectPronounForm(e, r->forms[0], 'm', 'm');
+    Put(e, a, 1340, 'm');
+    Put(e, a, 1342, 'm');
+    return;
+  }
   if (a2 == 'h' || a2 == 'H') {
     SetWordTranslation(e, a, kQueAccented, kAltFixedParadigm, 0);
     if (Sub(e, a) == 'h' && IsInQuestion(e, a) == 0)

@@ -208,6 +208,15 @@ TEST_F(SubordinateLinks, k_kind_question_word_becomes_cual_and_the_first_element
   TransferSubordinateLinks(engine_, 5, 0);
   EXPECT_EQ(Text(2), "lo que#");
   EXPECT_EQ(engine_->clause.levelFirst[1], 1);
+
+  // "how many" ('q' at 5) as the subject keeps its word, masculine plural.
+  Sentence({"c0 src:and | y/32000/0", "jh00q src:how-many | cu\xa0nt/601/1", "v3e00 src:live | viv/950/3",
+            "d0 src:here | aqu\xa1/32000/0", "? src:?"});
+  OneWordElements('k', 2, {3});
+  TransferSubordinateLinks(engine_, 5, 0);
+  EXPECT_EQ(Text(2), "cu\xa0nt#");
+  EXPECT_EQ(Word(2).forms[0], 3);
+  EXPECT_EQ(At(2, 1340), 'm');
 }
 
 TEST_F(SubordinateLinks, stranded_preposition_moves_in_front_of_the_relative) {
