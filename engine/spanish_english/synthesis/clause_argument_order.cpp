@@ -166,19 +166,23 @@ void OrderSubjectAndValencyWords(const Order& o) {
 
 bool ValidLevel(CEngine* e, int16_t k) { return e != nullptr && e->sentence != nullptr && k >= 0 && k < CLAUSE_LEVELS; }
 
-// "se" before the accusative clitic of a verb of two objects stands for the
-// dative "le" ("se lo di": I gave it to him): once the accusative is the
-// object behind the verb, the "se" follows it as "to him".
-void PlaceDativeSe(const Order& o) {
+// A dative clitic before the accusative clitic of a verb of two objects
+// ("me lo das": you give it to me) follows that object behind the verb as
+// "to" + its object form; "se" there stands for the dative "le" ("se lo di":
+// I gave it to him).
+void PlaceDativeBeforeAccusative(const Order& o) {
   CEngine* e = o.e;
   const int16_t object = GetObjectWord(e, o.k, -1);
   if (!o.Valid(object) || object <= o.P() || HasPronounCode4InAt(e, object, "d") == 0 ||
       HasVerbCode14InAt(e, o.P(), "d") == 0 || VerbCode16IsPAt(e, o.P()) != 0)
     return;
   for (int16_t x = static_cast<int16_t>(o.P() - 1); o.Valid(x) && IsWordInClause(e, x, o.k) != 0; --x) {
-    if (HasPronounCode3At(e, x, 'x') == 0 || HasPronounCode4InAt(e, x, "e") == 0) continue;
+    if (HasPronounCode4InAt(e, x, "e") == 0 || HasPronounCode5At(e, x, 'o') == 0) continue;
     if (IsCliticOfRole(e, o.k, 'R', x) != 0 || IsCliticOfRole(e, o.k, 'I', x) != 0) return;
-    SetTranslationAt(e, x, "to him");
+    if (HasPronounCode3At(e, x, 'x') != 0)
+      SetTranslationAt(e, x, "to him");
+    else
+      AddTranslationAt(e, x, "to", 0);
     MovePosition(e, x, static_cast<int16_t>(GetObjectWord(e, o.k, -1) + 1));
     return;
   }
@@ -198,7 +202,7 @@ void OrderClauseArguments(CEngine* e, int16_t k) noexcept {
     if (!MoveSubjectBehindVerb(o, l, insertion) && !PlacePronounObject(o, insertion)) SubjectRightBehindVerb(o, insertion);
     MoveObjectsBehindVerb(o, insertion);
     OrderSubjectAndValencyWords(o);
-    PlaceDativeSe(o);
+    PlaceDativeBeforeAccusative(o);
   } catch (...) {
   }
 }

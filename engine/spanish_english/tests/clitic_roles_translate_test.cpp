@@ -28,11 +28,15 @@ TEST_F(CliticRolesTranslateTest, DativeLeIsTheObjectPronounAfterTheVerb) {
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 
-// "se" before "lo" of a verb of two objects stands for "le".
-TEST_F(CliticRolesTranslateTest, SeBeforeTheAccusativeOfAVerbOfTwoObjectsIsToHim) {
+// A dative before "lo" of a verb of two objects follows it with "to"; "se"
+// there stands for "le".
+TEST_F(CliticRolesTranslateTest, DativeBeforeTheAccusativeOfAVerbOfTwoObjectsTakesTo) {
   const Case cases[] = {
       {"Se lo di ayer.", "I gave it to him yesterday."},
       {"Se lo doy.", "I give it to him."},
+      {"Me lo das.", "You give it to me."},
+      {"Te lo doy.", "I give it to you."},
+      {"Nos lo dio.", "It gave it to us."},
       {"Se lo come ahora.", "He eats it now."},
       {"Se vende pan.", "Bread is sold."},
   };

@@ -37,8 +37,8 @@ struct Of : Arb {
   bool Count1(int16_t x) const { return SlotOf(x) != nullptr && SlotOf(x)->Count() == 1; }
   int16_t Start() const { return e()->clauseStart[k()]; }
   int16_t End() const { return e()->clauseEnd[k()]; }
-  bool ObjectAgrees(int16_t x) const {
-    return (V(O()) && AgreeAnyClassAt(e(), x, O(), 0) != 0) || HasObjectWithMark(e(), k(), 'S', -1) != 0;
+  bool ObjectAgrees(int16_t x, int16_t mode = kAgreeNumberGender) const {
+    return (V(O()) && AgreeAnyClassAt(e(), x, O(), mode) != 0) || HasObjectWithMark(e(), k(), 'S', -1) != 0;
   }
   bool PronounComplement(int16_t x) const { return V(x) && IsPronounComplement(e(), x, k()) != 0; }
   bool ObjectOnly(int16_t x) const { return V(x) && L.IsObj(x) && !L.IsSubj(x); }
@@ -179,7 +179,7 @@ bool DativeRepeatsGroupNoun(const Of& s, int16_t a) {
 int16_t CliticRepeatsObject(const Of& s, int16_t a) {
   CEngine* e = s.e();
   if (!s.HasO() || s.L.IsSubj(a) || s.L.IsObj(a) || !s.Free(a) || !s.Has(a, 'm', 4, "ed") ||
-      s.Has(a, 'm', 3, "x") || !s.ObjectAgrees(a))
+      s.Has(a, 'm', 3, "x") || !s.ObjectAgrees(a, kAgreePerson))
     return -2;
   const int16_t o = s.O();
   RestrictFeaturesAt(e, a, o, 0);

@@ -165,6 +165,27 @@ TEST(TranslateOfArgumentsFolds, APronounAfterThePredicateIsRemoved) {
   EXPECT_EQ(e->objects[0][0].word, 1);
 }
 
+// --- Clitic repeating the object ----------------------------------------------------------------
+
+// A clitic before the verb repeats an object behind it only when it agrees
+// with it in person too: "me" beside "lo" ("me lo das") is a dative.
+TEST(TranslateOfArgumentsRepeat, OnlyACliticOfTheObjectsPersonRepeatsIt) {
+  struct PersonCase {
+    int16_t person;
+    int16_t wordsLeft;
+  };
+  for (const PersonCase c : {PersonCase{4, 2}, PersonCase{1, 3}}) {
+    // me / lo (clitic) das(P) lo(object)
+    Clause cl({One(Pronoun('m', 'e', 'o', 'a', {}, c.person)), One(Verb()), One(Pronoun(' ', 'd', 'o', 'x'))});
+    CEngine* e = cl.e();
+    cl.Level(0, 0, 2, 1);
+    NoEntries(e);
+    SetObject(e, 0, 2, 1);
+    TranslateOfArguments(e, 0);
+    EXPECT_EQ(e->sentence->Count(), c.wordsLeft) << "person " << c.person;
+  }
+}
+
 // --- Clitic before the verb ---------------------------------------------------------------------
 
 TEST(TranslateOfArgumentsCliticBeforeVerb, MovedCliticGetsACommaAndJoinsTheSubject) {
