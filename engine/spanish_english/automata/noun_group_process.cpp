@@ -173,11 +173,29 @@ bool DeterminedDeGroup(CEngine* e, int& d, int16_t& end) {
   return true;
 }
 
+// After TryPossessive at d the possessor opens record d - 1. When adjectives
+// of the owned group stand between them ("el coche rojo de Juan"), the
+// possessor's record joins the owned one, so that the group keeps its
+// possessive and its head ("Juan's red car"), not a group of its own.
+void JoinPossessorAfterAdjectives(CEngine* e, int d) {
+  NounGroupState& s = State(e);
+  const int owned = d - 2, possessor = d - 1;
+  if (!LiveRecord(e, possessor) || !RecordsOpenAs(e, owned, "n")) return;
+  const int first = EndOf(e, owned) + 1, last = Open(e, possessor);
+  if (first >= last) return;
+  for (int p = first; p < last; ++p)
+    if (!IsClass(e, p, 'a') && !IsClass(e, p, 'e')) return;
+  s.groupRecords[owned].end = P(last);
+  for (int g = possessor; g < s.groupTop; ++g) s.groupRecords[g] = s.groupRecords[g + 1];
+  s.groupRecords[s.groupTop--] = {};
+}
+
 void MakePossessivesAndDeGroups(CEngine* e, int16_t& end) {
   for (int d = State(e).groupTop; d >= 1;) {
     if (d > State(e).groupTop) d = State(e).groupTop;
     const bool coordinatedDe = State(e).groupTop >= d + 3 && RecordsOpenAs(e, d + 1, "cdn");
     if (AnimateOneWordPossessor(e, d) && !coordinatedDe && TryPossessive(e, d)) {
+      JoinPossessorAfterAdjectives(e, d);
       --end;
       d -= 3;
       continue;

@@ -24,9 +24,10 @@ constexpr Case kClitics[] = {
     {"Juan se lava.", "Juan washes himself."},
     {"El perro se come el pan.", "The dog eats the bread."},
     {"El perro come pan en la casa.", "The dog eats bread in the house."},
-    // "dar" takes its direct object: the clitic before the verb is that object.
+    // "dar" takes its direct object: the clitic before the verb is that object,
+    // and a dative clitic before it follows it with "to".
     {"Lo doy.", "I give it."},
-    {"Me lo das.", "You give it."},
+    {"Me lo das.", "You give it to me."},
     {"Le doy un libro a Juan.", "I give a book to Juan."},
 };
 
