@@ -14,7 +14,7 @@ using namespace es_en;
 namespace {
 
 // Counts windows and keeps nothing.
-class CCountingSink final : public ITranslationSink {
+class CCountingSink final : public zelvo::ITranslationSink {
  public:
   HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
   ULONG AddRef() override { return 1; }

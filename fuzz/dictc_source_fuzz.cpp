@@ -48,13 +48,13 @@ void CheckPacks(const zelvoldb::StoredEntry& entry) {
   auto packed = std::make_unique<DictShortEntry>();
   if (!zelvoldb::PackShortEntry(entry, packed.get())) return;
   // The two records are one layout on either side of the database interface.
-  static_assert(sizeof(DictShortEntry) == sizeof(ShortEntry));
-  auto shortEntry = std::make_unique<ShortEntry>();
-  std::memcpy(shortEntry.get(), packed.get(), sizeof(ShortEntry));
-  auto block = std::make_unique<EntryBlock>();
-  ShortEntryToBlock(shortEntry.get(), block.get());
-  auto unpacked = std::make_unique<EntryBlock>();
-  FUZZ_CHECK(UnpackEntryBlock(block.get(), unpacked.get()) == kCodecOk);
+  static_assert(sizeof(DictShortEntry) == sizeof(zelvo::ShortEntry));
+  auto shortEntry = std::make_unique<zelvo::ShortEntry>();
+  std::memcpy(shortEntry.get(), packed.get(), sizeof(zelvo::ShortEntry));
+  auto block = std::make_unique<zelvo::EntryBlock>();
+  zelvo::ShortEntryToBlock(shortEntry.get(), block.get());
+  auto unpacked = std::make_unique<zelvo::EntryBlock>();
+  FUZZ_CHECK(zelvo::UnpackEntryBlock(block.get(), unpacked.get()) == zelvo::kCodecOk);
 }
 
 void CheckEntry(const dictc::CompiledEntry& compiled) {

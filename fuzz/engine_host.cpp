@@ -10,7 +10,7 @@ namespace fuzz {
 
 namespace {
 
-ITranslator* CreateTranslator() {
+zelvo::ITranslator* CreateTranslator() {
   void* out = nullptr;
   platform::ModuleHandle database = nullptr;
   std::string error;
@@ -20,9 +20,9 @@ ITranslator* CreateTranslator() {
   FUZZ_CHECK(dictionary->OpenDatabase("SE", ZELVO_FUZZ_DICTIONARY_DIR, "", "GUEST", nullptr, 0, nullptr,
                                       nullptr) == S_OK);
   platform::ModuleHandle engine = nullptr;
-  FUZZ_CHECK(platform::CreateObjectFromModule(ZELVO_FUZZ_ENGINE_MODULE, CLSID_SpanishEnglishEngine,
-                                              IID_ITranslator, &out, &engine, &error) == S_OK);
-  auto* translator = static_cast<ITranslator*>(out);
+  FUZZ_CHECK(platform::CreateObjectFromModule(ZELVO_FUZZ_ENGINE_MODULE, zelvo::CLSID_SpanishEnglishEngine,
+                                              zelvo::IID_ITranslator, &out, &engine, &error) == S_OK);
+  auto* translator = static_cast<zelvo::ITranslator*>(out);
   FUZZ_CHECK(translator->Initialize(ZELVO_FUZZ_DATA_DIR, "SE", dictionary) == S_OK);
   dictionary->Release();  // the engine keeps its own reference
   // Both modules stay loaded until the process ends.
@@ -31,8 +31,8 @@ ITranslator* CreateTranslator() {
 
 }  // namespace
 
-ITranslator* SpanishEnglishTranslator() {
-  static ITranslator* const translator = CreateTranslator();
+zelvo::ITranslator* SpanishEnglishTranslator() {
+  static zelvo::ITranslator* const translator = CreateTranslator();
   return translator;
 }
 

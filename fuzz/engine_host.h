@@ -9,6 +9,6 @@ namespace fuzz {
 
 // The initialised translator; aborts when the modules do not load or the
 // engine does not start (the run would test nothing).
-ITranslator* SpanishEnglishTranslator();
+zelvo::ITranslator* SpanishEnglishTranslator();
 
 }  // namespace fuzz

@@ -14,7 +14,7 @@ namespace {
 // The option bits a host may set: alternatives, transliteration, long variants.
 constexpr int32_t kAllOptions = 0x4 | 0x8 | 0x10;
 
-class CCheckingSink final : public ITranslationSink {
+class CCheckingSink final : public zelvo::ITranslationSink {
  public:
   explicit CCheckingSink(int32_t flags) : flags_(flags) {}
   HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  ITranslator* translator = fuzz::SpanishEnglishTranslator();
+  zelvo::ITranslator* translator = fuzz::SpanishEnglishTranslator();
   const std::string text(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
   CCheckingSink sink(0);
   translator->Translate(text.c_str(), &sink);

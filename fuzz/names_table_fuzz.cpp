@@ -11,11 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> file(data, data + size);
-  ScrambleNames(file.data(), file.size());
+  zelvo::ScrambleNames(file.data(), file.size());
   const std::string path = fuzz::WriteScratchFile("NAMES.SE", file.data(), file.size());
-  if (LoadNamesFile(path.c_str()) == kLoadOk) {
-    FUZZ_CHECK(g_nameTable != nullptr);
-    const CNameTable& table = *g_nameTable;
+  if (zelvo::LoadNamesFile(path.c_str()) == zelvo::kLoadOk) {
+    FUZZ_CHECK(zelvo::g_nameTable != nullptr);
+    const zelvo::CNameTable& table = *zelvo::g_nameTable;
     for (int i = 1; i <= table.Count(); ++i) {
       const int found = table.Find(table.GetAt(i).name.Text());
       FUZZ_CHECK(found >= 0 && found <= table.Count());
@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int v = 1; v <= table.groups.At(g).variants.Count(); ++v)
         table.Find(table.groups.At(g).variants.At(v).text.Text());
   }
-  FreeNamesTable();
+  zelvo::FreeNamesTable();
   return 0;
 }

@@ -69,7 +69,7 @@ void Prefix(const Args& a) { Write(a.at(0), std::string(1, static_cast<char>(std
 
 void Names(const Args& a) {
   std::string bytes = Read(a.at(1));
-  ScrambleNames(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+  zelvo::ScrambleNames(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
   Write(a.at(0), bytes);
 }
 
@@ -100,10 +100,10 @@ void Entries(const Args& a) {
     DictShortEntry packed{};
     zelvoldb::PackShortEntry(entry, &packed);
     Write(fs::path(a.at(0)) / ("short-" + std::to_string(n)), '\0' + Bytes(&packed, sizeof packed) + capacities);
-    ShortEntry shortEntry;
+    zelvo::ShortEntry shortEntry;
     std::memcpy(&shortEntry, &packed, sizeof shortEntry);
-    EntryBlock block{};
-    ShortEntryToBlock(&shortEntry, &block);
+    zelvo::EntryBlock block{};
+    zelvo::ShortEntryToBlock(&shortEntry, &block);
     Write(fs::path(a.at(0)) / ("block-" + std::to_string(n)), '\1' + Bytes(&block, sizeof block) + capacities);
     ++n;
   }

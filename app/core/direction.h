@@ -29,7 +29,9 @@
 inline constexpr char16_t kProductKey[] = u"Software\\Zelvo Labs\\Pocket Zelvo";
 inline constexpr char16_t kDirectionsKey[] = u"Software\\Zelvo Labs\\Pocket Zelvo\\Directions";
 
+namespace zelvo {
 struct ITranslator;
+}  // namespace zelvo
 class CPlaceholderTable;
 struct IDictionaryBase;
 
@@ -103,7 +105,7 @@ class CDirection {
   void TranslateRun(std::u16string_view run, const CPlaceholderTable& placeholders);
 
   IDictionaryBase* database_ = nullptr;
-  ITranslator* engine_ = nullptr;
+  zelvo::ITranslator* engine_ = nullptr;
   std::u16string subKey_;
   std::u16string path_;
   std::u16string prefix_;

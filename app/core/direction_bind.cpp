@@ -78,9 +78,9 @@ bool CDirection::CreateEngine() {
   if (!MapToHost(EngineModuleName(path_, prefix_), &host, &why))
     return Fail("the engine module cannot be reached: " + why);
   void* object = nullptr;
-  HRESULT hr = CreateComObjectFromDll(host, clsid, IID_ITranslator, &object, &engineModule_, &why);
+  HRESULT hr = CreateComObjectFromDll(host, clsid, zelvo::IID_ITranslator, &object, &engineModule_, &why);
   if (FAILED(hr) || !object) return Fail("the engine module " + host + " does not load: " + why, hr);
-  engine_ = static_cast<ITranslator*>(object);
+  engine_ = static_cast<zelvo::ITranslator*>(object);
   return true;
 }
 

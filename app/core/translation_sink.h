@@ -36,7 +36,7 @@ struct WordRange {
   }
 };
 
-class CTranslationSink final : public ITranslationSink {
+class CTranslationSink final : public zelvo::ITranslationSink {
  public:
   explicit CTranslationSink(DWORD dirId) : dirId_(dirId) {}
   ~CTranslationSink() { FreeWordLists(); }

@@ -4,10 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 class CEngine;
 }  // namespace es_en
+
+namespace zelvo {
 
 // Bits of g_charClass.
 enum CharClassBit : uint8_t {
@@ -36,6 +39,8 @@ char ToUpperChar(char ch, int mode);
 char ToLowerChar(char ch, int mode);
 // True when ToUpperChar leaves ch unchanged and ToLowerChar changes it.
 bool IsUpperLetter(char ch, int mode);
+
+}  // namespace zelvo
 
 namespace es_en {
 // The code page 850 maps of the lexical rules (explicit pairs, then the class

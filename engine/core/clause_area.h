@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "engine/core/features.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

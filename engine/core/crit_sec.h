@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+namespace zelvo {
+
 class CCritSec {
  public:
   CCritSec();
@@ -20,3 +22,5 @@ class CCritSec {
  private:
   std::unique_ptr<std::recursive_mutex> mutex_;  // heap storage, as the lock's owner
 };
+
+}  // namespace zelvo

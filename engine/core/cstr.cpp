@@ -11,6 +11,8 @@
 #include "engine/core/char_class.h"
 #include "engine/core/error_hooks.h"
 
+namespace zelvo {
+
 namespace {
 
 // Shared by strings whose first buffer could not be allocated; capacity 0
@@ -338,3 +340,5 @@ int CStr::ReadFrom(const char* buffer, int available) {
   Assign(result);
   return n + 4;
 }
+
+}  // namespace zelvo

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace zelvo {
+
 class CStr {
  public:
   static constexpr int kGrowthStep = 32;
@@ -108,3 +110,5 @@ CStr operator+(const CStr& a, const CStr& b);
 
 // Equals with the C string first.
 bool StrEqualsCStr(const char* text, const CStr& s);
+
+}  // namespace zelvo

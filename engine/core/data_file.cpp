@@ -7,6 +7,8 @@
 #include "platform/kelds40/kelds40.h"
 #include "platform/text/utf.h"
 
+namespace zelvo {
+
 namespace {
 
 // The host's 8-bit name as a file-system name. A host folder is already a
@@ -66,3 +68,5 @@ std::string JoinDataPath(const char* dataDir, const char* stem, const char* ext)
   if (!path.empty() && path.back() != '/') path += '/';
   return path + stem + ext;
 }
+
+}  // namespace zelvo

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+namespace zelvo {
+
 using DataFileHandle = std::FILE*;
 
 constexpr int kDataFileRead = 1;  // the only access the engine asks for
@@ -44,3 +46,5 @@ class CDataFileCloser {
  private:
   DataFileHandle* handle_;
 };
+
+}  // namespace zelvo

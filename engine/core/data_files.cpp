@@ -9,6 +9,7 @@
 #include "engine/core/load_status.h"
 #include "engine/core/names_table.h"
 #include "engine/core/prefix_table.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include "engine/spanish_english/core/framework_names.h"
 
 struct IDictionaryBase;
 

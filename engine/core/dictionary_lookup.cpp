@@ -7,6 +7,7 @@
 #include "engine/core/entry_codec.h"
 #include "engine/core/lookup_stand_ins.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

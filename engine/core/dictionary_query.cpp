@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/entry_codec.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace es_en {

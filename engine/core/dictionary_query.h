@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/core/lookup_records.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/com/com.h"
 
 struct IDictionaryEntry;

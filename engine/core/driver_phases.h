@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

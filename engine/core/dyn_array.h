@@ -13,6 +13,8 @@
 
 #include "engine/core/error_hooks.h"
 
+namespace zelvo {
+
 template <typename T>
 class CDynArray {
  public:
@@ -103,3 +105,5 @@ class CDynArray {
   int capacity_ = 0;
   T scratch_{};
 };
+
+}  // namespace zelvo

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/core/stage_trace.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace es_en {

@@ -22,13 +22,16 @@
 #include "engine/core/lookup_records.h"
 #include "engine/core/output_word.h"
 #include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 struct IDictionaryBase;
 struct IDictionaryLookup;
 struct IDictionaryLookup2;
-struct ITranslationSink;
 struct IUnknown;
+namespace zelvo {
+struct ITranslationSink;
 class COutputSink;
+}  // namespace zelvo
 
 namespace es_en {
 

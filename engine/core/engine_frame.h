@@ -14,8 +14,11 @@
 namespace es_en {
 class CEngine;
 }  // namespace es_en
-struct ITranslationSink;
 struct IUnknown;
+
+namespace zelvo {
+
+struct ITranslationSink;
 class COutputSink;
 class CWordInfoMaps;
 
@@ -45,3 +48,5 @@ struct CEngineFrame {
   // ---- Word information ------------------------------------------------------
   CWordInfoMaps* maps = nullptr;  // the engine's table; never null once built
 };
+
+}  // namespace zelvo

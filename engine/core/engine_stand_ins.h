@@ -7,10 +7,15 @@
 #include <cstdint>
 
 #include "engine/core/word_form.h"  // BuildWordForm, which landed there
+#include "engine/spanish_english/core/framework_names.h"
+
+namespace zelvo {
 
 class CStr;
 class COutputSink;
 struct ITranslationSink;
+
+}  // namespace zelvo
 
 namespace es_en {
 

@@ -1,7 +1,10 @@
 #include "engine/core/entry_codec.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace zelvo {
 
 namespace {
 
@@ -200,6 +203,8 @@ void ShortEntryToBlock(const ShortEntry* in, EntryBlock* out) {
   std::memcpy(out->translation, in->translation, static_cast<size_t>(text));
   out->translation[text] = 0;
 }
+
+}  // namespace zelvo
 
 namespace es_en {
 void BlockToDictEntryRecord(const EntryBlock* block, DictEntryRecord* entry) {

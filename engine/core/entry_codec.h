@@ -14,6 +14,9 @@
 #include <cstdint>
 
 #include "engine/core/lookup_records.h"
+#include "engine/spanish_english/core/framework_names.h"
+
+namespace zelvo {
 
 // Answers of UnpackEntryFields.
 enum EntryCodecResult : int16_t {
@@ -46,6 +49,8 @@ int16_t UnpackEntryBlock(const EntryBlock* in, EntryBlock* out);
 // code 1024 blanks with the 30-letter head first; the 10 pairs then zeros; the
 // text (127 characters). Parts A and B are not touched.
 void ShortEntryToBlock(const ShortEntry* in, EntryBlock* out);
+
+}  // namespace zelvo
 
 namespace es_en {
 // The block (unpacked) as the word record: headword blank-filled to 127, the

@@ -3,7 +3,11 @@
 // every caller goes on with the soft result its operation defines.
 #pragma once
 
+namespace zelvo {
+
 int ReportArrayError(int sourceLine, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 int ReportStringError(int sourceLine, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+}  // namespace zelvo

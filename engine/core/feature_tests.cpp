@@ -3,6 +3,7 @@
 #include "engine/core/feature_tests.h"
 
 #include "engine/core/homonym_scan.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/core/member_forms.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/load_status.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

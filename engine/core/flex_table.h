@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/zelvoldb/dictionary_interfaces.h"  // kFlexHeaderValues, kFlexEntries
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

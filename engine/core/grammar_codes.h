@@ -13,6 +13,7 @@
 
 #include "engine/core/homonym_scan.h"
 #include "engine/core/member_forms.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -7,6 +7,7 @@
 #include "engine/core/homonym_scan.h"
 #include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

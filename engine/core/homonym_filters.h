@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/core/member_forms.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -21,6 +21,8 @@
 #include "engine/core/text_utils.h"
 #include "platform/com/com.h"
 
+namespace zelvo {
+
 // Value types of a HostValue.
 constexpr uint16_t VT_EMPTY = 0;
 constexpr uint16_t VT_I2 = 2;
@@ -91,3 +93,5 @@ struct IHostTextObject : IHostPropertyBag {
  protected:
   ~IHostTextObject() = default;
 };
+
+}  // namespace zelvo

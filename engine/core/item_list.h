@@ -17,6 +17,8 @@
 #include <cstring>
 #include <new>
 
+namespace zelvo {
+
 // 0xFFFE / 4: the slot limit of a pointer array of at most 0xFFFE bytes.
 inline constexpr int kMaxListSlots = 0xFFFE / 4;
 
@@ -167,3 +169,5 @@ class CItemList {
   int16_t growBy_ = 1;
   T** items_ = nullptr;
 };
+
+}  // namespace zelvo

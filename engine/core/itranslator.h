@@ -27,6 +27,8 @@ namespace es_en {
 class CEngine;  // the engine context, opaque to the host
 }  // namespace es_en
 
+namespace zelvo {
+
 // Host objects of the text-object and wide-text operations; declared by the
 // code that calls them.
 struct IHostTextObject;
@@ -145,3 +147,5 @@ struct ITranslator : IUnknown {
  protected:
   ~ITranslator() = default;
 };
+
+}  // namespace zelvo

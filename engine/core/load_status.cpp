@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace zelvo {
+
 char g_lastLoadError[kLastLoadErrorSize] = {};
 
 void SetLoadError(const char* message) {
@@ -18,3 +20,5 @@ int16_t LoadFailure(int16_t code, const char* message) {
 }
 
 void ClearLoadError() { g_lastLoadError[0] = '\0'; }
+
+}  // namespace zelvo

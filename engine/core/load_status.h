@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace zelvo {
+
 constexpr int16_t kLoadOk = 0;
 constexpr int16_t kLoadNotFound = -21;
 constexpr int16_t kLoadReadError = -22;
@@ -25,3 +27,5 @@ void SetLoadError(const char* message);
 int16_t LoadFailure(int16_t code, const char* message);
 
 void ClearLoadError();
+
+}  // namespace zelvo

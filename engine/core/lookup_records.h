@@ -8,6 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "engine/spanish_english/core/framework_names.h"
+
+namespace zelvo {
 
 inline constexpr int kHeadwordSize = 128;       // 127 characters and a NUL
 inline constexpr int kRecordCodeSize = 1024;    // grammar-code area of a record
@@ -20,6 +23,8 @@ struct CodeFormPair {
   int16_t code;
   int16_t form;
 };
+
+}  // namespace zelvo
 
 namespace es_en {
 // The word entry of a look-up.
@@ -48,6 +53,8 @@ struct LookupRecord {
   int16_t dictNumber;
 };
 }  // namespace es_en
+
+namespace zelvo {
 
 // The short answer of the older database slots and of the host's reserved words.
 struct ShortEntry {
@@ -81,3 +88,5 @@ struct PhraseWord {
 };
 static_assert(sizeof(PhraseWord) == 86);
 static_assert(offsetof(PhraseWord, mark) == 84);
+
+}  // namespace zelvo

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/lookup_records.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

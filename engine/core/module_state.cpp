@@ -1,5 +1,7 @@
 #include "engine/core/module_state.h"
 
+namespace zelvo {
+
 CCritSec g_moduleLock;
 std::atomic<int32_t> g_engineCount{0};
 std::atomic<int32_t> g_liveObjects{0};
@@ -9,3 +11,5 @@ HRESULT ModuleCanUnload() {
 }
 
 void FatalStop() { throw CFatalStop{}; }
+
+}  // namespace zelvo

@@ -15,6 +15,8 @@
 #include "engine/core/crit_sec.h"
 #include "platform/com/com.h"
 
+namespace zelvo {
+
 extern CCritSec g_moduleLock;
 
 // Translators of this process that hold an engine.
@@ -59,3 +61,5 @@ HRESULT GuardCall(Operation&& operation) noexcept {
     return E_FAIL;
   }
 }
+
+}  // namespace zelvo

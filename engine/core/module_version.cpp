@@ -9,6 +9,8 @@
 #define ZELVO_ENGINE_FILE_VERSION "1.0.0.1"
 #endif
 
+namespace zelvo {
+
 namespace {
 
 struct VersionString {
@@ -28,3 +30,5 @@ const char* GetModuleVersionString(const char* name) {
     if (std::strcmp(entry.name, name) == 0) return entry.value;
   return nullptr;
 }
+
+}  // namespace zelvo

@@ -23,6 +23,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zelvo {
+
 constexpr uint32_t kNamesSeed = 0x5A17E1D5u;
 constexpr uint32_t kNamesMultiplier = 1664525u;
 constexpr uint32_t kNamesAddend = 1013904223u;
@@ -44,3 +46,5 @@ inline void ScrambleNames(uint8_t* bytes, size_t size) {
   uint32_t state = kNamesSeed;
   for (size_t i = 0; i < size; ++i) bytes[i] ^= NextNamesKeyByte(&state);
 }
+
+}  // namespace zelvo

@@ -8,6 +8,8 @@
 #include "engine/core/load_status.h"
 #include "engine/core/text_utils.h"
 
+namespace zelvo {
+
 CNameTable* g_nameTable = nullptr;
 
 namespace {
@@ -163,3 +165,5 @@ void FreeNamesTable() {
   delete g_nameTable;
   g_nameTable = nullptr;
 }
+
+}  // namespace zelvo

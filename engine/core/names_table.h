@@ -10,6 +10,8 @@
 #include "engine/core/dyn_array.h"
 #include "engine/core/names_format.h"
 
+namespace zelvo {
+
 // One name: word 1 the name-class bits, word 2 the gender bits; words 0, 3 and
 // 4 are carried along.
 struct NameEntry {
@@ -58,3 +60,5 @@ int16_t LoadNamesFile(const char* name);
 
 // Deletes the table and clears the pointer.
 void FreeNamesTable();
+
+}  // namespace zelvo

@@ -10,6 +10,8 @@
 #include "engine/core/output_sink.h"
 #include "platform/kelds40/kelds40.h"
 
+namespace zelvo {
+
 namespace {
 
 constexpr int16_t kLanguageEnglish = 1;
@@ -151,3 +153,5 @@ bool COutputSink::QueryOption(const char* name, const char* expected) {
   StubClearHostValue(&value);
   return answer;
 }
+
+}  // namespace zelvo

@@ -13,6 +13,8 @@
 
 #include "platform/text/utf.h"
 
+namespace zelvo {
+
 struct CEngineFrame;
 
 // Bits of the engine's optionFlags.
@@ -48,3 +50,5 @@ bool IsOptionSet(CEngineFrame* engine, const char* name, const char* expected);
 // null: 1; else the difference of the first differing units, or -1 / 1 when
 // one is a prefix of the other.
 int CompareHostStrings(const WCHAR* a, const WCHAR* b);
+
+}  // namespace zelvo

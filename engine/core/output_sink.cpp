@@ -15,6 +15,8 @@
 #include "engine/core/words.h"
 #include "platform/kelds40/kelds40.h"
 
+namespace zelvo {
+
 // The host adapter calls the Spanish-to-English rules.
 using namespace es_en;
 
@@ -265,3 +267,5 @@ HRESULT COutputSink::PutWordOffsets(int32_t count, int32_t* values) {
   }
   return count % 4 == 0 ? 0 : E_UNEXPECTED;
 }
+
+}  // namespace zelvo

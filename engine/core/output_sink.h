@@ -28,6 +28,8 @@ namespace es_en {
 class CEngine;
 class CTranslator;
 }  // namespace es_en
+namespace zelvo {
+
 struct IHostTextObject;
 struct IHostTextSpan;
 struct IWideTranslationSink;
@@ -193,3 +195,5 @@ class COutputSink {
   // one; null when out of memory (the answer is then not cached).
   OptionEntry* NextEntry(const char* name);
 };
+
+}  // namespace zelvo

@@ -13,6 +13,8 @@
 #include "engine/core/wide_translation_sink.h"
 #include "platform/kelds40/kelds40.h"
 
+namespace zelvo {
+
 // The host adapter calls the Spanish-to-English rules.
 using namespace es_en;
 
@@ -308,3 +310,5 @@ void COutputSink::ExportVariantWord(const char* text, int a, int d, int w, bool 
   list.Add(PropertyName("VAR_TR%d", d), variantText, kPropEnglish);
   variantText.clear();
 }
+
+}  // namespace zelvo

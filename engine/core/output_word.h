@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -11,6 +11,7 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_form_stand_in.h"
 #include "engine/core/word_joining.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -8,6 +8,8 @@
 #include "engine/core/reserved_words.h"
 #include "engine/core/text_utils.h"
 
+namespace zelvo {
+
 namespace {
 
 constexpr char kMarkerLead[] = "ZQYW";
@@ -110,3 +112,5 @@ int ParseNumberedMarker(const char* text, char* out, int outMax) {
   }
   return number;
 }
+
+}  // namespace zelvo

@@ -12,6 +12,8 @@
 
 #include "platform/text/utf.h"
 
+namespace zelvo {
+
 constexpr int kPlaceholderPrefixLength = 4;
 
 // True when text has at least 4 characters and begins with a placeholder
@@ -41,3 +43,5 @@ bool FindPlaceholderToken(const std::u16string& text, size_t from, size_t* posit
 // "P" up to the first blank copied into out (at most outMax characters; out
 // may be null). -1 for anything else.
 int ParseNumberedMarker(const char* text, char* out = nullptr, int outMax = 0);
+
+}  // namespace zelvo

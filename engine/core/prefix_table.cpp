@@ -5,6 +5,7 @@
 
 #include "engine/core/data_file.h"
 #include "engine/core/load_status.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -8,6 +8,7 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/homonym_scan.h"
 #include "engine/core/rule_services.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace zelvo {
+
 std::string PropertyName(const char* format, int a, int b) {
   char name[64] = {};
 #pragma GCC diagnostic push
@@ -13,3 +15,5 @@ std::string PropertyName(const char* format, int a, int b) {
 }
 
 std::u16string AsciiToWide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+}  // namespace zelvo

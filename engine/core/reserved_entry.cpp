@@ -11,6 +11,7 @@
 #include "engine/core/output_sink.h"
 #include "engine/core/sink_calls.h"
 #include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

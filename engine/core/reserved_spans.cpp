@@ -9,6 +9,7 @@
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/translator.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

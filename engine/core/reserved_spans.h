@@ -12,9 +12,14 @@
 
 #include <cstdint>
 #include <string>
+#include "engine/spanish_english/core/framework_names.h"
+
+namespace zelvo {
 
 struct IHostTextObject;
 struct IHostTextSpan;
+
+}  // namespace zelvo
 
 namespace es_en {
 

@@ -8,6 +8,9 @@
 #include "engine/core/reserved_words.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/translator.h"
+#include "engine/spanish_english/core/framework_names.h"
+
+namespace zelvo {
 
 namespace {
 
@@ -16,6 +19,8 @@ constexpr int16_t kLanguageSpanish = 32;
 constexpr int kPhraseMax = 255;
 
 }  // namespace
+
+}  // namespace zelvo
 
 namespace es_en {
 

@@ -6,6 +6,9 @@
 #include <new>
 
 #include "engine/core/placeholder_marks.h"
+#include "engine/spanish_english/core/framework_names.h"
+
+namespace zelvo {
 
 namespace {
 
@@ -78,9 +81,13 @@ int ReservedWordTable::GetNumber(int n, int* out) const {
   return 1;
 }
 
+}  // namespace zelvo
+
 namespace es_en {
 bool IsUntranslatableChar(CEngine*, WCHAR c) { return InRanges(kUntranslatableRanges, c); }
 }  // namespace es_en
+
+namespace zelvo {
 
 bool IsVowelW(WCHAR c) { return InRanges(kVowelRanges, c); }
 
@@ -104,3 +111,5 @@ void InsertPlaceholdersW(ReservedWordTable* table, std::u16string* text) {
     c += token.size();
   }
 }
+
+}  // namespace zelvo

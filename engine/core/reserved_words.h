@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "platform/text/utf.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 class CEngine;
 class CTranslator;
 }  // namespace es_en
+
+namespace zelvo {
 
 // Kinds of a protected piece.
 constexpr int kReservedKeepSource = 0;   // put the source text back
@@ -43,10 +46,14 @@ struct ReservedWordTable {
   std::vector<int> kinds;
 };
 
+}  // namespace zelvo
+
 namespace es_en {
 // U+FF00-FFFF, U+E000-F8FF, U+0400-04FF and U+00D7.
 bool IsUntranslatableChar(CEngine* engine, WCHAR c);
 }  // namespace es_en
+namespace zelvo {
+
 // Latin vowels with their accented forms (A E I O U Y, U+00C0-00FF ranges,
 // U+0178).
 bool IsVowelW(WCHAR c);
@@ -58,6 +65,8 @@ int CodePageClassOf(WCHAR c);
 // ("AZJQ" becomes "AZJO"), the table is cleared, and every run of
 // untranslatable characters becomes a placeholder of kind 0.
 void InsertPlaceholdersW(ReservedWordTable* table, std::u16string* text);
+
+}  // namespace zelvo
 
 namespace es_en {
 // The first placeholder of text (prefix, at least one digit, "X"): its

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/service_phases.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -2,6 +2,7 @@
 #include "engine/core/grammar_codes.h"
 #include "engine/core/homonym_scan.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

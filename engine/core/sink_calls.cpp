@@ -11,6 +11,9 @@
 #include "engine/core/output_sink.h"
 #include "engine/core/translate_driver.h"
 #include "engine/core/word_info_maps.h"
+#include "engine/spanish_english/core/framework_names.h"
+
+namespace zelvo {
 
 namespace {
 
@@ -58,9 +61,13 @@ void EmitTranslation(CEngineFrame* engine, const char* text, int16_t length) {
   CallSink(engine, [&](auto* s) { return s->PutTranslation(static_cast<uint16_t>(length), text); });
 }
 
+}  // namespace zelvo
+
 namespace es_en {
 int16_t LexicalEndHook(CEngine*) { return 0; }
 }  // namespace es_en
+
+namespace zelvo {
 
 void EmitWordOffsets(CEngineFrame* engine, int32_t targetOffset) {
   const CWordInfoMaps& table = *engine->maps;
@@ -90,3 +97,5 @@ void PrescanText(CEngineFrame* engine, const char* text, int32_t length) {
   else if (EndsWith(text, end, "...")) end -= 3;
   engine->prescanResult = end > 0 && std::strchr(".!?", text[end - 1]) != nullptr ? 1 : 0;
 }
+
+}  // namespace zelvo

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace zelvo {
+
 struct CEngineFrame;
 
 constexpr int kReservedEntrySize = 326;
@@ -29,3 +31,5 @@ void EmitWordOffsets(CEngineFrame* engine, int32_t targetOffset);
 // its trailing blanks, a closing "?!" or "..." is passed over and the
 // character before decides ('.', '!' or '?').
 void PrescanText(CEngineFrame* engine, const char* text, int32_t length);
+
+}  // namespace zelvo

@@ -9,6 +9,7 @@
 #include "engine/core/output_word.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace es_en {

@@ -13,6 +13,7 @@
 
 #include "engine/core/output_sink.h"
 #include "engine/core/property_names.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/com/com.h"
 #include "platform/text/utf.h"
 
@@ -54,7 +55,7 @@ int32_t FindSpanIndex(const std::vector<SpanPair>& pairs, int32_t position);
 // a COutputSink.
 bool HasReservedPrefix(CEngine* engine, int k);
 
-using ::AsciiToWide;
-using ::PropertyName;
+using zelvo::AsciiToWide;
+using zelvo::PropertyName;
 
 }  // namespace es_en

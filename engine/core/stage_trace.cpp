@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/words.h"
 #include "engine/core/trace_text.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

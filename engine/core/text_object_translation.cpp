@@ -20,6 +20,7 @@
 #include "engine/core/variant_bag.h"
 #include "engine/core/wide_translation_sink.h"
 #include "engine/core/word_properties.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 
@@ -261,7 +262,7 @@ HRESULT CTranslator::ReselectVariants(IHostPropertyBag* properties, const char16
     std::u16string result;
     if (FAILED(ProcessVariantRequest(engine, &request, &result))) return E_FAIL;
     *out = StubHostStringFrom(result.c_str(), uint32_t(result.size()));
-    const HRESULT written = ::WriteVariantsToBag(this, properties);
+    const HRESULT written = zelvo::WriteVariantsToBag(this, properties);
     return FAILED(written) ? written : S_OK;
   });
 }

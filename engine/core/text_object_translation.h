@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/host_text_objects.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/com/com.h"
 
 namespace es_en {

@@ -5,7 +5,10 @@
 #include <new>
 
 #include "engine/core/cstr.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/kelds40/kelds40.h"
+
+namespace zelvo {
 
 namespace {
 
@@ -173,6 +176,8 @@ int CompareNoCaseAsciiN(const char* a, const char* b, int n) {
   return 0;
 }
 
+}  // namespace zelvo
+
 // --- Character tests and constant hooks ---------------------------------------
 
 namespace es_en {
@@ -200,6 +205,8 @@ CEngine* EngineIdentityHook(CEngine* engine) { return engine; }
 }  // namespace es_en
 
 // --- Host wide strings <-> engine text ------------------------------------------
+
+namespace zelvo {
 
 int AnsiToWideString(std::u16string& out, const char* text, int16_t language) {
   if (text == nullptr || text[0] == '\0') return 0;
@@ -234,3 +241,5 @@ void StubInitHostValue(HostValue*) {}
 void StubClearHostValue(HostValue*) {}
 
 HRESULT StubCreateHostObject(REFCLSID, IUnknown*, DWORD, REFIID, void**) { return E_NOTIMPL; }
+
+}  // namespace zelvo

@@ -14,10 +14,13 @@
 
 #include "platform/com/com.h"
 #include "platform/text/utf.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 class CEngine;
 }  // namespace es_en
+namespace zelvo {
+
 class CStr;
 
 // --- Bounded copies and edits -------------------------------------------------
@@ -72,6 +75,8 @@ int CompareNameKeys(const char* a, const char* b);
 int CompareNoCaseAscii(const char* a, const char* b);
 int CompareNoCaseAsciiN(const char* a, const char* b, int n);  // 0 when n <= 0
 
+}  // namespace zelvo
+
 // --- Character tests and constant hooks (engine unused; non-zero = member) ---
 
 namespace es_en {
@@ -90,6 +95,8 @@ CEngine* EngineIdentityHook(CEngine* engine);    // engine unchanged
 }  // namespace es_en
 
 // --- Host wide strings <-> engine text (through the language library) ---------
+
+namespace zelvo {
 
 // Empty (or null) text: 0 and out unchanged. Otherwise out gets one UTF-16 unit
 // per character (engine -> Windows code page -> UTF-16); answers the length.
@@ -123,3 +130,5 @@ void StubClearHostValue(HostValue* value);                          // nothing
 // E_NOTIMPL; *out is not written.
 HRESULT StubCreateHostObject(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid,
                              void** out);
+
+}  // namespace zelvo

@@ -12,6 +12,8 @@
 #include "engine/core/spacing_rules.h"
 #include "engine/core/word_info_maps.h"
 
+namespace zelvo {
+
 using namespace es_en;
 
 namespace {
@@ -178,3 +180,5 @@ int CutWindow(CEngineFrame* engine, char* window, int windowPos, int requestPos)
   engine->windowLength = static_cast<int16_t>(kept);
   return kept;
 }
+
+}  // namespace zelvo

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+namespace zelvo {
+
 struct CEngineFrame;
 
 constexpr int kWindowChars = 1000;
@@ -42,3 +44,5 @@ void FillWindow(CEngineFrame* engine, const char* request, int length, char* win
 // (carryText, carryLength, nextSourcePos = requestPos, the table's cutShift
 // and carriedCount). Answers the kept length.
 int CutWindow(CEngineFrame* engine, char* window, int windowPos, int requestPos);
+
+}  // namespace zelvo

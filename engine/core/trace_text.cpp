@@ -7,6 +7,8 @@
 #include "platform/kelds40/kelds40.h"
 #include "platform/text/utf.h"
 
+namespace zelvo {
+
 namespace {
 constexpr short kLatinLanguage = 1;
 }  // namespace
@@ -53,3 +55,5 @@ void WriteTraceText(std::FILE* stream, const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stream);
   std::fflush(stream);
 }
+
+}  // namespace zelvo

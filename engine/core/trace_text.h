@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+namespace zelvo {
+
 // Engine text (code page 850) to UTF-8; with showMarks, bytes below a blank
 // are shown as \xNN (the rules use them as marks inside translations).
 std::string TraceTextToUtf8(const char* text, size_t length, bool showMarks = false);
@@ -15,3 +17,5 @@ std::string TraceCodeHead(const char* code, size_t width, bool showMarks = false
 std::FILE* StageTraceStreamFromEnvironment();
 // Write text to the stream and flush; nothing when it is null or text empty.
 void WriteTraceText(std::FILE* stream, const std::string& text);
+
+}  // namespace zelvo

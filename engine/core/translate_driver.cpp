@@ -11,6 +11,7 @@
 #include "engine/core/text_windows.h"
 #include "engine/core/version_reply.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -12,9 +12,14 @@
 #include <cstdint>
 
 #include "engine/core/sink_calls.h"
+#include "engine/spanish_english/core/framework_names.h"
+
+namespace zelvo {
 
 class COutputSink;
 struct ITranslationSink;
+
+}  // namespace zelvo
 
 namespace es_en {
 

@@ -8,6 +8,7 @@
 #include "engine/core/paradigm_classes.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/word_form_stand_in.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

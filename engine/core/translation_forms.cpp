@@ -14,6 +14,7 @@
 #include "engine/core/translation_access.h"
 #include "engine/core/word_form_stand_in.h"
 #include "engine/core/word_joining.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

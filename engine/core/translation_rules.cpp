@@ -16,6 +16,7 @@
 #include "engine/core/verb_codes.h"
 #include "engine/core/word_form_stand_in.h"
 #include "engine/core/word_joining.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

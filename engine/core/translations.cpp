@@ -4,6 +4,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -14,6 +14,7 @@
 #include "engine/core/module_state.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace es_en {

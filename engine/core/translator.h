@@ -17,6 +17,7 @@
 #include "engine/core/crit_sec.h"
 #include "engine/core/itranslator.h"
 #include "engine/core/reserved_words.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

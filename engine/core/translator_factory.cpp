@@ -3,6 +3,7 @@
 
 #include "engine/core/module_state.h"
 #include "engine/core/translator.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -16,6 +16,7 @@
 #include "engine/core/translator.h"
 #include "engine/core/word_service.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace es_en {

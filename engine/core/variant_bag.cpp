@@ -9,6 +9,8 @@
 #include "engine/core/property_names.h"
 #include "engine/core/text_utils.h"
 
+namespace zelvo {
+
 namespace {
 
 HRESULT RemoveIfPresent(IHostPropertyBag* bag, const std::string& name) {
@@ -65,4 +67,6 @@ HRESULT WriteVariantsToBag(IUnknown*, IHostPropertyBag* bag) {
     }
   return 0;
 }
+
+}  // namespace zelvo
 

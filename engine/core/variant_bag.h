@@ -4,6 +4,10 @@
 
 #include "engine/core/host_text_objects.h"
 
+namespace zelvo {
+
 // Copies variant 1 into the bag's "VAR_DICT_..." properties when the bag
 // holds "ONE_VARIANT"; 0 or the bag's error. The translator is not read.
 HRESULT WriteVariantsToBag(IUnknown* translator, IHostPropertyBag* bag);
+
+}  // namespace zelvo

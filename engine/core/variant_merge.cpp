@@ -6,6 +6,7 @@
 #include "engine/core/cstr.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/word_properties.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -7,6 +7,8 @@
 
 #include "engine/core/module_version.h"
 
+namespace zelvo {
+
 namespace {
 
 constexpr unsigned char kScrambleByte = 0x5A;
@@ -72,3 +74,5 @@ std::unique_ptr<char[]> AnswerVersionQuery(const ModuleVersion* module, const ch
   AppendBounded(reply.get(), &used, module->fileVersion);
   return reply;
 }
+
+}  // namespace zelvo

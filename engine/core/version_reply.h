@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace zelvo {
+
 constexpr int kVersionTriggerLength = 22;
 constexpr int kVersionTriggerMatch = 12;
 constexpr int kVersionReplySize = 1024;
@@ -27,3 +29,5 @@ std::unique_ptr<char[]> AnswerVersionQuery(const char* text, int length);
 
 // The unscrambled trigger, for tests.
 void GetVersionTrigger(char out[kVersionTriggerLength + 1]);
+
+}  // namespace zelvo

@@ -8,6 +8,8 @@
 #include "engine/core/itranslator.h"
 #include "platform/text/utf.h"
 
+namespace zelvo {
+
 struct IWideTranslationSink : ITranslationSink {
   // 9: the whole translation as UTF-16 text of `length` units.
   virtual HRESULT PutWideTranslation(int32_t length, const WCHAR* text) = 0;
@@ -19,3 +21,5 @@ struct IWideTranslationSink : ITranslationSink {
  protected:
   ~IWideTranslationSink() = default;
 };
+
+}  // namespace zelvo

@@ -4,6 +4,7 @@
 #include "engine/core/word_access.h"
 
 #include "engine/core/engine.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

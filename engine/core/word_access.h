@@ -31,6 +31,7 @@
 #include <cstdint>
 
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

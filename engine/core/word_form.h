@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/com/com.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <new>
 
+namespace zelvo {
+
 CWordInfoMaps::CWordInfoMaps(int32_t positions) : positionCapacity(positions) {
   int32_t** maps[] = {&startMap, &endMap, &startMap2, &endMap2};
   bool complete = true;
@@ -117,3 +119,5 @@ void CWordInfoMaps::GetSourceSpan(int32_t id, int32_t* start, int32_t* length) {
   *start = mappedStart;
   *length = mappedLength;
 }
+
+}  // namespace zelvo

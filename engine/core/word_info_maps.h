@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace zelvo {
+
 class CWordInfoMaps {
  public:
   // Four maps of `positions` entries, all -1; without them the table is
@@ -67,3 +69,5 @@ class CWordInfoMaps {
  protected:
   void FreeMaps();
 };
+
+}  // namespace zelvo

@@ -5,6 +5,7 @@
 #include "engine/core/options.h"
 #include "engine/core/word_info_table.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 
@@ -58,7 +59,7 @@ int32_t CSentenceCursor::WordIdAt(int16_t pos, int16_t alt) const {
 }
 
 bool CWordPropertyAccess::IsOptionSet(const char* name, const char* value) const {
-  return ::IsOptionSet(engine, name, value);
+  return zelvo::IsOptionSet(engine, name, value);
 }
 int CWordPropertyAccess::SetSlotChar2(int32_t id, int slot, char ch) const {
   return engine->wordInfo.SetSlotChar2(id, slot, ch);

@@ -10,6 +10,7 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/translation_access.h"
 #include "engine/core/word_joining.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -10,6 +10,7 @@
 #include "engine/core/output_word.h"
 #include "engine/core/sink_text.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "engine/core/host_text_objects.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/com/com.h"
+
+namespace zelvo {
 
 // The texts of one merge: the variants, then the mark after the first, the
 // separator between further ones and the mark after the last.
@@ -22,6 +25,8 @@ struct VariantRequest {
   std::u16string separator;
   std::u16string last;
 };
+
+}  // namespace zelvo
 
 namespace es_en {
 

@@ -12,6 +12,7 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/word_access.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace es_en {

@@ -8,6 +8,7 @@
 #include "engine/core/word_form.h"
 #include "engine/core/word_service.h"
 #include "engine/core/words.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

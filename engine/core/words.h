@@ -18,6 +18,7 @@
 #include "engine/core/features.h"
 #include "engine/core/item_list.h"
 #include "engine/core/lookup_records.h"
+#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -32,6 +32,7 @@
 #include "engine/english_spanish/clause/case_mark_rules.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/synthesis/hyphen_pairs.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "platform/com/com.h"
 
 namespace {
@@ -91,7 +92,7 @@ namespace {
 }  // namespace
 
 ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) noexcept {
-  return GuardCall([&] { return en_es::GetClassObject(clsid, iid, out); });
+  return zelvo::GuardCall([&] { return en_es::GetClassObject(clsid, iid, out); });
 }
 
 // Only translators holding an engine keep the module loaded.

@@ -7,10 +7,10 @@
 using es_en::GetTranslatorClassObject;
 
 ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) noexcept {
-  return GuardCall([&] { return GetTranslatorClassObject(clsid, CLSID_SpanishEnglishEngine, iid, out); });
+  return zelvo::GuardCall([&] { return GetTranslatorClassObject(clsid, zelvo::CLSID_SpanishEnglishEngine, iid, out); });
 }
 
-ZELVO_EXPORT HRESULT DllCanUnloadNow() noexcept { return ModuleCanUnload(); }
+ZELVO_EXPORT HRESULT DllCanUnloadNow() noexcept { return zelvo::ModuleCanUnload(); }
 
 // Nothing to register: the host finds the module by its file name.
 ZELVO_EXPORT HRESULT DllRegisterServer() noexcept { return S_OK; }

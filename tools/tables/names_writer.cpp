@@ -22,7 +22,7 @@ namespace {
 
 struct NameSource {
   std::string text;
-  int32_t values[kNamesValues] = {};
+  int32_t values[zelvo::kNamesValues] = {};
   int line = 0;
 };
 
@@ -102,14 +102,14 @@ NamesSource ReadNames(const std::string& source) {
     } else if (kind == "name") {
       names.names.push_back(ParseName(rest, source, line.number));
     } else if (kind == "group") {
-      Check(names.groups.size() < kNamesMaxGroups, source, line.number, "more than 4096 groups");
+      Check(names.groups.size() < zelvo::kNamesMaxGroups, source, line.number, "more than 4096 groups");
       names.groups.push_back({ToEngineText(rest, source, line.number), {}});
     } else if (kind == "variant") {
       Check(!names.groups.empty(), source, line.number, "a variant needs a group before it");
       GroupSource& group = names.groups.back();
-      Check(group.variants.size() < kNamesMaxVariants, source, line.number, "more than 4096 variants");
+      Check(group.variants.size() < zelvo::kNamesMaxVariants, source, line.number, "more than 4096 variants");
       std::vector<std::string> parts = SplitOn(rest, '|');
-      Check(parts.size() - 1 <= kNamesMaxStrings, source, line.number, "more than 1024 strings");
+      Check(parts.size() - 1 <= zelvo::kNamesMaxStrings, source, line.number, "more than 1024 strings");
       VariantSource variant{ToEngineText(parts[0], source, line.number), {}};
       for (size_t i = 1; i < parts.size(); ++i) variant.strings.push_back(ToEngineText(parts[i], source, line.number));
       group.variants.push_back(variant);
@@ -125,11 +125,11 @@ NamesSource ReadNames(const std::string& source) {
 void SortNames(std::vector<NameSource>& names, const std::string& file) {
   std::sort(names.begin(), names.end(), [](const NameSource& a, const NameSource& b) {
     if (a.text.size() != b.text.size()) return a.text.size() < b.text.size();
-    return CompareNameKeys(a.text.c_str(), b.text.c_str()) > 0;
+    return zelvo::CompareNameKeys(a.text.c_str(), b.text.c_str()) > 0;
   });
   for (size_t i = 1; i < names.size(); ++i)
     Check(names[i].text.size() != names[i - 1].text.size() ||
-              CompareNameKeys(names[i].text.c_str(), names[i - 1].text.c_str()) != 0,
+              zelvo::CompareNameKeys(names[i].text.c_str(), names[i - 1].text.c_str()) != 0,
           file, names[i].line, "the name '" + names[i].text + "' stands twice (letter case aside)");
 }
 
@@ -163,7 +163,7 @@ Bytes BuildNamesFile(const std::string& source) {
       for (const std::string& text : variant.strings) out.String(text);
     }
   }
-  ScrambleNames(out.Data().data(), out.Data().size());
+  zelvo::ScrambleNames(out.Data().data(), out.Data().size());
   return out.Data();
 }
 

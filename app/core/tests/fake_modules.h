@@ -6,7 +6,7 @@
 #include "engine/core/itranslator.h"
 
 // Replaces the fake engine's Translate (which otherwise answers "<text>").
-using FakeTranslateHook = HRESULT (*)(const char* text, ITranslationSink* sink, void* context);
+using FakeTranslateHook = HRESULT (*)(const char* text, zelvo::ITranslationSink* sink, void* context);
 
 using PFN_FakeLog = const char* (*)();
 using PFN_FakeLiveObjects = int (*)();

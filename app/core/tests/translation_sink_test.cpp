@@ -66,7 +66,7 @@ TEST(TranslationSink, TakesOnlyTheGivenLengthAndKeepsWordsForLaterPieces) {
 }
 
 // The runs the fake engine received; it answers each as "<run>".
-HRESULT RecordRun(const char* text, ITranslationSink* sink, void* context) {
+HRESULT RecordRun(const char* text, zelvo::ITranslationSink* sink, void* context) {
   static_cast<std::vector<std::string>*>(context)->push_back(text);
   std::string answer = std::string("<") + text + ">";
   return sink->PutTranslation(static_cast<uint16_t>(answer.size()), answer.c_str());

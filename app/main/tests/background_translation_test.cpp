@@ -25,7 +25,7 @@ struct Gate {
   std::atomic<bool> onWindowThread{false};
 };
 
-HRESULT GatedTranslate(const char* text, ITranslationSink* sink, void* context) {
+HRESULT GatedTranslate(const char* text, zelvo::ITranslationSink* sink, void* context) {
   auto* gate = static_cast<Gate*>(context);
   gate->onWindowThread = std::this_thread::get_id() == gate->windowThread;
   gate->entered = true;

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-namespace es_en {
+namespace zelvo {
 
 namespace {
 
@@ -27,4 +27,4 @@ TEST(CCritSec, owner_reenters_and_releases_for_other_threads) {
 
 }  // namespace
 
-}  // namespace es_en
+}  // namespace zelvo

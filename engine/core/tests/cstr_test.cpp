@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-namespace es_en {
+namespace zelvo {
 
 namespace {
 
@@ -205,4 +205,4 @@ TEST(CStr, read_from_stored_form) {
 
 }  // namespace
 
-}  // namespace es_en
+}  // namespace zelvo

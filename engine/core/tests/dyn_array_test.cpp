@@ -4,7 +4,7 @@
 
 #include "engine/core/cstr.h"
 
-namespace es_en {
+namespace zelvo {
 
 namespace {
 
@@ -91,4 +91,4 @@ TEST(CDynArray, assign_copies_records_deeply) {
 
 }  // namespace
 
-}  // namespace es_en
+}  // namespace zelvo

@@ -8,6 +8,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace en_es {

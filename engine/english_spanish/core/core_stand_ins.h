@@ -9,9 +9,12 @@
 
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_forms.h"  // BuildWordForm, its weak default below
+#include "engine/english_spanish/core/framework_names.h"
 
+namespace zelvo {
 class COutputSink;
 struct ITranslationSink;
+}  // namespace zelvo
 
 namespace en_es {
 

@@ -8,6 +8,7 @@
 #include "engine/core/data_file.h"
 #include "engine/core/names_table.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 
@@ -120,7 +121,7 @@ struct DataFileStep {
 
 constexpr DataFileStep kSteps[] = {
     {"PREFIX.", LoadPrefixes}, {"TREE.", LoadTree},         {"TREE2.", LoadTree2},
-    {"FLEX.", nullptr},        {"NAMES.", ::LoadNamesFile},
+    {"FLEX.", nullptr},        {"NAMES.", zelvo::LoadNamesFile},
 };
 static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == 5);
 
@@ -215,7 +216,7 @@ int16_t LoadDataFiles(IDictionaryBase* database, const char* folder, const char*
 }
 
 void FreeSharedTables() {
-  ::FreeNamesTable();
+  zelvo::FreeNamesTable();
   FreePrefixTables();
 }
 

@@ -14,12 +14,13 @@
 
 #include "engine/core/load_status.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 
 class CEngine;
 
-using ::g_lastLoadError;
+using zelvo::g_lastLoadError;
 
 // PREFIX: 38 records of 19 bytes: length (0..7), 7 prefix bytes, length
 // (0..10), 10 bytes of the Spanish rendering; strictly ascending prefixes.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/entry_codec.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

@@ -29,6 +29,7 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_info_table.h"
 #include "engine/english_spanish/core/word_info_table.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

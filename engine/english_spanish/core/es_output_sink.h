@@ -10,8 +10,11 @@
 
 #include "engine/core/output_sink.h"
 #include "engine/english_spanish/core/word_info_table.h"
+#include "engine/english_spanish/core/framework_names.h"
 
+namespace zelvo {
 struct ReservedWordTable;
+}  // namespace zelvo
 
 namespace en_es {
 

@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "engine/core/word_properties.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "platform/com/com.h"
 
+namespace zelvo {
 class COutputSink;
 struct ReservedWordTable;
+}  // namespace zelvo
 
 namespace en_es {
 

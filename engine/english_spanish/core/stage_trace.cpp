@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/core/trace_text.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

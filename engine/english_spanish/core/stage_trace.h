@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/trace_text.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

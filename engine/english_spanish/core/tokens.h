@@ -18,6 +18,7 @@
 
 #include "engine/core/item_list.h"
 #include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

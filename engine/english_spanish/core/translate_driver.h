@@ -14,8 +14,12 @@
 
 #include <cstdint>
 
+#include "engine/english_spanish/core/framework_names.h"
+
+namespace zelvo {
 class COutputSink;
 struct ITranslationSink;
+}  // namespace zelvo
 
 namespace en_es {
 

@@ -19,6 +19,7 @@
 #include "engine/core/crit_sec.h"
 #include "engine/core/itranslator.h"
 #include "engine/core/reserved_words.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

@@ -24,6 +24,7 @@
 #include "engine/english_spanish/core/property_exchange.h"
 #include "engine/english_spanish/core/translate_driver.h"
 #include "engine/english_spanish/core/translator.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {
@@ -214,7 +215,7 @@ HRESULT CTranslator::ReselectVariants(IHostPropertyBag* bag, const char16_t* fir
     const std::u16string merged = MergeVariants(first != nullptr ? first : u"", variants,
                                                 separator != nullptr ? separator : u"", last != nullptr ? last : u"");
     *out = StubHostStringFrom(merged.c_str(), uint32_t(merged.size()));
-    const HRESULT written = ::WriteVariantsToBag(this, bag);
+    const HRESULT written = zelvo::WriteVariantsToBag(this, bag);
     return FAILED(written) ? written : S_OK;
   });
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/crit_sec.h"
 #include "engine/english_spanish/core/alternatives.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "engine/core/word_info_maps.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

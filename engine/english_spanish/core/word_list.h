@@ -6,6 +6,7 @@
 
 #include "engine/core/item_list.h"
 #include "engine/english_spanish/core/tokens.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

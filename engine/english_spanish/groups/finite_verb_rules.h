@@ -14,6 +14,7 @@
 #include "engine/english_spanish/groups/group_search.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/word_tests.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace finite_verb {

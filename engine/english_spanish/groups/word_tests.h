@@ -8,6 +8,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

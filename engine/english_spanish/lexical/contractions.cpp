@@ -16,6 +16,7 @@
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/word_path.h"
+#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {
@@ -269,7 +270,7 @@ void ExpandCannot(CEngine* engine) {
   if (apostrophe != nullptr) SplitSpan(engine, i, static_cast<int>(apostrophe - word->sourceText));
 
   word->lookupMark = 1;
-  ::TrimRight(word->sourceText);
+  zelvo::TrimRight(word->sourceText);
   char* text = word->sourceText;
   char* cut = nullptr;
   for (char* c = text + 1; *c != '\0' && cut == nullptr; ++c)

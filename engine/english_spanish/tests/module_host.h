@@ -53,7 +53,7 @@ class CModuleHost {
     return static_cast<Interface*>(object);
   }
   en_es::ITranslator2* CreateTranslator() {
-    return Create<en_es::ITranslator2>(CLSID_EnglishSpanishEngine, IID_ITranslator);
+    return Create<en_es::ITranslator2>(zelvo::CLSID_EnglishSpanishEngine, zelvo::IID_ITranslator);
   }
 
   GetClassObjectFn getClassObject = nullptr;
@@ -64,7 +64,7 @@ class CModuleHost {
 };
 
 // Records the sink calls in order.
-class CTestSink final : public ITranslationSink {
+class CTestSink final : public zelvo::ITranslationSink {
  public:
   HRESULT QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
   ULONG AddRef() override { return 1; }
@@ -228,7 +228,7 @@ class CDataFolder {
     u32(0);
     u32(0);
     u32(1);
-    ScrambleNames(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+    zelvo::ScrambleNames(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
     return bytes;
   }
 };

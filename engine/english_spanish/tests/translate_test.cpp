@@ -14,7 +14,7 @@ struct Quad {
   int32_t sourceFirst, sourceLast, targetFirst, targetLast;
 };
 
-class CQuadSink final : public ITranslationSink {
+class CQuadSink final : public zelvo::ITranslationSink {
  public:
   HRESULT QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
   ULONG AddRef() override { return 1; }

@@ -54,7 +54,7 @@ std::string Prefixes(const std::string& first, int count = 37) {
 TEST_F(EsTableWritersTest, prefix_file_has_38_records_and_loads) {
   const tables::Bytes bytes = tables::BuildPrefixFile(Source(Prefixes("a uno")), tables::kEsPrefixLayout);
   EXPECT_EQ(bytes.size(), 722u);
-  EXPECT_EQ(en_es::LoadPrefixes(Output("PREFIX.ES", bytes)), 0) << g_lastLoadError;
+  EXPECT_EQ(en_es::LoadPrefixes(Output("PREFIX.ES", bytes)), 0) << zelvo::g_lastLoadError;
 }
 
 TEST_F(EsTableWritersTest, prefix_writer_refuses_what_the_loader_refuses) {
@@ -70,7 +70,7 @@ TEST_F(EsTableWritersTest, ending_files_are_padded_and_load) {
   EXPECT_EQ(files.tree.size(), 494u * 5);
   EXPECT_EQ(files.tree2.size(), 364u * 40);
   ASSERT_EQ(en_es::LoadTree(Output("TREE.ES", files.tree)), 0);
-  ASSERT_EQ(en_es::LoadTree2(Output("TREE2.ES", files.tree2)), 0) << g_lastLoadError;
+  ASSERT_EQ(en_es::LoadTree2(Output("TREE2.ES", files.tree2)), 0) << zelvo::g_lastLoadError;
   EXPECT_STREQ(en_es::g_tree2Rows[4].ending, "ies");
   EXPECT_EQ(en_es::g_tree2Rows[4].values[0], 2);
   EXPECT_EQ(en_es::g_tree2Rows[4].values[1], 0);

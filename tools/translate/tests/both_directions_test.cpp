@@ -161,14 +161,14 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
       << longLine.err;
 
   // The module answers only its own class id.
-  for (const auto& [clsid, loads] : {std::pair{CLSID_EnglishSpanishEngine, true},
-                                     std::pair{CLSID_SpanishEnglishEngine, false}}) {
+  for (const auto& [clsid, loads] : {std::pair{zelvo::CLSID_EnglishSpanishEngine, true},
+                                     std::pair{zelvo::CLSID_SpanishEnglishEngine, false}}) {
     void* object = nullptr;
     platform::ModuleHandle module = nullptr;
     const std::string path = (device / kDirectionFolder / "ES" / "ESXLAT32.DLL").string();
-    HRESULT hr = CreateComObjectFromDll(path, clsid, IID_ITranslator, &object, &module, nullptr);
+    HRESULT hr = CreateComObjectFromDll(path, clsid, zelvo::IID_ITranslator, &object, &module, nullptr);
     EXPECT_EQ(SUCCEEDED(hr) && object, loads) << std::hex << hr;
-    if (object) static_cast<ITranslator*>(object)->Release();
+    if (object) static_cast<zelvo::ITranslator*>(object)->Release();
     platform::CloseModule(module);
   }
 

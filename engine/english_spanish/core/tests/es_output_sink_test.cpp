@@ -23,7 +23,7 @@ namespace en_es {
 namespace {
 
 // The outer object of the wide path: keeps the wide translation.
-class CWideOuter final : public IWideTranslationSink {
+class CWideOuter final : public zelvo::IWideTranslationSink {
  public:
   HRESULT QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
   ULONG AddRef() override { return 1; }

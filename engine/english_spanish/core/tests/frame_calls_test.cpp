@@ -21,7 +21,7 @@ TEST(FrameCalls, reach_the_sink_of_this_engine) {
   EmitTranslation(engine, "hola", 4);
   EXPECT_EQ(sink.calls, (std::vector<std::string>{"GetOptionFlags", "PutWordOffsets", "PutTranslation"}));
   EXPECT_EQ(sink.translation, "hola");
-  char entry[kReservedEntrySize];
+  char entry[zelvo::kReservedEntrySize];
   EXPECT_EQ(FetchReservedEntry(engine, "word", entry), 0);
   en_es::ReleaseDictionary(engine);
   en_es::DestroyEngine(engine);
@@ -33,9 +33,9 @@ TEST(FrameCalls, prescan_tells_a_sentence_end) {
     int32_t ends;
   };
   const Case cases[] = {{"It rains.", 1}, {"Why?  ", 1}, {"no end", 0}, {"Wait...", 0}, {"Really?!", 0}, {"", 0}};
-  CEngineFrame frame;
+  zelvo::CEngineFrame frame;
   for (const Case& c : cases) {
-    PrescanText(&frame, c.text, static_cast<int32_t>(std::string(c.text).size()));
+    zelvo::PrescanText(&frame, c.text, static_cast<int32_t>(std::string(c.text).size()));
     EXPECT_EQ(frame.prescanResult, c.ends) << c.text;
   }
 }

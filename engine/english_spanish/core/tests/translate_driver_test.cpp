@@ -19,7 +19,7 @@ struct Quad {
 };
 
 // Keeps every piece of text and every call's offsets.
-class CRecordingSink final : public ITranslationSink {
+class CRecordingSink final : public zelvo::ITranslationSink {
  public:
   HRESULT QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
   ULONG AddRef() override { return 1; }
@@ -147,13 +147,13 @@ TEST_F(TranslateDriverTest, translates_only_the_first_32747_characters) {
 }
 
 TEST_F(TranslateDriverTest, answers_the_version_request_without_analysing) {
-  char trigger[kVersionTriggerLength + 1];
-  GetVersionTrigger(trigger);
+  char trigger[zelvo::kVersionTriggerLength + 1];
+  zelvo::GetVersionTrigger(trigger);
   Translate(trigger);
   EXPECT_EQ(g_windowsAnalysed, 0);
   EXPECT_TRUE(sink.offsets.empty());
   ASSERT_EQ(sink.pieces.size(), 1u);
-  EXPECT_EQ(sink.pieces[0], AnswerVersionQuery(trigger, kVersionTriggerLength).get());
+  EXPECT_EQ(sink.pieces[0], zelvo::AnswerVersionQuery(trigger, zelvo::kVersionTriggerLength).get());
 }
 
 TEST_F(TranslateDriverTest, runs_one_empty_window_for_an_empty_text) {

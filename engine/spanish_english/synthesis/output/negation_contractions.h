@@ -6,7 +6,11 @@
 // the start of a part only.
 #pragma once
 
+#include "engine/spanish_english/core/framework_names.h"
+
+namespace zelvo {
 class CStr;
+}  // namespace zelvo
 
 namespace es_en {
 
