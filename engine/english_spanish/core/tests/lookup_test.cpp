@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ class CTableDatabase final : public CDatabaseStub {
       std::memset(word->codeHead, ' ', 30);
       std::memcpy(word->codeHead, w->second.data(), w->second.size());
       word->pairs[0][0] = 32000;
-      std::strcpy(word->translation, "palabra#");
+      std::strcpy(word->translation, unterminated.count(token) ? "palabra" : "palabra#");
       if (!any) *dictNumber = asked;
       any = true;
     } else {
@@ -70,6 +71,7 @@ class CTableDatabase final : public CDatabaseStub {
 
   std::map<std::string, std::string> words;  // token -> code head
   std::map<std::string, Phrase> phrases;     // first word -> phrase
+  std::set<std::string> unterminated;        // words answered without the final '#'
   std::vector<std::string> keys;
 };
 
@@ -130,6 +132,18 @@ TEST_F(LookupTest, NothingFoundKeepsTheDictionaryAndStatus) {
   EXPECT_EQ(Look("zzq", 2), 0);
   EXPECT_EQ(dict_, 2);
   EXPECT_EQ(match_, 0);
+}
+
+// An answer whose entry cannot be unpacked is not found and leaves a cleared
+// record.
+TEST_F(LookupTest, EntryThatCannotBeUnpackedIsNotFound) {
+  db_.words["ship"] = "n0";
+  EXPECT_EQ(Look("ship"), 1);
+  db_.unterminated.insert("ship");
+  EXPECT_EQ(Look("ship"), 0);
+  EXPECT_EQ(match_, 0);
+  EXPECT_STREQ(entry_.headword, "");
+  EXPECT_STREQ(entry_.translation, "");
 }
 
 TEST_F(LookupTest, GapMarkerIsNotCountedInTheMatchLength) {
