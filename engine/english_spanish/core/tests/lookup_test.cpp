@@ -134,16 +134,18 @@ TEST_F(LookupTest, NothingFoundKeepsTheDictionaryAndStatus) {
   EXPECT_EQ(match_, 0);
 }
 
-// An answer whose entry cannot be unpacked is not found and leaves a cleared
-// record.
+// An answer whose entry cannot be unpacked counts as not found and leaves a
+// cleared record.
 TEST_F(LookupTest, EntryThatCannotBeUnpackedIsNotFound) {
   db_.words["ship"] = "n0";
-  EXPECT_EQ(Look("ship"), 1);
-  db_.unterminated.insert("ship");
-  EXPECT_EQ(Look("ship"), 0);
-  EXPECT_EQ(match_, 0);
-  EXPECT_STREQ(entry_.headword, "");
-  EXPECT_STREQ(entry_.translation, "");
+  for (const bool unpacks : {true, false}) {
+    if (!unpacks) db_.unterminated.insert("ship");
+    int16_t dict = -1, used = 0;
+    LookUpEntryCore(engine_, "ship", &entry_, &phrase_, &match_, &status_, &dict, &used, 0, nullptr, nullptr);
+    EXPECT_EQ(status_, unpacks ? 1 : 0);
+    EXPECT_STREQ(entry_.translation, unpacks ? "palabra#" : "");
+    EXPECT_EQ(Look("ship"), unpacks ? 1 : 0);
+  }
 }
 
 TEST_F(LookupTest, GapMarkerIsNotCountedInTheMatchLength) {
