@@ -28,6 +28,7 @@ namespace es_en {
 class CEngine;
 class CTranslator;
 }  // namespace es_en
+
 namespace zelvo {
 
 struct IHostTextObject;

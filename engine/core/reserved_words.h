@@ -52,6 +52,7 @@ namespace es_en {
 // U+FF00-FFFF, U+E000-F8FF, U+0400-04FF and U+00D7.
 bool IsUntranslatableChar(CEngine* engine, WCHAR c);
 }  // namespace es_en
+
 namespace zelvo {
 
 // Latin vowels with their accented forms (A E I O U Y, U+00C0-00FF ranges,

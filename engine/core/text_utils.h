@@ -19,6 +19,7 @@
 namespace es_en {
 class CEngine;
 }  // namespace es_en
+
 namespace zelvo {
 
 class CStr;

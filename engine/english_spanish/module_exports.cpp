@@ -32,7 +32,6 @@
 #include "engine/english_spanish/clause/case_mark_rules.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/synthesis/hyphen_pairs.h"
-#include "engine/english_spanish/core/framework_names.h"
 #include "platform/com/com.h"
 
 namespace {

@@ -5,12 +5,15 @@
 #include "engine/core/translator.h"
 
 using es_en::GetTranslatorClassObject;
+using zelvo::CLSID_SpanishEnglishEngine;
+using zelvo::GuardCall;
+using zelvo::ModuleCanUnload;
 
 ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) noexcept {
-  return zelvo::GuardCall([&] { return GetTranslatorClassObject(clsid, zelvo::CLSID_SpanishEnglishEngine, iid, out); });
+  return GuardCall([&] { return GetTranslatorClassObject(clsid, CLSID_SpanishEnglishEngine, iid, out); });
 }
 
-ZELVO_EXPORT HRESULT DllCanUnloadNow() noexcept { return zelvo::ModuleCanUnload(); }
+ZELVO_EXPORT HRESULT DllCanUnloadNow() noexcept { return ModuleCanUnload(); }
 
 // Nothing to register: the host finds the module by its file name.
 ZELVO_EXPORT HRESULT DllRegisterServer() noexcept { return S_OK; }

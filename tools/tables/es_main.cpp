@@ -27,7 +27,8 @@ static_assert(tables::kEsEndingLayout.replacements == en_es::kTree2Replacements)
 void CheckLoads(int16_t code, const std::string& path) {
   if (code == zelvo::kLoadOk) return;
   std::remove(path.c_str());
-  throw CSourceError(path, 0, "the engine refuses the written file (" + std::to_string(code) + zelvo::g_lastLoadError + ")");
+  throw CSourceError(path, 0,
+                     "the engine refuses the written file (" + std::to_string(code) + zelvo::g_lastLoadError + ")");
 }
 
 int Run(int argc, char** argv) {

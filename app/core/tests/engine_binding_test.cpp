@@ -8,14 +8,18 @@
 
 namespace {
 
+using zelvo::CLSID_EnglishSpanishEngine;
+using zelvo::CLSID_SpanishEnglishEngine;
+using zelvo::IID_ITranslator;
+
 TEST(EngineClsid, FollowsThePrefixWithoutRegardToCase) {
   CLSID clsid;
   for (const char16_t* prefix : {u"SE", u"se", u"sE"}) {
     ASSERT_TRUE(GetEngineClsid(prefix, &clsid));
-    EXPECT_EQ(clsid, zelvo::CLSID_SpanishEnglishEngine);
+    EXPECT_EQ(clsid, CLSID_SpanishEnglishEngine);
   }
   ASSERT_TRUE(GetEngineClsid(u"es", &clsid));
-  EXPECT_EQ(clsid, zelvo::CLSID_EnglishSpanishEngine);
+  EXPECT_EQ(clsid, CLSID_EnglishSpanishEngine);
   EXPECT_FALSE(GetEngineClsid(u"XX", &clsid));
   EXPECT_EQ(clsid, CLSID{});
 }
@@ -24,22 +28,22 @@ TEST(CreateComObject, AnswersThePlatformCodesOfWhatDoesNotLoad) {
   void* object = reinterpret_cast<void*>(1);
   platform::ModuleHandle module = nullptr;
   std::string error;
-  EXPECT_EQ(CreateComObjectFromDll("/nonexistent/SEXLAT32.DLL", zelvo::CLSID_SpanishEnglishEngine, zelvo::IID_ITranslator, &object,
+  EXPECT_EQ(CreateComObjectFromDll("/nonexistent/SEXLAT32.DLL", CLSID_SpanishEnglishEngine, IID_ITranslator, &object,
                                    &module, &error),
             static_cast<HRESULT>(0x8007007E));
   EXPECT_EQ(object, nullptr);
   EXPECT_EQ(module, nullptr);
   fs::path junk = fs::temp_directory_path() / ("zelvo-junk-" + std::to_string(::getpid()) + ".dll");
   std::ofstream(junk) << "not a module";
-  EXPECT_EQ(CreateComObjectFromDll(junk.string(), zelvo::CLSID_SpanishEnglishEngine, zelvo::IID_ITranslator, &object, &module),
+  EXPECT_EQ(CreateComObjectFromDll(junk.string(), CLSID_SpanishEnglishEngine, IID_ITranslator, &object, &module),
             static_cast<HRESULT>(0x800700C1));
   fs::remove(junk);
   // A library without DllGetClassObject stays loaded for the caller to close.
-  EXPECT_EQ(CreateComObjectFromDll(ZELVO_KELDS40, zelvo::CLSID_SpanishEnglishEngine, zelvo::IID_ITranslator, &object, &module),
+  EXPECT_EQ(CreateComObjectFromDll(ZELVO_KELDS40, CLSID_SpanishEnglishEngine, IID_ITranslator, &object, &module),
             E_UNEXPECTED);
   EXPECT_NE(module, nullptr);
   platform::CloseModule(module);
-  EXPECT_EQ(CreateComObjectFromDll(ZELVO_FAKE_ENGINE, CLSID_DictionaryDatabase, zelvo::IID_ITranslator, &object,
+  EXPECT_EQ(CreateComObjectFromDll(ZELVO_FAKE_ENGINE, CLSID_DictionaryDatabase, IID_ITranslator, &object,
                                    &module),
             CLASS_E_CLASSNOTAVAILABLE);
   EXPECT_EQ(object, nullptr);

@@ -14,12 +14,22 @@
 
 namespace {
 
+using zelvo::CLSID_EnglishSpanishEngine;
+using zelvo::CLSID_SpanishEnglishEngine;
+using zelvo::IAlgoReceiver;
+using zelvo::IHostPropertyBag;
+using zelvo::IHostTextObject;
+using zelvo::IID_ITranslator;
+using zelvo::ITranslationSink;
+using zelvo::ITranslator;
+using zelvo::IWideTranslationSink;
+
 std::string g_log;
 std::atomic<int> g_live{0};
 FakeTranslateHook g_hook = nullptr;
 void* g_hookContext = nullptr;
 
-class CFakeTranslator final : public zelvo::ITranslator {
+class CFakeTranslator final : public ITranslator {
  public:
   CFakeTranslator() { ++g_live; }
   ~CFakeTranslator() {
@@ -29,8 +39,8 @@ class CFakeTranslator final : public zelvo::ITranslator {
   HRESULT QueryInterface(REFIID iid, void** out) override {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (iid != IID_IUnknown && iid != zelvo::IID_ITranslator) return E_NOINTERFACE;
-    *out = static_cast<zelvo::ITranslator*>(this);
+    if (iid != IID_IUnknown && iid != IID_ITranslator) return E_NOINTERFACE;
+    *out = static_cast<ITranslator*>(this);
     AddRef();
     return S_OK;
   }
@@ -48,7 +58,7 @@ class CFakeTranslator final : public zelvo::ITranslator {
     dictionary_->AddRef();
     return S_OK;
   }
-  HRESULT Translate(const char* text, zelvo::ITranslationSink* sink) override {
+  HRESULT Translate(const char* text, ITranslationSink* sink) override {
     if (g_hook) return g_hook(text, sink, g_hookContext);
     if (std::string(text) == "ABORT") std::_Exit(3);
     std::string answer = std::string("<") + text + ">";
@@ -64,9 +74,9 @@ class CFakeTranslator final : public zelvo::ITranslator {
     return E_NOTIMPL;
   }
   HRESULT InflectWord(int32_t, const char*, int32_t, int32_t, int16_t, char*) override { return E_NOTIMPL; }
-  HRESULT TranslateTextObject(zelvo::IHostTextObject*, zelvo::IHostTextObject*) override { return E_NOTIMPL; }
-  HRESULT GetAlgoData(zelvo::IAlgoReceiver*) override { return E_NOTIMPL; }
-  HRESULT ReselectVariants(zelvo::IHostPropertyBag*, const char16_t*, const char16_t*, const char16_t*,
+  HRESULT TranslateTextObject(IHostTextObject*, IHostTextObject*) override { return E_NOTIMPL; }
+  HRESULT GetAlgoData(IAlgoReceiver*) override { return E_NOTIMPL; }
+  HRESULT ReselectVariants(IHostPropertyBag*, const char16_t*, const char16_t*, const char16_t*,
                            char16_t**) override {
     return E_NOTIMPL;
   }
@@ -75,10 +85,10 @@ class CFakeTranslator final : public zelvo::ITranslator {
     return E_NOTIMPL;
   }
   HRESULT NormalizeSpacing(const char*, char*, int32_t, int16_t*) override { return E_NOTIMPL; }
-  HRESULT TranslateTextObjectChunks(const char16_t*, zelvo::IWideTranslationSink*) override { return E_NOTIMPL; }
+  HRESULT TranslateTextObjectChunks(const char16_t*, IWideTranslationSink*) override { return E_NOTIMPL; }
   HRESULT TranslatePhraseW(const char16_t*, int16_t, char16_t*) override { return E_NOTIMPL; }
-  HRESULT TranslateTextObjects(zelvo::IHostTextObject*, zelvo::IHostTextObject*) override { return E_NOTIMPL; }
-  HRESULT TranslateTextW(const char16_t*, zelvo::IWideTranslationSink*) override { return E_NOTIMPL; }
+  HRESULT TranslateTextObjects(IHostTextObject*, IHostTextObject*) override { return E_NOTIMPL; }
+  HRESULT TranslateTextW(const char16_t*, IWideTranslationSink*) override { return E_NOTIMPL; }
 
  private:
   std::atomic<ULONG> refs_{0};
@@ -90,7 +100,7 @@ class CFakeTranslator final : public zelvo::ITranslator {
 ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (clsid != zelvo::CLSID_SpanishEnglishEngine && clsid != zelvo::CLSID_EnglishSpanishEngine) return CLASS_E_CLASSNOTAVAILABLE;
+  if (clsid != CLSID_SpanishEnglishEngine && clsid != CLSID_EnglishSpanishEngine) return CLASS_E_CLASSNOTAVAILABLE;
   return CTestClassFactory<CFakeTranslator>::HandOut(iid, out);
 }
 

@@ -17,7 +17,6 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/word_tests.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

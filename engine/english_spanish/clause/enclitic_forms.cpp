@@ -8,7 +8,6 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -12,7 +12,6 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/word_list_ops.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

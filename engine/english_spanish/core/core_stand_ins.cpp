@@ -22,7 +22,6 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/core/data_file.h"
 #include "engine/core/names_table.h"
 #include "engine/english_spanish/core/engine.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

@@ -16,7 +16,6 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/property_exchange.h"
 #include "engine/english_spanish/core/tokens.h"
-#include "engine/english_spanish/core/framework_names.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace en_es {

@@ -13,7 +13,6 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/property_exchange.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

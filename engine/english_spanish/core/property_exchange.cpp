@@ -9,7 +9,6 @@
 #include "engine/core/reserved_words.h"
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/engine.h"
-#include "engine/english_spanish/core/framework_names.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace en_es {

@@ -6,7 +6,6 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/core/trace_text.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

@@ -16,7 +16,6 @@
 #include "engine/english_spanish/core/word_info_table.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

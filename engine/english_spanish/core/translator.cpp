@@ -11,7 +11,6 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/translate_driver.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -24,7 +24,6 @@
 #include "engine/english_spanish/core/property_exchange.h"
 #include "engine/english_spanish/core/translate_driver.h"
 #include "engine/english_spanish/core/translator.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -13,7 +13,6 @@
 #include "engine/english_spanish/core/translate_driver.h"
 #include "engine/english_spanish/core/translator.h"
 #include "engine/english_spanish/core/word_info_service.h"
-#include "engine/english_spanish/core/framework_names.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace en_es {

@@ -8,7 +8,6 @@
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -16,7 +16,6 @@
 #include "engine/english_spanish/groups/verb_chains.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

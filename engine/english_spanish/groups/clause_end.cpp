@@ -5,7 +5,6 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

@@ -18,7 +18,6 @@
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 // ---- Translation edits the verb chains call (owner: synthesis) --------------------

@@ -23,7 +23,6 @@
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

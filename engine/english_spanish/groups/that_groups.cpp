@@ -14,7 +14,6 @@
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/word_tests.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

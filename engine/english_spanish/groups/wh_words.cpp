@@ -6,7 +6,6 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 

@@ -14,7 +14,6 @@
 #include "engine/english_spanish/lexical/contractions.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/token_analysis.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -16,7 +16,6 @@
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/word_path.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -18,7 +18,6 @@
 #include "engine/english_spanish/lexical/token_analysis.h"
 #include "engine/english_spanish/lexical/token_coding.h"
 #include "engine/english_spanish/lexical/word_path.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

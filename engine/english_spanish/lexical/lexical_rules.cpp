@@ -21,7 +21,6 @@
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

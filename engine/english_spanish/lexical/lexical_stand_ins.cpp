@@ -26,7 +26,6 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -17,7 +17,6 @@
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

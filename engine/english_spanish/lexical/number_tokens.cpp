@@ -12,7 +12,6 @@
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -13,7 +13,6 @@
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/token_coding.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

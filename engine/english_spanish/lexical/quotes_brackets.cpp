@@ -9,7 +9,6 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/word_list.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/number_tokens.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

@@ -23,7 +23,6 @@
 #include "engine/english_spanish/synthesis/record_access.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
-#include "engine/english_spanish/core/framework_names.h"
 
 namespace en_es {
 namespace {

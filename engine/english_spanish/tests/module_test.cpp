@@ -17,6 +17,10 @@ using es_test::CDataFolder;
 using es_test::CModuleHost;
 using es_test::CReleaseLog;
 using es_test::CTestSink;
+using zelvo::CLSID_EnglishSpanishEngine;
+using zelvo::CLSID_SpanishEnglishEngine;
+using zelvo::IAlgoReceiver;
+using zelvo::IID_ITranslator;
 
 class ModuleTest : public ::testing::Test {
  protected:
@@ -35,14 +39,14 @@ class ModuleTest : public ::testing::Test {
 
 TEST_F(ModuleTest, answers_only_its_own_class) {
   void* out = reinterpret_cast<void*>(1);
-  EXPECT_EQ(module.getClassObject(zelvo::CLSID_SpanishEnglishEngine, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(module.getClassObject(CLSID_SpanishEnglishEngine, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);
   EXPECT_EQ(out, nullptr);
   IClassFactory* factory = nullptr;
-  ASSERT_EQ(module.getClassObject(zelvo::CLSID_EnglishSpanishEngine, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
+  ASSERT_EQ(module.getClassObject(CLSID_EnglishSpanishEngine, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
             S_OK);
   EXPECT_EQ(factory->LockServer(1), E_NOTIMPL);
   void* object = nullptr;
-  EXPECT_EQ(factory->CreateInstance(reinterpret_cast<IUnknown*>(factory), zelvo::IID_ITranslator, &object),
+  EXPECT_EQ(factory->CreateInstance(reinterpret_cast<IUnknown*>(factory), IID_ITranslator, &object),
             CLASS_E_NOAGGREGATION);
   EXPECT_EQ(factory->CreateInstance(nullptr, IID_IClassFactory, &object), E_NOINTERFACE);
   factory->Release();
@@ -53,7 +57,7 @@ TEST_F(ModuleTest, every_interface_id_gives_the_same_table) {
   void* a = nullptr;
   void* b = nullptr;
   ASSERT_EQ(t->QueryInterface(en_es::IID_ITranslator2Extra, &a), S_OK);
-  ASSERT_EQ(t->QueryInterface(zelvo::IID_ITranslator, &b), S_OK);
+  ASSERT_EQ(t->QueryInterface(IID_ITranslator, &b), S_OK);
   EXPECT_EQ(a, b);
   EXPECT_EQ(t->QueryInterface(IID_IClassFactory, &a), E_NOINTERFACE);
   EXPECT_EQ(t->Release(), 2u);
@@ -232,7 +236,7 @@ TEST_F(ModuleTest, normalize_spacing) {
   t->Release();
 }
 
-struct CReceiver final : zelvo::IAlgoReceiver {
+struct CReceiver final : IAlgoReceiver {
   HRESULT QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
   ULONG AddRef() override { return 1; }
   ULONG Release() override { return 1; }
@@ -299,10 +303,10 @@ TEST_F(ModuleTest, two_modules_keep_their_own_state) {
   CModuleHost other(ZELVO_SE_MODULE);
   ASSERT_TRUE(other.Loaded());
   void* out = nullptr;
-  EXPECT_EQ(other.getClassObject(zelvo::CLSID_EnglishSpanishEngine, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);
-  EXPECT_EQ(module.getClassObject(zelvo::CLSID_SpanishEnglishEngine, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(other.getClassObject(CLSID_EnglishSpanishEngine, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(module.getClassObject(CLSID_SpanishEnglishEngine, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);
   en_es::ITranslator2* first = Ready();
-  IUnknown* seTranslator = other.Create<IUnknown>(zelvo::CLSID_SpanishEnglishEngine, zelvo::IID_ITranslator);
+  IUnknown* seTranslator = other.Create<IUnknown>(CLSID_SpanishEnglishEngine, IID_ITranslator);
   ASSERT_NE(seTranslator, nullptr);
   EXPECT_EQ(other.canUnload(), S_FALSE);  // its translator object keeps it
   seTranslator->Release();
