@@ -4,17 +4,11 @@
 
 #include "platform/com/com.h"
 #include "platform/com/tests/test_class_factory.h"
+#include "platform/com/tests/test_counter.h"
 
 namespace {
 
-constexpr CLSID CLSID_Counter = MakeGuid("{5A0F0001-0000-4000-8000-00000000C0DE}");
-constexpr IID IID_ICounter = MakeGuid("{5A0F0002-0000-4000-8000-00000000C0DE}");
-
 std::atomic<int> g_objects{0};
-
-struct ICounter : IUnknown {
-  virtual int Answer() = 0;
-};
 
 class CCounter final : public ICounter {
  public:
