@@ -110,6 +110,51 @@ void MarkMembersAt0(CEngine* e, int16_t k, unsigned char letter) {
   });
 }
 
+// A bare common noun: a noun with a Spanish noun translation whose group
+// first..h holds nothing but adjectives before it (no determiner, number or
+// possessor) and no wh-word right before it, and no numeral ("miles de
+// personas"); names and untranslated words have no noun translation.
+bool IsBareCommonNoun(CEngine* e, int16_t first, int16_t h) {
+  if (!Valid(e, h) || Cat(e, h) != 'n' || !HasNounParadigm(e, h)) return false;
+  if (At(e, h, 6) == '&' || At(e, h, 7) == 0xED || At(e, h, 13) == '&') return false;
+  // A wh-word right before it determines it ("what time": "que hora").
+  const int16_t before = int16_t(first - 1);
+  if (Valid(e, before) && (Cat(e, before) == 'm' || (Cat(e, before) == 'j' && Sub(e, before) == 'w'))) return false;
+  for (int16_t i = first; i < h; ++i)
+    if (!AtIn(e, i, 1, "ae")) return false;
+  return true;
+}
+
+// The object right after a verb that takes its English subject as the
+// indirect object ("like": "gustar"): the Spanish subject. An infinitive
+// after it carries the same code ("me gusta beber agua") and is left out.
+bool IsDativeVerbObject(CEngine* e, int16_t k) {
+  const int16_t v = Head(e, k - 1);
+  if (k <= 1 || !Valid(e, v) || Cat(e, v) != 'v' || At(e, v, 20) != '2') return false;
+  int16_t paradigm = 0, form = 0;
+  return FindVerbParadigm(e, v, &paradigm, &form) != 0 && form != 1;
+}
+
+// A bare common-noun subject whose group left its article mark undecided
+// (blank) takes the generic article: its mark, and that of its bare
+// coordinated members, opens as '0' so that the subject rule below gives
+// it the definite article ("Dogs bark": "Los perros ladran"). The object of
+// "gustar" is its Spanish subject and takes the definite article
+// ("No me gusta el cafe").
+void OpenBareSubjectMarks(CEngine* e, int16_t k, int16_t first, int16_t h) {
+  if (At(e, h, kPosArticleMark) != ' ' || !IsBareCommonNoun(e, first, h)) return;
+  if (At(e, h, kPosPlacedMark) != 'a') {
+    if (IsDativeVerbObject(e, k)) Put(e, h, kPosArticleMark, 'N');
+    return;
+  }
+  Put(e, h, kPosArticleMark, '0');
+  ForEachMember(e, k, [&](int16_t m) {
+    const int16_t hm = Head(e, m);
+    if (At(e, hm, kPosArticleMark) == ' ' && IsBareCommonNoun(e, int16_t(Head(e, m - 1) + 1), hm))
+      Put(e, hm, kPosArticleMark, '0');
+  });
+}
+
 // The article mark of a coordinated head.
 void CoordinatedArticleMarks(CEngine* e, int16_t k, int16_t h, const AgreementFeatures& agreement,
                              int16_t saveValue) {
@@ -471,6 +516,7 @@ void TransferGroupSteps(CEngine* e, int16_t k, bool trial, int16_t saveValue) {
     wc.put(kPosTrialLetter, open ? 'n' : 't');
   } else {
     // 4. to 7.
+    if (Valid(e, h)) OpenBareSubjectMarks(e, k, first, h);
     if (Valid(e, h) && At(e, h, kPosArticleMark) == '0' && wc.at(kPosTrialLetter) != 't')
       CoordinatedArticleMarks(e, k, h, agreement, saveValue);
     const int16_t before = Head(e, k - 1);
