@@ -203,6 +203,22 @@ void PutArticleAfterDeterminer(CEngine* e, int16_t k) {
   PrependGluedText(e, i, article);
 }
 
+// An exclamation that opens with "what a" takes no article after "que":
+// "What a day!" is "Que dia!".
+// The variant marks before the tab of a translation are passed over.
+bool TranslatesAsQue(CEngine* e, int16_t i) {
+  const char* t = record_access::Rec(e, i).translation;
+  const char* tab = std::strchr(t, '\t');
+  return std::strcmp(tab != nullptr ? tab + 1 : t, "qu\x82#") == 0;
+}
+
+void DropArticleAfterExclamativeWhat(CEngine* e, int16_t first, int16_t b) {
+  const int16_t article = int16_t(first + 1);
+  if (article >= b || Cat(e, first) != 'm' || !TranslatesAsQue(e, first)) return;
+  if (Cat(e, article) == 't' && IsSingularDeterminerAt(e, article) != 0)
+    SetWordTranslation(e, article, "", kAltFixedParadigm, 0);
+}
+
 int16_t FinishClauseSteps(CEngine* e, int16_t a, int16_t b, int16_t j);
 
 // A translation that is only "nada" or "nadie" (after the marks of its
@@ -444,6 +460,7 @@ int16_t FinishClauseSteps(CEngine* e, int16_t a, int16_t b, int16_t j) {
   if (a + 1 < b && (Cat(e, b) == '?' || Cat(e, b) == '!')) {
     int16_t first = int16_t(a + 1);
     while (first < b && PrintsNothing(e, first)) ++first;
+    if (Cat(e, b) == '!') DropArticleAfterExclamativeWhat(e, first, b);
     const char open[2] = {static_cast<char>(Cat(e, b) == '?' ? kOpenQuestion : kOpenExclamation), '\0'};
     PrependTextToTranslation(e, first, open, 0, 0);
     if (Valid(e, b + 1) && (Cat(e, b + 1) == '?' || Cat(e, b + 1) == '!')) {
