@@ -100,6 +100,25 @@ TEST_F(ClauseFinishing, question_and_exclamation_marks_open_the_clause) {
   EXPECT_EQ(Text(1), "\xad" "ve#");
 }
 
+// "What a day!" is "Que dia!": the article after an exclamative "que" goes;
+// a question or a plain statement keeps it.
+TEST_F(ClauseFinishing, exclamation_with_what_a_drops_the_article) {
+  struct Case {
+    const char* what;
+    const char* end;
+    const char* article;
+  } const cases[] = {
+      {"m0 src:what | }\tqu\x82/32000/0", "! src:!", "#"},
+      {"m0 src:what | }\tqu\x82/32000/0", ". src:.", "un#"},
+      {"m0 src:it | ello/32000/0", "! src:!", "un#"},
+  };
+  for (const Case& c : cases) {
+    Sentence({c.what, "t00e src:a | un/724/1", "n0 src:day | d\xa1" "a/301/1", c.end});
+    Finish();
+    EXPECT_EQ(Text(2), c.article) << c.what << " " << c.end;
+  }
+}
+
 // "when" in a statement is the conjunction "cuando".
 TEST_F(ClauseFinishing, question_word_outside_a_question_loses_its_accent) {
   Sentence({"v3e00 src:sleep | duermo/950/3", "j00q src:when | cu\xa0ndo/32000/0", "v3e00 src:am | estoy/950/3",

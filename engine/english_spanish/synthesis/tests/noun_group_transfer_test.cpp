@@ -196,6 +196,44 @@ TEST_F(NounGroupTest, CoordinatedHeadsShareTheirArticleMark) {
   EXPECT_EQ(Letter(3, kPosArticleMark), 'X');
 }
 
+// A bare common-noun subject, and the object of a verb that takes its
+// English subject as the indirect object ("gustar"), take the definite
+// article; names, determiners, numerals, wh-words and other objects keep
+// what they have.
+TEST_F(NounGroupTest, BareSubjectTakesTheGenericArticle) {
+  const GroupCase cases[] = {
+      {"dogs bark", {"n0 1175=a | perro/301/2"}, {{0, 1}}, "los\x01perro#", {}},
+      {"good music", {"a0 | buen/601/1", "n0 1175=a | musica/451/1"}, {{0, 2}}, "la\x01musica# | buen#", {}},
+      {"a name", {"n0 1175=a | John"}, {{0, 1}}, "John#", {}},
+      {"a dog", {"t0 4=e | un/724/1", "n0 1175=a | perro/301/1"}, {{1, 2}}, "un# | perro#", {}},
+      {"thousands", {"n0 1175=a 6=& | mil/302/2"}, {{0, 1}}, "mil#", {}},
+      {"what time", {"m0 | que", "n0 1175=a | tiempo/301/1"}, {{0, 1}, {1, 2}}, "que# | tiempo#", {}},
+      {"the object of drink", {"v0 | beb/904/10", "n0 | agua/551/1"}, {{0, 1}, {1, 2}}, "beb# | agua#", {}},
+      {"the object of like", {"v0 20=2 | gust/903/10", "n0 | cafe/301/1"}, {{0, 1}, {1, 2}},
+       "gust# | el\x01" "cafe#", {}},
+      {"like to drink", {"v0 20=2 | beb/904/1", "n0 | agua/551/1"}, {{0, 1}, {1, 2}}, "beb# | agua#", {}},
+  };
+  for (const GroupCase& c : cases) {
+    SentenceBuilder builder(engine_);
+    for (const std::string& w : c.words) builder.Word(w);
+    builder.Build();
+    ClauseWorkspace& cw = engine_->clause;
+    cw.elementCount = int16_t(c.elements.size());
+    for (size_t k = 0; k < c.elements.size(); ++k) {
+      cw.elementStart[k + 1] = c.elements[k].first;
+      cw.elementHead[k + 1] = c.elements[k].head;
+    }
+    SetLevel(engine_, 1, {1, cw.elementCount, 0, 'm'});
+    Transfer(cw.elementCount);
+    EXPECT_EQ(Texts(), c.texts) << c.name;
+  }
+  // Coordinated bare subjects each take theirs.
+  Build({"n0 1166=f 1175=a | perro/301/2", "c0 | y", "n0 1166=l | gato/301/2"}, {{0, 1}, {1, 2}, {2, 3}});
+  Transfer(1);
+  Transfer(3);
+  EXPECT_EQ(Texts(), "los\x01perro# | y# | los\x01gato#");
+}
+
 TEST_F(NounGroupTest, DefiniteChainAfterAPrepositionMarksTheMembers) {
   Build({"p0 8=N | de", "n0 1166=f 1341=N | casa/451/1", "c0 | y", "n0 1166=l 1341=0 | perro/301/2"},
         {{0, 1}, {1, 2}, {2, 3}, {3, 4}});
