@@ -443,7 +443,8 @@ void TranslateExistentialThere(CEngine* e, int16_t k, int16_t v) {
     if (InSentence(e, w)) SelectVariantsByMarker(e, w, '^', 1, nullptr);
     return;
   }
-  if (EHas(e, v + 1, 1, 'n') && EHasOneOf(e, v + 1, 1341, "dN0")) PutElementLetter(e, v + 1, 1341, 'X');
+  // An undecided (blank) mark counts as '0': "hay perros".
+  if (EHas(e, v + 1, 1, 'n') && EHasOneOf(e, v + 1, 1341, "dN0 ")) PutElementLetter(e, v + 1, 1341, 'X');
   if (InSentence(e, tw)) SetWordTranslation(e, tw, "", kFixedText, 0);
   if (InSentence(e, w)) SetWordTranslation(e, w, "h", int16_t(FlexHeaderValue(18) + kThereVerbParadigm), -1);
   PutLetter(e, vw, 19, 't');

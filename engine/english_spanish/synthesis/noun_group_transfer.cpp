@@ -143,6 +143,8 @@ bool IsDativeVerbObject(CEngine* e, int16_t k) {
 // ("No me gusta el cafe").
 void OpenBareSubjectMarks(CEngine* e, int16_t k, int16_t first, int16_t h) {
   if (At(e, h, kPosArticleMark) != ' ' || !IsBareCommonNoun(e, first, h)) return;
+  // A later member is its first member's ("mis amigos y perros").
+  if (AtIn(e, h, kPosCoordinationMark, "lm")) return;
   if (At(e, h, kPosPlacedMark) != 'a') {
     if (IsDativeVerbObject(e, k)) Put(e, h, kPosArticleMark, 'N');
     return;

@@ -234,6 +234,11 @@ TEST(LevelIntroducer, ExistentialThere) {
     EXPECT_EQ(verb.paradigms[0], FlexHeaderValue(18) + 150);
     EXPECT_EQ(verb.code[1177 - 1], 't');
     EXPECT_EQ(verb.code[19 - 1], 't');
+    // A noun right after the verb takes no article ("hay perros"), also when
+    // its mark is still undecided.
+    if (c.subject == 3) {
+      EXPECT_EQ(s.e->words[3].code[1341 - 1], 'X');
+    }
   }
 }
 

@@ -205,6 +205,7 @@ TEST_F(NounGroupTest, BareSubjectTakesTheGenericArticle) {
       {"dogs bark", {"n0 1175=a | perro/301/2"}, {{0, 1}}, "los\x01perro#", {}},
       {"good music", {"a0 | buen/601/1", "n0 1175=a | musica/451/1"}, {{0, 2}}, "la\x01musica# | buen#", {}},
       {"a name", {"n0 1175=a | John"}, {{0, 1}}, "John#", {}},
+      {"a later member", {"n0 1166=l 1175=a | perro/301/2"}, {{0, 1}}, "perro#", {}},
       {"a dog", {"t0 4=e | un/724/1", "n0 1175=a | perro/301/1"}, {{1, 2}}, "un# | perro#", {}},
       {"thousands", {"n0 1175=a 6=& | mil/302/2"}, {{0, 1}}, "mil#", {}},
       {"what time", {"m0 | que", "n0 1175=a | tiempo/301/1"}, {{0, 1}, {1, 2}}, "que# | tiempo#", {}},
