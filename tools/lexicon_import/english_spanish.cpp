@@ -216,6 +216,11 @@ int NameRank(const std::string& tag) {
 // Class letters in the order of an entry's translation groups.
 constexpr const char* kClassOrder = "nvadxmtch";
 
+// The English verb forms (index f - 1) a noun spelled like one keeps its
+// reading beside: the past (5, 6 and 9, 10), the participle (7, 11) and the
+// -ing form (8, 12).
+constexpr size_t kNounLikeVerbForms[] = {4, 5, 8, 9, 6, 10, 7, 11};
+
 std::string SpanishFormClass(const std::string& cls) { return "spanish-" + cls; }
 std::string EnglishFormClass(const std::string& cls) { return "english-" + cls; }
 
@@ -574,15 +579,14 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
                             slotSpanish == wanted;
     if (slot == nullptr || isWanted || (!slotWanted && rank > 0 && (newRank == 0 || newRank > rank))) slot = &p;
   }
-  // The -ing forms of the verbs (forms 8 and 12): a noun spelled like one
-  // ("meeting" of "meet") meets the verb's reading in the look-up and is
-  // read as a noun-or-verb -ing word.
-  std::set<std::string> ingForms;
+  // The inflected forms of the verbs a noun may be spelled like: such a
+  // noun meets the verb's reading in the look-up and is read as a
+  // noun-or-verb word ("meeting" of "meet", "thought" of "think").
+  std::set<std::string> verbForms;
   for (const auto& [key, forms] : englishForms_) {
     if (key.second != "v") continue;
     const FormTable table = TableOf(forms, EnglishFormClass("v"), "", 12, true);
-    for (const size_t f : {size_t(7), size_t(11)})
-      ingForms.insert(table[f].begin(), table[f].end());
+    for (const size_t f : kNounLikeVerbForms) verbForms.insert(table[f].begin(), table[f].end());
   }
   out << "# The English-to-Spanish lexicon imported from the package apertium-eng-spa.\n";
   out << "dictionary ES " << number << "\n";
@@ -602,19 +606,22 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
       }
     }
     if (parts.empty()) continue;
-    // The noun of a noun-or-verb word whose Spanish noun inflects is a noun
-    // group by its paradigm. The mark would be read as the adjective reading
-    // after a number, and the lexical stage drops such a reading after any
-    // other word: "the table" lost "mesa" and kept only the verb, and "the
-    // meeting" its noun beside the -ing form of "meet".
-    bool verb = ingForms.count(headword) != 0;
-    for (const ClassOut& p : parts) verb |= p.letter == 'v';
+    // The noun of a word that is also a verb or an adjective, whose Spanish
+    // noun inflects, is a noun group by its paradigm. The mark would be read
+    // as the adjective reading after a number, and the lexical stage drops
+    // such a reading after any other word: "the table" lost "mesa" and kept
+    // only the verb, "the meeting" its noun beside the -ing form of "meet",
+    // and "the key" its noun "llave" beside the adjective "clave".
+    auto inflects = [](const ClassOut& p) {
+      return std::any_of(p.homonym.begin(), p.homonym.end(),
+                         [](const std::string& line) { return line.find(" | ") != std::string::npos; });
+    };
+    bool other = verbForms.count(headword) != 0;
+    for (const ClassOut& p : parts) other |= p.letter == 'v' || (p.letter == 'a' && inflects(p));
     for (ClassOut& p : parts) {
-      if (!verb || p.letter != 'n') continue;
-      bool inflected = false;
-      for (const std::string& line : p.homonym) inflected |= line.find(" | ") != std::string::npos;
+      if (!other || p.letter != 'n' || !inflects(p)) continue;
       const auto mark = std::find(p.homonym.begin(), p.homonym.end(), "    marks noun-group");
-      if (inflected && mark != p.homonym.end()) p.homonym.erase(mark);
+      if (mark != p.homonym.end()) p.homonym.erase(mark);
     }
     // The key of the classes; classes without one are given up from the last.
     std::string letters, key;

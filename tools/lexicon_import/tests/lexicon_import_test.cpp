@@ -611,6 +611,93 @@ TEST(LexiconImportEnglishSpanish, NounsBesideAVerbLoseTheNounGroupMark) {
   EXPECT_EQ(entry("meeting").find("noun-group"), std::string::npos) << entry("meeting");
 }
 
+// A Spanish adjective of one form for both genders (tagged mf) inflects for
+// number: -e, -z to -ces and a consonant + -es ("personas importantes",
+// "capaces", "coches azules"); one of two genders keeps its o/a paradigm.
+TEST(LexiconImportEnglishSpanish, AdjectivesOfBothGendersTakeTheirPlural) {
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
+  const struct {
+    const char* english;
+    const char* spanish;
+    const char* plural;
+    const char* item;
+  } cases[] = {{"important", "importante", "importantes", "tr important | adj-e 1"},
+               {"capable", "capaz", "capaces", "tr capa | adj-z-ces 1"},
+               {"happy", "feliz", "felices", "tr feli | adj-z-ces 1"},
+               {"blue", "azul", "azules", "tr azul | adj-cons-es 1"},
+               {"useful", "\xC3\xBAtil", "\xC3\xBAtiles", "tr \\xA3til | adj-cons-es 1"}};
+  for (const auto& c : cases) {
+    import.AddPair(std::string(c.english) + "<adj>", std::string(c.spanish) + "<adj>");
+    import.AddEnglishForm(std::string(c.english) + "<adj>", c.english);
+    import.AddSpanishForm(std::string(c.spanish) + "<adj><mf><sg>", c.spanish);
+    import.AddSpanishForm(std::string(c.spanish) + "<adj><mf><pl>", c.plural);
+  }
+  import.AddPair("new<adj>", "nuevo<adj>");
+  import.AddEnglishForm("new<adj>", "new");
+  const std::pair<const char*, const char*> nuevo[] = {
+      {"<m><sg>", "nuevo"}, {"<f><sg>", "nueva"}, {"<m><pl>", "nuevos"}, {"<f><pl>", "nuevas"}};
+  for (const auto& [tags, form] : nuevo) import.AddSpanishForm(std::string("nuevo<adj>") + tags, form);
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  const std::string text = out.str();
+  for (const auto& c : cases)
+    EXPECT_NE(text.find(std::string("entry ") + c.english + "\n  features key=a0, english a important ending 0\n"
+                        "  homonym\n    " + c.item + "\n"),
+              std::string::npos)
+        << c.english << "\n" << text;
+  EXPECT_NE(text.find("tr nuev | adj-o-a 1"), std::string::npos) << text;
+}
+
+// A noun spelled like a verb's past or participle ("rose" of "rise",
+// "thought" of "think") loses the noun-group mark as an -ing noun does, and
+// so does the noun of a word that is an inflecting adjective too ("key"
+// llave beside clave); a noun beside an adjective of fixed text keeps it.
+TEST(LexiconImportEnglishSpanish, NounsBesideVerbFormsAndAdjectivesLoseTheMark) {
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
+  const struct {
+    const char* noun;
+    const char* spanish;
+    bool marked;
+  } cases[] = {{"rose", "rosa", false}, {"thought", "idea", false}, {"key", "llave", false},
+               {"silver", "plata", true},  {"moon", "luna", true}};
+  for (const auto& c : cases) {
+    import.AddPair(std::string(c.noun) + "<n>", std::string(c.spanish) + "<n><f>");
+    import.AddEnglishForm(std::string(c.noun) + "<n><sg>", c.noun);
+    import.AddEnglishForm(std::string(c.noun) + "<n><pl>", std::string(c.noun) + "s");
+    import.AddSpanishForm(std::string(c.spanish) + "<n><f><sg>", c.spanish);
+    import.AddSpanishForm(std::string(c.spanish) + "<n><f><pl>", std::string(c.spanish) + "s");
+  }
+  // rise: rose (past), risen; think: thought (past and participle).
+  const std::pair<const char*, std::vector<const char*>> verbs[] = {
+      {"rise", {"rise", "rise", "rises", "rose", "risen", "rising"}},
+      {"think", {"think", "think", "thinks", "thought", "thought", "thinking"}}};
+  const char* kTags[] = {"<inf>", "<pres>", "<pri><p3><sg>", "<past>", "<pp>", "<ger>"};
+  for (const auto& [verb, forms] : verbs) {
+    import.AddPair(std::string(verb) + "<vblex>", "subir<vblex>");
+    for (size_t f = 0; f < forms.size(); ++f) import.AddEnglishForm(std::string(verb) + "<vblex>" + kTags[f], forms[f]);
+  }
+  import.AddPair("key<adj>", "clave<adj>");
+  import.AddEnglishForm("key<adj>", "key");
+  import.AddSpanishForm("clave<adj><mf><sg>", "clave");
+  import.AddSpanishForm("clave<adj><mf><pl>", "claves");
+  import.AddPair("silver<adj>", "de plata<adj>");
+  import.AddEnglishForm("silver<adj>", "silver");
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  const std::string text = out.str();
+  for (const auto& c : cases) {
+    const size_t at = text.find(std::string("entry ") + c.noun + "\n");
+    ASSERT_NE(at, std::string::npos) << c.noun << "\n" << text;
+    const std::string entry = text.substr(at, text.find("\n\n", at) - at);
+    EXPECT_NE(entry.find(std::string("tr ") + c.spanish + " | noun-fem-s 1"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("marks noun-group") != std::string::npos, c.marked) << entry;
+  }
+}
+
 // A feminine noun stressed on its first "a" or "ha" gets the paradigm whose
 // nouns take "el" ("el agua", "el hambre", "el \xA0guila"); others keep the
 // plain feminine one ("la aldea", "la amiga", "la acci\xA2n", "la casa").
