@@ -39,7 +39,8 @@ set(ES_DICTIONARY_SOURCES
   ${ES_DICTIONARY_DIR}/core_comparisons.txt
   ${ES_DICTIONARY_DIR}/core_gapped_expressions.txt
   ${ES_DICTIONARY_DIR}/core_main_pass_words.txt
-  ${ES_DICTIONARY_DIR}/core_ing_words.txt)
+  ${ES_DICTIONARY_DIR}/core_ing_words.txt
+  ${ES_DICTIONARY_DIR}/core_connectors.txt)
 set(ES_GENERAL ${ZELVO_ES_DIR}/ES_general.zdb)
 set(ES_PARADIGM_ARGS "")
 foreach(source IN LISTS ES_PARADIGM_SOURCES)
