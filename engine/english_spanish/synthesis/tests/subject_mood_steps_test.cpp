@@ -129,6 +129,23 @@ TEST_F(SubjectMoodSteps, that_clause_after_a_subjunctive_verb_becomes_subjunctiv
   }
 }
 
+TEST_F(SubjectMoodSteps, connector_letter_decides_the_subjunctive_of_its_clause) {
+  // unless | you | pay: the connector's letter at 6 (or 3) decides.
+  struct Case {
+    const char* connector;
+    int16_t expected;
+  };
+  const Case cases[] = {{"j0 6=p | a no ser que", 34}, {"j0 3=f | antes de que", 34}, {"j0 4=q | cuando", 10}};
+  for (const Case& c : cases) {
+    Sentence({c.connector, "m3 | @", "v0 | pag/903/10"});
+    OneWordElements();
+    Predicates({3});
+    Kind('j');
+    ChooseClauseMood(engine_, 3, 0, 1);
+    EXPECT_EQ(Word(3).forms[0], c.expected) << c.connector;
+  }
+}
+
 TEST_F(SubjectMoodSteps, coordinated_subjects_decide_number_gender_and_person) {
   struct Case {
     const char* name;
