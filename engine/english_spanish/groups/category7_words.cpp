@@ -46,7 +46,7 @@ bool IsNounHere(CEngine* e, int16_t i) {
   if (Has(e, before, 1, 'c') && Has(e, before, 5, 'F') && Has(e, before, 1308, 't')) return false;
   if (Has(e, before, 1, 'f') && IsGroupOfType(e, 4, 3, after, 0, 0) != 0) return false;
   if (i == e->firstWord && GetClassBlockAt(e, after, 'j')[1] == 'h') return false;
-  return !IsVerbOfVerblessClause(e, before, i);
+  return !IsVerbOfVerblessClause(e, before, i) && !IsJoinedVerbOfSubject(e, i);
 }
 
 }  // namespace

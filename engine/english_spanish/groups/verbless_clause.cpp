@@ -1,6 +1,10 @@
 #include "engine/english_spanish/groups/verbless_clause.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
@@ -28,13 +32,35 @@ constexpr FormAgreement kAgreement[] = {
     {'n', 'm', "es"},
     {'n', 'e', "m"},
 };
+// A verb of one reading that follows a coordinating conjunction agrees with
+// the subject by its form letter: '8' the -s form, '9' a past of any number,
+// 0xE9 the base form ("... and ran", "... and go").
+constexpr FormAgreement kVerbAgreement[] = {
+    {'v', '8', "es"},
+    {'v', '9', "esm"},
+    {'v', '\xE9', "m"},
+};
 
-bool AgreesInNumber(const CEngine* e, int16_t n, int16_t w) {
-  for (const FormAgreement& a : kAgreement)
-    if (Has(e, w, 1, a.category) && (a.ownNumber == 0 || Has(e, w, 4, a.ownNumber)))
-      return HasOneOf(e, n, 4, a.subjectNumbers);
+// Two nouns joined by "and" make a plural subject ("the boy and the girl"):
+// noun n, its determiners and adjectives, the conjunction, then a noun.
+char SubjectNumber(const CEngine* e, int16_t n) {
+  int16_t i = static_cast<int16_t>(n - 1);
+  while (InSentence(e, i) && HasOneOf(e, i, 1, "tsa")) --i;
+  if (Has(e, i, 1, 'c') && Has(e, i, 5, 'd') && Has(e, i - 1, 1, 'n')) return 'm';
+  return LetterAt(e, n, 4);
+}
+
+template <size_t N>
+bool AgreesBy(const FormAgreement (&table)[N], const CEngine* e, int16_t n, int16_t w) {
+  for (const FormAgreement& a : table)
+    if (Has(e, w, 1, a.category) && (a.ownNumber == 0 || Has(e, w, 4, a.ownNumber))) {
+      const char number = SubjectNumber(e, n);
+      return number != 0 && std::strchr(a.subjectNumbers, number) != nullptr;
+    }
   return false;
 }
+
+bool AgreesInNumber(const CEngine* e, int16_t n, int16_t w) { return AgreesBy(kAgreement, e, n, w); }
 
 bool MayBeVerb(CEngine* e, int16_t i) {
   return HasOneOf(e, i, 1, "vxyzfi") || HasCodeClass(e, e->words[i].code, '7');
@@ -56,9 +82,22 @@ bool OpensNextClause(CEngine* e, int16_t c) {
   return false;
 }
 
-bool VerbFollowsInClause(CEngine* e, int16_t w) {
+// Word c is "and" or "or" before a second verb of noun n's subject: a word
+// that may be a verb and agrees with n ("works and sleeps", "saw the dog
+// and ran").
+bool JoinsVerbOfSubject(CEngine* e, int16_t n, int16_t c) {
+  const int16_t v = static_cast<int16_t>(c + 1);
+  if (!Has(e, c, 1, 'c') || !HasOneOf(e, c, 5, "de") || !MayBeVerb(e, v)) return false;
+  return AgreesInNumber(e, n, v) || AgreesBy(kVerbAgreement, e, n, v);
+}
+
+bool VerbFollowsInClause(CEngine* e, int16_t n, int16_t w) {
   for (int16_t i = static_cast<int16_t>(w + 1); InSentence(e, i) && !IsClauseEnd(e, i); ++i) {
     if (OpensNextClause(e, i)) return false;
+    if (JoinsVerbOfSubject(e, n, i)) {
+      ++i;
+      continue;
+    }
     if (MayBeVerb(e, i)) return true;
   }
   return false;
@@ -83,7 +122,26 @@ bool PredicateBefore(CEngine* e, int16_t n) {
 
 bool IsVerbOfVerblessClause(CEngine* e, int16_t n, int16_t w) {
   if (e == nullptr || !InSentence(e, w) || !Has(e, n, 1, 'n')) return false;
-  return AgreesInNumber(e, n, w) && !PredicateBefore(e, n) && !VerbFollowsInClause(e, w);
+  return AgreesInNumber(e, n, w) && !PredicateBefore(e, n) && !VerbFollowsInClause(e, n, w);
+}
+
+namespace {
+// Word v is the verb of noun n: a finite verb, a noun-or-verb word read as
+// the verb, or an -s or base form still open that will be ("The boys sleep
+// and work.").
+bool IsVerbOfNoun(CEngine* e, int16_t n, int16_t v) {
+  if (HasOneOf(e, v, 1, "xy")) return IsVerbOfVerblessClause(e, n, v);
+  return Has(e, v, 1, 'v') && (IsFiniteVerbAt(e, v) != 0 || HasCodeClass(e, e->words[v].code, '7'));
+}
+}  // namespace
+
+bool IsJoinedVerbOfSubject(CEngine* e, int16_t w) {
+  if (e == nullptr || !InSentence(e, w) || w < 4) return false;
+  const int16_t c = static_cast<int16_t>(w - 1);
+  const int16_t v = static_cast<int16_t>(w - 2);
+  const int16_t n = static_cast<int16_t>(w - 3);
+  if (!Has(e, c, 1, 'c') || !HasOneOf(e, c, 5, "de") || !Has(e, n, 1, 'n')) return false;
+  return IsVerbOfNoun(e, n, v) && AgreesInNumber(e, n, w) && !VerbFollowsInClause(e, n, w);
 }
 
 }  // namespace en_es

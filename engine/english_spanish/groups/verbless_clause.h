@@ -17,4 +17,9 @@ namespace en_es {
 // its own ("The man works and the woman sleeps.").
 bool IsVerbOfVerblessClause(CEngine* engine, int16_t n, int16_t w);
 
+// Word w follows "and" or "or" after the verb of a noun ("The man sleeps and
+// works."): it is a second verb of that noun when it agrees with it and no
+// word after it in the clause may be a verb.
+bool IsJoinedVerbOfSubject(CEngine* engine, int16_t w);
+
 }  // namespace en_es
