@@ -200,6 +200,11 @@ TEST_F(FiniteVerbTest, BaseFormRules) {
       {"past form before its object", {"t00e", "n00e", "y609", "t00e", "n00e", ".0"}, 3, -1, kFinite, "Y41"},
       {"past form after a clause-initial noun", {"n00e", "y609", "t00e", "n00e", ".0"}, 2, -1, kFinite, "Y41"},
       {"past form that a verb follows", {"t00e", "n00e", "y609", "x0", ".0"}, 3, -1, kNonVerb, "Y41"},
+      {"past form and a second past verb", {"t00e", "n00e", "y609", "t00e", "n00e", "c000d", "v009", ".0"}, 3, -1,
+       kFinite, "Y41"},
+      {"past form and a base form that does not agree", {"t00e", "n00e", "y609", "t00e", "n00e", "c000d", "v00\xE9", ".0"},
+       3, -1, kNonVerb, "Y41"},
+      {"base form after two nouns", {"t00e", "n00e", "c000d", "t00e", "n00e", "y0", ".0"}, 6, -1, kFinite, "Q9"},
       {"base form before an object", {"t00e", "n00e", "y60\xE9", "t00e", "n00e", ".0"}, 3, -1, kNonVerb, "Y41"},
   };
   for (const RuleCase& c : cases) {

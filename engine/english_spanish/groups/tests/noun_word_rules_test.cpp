@@ -127,6 +127,14 @@ TEST_F(NounWordTest, AfterAnAgreeingNounOfAClauseWithoutVerbItIsTheVerb) {
       {"after an article", {"v0", "t00e", "n70m", ".0"}, 'n'},
       {"a clause of its own after the conjunction", {"t00e", "n00e", "n70m", "c0", "t00e", "n00e", "x0", ".0"}, 'v'},
       {"a verb right after the conjunction", {"t00e", "n00e", "n70m", "c0", "x0", ".0"}, 'n'},
+      // "and" or "or" before a second verb of the noun: joined, not a verb
+      // of its own ("the man works and sleeps").
+      {"and an agreeing -s form", {"t00e", "n00e", "n70m", "c000d", "x0", "p0", "n00e", ".0"}, 'v'},
+      {"or an agreeing -s form", {"t00e", "n00e", "n70m", "c000e", "x0", ".0"}, 'v'},
+      {"and a past verb", {"t00e", "n00e", "n70m", "c000d", "v009", ".0"}, 'v'},
+      {"and a base form that does not agree", {"t00e", "n00e", "n70m", "c000d", "y0", ".0"}, 'n'},
+      {"but: no joining", {"t00e", "n00e", "n70m", "c0008", "x0", ".0"}, 'n'},
+      {"a verb after the joined one", {"t00e", "n00e", "n70m", "c000d", "x0", "x0", ".0"}, 'n'},
   };
   for (const Case& c : cases) {
     Sentence(c.words);
@@ -154,6 +162,33 @@ TEST_F(NounWordTest, AfterAnAgreeingNounOfAClauseWithoutVerbItIsTheVerb) {
     int16_t i = w;
     HandleCategory7Word(e(), &i);
     EXPECT_EQ(Letter(w, 1), c.category) << c.words[2];
+  }
+}
+
+TEST_F(NounWordTest, SubjectsAndVerbsJoinedByAnd) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t word;  // the class-7 word
+    char category;
+  };
+  const Case cases[] = {
+      // Two nouns joined by "and" are a plural subject.
+      {"base form after two nouns", {"t00e", "n00e", "c000d", "t00e", "n00e", "n70e", ".0"}, 6, 'v'},
+      {"-s form after two nouns", {"t00e", "n00e", "c000d", "t00e", "n00e", "n70m", ".0"}, 6, 'n'},
+      {"base form after nouns joined by or", {"t00e", "n00e", "c000e", "t00e", "n00e", "n70e", ".0"}, 6, 'n'},
+      // After "and" and the verb of a noun: a second verb of that noun.
+      {"after a finite verb", {"t00e", "n00e", "v608", "c000d", "n70m", ".0"}, 5, 'v'},
+      {"after a base form that is the verb", {"t00e", "n00m", "y0", "c000d", "n70e", ".0"}, 5, 'v'},
+      {"not agreeing with the noun", {"t00e", "n00e", "v608", "c000d", "n70e", ".0"}, 5, 'n'},
+      {"a verb follows it", {"t00e", "n00e", "v608", "c000d", "n70m", "x0", ".0"}, 5, 'n'},
+      {"after an adjective, not a verb", {"t00e", "n00e", "a0", "c000d", "n70m", ".0"}, 5, 'n'},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    int16_t i = c.word;
+    HandleCategory7Word(e(), &i);
+    EXPECT_EQ(Letter(c.word, 1), c.category) << c.name;
   }
 }
 
