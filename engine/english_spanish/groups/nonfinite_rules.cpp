@@ -24,6 +24,7 @@
 #include "engine/english_spanish/groups/ing_readings.h"
 #include "engine/english_spanish/groups/ing_word_tests.h"
 #include "engine/english_spanish/groups/verb_chains.h"
+#include "engine/english_spanish/groups/verbless_clause.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 
@@ -539,7 +540,7 @@ Out ClosingRules(Ing& s) {
   }
   // 5. After a determiner, adjective, quantifier or pronoun.
   if (s.In(prev, 1, "tash") || (s.Is(prev, 1, 'e') && s.Is(prev, 18, '0'))) {
-    if (s.Is(nx, 1, 'v')) return NounOrAdjective(s, "closing.modifier-before-verb");
+    if (s.Is(nx, 1, 'v') || IsVerbAfterIngNoun(e, i, nx)) return NounOrAdjective(s, "closing.modifier-before-verb");
     if (s.Is(prev, 1, 't') && s.Is(nx, 1, 's') && s.Is(nx, 2, '3')) return Adjective(s, "closing.modifier-quantifier");
     if (s.Is(nx, 1, 'z') && s.Is(nx, 2, 'n') && CodeHasAAt114(e, s.Code(nx))) {
       SetVerbTransitivity(e, i, ' ', 1);

@@ -42,8 +42,10 @@ constexpr FormAgreement kVerbAgreement[] = {
 };
 
 // Two nouns joined by "and" make a plural subject ("the boy and the girl"):
-// noun n, its determiners and adjectives, the conjunction, then a noun.
+// noun n, its determiners and adjectives, the conjunction, then a noun. An
+// -ing word read as a noun is singular ("the meeting").
 char SubjectNumber(const CEngine* e, int16_t n) {
+  if (Has(e, n, 1, 'g')) return 'e';
   int16_t i = static_cast<int16_t>(n - 1);
   while (InSentence(e, i) && HasOneOf(e, i, 1, "tsa")) --i;
   if (Has(e, i, 1, 'c') && Has(e, i, 5, 'd') && Has(e, i - 1, 1, 'n')) return 'm';
@@ -142,6 +144,11 @@ bool IsJoinedVerbOfSubject(CEngine* e, int16_t w) {
   const int16_t n = static_cast<int16_t>(w - 3);
   if (!Has(e, c, 1, 'c') || !HasOneOf(e, c, 5, "de") || !Has(e, n, 1, 'n')) return false;
   return IsVerbOfNoun(e, n, v) && AgreesInNumber(e, n, w) && !VerbFollowsInClause(e, n, w);
+}
+
+bool IsVerbAfterIngNoun(CEngine* e, int16_t g, int16_t w) {
+  if (e == nullptr || !InSentence(e, w) || w != g + 1 || !Has(e, g, 1, 'g')) return false;
+  return AgreesInNumber(e, g, w) && !PredicateBefore(e, g) && !VerbFollowsInClause(e, g, w);
 }
 
 }  // namespace en_es

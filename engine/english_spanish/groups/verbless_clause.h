@@ -22,4 +22,9 @@ bool IsVerbOfVerblessClause(CEngine* engine, int16_t n, int16_t w);
 // word after it in the clause may be a verb.
 bool IsJoinedVerbOfSubject(CEngine* engine, int16_t w);
 
+// Word w, right after the -ing word g, is the verb of g read as a noun ("The
+// meeting starts at ten."): w agrees with a singular noun, no predicate of the
+// clause lies before g and no word after w in the clause may be a verb.
+bool IsVerbAfterIngNoun(CEngine* engine, int16_t g, int16_t w);
+
 }  // namespace en_es

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
+#include "engine/english_spanish/groups/verbless_clause.h"
 
 namespace en_es {
 namespace {
@@ -189,6 +190,26 @@ TEST_F(NounWordTest, SubjectsAndVerbsJoinedByAnd) {
     int16_t i = c.word;
     HandleCategory7Word(e(), &i);
     EXPECT_EQ(Letter(c.word, 1), c.category) << c.name;
+  }
+}
+
+TEST_F(NounWordTest, AfterAnIngWordReadAsANounTheVerb) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;  // the -ing word is word 2, the verb word 3
+    bool verb;
+  };
+  const Case cases[] = {
+      {"-s form at the clause end", {"t00e", "g0", "x0", ".0"}, true},
+      {"-s form before a preposition phrase", {"t00e", "g0", "x0", "p0", "h0", ".0"}, true},
+      {"past form before its object", {"t00e", "g0", "y609", "t00e", "n00e", ".0"}, true},
+      {"base form", {"t00e", "g0", "y0", ".0"}, false},
+      {"a verb follows", {"t00e", "g0", "x0", "x0", ".0"}, false},
+      {"a noun", {"t00e", "g0", "n00e", ".0"}, false},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    EXPECT_EQ(IsVerbAfterIngNoun(e(), 2, 3), c.verb) << c.name;
   }
 }
 
