@@ -128,7 +128,7 @@ bool IsVerbOfVerblessClause(CEngine* e, int16_t n, int16_t w) {
 }
 
 namespace {
-// Word v is the verb of noun n: a finite verb, a noun-or-verb word read as
+// Word v is the verb of noun or pronoun n: a finite verb, a noun-or-verb word read as
 // the verb, or an -s or base form still open that will be ("The boys sleep
 // and work.").
 bool IsVerbOfNoun(CEngine* e, int16_t n, int16_t v) {
@@ -142,7 +142,8 @@ bool IsJoinedVerbOfSubject(CEngine* e, int16_t w) {
   const int16_t c = static_cast<int16_t>(w - 1);
   const int16_t v = static_cast<int16_t>(w - 2);
   const int16_t n = static_cast<int16_t>(w - 3);
-  if (!Has(e, c, 1, 'c') || !HasOneOf(e, c, 5, "de") || !Has(e, n, 1, 'n')) return false;
+  const bool subject = Has(e, n, 1, 'n') || (Has(e, n, 1, 'm') && Has(e, n, 5, '3'));
+  if (!Has(e, c, 1, 'c') || !HasOneOf(e, c, 5, "de") || !subject) return false;
   return IsVerbOfNoun(e, n, v) && AgreesInNumber(e, n, w) && !VerbFollowsInClause(e, n, w);
 }
 

@@ -17,9 +17,10 @@ namespace en_es {
 // its own ("The man works and the woman sleeps.").
 bool IsVerbOfVerblessClause(CEngine* engine, int16_t n, int16_t w);
 
-// Word w follows "and" or "or" after the verb of a noun ("The man sleeps and
-// works."): it is a second verb of that noun when it agrees with it and no
-// word after it in the clause may be a verb.
+// Word w follows "and" or "or" after the verb of a noun or a pronoun of the
+// third person ("The man sleeps and works.", "He sleeps and works."): it is a
+// second verb of that subject when it agrees with it and no word after it in
+// the clause may be a verb.
 bool IsJoinedVerbOfSubject(CEngine* engine, int16_t w);
 
 // Word w, right after the -ing word g, is the verb of g read as a noun ("The

@@ -182,6 +182,8 @@ TEST_F(NounWordTest, SubjectsAndVerbsJoinedByAnd) {
       {"after a finite verb", {"t00e", "n00e", "v608", "c000d", "n70m", ".0"}, 5, 'v'},
       {"after a base form that is the verb", {"t00e", "n00m", "y0", "c000d", "n70e", ".0"}, 5, 'v'},
       {"not agreeing with the noun", {"t00e", "n00e", "v608", "c000d", "n70e", ".0"}, 5, 'n'},
+      {"after the verb of a pronoun", {"m00e3", "v608", "c000d", "n70m", ".0"}, 4, 'v'},
+      {"-s form after the verb of I", {"m00e1", "v60\xE9", "c000d", "n70m", ".0"}, 4, 'n'},
       {"a verb follows it", {"t00e", "n00e", "v608", "c000d", "n70m", "x0", ".0"}, 5, 'n'},
       {"after an adjective, not a verb", {"t00e", "n00e", "a0", "c000d", "n70m", ".0"}, 5, 'n'},
   };
