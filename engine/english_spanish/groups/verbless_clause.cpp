@@ -120,22 +120,20 @@ bool PredicateBefore(CEngine* e, int16_t n) {
   return true;
 }
 
+// Word v is the verb of noun or pronoun n: a finite verb, a noun-or-verb
+// word read as the verb, or an -s or base form still open that will be ("The
+// boys sleep and work.").
+bool IsVerbOfNoun(CEngine* e, int16_t n, int16_t v) {
+  if (HasOneOf(e, v, 1, "xy")) return IsVerbOfVerblessClause(e, n, v);
+  return Has(e, v, 1, 'v') && (IsFiniteVerbAt(e, v) != 0 || HasCodeClass(e, e->words[v].code, '7'));
+}
+
 }  // namespace
 
 bool IsVerbOfVerblessClause(CEngine* e, int16_t n, int16_t w) {
   if (e == nullptr || !InSentence(e, w) || !Has(e, n, 1, 'n')) return false;
   return AgreesInNumber(e, n, w) && !PredicateBefore(e, n) && !VerbFollowsInClause(e, n, w);
 }
-
-namespace {
-// Word v is the verb of noun or pronoun n: a finite verb, a noun-or-verb word read as
-// the verb, or an -s or base form still open that will be ("The boys sleep
-// and work.").
-bool IsVerbOfNoun(CEngine* e, int16_t n, int16_t v) {
-  if (HasOneOf(e, v, 1, "xy")) return IsVerbOfVerblessClause(e, n, v);
-  return Has(e, v, 1, 'v') && (IsFiniteVerbAt(e, v) != 0 || HasCodeClass(e, e->words[v].code, '7'));
-}
-}  // namespace
 
 bool IsJoinedVerbOfSubject(CEngine* e, int16_t w) {
   if (e == nullptr || !InSentence(e, w) || w < 4) return false;
