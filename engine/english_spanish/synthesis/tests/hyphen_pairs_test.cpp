@@ -128,8 +128,10 @@ TEST_F(HyphenPairTest, PairAtTheEndOfTheText) {
 using HyphenPairDictionaryTest = WindowTest;
 
 TEST_F(HyphenPairDictionaryTest, NounPairBecomesOneWord) {
-  // Links this stage's word forms, which the fixed second word is made with.
-  ASSERT_NE(&HasWordForm, nullptr);
+  // The fixed second word is made with this stage's word forms, which a call
+  // links in place of the core's stand-in (an optimised build drops a test of
+  // the function's address, and with it the link).
+  ASSERT_EQ(HasWordForm(engine_, kFixedParadigm, 0), 1);
   engine_->specialHooks.mergeHyphenatedPair = MergeHyphenatedPair;
   Construct("The coffee - bar is red.");
   ASSERT_EQ(Texts(), "The|coffee-bar|is|red|.");
