@@ -149,6 +149,8 @@ void OpenBareSubjectMarks(CEngine* e, int16_t k, int16_t first, int16_t h) {
     if (IsDativeVerbObject(e, k)) Put(e, h, kPosArticleMark, 'N');
     return;
   }
+  // The object of an infinitive subject is no subject ("Aprender espanol").
+  if (Valid(e, int16_t(first - 1)) && Cat(e, int16_t(first - 1)) == 'i') return;
   Put(e, h, kPosArticleMark, '0');
   ForEachMember(e, k, [&](int16_t m) {
     const int16_t hm = Head(e, m);

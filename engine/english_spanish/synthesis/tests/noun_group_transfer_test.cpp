@@ -213,6 +213,8 @@ TEST_F(NounGroupTest, BareSubjectTakesTheGenericArticle) {
       {"the object of like", {"v0 20=2 | gust/903/10", "n0 | cafe/301/1"}, {{0, 1}, {1, 2}},
        "gust# | el\x01" "cafe#", {}},
       {"like to drink", {"v0 20=2 | beb/904/1", "n0 | agua/551/1"}, {{0, 1}, {1, 2}}, "beb# | agua#", {}},
+      {"to learn Spanish", {"i0 | aprend/904/1", "n0 1175=a | espanol/302/1"}, {{0, 1}, {1, 2}},
+       "aprend# | espanol#", {}},
   };
   for (const GroupCase& c : cases) {
     SentenceBuilder builder(engine_);
