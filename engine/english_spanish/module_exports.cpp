@@ -8,6 +8,7 @@
 #include "engine/english_spanish/synthesis/element_operations.h"
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
+#include "engine/english_spanish/synthesis/personal_a.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/clause_services.h"
@@ -77,6 +78,7 @@ namespace {
   readings.getWordInflected = en_es::GetWordInflected;
   readings.prependTextToTranslation = en_es::PrependTextToTranslation;
   readings.selectVariantByText = en_es::SelectVariantByText;
+  readings.applyPersonalA = en_es::ApplyPersonalA;
   // The later stages' steps of the framework's group-transfer drivers.
   en_es::GroupTransferHooks& groups = en_es::g_groupTransferHooks;
   groups.transferNounGroup = en_es::TransferNounGroup;

@@ -167,20 +167,6 @@ __attribute__((weak)) int16_t FindRelativeAntecedent(CEngine*, int16_t a, int16_
 
 // ---- Spanish transfer and synthesis: services of preposition government (owner: the transfer)
 
-// The personal "a" on an animate complement ('+' at 1255); a pronoun
-// complement without 'i' or 'f' at 7, 'A' at 1141 or 'w' at 1361 takes none.
-__attribute__((weak)) int16_t ApplyPersonalA(CEngine*, char letter, char* text, const char* complement,
-                                             int16_t* result, int16_t) {
-  if (text == nullptr || result == nullptr || complement == nullptr) return 0;
-  if (*result != 0 && letter != 't') return 0;
-  if (complement[1255 - 1] != '+') return 0;
-  if (complement[0] == 'm' && complement[7 - 1] != 'i' && complement[7 - 1] != 'f' && complement[1141 - 1] != 'A' &&
-      complement[1361 - 1] != 'w')
-    return 0;
-  std::strcpy(text, "a");
-  *result = 1;
-  return 1;
-}
 // No semantic or context rule applies.
 __attribute__((weak)) void ChoosePrepositionByComplement(CEngine*, unsigned char* outEnglish,
                                                          unsigned char* outSpanish, unsigned char, const char*,

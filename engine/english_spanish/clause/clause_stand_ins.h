@@ -172,10 +172,6 @@ void MarkFirstPersonPronoun(CEngine* engine, int16_t a);
 
 // ---- Spanish transfer and synthesis: services of preposition government ---------------
 
-// With *result set and a letter other than 't' nothing changes; otherwise an
-// animate complement code makes the text (1025 bytes) "a" and sets *result.
-int16_t ApplyPersonalA(CEngine* engine, char letter, char* text, const char* complementCode, int16_t* result,
-                       int16_t flags);
 // The Spanish preposition letter the complement's semantic letters call for
 // the English letter c; both out letters stay '0' when none applies.
 void ChoosePrepositionByComplement(CEngine* engine, unsigned char* outEnglish, unsigned char* outSpanish,

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 
 namespace en_es {
@@ -162,7 +163,8 @@ int TranslateGovernedPreposition(CEngine* e, char* outText, int16_t* outValue, c
   if (GetSpanishPreposition(e, static_cast<char>(spanish), &value, text) != 0) {
     int16_t accepted = 1;
     const char* complement = comp != nullptr ? comp : ResetScratchCode(e);
-    ApplyPersonalA(e, static_cast<char>(spanish), text, complement, &accepted, 0);
+    if (g_readingHooks.applyPersonalA != nullptr)
+      g_readingHooks.applyPersonalA(e, static_cast<char>(spanish), text, complement, &accepted, 0);
     if (outText) CopyCut(outText, text, kGovernedTextMax);
     if (outValue) *outValue = value;
     return 1;

@@ -1,7 +1,8 @@
 // Rules of the later stages that the framework's word readings and choices
 // call (participle_readings.cpp, next_word_choices.cpp): the group stage's
 // verb groups and group stack, the clause stage's government pairs and the
-// synthesis stage's variant filters and word forms. core must not include those stages, so the module sets
+// synthesis stage's variant filters and word forms; and the synthesis
+// stage's personal "a", which the clause stage's governed prepositions call. core must not include those stages, so the module sets
 // these hooks while it loads; a test may set them too. A null hook is a step
 // left out: no group is built or pushed, no pair is copied, no variant goes.
 #pragma once
@@ -37,6 +38,10 @@ struct ReadingHooks {
   // Keeps the variants that carry one of the marks (flags 1 and 2 also the
   // unmarked ones); non-zero when one carried a mark.
   int16_t (*selectVariantByText)(CEngine* engine, int16_t i, const char* marks, int16_t flags) = nullptr;
+  // Makes the text "a" before an animate complement (letter 't' or *result
+  // clear); personal_a.h.
+  int16_t (*applyPersonalA)(CEngine* engine, char letter, char* text, const char* complementCode, int16_t* result,
+                            int16_t flags) = nullptr;
 };
 
 // The module's table; written only while the module loads.

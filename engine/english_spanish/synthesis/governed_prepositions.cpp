@@ -2,10 +2,10 @@
 // element, with the personal "a" of an animate object.
 #include <cstring>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"  // ApplyPersonalA
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/synthesis/personal_a.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 
 namespace en_es {

@@ -1,6 +1,6 @@
 // Agreement of word variants and of whole noun elements: the trial
-// transfer on a copy, the features of a noun element, relative antecedents
-// and the personal "a".
+// transfer on a copy, the features of a noun element and relative
+// antecedents.
 #include <cstring>
 #include <memory>
 #include <new>
@@ -491,22 +491,6 @@ void ResolveMarkedNounNumber(CEngine* e, int16_t k, int16_t plural, int16_t sing
   ProbeNounGroupAgreement(e, k, int16_t(numberCode), &s0, &s1, nullptr);
   WriteAgreementToCode(&s1, e->words[h].code, 1);
   WriteAgreementToCode(&s0, e->words[h].code, 0);
-}
-
-int16_t ApplyPersonalA(CEngine* e, char letter, char* text, const char* complementCode, int16_t* result,
-                       int16_t flags) {
-  if (e == nullptr || text == nullptr || complementCode == nullptr || result == nullptr) return 0;
-  char* code = const_cast<char*>(complementCode);
-  const unsigned char p7 = CodeLetter(code, 7);
-  bool animate = IsAnimateCode(e, code, 0, 0) != 0 && !((p7 == 'x' || p7 == 'S') && CodeLetter(code, 1171) != 'a');
-  if ((flags & 1) != 0) animate = false;
-  if (*result != 0 && letter != 't') return animate ? 1 : 0;
-  if (!animate && letter != 'd' && letter != 'f') return static_cast<unsigned char>(letter);
-  if (code[0] == 'm' && p7 != 'i' && p7 != 'f' && CodeLetter(code, 1141) != 'A' && CodeLetter(code, 1361) != 'w')
-    return 0;
-  std::strcpy(text, "a");
-  *result = 1;
-  return 1;
 }
 
 }  // namespace en_es

@@ -19,6 +19,7 @@
 #include "engine/english_spanish/synthesis/clause_transfer_access.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
+#include "engine/english_spanish/synthesis/personal_a.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 
@@ -711,7 +712,7 @@ int16_t ChooseVerbObjectPreposition(CEngine* e, const char* code, int16_t* value
     const unsigned char l12 = static_cast<unsigned char>(GetCodeLetter(e, 12, code));
     if ((l12 == '0' || l12 == 'i') && CodeLetter(code, 6) == '0') return 0;
   }
-  const int16_t flag = e->clause.levelFirst[Level(e)] >= k ? 1 : 0;
+  const int16_t flag = e->clause.levelFirst[Level(e)] >= k || RefusesPersonalA(e, code, k) ? 1 : 0;
   GetGovernedPreposition(e, letter, k, value, text, flag);
   return 1;
 }

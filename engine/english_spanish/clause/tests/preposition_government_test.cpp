@@ -9,6 +9,7 @@
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
@@ -102,9 +103,19 @@ struct DropCase {
   const char* text;
 };
 
+// The transfer's personal "a" as the module hands it in, cut down: an
+// animate mark (1255 '+') under the letter 't' gives "a".
+int16_t MarkedPersonalA(CEngine*, char letter, char* text, const char* code, int16_t* result, int16_t) {
+  if (letter != 't' || code[1255 - 1] != '+') return 0;
+  std::strcpy(text, "a");
+  *result = 1;
+  return 1;
+}
+
 TEST(PrepositionGovernment, EmptyLettersDropThePrepositionOrGivePersonalA) {
   const DropCase cases[] = {
       {"Y", "n0", ""}, {"\x0B", "n0", ""}, {"t", "n0", ""}, {"t", "n0 1255=+", "a"}, {"E", "n0 1255=+", "de"}};
+  g_readingHooks.applyPersonalA = MarkedPersonalA;
   for (const DropCase& k : cases) {
     SCOPED_TRACE(k.spanish);
     Clause c({"v0 12=t 32=x", "p0 5=x", k.complement});
@@ -117,6 +128,15 @@ TEST(PrepositionGovernment, EmptyLettersDropThePrepositionOrGivePersonalA) {
     EXPECT_STREQ(text, k.text);
     EXPECT_EQ(value, 0);
   }
+  // Without the transfer's rule the empty text stays.
+  g_readingHooks.applyPersonalA = nullptr;
+  Clause c({"v0 12=t 32=x", "p0 5=x", "n0 1255=+"});
+  c.code(1)[32] = 't';
+  char text[kGovernedTextMax + 1] = "old";
+  int16_t value = 5;
+  TranslateGovernedPreposition(c.e(), text, &value, "en#", c.code(2), c.code(1), c.code(3), nullptr, 0, nullptr,
+                               nullptr, nullptr, 0, 0, kBothPasses);
+  EXPECT_STREQ(text, "");
 }
 
 TEST(PrepositionGovernment, FallbackIsTheOwnTextWithoutItsFinalHash) {

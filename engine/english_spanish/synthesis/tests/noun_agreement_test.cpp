@@ -1,6 +1,6 @@
 // Agreement of word variants and of noun elements: the trial probe,
-// element features, relative antecedents, the personal "a", verbal heads
-// and participles after a noun.
+// element features, relative antecedents, verbal heads and participles
+// after a noun.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -230,29 +230,6 @@ TEST_F(NounAgreementTest, MarkedNumberResolvedByTheExpectedNumber) {
   const std::vector<WordRecord> before = Records();
   ResolveMarkedNounNumber(engine_, 1, 1, 1);
   EXPECT_TRUE(SameRecords(before));
-}
-
-TEST_F(NounAgreementTest, PersonalAForAnimateObjects) {
-  struct Case {
-    const char* name;
-    const char* code;
-    char letter;
-    int16_t result;
-    const char* text;
-  } cases[] = {
-      {"animate noun", "n0 7=p", 't', 1, "a"},
-      {"animate noun with x unless 1171 a", "n0 7=x", 't', 't', ""},
-      {"personal pronoun without the exception letters", "m0 7=P", 't', 0, ""},
-      {"pronoun marked i", "m0 7=i", 't', 1, "a"},
-      {"inanimate noun", "n0", 't', 't', ""},
-  };
-  for (const Case& c : cases) {
-    Sentence({std::string(c.code)});
-    char text[1024] = "";
-    int16_t flag = 0;
-    EXPECT_EQ(ApplyPersonalA(engine_, c.letter, text, Word(1).code, &flag, 0), c.result) << c.name;
-    EXPECT_STREQ(text, c.text) << c.name;
-  }
 }
 
 // ---- Verbal heads and participles ------------------------------------------------------------
