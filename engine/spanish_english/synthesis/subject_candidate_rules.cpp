@@ -285,6 +285,28 @@ void SubjectMarks(const Rules& r) {
     r.DropAt("\x16");
 }
 
+// A clitic of the level that can only be an indirect object: "le", "les",
+// or a first- or second-person clitic ("me", "nos"); "se" and a clitic the
+// level holds as its reflexive are no dative.
+bool IsDativeClitic(const Level& L, int16_t x) {
+  CEngine* e = L.e;
+  if (x == L.P() || !L.V(x) || L.HeldByR(x) || !PronounIn(e, x, 5, "o")) return false;
+  return PronounIn(e, x, 4, "b") || (PronounIn(e, x, 4, "e") && PronounIn(e, x, 3, "mbcd"));
+}
+
+// The sense of a verb with an indirect object (mark 0xDC: "decir", "contar"
+// tell, not say or count) stays with a dative clitic in the clause and goes
+// without one.
+void DativeReadings(const Rules& r) {
+  const Level& L = r.L;
+  bool dative = false;
+  for (int16_t x = L.e->clauseStart[L.k]; !dative && x <= L.e->clauseEnd[L.k]; ++x) dative = IsDativeClitic(L, x);
+  if (dative)
+    KeepByShortCodeAt(L.e, r.P(), "\xDC");
+  else
+    r.DropAll("\xDC");
+}
+
 void Run(const Rules& r) {
   const Level& L = r.L;
   CEngine* e = L.e;
@@ -348,6 +370,7 @@ void Run(const Rules& r) {
     else
       SlotDropByShortCode(e, L.Slot(), "\xCD", 0);
   }
+  DativeReadings(r);
 }
 
 }  // namespace
