@@ -1,6 +1,7 @@
 // DropDoubledClitics: after TranslateExcept, a clitic pronoun that doubles a
 // noun object after the verb ("lo vi a Juan") or a dative complement is
-// deleted, so the English clause renders the argument once.
+// deleted, and so is an object clitic that doubles "todo" after the verb,
+// so the English clause renders the argument once.
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/argument_placement_words.h"
@@ -77,6 +78,37 @@ void DropDativeDoublingNounAfter(const Level& L) {
   }
 }
 
+// Step 6: a direct-object clitic before the verb doubling a quantifier right
+// after it ("lo comi\xA2 todo", "nos lo cont\xA2 todo"): the two are one
+// object, so the clitic goes and the quantifier, taken as the subject or
+// its candidate, becomes the object.
+void DropCliticDoublingQuantifier(const Level& L) {
+  CEngine* e = L.e;
+  const int16_t q = I16(L.P() + 1);
+  if (!L.V(L.P()) || !InLevel(L, q) || !clause_args::PronounIn(e, q, 3, "t")) return;
+  const bool candidate = L.C() == q, subject = L.IsSubj(q);
+  if (!candidate && !subject) return;
+  int16_t clitic = -1;
+  for (int16_t x = I16(L.P() - 1); clitic < 0 && InLevel(L, x) && clause_args::PronounIn(e, x, 5, "o"); --x)
+    if (clause_args::PronounIn(e, x, 4, "d") && L.IsObj(x) && Agree(L, x, q)) clitic = x;
+  if (clitic < 0) return;
+  if (L.HeldByP(clitic)) L.ClearDirectObject();
+  DeleteWordAt(e, clitic);
+  if (subject) L.DropSubject();
+  if (candidate) L.SetC(-1);
+  e->objects[L.k][0].word = I16(L.P() + 1);
+  // A dative clitic left before the verb ("nos") is the second object, so it
+  // follows the verb with the first.
+  GroupSlot& second = e->objects[L.k][1];
+  if (L.V(second.word)) return;
+  for (int16_t x = I16(L.P() - 1); InLevel(L, x) && clause_args::PronounIn(e, x, 5, "o"); --x) {
+    if (!clause_args::PronounIn(e, x, 4, "eb") || L.HeldByR(x) || L.IsObj(x)) continue;
+    second = e->objects[L.k][0];
+    second.word = x;
+    return;
+  }
+}
+
 }  // namespace
 
 void DropDoubledClitics(CEngine* e, int16_t k) {
@@ -87,6 +119,7 @@ void DropDoubledClitics(CEngine* e, int16_t k) {
   DropSubjectDoublingDative(L);
   DropObjectDoublingDative(L);
   DropDativeDoublingNounAfter(L);
+  DropCliticDoublingQuantifier(L);
 }
 
 }  // namespace es_en
