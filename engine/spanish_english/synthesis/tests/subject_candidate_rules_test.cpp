@@ -67,6 +67,32 @@ TEST_F(SubjectCandidateRulesTest, PersonalCandidateKeepsThePersonalReadings) {
   }
 }
 
+struct DativeCase {
+  const char* name;
+  std::vector<Letter> clitic;
+  char role;  // the clitic slot holding it, 0 none
+  const char* kept;
+};
+
+TEST_F(SubjectCandidateRulesTest, DativeCliticKeepsTheTellReading) {
+  // Reading 0 "say", reading 1 "tell" (mark 0xDC).
+  const DativeCase cases[] = {
+      {"le", {{3, 'x'}, {4, 'b'}, {5, 'o'}}, 0, "[\xDC]"},
+      {"me", {{3, 'm'}, {4, 'e'}, {5, 'o'}}, 0, "[\xDC]"},
+      {"me held as the direct object", {{3, 'm'}, {4, 'e'}, {5, 'o'}}, 'P', "[\xDC]"},
+      {"lo", {{4, 'd'}, {5, 'o'}}, 0, "[]"},
+      {"se", {{3, 'x'}, {4, 'e'}, {5, 'o'}}, 0, "[]"},
+      {"me as the reflexive", {{3, 'm'}, {4, 'e'}, {5, 'o'}}, 'R', "[]"},
+      {"a noun", {}, 0, "[]"},
+  };
+  for (const DativeCase& c : cases) {
+    Clause(c.clitic.empty() ? Noun(1) : W{1, 'm', c.clitic, kPronoun3}, "", "\xDC");
+    if (c.role != 0) SetClitic(0, 0, 0, c.role);
+    ApplySubjectCandidateRules(E(), 0, 0);
+    EXPECT_EQ(Marks(1), c.kept) << c.name;
+  }
+}
+
 TEST_F(SubjectCandidateRulesTest, EntryBWithoutPrepositionGetsOneInserted) {
   Build({P{{Verb(1, kThirdSingular)}}, P{{Noun(2)}}}, 0);
   e->selectedValencyB[0].argumentPos = 1;

@@ -139,6 +139,46 @@ TEST(DropDoubledClitics, deletes_a_dative_doubling_an_a_noun_after_the_verb) {
   EXPECT_EQ(alone.e()->sentence->Count(), 3) << "a dative of its own stays";
 }
 
+TEST(DropDoubledClitics, takes_todo_after_the_verb_as_the_object_of_its_clitic) {
+  // lo comi\xA2 todo / nos lo cont\xA2 todo: the clitic goes, "todo" is the
+  // object, a dative before the verb the second object
+  const A nos = Pronoun('c', 'e', 'o', 'a', {}, 1);
+  const A lo = Pronoun(' ', 'd', 'o', 'x');
+  const A todo = Pronoun('t', 'h', ' ', 'i');
+  struct Case {
+    const char* name;
+    bool dative;
+    bool subject;  // "todo" held as the subject, else as the candidate
+  };
+  for (const Case& t : {Case{"candidate", false, false}, Case{"subject", false, true}, Case{"dative", true, false}}) {
+    std::vector<Pos> words;
+    if (t.dative) words.push_back(One(nos));
+    for (const A& a : {lo, Verb(), todo}) words.push_back(One(a));
+    const int16_t p = t.dative ? 2 : 1;
+    Clause c(words);
+    c.Level(0, 0, static_cast<int16_t>(p + 1), p, t.subject ? -1 : static_cast<int16_t>(p + 1));
+    c.e()->objects[0][0] = Slot(static_cast<int16_t>(p - 1));
+    if (t.subject) c.Subject(0, 0) = Slot(static_cast<int16_t>(p + 1));
+    DropDoubledClitics(c.e(), 0);
+    ASSERT_EQ(c.e()->sentence->Count(), static_cast<int16_t>(words.size() - 1)) << t.name;
+    EXPECT_EQ(c.e()->predicate[0], p - 1) << t.name;
+    EXPECT_EQ(c.e()->objects[0][0].word, p) << t.name;
+    EXPECT_EQ(c.e()->candidateGroup[0].word, -1) << t.name;
+    EXPECT_EQ(HasSubject(c.e(), 0, -1), 0) << t.name;
+    EXPECT_EQ(c.e()->objects[0][1].word, t.dative ? 0 : -1) << t.name;
+  }
+}
+
+TEST(DropDoubledClitics, keeps_a_clitic_beside_another_word_after_the_verb) {
+  // lo comi\xA2 Juan: a noun after the verb doubles nothing
+  Clause c({One(Pronoun(' ', 'd', 'o', 'x')), One(Verb()), One(Noun('p'))});
+  c.Level(0, 0, 2, 1, 2);
+  c.e()->objects[0][0] = Slot(0);
+  DropDoubledClitics(c.e(), 0);
+  EXPECT_EQ(c.e()->sentence->Count(), 3);
+  EXPECT_EQ(c.e()->candidateGroup[0].word, 2);
+}
+
 void SetComparison(Clause& c, int16_t word, int16_t after, char prep) {
   VerbPattern f{};
   f.position = word;
