@@ -17,6 +17,7 @@
 #include "engine/english_spanish/synthesis/negation_words.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+#include "engine/english_spanish/synthesis/verb_element_placement.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
 
@@ -249,14 +250,12 @@ void MarkNegativeWordAfterVerb(CEngine* e, int16_t k, int16_t b) {
   }
 }
 
-}  // namespace
-
-int16_t NegateVerbElement(CEngine* e, int16_t k) {
+// The negation marks of verb element k: "más" or "tampoco" by the head's
+// mark, the marks cleared; true when "no" is due.
+bool ApplyNegationMarks(CEngine* e, int16_t k) {
   const int16_t F = GetElementStart(e, k);
   const int16_t H = Head(e, k);
-  if (!Valid(e, F) || !Valid(e, H)) return 0;
-  // "is not": the chain's negation word after the verbs keeps no place there.
-  if (MoveTrailingNegationBeforeVerb(e, k) != 0) return 1;
+  if (!Valid(e, F) || !Valid(e, H)) return false;
   const bool applies = (IsVerbWord(e, F) && At(e, F, kPosFormRequest) == '4') ||
                        (IsVerbWord(e, H) && !Unset(At(e, H, kPosFormRequest)));
   const bool blocked = (Cat(e, F - 1) == 'd' && At(e, F - 1, 3) == 'f') || At(e, H, 1259) == 'a';
@@ -271,9 +270,9 @@ int16_t NegateVerbElement(CEngine* e, int16_t k) {
         }
     }
     for (int16_t w = F; w < negated; ++w)
-      if (Cat(e, w) == 'd' && At(e, w, 3) == 'f') return 0;
+      if (Cat(e, w) == 'd' && At(e, w, 3) == 'f') return false;
   }
-  if (!applies || blocked) return 0;
+  if (!applies || blocked) return false;
   int16_t target = H;
   bool skipFirst = false;
   if (F != H) {
@@ -309,8 +308,11 @@ int16_t NegateVerbElement(CEngine* e, int16_t k) {
   if (mark == '4') AppendWordToTranslation(e, H, "tampoco", kAltFixedParadigm, 0, 0, 0);
   Put(e, F, kPosFormRequest, ' ');
   Put(e, H, kPosFormRequest, ' ');
-  int16_t front = F;
-  if (AtIn(e, F, 1, "jp")) ++front;
+  return true;
+}
+
+// "no" in front of the first verb word from `front` up to the head.
+int16_t PutNoBeforeVerb(CEngine* e, int16_t front, int16_t H) {
   for (int16_t w = front; w <= H; ++w) {
     if (!AtIn(e, w, 1, "viegz=") || HasNoTranslation(e, w) != 0) continue;
     const int16_t at = (w == H && At(e, H, 1083) == 'm' && Valid(e, H + 1)) ? int16_t(H + 1) : w;
@@ -318,6 +320,24 @@ int16_t NegateVerbElement(CEngine* e, int16_t k) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int16_t NegateVerbElement(CEngine* e, int16_t k) {
+  const int16_t F = GetElementStart(e, k);
+  if (!Valid(e, F) || !Valid(e, Head(e, k))) return 0;
+  // "is not": the chain's negation word after the verbs keeps no place there.
+  if (MoveTrailingNegationBeforeVerb(e, k) != 0) {
+    PlaceVerbElementWords(e, k);
+    return 1;
+  }
+  const bool negated = ApplyNegationMarks(e, k);
+  const VerbElementPlacement placed = PlaceVerbElementWords(e, k);
+  if (!negated) return 0;
+  // "no" goes behind the words that the placement moved to the front.
+  if (placed.head != 0) return PutNoBeforeVerb(e, placed.frontEnd, placed.head);
+  return PutNoBeforeVerb(e, AtIn(e, F, 1, "jp") ? int16_t(F + 1) : F, Head(e, k));
 }
 
 void FinishClauseElement(CEngine* e, int16_t k) {

@@ -20,7 +20,8 @@ class CEngine;
 // written into the pronoun whose translation holds its slot (byte 0x17).
 void FinishClauseElement(CEngine* engine, int16_t k);
 // The negation of verb element k ("no" in front of its first verb word, and
-// "más" or "tampoco" by the head's mark); 1 when "no" was put in.
+// "más" or "tampoco" by the head's mark) and the order of its words; 1 when
+// "no" was put in.
 int16_t NegateVerbElement(CEngine* engine, int16_t k);
 
 }  // namespace en_es
