@@ -205,7 +205,7 @@ void PutArticleAfterDeterminer(CEngine* e, int16_t k) {
 }
 
 // An exclamation that opens with "what a" takes no article after "que":
-// "What a day!" is "Que dia!".
+// "What a day!" is "Que dia!", with "what" read as a pronoun or a wh-word.
 // The variant marks before the tab of a translation are passed over.
 bool TranslatesAsQue(CEngine* e, int16_t i) {
   const char* t = record_access::Rec(e, i).translation;
@@ -215,7 +215,7 @@ bool TranslatesAsQue(CEngine* e, int16_t i) {
 
 void DropArticleAfterExclamativeWhat(CEngine* e, int16_t first, int16_t b) {
   const int16_t article = int16_t(first + 1);
-  if (article >= b || Cat(e, first) != 'm' || !TranslatesAsQue(e, first)) return;
+  if (article >= b || (Cat(e, first) != 'm' && Cat(e, first) != 'j') || !TranslatesAsQue(e, first)) return;
   if (Cat(e, article) == 't' && IsSingularDeterminerAt(e, article) != 0)
     SetWordTranslation(e, article, "", kAltFixedParadigm, 0);
 }

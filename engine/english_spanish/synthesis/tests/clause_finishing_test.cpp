@@ -111,6 +111,7 @@ TEST_F(ClauseFinishing, exclamation_with_what_a_drops_the_article) {
       {"m0 src:what | }\tqu\x82/32000/0", "! src:!", "#"},
       {"m0 src:what | }\tqu\x82/32000/0", ". src:.", "un#"},
       {"m0 src:it | ello/32000/0", "! src:!", "un#"},
+      {"j\xa1 src:what | }\tqu\x82/32000/0", "! src:!", "#"},
   };
   for (const Case& c : cases) {
     Sentence({c.what, "t00e src:a | un/724/1", "n0 src:day | d\xa1" "a/301/1", c.end});
