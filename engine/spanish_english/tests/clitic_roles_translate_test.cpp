@@ -55,6 +55,33 @@ TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 
+// A dropped third-person subject is "he" when the verb asks for a person
+// (subject kind '1': "comer", "saber", "tratar de", "dormir"), "it" when it
+// does not ("dar", "tener", "correr").
+TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
+  const Case cases[] = {
+      {"Come pan.", "He eats bread."},
+      {"Trata de comer pan.", "He tries to eat bread."},
+      {"Cuanto m\xA0s come, m\xA0s duerme.", "The more he eats, the more he sleeps."},
+      {"Le da pan.", "It gives him bread."},
+      {"Tiene un perro.", "It has a dog."},
+      {"Corre cien kil\xA2metros por hora.", "It runs one hundred kilometres per hour."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
+// "lo" before the verb and "todo" after it are one object when the verb
+// takes a direct object ("saber" does now); the clitic then goes.
+TEST_F(CliticRolesTranslateTest, CliticDoubledByTodoIsOneObject) {
+  const Case cases[] = {
+      {"Lo sabe todo.", "He knows everything."},
+      {"Lo comi\xA2 todo.", "He ate everything."},
+      {"No lo sabe.", "He does not know it."},
+      {"Lo s\x82.", "I know it."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
 #endif
 
 }  // namespace

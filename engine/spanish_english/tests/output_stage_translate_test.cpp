@@ -41,7 +41,7 @@ TEST_F(OutputStageTranslateTest, EveryWordHasItsTargetSpan) {
     ASSERT_TRUE(t0 >= 0 && t1 >= t0 && size_t(t1) < english.size()) << english;
     covered += english.substr(size_t(t0), size_t(t1 - t0 + 1)) + "|";
   }
-  EXPECT_EQ(covered, "The|(black)|dog|eats|,|later|it|sleeps|.|") << english;
+  EXPECT_EQ(covered, "The|(black)|dog|eats|,|later|he|sleeps|.|") << english;
 }
 
 #else
