@@ -30,6 +30,8 @@ TEST_F(MultiwordTranslateTest, ExpressionComesOutAsItsEnglish) {
       {"Estoy muy harto.", "am fed up very much."},  // the sentence stage folds it, "muy" as "very much"
       // clause-stage expressions: the English is shared out to the members
       {"Damos un paseo.", "take a walk."},              // kind 3, "dar" alone is "give"
+      {"Le cont\x82 una historia.", "told him a story."},  // kind 3 beside a dative clitic
+      {"Me cont\xA2 una larga historia.", "told me a long story."},
       {"Llev\xA2 a cabo el plan.", "carried out the plan."},  // kind 2, "cabo" deleted
       {"Tiene en cuenta el precio.", "takes into account"},  // kind 5, one share each
       // each inflected form of a member is an expression of its own
@@ -49,6 +51,7 @@ TEST_F(MultiwordTranslateTest, ExpressionComesOutAsItsEnglish) {
     EXPECT_NE(english.find(c.english), std::string::npos) << c.source << " -> " << english;
   }
   EXPECT_EQ(Translate("Es listo.").find("ready"), std::string::npos);  // "listo" alone is not "ready"
+  EXPECT_NE(Translate("La historia es larga.").find("history"), std::string::npos);
   EXPECT_NE(Translate("Es harto.").find("full"), std::string::npos);
   EXPECT_NE(Translate("Hay mucho pan.").find("much bread"), std::string::npos);  // the gap-word reading stays out
 }
