@@ -51,16 +51,8 @@ void CodeBegins(CEngine* e, int i, const char* text) {
 void Empty(CEngine* e, int i) { SetWordTranslation(e, static_cast<int16_t>(i), "", kFixed, 0); }
 void Fixed(CEngine* e, int i, const char* text) { SetWordTranslation(e, static_cast<int16_t>(i), text, kFixed, 0); }
 
-// Word i is the sentence's last word, or what follows it ends a verb group.
-bool IsVerbGroupEndAfterAt(CEngine* e, int i) {
-  if (i == e->wordCount) return true;
-  const int n = i + 1;
-  if (Cat(e, n, "v.p)\xAFjdm:;-?!,=c")) return true;
-  if (Has(e, n, 1, 'z') && (Has(e, n, 4, 'r') || Has(e, n, 2, '6'))) return true;
-  return Has(e, n, 1, '0') && Sub(e, n, "\xA8lrpc");
-}
 bool IsVerbGroupEndOrArticleAfterAt(CEngine* e, int i) {
-  return IsVerbGroupEndAfterAt(e, i) || Cat(e, i + 1, "ts") || Sub(e, i + 1, "st");
+  return IsVerbGroupEndAfter(e, i) || Cat(e, i + 1, "ts") || Sub(e, i + 1, "st");
 }
 
 struct MainVerb {

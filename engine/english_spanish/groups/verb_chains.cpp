@@ -60,6 +60,7 @@ struct AuxChainState {
   int16_t toWord = 0, toSlot = 0, toAfterFinite = 0;
   bool haveToCandidate = false;
   int16_t justAdverb = 0, negationWord = 0, betterAdverb = 0, hAdverb = 0, adverbAfterAux = 0, rcWord = 0;
+  int16_t ingAdjective = 0;  // the first -ing form read as an adjective
   int16_t tAdverbBefore = 0;
   bool finiteTemplate = false, zTemplate = false;
   int connectorKind = 0;
@@ -173,7 +174,15 @@ void ReadSlots(CEngine* e, AuxChainState& s, int16_t j) {
         if (g.firstAdverbWord == 0) g.firstAdverbWord = j;
       } else {
         std::memcpy(s.slotCode[k], e->words[j].code, kCodeSize);
-        if ((c == 'z' || c == 'e') && HasOneOf(e, j, 18, " 0") && !Has(e, j, 9, 'b') && Has(e, j + 1, 1, 'n') &&
+        if (c == 'g' && HasOneOf(e, j, 2, "3f") && Has(e, j, 12, 't') && BlockLetter(e, j, 'a', 2) != 'a') {
+          // A transitive -ing form with no object after it is an adjective
+          // ("is interesting").
+          if (IsVerbGroupEndAfter(e, j) && (!Has(e, j + 1, 1, 'm') || Has(e, j, 6, 'r')) &&
+              !(Has(e, j + 1, 1, 'c') && Has(e, j + 2, 1, 'g')) && !(Has(e, j + 1, 1, '0') && Has(e, j + 1, 2, 'r'))) {
+            SelectAdjectiveClass(e, s.slotCode[k]);
+            if (s.ingAdjective == 0) s.ingAdjective = j;
+          }
+        } else if ((c == 'z' || c == 'e') && HasOneOf(e, j, 18, " 0") && !Has(e, j, 9, 'b') && Has(e, j + 1, 1, 'n') &&
             !Has(e, j + 1, 7, 'p') && !Has(e, j + 1, 29, '(') && p == '1' && k != s.toSlot) {
           std::memset(s.slotCode[k], ' ', 30);
           std::memcpy(s.slotCode[k], "n00ec000o", 9);

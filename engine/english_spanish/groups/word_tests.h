@@ -35,4 +35,13 @@ inline void PutLetter(CEngine* e, int i, int p, char c) {
   if (p >= 1 && p <= kCodeSize) WordOrDummy(e, i).code[p - 1] = c;
 }
 
+// Word i is the sentence's last word, or what follows it ends a verb group.
+inline bool IsVerbGroupEndAfter(const CEngine* e, int i) {
+  if (i == e->wordCount) return true;
+  const int n = i + 1;
+  if (HasOneOf(e, n, 1, "v.p)\xAFjdm:;-?!,=c")) return true;
+  if (Has(e, n, 1, 'z') && (Has(e, n, 4, 'r') || Has(e, n, 2, '6'))) return true;
+  return Has(e, n, 1, '0') && HasOneOf(e, n, 2, "\xA8lrpc");
+}
+
 }  // namespace en_es

@@ -272,6 +272,31 @@ TEST_F(VerbChainTest, NegatingAdverbInTheChain) {
   EXPECT_EQ(Text(1), "realmente#");
 }
 
+// A transitive -ing form ('t' at 12) of subclass 'f' or '3' that ends the
+// verb group is read as an adjective, so "be" stands alone ("is
+// interesting"); with an object after it, without the letter or of another
+// subclass it is the continuous form.
+TEST_F(VerbChainTest, TransitiveIngFormWithNothingAfterItIsAnAdjective) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t head;
+  } cases[] = {
+      {"is interesting .", {"v1 | x/903/1", "gf 12=t | interes/903/1", ".0"}, 1},
+      {"is amusing ,", {"v1 | x/903/1", "g3 12=t | divert/905/1", ",0", "c0", ".0"}, 1},
+      {"is interesting me", {"v1 | x/903/1", "gf 12=t | interes/903/1", "m00e1mP | /701/2", ".0"}, 2},
+      {"is interesting, no 't'", {"v1 | x/903/1", "gf | interes/903/1", ".0"}, 2},
+      {"is eating", {"v1 | x/903/1", "g0 12=t | com/904/1", ".0"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sentence(c.words);
+    Build();
+    ASSERT_GE(e()->groups.groupCount, 1);
+    EXPECT_EQ(e()->groups.groupHead[1], c.head);
+  }
+}
+
 TEST_F(VerbChainTest, BeCompletionLetterBeforeWhatFollows) {
   struct Case {
     std::vector<std::string> words;
