@@ -117,6 +117,28 @@ TEST_F(ElementTransferSteps, consist_in_how_many_times_and_los) {
   EXPECT_EQ(Word(1).code[1341 - 1], 'X');
 }
 
+// "how old" (a connector with 'g' at 5) makes the linking verb after it
+// tener in its own form; another connector or verb keeps its translation.
+TEST_F(ElementTransferSteps, connector_of_age_makes_the_linking_verb_tener) {
+  struct Case {
+    const char* connector;
+    const char* verb;
+    const char* after;
+    const char* slots;
+  } const cases[] = {
+      {"j000g | cu\xA0ntos a\xA4os", "v 14=r | /902/10 ; ^\test/907/10", "t#", "906/10"},
+      {"j000k | d\xA2nde", "v 14=r | /902/10", "#", "902/10"},
+      {"j000g | cu\xA0ntos a\xA4os", "v0 | com/904/10", "com#", "904/10"},
+  };
+  for (const Case& c : cases) {
+    Sentence({c.connector, c.verb, "m00e3mP | /703/1"});
+    OneWordElements();
+    TranslateConnectorVerb(engine_, 1);
+    EXPECT_STREQ(T(2), c.after) << c.connector << " " << c.verb;
+    EXPECT_EQ(Slots(Word(2)), c.slots) << c.connector << " " << c.verb;
+  }
+}
+
 TEST_F(ElementTransferSteps, de_with_the_article_follows_the_gender_marker) {
   struct Case {
     const char* name;
