@@ -201,6 +201,19 @@ void RecogniseCompanyNames(CEngine* engine, const char* code) {
   }
 }
 
+namespace {
+
+// Token i's abbreviation look-up took the period after its word ("Ltd."
+// before a lower-case word): the window character before its end is '.'.
+bool TookAbbreviationPeriod(CEngine* engine, int16_t i) {
+  const CToken* token = TokenAt(engine, i);
+  if (token == nullptr || engine->window == nullptr) return false;
+  const int end = token->endPosition;
+  return end >= 1 && end <= engine->windowLength && engine->window[end - 1] == '.';
+}
+
+}  // namespace
+
 void JoinCompanyName(CEngine* engine, int16_t end, const char* code) {
   int16_t k = int16_t(end - 1);
   for (; k >= 1; --k) {
@@ -239,6 +252,7 @@ void JoinCompanyName(CEngine* engine, int16_t end, const char* code) {
     std::string text = TokenAt(engine, j)->tokenText;
     if (CaseMark(engine, j) == 'C') text = Upper(engine, text.c_str());
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, " .") == 0) text.erase(text.size() - 2, 1);
+    if (TookAbbreviationPeriod(engine, j) && (text.empty() || text.back() != '.')) text += '.';
     first->AddTranslation(kFixedParadigm, 0, text.c_str(), true);
   }
   for (int16_t j = int16_t(b + 1); j <= end; ++j) RemoveInto(engine, b, int16_t(b + 1));

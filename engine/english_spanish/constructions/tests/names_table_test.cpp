@@ -205,6 +205,30 @@ TEST_F(NamesTableTest, OfAfterAPersonsNameEndsTheCompanyName) {
   }
 }
 
+// "Ltd." before a lower-case word: the abbreviation took the period, which
+// the joined name keeps; at the sentence end the period stays a token.
+TEST_F(NamesTableTest, CompanyNameKeepsThePeriodItsSuffixTook) {
+  char text[] = "Acme Ltd. came";
+  char* savedWindow = engine_->window;
+  const int16_t savedLength = engine_->windowLength;
+  engine_->window = text;
+  engine_->windowLength = int16_t(sizeof text - 1);
+  const struct {
+    int16_t suffixEnd;  // 9: past the period, 8: before it
+    const char* texts;
+  } cases[] = {{9, "Acme&Ltd.#|came#"}, {8, "Acme&Ltd#|came#"}};
+  for (const auto& c : cases) {
+    Build({{"Acme", kCapital}, {"Ltd", kCapital}, {"came", kVerb}});
+    list_->Get(1)->endPosition = 4;
+    list_->Get(2)->endPosition = c.suffixEnd;
+    list_->Get(3)->endPosition = 14;
+    RecogniseCompanyNames(engine_.get(), kCompanyCode);
+    EXPECT_EQ(Texts(), c.texts) << c.suffixEnd;
+  }
+  engine_->window = savedWindow;
+  engine_->windowLength = savedLength;
+}
+
 TEST_F(NamesTableTest, WillAndMayLoseTheirUnlistedMark) {
   const struct {
     std::vector<CaseWord> words;
