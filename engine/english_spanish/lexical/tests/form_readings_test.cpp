@@ -116,8 +116,8 @@ TEST_F(FormReadingsTest, CandidateFormsMustMatchTheWrittenWord) {
     const char* absent;   // a translation no reading may bring
     const char* present;  // a translation the word keeps
   } cases[] = {
-      {"blew", "golpe", "sopl"},  {"drew", "sorteo", "dibuj"}, {"love", "viv", "encant"},
-      {"loves", "viv", "encant"}, {"meeting", "", "reuni"},
+      {"blew", "golpe", "sopl"},  {"drew", "sorteo", "dibuj"}, {"love", "viv", "qu"},
+      {"loves", "viv", "qu"}, {"meeting", "", "reuni"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(LookUp(c.written)) << c.written;

@@ -97,6 +97,26 @@ TEST_F(CliticTest, ThirdPersonFeminineObjectStandsBeforeAFiniteVerb) {
   EXPECT_EQ(CodeLetter(engine_, 2, 1314), '0');
 }
 
+TEST_F(CliticTest, VerbOfGivingTakesTheIndirectCliticOfAPerson) {
+  // 'f' at 16 ("give her a book": le da): a person alone takes form 3, a
+  // thing stays direct ("give it": lo da).
+  struct Case {
+    const char* verb;
+    const char* object;
+    const char* result;
+  } cases[] = {{"v 16=f | compr/903/8", kHer, "le compr#"},
+               {"v 16=f | compr/903/8", kHim, "le compr#"},
+               {"v 16=f | compr/903/8", kIt, "lo compr#"},
+               {kFiniteBuy, kHer, "la compr#"}};
+  for (const Case& c : cases) {
+    Clause({kSubject, c.verb, c.object, "."});
+    Pending(3, 0);
+    Build(2);
+    EXPECT_EQ(Text(2), c.result) << c.verb << " " << c.object;
+    EXPECT_EQ(Text(3), "@#") << c.verb << " " << c.object;
+  }
+}
+
 TEST_F(CliticTest, InfinitiveAndGerundTakeTheCliticsAtTheirEnd) {
   for (const char* verb : {"i | compr/903/1", "g | compr/903/62"}) {
     Clause({"t", verb, kHer, "."}, 0);
