@@ -251,7 +251,8 @@ struct Search {
       return Turn::kEnd;
     if (EHas(e, i, 1, 'm')) {
       if (EHas(e, i, 6, 'r')) return Take(i);
-      if (EHas(e, i, 6, 'm')) return i == LB ? Take(i) : Turn::kNext;
+      if (!EHas(e, i, 6, 'm')) return Turn::kNext;
+      if (i == LB) return Take(i);
       if (IsElementBreak(e, i)) return EHasOneOf(e, i - 1, 1, "(\"") ? Take(i) : Turn::kNext;
       return Take(i);
     }

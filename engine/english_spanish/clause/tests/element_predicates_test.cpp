@@ -260,12 +260,25 @@ TEST(LevelIntroducer, JumpsOverAnInsertionBeforeTheVerb) {
   EXPECT_EQ(s.Run(6, 1, 7), 2);
 }
 
-TEST(LevelIntroducer, PronounWithRAtSixAndMarkedCandidate) {
-  // A pronoun with 'm' at 6 is only taken at the lower bound.
-  Search pronoun = MakeSearch({"n", "m0000r", "v"}, 3);
-  EXPECT_EQ(pronoun.Run(2, 1, 3), 2);
-  Search other = MakeSearch({"n", "m0000m", "v"}, 3);
-  EXPECT_NE(other.Run(2, 1, 3), 2);
+TEST(LevelIntroducer, PronounsByPositionSixAndMarkedCandidate) {
+  // 'r' at 6 is taken anywhere; 'm' at 6 (a subject pronoun) is taken at the
+  // lower bound, and above it unless a break stands before it (then only
+  // after a bracket or quote); any other pronoun is passed over.
+  struct Case {
+    std::vector<std::string> words;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{"n", "m0000r", "v"}, true},
+      {{"n", "m0000m", "v"}, true},   // which books she (does) read
+      {{"p", "m0000m", "v"}, false},  // a break before the pronoun
+      {{"(", "m0000m", "v"}, true},
+      {{"n", "m0000P", "v"}, false},
+  };
+  for (const Case& c : cases) {
+    Search s = MakeSearch(c.words, 3);
+    EXPECT_EQ(s.Run(2, 1, 3) == 2, c.taken) << c.words[0] << " " << c.words[1];
+  }
   // A candidate with 'c' at 1331 gives the element after it.
   Search marked = MakeSearch({"n", "c 1331=c", "n", "v"}, 4);
   EXPECT_EQ(marked.Run(3, 1, 4, '2'), 3);
