@@ -266,7 +266,9 @@ void RunRelativeConnectorRules(CEngine* e, int16_t F, int16_t G, int16_t verbEle
         Put(e, noun, 1346, 'x');
       }
     }
-    const bool deQuien = At(e, noun, 1341) == '0' && Sub(e, cw) == 'w' && AllTranslationsAre(e, cw, kDeQuien) != 0;
+    // An undecided article mark is '0', or still blank on a head that the
+    // main pass left without one.
+    const bool deQuien = AtIn(e, noun, 1341, "0 ") && Sub(e, cw) == 'w' && AllTranslationsAre(e, cw, kDeQuien) != 0;
     Put(e, noun, 1341, deQuien ? 'N' : 'X');
     int32_t v = 0;
     GetWordAgreementLetters(e, noun, &l.number, &l.gender, &l.person, &v, false);

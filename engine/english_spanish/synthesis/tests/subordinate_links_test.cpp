@@ -87,20 +87,25 @@ TEST_F(SubordinateLinks, infinitive_subject_gets_no_para) {
 }
 
 TEST_F(SubordinateLinks, whose_de_quien_marks_its_noun_n_other_wh_determiners_x) {
+  // The noun's starting mark: '0' undecided, blank where the main pass left
+  // none (also undecided), 'd' already decided.
   struct Case {
     const char* connector;
+    const char* noun;
     unsigned char mark;
   } const cases[] = {
-      {"jw src:whose | de qui\x82n/32000/0", 'N'},
-      {"jw src:whose | cuyo/32000/0", 'X'},
+      {"jw src:whose | de qui\x82n/32000/0", "n00ec 1319=+ 1341=0 src:car | coche/301/1", 'N'},
+      {"jw src:whose | de qui\x82n/32000/0", "n00ec 1319=+ src:car | coche/301/1", 'N'},
+      {"jw src:whose | de qui\x82n/32000/0", "n00ec 1319=+ 1341=d src:car | coche/301/1", 'X'},
+      {"jw src:whose | cuyo/32000/0", "n00ec 1319=+ 1341=0 src:car | coche/301/1", 'X'},
   };
   for (const Case& k : cases) {
-    Sentence({"n00ec src:man | hombre/301/1", k.connector, "n00ec 1319=+ 1341=0 src:car | coche/301/1",
-              "m00e1 src:I | yo/701/1", "v1e00 src:see | ve/950/1", ". src:."});
+    Sentence({"n00ec src:man | hombre/301/1", k.connector, k.noun, "m00e1 src:I | yo/701/1", "v1e00 src:see | ve/950/1",
+              ". src:."});
     OneWordElements('j', 4, {5});
     engine_->clause.levelFirst[1] = 2;
     TransferSubordinateLinks(engine_, 6, 0);
-    EXPECT_EQ(At(3, 1341), k.mark) << k.connector;
+    EXPECT_EQ(At(3, 1341), k.mark) << k.connector << " " << k.noun;
     EXPECT_EQ(At(2, 1195), 'a') << k.connector;
     EXPECT_EQ(At(2, 1242), '+') << k.connector;
   }
