@@ -185,5 +185,37 @@ TEST_F(ImportedLookupTest, CoreEntryWinsOverTheImportedOne) {
   }
 }
 
+// Prepositions of two Spanish words come from the core: the package has only
+// the adverb "debajo" and the adjective "cercano".
+TEST_F(ImportedLookupTest, CorePlacePrepositionsWinOverThePackage) {
+  const struct {
+    const char* written;
+    char letter;  // English class letter at code position 5
+    const char* item;
+  } cases[] = {{"under", 'u', "debajo de"}, {"near", '0', "cerca de"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    ASSERT_TRUE(LookUp(c.written, -1));
+    EXPECT_EQ(dictNumber_, 0);
+    EXPECT_EQ(entry_.code[0], 'p');
+    EXPECT_EQ(entry_.code[4], c.letter);
+    const std::vector<Item> items = EntryItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].text, c.item);
+  }
+}
+
+// "thank you for" is one phrase, "gracias por"; the package's "come from"
+// (provenir, without "de") is left out, so "come" is looked up alone.
+TEST_F(ImportedLookupTest, ThankYouForIsAPhraseAndComeFromIsNone) {
+  ASSERT_TRUE(LookUp("thank you for your letter", -1));
+  EXPECT_EQ(Trimmed(phrase_.headword), "thank you for");
+  std::string items;
+  for (const Item& item : PhraseItems()) items += (items.empty() ? "" : " ") + item.text;
+  EXPECT_EQ(items, "gracias por");
+  ASSERT_TRUE(LookUp("come from Madrid", kImported));
+  EXPECT_NE(Trimmed(phrase_.headword), "come from");
+}
+
 }  // namespace
 }  // namespace en_es
