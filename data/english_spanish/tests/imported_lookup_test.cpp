@@ -217,5 +217,18 @@ TEST_F(ImportedLookupTest, ThankYouForIsAPhraseAndComeFromIsNone) {
   EXPECT_NE(Trimmed(phrase_.headword), "come from");
 }
 
+// "be born" of the core inflects "be" by the core's paradigm, which has
+// "was" (the package's "be" has not).
+TEST_F(ImportedLookupTest, BeBornReadsWasBorn) {
+  for (const char* written : {"was born in 1990", "were born in May"}) {
+    SCOPED_TRACE(written);
+    ASSERT_TRUE(LookUp(written, -1));
+    EXPECT_EQ(Trimmed(phrase_.headword), "be born");
+    const std::vector<Item> items = PhraseItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0].text, "na");
+  }
+}
+
 }  // namespace
 }  // namespace en_es
