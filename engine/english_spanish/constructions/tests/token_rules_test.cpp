@@ -222,6 +222,12 @@ TEST_F(TokenRulesTest, TimeExpressionRenderings) {
        "esta vez#", "this#"},
       {"Monday", {kThey, kMet, {"Monday", "n00e01t", {{{"lunes"}}}}}, 16, "el&lunes#", ""},
       {"every day", {kThey, kMet, kEvery, kDay}, 6, "cada&d\xA1" "a#", ""},
+      // The day noun (0xE8) after "the following" takes "a": "al d\xA1a siguiente".
+      {"the following day",
+       {kThey, kMet, kThe, {"following", "gs", {{{"s", 933, 1}}}}, {"day", "n00e0\xE8t", {{{"d\xA1" "a", 301, 1}}}}},
+       5,
+       "a&el&d\xA1" "a&siguiente#",
+       "siguiente#"},
       {"this week", {kThey, kMet, {"this", "0t0e", {{{"est", 712, 1}}}}, kWeek}, 8, "est&semana#", ""},
   };
   for (const auto& c : cases) {
