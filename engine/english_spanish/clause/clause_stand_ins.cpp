@@ -98,11 +98,6 @@ __attribute__((weak)) void CopyVerbFeaturesToGroup(CEngine* e, char* code, int16
   code[1278] = 'm';
 }
 __attribute__((weak)) bool TestVerbPairLink(CEngine*, int16_t, int16_t) { return false; }
-__attribute__((weak)) void SetCuandoConnector(CEngine* e, int16_t i) {
-  if (i < 1 || i > e->wordCount) return;
-  e->words[i].code[0] = 'j';
-  SetWordTranslation(e, i, "cuando", 32000, 0);
-}
 // The raw leading text, inflected on a copy.
 __attribute__((weak)) int16_t TakeInflectedPrefix(CEngine* e, int16_t i, char* out, int16_t separator) {
   if (out == nullptr) return 0;

@@ -68,8 +68,6 @@ void SwapClauseElements(CEngine* engine, int16_t a, int16_t b, ClauseVariant* va
 void CopyVerbFeaturesToGroup(CEngine* engine, char* code, int16_t i);
 // The clause-element pair test on the group headed by word a and word b's group.
 bool TestVerbPairLink(CEngine* engine, int16_t a, int16_t b);
-// Word i becomes the connector "cuando".
-void SetCuandoConnector(CEngine* engine, int16_t i);
 // The leading text of word i's inflected translation (up to a blank for
 // separator 32, up to the code 1 for separator 1) in out (kWordTranslationSize
 // bytes); word i keeps its translation. The length of the text.

@@ -14,6 +14,7 @@
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
+#include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {

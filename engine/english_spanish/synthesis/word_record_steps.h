@@ -5,7 +5,7 @@
 // coordinated verbs share.
 //
 // Declared in the earlier stages that call them: SetCuandoConnector
-// (clause/clause_stand_ins.h) and SelectMarkedElementVariants
+// (groups/verb_chain_services.h) and SelectMarkedElementVariants
 // (synthesis_stand_ins.h). Invalid word or element indexes change nothing.
 #pragma once
 
