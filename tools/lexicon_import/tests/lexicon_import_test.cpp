@@ -476,7 +476,7 @@ TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {
   }
   std::ostringstream sayReport;
   EXPECT_EQ(letters.ItemsFor("say", "v0", "v", blocks, sayReport),
-            (std::vector<std::string>{"v.s7=b", "3=m", "v.s1=r", "v.s11=-"}));
+            (std::vector<std::string>{"v.s7=b", "3=m", "v.s1=r", "v.s4=-", "v.s11=-"}));
   EXPECT_EQ(sayReport.str(), "");
   std::ostringstream report;
   EXPECT_EQ(letters.ItemsFor("hope", "g0", "vn", blocks, report), std::vector<std::string>{"v.s7=g"});
