@@ -131,6 +131,7 @@ TEST_F(SeDictionaryCoverageTest, InflectedFormsFindTheirLemmaAndClass) {
       {"habl\xA2", "hablar", 3},            // preterite 3sg
       {"tengo", "tener", 3},                // irregular present 1sg
       {"tuvieron", "tener", 3},
+      {"diera", "dar", 3},                  // imperfect subjunctive of an irregular -ar verb
       {"mantengo", "mantener", 3},          // a compound of tener
       {"fue", "ser", 3},
       {"voy", "ir", 3},
