@@ -278,7 +278,7 @@ TEST_F(EsComponentTest, DefaultDictionaryAnswersControlAndForms) {
 TEST_F(EsComponentTest, ParadigmHeaderAndFormTexts) {
   int16_t header[18];
   ASSERT_EQ(base_->GetFlexHeader(header, 0), S_OK);
-  const int16_t expected[18] = {0, 100, 200, 299, 299, 299, 7, 6, 23, 2, 5, 67, 2, 4, 12, 300, 600, 900};
+  const int16_t expected[18] = {0, 100, 200, 299, 299, 299, 8, 6, 24, 2, 5, 67, 2, 4, 12, 300, 600, 900};
   for (int i = 0; i < 18; ++i) EXPECT_EQ(header[i], expected[i]) << "value " << i + 1;
   int16_t entry = -1;
   EXPECT_EQ(base_->GetFlexEntry(300, &entry), S_OK);
@@ -295,6 +295,8 @@ TEST_F(EsComponentTest, ParadigmHeaderAndFormTexts) {
       {200 + 6, 4, "is"},      // "be", the -s form
       {200 + 11, 9, "t"},      // "dream", the second past spelling
       {200 + 21, 5, "ame"},    // "come", the past
+      {0 + 8, 2, "ves"},       // "leaf", plural
+      {200 + 24, 5, "eft"},    // "leave", the past
       {301, 2, "s"},           // "mayo"
       {712, 5, "o"},           // "est" -> esto
       {716, 2, "la"},          // the definite article
