@@ -90,6 +90,15 @@ bool FirstVerbFormDropsClitics(CEngine* e, int16_t h) {
   return false;
 }
 
+// 1 when word h has an item with a verb paradigm.
+bool HasVerbItem(CEngine* e, int16_t h) {
+  if (!Valid(e, h)) return false;
+  const WordRecord& r = e->words[h];
+  for (int n = 0; n < kWordArraySize - 1 && r.paradigms[n] != 0; ++n)
+    if (IsVerbParadigm(e, r.paradigms[n])) return true;
+  return false;
+}
+
 }  // namespace
 
 void ClearDeferredVerbs(CEngine* e) {
@@ -200,7 +209,16 @@ int16_t DecideVerbTransitivity(CEngine* e, char m, int16_t* F, char* C, int16_t 
     if (Cat(e, hw) == 'i' && (!Unset(CodeAt(C, 12)) || !Unset(CodeAt(C, 5)) || CodeAt(C, 25) == 'i'))
       Put(e, hw, 25, 'i');
     TakeOwnComplementLetters(e, hw, C);
+    // Under a linking verb and its complement ("am happy to see her") the
+    // infinitive keeps its own transitivity and chain letters: the
+    // complement's are not a verb's.
+    const bool ownLetters = Cat(e, hw) == 'i' && Chained(e, v) && !HasVerbItem(e, v);
+    const unsigned char transitivity = At(e, hw, 19), chain = At(e, hw, 1329);
     TakeClauseCode(e, w, C);
+    if (ownLetters) {
+      Put(e, hw, 19, transitivity);
+      Put(e, hw, 1329, chain);
+    }
     g = w;
   }
   // 7.

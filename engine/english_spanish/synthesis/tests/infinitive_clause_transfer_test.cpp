@@ -199,6 +199,31 @@ TEST_F(CoordinatedVerbs, governing_infinitive_brings_its_own_complement_letters)
   EXPECT_EQ(code_[13 - 1], 'y');
 }
 
+// "am happy to see her": the clause code is the adjective's, with its
+// intransitive 'i' at 19 and the chain end at 1329; the infinitive keeps its
+// own letters there so it takes its object as a clitic (verla). A verb's
+// chained code is handed over whole.
+TEST_F(CoordinatedVerbs, infinitive_keeps_its_own_letters_under_a_linking_complement) {
+  struct Case {
+    const char* governor;
+    unsigned char transitivity, chain;
+  } cases[] = {
+      {"v0e00000000dy00000i 1329=e src:happy | content/601/1", 't', ' '},
+      {"v0e00000000dy00000i 1329=e src:want | quier/950/1", 'i', 'e'},
+  };
+  for (const Case& c : cases) {
+    Sentence({c.governor, "i00000000000000000t src:see | v/950/1"});
+    Elements('v');
+    int16_t F = 1;
+    DecideVerbTransitivity(engine_, 'i', &F, code_, 2);
+    EXPECT_EQ(F, 2) << c.governor;
+    EXPECT_EQ(At(2, 19), c.transitivity) << c.governor;
+    EXPECT_EQ(At(2, 1329), c.chain) << c.governor;
+    EXPECT_EQ(At(2, 1), 'v') << c.governor << ": the rest is the clause code";
+    EXPECT_EQ(At(2, 12), 'd') << c.governor;
+  }
+}
+
 TEST_F(CoordinatedVerbs, reflexive_object_keeps_the_reflexive_variants) {
   Sentence({"v0 src:wash | lav/950/1 ; =\tlav/950/1 & se", "m00000r src:oneself | s\xa1"});
   Elements('v');
