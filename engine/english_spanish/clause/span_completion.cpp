@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kQuestionMarkPosition = 1360;
 constexpr char kAcuteI = '\xA1';
+// Position 5 of a time connector whose clause looks ahead with a future
+// beside it ("when": cuando venga).
+constexpr char kTimeConnector = 'C';
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
@@ -40,7 +43,7 @@ SpanNode* PieceEndingAt(SpanList* list, int16_t g) {
 
 }  // namespace
 
-bool AlignWhClauseVerbs(CEngine* e, int16_t a, int16_t b, int16_t s) {
+bool AlignWhClauseVerbs(CEngine* e, int16_t a, int16_t b, int16_t s, int16_t connector) {
   const ClauseWorkspace& c = e->clause;
   if (a > c.predicateCount || b > c.predicateCount) return false;
   const int16_t Pa = Predicate(e, a);
@@ -54,9 +57,16 @@ bool AlignWhClauseVerbs(CEngine* e, int16_t a, int16_t b, int16_t s) {
     }
   };
   char sub = '\0';
+  const bool timeConnector = connector != 0 && El(e, connector, 5) == kTimeConnector;
   if (El(e, Pa, 4) == 'r' && El(e, Pa, 7) != 'p' && ElIn(e, Pa, 5, "0 ") && El(e, Pb, 4) != 'p' &&
-      El(e, Pb, 7) != 'p' && El(e, Pb, 5) == 'f')
+      El(e, Pb, 7) != 'p' && El(e, Pb, 5) == 'f') {
+    // A present after "when" beside a future is the present subjunctive;
+    // after "if" it stays.
+    if (timeConnector)
+      for (int n = a; n <= a + s; ++n) MarkSubordinateVerbForm(e, Predicate(e, n), 0);
     return true;
+  }
+  if (timeConnector) return false;
   if (El(e, Pa, 4) == 'p' && ElIn(e, Pa, 5, " 0") && ElIn(e, Pa, 7, "0 ") && finiteB && El(e, Pb, 7) != 'p') {
     GetOriginalWordCode(e, GetElementStart(e, Pb), nullptr, &sub);
     if (sub == '2') return false;
@@ -78,7 +88,7 @@ void LinkWhClauses(CEngine* e, SpanList* list) {
   while (true) {
     int16_t i = 0;
     for (int16_t k = from; k < c.elementCount && i == 0; ++k)
-      if (Cat(e, k) == 'j' && ElIn(e, k, 5, "wi")) i = k;
+      if (Cat(e, k) == 'j' && (ElIn(e, k, 5, "wi") || El(e, k, 5) == kTimeConnector)) i = k;
     if (i == 0 || c.elementCount == 1) return;
     SpanNode* Q = FindSpanAt(list, i);
     if (Q == nullptr || Q->variant.lastPredicate == 0) return;
@@ -103,13 +113,13 @@ void LinkWhClauses(CEngine* e, SpanList* list) {
     bool aligned = false;
     if (N != nullptr &&
         AlignWhClauseVerbs(e, qFirstPredicate, I16(N->variant.lastPredicate - N->variant.predicateShift),
-                           q.predicateShift)) {
+                           q.predicateShift, i)) {
       N->variant.flags = 1;
       aligned = true;
     }
     if (!aligned && V != nullptr && Cat(e, q.first) != 'c' && Cat(e, q.first - 1) != 'c' &&
         AlignWhClauseVerbs(e, qFirstPredicate, I16(V->variant.lastPredicate - V->variant.predicateShift),
-                           q.predicateShift))
+                           q.predicateShift, i))
       V->variant.flags = 2;
     from = I16(q.last + 1);
   }

@@ -31,6 +31,9 @@ void RemovePredicateEntry(CEngine* engine, int16_t n);
 bool InsertPredicateInOrder(CEngine* engine, int16_t k);
 // Wh-clause predicate a against its partner's predicate b (s: the wh-clause's
 // predicate shift); true when they match, the partner's verb then normalised.
-bool AlignWhClauseVerbs(CEngine* engine, int16_t a, int16_t b, int16_t s);
+// connector is the wh-clause's connector element (0: none known); a time
+// connector ('C' at 5, "when") puts a present beside a future into the
+// subjunctive and matches no past.
+bool AlignWhClauseVerbs(CEngine* engine, int16_t a, int16_t b, int16_t s, int16_t connector = 0);
 
 }  // namespace en_es

@@ -32,6 +32,15 @@ int16_t SkipNestedBackward(CEngine*, int16_t* k, int16_t limit) {
   return *k >= limit ? 1 : 0;
 }
 
+// The subjunctive step of the transfer, as a test sees it: the elements it
+// was asked to mark.
+std::vector<int16_t> gSubjunctive;
+
+int16_t MarkSubordinateVerbForm(CEngine*, int16_t k, int16_t) {
+  gSubjunctive.push_back(k);
+  return 1;
+}
+
 namespace {
 
 class VariantChecksTest : public ::testing::Test {
@@ -487,6 +496,41 @@ TEST_F(PieceCompletionTest, WhClauseVerbsAlignWithTheirPartner) {
   EXPECT_EQ(engine->spanList.tail->variant.flags, 1u);
   EXPECT_EQ(engine->spanList.head->variant.flags, 0u);
   EXPECT_EQ(Letter(4, 5), 'c');
+}
+
+TEST_F(PieceCompletionTest, WhenClauseLooksAheadBesideAFuture) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;  // the wh-clause is the piece with the connector
+    int connector;
+    std::vector<int16_t> marked;  // elements put into the subjunctive
+    unsigned partnerFlags;
+  };
+  const Case cases[] = {
+      {"when + present, future", {"j00qC src:when", "m", "v3er0 src:comes", "m", "v000f src:eat"}, 1, {3}, 1},
+      {"future, when + present", {"m", "v000f src:eat", "j00qC src:when", "m", "v3er0 src:comes"}, 3, {5}, 2},
+      {"when + present, present", {"j00qC src:when", "m", "v3er0 src:comes", "m", "v3er0 src:eat"}, 1, {}, 0},
+      {"when + past, future", {"j00qC src:when", "m", "v3ep0 src:came", "m", "v000f src:eat"}, 1, {}, 0},
+      {"if + present, future", {"j000i src:if", "m", "v3er0 src:comes", "m", "v000f src:eat"}, 1, {}, 1},
+  };
+  for (const Case& t : cases) {
+    Clause(t.words);
+    FreeSpanList(&engine->spanList);
+    gSubjunctive.clear();
+    const bool whFirst = t.connector == 1;
+    SetPredicates(engine.get(), {whFirst ? int16_t(3) : int16_t(2), int16_t(5)});
+    if (whFirst) {
+      Add(Piece(1, 3, 1, 0, 'j'));
+      Add(Piece(4, 5, 2, 0, ' '));
+    } else {
+      Add(Piece(1, 2, 1, 0, ' '));
+      Add(Piece(3, 5, 2, 0, 'j'));
+    }
+    LinkWhClauses(engine.get(), &engine->spanList);
+    EXPECT_EQ(gSubjunctive, t.marked) << t.name;
+    const SpanNode* partner = whFirst ? engine->spanList.tail : engine->spanList.head;
+    EXPECT_EQ(partner->variant.flags, t.partnerFlags) << t.name;
+  }
 }
 
 TEST_F(PieceCompletionTest, PlaceholderTakesItsAntecedent) {
