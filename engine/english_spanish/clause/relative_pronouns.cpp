@@ -145,7 +145,10 @@ void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, in
   if (!InSentence(e, w)) return;
   const char sub = LetterAt(e, w, 2);
   if (sub == 'h' && t[0] != '\0') {
-    if (!TranslationIs(e, w, kCualAccented)) SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
+    // "how many" ('q' at 5) keeps its word after a preposition or a
+    // personal "a" (a cu\xA0ntos hombres).
+    if (!TranslationIs(e, w, kCualAccented) && LetterAt(e, w, 5) != 'q')
+      SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
     PutLetter(e, w, 10, '\x40');
   }
   if (sub != 'h' && sub != 'j') TranslateRelativePronoun(e, code, t, F);

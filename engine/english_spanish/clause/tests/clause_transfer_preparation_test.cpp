@@ -359,6 +359,24 @@ TEST_F(PieceTest, RelativeConnectorAgreesWithTheLastAgreementElement) {
   EXPECT_EQ(g_agreements[0], std::make_tuple(int16_t(1), 'm', 'f'));
 }
 
+// A wh-word with its noun after a preposition or a personal "a" becomes
+// "qu\x82" ("a qu\x82 hombres"); "how many" ('q' at 5) keeps its word
+// ("a cu\xA0ntos hombres"). Both are marked as not to become "lo que".
+TEST_F(PieceTest, WhConnectorAfterAPrepositionBecomesQueUnlessItIsHowMany) {
+  const struct {
+    const char* word;
+    const char* translation;
+  } cases[] = {{"jh | which", "qu\x82#"}, {"jh00q | cu\xA0nto", "cu\xA0nto#"}, {"jh | cu\xA0l", "cu\xA0l#"}};
+  for (const auto& c : cases) {
+    Clause({c.word, "n00e", "v00", "?"});
+    char text[kWordTranslationSize] = "a";
+    int16_t value = 0;
+    TranslateRelativeConnector(e(), text, 1, &value, 0);
+    EXPECT_STREQ(e()->words[1].translation, c.translation) << c.word;
+    EXPECT_EQ(At(e(), 1, 10), '@') << c.word;
+  }
+}
+
 TEST_F(PieceTest, WhoseRelativeAfterAPrepositionTakesTheAgreeingEmptyRelative) {
   Clause({"p00", "jw | whose"});
   TranslateRelativePronoun(e(), FemininePlural().c_str(), "de", 2);
