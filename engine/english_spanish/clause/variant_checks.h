@@ -33,7 +33,8 @@ bool InsertPredicateInOrder(CEngine* engine, int16_t k);
 // predicate shift); true when they match, the partner's verb then normalised.
 // connector is the wh-clause's connector element (0: none known); a time
 // connector ('C' at 5, "when") puts a present beside a future into the
-// subjunctive and matches no past.
+// subjunctive, a present of "be", a progressive or a passive ('0' at 4) too,
+// and matches no past.
 bool AlignWhClauseVerbs(CEngine* engine, int16_t a, int16_t b, int16_t s, int16_t connector = 0);
 
 }  // namespace en_es

@@ -512,6 +512,16 @@ TEST_F(PieceCompletionTest, WhenClauseLooksAheadBesideAFuture) {
       {"when + present, present", {"j00qC src:when", "m", "v3er0 src:comes", "m", "v3er0 src:eat"}, 1, {}, 0},
       {"when + past, future", {"j00qC src:when", "m", "v3ep0 src:came", "m", "v000f src:eat"}, 1, {}, 0},
       {"if + present, future", {"j000i src:if", "m", "v3er0 src:comes", "m", "v000f src:eat"}, 1, {}, 1},
+      // A present of "be", a progressive, "does" and a passive carry '0' at 4.
+      {"when + am, future", {"j00qC src:when", "m", "v0e00 src:am", "m", "v000f src:sleep"}, 1, {3}, 1},
+      {"future, when + is", {"m", "v000f src:eat", "j00qC src:when", "m", "v3e00 src:is"}, 3, {5}, 2},
+      {"when + is eating, future", {"j00qC src:when", "m", "v3e0000c src:is", "m", "v000f src:sing"}, 1, {3}, 1},
+      {"when + is eaten, future", {"j00qC src:when", "m", "v3e00a src:is", "m", "v000f src:sing"}, 1, {3}, 1},
+      {"when + am, present", {"j00qC src:when", "m", "v0e00 src:am", "m", "v3er0 src:sleep"}, 1, {}, 0},
+      {"when + was, future", {"j00qC src:when", "m", "v00p0 src:was", "m", "v000f src:sleep"}, 1, {}, 0},
+      {"when + has eaten, future", {"j00qC src:when", "m", "v0m000p src:has", "m", "v000f src:sing"}, 1, {}, 0},
+      {"when + can, future", {"j00qC src:when", "m", "v000m src:can", "m", "v000f src:eat"}, 1, {}, 0},
+      {"if + am, future", {"j000i src:if", "m", "v0e00 src:am", "m", "v000f src:sleep"}, 1, {}, 0},
   };
   for (const Case& t : cases) {
     Clause(t.words);
