@@ -30,6 +30,8 @@ TEST_F(MultiwordTranslateTest, ExpressionComesOutAsItsEnglish) {
       {"Estoy muy harto.", "am fed up very much."},  // the sentence stage folds it, "muy" as "very much"
       // clause-stage expressions: the English is shared out to the members
       {"Damos un paseo.", "take a walk."},              // kind 3, "dar" alone is "give"
+      {"Me dio un paseo.", "took me a walk."},          // the head keeps "dar"'s indirect object
+      {"Nos dio unos paseos.", "took us walks."},
       {"Le cont\x82 una historia.", "told him a story."},  // kind 3 beside a dative clitic
       {"Me cont\xA2 una larga historia.", "told me a long story."},
       {"Llev\xA2 a cabo el plan.", "carried out the plan."},  // kind 2, "cabo" deleted
