@@ -15,6 +15,12 @@ constexpr size_t kMarkPartMax = 7;
 constexpr size_t kTextMax = kVariantTextSize - 1;
 
 bool InSet(const char* set, char ch) { return ch != 0 && set != nullptr && std::strchr(set, ch) != nullptr; }
+
+// A mark a single reading sheds. The reflexive mark stays: it acts on a sole
+// reading too (the verb's clitic in its intransitive use), and the verb-usage
+// selection removes it.
+bool SingleReadingSheds(char ch) { return ch != '|' && InSet(VARIANT_MARKS, ch); }
+
 bool Between(int16_t lo, int16_t value, int16_t hi) { return lo < value && value < hi; }
 
 // The text up to and including its first TAB; empty when it has none.
@@ -127,7 +133,7 @@ void CToken::TrimSingleCode(TranslationVariant* variant) {
   if (Count() != 1 || variant == nullptr || variant->text[0] == 0) return;
   if (std::strchr(variant->text + 1, '\t') == nullptr) return;
   char* text = variant->text;
-  if (InSet(VARIANT_MARKS, text[0])) std::memmove(text, text + 1, std::strlen(text));
+  if (SingleReadingSheds(text[0])) std::memmove(text, text + 1, std::strlen(text));
   if (text[0] == '\t') std::memmove(text, text + 1, std::strlen(text));
 }
 
@@ -250,7 +256,7 @@ int CToken::DropHomonymsWithCodeChar(const char* set) {
     result = 1;
   }
   TranslationVariant* first = GetVariant(0, 0);
-  if (Count() == 1 && first != nullptr && InSet(VARIANT_MARKS, first->text[0]) && first->text[1] == '\t')
+  if (Count() == 1 && first != nullptr && SingleReadingSheds(first->text[0]) && first->text[1] == '\t')
     std::memmove(first->text, first->text + 2, std::strlen(first->text + 2) + 1);
   return result;
 }

@@ -52,6 +52,13 @@ const FilterCase kFilters[] = {
     {"drop mark cleans the last",
      [] { return BuildToken({{{"\x06\ta"}}, {{"=\tc"}}}); },
      [](CToken& t) { return t.DropHomonymsWithCodeChar("\x06"); }, 1, "c#"},
+    // The reflexive mark acts on a sole reading too: a single reading keeps it.
+    {"drop mark keeps a reflexive reading",
+     [] { return BuildToken({{{"|\tcono"}}}); },
+     [](CToken& t) { return t.DropHomonymsWithCodeChar("\x10"); }, 0, "|\tcono#"},
+    {"drop mark keeps the reflexive of the last",
+     [] { return BuildToken({{{"\x10\tde largo"}}, {{"|\tcono"}}}); },
+     [](CToken& t) { return t.DropHomonymsWithCodeChar("\x10"); }, 1, "|\tcono#"},
 };
 
 TEST(HomonymFilters, NeverLeaveATokenEmpty) {
@@ -91,6 +98,9 @@ TEST(HomonymFilters, FindAndTrim) {
   auto two = BuildToken({{{"=|\tcasa"}}});
   two->TrimSingleCode(two->GetVariant(0, 0));
   EXPECT_STREQ(two->GetVariant(0, 0)->text, "|\tcasa");
+  auto reflexive = BuildToken({{{"|\tcono"}}});
+  reflexive->TrimSingleCode(reflexive->GetVariant(0, 0));
+  EXPECT_STREQ(reflexive->GetVariant(0, 0)->text, "|\tcono");
 }
 
 TEST(HomonymFilters, EraseCodeChars) {
