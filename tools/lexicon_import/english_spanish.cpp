@@ -654,6 +654,11 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
       for (ClassOut& p : parts)
         if (letters_->Pronominal(headword, p.letter) && !AddPronominalFlag(&p.homonym))
           report << SourceText(headword) << "\t" << keyClasses << "\tpronominal left out: no verb form to flag\n";
+      for (ClassOut& p : parts) {
+        const std::vector<std::string> marks = letters_->Marks(headword, p.letter);
+        if (!marks.empty() && !AddGroupMarks(&p.homonym, marks))
+          report << SourceText(headword) << "\t" << keyClasses << "\tmarks left out: no group or over five marks\n";
+      }
     }
     out << "\nentry " << SourceText(headword) << "\n  features key=" << SourceText(key);
     for (const ClassOut& p : parts)

@@ -1,5 +1,6 @@
 #include "tools/lexicon_import/entry_letters.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -57,7 +58,7 @@ bool CEntryLetters::Parse(const std::string& text, const std::string& name, std:
     if (!dictc::DecodeText(Trimmed(fields[0]), &headword, error)) return fail(*error);
     const std::string cls = Trimmed(fields[1]);
     if (headword.empty() || cls.size() != 1) return fail("expected a headword and one class letter");
-    Line entry{cls[0], {}, false, {}, false, number};
+    Line entry{cls[0], {}, false, {}, false, {}, number};
     std::istringstream items(fields[2]);
     for (std::string item; items >> item;) {
       if (item == "pronominal") {
@@ -69,6 +70,12 @@ bool CEntryLetters::Parse(const std::string& text, const std::string& name, std:
         entry.omit = true;
         continue;
       }
+      if (item.starts_with("marks=")) {
+        for (const std::string& mark : SplitOn(item.substr(6), ','))
+          if (!mark.empty()) entry.marks.push_back(mark);
+        if (entry.marks.empty()) return fail("marks= needs a mark name");
+        continue;
+      }
       if (item.starts_with("default=") && item.size() > 8) {
         if (!dictc::DecodeText(item.substr(8), &entry.translation, error)) return fail(*error);
         continue;
@@ -78,7 +85,9 @@ bool CEntryLetters::Parse(const std::string& text, const std::string& name, std:
         return fail("expected PLACE=LETTERS, not " + item);
       entry.items.push_back(item);
     }
-    if (entry.items.empty() && !entry.pronominal && entry.translation.empty() && !entry.omit) return fail("no letters for " + Trimmed(fields[0]));
+    if (entry.items.empty() && !entry.pronominal && entry.translation.empty() && !entry.omit &&
+        entry.marks.empty())
+      return fail("no letters for " + Trimmed(fields[0]));
     lines_[headword].push_back(std::move(entry));
   }
   return true;
@@ -143,6 +152,37 @@ bool CEntryLetters::Pronominal(const std::string& headword, char cls) const {
   for (const Line& line : found->second)
     if (line.pronominal && line.cls == cls) return true;
   return false;
+}
+
+std::vector<std::string> CEntryLetters::Marks(const std::string& headword, char cls) const {
+  std::vector<std::string> marks;
+  const auto found = lines_.find(headword);
+  if (found == lines_.end()) return marks;
+  for (const Line& line : found->second)
+    if (line.cls == cls) marks.insert(marks.end(), line.marks.begin(), line.marks.end());
+  return marks;
+}
+
+bool AddGroupMarks(std::vector<std::string>* lines, const std::vector<std::string>& marks) {
+  constexpr size_t kMarksMax = 5;
+  auto homonym = std::find_if(lines->begin(), lines->end(),
+                              [](const std::string& line) { return Trimmed(line) == "homonym"; });
+  if (homonym == lines->end()) return false;
+  auto existing = std::find_if(homonym + 1, lines->end(),
+                               [](const std::string& line) { return Trimmed(line).starts_with("marks "); });
+  std::string names;
+  for (const std::string& mark : marks) names += " " + mark;
+  if (existing == lines->end()) {
+    if (marks.size() > kMarksMax) return false;
+    lines->insert(homonym + 1, "    marks" + names);
+    return true;
+  }
+  std::istringstream had(Trimmed(*existing).substr(6));
+  size_t count = marks.size();
+  for (std::string name; had >> name;) ++count;
+  if (count > kMarksMax) return false;
+  *existing += names;
+  return true;
 }
 
 bool AddPronominalFlag(std::vector<std::string>* lines) {

@@ -9,8 +9,10 @@
 // block letter ("v.s7", "v.l110") or a named place of the catalogue. The
 // word `pronominal` on a v line stands for no letter: the verb's Spanish
 // translation is a pronominal one ("sit" sentarse), its verb item takes the
-// reflexive flag (form + 1000). '#' starts a comment; bytes above 0x7F are
-// written \xHH.
+// reflexive flag (form + 1000). `marks=NAME[,NAME]` gives the class's
+// translation group the named marks of the catalogue ("meet" marks=reflexive:
+// the reflexive clitic in its intransitive use). '#' starts a comment; bytes
+// above 0x7F are written \xHH.
 #pragma once
 
 #include <map>
@@ -40,6 +42,9 @@ class CEntryLetters {
   std::string DefaultTranslation(const std::string& headword, char cls) const;
   // True when a line "omit" leaves `headword`'s class `cls` out of the entry.
   bool Omits(const std::string& headword, char cls) const;
+  // The mark names (catalogue names) a line "marks=NAME,..." gives the
+  // translation group of `headword`'s class `cls`.
+  std::vector<std::string> Marks(const std::string& headword, char cls) const;
   // Reports the listed headwords that no written entry met.
   void ReportUnused(std::ostream& report) const;
   bool empty() const { return lines_.empty(); }
@@ -51,6 +56,7 @@ class CEntryLetters {
     bool pronominal = false;
     std::string translation;  // "default=LEMMA", engine text
     bool omit = false;
+    std::vector<std::string> marks;  // "marks=NAME,NAME"
     int line = 0;
   };
   std::map<std::string, std::vector<Line>> lines_;  // by headword (engine text)
@@ -61,6 +67,11 @@ class CEntryLetters {
 // ("tr STEM | PARADIGM FORM") among a translation group's lines; false when
 // there is none or its form already carries it.
 bool AddPronominalFlag(std::vector<std::string>* lines);
+
+// Adds the mark names to a translation group's lines: to its "marks" line,
+// or on a new one after its "homonym" line; false when the group has no
+// "homonym" line or would pass five marks.
+bool AddGroupMarks(std::vector<std::string>* lines, const std::vector<std::string>& marks);
 
 // The short block lengths of a class-block catalogue ("block CLASS SHORT
 // LONG" lines).

@@ -460,6 +460,35 @@ TEST(LexiconImportEntryLetters, PronominalVerbsTakeTheReflexiveFlag) {
   EXPECT_EQ(error, "letters.txt:1: pronominal needs the class v");
 }
 
+// marks=NAME,... gives a class's translation group catalogue marks: on its
+// "marks" line, or on a new one after "homonym"; at most five marks.
+TEST(LexiconImportEntryLetters, MarksGoOnTheClassesGroup) {
+  CEntryLetters letters;
+  std::string error;
+  ASSERT_TRUE(letters.Parse("meet\tv\tdefault=conocer\nmeet\tv\tmarks=reflexive\nmeet\tn\tmarks=unit,plural\n",
+                            "letters.txt", &error))
+      << error;
+  EXPECT_EQ(letters.Marks("meet", 'v'), std::vector<std::string>{"reflexive"});
+  EXPECT_EQ(letters.Marks("meet", 'n'), (std::vector<std::string>{"unit", "plural"}));
+  EXPECT_EQ(letters.Marks("meet", 'a'), std::vector<std::string>{});
+  EXPECT_EQ(letters.DefaultTranslation("meet", 'v'), "conocer");
+
+  std::vector<std::string> plain = {"  homonym", "    tr conoc | verb-comer 1"};
+  EXPECT_TRUE(AddGroupMarks(&plain, {"reflexive"}));
+  EXPECT_EQ(plain, (std::vector<std::string>{"  homonym", "    marks reflexive", "    tr conoc | verb-comer 1"}));
+  std::vector<std::string> marked = {"  homonym", "    marks noun-group", "    tr reuni\xA2n"};
+  EXPECT_TRUE(AddGroupMarks(&marked, {"unit", "plural"}));
+  EXPECT_EQ(marked[1], "    marks noun-group unit plural");
+  EXPECT_FALSE(AddGroupMarks(&marked, {"a", "b", "c"}));  // six marks
+  EXPECT_EQ(marked[1], "    marks noun-group unit plural");
+  std::vector<std::string> none = {"    tr de"};
+  EXPECT_FALSE(AddGroupMarks(&none, {"reflexive"}));
+
+  CEntryLetters refused;
+  EXPECT_FALSE(refused.Parse("meet\tv\tmarks=\n", "letters.txt", &error));
+  EXPECT_EQ(error, "letters.txt:1: marks= needs a mark name");
+}
+
 // The direction's letters file reads, and its verbs take their letters
 // under a key with the verb class.
 TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {

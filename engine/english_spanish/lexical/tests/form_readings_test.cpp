@@ -129,6 +129,15 @@ TEST_F(FormReadingsTest, CandidateFormsMustMatchTheWrittenWord) {
   }
 }
 
+// A verb whose translation group takes the reflexive clitic in its
+// intransitive use keeps the mark '|' in every form ("meet" conocer).
+TEST_F(FormReadingsTest, EveryFormKeepsTheReflexiveMark) {
+  for (const char* written : {"meet", "meets", "met", "meeting"}) {
+    ASSERT_TRUE(LookUp(written)) << written;
+    EXPECT_NE(Translation().find("|\tcono#"), std::string::npos) << written << ": " << Translation();
+  }
+}
+
 // "know" is a verb of saying (verb letter 7 'b') with "conocer" first and
 // "saber" in the group its complement clause keeps (mark 0x06).
 TEST_F(FormReadingsTest, KnowKeepsSaberForItsComplementClause) {
