@@ -17,6 +17,7 @@
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_scanner.h"
+#include "engine/english_spanish/groups/verb_chains.h"
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
@@ -345,10 +346,11 @@ void ComplementWalk::Complement(int16_t* kp, int16_t* last) {
   }
   if (auxiliary && s == g && InSentence(e, head)) {
     GroupAnalysis& gs = e->groups;
+    // The auxiliary seen in the stretch is the chain's placed auxiliary.
     gs.chainCodePointer = e->words[head].code;
     gs.chainStart = c.elementStart[s];
-    gs.chainStartCopy = c.elementStart[s];
-    CompleteCopulaChain(e, head, 0);
+    gs.savedChainStart = c.elementStart[s];
+    PlaceFiniteAuxiliary(e, head, 0);
   }
   f = s;
   *kp = s;  // the walk goes on with element s + 1
@@ -402,11 +404,11 @@ void MarkPredicativeComplements(CEngine* e, int16_t first, int16_t last) {
         Has(e, w, 1, 'f')) {
       s.OpenStretch(k);
       if (Has(e, w, 1, 'd') && Has(e, w, 3, 'f')) {
-        gs.chainAuxWord = gs.chainAuxHead = w;
+        gs.firstAuxiliaryWord = gs.firstAdverbWord = w;
         s.auxiliary = true;
       }
       if (Has(e, w, 1, 'n')) s.h = k;
-      if (Has(e, w, 1, 'f')) gs.chainAuxWord = gs.chainAuxHead = w;
+      if (Has(e, w, 1, 'f')) gs.firstAuxiliaryWord = gs.firstAdverbWord = w;
       if (!s.inCopula) s.d = 0;
       continue;
     }

@@ -54,10 +54,6 @@ struct GroupAnalysis {
   int16_t firstAdverbWord = 0;       // first adverb met in that chain, 0 none
   int16_t savedChainStart = 0;       // start word of the latest outer chain
   int16_t causativeForm = 0;         // the form of causative "have" (a's first variant form)
-  // A linking verb's chain whose complement joined it (clause preparation).
-  int16_t chainAuxWord = 0;    // the last auxiliary seen in the complement stretch
-  int16_t chainAuxHead = 0;
-  int16_t chainStartCopy = 0;
 
   // ---- Phrase spans: covered stretches in sentence order, without overlap ------
   int16_t phraseCount = 0;

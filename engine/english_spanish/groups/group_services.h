@@ -85,11 +85,8 @@ int16_t BuildNounGroup(CEngine* engine, int16_t i, int16_t limit);
 void HandleCategory7Word(CEngine* engine, int16_t* i);
 
 // ---- Group services the clause's element passes call ---------------------------------
-// The auxiliary chain of a linking verb whose complement joined it (reads
-// chainStart, chainStartCopy, chainCodePointer, chainAuxWord and
-// chainAuxHead), and the degree adverbs of a stretch (words first..last, n
-// boundaries with the entry at n read too).
-void CompleteCopulaChain(CEngine* engine, int16_t head, int16_t flag);
+// The degree adverbs of a stretch (words first..last, n boundaries with the
+// entry at n read too).
 void BuildDegreeAdverbGroup(CEngine* engine, int16_t first, int16_t last, int16_t n, const int16_t* boundaries,
                             int32_t flags);
 

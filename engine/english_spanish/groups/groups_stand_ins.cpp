@@ -252,6 +252,4 @@ __attribute__((weak)) int16_t IsAnimateCode(CEngine*, char*, char, int16_t) { re
 __attribute__((weak)) int16_t GovernsPreposition(CEngine*, const char*, const char*, const char*) { return 0; }
 __attribute__((weak)) int16_t IsThirdPluralPersonalPronoun(CEngine*, int16_t) { return 0; }
 
-__attribute__((weak)) void CompleteCopulaChain(CEngine*, int16_t, int16_t) {}
-
 }  // namespace en_es

@@ -119,6 +119,32 @@ TEST_F(ElementPassesTest, ComplementsNotTaken) {
   }
 }
 
+TEST_F(ElementPassesTest, AuxiliaryInTheStretchIsPlacedInTheChain) {
+  // "He is not happy.": the auxiliary-like adverb of the stretch is placed
+  // in the verb's chain ('a' + its distance from the chain start at 27, the
+  // head's distance on the chain start); without one, 27 stays.
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    char headAt27;
+    char verbAt27;
+  };
+  const Case cases[] = {
+      {"auxiliary adverb", {"m00e3r", "v1 14=r 27=0", "d0f", "a0", "."}, 'b', 'c'},
+      {"plain adverb", {"m00e3r", "v1 14=r 27=0", "d00", "a0", "."}, '0', '0'},
+  };
+  for (const Case& c : cases) {
+    Words(c.words);
+    SetOneWordElements(engine.get(), 4);
+    engine->groups.firstAuxiliaryWord = 0;
+    MarkPredicativeComplements(engine.get(), 1, 4);
+    EXPECT_EQ(Heads(), (std::vector<int>{1, 4})) << c.name;
+    EXPECT_EQ(At(4, 27), c.headAt27) << c.name;
+    EXPECT_EQ(At(2, 27), c.verbAt27) << c.name;
+    EXPECT_EQ(engine->groups.firstAuxiliaryWord, 0) << c.name;
+  }
+}
+
 TEST_F(ElementPassesTest, DeterminerIsEmptiedAndNumberNounTransferredFirst) {
   // "He is the best."
   Words({"m0", "v1 14=r", "t0 | el", "a0 9=s", "."});
