@@ -187,7 +187,6 @@ __attribute__((weak)) void SwapWords(CEngine* e, int16_t a, int16_t b) {
 __attribute__((weak)) void SplitAlternativePrefix(AlternativesList*, char* out, int16_t) {
   if (out != nullptr) out[0] = '\0';
 }
-__attribute__((weak)) void ResolveGroupHeadReading(CEngine*, int16_t) {}
 // The text glued before the first variant's text, behind its marks (owner:
 // the transfer's translation edits).
 __attribute__((weak)) void PrependGluedText(CEngine* e, int16_t i, const char* t) {

@@ -192,8 +192,10 @@ bool TestWordRun(CEngine* engine, int16_t a, int16_t b);
 // Takes the leading text that the alternatives of the list share (up to a
 // blank or to the separator code 1 or 2) off them into out (1025 bytes).
 void SplitAlternativePrefix(AlternativesList* list, char* out, int16_t separator);
-// Settles the word-class reading of group g's head word from its neighbours.
-void ResolveGroupHeadReading(CEngine* engine, int16_t g);
+// Settles the word-class reading of the head word of pending segment k's
+// group from the heads of its neighbour groups (the transfer's small word
+// steps define it).
+void ResolveGroupHeadReading(CEngine* engine, int16_t k);
 // PrependGluedText: core/translation_edits.h (weak default here).
 
 // ---- Services the piece preparation calls ------------------------------------------------

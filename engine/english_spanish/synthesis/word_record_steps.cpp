@@ -7,6 +7,7 @@
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -19,6 +20,8 @@ namespace en_es {
 namespace {
 
 constexpr char kModalMark = '\x0F';
+constexpr char kUsageMark = '\x11';  // the variants a participle reading keeps
+constexpr int16_t kParticipleForm = 61;
 
 // The element's first word and head, or false for an invalid element.
 bool ElementWords(CEngine* e, int16_t k, int16_t* first, int16_t* head) {
@@ -145,6 +148,56 @@ int16_t MakeSegmentVerb(CEngine* e, int16_t k, int16_t p) {
   ++c.predicateCount;
   return 1;
 }
+
+void ResolveSegmentParticiple(CEngine* e, int16_t k) {
+  if (e == nullptr || e->words == nullptr) return;
+  const GroupAnalysis& g = e->groups;
+  if (k < 1 || k > 30) return;
+  const int16_t group = g.pendingGroup[k];
+  if (group < 1 || group > g.groupCount || group >= kGroupSlots) return;
+  const int16_t b = g.groupHead[group];
+  if (!InSentence(e, b)) return;
+  const int16_t a = group > 1 ? g.groupHead[group - 1] : int16_t(0);
+  const int16_t c = group < g.groupCount ? g.groupHead[group + 1] : int16_t(0);
+  if (Has(e, b, 1, 'z')) {
+    if (HasCodeClass(e, e->words[b].code, 'a') && Has(e, c, 1, 'p')) {
+      RemoveCodeClass(e, e->words[b].code, 'a');
+      if (Has(e, b, 16, 'x'))
+        KeepAdjectiveTranslations(e, b);
+      else
+        DropAdjectiveTranslations(e, b);
+    }
+    if (HasCodeClass(e, e->words[b].code, 'a')) {
+      MakeAdjectiveAt(e, b);
+    } else {
+      if (WordHasVariantMarker(e, b, kUsageMark) != 0) {
+        SelectVariantsByMarker(e, b, kUsageMark, 1, nullptr);
+      } else {
+        SelectVerbUsageVariants(e, b, 1);
+        FilterVariantsByMarker(e, 0, '=', b);
+      }
+      e->words[b].code[0] = 'e';
+      if (Has(e, b, 16, 'x'))
+        KeepAdjectiveTranslations(e, b);
+      else
+        DropNounTranslations(e, b);
+    }
+    WordRecord& w = e->words[b];
+    for (int s = 0; s < kWordArraySize && w.paradigms[s] != 0; ++s)
+      if (IsVerbParadigm(e, w.paradigms[s])) w.forms[s] = kParticipleForm;
+    return;
+  }
+  if (HasOneOf(e, b, 2, "acn")) {
+    if (HasOneOf(e, a, 1, "tpa") || (Has(e, a, 1, 'v') && Has(e, a, 14, 'r')) || Has(e, c, 1, 'n'))
+      MakeAdjectiveAt(e, b);
+    else
+      MakeAdverbAt(e, b);
+    return;
+  }
+  DropVerbReadingAt(e, b);
+}
+
+void ResolveGroupHeadReading(CEngine* e, int16_t k) { ResolveSegmentParticiple(e, k); }
 
 void ShareCoordinatedTransitivity(CEngine* e, int16_t f, int16_t l) {
   if (e == nullptr || e->words == nullptr) return;

@@ -30,6 +30,12 @@ void ClauseVerbHook(CEngine* engine, int16_t w, int16_t value);
 // its group enters the predicate list at index p (0-based; a full list of
 // 30 takes nothing). Answers 1 when the group was registered.
 int16_t MakeSegmentVerb(CEngine* engine, int16_t k, int16_t p);
+// The head of pending segment k takes a non-verb reading from the heads of
+// the groups before and after it: a 'z' word an adjective or participle, a
+// word of subclass 'a', 'c' or 'n' an adjective or adverb, any other word
+// loses its verb reading. ResolveGroupHeadReading (clause_stand_ins.h) is
+// this step.
+void ResolveSegmentParticiple(CEngine* engine, int16_t k);
 // Coordinated verb elements f..l (marks 'b', 'c', 'e' at 1227) take the
 // transitivity of the last one.
 void ShareCoordinatedTransitivity(CEngine* engine, int16_t f, int16_t l);

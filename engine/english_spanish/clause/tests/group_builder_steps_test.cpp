@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/core/article_marks.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
@@ -16,6 +17,7 @@
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/groups/clause_services.h"
 
 namespace en_es {
 
@@ -33,6 +35,10 @@ void PrependWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t para
   const std::string out = std::string(w) + "/" + std::to_string(paradigm) + "/" + std::to_string(form) + " " + t;
   std::snprintf(t, kWordTranslationSize, "%s", out.c_str());
 }
+
+// The transfer's reading of a rejected segment head: records the entry.
+static std::vector<int16_t> g_resolvedSegments;
+void ResolveGroupHeadReading(CEngine*, int16_t k) { g_resolvedSegments.push_back(k); }
 
 namespace {
 
@@ -150,6 +156,13 @@ TEST(GroupBuilderHooks, ChangeNothing) {
   GroupRuleHook2(engine.get(), 2);
   EXPECT_EQ(std::memcmp(&engine->words[1], &one, sizeof one), 0);
   EXPECT_EQ(std::memcmp(&engine->words[2], &two, sizeof two), 0);
+}
+
+TEST(RejectPendingSegment, TakesTheTransfersReadingOfTheSegmentHead) {
+  EnginePtr engine = Sentence({"ya"});
+  g_resolvedSegments.clear();
+  RejectPendingSegment(engine.get(), 3);
+  EXPECT_EQ(g_resolvedSegments, std::vector<int16_t>{3});
 }
 
 // ---- Article marks ------------------------------------------------------------------------

@@ -1,10 +1,11 @@
 // The small word-record steps: the text check, the transitivity that
 // coordinated verbs share, a segment head made a finite verb and the modal
-// variants of an element.
+// variants of an element, the reading of a rejected segment head.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/english_spanish/synthesis/word_record_steps.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
@@ -80,6 +81,54 @@ TEST_F(WordRecordStepsTest, SegmentHeadBecomesAFiniteVerbAndAPredicate) {
   engine_->clause.predicateCount = kPredicateMax;
   EXPECT_EQ(MakeSegmentVerb(engine_, 1, 0), 0);
   EXPECT_EQ(engine_->clause.predicateCount, kPredicateMax);
+}
+
+// Word 2 is the head of pending segment 1 (group 2 of three one-word groups).
+void PendingSecondWord(CEngine* e) {
+  GroupAnalysis& g = e->groups;
+  g.groupCount = 3;
+  for (int16_t k = 1; k <= 3; ++k) g.groupStart[k] = g.groupHead[k] = k;
+  g.pendingGroup[1] = 2;
+}
+
+TEST_F(WordRecordStepsTest, RejectedSegmentHeadTakesItsReadingFromTheNeighbourGroups) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;  // the pending word is word 2
+    char category;                   // its category afterwards
+    std::string slots;               // its paradigm/form slots afterwards ("" unchecked)
+  } cases[] = {
+      {"'z' with an adjective reading", {"m | yo/451/1", "ze | cans/903/1", ". | ."}, 'a', ""},
+      {"'z' before a preposition", {"m | yo/451/1", "ze | cans/903/1", "p | en/32000/0"}, 'e', "903/61"},
+      {"'z' participle", {"m | yo/451/1", "z0 | vend/903/1", ". | ."}, 'e', "903/61"},
+      {"subclass 'a' after an article", {"t | el/32000/0", "ya | cans/903/1", ". | ."}, 'a', ""},
+      {"subclass 'a' after a preposition", {"p | en/32000/0", "ya | cans/903/1", ". | ."}, 'a', ""},
+      {"subclass 'n' before a noun", {"m | yo/451/1", "yn | cans/903/1", "n | perro/301/1"}, 'a', ""},
+      {"after a verb with 'r' at 14", {"v 14=r | ser/902/1", "ya | cans/903/1", ". | ."}, 'a', ""},
+      {"subclass 'a' elsewhere", {"m | yo/451/1", "ya | cans/903/1", ". | ."}, 'd', ""},
+  };
+  for (const Case& c : cases) {
+    SentenceBuilder builder(engine_);
+    for (const std::string& w : c.words) builder.Word(w);
+    builder.Build();
+    PendingSecondWord(engine_);
+    ResolveSegmentParticiple(engine_, 1);
+    EXPECT_EQ(Word(2).code[0], c.category) << c.name;
+    if (!c.slots.empty()) {
+      EXPECT_EQ(Slots(Word(2)), c.slots) << c.name;
+    }
+  }
+  // A participle keeps only the variants marked 0x11 (the mark goes).
+  Sentence({"m | yo/451/1", "z0 | vend/903/1 ; \x11\tpag/903/1", ". | ."});
+  PendingSecondWord(engine_);
+  ResolveSegmentParticiple(engine_, 1);
+  EXPECT_EQ(std::string(Word(2).translation), "pag#");
+  EXPECT_EQ(Slots(Word(2)), "903/61");
+  // An entry outside the list or without a group changes nothing.
+  Sentence({"ya | cans/903/1"});
+  ResolveSegmentParticiple(engine_, 1);
+  ResolveSegmentParticiple(engine_, 31);
+  EXPECT_EQ(Word(1).code[0], 'y');
 }
 
 TEST_F(WordRecordStepsTest, ModalOfAnElementKeepsItsMarkedVariants) {
