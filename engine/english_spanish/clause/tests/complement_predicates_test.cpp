@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/output_sink.h"
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/core/data_files.h"
@@ -70,6 +71,25 @@ TEST(MergePredicateAsComplement, ImperativeTakesTheUstedFormAndKeepsTheEncliticF
     EXPECT_EQ(engine->words[1].code[1218 - 1], 'i') << c.verb;
     EXPECT_EQ(engine->clause.levelKind[1], 'v') << c.verb;
     EXPECT_EQ(g_selectedMarkers, std::vector<char>{c.marker}) << c.verb;
+  }
+}
+
+TEST(MergePredicateAsComplement, ImperativeFormFollowsTheOptionOfYou) {
+  // "thou" gives the familiar form 56; any other value, or none, 57.
+  struct Case {
+    const char16_t* value;  // nullptr: no option given
+    int16_t form;
+  };
+  const Case cases[] = {{u"thou", 56}, {u"thoufem", 57}, {u"you", 57}, {nullptr, 57}};
+  VerbParadigms paradigms;
+  for (const Case& c : cases) {
+    EnginePtr engine = Clause({"v000000000p | recog/904/1013", "m00e3oP | ello", "."});
+    COutputSink sink;
+    if (c.value != nullptr) sink.CacheOptionValue("TranslationOfYou", c.value);
+    engine->outputSink = &sink;
+    MergePredicateAsComplement(engine.get(), 1, 1);
+    EXPECT_EQ(engine->words[1].forms[0], c.form + 1000) << c.form;
+    engine->outputSink = nullptr;
   }
 }
 
