@@ -146,6 +146,13 @@ TEST(MergePredicateAsInfinitive, TakesTheChainOutOfThePredicateList) {
   EXPECT_EQ(At(f, 2, 1), 'i');
   EXPECT_EQ(At(f, 2, 1304), 'x');
   EXPECT_EQ(At(f, 3, 1), 'i');
+
+  // A chain without its end mark stops at the clause's last element.
+  EnginePtr g = Clause({"v", "v 1323=b 1304=1", "c", "v 1323=c 1304=2"}, {1, 2, 4});
+  MergePredicateAsInfinitive(g.get(), 2, 0, &out, &g->clause.predicateCount);
+  EXPECT_EQ(At(g, 4, 1), 'i');
+  EXPECT_EQ(At(g, 4, 1304), 'b');
+  EXPECT_EQ(At(g, 3, 1), 'c');
 }
 
 }  // namespace
