@@ -24,6 +24,12 @@ int16_t SetVerbTransitivity(CEngine*, int16_t i, char letter, int16_t) {
   g_transitivity.push_back({i, letter});
   return 1;
 }
+// The words whose variants were cut to the fixed texts (paradigm 32000).
+std::vector<int> g_fixedOnly;
+int16_t FilterVariantsByParadigmRange(CEngine*, int16_t i, int16_t lo, int16_t hi, unsigned char mode) {
+  if (lo == 31999 && hi == 32001 && mode == '1') g_fixedOnly.push_back(i);
+  return 1;
+}
 bool g_splitAnswer = false;
 int16_t SplitConnectorInfinitive(CEngine*, int16_t, int16_t, int16_t, int16_t) { return g_splitAnswer ? 1 : 0; }
 
@@ -156,6 +162,15 @@ TEST_F(MainClauseLoopTest, AdverbBeforeAVerbOfKindRBecomesAConnector) {
   EXPECT_EQ(Code(3)[2], '\xA1');
 }
 
+TEST_F(MainClauseLoopTest, QuoteAfterTheVerbTakesTheConnectorMark) {
+  // He said "where she lives": the quote after the verbal element gets the
+  // mark in place of the adverb.
+  Clause({"m 6=r", "v 6=0 17=t", "\"", "d 5=t", "v 14=r"}, {2, 5});
+  Run();
+  EXPECT_EQ(Code(3)[2], '\xAF');
+  EXPECT_NE(Code(4)[2], '\xAF');
+}
+
 TEST_F(MainClauseLoopTest, PlaceAdverbClosesOnlyBeforeAMarkedNextPredicate) {
   Clause({"m 6=r", "v", "n", "d 5=p", "v 11=p"}, {2, 5});
   EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
@@ -230,6 +245,33 @@ TEST_F(MainClauseLoopTest, PronounOutsideMOrRNeverInfluencesTheSearch) {
   EXPECT_EQ(engine->clause.levelFirst[1], 4);
 }
 
+TEST_F(MainClauseLoopTest, WithoutACandidateACommaOpensAfterItselfAConjunctionAtItself) {
+  struct Case {
+    const char* mark;
+    int16_t opens;
+    Pieces recorded;
+  };
+  for (const Case& k : {Case{",", 5, {{1, 4}}}, Case{"c", 4, {{1, 3}}}}) {
+    Clause({"m 6=r", "v", "d", k.mark, "a", "v"}, {2, 6});
+    RunBoundarySearch(engine.get(), &frame);
+    EXPECT_EQ(engine->clause.levelFirst[1], k.opens) << k.mark;
+    EXPECT_EQ(Recorded(), k.recorded) << k.mark;
+    FreeSpanList(&engine->spanList);
+  }
+}
+
+TEST_F(MainClauseLoopTest, AdverbCandidateBecomesAConnectorWithItsFixedTexts) {
+  // The '0' word of subclass 'l' (not after a comma) is the candidate.
+  g_fixedOnly.clear();
+  Clause({"m 6=r", "v", "0 2=l 1254=w", "a", "v"}, {2, 5});
+  RunBoundarySearch(engine.get(), &frame);
+  EXPECT_EQ(Code(3)[0], 'j');
+  EXPECT_EQ(Code(3)[4], '0');
+  EXPECT_EQ(engine->clause.levelFirst[1], 3);
+  EXPECT_EQ(g_fixedOnly, std::vector<int>{3});
+  EXPECT_EQ(engine->clause.levelKind[1], 'j');  // the level took over the connector's kind
+}
+
 // ---- Opening the next stretch ---------------------------------------------------------
 
 TEST_F(MainClauseLoopTest, OpeningRecordsTheStretchAndTheLevelTakesOverTheNext) {
@@ -252,6 +294,22 @@ TEST_F(MainClauseLoopTest, OpeningRecordsTheStretchAndTheLevelTakesOverTheNext) 
     EXPECT_EQ(frame.pred, 2);
     EXPECT_EQ(c.levelPredicate[1], 2);
     EXPECT_EQ(c.levelIntroducer[2], 0);
+    FreeSpanList(&engine->spanList);
+  }
+}
+
+TEST_F(MainClauseLoopTest, IntroducerByTheKindOfTheNewStretch) {
+  // The noun 2 ('p'), 3 ('s', 'n') or 4 ('S', 'N') elements after the
+  // stretch's first element is its introducer.
+  for (const auto& [kind, introducer] : std::vector<std::pair<char, int16_t>>{
+           {'p', 5}, {'s', 6}, {'n', 6}, {'S', 7}, {'N', 7}}) {
+    Clause({"m 6=r", "v", "p", "t", "n", "n", "n", "v"}, {2, 8});
+    engine->clause.levelKind[2] = kind;
+    frame.cur = 3;
+    frame.openNextStretch = true;
+    RunBoundarySearch(engine.get(), &frame);
+    EXPECT_EQ(engine->clause.levelFirst[1], 3) << kind;
+    EXPECT_EQ(engine->clause.levelIntroducer[1], introducer) << kind;
     FreeSpanList(&engine->spanList);
   }
 }
