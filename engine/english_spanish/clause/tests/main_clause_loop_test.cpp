@@ -177,6 +177,26 @@ TEST_F(MainClauseLoopTest, PlaceAdverbClosesOnlyBeforeAMarkedNextPredicate) {
   EXPECT_EQ(Recorded(), (Pieces{{1, 3}}));
 }
 
+// ---- Coordinated and complement predicates ---------------------------------------------
+
+TEST_F(MainClauseLoopTest, BracketBeforeAVerbOfKindSClosesBeforeTheBracket) {
+  Clause({"m 6=r", "v", "n", "(", "v 24=s", ")"}, {2, 5});
+  EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 3}}));
+}
+
+TEST_F(MainClauseLoopTest, ConjunctionOfSubclassCNotesThePredicateEvenWhenTheStretchCloses) {
+  // A verb-complement level at its second predicate: the next one ('5' at
+  // 11) closes the stretch before the conjunction.
+  Clause({"m 6=r", "v", "n", "v", "cc", "v 11=5"}, {2, 4, 6});
+  engine->clause.levelKind[1] = 'v';
+  frame.pred = 2;
+  LoadNext();
+  EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 4}}));
+  EXPECT_EQ(engine->clause.pendingValue, 6);
+}
+
 // ---- Comma scan and the gap connector ---------------------------------------------------
 
 TEST_F(MainClauseLoopTest, CommaPrepositionPronounVerbGivesYaQue) {
