@@ -292,6 +292,29 @@ TEST_F(MainClauseLoopTest, AdverbCandidateBecomesAConnectorWithItsFixedTexts) {
   EXPECT_EQ(engine->clause.levelKind[1], 'j');  // the level took over the connector's kind
 }
 
+TEST_F(MainClauseLoopTest, SearchAtLevelThreeKeepsTheOtherLevels) {
+  // "He came and she left" nested at level 3: the next stretch is opened on
+  // the scratch slot after level 3 and taken over by level 3; levels 1 and 2
+  // keep their values and every recorded piece is of level 3.
+  Clause({"m 6=r", "v", "c", "m 6=r", "v"}, {2, 5});
+  ClauseWorkspace& c = engine->clause;
+  SetLevel(engine.get(), 1, {1, 5, 1, 'a'}, false);
+  SetLevel(engine.get(), 2, {1, 5, 1, 'b'}, false);
+  SetLevel(engine.get(), 3, {1, 0, 0, ' '});
+  c.levelPredicate[3] = 1;
+  PrepareCurrentLevel(engine.get(), &frame);
+  RunBoundarySearch(engine.get(), &frame);
+  for (int L = 1; L <= 2; ++L) {
+    EXPECT_EQ(c.levelFirst[L], 1) << L;
+    EXPECT_EQ(c.levelLast[L], 5) << L;
+    EXPECT_EQ(c.levelIntroducer[L], 1) << L;
+    EXPECT_EQ(c.levelKind[L], L == 1 ? 'a' : 'b') << L;
+  }
+  EXPECT_EQ(c.levelFirst[3], 3);
+  ASSERT_FALSE(Recorded().empty());
+  for (const SpanNode* n = engine->spanList.head; n != nullptr; n = n->next) EXPECT_EQ(n->variant.level, 3);
+}
+
 // ---- Opening the next stretch ---------------------------------------------------------
 
 TEST_F(MainClauseLoopTest, OpeningRecordsTheStretchAndTheLevelTakesOverTheNext) {
