@@ -197,6 +197,16 @@ TEST_F(MainClauseLoopTest, ConjunctionOfSubclassCNotesThePredicateEvenWhenTheStr
   EXPECT_EQ(engine->clause.pendingValue, 6);
 }
 
+TEST_F(MainClauseLoopTest, BracketedComplementLevelClosesAtItsClosingBracket) {
+  // A verb-complement level opened by '(' ends at the first ')' before the
+  // next predicate, the bracket included.
+  Clause({"(", "m 6=r", "v", "n", ")", "n", "v"}, {3, 7});
+  engine->clause.levelFirst[1] = 2;
+  engine->clause.levelKind[1] = 'v';
+  EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{2, 5}}));
+}
+
 // ---- Comma scan and the gap connector ---------------------------------------------------
 
 TEST_F(MainClauseLoopTest, CommaPrepositionPronounVerbGivesYaQue) {
@@ -366,6 +376,26 @@ TEST_F(MainClauseLoopTest, NounStartMovesBackOverADeterminerToABlankConjunction)
   RunBoundarySearch(engine.get(), &frame);
   EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
   EXPECT_EQ(Code(5)[2], '0');
+}
+
+TEST_F(MainClauseLoopTest, NounStartMovesBackOverAPrepositionPhraseUnlessItIsAMannerNoun) {
+  // "... came and in the house the man left": the start moves back over the
+  // preposition phrase to the conjunction; a manner noun (0xE4 at 6) there
+  // stops the walk.
+  struct Case {
+    const char* phraseNoun;
+    Pieces recorded;
+    char mark;  // the start noun's 3 afterwards
+  };
+  for (const Case& k : {Case{"n", {{1, 2}}, '0'}, Case{"n 6=0xE4", {{1, 5}}, '\xAF'}}) {
+    Clause({"m 6=r", "v", "c 1331=0", "p", k.phraseNoun, "n 3=0xAF", "v"}, {2, 7});
+    frame.cur = 6;
+    frame.openNextStretch = true;
+    RunBoundarySearch(engine.get(), &frame);
+    EXPECT_EQ(Recorded(), k.recorded) << k.phraseNoun;
+    EXPECT_EQ(Code(6)[2], k.mark) << k.phraseNoun;
+    FreeSpanList(&engine->spanList);
+  }
 }
 
 }  // namespace
