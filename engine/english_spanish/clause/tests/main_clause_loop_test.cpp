@@ -325,6 +325,16 @@ TEST_F(MainClauseLoopTest, SearchAtLevelThreeKeepsTheOtherLevels) {
   for (const SpanNode* n = engine->spanList.head; n != nullptr; n = n->next) EXPECT_EQ(n->variant.level, 3);
 }
 
+TEST_F(MainClauseLoopTest, PronounAfterAConnectorLeavesTheStartToTheConnector) {
+  // "... knows that she left": the connector opens the next level and the
+  // stretch closes before it.
+  Clause({"m 6=r", "v", "j", "m 6=r", "v"}, {2, 5});
+  EXPECT_EQ(RunBoundarySearch(engine.get(), &frame), ClauseStage::kTurnEnd);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 2}}));
+  EXPECT_EQ(engine->clause.levelFirst[2], 3);
+  EXPECT_EQ(engine->clause.levelKind[2], 'j');
+}
+
 // ---- Opening the next stretch ---------------------------------------------------------
 
 TEST_F(MainClauseLoopTest, OpeningRecordsTheStretchAndTheLevelTakesOverTheNext) {
