@@ -207,6 +207,21 @@ TEST_F(MainClauseLoopTest, BracketedComplementLevelClosesAtItsClosingBracket) {
   EXPECT_EQ(Recorded(), (Pieces{{2, 5}}));
 }
 
+TEST_F(MainClauseLoopTest, CommaBeforeARelativePredicateWithAnAnimateNounClosesAtTheComma) {
+  // ", says the man happily, ...": the stretch closes before the comma; with
+  // a predicate after the nested stretch the next one is marked 'i' at 1229.
+  for (const bool third : {true, false}) {
+    if (third)
+      Clause({"m 6=r", "v", "n", ",", "v 14=-", "n 1255=+", "a", "v"}, {2, 5, 8});
+    else
+      Clause({"m 6=r", "v", "n", ",", "v 14=-", "n 1255=+", "a"}, {2, 5});
+    EXPECT_EQ(Run(), ClauseStage::kTurnEnd) << third;
+    EXPECT_EQ(Recorded(), (Pieces{{1, 3}})) << third;
+    EXPECT_EQ(Code(5)[1229 - 1] == 'i', third) << third;
+    FreeSpanList(&engine->spanList);
+  }
+}
+
 // ---- Comma scan and the gap connector ---------------------------------------------------
 
 TEST_F(MainClauseLoopTest, CommaPrepositionPronounVerbGivesYaQue) {
