@@ -222,6 +222,24 @@ TEST_F(MainClauseLoopTest, CommaBeforeARelativePredicateWithAnAnimateNounClosesA
   }
 }
 
+// ---- Connector after the predicate's complements ------------------------------------------
+
+TEST_F(MainClauseLoopTest, SubjectIntroducerAfterARelativePredicateMovesTheComplementsOn) {
+  // "..., said the man, that she left": the introducer right after a '-'
+  // predicate is passed, so the comma after it is passed too and the
+  // connector closes the stretch. Without that introducer the connector
+  // after the comma closes the stretch before the comma. (The recorded
+  // piece computes its own afterPredicate from the level's predicate.)
+  for (const auto& [introducer, recorded] :
+       std::vector<std::pair<int16_t, Pieces>>{{3, {{1, 4}}}, {0, {{1, 3}}}}) {
+    Clause({"n", "v 14=-", "n", ",", "j 2=j", "m 6=r", "v"}, {2, 7});
+    engine->clause.levelIntroducer[1] = introducer;
+    EXPECT_EQ(Run(), ClauseStage::kTurnEnd) << introducer;
+    EXPECT_EQ(Recorded(), recorded) << introducer;
+    FreeSpanList(&engine->spanList);
+  }
+}
+
 // ---- Comma scan and the gap connector ---------------------------------------------------
 
 TEST_F(MainClauseLoopTest, CommaPrepositionPronounVerbGivesYaQue) {
