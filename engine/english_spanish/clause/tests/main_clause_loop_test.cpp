@@ -222,6 +222,19 @@ TEST_F(MainClauseLoopTest, CommaBeforeARelativePredicateWithAnAnimateNounClosesA
   }
 }
 
+TEST_F(MainClauseLoopTest, VerbComplementLevelAbsorbsItsFirstPredicate) {
+  // A comma before the next predicate: a verb-complement level at its first
+  // predicate absorbs it and closes nothing; a plain level closes before
+  // the comma.
+  for (const auto& [kind, recorded] : std::vector<std::pair<char, Pieces>>{{'v', {}}, {' ', {{1, 3}}}}) {
+    Clause({"m 6=r", "v", "n", ",", "v 11=5"}, {2, 5});
+    engine->clause.levelKind[1] = kind;
+    Run();
+    EXPECT_EQ(Recorded(), recorded) << kind;
+    FreeSpanList(&engine->spanList);
+  }
+}
+
 // ---- Connector after the predicate's complements ------------------------------------------
 
 TEST_F(MainClauseLoopTest, SubjectIntroducerAfterARelativePredicateMovesTheComplementsOn) {
