@@ -253,6 +253,27 @@ TEST_F(MainClauseLoopTest, SubjectIntroducerAfterARelativePredicateMovesTheCompl
   }
 }
 
+TEST_F(MainClauseLoopTest, TwoAdverbsOrCommasArePassedBeforeTheConnectorTest) {
+  // After a verb of complement kind 'g', a connector behind two adverb or
+  // comma elements is the verb's "que"; behind three it is not tested there.
+  struct Case {
+    std::vector<std::string> words;
+    char category;  // the connector's afterwards
+  };
+  const Case cases[] = {
+      {{"n", "v 17=g", "d", ",", "j 2=j | that", "m 6=r", "v"}, '\xA1'},
+      {{"n", "v 17=g", "d", ",", "d", "j 2=j | that", "m 6=r", "v"}, 'j'},
+  };
+  for (const Case& k : cases) {
+    Clause(k.words, {2, int16_t(k.words.size())});
+    const int connector = int(k.words.size()) - 2;
+    Run();
+    EXPECT_EQ(Recorded(), (Pieces{{1, int16_t(connector - 1)}})) << connector;
+    EXPECT_EQ(Code(connector)[0], k.category) << connector;
+    FreeSpanList(&engine->spanList);
+  }
+}
+
 // ---- Comma scan and the gap connector ---------------------------------------------------
 
 TEST_F(MainClauseLoopTest, CommaPrepositionPronounVerbGivesYaQue) {
@@ -262,6 +283,27 @@ TEST_F(MainClauseLoopTest, CommaPrepositionPronounVerbGivesYaQue) {
   EXPECT_EQ(Code(5)[0], 'j');
   EXPECT_EQ(Translation(5).rfind("ya que", 0), 0u) << Translation(5);
   EXPECT_EQ(Recorded(), (Pieces{{1, 3}}));
+}
+
+TEST_F(MainClauseLoopTest, NounBeforeAnEarlierCommaNeedsAFurtherPredicate) {
+  // "He saw the man, the boy who came, and left": with a predicate after
+  // the next one the stretch closes before the first comma; without one,
+  // just before the connector.
+  struct Case {
+    std::vector<std::string> words;
+    std::initializer_list<int16_t> predicates;
+    Pieces recorded;
+  };
+  const Case cases[] = {
+      {{"m 6=r", "v", "n", ",", "n", "j", "m 6=r", "v", "c", "v"}, {2, 8, 10}, {{1, 3}}},
+      {{"m 6=r", "v", "n", ",", "n", "j", "m 6=r", "v"}, {2, 8}, {{1, 5}}},
+  };
+  for (const Case& k : cases) {
+    Clause(k.words, k.predicates);
+    EXPECT_EQ(Run(), ClauseStage::kTurnEnd) << k.words.size();
+    EXPECT_EQ(Recorded(), k.recorded) << k.words.size();
+    FreeSpanList(&engine->spanList);
+  }
 }
 
 // ---- Boundary search --------------------------------------------------------------------
