@@ -306,6 +306,26 @@ TEST_F(MainClauseLoopTest, NounBeforeAnEarlierCommaNeedsAFurtherPredicate) {
   }
 }
 
+TEST_F(MainClauseLoopTest, UnopenedClosingBracketsOfTheGap) {
+  // A single ')' opened before the gap is passed over, so the comma after
+  // it gives "ya que"; of two, the earlier lowers the depth and the comma is
+  // not seen.
+  struct Case {
+    std::vector<std::string> words;
+    char preposition;  // its category afterwards
+  };
+  const Case cases[] = {
+      {{"m 6=r", "v", ")", ",", "p 5=t", "m 6=r", "v"}, 'j'},
+      {{"m 6=r", "v", ")", ")", ",", "p 5=t", "m 6=r", "v"}, 'p'},
+  };
+  for (const Case& k : cases) {
+    Clause(k.words, {2, int16_t(k.words.size())});
+    Run();
+    EXPECT_EQ(Code(int(k.words.size()) - 2)[0], k.preposition) << k.words.size();
+    FreeSpanList(&engine->spanList);
+  }
+}
+
 // ---- Boundary search --------------------------------------------------------------------
 
 TEST_F(MainClauseLoopTest, CoordinatedClausesSplitBetweenThePredicates) {
