@@ -126,6 +126,7 @@ TEST_F(FiniteVerbTest, PastFormRules) {
        {"m00e1mP", "z5", "c000d0", "v00\xE9", "n00m", ".0"}, 2, -1, kFinite, "ZB"},
       {"base-like past form before \"and\" and a past form",
        {"m00e1mP", "z5", "c000d0", "z0", "n00m", ".0"}, 2, -1, kPast, "Z30"},
+      {"before a 'd' preposition after a subject pronoun", {"m00e3rP", "z0", "p0 5=d", "n00e"}, 2, -1, kPast, "Z30"},
   };
   for (const RuleCase& c : cases) {
     const VerbDecision d = Decide(c);
@@ -135,16 +136,30 @@ TEST_F(FiniteVerbTest, PastFormRules) {
 }
 
 TEST_F(FiniteVerbTest, ConnectorPastFormsKeepTheirFixedTranslations) {
-  Sentence({"n00e", "zw | a condici\xA2n ; provisto/430/1", ",0", "v0"});
-  int16_t lv = 0;
-  EXPECT_EQ(DecideFiniteVerbGroup(e(), &lv, 2, 0).outcome, kDone);
-  EXPECT_EQ(Code(2, 1, 6), "j0000p");
-  ASSERT_EQ(e()->groups.groupCount, 1);
-  EXPECT_EQ(e()->groups.groupHead[1], 2);
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t w;
+  };
+  const Case cases[] = {
+      {"before a comma", {"n00e", "zw | a condici\xA2n ; provisto/430/1", ",0", "v0"}, 2},
+      {"at the clause start", {"zw | a condici\xA2n ; provisto/430/1", "t00e", "n00e", "v0"}, 1},
+      {"before a pronoun with 'r' at 6", {"n00e", "zw | a condici\xA2n ; provisto/430/1", "m00e3r", "n00e"}, 2},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    int16_t lv = 0;
+    const VerbDecision d = DecideFiniteVerbGroup(e(), &lv, c.w, 0);
+    EXPECT_EQ(d.outcome, kDone) << c.name;
+    EXPECT_STREQ(d.rule, "Z1") << c.name;
+    EXPECT_EQ(Code(c.w, 1, 6), "j0000p") << c.name;
+    ASSERT_EQ(e()->groups.groupCount, 1) << c.name;
+    EXPECT_EQ(e()->groups.groupHead[1], c.w) << c.name;
+  }
 
   // After a comma with "that" in reach: "a condici\xA2n".
   Sentence({"n00e", ",0", "zw | provisto/430/1", "p0", "\xAF", "m0", "v0"});
-  lv = 0;
+  int16_t lv = 0;
   const VerbDecision d = DecideFiniteVerbGroup(e(), &lv, 3, 0);
   EXPECT_STREQ(d.rule, "Z1");
   EXPECT_EQ(Code(3, 1, 6), "j0000p");
@@ -164,6 +179,54 @@ TEST_F(FiniteVerbTest, CoordinatedPastFormIsRecorded) {
   EXPECT_EQ(e()->groups.coordinatedWord, 4);
 }
 
+// "and ... worked in": the conjunction sends the word past the preposition
+// rule, and after a conjunction a past form follows the word "cc" recorded.
+TEST_F(FiniteVerbTest, LaterPastFormAfterAConjunctionFollowsTheCoordinatedWord) {
+  struct Case {
+    int16_t coordinated;  // the recorded word: 2 is a verb, 1 a pronoun
+    VerbOutcome outcome;
+  };
+  const Case cases[] = {{2, kFinite}, {1, kPart}};
+  for (const Case& c : cases) {
+    Sentence({"m00e3r", "v0", "c0", "z0 9=f", "p0 5=d", "n00e"});
+    e()->groups.coordinatedWord = c.coordinated;
+    int16_t lv = 2;
+    const VerbDecision d = DecideFiniteVerbGroup(e(), &lv, 4, 0);
+    EXPECT_EQ(d.outcome, c.outcome) << c.coordinated;
+    EXPECT_STREQ(d.rule, "Z33") << c.coordinated;
+  }
+}
+
+// A clause opened by a connector, with a predicate only in an earlier clause:
+// a past form with no verb after it waits for the clause end while the clause
+// is short, and is a participle once it holds more than four groups.
+TEST_F(FiniteVerbTest, PastFormInAShortConnectorClauseIsPending) {
+  struct Case {
+    int16_t extraGroups;
+    VerbOutcome outcome;
+    const char* rule;
+  };
+  const Case cases[] = {{0, kPending, "Z40"}, {4, kPart, "X"}};
+  for (const Case& c : cases) {
+    Sentence({"v0", "j0", "n00e", "z0", "c0", "n00e", ".0"});
+    GroupAnalysis& g = e()->groups;
+    g.groupCount = 3;
+    for (int16_t k = 1; k <= 3; ++k) g.groupStart[k] = g.groupHead[k] = k;
+    for (int16_t k = 0; k < c.extraGroups; ++k) {
+      ++g.groupCount;
+      g.groupStart[g.groupCount] = g.groupHead[g.groupCount] = 3;
+    }
+    g.clauseCount = 1;
+    g.clauseFirstGroup[1] = 2;
+    e()->clause.predicateCount = 1;
+    e()->clause.predicates[0] = 1;
+    int16_t lv = 1;
+    const VerbDecision d = DecideFiniteVerbGroup(e(), &lv, 4, 0);
+    EXPECT_EQ(d.outcome, c.outcome) << c.extraGroups;
+    EXPECT_STREQ(d.rule, c.rule) << c.extraGroups;
+  }
+}
+
 TEST_F(FiniteVerbTest, ParticipleBeforeAFiniteFormForcesTheNextWord) {
   Sentence({"n00e", "z0 14=1", "y0", "n00e"});
   int16_t lv = 0;
@@ -179,6 +242,15 @@ TEST_F(FiniteVerbTest, BaseFormRules) {
       {"'(' after a noun", {"n00e", "y0 29=("}, 2, -1, kNonVerb, "Y3"},
       {"clause-initial -s form before a noun", {"x0", "n00e"}, 1, -1, kNonVerb, "Y12"},
       {"after a 'jr' connector", {"n00e", "jr", "y0"}, 3, -1, kFinite, "R"},
+      {"after a conjunction and a present verb, at the clause end", {"m00e3r", "v0", "c0", "y0", ".0"}, 4, 2,
+       kFinite, "Y4"},
+      {"after a conjunction and a passive verb, at the clause end", {"m00e3r", "v00p", "c0", "y0", ".0"}, 4, 2,
+       kNonVerb, "Y4"},
+      // Before "to": a word that may govern an infinitive is the verb; one
+      // that may not goes on to the tests after the particle.
+      {"before '=' with a governing subtype", {"y0 5=d", "=0", "n00e", ".0"}, 1, -1, kFinite, "Q7"},
+      {"before '=' without one", {"y0", "=0", "n00e", ".0"}, 1, -1, kPending, "T"},
+
       {"right before the boundary with 'i' at 12",
        {"n00e", "n00e", "n00e", ",0", "y0 12=i", "n00e"}, 5, -1, kPending, "Q4", 6},
       {"right before the boundary with 'L' at 30",

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
+#include "engine/english_spanish/lexical/lexical_rules.h"
 
 namespace en_es {
 namespace {
@@ -59,6 +60,22 @@ TEST_F(OneTest, NounReadingCarriesTheBlockClassLetterX) {
   Sentence({"t00e", "s3 | uno/724/1", "p0 5=h", "n00m"});
   SetOneNounCode(e()->words[2].code);
   EXPECT_EQ(Code(2, 1, 9), "n00ec0000");
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    bool x;
+  };
+  const Case cases[] = {
+      {"noun: after an article, before \"of\"", {"t00e", "s3 | uno/724/1", "p0 5=h", "n00m"}, true},
+      {"plain: after an adjective, before an article", {"a0", "s3 | uno/724/1", "t00e", "n00e"}, false},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    BuildQuantifierGroup(e(), 2);
+    EXPECT_EQ(Code(2, 1, 9), "n00ec0000") << c.name;
+    EXPECT_EQ(HasBlockClassLetter(e(), 2, 'X', 1) != 0, c.x) << c.name;
+  }
 }
 
 }  // namespace

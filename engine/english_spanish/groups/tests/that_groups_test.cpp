@@ -24,6 +24,14 @@ int16_t FindWordWithLetter(CEngine* e, int16_t i, int16_t lo, int16_t hi, int16_
   return 0;
 }
 
+// The transfer's variant choice, recorded: the word and the complement kind.
+int16_t g_complementWord = 0, g_complementKind = 0;
+int16_t SelectComplementVariants(CEngine*, int16_t i, int16_t kind) {
+  g_complementWord = i;
+  g_complementKind = kind;
+  return 0;
+}
+
 namespace {
 
 class ThatTest : public GroupTest {
@@ -65,6 +73,21 @@ TEST_F(ThatTest, ReadingsByContext) {
   }
 }
 
+TEST_F(ThatTest, ConnectorMarksAndTheVerbOfSaying) {
+  // Before a pronoun at the clause start: a connector with 'p' at 6.
+  Build({"\xAF | que", "m00e3r", "v0"}, 1);
+  EXPECT_EQ(Letter(1, 6), 'p');
+  // After a verb of saying the verb takes its complement of kind 1.
+  g_complementWord = g_complementKind = 0;
+  Build({"m00e3r", "v0 17=b", "\xAF | que", "m00e3r", "z0"}, 3, 2);
+  EXPECT_EQ(g_complementWord, 2);
+  EXPECT_EQ(g_complementKind, 1);
+  // Before a verb it is the pronoun "est" in form 5.
+  Build({"m00e3r", "v0 17=b", "\xAF | que", "v0"}, 3, 2);
+  EXPECT_EQ(e()->words[3].paradigms[0], 712);
+  EXPECT_EQ(e()->words[3].forms[0], 5);
+}
+
 TEST_F(ThatTest, BeforeOfWithANumeralIsAConnectorWithoutClauseOrPush) {
   Build({"v0", "\xAF | que", "p0 5=h", "h0", "n00m", ".0"}, 2, 1);
   EXPECT_EQ(Code(2, 1, 2), "jj");
@@ -82,7 +105,12 @@ TEST_F(ThatTest, ConnectorTurnsASecondThatAfterAConjunction) {
   EXPECT_EQ(Letter(5, 1), '\xAF');
 }
 
-TEST_F(ThatTest, ThatPronounWithoutAGroupAfterItIsEst) {
+TEST_F(ThatTest, ThatPronounIsAquelBeforeANounGroupAndEstWithoutOne) {
+  Sentence({"\xAF", "n00e", ".0"});
+  MakeThatPronoun(e(), 1);
+  EXPECT_EQ(Translation(1).rfind("aquel", 0), 0u) << Translation(1);
+  EXPECT_EQ(e()->words[1].paradigms[0], 721);
+
   Sentence({"\xAF", ".0"});
   MakeThatPronoun(e(), 1);
   EXPECT_EQ(Code(1, 1, 6), "m00e3m");
