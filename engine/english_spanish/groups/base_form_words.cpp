@@ -365,6 +365,8 @@ Step RuleY42(Words& t) {
   const int w = t.f.w, p = t.f.p;
   if (t.RIs(1, 'j') && t.RIn(2, "0qwhj\xA8")) {
     if (t.Is(p, 5, 'H') && t.Is(w, 1, 'x')) {
+      // Without a group after w there is no group end to look on from: this
+      // case does not apply and the next one is tried.
       const int e = t.Group(4, 3, w + 1, 0, 0x40);
       if (e != 0) {
         const int16_t s = t.Skip(e + 1);

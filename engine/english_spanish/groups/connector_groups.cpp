@@ -158,6 +158,9 @@ void HowBeforeNumber(CEngine* e, int16_t w, int16_t base) {
              (AheadIn(e, m, 1, "tsn") || (Ahead(e, m, 1) == 'a' && Ahead(e, n, 6) != 'e'))) {
     SetFixed(e, w, "c\xA2mo");
   } else {
+    // A "cu\xA0l" alternative here would test the connector itself, which is
+    // always a 'j' word at this point, so it never applies: the fixed-text
+    // variants stay.
     KeepFixed(e, w);
   }
 }
