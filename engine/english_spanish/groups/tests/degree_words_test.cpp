@@ -40,6 +40,22 @@ void InsertWordIntoTranslation(CEngine* e, int16_t i, const char* w, int16_t p, 
   PrependWordToTranslation(e, i, w, p, f);
 }
 
+// The transfer's variant choices, recorded: the word and the marker or
+// marker set of the last call.
+int16_t g_markerWord = 0;
+char g_marker = 0;
+std::string g_markerSet;
+int16_t SelectVariantsByMarker(CEngine*, int16_t i, char marker, int16_t, int16_t*) {
+  g_markerWord = i;
+  g_marker = marker;
+  return 0;
+}
+int16_t SelectVariantsByMarkerSet(CEngine*, int16_t i, const char* markers, int16_t) {
+  g_markerWord = i;
+  g_markerSet = markers;
+  return 0;
+}
+
 namespace {
 
 class DegreeWordsTest : public GroupTest {
@@ -82,6 +98,35 @@ TEST_F(DegreeWordsTest, QuantityWordTakesItsCorrelativePartner) {
     EXPECT_EQ(Letter(5, 1331), 'l');
     EXPECT_EQ(Letter(3, 1278), c.quantity[5]);
   }
+}
+
+// "as much ... that": a "that" within reach is the connector "que" unless a
+// verb follows it.
+TEST_F(DegreeWordsTest, QuantityWordMakesAThatInReachQue) {
+  struct Case {
+    const char* afterThat;
+    bool que;
+  };
+  const Case cases[] = {{"m0", true}, {"v0", false}};
+  for (const Case& c : cases) {
+    Sentence({"m0", "v0", "0q 5=u | mucho", "n00e", "\xAF | aquel", c.afterThat, "v0"});
+    Build(3);
+    EXPECT_EQ(Text(5) == "que#", c.que) << c.afterThat << ": " << Text(5);
+    EXPECT_EQ(Code(5, 1, 2) == "jj", c.que) << c.afterThat;
+  }
+}
+
+TEST_F(DegreeWordsTest, QuantityWordBeforeAComparativeKeepsItsDegreeVariants) {
+  Sentence({"m0", "v0", "0q | mucho ; !\tmucho m\xA0s", "a0 | grand/602/1", ".0"});
+  GetClassBlockAt(e(), 3, 'd')[2] = 'c';
+  GetClassBlockAt(e(), 4, 'a')[5] = 'c';
+  g_markerWord = 0;
+  g_markerSet.clear();
+  Build(3);
+  EXPECT_EQ(g_markerWord, 3);
+  EXPECT_EQ(g_markerSet, "!");
+  EXPECT_EQ(Letter(3, 1), 'd');
+  EXPECT_EQ(Letter(3, 4), 'k');
 }
 
 TEST_F(DegreeWordsTest, QuantityWordAfterAdjectiveOrBeforeNumber) {
@@ -153,6 +198,59 @@ TEST_F(DegreeWordsTest, NegationWordByPlace) {
   EXPECT_NE(Letter(1, 1), 'd');
 }
 
+TEST_F(DegreeWordsTest, FocusWordReadings) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t w;
+    int16_t at;              // the word whose text is checked
+    const char* text;
+    int16_t paradigm;        // of that text, 0 not checked
+  };
+  const Case cases[] = {
+      {"kind 'w' after a verb, before a break", {"v0", "0s 5=w | nada", ".0"}, 2, 2, "que#", 0},
+      {"kind 'w' after a noun, before a break", {"n00e", "0s 5=w | nada", ".0"}, 2, 2, "en absoluto#", 0},
+      {"kind 'w' after a verb, before a noun", {"v0", "0s 5=w | nada", "n00e", ".0"}, 2, 2, "cual#", 717},
+      {"kind 'n' before a noun, \"but\" and \"to\"", {"0s 5=n | ninguno", "n00e | camino", "c0 5=c | que", "=0", "v0"},
+       1, 3, "s\xA2lo#", 0},
+      {"... and the noun takes \"otr\"", {"0s 5=n | ninguno", "n00e | camino", "c0 5=c | que", "=0", "v0"}, 1, 2,
+       "otr camino", 0},
+      {"kind 't' after a preposition 'f'", {"v0", "p0 5=f | en", "0s 5=t | todo", ".0"}, 3, 3, "en total#", 0},
+      {"... and the preposition is left out", {"v0", "p0 5=f | en", "0s 5=t | todo", ".0"}, 3, 2, "@#", 0},
+      {"kind 't' after a past form 'z'", {"m0", "v0", "p0 5=z | en", "0s 5=t | todo", ".0"}, 4, 4, "en absoluto#", 0},
+      {"kind 'a' before an adjective 'd'", {"v0", "0s 5=a | alguno", "a0 7=d | nuev/601/1", ".0"}, 2, 2, "algo#", 0},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    Build(c.w);
+    EXPECT_EQ(Text(c.at).rfind(c.text, 0), 0u) << c.name << ": " << Text(c.at);
+    if (c.paradigm != 0) {
+      EXPECT_EQ(e()->words[c.at].paradigms[0], c.paradigm) << c.name;
+    }
+  }
+}
+
+// "all" as a pronoun before a verb keeps the variants of its number: 0xB1
+// plural, 0xBA singular.
+TEST_F(DegreeWordsTest, PronounVariantsByNumber) {
+  struct Case {
+    const char* verb;
+    char number;
+    char marker;
+  };
+  const Case cases[] = {{"v0", 'm', '\xB1'}, {"v008", 'e', '\xBA'}};
+  for (const Case& c : cases) {
+    Sentence({"n00e", "v0", "0s 5=t | todo", c.verb, ".0"});
+    g_markerWord = 0;
+    g_marker = 0;
+    Build(3);
+    EXPECT_EQ(Letter(3, 1), 'm') << c.verb;
+    EXPECT_EQ(Letter(3, 4), c.number) << c.verb;
+    EXPECT_EQ(g_markerWord, 3) << c.verb;
+    EXPECT_EQ(g_marker, c.marker) << c.verb;
+  }
+}
+
 TEST_F(DegreeWordsTest, NegationWordAfterAVerbMarksTheVerb) {
   Sentence({"m0", "v0 | es", "0s 5=n | ning\xA3n", ".0"});
   Build(3);
@@ -193,6 +291,49 @@ TEST_F(DegreeWordsTest, OpeningDegreeWords) {
   Build(1);
   EXPECT_EQ(Letter(1, 1), 'd');
   EXPECT_EQ(Text(1), "bien#");
+}
+
+TEST_F(DegreeWordsTest, MultiWordAdverbials) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t w;
+    int16_t at;  // the word whose text is checked
+    const char* text;
+  };
+  const Case cases[] = {
+      {"\"as for\"", {"0\xA8 5=a | como", "=0 | a", "n00e", "v0"}, 1, 2, "en cuanto a#"},
+      {"\"as for\": the degree word is left blank", {"0\xA8 5=a | como", "=0 | a", "n00e", "v0"}, 1, 1, " #"},
+      {"\"and so\" after a singular group", {"t00e | un", "n00e", "c0", "0\xA8 5=s | as\xA1", ".0"}, 4, 4, "y tanto#"},
+      {"\"and so\": the conjunction is left blank", {"t00e | un", "n00e", "c0", "0\xA8 5=s | as\xA1", ".0"}, 4, 3, "#"},
+      {"\"so\" after a pronoun", {"n00e", "v0", "m0", "0\xA8 5=s | as\xA1", ".0"}, 4, 4, "as\xA1#"},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    if (c.words[2] == "c0") GetClassBlockAt(e(), 3, 'c')[1] = 'e';
+    Build(c.w);
+    EXPECT_EQ(Text(c.at), c.text) << c.name;
+  }
+}
+
+// "... as he does": the verb after the degree word becomes "d" (hace) and
+// its pronoun is left out.
+TEST_F(DegreeWordsTest, TailGivesTheVerbD) {
+  Sentence({"v0", "0\xA8 5=a | como", "n00e", "v0 13=u | hace", "m3 | \x82l", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(4), "d#");
+  EXPECT_EQ(e()->words[4].paradigms[0], 914);
+  EXPECT_EQ(Code(4, 1, 15), "v0090000000i000");
+  EXPECT_EQ(Text(5), "#");
+  EXPECT_EQ(Code(5, 1, 8), "d0000000");
+}
+
+TEST_F(DegreeWordsTest, DegreePairIsMarkedOnlyWithoutAThirdDegreeWord) {
+  Sentence({"m0", "v0", "0\xA8 5=s | as\xA1", "a0", "0\xA8 5=a | como", "m0", "0\xA8 5=a | como", "m0"});
+  Build(3);
+  EXPECT_EQ(Code(3, 1, 8), "d00d0000");
+  EXPECT_NE(Letter(3, 1331), 'f');
+  EXPECT_NE(Letter(5, 1331), 'l');
 }
 
 TEST_F(DegreeWordsTest, AlsoOpensAClauseWithTheWorkspaceState) {
@@ -267,6 +408,23 @@ TEST_F(DegreeAdverbGroupTest, ComparativeAdverbMarksItsDistanceToTheBoundary) {
   Run(1, 4, {1, 4});
   EXPECT_EQ(Letter(2, 1101), 'r');
   EXPECT_EQ(Letter(3, 1101), 'r');
+}
+
+// An adverb of kind 'd' or 'm' before a participle is marked 'x' only when
+// the boundary after the last one lies beyond it; entry n of 0 is none.
+TEST_F(DegreeAdverbGroupTest, AdverbBeforeAParticipleReadsTheBoundaryAfterTheLast) {
+  struct Case {
+    int16_t after;
+    char mark;
+  };
+  const Case cases[] = {{4, 'x'}, {0, ' '}};
+  for (const Case& c : cases) {
+    Sentence({"v0", "d0 | bien", "z0", "n00e"});
+    GetClassBlockAt(e(), 2, 'd')[2] = 'm';
+    const int16_t boundaries[] = {1, c.after};
+    BuildDegreeAdverbGroup(e(), 1, 3, 1, boundaries, 0);
+    EXPECT_EQ(Letter(2, 1101), c.mark) << c.after;
+  }
 }
 
 TEST_F(DegreeAdverbGroupTest, AlmostBeforeAConjunction) {
