@@ -205,6 +205,18 @@ TEST_F(AdverbialGroupTest, ParticleReadAgainAsAVerb) {
   EXPECT_EQ(Groups(), 0);
 }
 
+// "two more": the degree word and the number change places; the first is
+// pushed where it now stands and the closing push takes the word the index
+// moved to.
+TEST_F(AdverbialGroupTest, GroupIsPushedWhereTheMovedIndexStands) {
+  Sentence({"m0", "v0", "0q | mucho", "0r 4=m 5=c | m\xA0s", "n00m"});
+  EXPECT_EQ(Build(3), 4);
+  EXPECT_EQ(Text(3), "m\xA0s#");
+  ASSERT_EQ(Groups(), 2);
+  EXPECT_EQ(Head(1), 3);
+  EXPECT_EQ(Head(2), 4);
+}
+
 TEST_F(AdverbialGroupTest, DegreeWordBeforeAParticiplePushesUpToIt) {
   Sentence({"0t 5=b | tanto", "d0", "z0 | cansad/601/1", "n00e", ".0"});
   EXPECT_EQ(Build(1), 3);

@@ -316,8 +316,8 @@ TEST_F(DegreeWordsTest, MultiWordAdverbials) {
   }
 }
 
-// "... as he does": the verb after the degree word becomes "d" (hace) and
-// its pronoun is left out.
+// "as" before a 'u' verb and a third-person pronoun: the verb takes the
+// stem "d" of paradigm 914 and the pronoun is left out.
 TEST_F(DegreeWordsTest, TailGivesTheVerbD) {
   Sentence({"v0", "0\xA8 5=a | como", "n00e", "v0 13=u | hace", "m3 | \x82l", ".0"});
   Build(2);
