@@ -55,6 +55,10 @@ TEST_F(PendingTest, EachPendingWordIsAcceptedOrRejected) {
       {"before a conjunction and an 'm' predicate", {"n00e", "x0", "c0", "v0m"}, {5}, {2}, {4}, false, {4}},
       {"two adjacent predicates in a later clause", {"n00e", "y0", ",0", "v0", "v0"}, {3, 6}, {2}, {4, 5}, false,
        {4, 5}},
+      {"two predicates with a conjunction between in a later clause", {"n00e", "y0", ",0", "v0", "c0", "v0"}, {3, 7},
+       {2}, {4, 6}, false, {4, 6}},
+      {"two predicates with a noun between in a later clause", {"n00e", "y0", ",0", "v0", "n00e", "v0"}, {3, 7}, {2},
+       {4, 6}, true, {2, 4, 6}},
       {"one predicate in a later clause", {"n00e", "y0", ",0", "v0", "n00e"}, {3, 6}, {2}, {4}, true, {2, 4}},
       {"a 't' past form with no group after it", {"n00e", "z0 12=t", ".0"}, {4}, {2}, {}, false, {}},
       // "The boys play and the girls sing": two coordinated clauses.
