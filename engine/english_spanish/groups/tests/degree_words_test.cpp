@@ -165,6 +165,7 @@ TEST_F(DegreeWordsTest, DegreeWordBeforeParticipleEndsTheBuilder) {
   EXPECT_EQ(Groups(), 1);  // the degree word's own group, no closing push
   EXPECT_EQ(e()->groups.groupHead[1], 3);
   EXPECT_EQ(Letter(3, 1), 'a');
+  EXPECT_EQ(Letter(4, 1), 'a') << "the participle is read as an adjective";
 }
 
 // ---- Focus and negation words ---------------------------------------------------------
@@ -286,11 +287,15 @@ TEST_F(DegreeWordsTest, OpeningDegreeWords) {
   EXPECT_EQ(Letter(3, 9), '\xA8');
   EXPECT_EQ(Letter(3, 1331), 'f');
   EXPECT_EQ(Letter(5, 1331), 'l');
-  // a 'M' word before a participle is only made an adverb
-  Sentence({"0\xA8 5=M | bien", "e0"});
-  Build(1);
-  EXPECT_EQ(Letter(1, 1), 'd');
-  EXPECT_EQ(Text(1), "bien#");
+  // a 'M' word before a participle, also over one adverb, is only made an
+  // adverb
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"0\xA8 5=M | bien", "e0"}, {"0\xA8 5=M | bien", "d0", "e0"}}) {
+    Sentence(words);
+    Build(1);
+    EXPECT_EQ(Letter(1, 1), 'd') << words.size();
+    EXPECT_EQ(Text(1), "bien#") << words.size();
+  }
 }
 
 TEST_F(DegreeWordsTest, MultiWordAdverbials) {
