@@ -356,6 +356,9 @@ TEST_F(DegreeWordsTest, AlsoOpensAClauseWithTheWorkspaceState) {
   EXPECT_EQ(e()->words[6].forms[0], kPronounMemberForm);
   EXPECT_EQ(mark, 'z');  // the caller's state is left alone
   EXPECT_EQ(value, 99);
+  EXPECT_EQ(e()->groups.clauseCount, 1);  // the clause is opened with the workspace's
+  EXPECT_EQ(e()->groups.pendingMark, '0');
+  EXPECT_EQ(e()->groups.pendingValue, 0);
 }
 
 // ---- Degree adverbs inside a group ----------------------------------------------------------
