@@ -200,6 +200,11 @@ __attribute__((weak)) void SetCuandoConnector(CEngine* e, int16_t i) {
   e->words[i].code[0] = 'j';
   SetWordTranslation(e, i, "cuando", 32000, 0);
 }
+__attribute__((weak)) void SetLinkingA(CEngine* e, int16_t i, int16_t flag) {
+  if (!InSentence(e, i)) return;
+  e->words[i].code[0] = 'c';
+  if (flag != 0) SetWordTranslation(e, i, "a", 32000, 0);
+}
 __attribute__((weak)) int16_t IsInQuestion(CEngine* e, int16_t i) {
   for (int16_t w = i; InSentence(e, w); ++w) {
     const char c = e->words[w].code[0];

@@ -13,6 +13,8 @@ class CEngine;
 void CopyVerbFeaturesToGroup(CEngine* engine, char* code, int16_t i);
 // Word i becomes the connector "cuando".
 void SetCuandoConnector(CEngine* engine, int16_t i);
+// Word i becomes a linking 'c' word; with the flag, translated "a".
+void SetLinkingA(CEngine* engine, int16_t i, int16_t flag);
 // A '?' word comes before the next '.', ':', ';' or '!' word from word i on.
 int16_t IsInQuestion(CEngine* engine, int16_t i);
 // Clears word i's government pairs of the set letter ('t', 'i', 's', 'p').

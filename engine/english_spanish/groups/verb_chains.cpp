@@ -64,6 +64,7 @@ struct AuxChainState {
   int16_t tAdverbBefore = 0;
   bool finiteTemplate = false, zTemplate = false;
   int connectorKind = 0;
+  int16_t connectorWord = 0;
   // The construction with "to" (1 have to, 2 be to, 3 a marked verb + to).
   int16_t removedAux = 0;  // an auxiliary word whose translation goes
   int toKind = 0;
@@ -909,6 +910,84 @@ int PredicateContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t*
   return 1;
 }
 
+// The connector kind of the chain's adverbs ("would rather stay than go",
+// "had better ... than") and the later preposition of kind '8' it links.
+int16_t ReadConnectiveAdverbs(CEngine* e, AuxChainState& s, bool conditional) {
+  GroupAnalysis& g = e->groups;
+  const int16_t last = s.lastWord;
+  int kind = s.connectorKind;
+  int16_t connector = kind != 0 ? s.betterAdverb : 0;
+  auto adverb = [&](int16_t w, char letter) { return Has(e, w, 1, 'd') && Has(e, w, 5, letter); };
+  for (int16_t w = s.slotWord[0]; kind == 0 && w >= 1 && w <= last; ++w) {
+    if (conditional && (adverb(w, 'j') || adverb(w, 'D'))) kind = 5;
+    else if (conditional && Has(e, w, 1, '0') && Has(e, w, 2, '9') && Has(e, w, 11, kAB)) kind = 8;
+    else if (!conditional && adverb(w, 'j')) kind = 4;
+    else if (!conditional && adverb(w, 'G')) kind = 1;
+    if (kind != 0) connector = w;
+  }
+  if (kind == 0 && !conditional && s.pattern == 1 && SlotSub(s, 0) == '4')
+    for (int16_t w = static_cast<int16_t>(last + 1); kind == 0 && w <= s.slotWord[1]; ++w)
+      if (adverb(w, 'j')) kind = 5, connector = w;
+  if (kind == 0 && s.slotWord[0] >= 2 && adverb(static_cast<int16_t>(s.slotWord[0] - 1), 'G')) {
+    kind = 6;
+    connector = static_cast<int16_t>(s.slotWord[0] - 1);
+  }
+  int16_t target = 0;
+  if (kind != 0)
+    for (int16_t from = last;;) {
+      const int16_t hit = FindWordWithLetter(e, from, 1, 250, 0, 1, "p");
+      if (hit == 0) break;
+      if (Has(e, hit, 5, '8')) {
+        target = hit;
+        break;
+      }
+      from = hit;
+    }
+  if (kind == 5 && s.pattern == 1 && Has(e, connector + 1, 1, 'f')) {
+    s.auxSeen = true;
+    g.firstAuxiliaryWord = static_cast<int16_t>(connector + 1);
+  }
+  if (kind != 5 && target == 0) kind = 0;
+  s.connectorKind = kind;
+  s.connectorWord = kind != 0 ? connector : 0;
+  return target;
+}
+
+// The connector the kind makes of its target word.
+void SetConnectiveTarget(CEngine* e, AuxChainState& s, char* code, int16_t target, bool& gerund, Finish& f) {
+  switch (s.connectorKind) {
+    case 1:
+      SetCuandoConnector(e, target);
+      PutLetter(e, target, 1144, 's');
+      code[1143] = '1';
+      break;
+    case 4:
+      SetLinkingA(e, target, 0);
+      code[1143] = '4';
+      break;
+    case 5:
+      SetLinkingA(e, target, IsFiniteVerbAt(e, static_cast<int16_t>(target + 1)));
+      code[1143] = '5';
+      Vanish(e, s.connectorWord);
+      gerund = true;
+      f.conditional = false;
+      break;
+    case 6:
+      SetCuandoConnector(e, target);
+      PutLetter(e, target, 1144, 's');
+      code[1143] = '6';
+      PutLetter(e, s.connectorWord, 1144, '6');
+      SelectVariantByText(e, s.connectorWord, "\x0F", 0);
+      break;
+    case 8:
+      SetLinkingA(e, target, 1);
+      code[1143] = '8';
+      break;
+    default:
+      break;
+  }
+}
+
 // The direct continuation: the group code of the chain and its words.
 int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* groupFirst, int16_t* head,
                        int16_t callerHead, int16_t callerFirst) {
@@ -958,10 +1037,12 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   }
   s.groupFirst = s.slotWord[0];
   s.lastWord = (s.auxSeen && n == 1) ? s.start : main;
+  const int16_t connectiveTarget = ReadConnectiveAdverbs(e, s, f.conditional);
   if (!probe && HasCodeClass(e, WordOrDummy(e, main).code, '7')) MakeVerbAt(e, main);
   // The head takes this code: without the main verb's features it would lose
   // its long block and a plain verb's complement kind (group position 17).
   CopyVerbFeaturesToGroup(e, code, main);
+  if (!probe) SetConnectiveTarget(e, s, code, connectiveTarget, gerund, f);
   const char* mv = WordOrDummy(e, main).code;
   // Code letters.
   f.voice = passive ? mv[15] : '0';
@@ -1091,6 +1172,7 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
                                                    g.firstAuxiliaryWord > main)) &&
       HasNoTranslation(e, s.slotWord[0]) != 0 && g.firstAuxiliaryWord != 0)
     s.lastWord = g.firstAuxiliaryWord;
+  if (!probe && s.connectorKind == 5 && s.lastWord < s.connectorWord) s.lastWord = s.connectorWord;
   // Words marked 'v' at 1217 after the main verb move before it.
   int16_t mainAt = main;
   if (!probe && (s.flags & kChainInfinitive) == 0 && s.lastWord == mainAt) {

@@ -4,8 +4,8 @@
 // word's texts, the modal variants of an element and the transitivity that
 // coordinated verbs share.
 //
-// Declared in the earlier stages that call them: SetCuandoConnector
-// (groups/verb_chain_services.h) and SelectMarkedElementVariants
+// Declared in the earlier stages that call them: SetCuandoConnector and
+// SetLinkingA (groups/verb_chain_services.h) and SelectMarkedElementVariants
 // (synthesis_stand_ins.h). Invalid word or element indexes change nothing.
 #pragma once
 
@@ -18,8 +18,6 @@ class CEngine;
 // 'x' at 16: the adjective translations stay; otherwise the verb ones, each
 // inflectable variant at form 61. Answers the filter's result.
 int16_t ChooseParticipleTranslations(CEngine* engine, int16_t i);
-// Category 'c'; with the flag, the fixed translation "a".
-void SetLinkingA(CEngine* engine, int16_t i, int16_t flag);
 // 1 when every variant of word i is one item whose text is one of texts (a
 // list ended by a null pointer; a trailing '#' of a text is ignored).
 int16_t TranslationIsOneOf(CEngine* engine, int16_t i, const char* const* texts);

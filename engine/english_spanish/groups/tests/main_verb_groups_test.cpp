@@ -174,6 +174,48 @@ TEST_F(MainVerbTest, FrontedAdverbMakesTheClosingPrepositionCuando) {
   EXPECT_EQ(Letter(5, 1144), 's');
 }
 
+// An adverb of the chain that links a later "than": "rather" after a
+// conditional is preferir and makes "than" a linking "a"; a 'G' adverb
+// without one makes it "cuando".
+TEST_F(MainVerbTest, ConnectiveAdverbsOfTheChain) {
+  auto form = [&](int16_t i) { return e()->words[i].forms[0]; };
+  // would rather go: pattern 26, "pref" on would, go in form 1
+  Sentence({"m0 | yo", "v4 | @", "d0 5=j | bastante", "v0 | ir/908/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(2), "pref#");
+  EXPECT_EQ(Paradigm(2), 1000);
+  EXPECT_EQ(form(2), 10);
+  EXPECT_EQ(Text(3), "#");
+  EXPECT_EQ(form(4), 1);
+  ASSERT_EQ(e()->groups.groupCount, 1);
+  EXPECT_EQ(e()->groups.groupHead[1], 4);
+  EXPECT_EQ(Letter(4, 5), 'C');
+  EXPECT_EQ(Letter(4, 1144), '5');
+
+  // would rather stay than go: "than" becomes the linking "a"
+  Sentence({"m0 | yo", "v4 | @", "d0 5=j | bastante", "v0 | qued/903/1", "p0 5=8 | que", "v0 4=p | ir/908/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(2), "pref#");
+  EXPECT_EQ(Letter(5, 1), 'c');
+  EXPECT_EQ(Text(5), "a#");
+  EXPECT_EQ(Letter(4, 5), 'C');
+
+  // had hardly arrived than: a 'G' adverb in a chain without a conditional
+  Sentence({"m0 | yo", "v6 7=p | h/901/16", "d0 5=G | apenas", "e0 | lleg/903/1", "p0 5=8 | que", "m0 | \xE9l",
+            "v0 | sal/905/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(5), "cuando#");
+  EXPECT_EQ(Letter(5, 1), 'j');
+  EXPECT_EQ(Letter(5, 1144), 's');
+  EXPECT_EQ(Letter(4, 1144), '1');
+
+  // No "than" after the chain: the kind is dropped, the adverb keeps its text.
+  Sentence({"m0 | yo", "v6 7=p | h/901/16", "d0 5=G | apenas", "e0 | lleg/903/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(3), "apenas#");
+  EXPECT_EQ(Letter(4, 1144), ' ');
+}
+
 TEST_F(MainVerbTest, AdjectiveUseOfAVerb) {
   Sentence({"t00e", "v0 4=0xE9 | x/903/1", "n00e", ".0"});
   Build(2);
