@@ -362,6 +362,24 @@ TEST_F(VerbChainTest, HaveToAndBeTo) {
 }
 
 
+// After a modal of obligation "have to" turns conditional: "deber" in the
+// verb base + 4 on have, in the chain's conditional. A passive chain never takes a "to" construction.
+TEST_F(VerbChainTest, ModalHaveToAndPassiveTo) {
+  Sentence({"m0 | usted", "v3 9=s | deb/904/1", "i6 | t/906/1 ; h/901/1", "=0 | a", "v0 | ir/908/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(3), "deb#");
+  EXPECT_EQ(Paradigm(3), 904);
+  EXPECT_EQ(Form(3), 52);  // the conditional of the chain: "deber\xA1a"
+  EXPECT_EQ(Text(4), "#");
+
+  // was asked to go: the chain ends at the participle, "to" keeps its text
+  Sentence({"m0 | \xE9l", "v1 7=p | /902/16", "e0 | ped/904/1", "=0 | a", "v0 | ir/908/1", ".0"});
+  Build(2);
+  EXPECT_EQ(Text(4), "a#");
+  EXPECT_NE(Letter(2, 1233), 'b');
+  EXPECT_NE(Text(2).substr(0, 4), "deb#");
+}
+
 // be going to: "going" read as the 'g' adverb. The infinitive's reading
 // takes the place of be with the synthetic future (the conditional after a
 // past) and to and the infinitive's own place vanish. Without the 'g' letter
