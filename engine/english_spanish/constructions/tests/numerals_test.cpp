@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/constructions/numerals.h"
@@ -33,6 +34,7 @@ std::string Items(const CToken* token) {
 TEST_F(NumeralsTest, ParadigmBasesOfTheHeader) {
   EXPECT_EQ(NounParadigmBase(), 300);
   EXPECT_EQ(AdjectiveParadigmBase(), 600);
+  EXPECT_EQ(FlexHeaderValue(18), 900);  // the verb base: "deb" is both 904 and V + 4
 }
 
 TEST_F(NumeralsTest, CardinalsAndOrdinals) {
