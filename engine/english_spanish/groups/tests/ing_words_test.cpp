@@ -24,8 +24,10 @@ void PrependWordToTranslation(CEngine*, int16_t, const char* w, int16_t p, int16
 
 // Whether a variant carries one of the marks (the marks before its TAB);
 // the transfer's selection, which the stage's stand-ins answer with 0. The
-// variants stay.
+// variants stay; each call is noted as "word:marks".
+std::string g_selected;
 int16_t SelectVariantByText(CEngine* e, int16_t i, const char* marks, int16_t) {
+  g_selected += (g_selected.empty() ? "" : " ") + std::to_string(i) + ":" + marks;
   if (i < 1 || i > e->wordCount) return 0;
   const std::string t = e->words[i].translation;
   for (size_t start = 0; start < t.size();) {
@@ -211,6 +213,10 @@ TEST_F(CascadeTest, InsideAClause) {
        "passive after an ungoverned place preposition"},
       {{kVerb, "m0 1170=b", "gp", kThe, kNoun}, 3, 0, "inside.after-pronoun", 0, 0, "g0", nullptr,
        "after a pronoun with 'b' at 1170"},
+      {{kVerb, "m0 1170=b", "gp", kPeriod}, 3, 0, "inside.after-pronoun", 0, 0, "g0", nullptr,
+       "after a pronoun with 'b' at 1170, no object"},
+      {{kPronoun, kVerb, "f0", "gp", kThe, kNoun, kPeriod}, 4, 0, "scan.verb.adverbial", 0, 0, "", nullptr,
+       "an 'f' word before it negates it", nullptr, -1, 27, '6'},
       {{kPronoun, kVerb, "p0 5=0xE6", "gp", kNoun, kPeriod}, 4, 0, "closing.preposition.infinitive", 'i', 3, "",
        "sin#", "without"},
       {{kPronoun, kVerb, "p0 5=0xEB", "gp", kNoun, kPeriod}, 4, 0, "closing.instead-of", 'i', 3, "",
@@ -390,6 +396,39 @@ TEST_F(IngTest, ElementAgreementSteps) {
   const std::string before = Code(2, 1, 40);
   AgreeNounElement(e(), 2, 2);  // a head without a number is left alone
   EXPECT_EQ(Code(2, 1, 40), before);
+}
+
+// The noun-form variants of a head by the animacy of its neighbours
+// (animate: '+' at 1255 for the stage's animacy test).
+TEST_F(IngTest, ElementHeadVariantsByAnimacy) {
+  auto heads = [&](std::initializer_list<int16_t> words) {
+    int k = 1;
+    for (int16_t w : words) {
+      e()->clause.elementStart[k] = w;
+      e()->clause.elementHead[k++] = w;
+    }
+  };
+  // A passive gerund head after an animate element keeps its 0xFB variants,
+  // then its 'N' ones.
+  Sentence({"n00e 1255=+ | hombre", "gp 1136=Z | \xFB\tsiendo lev/904/62#lev/904/62", kPeriod});
+  heads({1, 2});
+  g_selected.clear();
+  AgreeElementGroup(e(), 2);
+  EXPECT_EQ(g_selected, "2:\xFB 2:N");
+  // Not after an inanimate one, nor in the first element.
+  Sentence({"n00e | mesa", "gp 1136=Z | \xFB\tsiendo lev/904/62#lev/904/62", kPeriod});
+  heads({1, 2});
+  g_selected.clear();
+  AgreeElementGroup(e(), 2);
+  EXPECT_EQ(g_selected, "");
+  // A noun head whose element follows a subclass-'3' pronoun is unchanged.
+  Sentence({"m30e3mP | ello", "n00e | casa", kPeriod});
+  heads({1, 2});
+  g_selected.clear();
+  const std::string text = e()->words[2].translation;
+  AgreeElementGroup(e(), 2);
+  EXPECT_EQ(g_selected, "");
+  EXPECT_EQ(e()->words[2].translation, text);
 }
 
 }  // namespace
