@@ -20,6 +20,7 @@
 #include "engine/english_spanish/synthesis/verb_element_placement.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
 
 namespace en_es {
 
@@ -57,13 +58,6 @@ int16_t CountClauseElements(const CEngine* e, int16_t a, int16_t b) {
 // Element k's first word and head both lie in the sentence.
 bool Processable(CEngine* e, int16_t k) {
   return k >= 1 && k <= kElementMax && Valid(e, GetElementStart(e, k)) && Valid(e, Head(e, k));
-}
-
-bool HasVerbParadigm(const CEngine* e, int16_t i) {
-  const WordRecord& r = Rec(e, i);
-  for (int s = 0; s < kWordArraySize - 1; ++s)
-    if (r.paradigms[s] > VerbBase() && r.paradigms[s] < VerbEnd()) return true;
-  return false;
 }
 
 // Every variant of word i's translation is "@" or empty, in one fixed item.
@@ -292,7 +286,7 @@ bool ApplyNegationMarks(CEngine* e, int16_t k) {
       int16_t found = 0;
       bool skip = skipFirst;
       for (int16_t w = F; w <= H; ++w) {
-        if (!HasVerbParadigm(e, w)) continue;
+        if (!HasVerbItem(e, w)) continue;
         if (skip) {
           skip = false;
           continue;

@@ -15,6 +15,7 @@
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
 
 namespace en_es {
 
@@ -87,15 +88,6 @@ bool FirstVerbFormDropsClitics(CEngine* e, int16_t h) {
     const int16_t f = PlainForm(r.forms[n]);
     return f == 1 || f == 62 || (f >= 56 && f <= 60);
   }
-  return false;
-}
-
-// 1 when word h has an item with a verb paradigm.
-bool HasVerbItem(CEngine* e, int16_t h) {
-  if (!Valid(e, h)) return false;
-  const WordRecord& r = e->words[h];
-  for (int n = 0; n < kWordArraySize - 1 && r.paradigms[n] != 0; ++n)
-    if (IsVerbParadigm(e, r.paradigms[n])) return true;
   return false;
 }
 

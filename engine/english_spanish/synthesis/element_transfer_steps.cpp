@@ -174,8 +174,13 @@ int16_t MovePrepositionToPronoun(CEngine* e, int16_t el, int16_t ref, int16_t la
     ResolveVerbUsage(e, e->clause.levelFirst[l], e->clause.levelLast[l], v, code, 0);
     MarkPrepositionalPronoun(e, el, ref, e->clause.levelFirst[l]);
   }
+  return CarryPrepositionToCoordinationEnd(e, el, ref, Head(e, last));
+}
+
+int16_t CarryPrepositionToCoordinationEnd(CEngine* e, int16_t el, int16_t ref, int16_t lastWord) {
+  const int16_t hr = Head(e, ref);
   const int16_t a = Head(e, el - 2);
-  const int16_t b = FindWordWithLetter(e, a, 2, int16_t(Head(e, last) - a), 0, 1331, "e");
+  const int16_t b = FindWordWithLetter(e, a, 2, int16_t(lastWord - a), 0, 1331, "e");
   if (b == 0) return 0;
   if (Text(e, hr)[0] == '@' || In(Cat(e, b + 1), "p=")) return 1;
   AlternativesHolder holder;

@@ -37,6 +37,10 @@ void MarkPrepositionalPronoun(CEngine* engine, int16_t e, int16_t ref, int16_t f
 void ChooseParticipleComplementPreposition(CEngine* engine, int16_t e, int16_t* value, char* text);
 // 0 when nothing was moved.
 int16_t MovePrepositionToPronoun(CEngine* engine, int16_t e, int16_t ref, int16_t last);
+// The preposition of element ref goes behind the first word after head(e - 2)
+// (up to lastWord) that closes a coordination ('e' at 1331), and the first
+// item of head(e - 2) in front of the preposition; 0 when no such word.
+int16_t CarryPrepositionToCoordinationEnd(CEngine* engine, int16_t e, int16_t ref, int16_t lastWord);
 void ResolveElementGovernment(CEngine* engine, int16_t e, const char* code, int16_t verbElement, int16_t mode);
 // Government letters for the preposition government of the clause analysis.
 int16_t ChooseGovernmentLetterForNoun(CEngine* engine, char* kind, char* letter, char k, const char* verbCode,

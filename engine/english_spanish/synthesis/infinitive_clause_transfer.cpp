@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/group_transfer.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -196,6 +197,7 @@ class InfinitiveClause {
     if (At(e_, H(E_), 3) == 'f' && (E_ == F_ + 2 || (E_ == F_ + 3 && In(HC(E_ - 2), "ad"))))
       e_->pendingFormRequest = 1;
     MarkPrepositionalPronoun(e_, E_, R, F_);
+    if (E_ >= 3 && HA(E_ - 2, kPosRunPlace) == 'c') CarryPrepositionToCoordinationEnd(e_, E_, R, limit_);
   }
 
   void TakePreviousValue() {
@@ -278,6 +280,7 @@ class InfinitiveClause {
         joined[n + 1] = '\0';
         PrependTextToTranslation(e_, FirstWordOf(E_), joined, 0, 0);
       }
+      if (HA(E_ - 1, 1331) == 'c') RepeatAtCoordinationEnd();
       text_[0] = '\0';
     }
     previous_ = value_;
@@ -285,6 +288,26 @@ class InfinitiveClause {
     const unsigned char q = At(e_, H(E_), 3);
     if (In(q, "\xa1\xaf\xa4") && Cat(e_, H(E_) - 1) != ',') PrependQueToElement(e_, static_cast<char>(q), E_, F_);
     return true;
+  }
+
+  // The preposition of a coordination's first member also goes behind the
+  // word that closes it.
+  void RepeatAtCoordinationEnd() {
+    const int16_t from = H(E_ - 1);
+    const int16_t n = FindWordWithLetter(e_, from, 1, int16_t(limit_ - from), 0, 1331, "e");
+    if (n == 0 || Cat(e_, n + 1) == 'p') return;
+    AppendWordToTranslation(e_, n, text_, kFixed, 0, 0, 0);
+  }
+
+  // A noun that closes the clause right after "X and": it changes places
+  // with the noun before the conjunction.
+  bool ClosingNounAfterConjunction() const {
+    const int16_t h = H(E_);
+    if (E_ < 3 || !In(Cat(e_, h + 1), ".:;!?") || h != H(E_ - 1) + 2) return false;
+    if (Cat(e_, h - 1) != 'n' || HC(E_ - 2) != 'n' || HA(E_ - 2, 1244) == 'p') return false;
+    if (E_ != 3 && HC(E_ - 3) == ',') return false;
+    const int16_t before = H(E_ - 3);
+    return H(E_ - 2) == before + 1 || (H(E_ - 2) == before + 2 && Cat(e_, before + 1) == 't');
   }
 
   // false: the elements were exchanged and the loop ends.
@@ -302,10 +325,17 @@ class InfinitiveClause {
       ChooseVerbObjectPreposition(e_, Rec(e_, H(E_ - 2)).code, &value_, text_, E_);
       if (value_ != 0) e_->infinitiveObject = E_;
     } else if (before != '(') {
-      if (HA(E_ - 1, kPosSubclass) == 'c')
+      if (HA(E_ - 1, kPosSubclass) == 'c') {
         DefaultRule();
-      else
+      } else {
         Put(e_, H(E_), kPosCoordinationMark, 'p');
+        if (ClosingNounAfterConjunction()) {
+          int16_t k = E_;
+          ApplyNounElementFeatures(e_, &k, value_, limit_, e_->infinitiveObject, C_, 0);
+          SwapClauseElements(e_, int16_t(E_ - 2), E_, nullptr);
+          return false;
+        }
+      }
     }
     return true;
   }
@@ -637,7 +667,7 @@ class InfinitiveClause {
   int16_t VerbBaseParadigm() const;
 
   void KindSet(int16_t v) {
-    const int16_t o = Object();
+    const int16_t o = e_->infinitiveSecondObject != 0 ? e_->infinitiveSecondObject : e_->infinitiveObject;
     if (o != 0) Put(e_, H(o), kPosSubclass, 'e');
     AgreeVerbWordX(v);
   }
@@ -645,7 +675,7 @@ class InfinitiveClause {
   // The governor takes no complement: "para" or a governed preposition.
   void Para(int16_t v) {
     const int16_t h = H(E_);
-    if (At(e_, h, 6) == '0' || HC(E_ - 1) != 'n' || IsAnimateWord(e_, H(E_ - 1), ' ', 0) != 0) {
+    if (At(e_, h, 6) == '0' || HC(E_ - 1) != 'n' || IsAnimateWord(e_, H(E_ - 1), 0, 0) != 0) {
       if (At(e_, FirstWordOf(E_), 1336) != 'p' && At(e_, h, 1310) != 'i' && At(e_, h, 3) != 'i') {
         int16_t flag = e_->pendingFormRequest;
         InsertInfinitivePreposition(e_, E_, "para", &flag);
@@ -676,10 +706,11 @@ class InfinitiveClause {
       SetFixed(e_, s, "");
       return;
     }
+    // The character before "esto" goes too, unless it ends the placed mark;
+    // SetFixed ends the text in '#' again.
     size_t cut = n - 5;
     if (cut >= 1 && !(cut >= 2 && t[cut - 1] == '\x02' && t[cut - 2] == '\x02')) --cut;
-    t[cut] = '#';
-    t[cut + 1] = '\0';
+    t[cut] = '\0';
     SetFixed(e_, s, t);
   }
 
@@ -785,14 +816,11 @@ class InfinitiveClause {
     InsertCommaBefore(e_, int16_t(H(F_) + 1), GetClauseBoundary(e_), 0);
     RestoreGroupState(e_, F_, 1, 0);
     for (int16_t i = element_steps::Start(e_, E_); i >= 1 && i <= H(E_); ++i) {
-      if (!In(Cat(e_, i), "vezi") || Text(e_, i)[0] == '\0') continue;
-      bool verb = false;
-      for (int n = 0; n < kWordArraySize - 1 && Rec(e_, i).paradigms[n] != 0; ++n)
-        verb = verb || IsVerbParadigm(e_, Rec(e_, i).paradigms[n]);
-      if (!verb) continue;
+      if (!In(Cat(e_, i), "vezi") || Text(e_, i)[0] == '\0' || !HasVerbItem(e_, i)) continue;
       SetWordFormCode(e_, i, form);
       break;
     }
+    if (LevelSubject() != 0) CopyGroupAgreement(e_, E_, LevelSubject());
   }
 
   void End() {

@@ -100,6 +100,14 @@ int16_t IsComparativeWord(CEngine* e, int16_t i) {
            CodeAt(before.code, 4) == '0');
 }
 
+bool HasVerbItem(CEngine* e, int16_t i) {
+  if (!Valid(e, i)) return false;
+  const WordRecord& r = Rec(e, i);
+  for (int n = 0; n < kWordArraySize - 1 && r.paradigms[n] != 0; ++n)
+    if (IsVerbParadigm(e, r.paradigms[n])) return true;
+  return false;
+}
+
 int16_t IsInQuestion(CEngine* e, int16_t i) {
   if (!Valid(e, i)) return 0;
   for (int16_t j = i; j <= e->wordCount; ++j) {

@@ -39,6 +39,9 @@ int16_t IsInQuestion(CEngine* engine, int16_t i);
 int16_t IsPronounRMOrNounP(CEngine* engine, int16_t i);
 int16_t IsThirdPluralPersonalPronoun(CEngine* engine, int16_t i);
 int16_t IsFirstPersonPronounCode(CEngine* engine, int16_t i);
+// Word i has an item with a verb paradigm (IsVerbParadigm), up to its first
+// empty slot.
+bool HasVerbItem(CEngine* engine, int16_t i);
 // Flags: bit 1 the first criterion, bit 2 the second. Class letter 0 reads
 // the code's own layout and consults the animacy mark at 1255 first.
 int16_t IsAnimateCode(CEngine* engine, char* code, char c, int16_t flags);

@@ -90,13 +90,25 @@ TEST_F(InfinitiveClauseTransfer, adverb_with_T_before_an_infinitive_becomes_lueg
   EXPECT_EQ(Text(3), "luego#");
 }
 
-// in order to win: the infinitive after an inanimate noun gets "para".
-TEST_F(InfinitiveClauseTransfer, infinitive_after_inanimate_noun_gets_para) {
-  Sentence({"i00000 src:need | necesit/950/1", "n00ec src:money | dinero/301/1", "i0000a src:win | gan/950/1"});
-  Elements();
-  Transfer();
-  const std::string all = Text(2) + "|" + Text(3);
-  EXPECT_NE(all.find("para"), std::string::npos) << all;
+// in order to win: the infinitive after an inanimate noun gets "para" from
+// the noun's side; after an animate noun it gets it itself, and a letter
+// 'a' at 6 makes its verb form reflexive.
+TEST_F(InfinitiveClauseTransfer, infinitive_after_a_noun_gets_para) {
+  struct Case {
+    const char* noun;
+    int16_t form;
+  } cases[] = {
+      {"n00ec src:money | dinero/301/1", 1},
+      {"n00ec0p src:boy | chico/301/1", 1001},
+  };
+  for (const Case& c : cases) {
+    Sentence({"i00000 src:need | necesit/950/1", c.noun, "i0000a src:win | gan/950/1"});
+    Elements();
+    Transfer();
+    const std::string all = Text(2) + "|" + Text(3);
+    EXPECT_NE(all.find("para"), std::string::npos) << c.noun << ": " << all;
+    EXPECT_EQ(Word(3).forms[0], c.form) << c.noun;
+  }
 }
 
 // A complement the governor refuses, with '0' at 6: the infinitive itself
@@ -134,6 +146,69 @@ TEST_F(InfinitiveClauseTransfer, coordinated_intransitive_infinitives_get_the_ch
   EXPECT_EQ(At(1, 1301), '+');
   EXPECT_EQ(At(1, 1227), 'b');
   EXPECT_EQ(At(3, 1227), 'e');
+}
+
+// Two-word elements: element k covers words start..head.
+void TwoWordElement(CEngine* e, int16_t k, int16_t start, int16_t head) {
+  e->clause.elementStart[k] = start;
+  e->clause.elementHead[k] = head;
+}
+
+// Complement mode 'd' (seem to know): "como se" before the verb element's
+// first word, 'l' at 1090 there and a comma after the verb.
+TEST_F(InfinitiveClauseTransfer, complement_mode_d_puts_como_se_before_the_verb) {
+  Sentence({"i000da00000d 1253=1 src:seem | parec/950/1", "t0 src:to", "i0 1252=1 src:know | sab/950/1",
+            "n00ec src:answer | respuesta/301/1"});
+  Elements();
+  TwoWordElement(engine_, 2, 2, 3);
+  TwoWordElement(engine_, 3, 4, 4);
+  engine_->clause.elementCount = 3;
+  engine_->clause.levelLast[1] = 3;
+  Transfer();
+  EXPECT_EQ(Text(1).rfind("como se", 0), 0u) << Text(1);
+  EXPECT_EQ(At(1, 1090), 'l');
+  EXPECT_EQ(Text(2).rfind(",", 0), 0u) << Text(2);
+
+  // A reflexive mark on the governor keeps the clause as it is.
+  Sentence({"i000da00000d0r 1253=1 src:seem | parec/950/1", "t0 src:to", "i0 1252=1 src:know | sab/950/1",
+            "n00ec src:answer | respuesta/301/1"});
+  Elements();
+  TwoWordElement(engine_, 2, 2, 3);
+  TwoWordElement(engine_, 3, 4, 4);
+  engine_->clause.elementCount = 3;
+  engine_->clause.levelLast[1] = 3;
+  Transfer();
+  EXPECT_EQ(Text(1).find("como se"), std::string::npos) << Text(1);
+}
+
+// "it helps the boys to learn": a level subject "esto" goes when the
+// infinitive takes the noun object and the verb has 'c' or 'i' at 18.
+TEST_F(InfinitiveClauseTransfer, level_subject_esto_is_dropped_for_an_object_complement) {
+  struct Case {
+    const char* subject;
+    char at18;
+    const char* expected;
+  } cases[] = {
+      {"esto", 'c', ""},
+      {"con esto", 'i', "con#"},
+      {"esto", '0', "esto#"},
+  };
+  for (const Case& c : cases) {
+    std::string verb = "i000va00000dd0000";
+    verb += c.at18;
+    verb += " 1253=1 src:help | ayud/950/1";
+    Sentence({std::string("m3 src:it | ") + c.subject, verb, "n00mc src:boys | chico/301/2", "t0 src:to",
+              "i0 1252=1 src:learn | aprend/950/1"});
+    Elements();
+    std::memcpy(code_, engine_->words[2].code, kCodeSize);
+    TwoWordElement(engine_, 4, 4, 5);
+    engine_->clause.elementCount = 4;
+    engine_->clause.levelLast[1] = 4;
+    engine_->clause.levelSubject[1] = 1;
+    Transfer(2);
+    const std::string t = Text(1);
+    EXPECT_TRUE(t == c.expected || (c.expected[0] == '\0' && t == "#")) << c.subject << " " << c.at18 << ": " << t;
+  }
 }
 
 class CoordinatedVerbs : public InfinitiveClauseTransfer {};
@@ -268,6 +343,26 @@ TEST_F(CoordinatedVerbs, transitivity_results) {
     engine_->infinitiveObject = c.object;
     int16_t F = 1;
     EXPECT_EQ(DecideVerbTransitivity(engine_, c.mode, &F, code_, 2), c.expected) << c.name;
+  }
+}
+
+// "have the letters written": after the decision the participle item of a
+// verb with an object agrees with it; a verb with a letter at 6 keeps it.
+TEST_F(CoordinatedVerbs, participle_items_agree_with_the_object) {
+  struct Case {
+    const char* verb;
+    int16_t form;
+  } cases[] = {
+      {"v00000 src:have | ten/906/1 & escrit/601/1", 4},
+      {"v0000a src:have | ten/906/1 & escrit/601/1", 1},
+  };
+  for (const Case& c : cases) {
+    Sentence({c.verb, "n00mf src:letters | carta/451/2"});
+    Elements('s');
+    engine_->infinitiveObject = 2;
+    int16_t F = 1;
+    DecideVerbTransitivity(engine_, 'a', &F, code_, 0);
+    EXPECT_EQ(Word(1).forms[1], c.form) << c.verb << ": " << Slots(Word(1));
   }
 }
 
