@@ -118,6 +118,44 @@ TEST_F(ClauseTransfer, each_verb_element_is_transferred_once_the_next_one_or_the
   EXPECT_EQ(engine_->pendingVerbElement, 4);
 }
 
+// A noun after a verb element is its object: the verb ends transitive; a
+// verb without one ends intransitive, also when the next verb closes it.
+TEST_F(ClauseTransfer, verb_is_transitive_with_an_object_and_intransitive_without) {
+  struct Case {
+    std::vector<std::string> words;
+    int verb;
+    unsigned char expected;
+  } cases[] = {
+      {{"i0 src:see | v/950/1", "n00ec src:house | casa/301/1", ". src:."}, 1, 't'},
+      {{"i0 src:sleep | dorm/950/1", ". src:."}, 1, 'i'},
+      {{"i0 src:sleep | dorm/950/1", "i0 src:see | v/950/1", "n00ec src:house | casa/301/1", ". src:."}, 1, 'i'},
+      {{"i0 src:see | v/950/1", "n00ec src:house | casa/301/1", "i0 src:sleep | dorm/950/1", ". src:."}, 1, 't'},
+  };
+  for (const Case& c : cases) {
+    switch (c.words.size()) {
+      case 2: Sentence({c.words[0], c.words[1]}); break;
+      case 3: Sentence({c.words[0], c.words[1], c.words[2]}); break;
+      default: Sentence({c.words[0], c.words[1], c.words[2], c.words[3]}); break;
+    }
+    OneWordElements();
+    Predicates({}, 0);
+    Transfer();
+    EXPECT_EQ(At(c.verb, kPosTransitivity), c.expected) << c.words[0] << " " << c.words[1];
+  }
+}
+
+// A head with ',' at 3 (an inserted phrase) gets a comma before its element
+// and one after itself.
+TEST_F(ClauseTransfer, head_with_comma_letter_gets_the_commas_around_it) {
+  Sentence({"n00ec src:house | casa/301/1", "d0, src:however | sin embargo", "n00ec src:dog | perro/301/1",
+            ". src:."});
+  OneWordElements();
+  Predicates({}, 0);
+  Transfer();
+  EXPECT_EQ(std::string(Word(2).translation).rfind(",", 0), 0u) << Word(2).translation;
+  EXPECT_EQ(std::string(Word(3).translation).rfind(",", 0), 0u) << Word(3).translation;
+}
+
 TEST_F(ClauseTransfer, modal_keeps_its_may_not_variants_by_subject_question_or_letter) {
   struct Case {
     const char* name;
