@@ -88,7 +88,7 @@ int16_t FindCoordinatedVerbEnd(CEngine* e, int16_t* kp, int16_t b, int16_t flag,
     for (int y = x; y >= first; y -= 2) {
       const int16_t hy = Head(e, y);
       if (Cat(e, hy) == 'e' || At(e, hy, 1236) == 'p') CheckGovernedPair(e, hy, hk, 2, 1);
-      if (Cat(e, hy) == 'g' && At(e, hy, 1136) == 'Z' && IsAnimateWord(e, hk, ' ', 0))
+      if (Cat(e, hy) == 'g' && At(e, hy, 1136) == 'Z' && IsAnimateWord(e, hk, 0, 0))
         SelectVariantsByMarkerSet(e, hy, "\xFB", 0);
       Put(e, hy, 1247, 'E');
     }
@@ -467,7 +467,7 @@ void ApplyInfinitiveAgreement(CEngine* e, int16_t w, char number, char gender, c
   InitAgreement(&a);
   SetAgreementLetters(&a, gender, number, person);
   const int16_t sh = Head(e, e->clause.levelSubject[l]);
-  if (e->clause.levelSubject[l] != 0 && IsAnimateWord(e, sh, ' ', 0))
+  if (e->clause.levelSubject[l] != 0 && IsAnimateWord(e, sh, 0, 0))
     SelectVariantsByMarker(e, w, char(kAnimateMarker), 1, nullptr);
   else
     SetVerbTransitivity(e, w, ' ', 1);

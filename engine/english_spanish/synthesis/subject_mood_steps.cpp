@@ -444,7 +444,7 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
     const int16_t n1 = Head(e, p + 1);
     const int16_t n2 = Head(e, p + 2);
     const bool nounNext = Cat(e, n1) == 'n' || (Cat(e, n1) == 'd' && Cat(e, n2) == 'n');
-    if (!nounNext || CodeAt(code, 1233) == 'b' || (Cat(e, n1) == 'n' && IsAnimateWord(e, n1, ' ', 0)) ||
+    if (!nounNext || CodeAt(code, 1233) == 'b' || (Cat(e, n1) == 'n' && IsAnimateWord(e, n1, 0, 0)) ||
         (p + 1 < count && At(e, n1, 1284) == 'a') ||
         (p + 2 < count && Cat(e, n1) == 'd' && At(e, n2, 1284) == 'a'))
       drop = true;
