@@ -333,6 +333,16 @@ void RunWhClauseRules(CEngine* e, int16_t F, int16_t verbElement, const char* V)
   TranslateRelativeConnector(e, text, verbElement, &value, cw);
 }
 
+// The governing verb's usage and government over the level, from the code
+// of the connector step.
+void ResolveRelativeVerb(CEngine* e, int16_t F, int16_t G, int16_t verbElement, const char* V) {
+  char code[kCodeSize + 1];
+  CopyCode(code, V);
+  ResolveVerbUsage(e, F, G, verbElement, code, 0);
+  CopyVerbUsageLetters(e, code, verbElement);
+  ResolveVerbGovernment(e, F, code, verbElement, 131, FindLinkedElement(e, verbElement, 0, 0));
+}
+
 // Kind 'p': a level that begins at a preposition before a relative word.
 void RunPrepositionLevelRules(CEngine* e, int16_t F, int16_t G, int16_t verbElement, const char* V) {
   ClauseWorkspace& c = e->clause;
@@ -375,11 +385,7 @@ void RunPrepositionLevelRules(CEngine* e, int16_t F, int16_t G, int16_t verbElem
   // The relative rules.
   Letters l;
   AgreeWithAntecedent(e, F, int16_t(F + 1), &l);
-  char code[kCodeSize + 1];
-  CopyCode(code, V);
-  ResolveVerbUsage(e, F, G, verbElement, code, 0);
-  CopyVerbUsageLetters(e, code, verbElement);
-  ResolveVerbGovernment(e, F, code, verbElement, 131, FindLinkedElement(e, verbElement, 0, 0));
+  ResolveRelativeVerb(e, F, G, verbElement, V);
   char text[kWordTranslationSize] = {};
   TakeConnectorTranslation(e, cw, text);
   char pronoun[kCodeSize + 1];
@@ -513,6 +519,13 @@ void TransferSubordinateLinks(CEngine* e, int16_t w, int16_t b) {
   // 6. Closing.
   if (c.levelKind[L] == 'j' && IsConnector(e, cw) && Sub(e, cw) == 'w' && IsWhNounConnector(e, F) != 0)
     Put(e, cw, 1195, 'a');
+  // A level opened three elements before its relative connector.
+  if (c.levelKind[L] == 'N' || c.levelKind[L] == 'S') {
+    Letters l;
+    AgreeWithAntecedent(e, F, int16_t(F + 3), &l);
+    ResolveRelativeVerb(e, F, G, verbElement, V);
+    SetRelativeConnectorParadigm(e, int16_t(F + 3), l.number, l.gender);
+  }
   // 7.
   ResolveLevelVerbs(e, &range);
 }

@@ -100,6 +100,24 @@ TEST_F(ClauseFinishing, question_and_exclamation_marks_open_the_clause) {
   EXPECT_EQ(Text(1), "\xad" "ve#");
 }
 
+// "??" at the end: the second opening mark stands before the first.
+TEST_F(ClauseFinishing, doubled_question_mark_gets_two_opening_marks) {
+  Sentence({"v3e00 src:go | ve/950/3", "? src:?", "? src:?"});
+  OneWordElements(2);
+  FinishClause(engine_, 0, 2);
+  EXPECT_EQ(Text(1), "\xa8\xa8ve#");
+}
+
+// A verb whose tail waits for the object ('+' at 1214): the tail goes behind
+// the object when the clause is finished.
+TEST_F(ClauseFinishing, verb_tail_moves_behind_the_object) {
+  Sentence({"m00e1oP src:I | yo", "v3e00 1214=+ src:take | llev/903/8 & \x1F" "consigo", "n00ec src:house | casa/451/1",
+            ". src:."});
+  Finish();
+  EXPECT_EQ(Text(2), "llev#");
+  EXPECT_EQ(Text(3), "casa&consigo#");
+}
+
 // "What a day!" is "Que dia!": the article after an exclamative "que" goes;
 // a question or a plain statement keeps it.
 TEST_F(ClauseFinishing, exclamation_with_what_a_drops_the_article) {

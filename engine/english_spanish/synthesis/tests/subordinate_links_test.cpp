@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
+#include "engine/english_spanish/clause/transfer_rule_steps.h"
 #include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/subordinate_links.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
@@ -222,6 +223,74 @@ TEST_F(SubordinateLinks, k_kind_question_word_becomes_cual_and_the_first_element
   EXPECT_EQ(Text(2), "cu\xa0nt#");
   EXPECT_EQ(Word(2).forms[0], 3);
   EXPECT_EQ(At(2, 1340), 'm');
+}
+
+// A level of kind 'N' or 'S' opens three elements before its relative
+// connector ("the house, the door of which ..."): the connector takes the
+// relative paradigm with the agreement of its antecedent; other kinds leave
+// it alone.
+TEST_F(SubordinateLinks, level_opened_before_its_relative_gives_the_connector_its_paradigm) {
+  for (char kind : {'N', 'S', 'j'}) {
+    Sentence({"t00 src:the | el/32000/0", "n00ec src:door | puerta/451/1", "p000h src:of | de/32000/0",
+              "j\xa1 src:which | que/32000/0", "v3e00 src:opens | abr/950/3", ". src:."});
+    OneWordElements(kind, 0, {5});
+    TransferSubordinateLinks(engine_, 6, 0);
+    EXPECT_EQ(Word(4).paradigms[0] == kSingularRelativeParadigm, kind != 'j') << kind << ": " << Slots(Word(4));
+  }
+}
+
+// A "that" clause becomes "que" unless its governor keeps the connector as
+// it is (a verb with 't' or 'b' at 17).
+TEST_F(SubordinateLinks, that_clause_after_a_governing_verb_keeps_its_connector) {
+  struct Case {
+    const char* governor;
+    const char* expected;
+  } const cases[] = {
+      {"v3e00 src:say | dic/950/3", "que#"},
+      {"v3e00 17=t src:know | sab/950/3", "@#"},
+      {"v3e00 17=b src:think | cre/950/3", "@#"},
+  };
+  for (const Case& k : cases) {
+    Sentence({k.governor, "\xaf src:that | @/32000/0", "m00e3 src:he | \x82l/32000/0",
+              "v3e00 16=t src:comes | vien/950/3", ". src:."});
+    OneWordElements(char(0xAF), 3, {4});
+    engine_->clause.levelFirst[1] = 2;
+    engine_->firstUsageElement = 4;
+    TransferSubordinateLinks(engine_, 5, 0);
+    EXPECT_EQ(Text(2), k.expected) << k.governor;
+  }
+}
+
+// A relative connector whose only translation is one fixed "como" reads
+// "que" (accented); with another variant beside it, it stays.
+TEST_F(SubordinateLinks, connector_translated_only_como_becomes_que) {
+  struct Case {
+    const char* connector;
+    const char* expected;
+  } const cases[] = {
+      {"jh src:which | c\xa2mo/32000/0", "qu\x82#"},
+      {"jh src:which | c\xa2mo/32000/0 ; cu\xa0l/32000/0", "c\xa2mo#cu\xa0l#"},
+  };
+  for (const Case& k : cases) {
+    Sentence({"v3e00 src:know | sab/950/3", k.connector, "m00e3 src:he | \x82l/32000/0", "v3e00 src:comes | vien/950/3",
+              "? src:?"});
+    OneWordElements('j', 3, {4});
+    engine_->clause.levelFirst[1] = 2;
+    TransferSubordinateLinks(engine_, 5, 0);
+    EXPECT_EQ(Text(2), k.expected) << k.connector;
+  }
+}
+
+// A wh-clause as the object of a verb that governs a preposition takes it
+// in front of its connector.
+TEST_F(SubordinateLinks, wh_clause_object_takes_the_verb_preposition) {
+  Sentence({"v3e00 1213=H src:think | pens/950/3", "jw src:what | qu\x82/32000/0", "m00e3 src:he | \x82l/32000/0",
+            "v3e00 src:says | dic/950/3", ". src:."});
+  OneWordElements('w', 3, {4});
+  engine_->clause.levelFirst[1] = 2;
+  engine_->firstUsageElement = 1;
+  TransferSubordinateLinks(engine_, 5, 0);
+  EXPECT_EQ(Text(2).rfind("en ", 0), 0u) << Text(2);
 }
 
 TEST_F(SubordinateLinks, stranded_preposition_moves_in_front_of_the_relative) {
