@@ -156,6 +156,29 @@ TEST_F(ClauseTransfer, head_with_comma_letter_gets_the_commas_around_it) {
   EXPECT_EQ(std::string(Word(3).translation).rfind(",", 0), 0u) << Word(3).translation;
 }
 
+// "it" before a copula: "esto" before an inanimate noun, dropped before an
+// adjective or an animate noun (It is the book: esto es el libro; it is big:
+// es grande; it is the teacher: es el profesor).
+TEST_F(ClauseTransfer, it_subject_of_a_copula_is_esto_or_dropped) {
+  struct Case {
+    const char* complement;
+    const char* expected;
+  } cases[] = {
+      {"n00ec src:book | libro/301/1", "esto#"},
+      {"a0 src:big | grand/601/1", "#"},
+      {"n00ec0p src:teacher | profesor/301/1", "#"},
+  };
+  for (const Case& c : cases) {
+    Sentence({"m3 src:it | ello/32000/0", "v3e0000000000r src:is | es/902/10", c.complement, ". src:."});
+    OneWordElements();
+    Predicates({2}, 1);
+    Transfer();
+    std::string t = Word(1).translation;
+    if (t.rfind("\x02\x02", 0) == 0) t.erase(0, 2);  // the placed mark
+    EXPECT_EQ(t, c.expected) << c.complement;
+  }
+}
+
 TEST_F(ClauseTransfer, modal_keeps_its_may_not_variants_by_subject_question_or_letter) {
   struct Case {
     const char* name;
