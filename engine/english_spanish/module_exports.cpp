@@ -18,6 +18,7 @@
 #include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/core/translator.h"
 #include "engine/english_spanish/groups/main_pass.h"
+#include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lookup_refine.h"
@@ -66,6 +67,7 @@ namespace {
   special.attachNumberToNoun = en_es::ApplyNounLabelRule;
   special.applyLcClRule = en_es::ApplyLcClRule;
   special.mergeHyphenatedPair = en_es::MergeHyphenatedPair;
+  special.findCorrelativePartner = en_es::FindCorrelativePartner;
   // The later stages' steps of the framework's word readings.
   en_es::ReadingHooks& readings = en_es::g_readingHooks;
   readings.buildVerbGroupAt = en_es::BuildVerbGroupAt;

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "engine/english_spanish/constructions/constructions_stand_ins.h"
 #include "engine/english_spanish/constructions/token_access.h"
+#include "engine/english_spanish/core/construction_hooks.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -81,6 +81,13 @@ int FindParticiple(CEngine* engine, int n) {
   return f;
 }
 
+// The word that the correlative adverb at i modifies, from the group stage;
+// 0 while that stage is not there.
+int16_t FindPhraseHead(CEngine* engine, int16_t i) {
+  const auto find = engine->specialHooks.findCorrelativePartner;
+  return find != nullptr ? find(engine, i, 0) : int16_t(0);
+}
+
 // The adverb at i takes the reading it has before a participle; answers
 // true when it found the head of its phrase.
 bool ReadAdverb(CEngine* engine, int i) {
@@ -99,7 +106,7 @@ bool ReadAdverb(CEngine* engine, int i) {
   } else if (plain && sub == 'c') {
     if (CodeLetter(engine, i, 9) != 'd') {
       KeepAdverbTranslations(engine, at);
-    } else if (const int16_t h = FindAdverbPhraseHead(engine, at, 0); h != 0) {
+    } else if (const int16_t h = FindPhraseHead(engine, at); h != 0) {
       KeepAdverbTranslations(engine, at);
       SetCodeLetter(engine, h, kPhraseHeadPosition, 'e');
       headFound = true;

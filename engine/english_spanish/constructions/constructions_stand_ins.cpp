@@ -50,9 +50,6 @@ __attribute__((weak)) bool FindPrepositionChoice(CEngine*, unsigned char classLe
   return false;
 }
 
-// No adverbial phrase is known.
-__attribute__((weak)) int16_t FindAdverbPhraseHead(CEngine*, int16_t, int16_t) { return 0; }
-
 // No pair is written.
 __attribute__((weak)) int16_t SetGovernmentPair(CEngine*, char*, char, unsigned char, unsigned char) { return 0; }
 

@@ -24,9 +24,6 @@ int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i);
 int16_t SplitExpressionTail(CEngine* engine, int16_t i);
 int16_t NeedsMultiwordSplit(CEngine* engine, int16_t i);
 void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t flags);
-// The word that the adverb at i modifies in an adverbial phrase, 0 when none
-// (the group analysis; weak default until built).
-int16_t FindAdverbPhraseHead(CEngine* engine, int16_t i, int16_t flags);
 // Writes the government pair (english, spanish) into a set of the code; 1
 // when written (the Spanish synthesis).
 int16_t SetGovernmentPair(CEngine* engine, char* code, char set, unsigned char english, unsigned char spanish);

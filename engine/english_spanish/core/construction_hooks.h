@@ -26,6 +26,9 @@ struct SpecialHooks {
   int16_t (*applyCaseMarkRules)(CEngine* engine) = nullptr;
   int16_t (*attachNumberToNoun)(CEngine* engine) = nullptr;
   int16_t (*applyLcClRule)(CEngine* engine) = nullptr;
+  // Group stage: the word that the correlative adverb at i pairs with
+  // (b is the word before the clause), 0 when there is none.
+  int16_t (*findCorrelativePartner)(CEngine* engine, int16_t i, int16_t b) = nullptr;
   // Spanish synthesis: joins a hyphenated pair at the current word.
   int16_t (*mergeHyphenatedPair)(CEngine* engine) = nullptr;
 };

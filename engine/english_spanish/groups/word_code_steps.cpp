@@ -28,8 +28,6 @@ bool ZOrZeroBreaks(char category, char p2, char p4, const char* zeroSubclasses) 
   return category == '0' && p2 != '\0' && FindChar(p2, zeroSubclasses) != 0;
 }
 
-bool IsNounMOrX(const CEngine* e, int i) { return (Has(e, i, 1, 'n') && Has(e, i, 4, 'm')) || Has(e, i, 1, 'x'); }
-
 }  // namespace
 
 int16_t IsPhraseBreakAfter(CEngine* e, int16_t i) {
@@ -146,17 +144,27 @@ void SetWordMarks(CEngine* e, int16_t i, char x, char y, char z) {
 }
 
 int16_t FindCorrelativePartner(CEngine* e, int16_t i, int16_t b) {
-  if (!Has(e, i, 2, 'c')) return 0;
-  const char t = LetterAt(e, i, 9);
+  // Read through GetWordCode: the special constructions ask while the
+  // lexical stage's token list holds the words.
+  const auto at = [e](int w, int p) -> char {
+    return IsWordIndex(e, int16_t(w)) ? GetWordCode(e, int16_t(w))[p - 1] : '\0';
+  };
+  const auto oneOf = [&at](int w, int p, const char* set) {
+    const char c = at(w, p);
+    return c != '\0' && FindChar(c, set) != 0;
+  };
+  const auto nounMOrX = [&at](int w) { return (at(w, 1) == 'n' && at(w, 4) == 'm') || at(w, 1) == 'x'; };
+  if (at(i, 2) != 'c') return 0;
+  const char t = at(i, 9);
   bool seen = false;  // a 'p' word with 'b' at 5 lies between (type 'd' only)
   int candidate = 0;
   int partner = 0;
-  for (int s = i + 1; InSentence(e, s) && !HasOneOf(e, s, 1, ".:;?!)"); ++s) {
-    if (t == 'd' && Has(e, s, 1, 'p') && Has(e, s, 5, 'b')) {
+  for (int s = i + 1; IsWordIndex(e, int16_t(s)) && !oneOf(s, 1, ".:;?!)"); ++s) {
+    if (t == 'd' && at(s, 1) == 'p' && at(s, 5) == 'b') {
       seen = true;
-    } else if (Has(e, s, 1, 'c')) {
-      if (!seen || candidate != 0 || !Has(e, s, 5, 'd')) {
-        if (LetterAt(e, s, 5) == t) {
+    } else if (at(s, 1) == 'c') {
+      if (!seen || candidate != 0 || at(s, 5) != 'd') {
+        if (at(s, 5) == t) {
           partner = s;
           break;
         }
@@ -164,7 +172,7 @@ int16_t FindCorrelativePartner(CEngine* e, int16_t i, int16_t b) {
         candidate = s;
       }
     }
-    if (Has(e, s, 1, '0') && Has(e, s, 2, 'c') && LetterAt(e, s, 9) == t) break;
+    if (at(s, 1) == '0' && at(s, 2) == 'c' && at(s, 9) == t) break;
   }
   if (partner == 0) {
     if (!seen) return 0;
@@ -174,12 +182,12 @@ int16_t FindCorrelativePartner(CEngine* e, int16_t i, int16_t b) {
   const bool nearCandidate = seen && candidate != 0 && candidate - i <= kCorrelativeReach &&
                              partner - candidate <= kCandidateReach;
   if (partner - i > kCorrelativeReach && !nearCandidate) return 0;
-  if (HasOneOf(e, i + 1, 1, ",c")) return 0;
-  if (HasOneOf(e, i + 1, 1, "ts") && HasOneOf(e, partner + 1, 1, "vzy")) return 0;
-  if (IsNounMOrX(e, i + 1) && !IsNounMOrX(e, partner + 1)) return 0;
-  if (InSentence(e, i + 1) && IsPrepositionClassH(e->words[i + 1].code)) return 0;
-  if (Has(e, i - 1, 1, 'm') && Has(e, i - 1, 4, 'm')) return 0;
-  if (HasOneOf(e, i + 1, 1, "vyzi") && (i == b + 1 || HasOneOf(e, i - 1, 1, ",cd"))) return 0;
+  if (oneOf(i + 1, 1, ",c")) return 0;
+  if (oneOf(i + 1, 1, "ts") && oneOf(partner + 1, 1, "vzy")) return 0;
+  if (nounMOrX(i + 1) && !nounMOrX(partner + 1)) return 0;
+  if (IsWordIndex(e, Next(i, 1)) && IsPrepositionClassH(GetWordCode(e, Next(i, 1)))) return 0;
+  if (at(i - 1, 1) == 'm' && at(i - 1, 4) == 'm') return 0;
+  if (oneOf(i + 1, 1, "vyzi") && (i == b + 1 || oneOf(i - 1, 1, ",cd"))) return 0;
   return static_cast<int16_t>(partner);
 }
 

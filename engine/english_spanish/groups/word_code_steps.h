@@ -42,7 +42,8 @@ void SetWordMarks(CEngine* engine, int16_t i, char x, char y, char z);
 
 // ---- Searches and variant fixes ----------------------------------------------------------------
 // The partner of correlative word i within the sentence, or 0; b is the
-// word before the clause.
+// word before the clause. Reads the lexical stage's token list while it
+// exists.
 int16_t FindCorrelativePartner(CEngine* engine, int16_t i, int16_t b);
 void KeepMarkedAdverbVariants(CEngine* engine, int16_t i);
 // Deletes the mark 0xF8 and turns '\' into '>' in the marks of word i's variants.

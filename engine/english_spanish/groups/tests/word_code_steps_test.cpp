@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "engine/english_spanish/constructions/being_participle.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
+#include "engine/english_spanish/groups/group_grammar.h"
 #include "engine/english_spanish/groups/tests/dummy_word_check.h"
 
 namespace en_es {
@@ -100,6 +102,31 @@ TEST_F(WordCodeStepsTest, CorrelativePartnerOfTypeDWithinFifteenWords) {
   EXPECT_EQ(FindCorrelativePartner(engine.get(), 1, 0), 3);
   SentenceBuilder(engine.get(), {"00000000d", "a0", "c000d"});
   EXPECT_EQ(FindCorrelativePartner(engine.get(), 1, 0), 0);  // no correlative
+  // While the lexical stage's list exists its tokens hold, not the records.
+  WordListBuilder tokens;
+  tokens.Word("being", 0, 5, {}, "g1").Word("so", 6, 8, {}, "0c000000d").Word("built", 9, 14, {}, "e0");
+  tokens.Word("that", 15, 19, {}, "c000d");
+  ScopedWordList scope(engine.get(), tokens.list.get());
+  EXPECT_EQ(FindCorrelativePartner(engine.get(), 2, 0), 4);
+  EXPECT_EQ(FindCorrelativePartner(engine.get(), 1, 0), 0);
+}
+
+// "being so built that": the correlative "so" between "being" and the
+// participle finds "that"; the joined token and the partner carry the marks.
+TEST_F(WordCodeStepsTest, CorrelativePartnerOfAnAdverbAfterBeing) {
+  for (const bool connected : {true, false}) {
+    engine->specialHooks.findCorrelativePartner = connected ? FindCorrelativePartner : nullptr;
+    WordListBuilder tokens;
+    tokens.Word("being", 0, 5, {}, "g1").Word("so", 6, 8, {}, "0c000000d").Word("built", 9, 14, {}, "e0");
+    tokens.Word("that", 15, 19, {}, "c000d");
+    ScopedWordList scope(engine.get(), tokens.list.get());
+    ASSERT_TRUE(IsAdverbLike(engine.get(), 2, 1));  // the group stage's test, which the rule reads
+    engine->currentWord = 1;
+    ASSERT_EQ(ApplyBeingParticipleRule(engine.get()), 1);
+    ASSERT_EQ(tokens.list->Count(), 2);
+    EXPECT_EQ(tokens.list->Get(1)->code[1330], connected ? 'c' : ' ');
+    EXPECT_EQ(tokens.list->Get(2)->code[1330], connected ? 'e' : ' ');
+  }
 }
 
 TEST_F(WordCodeStepsTest, NotAdverbAfterAVerbAndAlone) {
