@@ -2,11 +2,13 @@
 #include "engine/english_spanish/constructions/word_rules.h"
 
 #include <cstring>
+#include <new>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/constructions/constructions_stand_ins.h"
 #include "engine/english_spanish/constructions/noun_joins.h"
@@ -16,6 +18,8 @@ namespace en_es {
 namespace {
 
 constexpr int kSplitCopy = 1309;
+constexpr int kSlashDone = 1102;
+constexpr int kCopyMark = 1308;
 constexpr int kWordMark = 1327;
 constexpr int kFeminineThey = 1260;
 constexpr int kFeminineI = 1292;
@@ -61,6 +65,89 @@ bool SetOptionTranslation(CToken* token, const OptionTranslation (&table)[N], ch
       return true;
     }
   return false;
+}
+
+bool IsNoun(CEngine* engine, int i) {
+  return TokenAt(engine, i) != nullptr && IsNounCode(engine, TokenAt(engine, i)->code);
+}
+bool IsAdjective(CEngine* engine, int i) {
+  return TokenAt(engine, i) != nullptr && IsAdjectiveCode(engine, TokenAt(engine, i)->code);
+}
+// An adjective reading without a noun reading, not an -ing word; and the reverse.
+bool OnlyAdjective(CEngine* engine, int i) {
+  return IsAdjective(engine, i) && !IsNoun(engine, i) && Category(engine, i) != 'g';
+}
+bool OnlyNoun(CEngine* engine, int i) { return IsNoun(engine, i) && !IsAdjective(engine, i) && Category(engine, i) != 'g'; }
+
+// A copy of token from inserted at position to, marked as a distributed
+// modifier; the copy has no word record of its own.
+bool InsertModifierCopy(CEngine* engine, int from, int to) {
+  auto* copy = new (std::nothrow) CToken(*TokenAt(engine, from));
+  if (copy == nullptr) return false;
+  copy->wordId = -1;
+  copy->code[kCopyMark - 1] = '6';
+  return engine->wordList->InsertToken(to, copy) != 0;
+}
+
+// The K words after the slash's second operand, every second one from n + 3,
+// copied in their order after token n.
+void CopyGroupWords(CEngine* engine, int n, int k) {
+  bool quote = false;
+  int f = n + 3;
+  int t = n + 1;
+  for (int copied = 0; copied < k && TokenAt(engine, f) != nullptr; ++copied, f += 2, ++t) {
+    if (IsAdjective(engine, f))
+      MakeAdjectiveAt(engine, int16_t(f));
+    else if (IsNoun(engine, f))
+      MakeNounAt(engine, int16_t(f));
+    if (Category(engine, f) == '"') quote = !quote;
+    if (!InsertModifierCopy(engine, f, t)) return;
+  }
+  if (quote && Category(engine, f) == '"') InsertModifierCopy(engine, f, t);
+}
+
+// A slash conjunction at i + 1 not distributed yet, and the group from
+// i + 2 on; the group's last word, or 0.
+int SlashGroupEnd(CEngine* engine, int n) {
+  if (n + 4 > TokenCount(engine)) return 0;
+  if (Category(engine, n + 1) != 'c' || CodeLetter(engine, n + 1, 5) != '/' ||
+      CodeLetter(engine, n + 1, kSlashDone) == '/')
+    return 0;
+  const int end = IsGroupOfType(engine, 4, 3, int16_t(n + 2), 0, 0);
+  return end > n + 2 ? end : 0;
+}
+
+// "the domestic and export markets", "domestic/export markets and prices",
+// "market/domestic prices": the shared words are copied to each side.
+void DistributeCoordinatedModifiers(CEngine* engine, int n) {
+  const int count = TokenCount(engine);
+  if (n + 5 <= count && (Category(engine, n) == 't' || Category(engine, n) == 's') && OnlyAdjective(engine, n + 1) &&
+      Category(engine, n + 2) == 'c' && CodeLetter(engine, n + 2, 5) != '/' && OnlyNoun(engine, n + 3) &&
+      CodeLetter(engine, n + 3, 3) != 'b' && IsNoun(engine, n + 4) && !IsNoun(engine, n + 5)) {
+    MakeNounAt(engine, int16_t(n + 3));
+    MakeNounAt(engine, int16_t(n + 4));
+    InsertModifierCopy(engine, n + 4, n + 2);
+    return;
+  }
+  if (OnlyAdjective(engine, n) && OnlyNoun(engine, n + 2)) {
+    if (const int end = SlashGroupEnd(engine, n); end != 0) {
+      SetCodeLetter(engine, n + 1, kSlashDone, '/');
+      MakeAdjectiveAt(engine, int16_t(n));
+      MakeNounAt(engine, int16_t(n + 2));
+      CopyGroupWords(engine, n, end - n - 2);
+    }
+    return;
+  }
+  const char before = n >= 2 ? Category(engine, n - 1) : '\0';
+  const bool afterModifier = before != '\0' && (std::strchr("ezg", before) != nullptr || IsAdjective(engine, n - 1));
+  if (OnlyNoun(engine, n) && OnlyAdjective(engine, n + 2) && !afterModifier) {
+    if (const int end = SlashGroupEnd(engine, n); end != 0) {
+      SetCodeLetter(engine, n + 1, kSlashDone, '/');
+      MakeNounAt(engine, int16_t(n));
+      MakeAdjectiveAt(engine, int16_t(n + 2));
+      if (end - n - 2 != 0) CopyGroupWords(engine, n, end - n - 2);
+    }
+  }
 }
 
 // Connector marks, then the headword table, which may overwrite them.
@@ -143,6 +230,8 @@ void ApplyWordRules(CEngine* engine) {
   CToken* token = TokenAt(engine, n);
   if (token == nullptr) return;
   SetCodeLetter(engine, n, kSplitCopy, CodeLetter(engine, n, 3));
+  DistributeCoordinatedModifiers(engine, n);
+  token = TokenAt(engine, n);
   SetWordMark(engine, n, token);
   ApplyPronounOptions(engine, n, token);
   SplitThoseWho(engine, n);

@@ -2,6 +2,7 @@
 // options and "those who".
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,43 @@ TEST_F(WordRulesTest, WordMarks) {
   EXPECT_EQ(Place("while", "j000Q")->code[4], 'Q');
   ApplyWordRules(engine_.get());
   EXPECT_EQ(list_->Get(1)->code[4], 'q');
+}
+
+// "the domestic and export markets": the shared noun is copied after the
+// adjective, marked '6' at 1308; with one token fewer nothing is copied.
+TEST_F(WordRulesTest, CoordinatedModifiersShareTheNoun) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> words;
+    const char* texts;  // afterwards
+  } cases[] = {
+      {{{"the", "t0"}, {"domestic", "a0"}, {"and", "c0"}, {"export", "n0"}, {"markets", "n0"}, {"grow", "v0"}},
+       "the|domestic|markets|and|export|markets|grow"},
+      {{{"the", "t0"}, {"domestic", "a0"}, {"and", "c0"}, {"export", "n0"}, {"markets", "n0"}},
+       "the|domestic|and|export|markets"},
+      {{{"the", "t0"}, {"domestic", "a0"}, {"and", "c0"}, {"export", "n0"}, {"markets", "n0"}, {"prices", "n0"}},
+       "the|domestic|and|export|markets|prices"},
+      {{{"the", "t0"}, {"domestic", "a0"}, {"/", "c000/"}, {"export", "n0"}, {"markets", "n0"}, {"grow", "v0"}},
+       "the|domestic|/|export|markets|grow"},
+  };
+  for (const auto& c : cases) {
+    WordListBuilder builder;
+    int16_t at = 0;
+    for (const auto& [text, head] : c.words) {
+      builder.Word(text, at, int16_t(at + std::strlen(text)), {{{text}}}, head);
+      at = int16_t(at + std::strlen(text) + 1);
+    }
+    list_ = std::move(builder.list);
+    engine_->wordList = list_.get();
+    engine_->currentWord = 1;
+    ApplyWordRules(engine_.get());
+    std::string texts;
+    for (int i = 1; i <= list_->Count(); ++i) texts += (i > 1 ? "|" : "") + std::string(list_->Get(i)->tokenText);
+    EXPECT_EQ(texts, c.texts);
+    if (list_->Count() == int(c.words.size())) continue;
+    EXPECT_EQ(list_->Get(3)->code[1307], '6');
+    EXPECT_EQ(list_->Get(3)->wordId, -1);
+    EXPECT_NE(list_->Get(6)->code[1307], '6');
+  }
 }
 
 TEST_F(WordRulesTest, PronounOptions) {
