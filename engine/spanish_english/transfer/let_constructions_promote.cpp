@@ -23,8 +23,8 @@ int16_t CandidateOfMark2Verb(const let_rules::LetLevel& t) {
   CWordSlot* slot = L.Slot();
   if (slot == nullptr || slot->second != 0 || !let_rules::HasRow(e, t.First(), kMark, 2)) return 0;
   if (!L.HasC() || L.HasSubj() || GetRoleAt(e, c) == 'S' || HasStarGovernmentFlag2At(e, p) == 0) return 0;
-  // The candidate must be no nominal subject fit: TestNominalSubjectFit
-  // answers 1 for "does not fit".
+  // The fit test is read by its own polarity: it answers 0 when the
+  // candidate fits as a subject, and only then does the step go on.
   if (TestNominalSubjectFit(e, c, t.k()) != 0 || IsNominalAtEx(e, c, t.k()) != 0) return 0;
   if (!(c > p || IsClauseOpenerAt(e, c) != 0)) return 0;
   let_rules::KeepRows(e, t.First(), kMark, 1);

@@ -111,6 +111,29 @@ TEST(PromoteGroupToSubject, an_agreeing_candidate_stays_the_candidate) {
   EXPECT_EQ(c.e()->subjects[0][0].word, -1);
 }
 
+// Step 1 reads the fit test by its own polarity: a candidate that fits as a
+// subject (answer 0) but does not agree becomes the subject through the '*'
+// government; one that does not fit leaves the step out.
+TEST(PromoteGroupToSubject, a_fitting_candidate_that_does_not_agree_becomes_the_subject) {
+  const A pluralThing{{{'n', {{8, 'c'}}, {PN(4, 2)}}}};
+  const A unfitPronoun = Pronoun(' ', 'a', ' ', ' ');
+  struct Case {
+    const char* name;
+    A candidate;
+    bool promoted;
+  };
+  for (const Case& t : {Case{"fits", pluralThing, true}, Case{"does not fit", unfitPronoun, false}}) {
+    SCOPED_TRACE(t.name);
+    Clause c({One(VerbRows({Form(4, 1, 1, 1), Form(4, 1, 16, 2)})), One(t.candidate)});
+    c.Reading(0)->governments[0] = GovernmentFrame{-1, -1, -1, 2, '*', 'x', 0, 0, 0, {}};
+    c.Level(0, 0, 1, 0, 1);
+    PromoteGroupToSubject(c.e(), 0, 0);
+    EXPECT_EQ(c.e()->subjects[0][0].word, t.promoted ? 1 : -1);
+    EXPECT_EQ(c.e()->candidateGroup[0].word, t.promoted ? -1 : 1);
+    EXPECT_EQ(HasRowWith(c, 0, kMark, 2), !t.promoted);
+  }
+}
+
 }  // namespace
 
 }  // namespace es_en
