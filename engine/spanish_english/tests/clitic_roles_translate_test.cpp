@@ -20,8 +20,8 @@ struct Case {
 // "le" is a dative: neither a passive "se" nor a reflexive.
 TEST_F(CliticRolesTranslateTest, DativeLeIsTheObjectPronounAfterTheVerb) {
   const Case cases[] = {
-      {"Le da pan.", "It gives him bread."},
-      {"Le da el pan.", "It gives him the bread."},
+      {"Le da pan.", "He gives him bread."},
+      {"Le da el pan.", "He gives him the bread."},
       {"Le ve.", "It sees him."},
       {"Le doy el libro.", "I give him the book."},
   };
@@ -36,7 +36,7 @@ TEST_F(CliticRolesTranslateTest, DativeBeforeTheAccusativeOfAVerbOfTwoObjectsTak
       {"Se lo doy.", "I give it to him."},
       {"Me lo das.", "You give it to me."},
       {"Te lo doy.", "I give it to you."},
-      {"Nos lo dio.", "It gave it to us."},
+      {"Nos lo dio.", "He gave it to us."},
       {"Se lo come ahora.", "He eats it now."},
       {"Se vende pan.", "Bread is sold."},
   };
@@ -56,14 +56,15 @@ TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {
 }
 
 // A dropped third-person subject is "he" when the verb asks for a person
-// (subject kind '1': "comer", "saber", "tratar de", "dormir"), "it" when it
-// does not ("dar", "tener", "correr").
+// (subject kind '1': "comer", "saber", "tratar de", "dormir", "dar",
+// "nadar"), "it" when it does not ("tener", "correr").
 TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
   const Case cases[] = {
       {"Come pan.", "He eats bread."},
       {"Trata de comer pan.", "He tries to eat bread."},
       {"Cuanto m\xA0s come, m\xA0s duerme.", "The more he eats, the more he sleeps."},
-      {"Le da pan.", "It gives him bread."},
+      {"Me da el libro.", "He gives me the book."},
+      {"No nada bien.", "He does not swim well."},
       {"Tiene un perro.", "It has a dog."},
       {"Corre cien kil\xA2metros por hora.", "It runs one hundred kilometres per hour."},
   };
