@@ -21,6 +21,7 @@
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/verb_complement_check.h"
+#include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
 
 namespace en_es {
@@ -159,10 +160,9 @@ class VariantPreparation {
   }
 
   void LinkInfinitive(int16_t I) {
-    const unsigned char letter = static_cast<unsigned char>('1' + e_->linkCounter);
+    const unsigned char letter = TakeLinkLetter(e_);
     Put(e_, Head(e_, I), kPosInfinitiveLink, letter);
     Put(e_, h_, kPosVerbInfinitiveLink, letter);
-    ++e_->linkCounter;
   }
 
   void DecideKind() {

@@ -51,6 +51,10 @@ unsigned char LinkLetter(int16_t counter) {
   return static_cast<unsigned char>('1' + n);
 }
 
+void AdvanceLinkCounter(CEngine* e) {
+  e->linkCounter = int16_t(((e->linkCounter < 0 ? 0 : e->linkCounter) + 1) % kLinkLetterCount);
+}
+
 // The element of the clause's first predicate on the current level; 0 none.
 int16_t FirstLevelPredicate(const CEngine* e) {
   const ClauseWorkspace& c = e->clause;
@@ -476,6 +480,12 @@ int16_t FindStrandedPreposition(CEngine* e, int16_t k, int16_t e2) {
   return found;
 }
 
+unsigned char TakeLinkLetter(CEngine* e) {
+  const unsigned char letter = LinkLetter(e->linkCounter);
+  AdvanceLinkCounter(e);
+  return letter;
+}
+
 void TransferVerbElement(CEngine* e, int16_t k, int16_t e2, int16_t a, int16_t b) {
   const int16_t v = Head(e, k);
   const int16_t L = Level(e);
@@ -520,7 +530,7 @@ void TransferVerbElement(CEngine* e, int16_t k, int16_t e2, int16_t a, int16_t b
       Put(e, Head(e, b), 1087, link);
       Put(e, Head(e, b), 1086, 'd');
     }
-    e->linkCounter = int16_t(((e->linkCounter < 0 ? 0 : e->linkCounter) + 1) % kLinkLetterCount);
+    AdvanceLinkCounter(e);
   }
   // 9, 10, 11, 12. Usage mark.
   unsigned char mark = UsageMark(e, k, e2, a, b);

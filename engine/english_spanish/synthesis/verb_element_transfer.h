@@ -17,6 +17,9 @@ class CEngine;
 // Verb element k whose stretch ends at element e; a and b its first and
 // second complement (0 none; -1 both: not settled by the caller).
 void TransferVerbElement(CEngine* engine, int16_t k, int16_t e, int16_t a, int16_t b);
+// The letter of the verb-complement link counter ('1' to 0xFE, wrapping
+// there: never NUL, '0' or a blank); the counter moves on by one.
+unsigned char TakeLinkLetter(CEngine* engine);
 // Attaches the preposition governor element k asks for before infinitive
 // element j. m (0 none): an element whose head gets 'e' at 2; code (may be
 // null): read the preposition letter from it; out (may be null): a flag the

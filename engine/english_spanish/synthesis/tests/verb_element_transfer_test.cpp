@@ -184,6 +184,15 @@ TEST_F(VerbTransferTest, AnimacyOfTheSubjectChoosesTheVerbsVariants) {
   }
 }
 
+// The link letters of verb and complement never reach NUL, '0' or a blank:
+// after 0xFE the counter starts again at '1'.
+TEST_F(VerbTransferTest, LinkLettersWrapBeforeTheByteRunsOut) {
+  engine_->linkCounter = 0xFE - '1';
+  EXPECT_EQ(TakeLinkLetter(engine_), 0xFE);
+  EXPECT_EQ(engine_->linkCounter, 0);
+  EXPECT_EQ(TakeLinkLetter(engine_), '1');
+}
+
 TEST_F(VerbTransferTest, VerbTailFollowsTheObject) {
   Clause({"m00e1oP | yo", "v | llev/903/8 & \x1F" "consigo", "n | casa/451/1 ; mesa/451/1", "."});
   MoveVerbTranslationTail(engine_, 2, 3, 1);
