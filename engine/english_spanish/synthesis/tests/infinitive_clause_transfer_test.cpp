@@ -223,7 +223,7 @@ TEST_F(CoordinatedVerbs, no_deferral) {
   } cases[] = {
       {"one -ing complement", "i0 1310=i src:write | escrib/950/1", "c0 src:and | y", 0},
       {"reflexive pronoun after the governor", "i0 src:write | escrib/950/1", "m00000r src:himself | se", 0},
-      {"reflexive second verb", "i000000000000r src:write | escrib/950/1", "c0 src:and | y", 0},
+      {"linking second verb", "i000000000000r src:write | escrib/950/1", "c0 src:and | y", 0},
       {"full stack", "i0 src:write | escrib/950/1", "c0 src:and | y", kDeferredVerbMax},
   };
   for (const Case& c : cases) {
