@@ -236,6 +236,7 @@ void TransferClause(CEngine* e, int16_t first, int16_t last, int16_t mode) {
   s.mode = mode;
   e->pendingVerbElement = -1;
   e->pendingNounElement = 0;
+  e->currentNounElement = 0;  // the noun-group transfer's carried element
   PrepareClauseNouns(e, first, last, mode);
   TranslateConnectorVerb(e, first);
   const int16_t L = Level(e);
