@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
+#include "engine/english_spanish/groups/later_stage_hooks.h"
 #include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
@@ -34,6 +35,7 @@
 #include "engine/english_spanish/clause/case_mark_rules.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/synthesis/hyphen_pairs.h"
+#include "engine/english_spanish/synthesis/variant_preparation.h"
 #include "platform/com/com.h"
 
 namespace {
@@ -89,6 +91,9 @@ namespace {
   groups.setElementPronounDefaults = en_es::SetElementPronounDefaults;
   groups.setVerbTransitivity = en_es::SetVerbTransitivity;
   groups.dropMarkedVariants = en_es::DropMarkedVariants;
+  // The transfer's step of the group finalisation.
+  en_es::GroupStageHooks& finishing = en_es::g_groupStageHooks;
+  finishing.transferModifierAt = en_es::TransferModifierAt;
   return true;
 }();
 

@@ -342,7 +342,6 @@ __attribute__((weak)) int16_t IsSingularDeterminerAt(CEngine* e, int16_t i) {
   return code[0] == 't' && code[3] == 'e' ? 1 : 0;
 }
 
-__attribute__((weak)) void TransferModifierAt(CEngine*, int16_t, int16_t, int16_t) {}
 __attribute__((weak)) void ChooseDeArticle(CEngine*, int16_t) {}
 
 __attribute__((weak)) int16_t FilterVariantsByMarker(CEngine* e, int16_t keep, char marker, int16_t i) {

@@ -86,9 +86,6 @@ void MakeAdverbWithText(CEngine* engine, int16_t i, int16_t unused, const char* 
 char GuessNounOrAdjectiveRole(CEngine* engine, int16_t i);
 // Word i is an article ('t') with 'e' at position 4.
 int16_t IsSingularDeterminerAt(CEngine* engine, int16_t i);
-// The transfer step of modifier word i (a participle or an adjective marked
-// 'p') with the noun it belongs to.
-void TransferModifierAt(CEngine* engine, int16_t i, int16_t noun, int16_t type);
 // Joins "de" with the article that follows word i.
 void ChooseDeArticle(CEngine* engine, int16_t i);
 // keep 1: only the variants of word i marked with the marker stay (the

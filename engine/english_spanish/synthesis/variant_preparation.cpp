@@ -568,4 +568,6 @@ int16_t CheckGovernedPair(CEngine* e, int16_t a, int16_t b, int16_t type, int16_
   return found;
 }
 
+void TransferModifierAt(CEngine* e, int16_t i, int16_t noun, int16_t type) { CheckGovernedPair(e, i, noun, type, 1); }
+
 }  // namespace en_es

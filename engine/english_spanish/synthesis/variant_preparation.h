@@ -30,6 +30,9 @@ inline constexpr int16_t kPairVerbObject = 4;
 // expression: 0 when nothing was found (or either word was translated so
 // already, 'D' at 1076); else bit 0 a got the first part, bit 1 b the second.
 int16_t CheckGovernedPair(CEngine* engine, int16_t a, int16_t b, int16_t type, int16_t apply);
+// The group stage's step for modifier word i (a participle or a word with 'p'
+// at 1236) before its noun: CheckGovernedPair of the kind, applied.
+void TransferModifierAt(CEngine* engine, int16_t i, int16_t noun, int16_t type);
 // Word i takes the record's translation variants (ended by paradigm 0) and
 // text; its grammar code and its word id stay.
 void CopyVariantsFromRecord(CEngine* engine, int16_t i, const WordRecord* record);

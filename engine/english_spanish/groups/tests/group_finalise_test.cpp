@@ -1,7 +1,11 @@
 // Group finalisation: codes, word order and the head code of the group.
 #include "engine/english_spanish/groups/group_scanner.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/groups/later_stage_hooks.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 
 namespace en_es {
@@ -31,6 +35,31 @@ TEST_F(FinaliseTest, AdverbialHeadReturnsEarly) {
   Finalise(1, 1, 2);
   EXPECT_EQ(code_[0], 'n');
   EXPECT_EQ(Letter(1, 1288), 'N');
+}
+
+std::vector<std::pair<int, int>> g_modifierCalls;
+void RecordModifier(CEngine*, int16_t i, int16_t noun, int16_t type) {
+  EXPECT_EQ(type, 3);
+  g_modifierCalls.emplace_back(i, noun);
+}
+
+// Rule 1: from the word before the head back to the start, each participle
+// and each word with 'p' at 1236 goes with the nearest noun to its right;
+// only a found group, and none without the transfer's step.
+TEST_F(FinaliseTest, ModifiersGoWithTheNounToTheirRight) {
+  g_groupStageHooks.transferModifierAt = RecordModifier;
+  g_modifierCalls.clear();
+  Sentence({"e0 src:broken", "n00e src:glass", "a0 1236=p src:used", "e0 src:boiled", "n00e src:egg"});
+  Finalise(1, 4, 5);
+  EXPECT_EQ(g_modifierCalls, (std::vector<std::pair<int, int>>{{4, 5}, {3, 5}, {1, 2}}));
+  g_modifierCalls.clear();
+  Sentence({"e0 src:broken", "n00e src:glass", "a0 1236=p src:used", "e0 src:boiled", "n00e src:egg"});
+  Finalise(1, 4, 5, 0);
+  EXPECT_TRUE(g_modifierCalls.empty());
+  g_groupStageHooks.transferModifierAt = nullptr;
+  Sentence({"e0 src:boiled", "n00e src:egg"});
+  Finalise(1, 1, 2);
+  EXPECT_EQ(Source(1), "boiled");
 }
 
 // Rule 16: a degree word, an adjective and a singular article.

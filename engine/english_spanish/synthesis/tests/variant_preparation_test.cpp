@@ -164,6 +164,28 @@ TEST_F(VariantPreparation, governed_pair_splits_the_expression_between_verb_and_
   EXPECT_EQ(CheckGovernedPair(engine_, 1, 2, kPairVerbObject, 1), 0);
 }
 
+// The group stage's modifier step: a participle before its noun takes the
+// expression's whole first part, its own code from 1026 on stays.
+TEST_F(VariantPreparation, modifier_before_its_noun_takes_the_expression_record) {
+  g_pair.result = 3;
+  g_pair.firstCode = "a0000000";
+  g_pair.firstTranslation = "duro#";
+  g_pair.firstParadigm = 601;
+  g_pair.secondTranslation = "huevo#";
+  g_pair.secondParadigm = 301;
+  Sentence({"e0 1300=x src:boiled | hervid/601/1", "n00ec src:egg | ovo/301/1"});
+  TransferModifierAt(engine_, 1, 2, kPairPhraseParticiple);
+  EXPECT_EQ(g_pair.calls, 1);
+  EXPECT_STREQ(Word(1).translation, "duro#");
+  EXPECT_STREQ(Word(2).translation, "huevo#");
+  EXPECT_EQ(At(1, 1300), 'x');
+  EXPECT_EQ(At(1, 1076), 'D');
+  EXPECT_EQ(At(2, 1076), 'D');
+  // Translated so once, the pair is not looked up again.
+  TransferModifierAt(engine_, 1, 2, kPairPhraseParticiple);
+  EXPECT_EQ(g_pair.calls, 1);
+}
+
 TEST_F(VariantPreparation, several_second_parts_link_the_two_words_and_the_counter_wraps_to_128) {
   g_pair.result = 2;
   g_pair.secondTranslation = "atenci\xa2n#cuidado#";
