@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/output_sink.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
@@ -237,6 +238,22 @@ TEST_F(MainVerbTest, CausativeHave) {
   EXPECT_EQ(Code(5, 1, 8), "d0000000");
   EXPECT_EQ(Text(5), "#");
   EXPECT_EQ(e()->groups.causativeForm, 16);
+
+  // With the option "ProcessHaveSmthPartII" = "no" nothing is rewritten, but
+  // the have + object + verb test is still made.
+  {
+    COutputSink sink;
+    sink.CacheOptionValue("ProcessHaveSmthPartII", u"no");
+    Sentence(car);
+    e()->outputSink = &sink;
+    EXPECT_FALSE(IsCausativeHave(e(), 2));
+    Build(2);
+    EXPECT_NE(Text(2).substr(0, 2), "h ");
+    EXPECT_EQ(Text(5).substr(0, 5), "repar");
+    Sentence({"m0 | yo", "v6 | t/906/16", "m0 7=P | lo", "v0 4=p | repar/903/1", "m0 | lo", ".0"});
+    EXPECT_TRUE(IsHaveObjectPattern(e(), 2));
+    e()->outputSink = nullptr;
+  }
 
   // had repaired the car: neither
   Sentence({"m0 | yo", "v6 | h/901/16", "z0 | repar/903/1", "t00e | el", "n00e | coche", ".0"});

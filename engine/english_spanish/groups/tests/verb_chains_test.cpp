@@ -461,6 +461,16 @@ TEST_F(VerbChainTest, LoneParticipleContinuesItsPartner) {
   EXPECT_EQ(FindCoordinatedVerbGroup(e(), 6, 8), 0);
   e()->words[4].code[5] = '0';
   EXPECT_NE(FindCoordinatedVerbGroup(e(), 6, 8), 0);
+  // With flag 0x8 the partner must carry 'i' at 1310; the search then tries
+  // again without the flag.
+  const char mark = e()->words[3].code[1309];
+  e()->words[3].code[1309] = ' ';
+  EXPECT_EQ(MatchCoordinatedVerbGroup(e(), 6, 8), 0);
+  EXPECT_NE(MatchCoordinatedVerbGroup(e(), 6, 0), 0);
+  EXPECT_NE(FindCoordinatedVerbGroup(e(), 6, 8), 0);
+  e()->words[3].code[1309] = 'i';
+  EXPECT_NE(MatchCoordinatedVerbGroup(e(), 6, 8), 0);
+  e()->words[3].code[1309] = mark;
   // A lone future auxiliary is never coordinated.
   e()->words[6].code[0] = 'v';
   e()->words[6].code[1] = '2';
