@@ -35,6 +35,8 @@ TEST_F(ConstructionsTest, NumbersAndDatesOfText) {
       {"from 5 to 10 .", 2, "5&a&10#", "h", '3', 10},
       // The weekday as written is the dictionary's weekday and joins the date.
       {"Tuesday , 12/25/2003 .", 1, "martes&,&12/25/2003#", "d00t0", 0, 0},
+      // "sat" before a numeric date is first the dictionary's "saturday".
+      {"sat , 12/25/2003 .", 1, "s\xA0" "bado&,&12/25/2003#", "d00t0", 0, 0},
       // Number words carry their value in the dictionary.
       {"I have eight cats .", 3, "ocho#", "h00m", '4', 8},
       {"I have sixteen cats .", 3, "diecis\x82is#", "h00m", '4', 16},
