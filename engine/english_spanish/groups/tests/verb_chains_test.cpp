@@ -220,6 +220,12 @@ TEST_F(VerbChainTest, CommaBetweenTwoAdverbsTakesNoSlot) {
   Build();
   EXPECT_EQ(e()->groups.groupHead[1], 5);
   EXPECT_EQ(Form(5), 61);
+  // has, quickly, eaten: the second comma takes back the slot of the first
+  Sentence({"v6 | x/903/1", ",0", "d0", ",0", "e0 | com/904/1", ".0"});
+  Build();
+  EXPECT_EQ(e()->groups.groupHead[1], 5);
+  EXPECT_EQ(Text(1), "h#");
+  EXPECT_EQ(Form(5), 61);
 }
 
 TEST_F(VerbChainTest, HaveJustAndHadBetter) {
@@ -270,6 +276,11 @@ TEST_F(VerbChainTest, NegatingAdverbInTheChain) {
   Sentence({"v5 | h/909/10", "v0 | habl/903/1", ".0"});
   Build();
   EXPECT_EQ(Text(1), "realmente#");
+  // Unless the word after it already says so (do really speak).
+  Sentence({"v5 | h/909/10", "d0 | realmente", "v0 | habl/903/1", ".0"});
+  Build();
+  EXPECT_NE(Text(1), "realmente#");
+  EXPECT_EQ(Text(2), "realmente#");
 }
 
 // A transitive -ing form ('t' at 12) of subclass 'f' or '3' that ends the
