@@ -563,6 +563,8 @@ ClauseStage Settle(CEngine* e, ClauseFrame* f, const Outcome& out) {
 
 }  // namespace
 
+void ApplyNounAfterSeparatorRule(CEngine* e, ClauseFrame* f, int16_t k) { NounAfterComma(e, f, k); }
+
 ClauseStage RunBoundarySearch(CEngine* e, ClauseFrame* f) {
   ClauseWorkspace& c = e->clause;
   if (f->openNextStretch) {

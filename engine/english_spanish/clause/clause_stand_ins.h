@@ -114,6 +114,9 @@ ClauseStage RunLevelEntryRules(CEngine* engine, ClauseFrame* frame);
 ClauseStage RunConnectorScan(CEngine* engine, ClauseFrame* frame);
 ClauseStage RunLevelBody(CEngine* engine, ClauseFrame* frame);
 ClauseStage RunBoundarySearch(CEngine* engine, ClauseFrame* frame);
+// The boundary search's candidate rule for a noun element k after a comma
+// or conjunction: updates the frame's candidates (boundary_search.cpp).
+void ApplyNounAfterSeparatorRule(CEngine* engine, ClauseFrame* frame, int16_t k);
 // The main-clause predicate loop, entered from the level body at level 1.
 ClauseStage RunMainClauseLoop(CEngine* engine, ClauseFrame* frame);
 // Walking the predicates from pred on: the element before a following

@@ -443,6 +443,54 @@ TEST_F(MainClauseLoopTest, PronounAfterAConnectorLeavesTheStartToTheConnector) {
   EXPECT_EQ(engine->clause.levelKind[2], 'j');
 }
 
+TEST_F(MainClauseLoopTest, NounAfterACommaOrConjunctionByTheCandidateTable) {
+  // Element 4 is the noun ("n00e" agrees with the next predicate's 'e' at 3,
+  // "n00x" does not), element 3 the comma or conjunction, element 2 the one
+  // before it; 9 and 7 stand for a reserve and a pending candidate.
+  struct Row {
+    const char* name;
+    int16_t cand, pend, res;
+    const char* before;  // element 2
+    const char* sep;     // element 3
+    const char* noun;    // element 4
+    char pred3;          // the next predicate's 3
+    int16_t candAfter, pendAfter, resAfter;
+  };
+  const Row rows[] = {
+      {"set, 'c' at 5, no agreement", 2, 0, 0, "n", "c 5=c", "n00x", 'e', 2, 4, 0},
+      {"set, 'c' at 5, agreement", 2, 0, 0, "n", "c 5=c", "n00e", 'e', 4, 0, 0},
+      {"set, the 1331 pair", 2, 0, 0, "n", "c 1331=c", "n00e", 'e', 4, 0, 0},
+      {"set, otherwise", 2, 0, 0, "n", "c", "n00e", 'e', 2, 0, 0},
+      {"conjunction, agreement, no reserve", 0, 0, 0, "n", "c", "n00e", 'e', 0, 0, 4},
+      {"conjunction, agreement, comma conjunction two before", 0, 0, 9, "c,", "c", "n00e", 'e', 4, 0, 9},
+      {"conjunction 'c' at 5, agreement, comma two before", 0, 0, 9, ",", "c 5=c", "n00e", 'e', 4, 0, 9},
+      {"conjunction, agreement, otherwise", 0, 0, 9, "n", "c", "n00e", 'e', 9, 0, 9},
+      {"conjunction 'c' at 5, pending, no reserve", 0, 7, 0, "n", "c 5=c", "n00x", 'e', 0, 7, 0},
+      {"conjunction, pending, no reserve", 0, 7, 0, "n", "c", "n00x", 'e', 4, 7, 0},
+      {"conjunction, nothing held", 0, 0, 0, "n", "c", "n00x", 'e', 0, 4, 0},
+      {"conjunction, reserve", 0, 0, 9, "n", "c", "n00x", 'e', 9, 0, 9},
+      {"comma, agreement, nothing held", 0, 0, 0, "n", ",", "n00e", 'e', 4, 0, 0},
+      {"comma, agreement, reserve", 0, 0, 9, "n", ",", "n00e", 'e', 0, 0, 4},
+      {"comma, predicate '0' at 3", 0, 0, 0, "n", ",", "n00x", '0', 4, 0, 0},
+      {"comma, pending", 0, 7, 0, "n", ",", "n00x", 'e', 0, 7, 4},
+      {"comma, otherwise", 0, 0, 0, "n", ",", "n00x", 'e', 0, 0, 0},
+  };
+  for (const Row& r : rows) {
+    Clause({"n 1331=e", r.before, r.sep, r.noun, "v"}, {5});
+    frame.candidateStart = r.cand;
+    frame.pendingStart = r.pend;
+    frame.reserveStart = r.res;
+    frame.fresh = 1;
+    std::memcpy(frame.predCode, "v0", 2);
+    frame.predCode[2] = r.pred3;
+    ApplyNounAfterSeparatorRule(engine.get(), &frame, 4);
+    EXPECT_EQ(frame.candidateStart, r.candAfter) << r.name;
+    EXPECT_EQ(frame.pendingStart, r.pendAfter) << r.name;
+    EXPECT_EQ(frame.reserveStart, r.resAfter) << r.name;
+    EXPECT_EQ(frame.fresh, 0) << r.name;
+  }
+}
+
 // ---- Opening the next stretch ---------------------------------------------------------
 
 TEST_F(MainClauseLoopTest, OpeningRecordsTheStretchAndTheLevelTakesOverTheNext) {
