@@ -171,6 +171,30 @@ TEST_F(MainClauseLoopTest, QuoteAfterTheVerbTakesTheConnectorMark) {
   EXPECT_NE(Code(4)[2], '\xAF');
 }
 
+TEST_F(MainClauseLoopTest, CommaPairsBeforeTheNextPredicateAreSteppedOver) {
+  // Two commas, or a comma, an adverb and a comma, before the next predicate
+  // put the conjunction before them under the pending-predicate rule, which
+  // absorbs the next predicate; a single comma after a noun does not.
+  struct Case {
+    std::vector<std::string> words;
+    int16_t pendingAfter;
+    int16_t shiftAfter;
+  };
+  const Case cases[] = {
+      {{"m 6=r", "v", "c", ",", ",", "v"}, 0, 1},
+      {{"m 6=r", "v", "c", ",", "d", ",", "v"}, 0, 1},
+      {{"m 6=r", "v", "c", "n", ",", "v"}, 9, 0},
+  };
+  for (const Case& k : cases) {
+    Clause(k.words, {2, int16_t(k.words.size())});
+    engine->clause.pendingValue = 9;
+    Run();
+    EXPECT_EQ(engine->clause.pendingValue, k.pendingAfter) << k.words.size();
+    EXPECT_EQ(engine->clause.levelPredicateShift, k.shiftAfter) << k.words.size();
+    FreeSpanList(&engine->spanList);
+  }
+}
+
 TEST_F(MainClauseLoopTest, PlaceAdverbClosesOnlyBeforeAMarkedNextPredicate) {
   Clause({"m 6=r", "v", "n", "d 5=p", "v 11=p"}, {2, 5});
   EXPECT_EQ(Run(), ClauseStage::kTurnEnd);
