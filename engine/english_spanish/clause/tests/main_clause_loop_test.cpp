@@ -259,6 +259,21 @@ TEST_F(MainClauseLoopTest, VerbComplementLevelAbsorbsItsFirstPredicate) {
   }
 }
 
+TEST_F(MainClauseLoopTest, AbsorptionReachingTheLastNestedStretchEndsThePasses) {
+  // "He came and went and stayed": the coordinated predicates are absorbed
+  // one pass each; when the absorbed one opens a nested stretch that runs to
+  // the last predicate, no further pass follows.
+  for (const auto& [marks, shift] : std::vector<std::pair<bool, int16_t>>{{false, 2}, {true, 1}}) {
+    if (marks)
+      Clause({"m 6=r", "v", "c", "v 1323=b", "c", "v 1323=e"}, {2, 4, 6});
+    else
+      Clause({"m 6=r", "v", "c", "v", "c", "v"}, {2, 4, 6});
+    EXPECT_EQ(Run(), ClauseStage::kTurnClose) << marks;
+    EXPECT_EQ(engine->clause.levelPredicateShift, shift) << marks;
+    FreeSpanList(&engine->spanList);
+  }
+}
+
 // ---- Connector after the predicate's complements ------------------------------------------
 
 TEST_F(MainClauseLoopTest, SubjectIntroducerAfterARelativePredicateMovesTheComplementsOn) {
