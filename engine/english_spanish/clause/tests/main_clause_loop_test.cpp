@@ -160,6 +160,7 @@ TEST_F(MainClauseLoopTest, AdverbBeforeAVerbOfKindRBecomesAConnector) {
   Clause({"m 6=r", "v 10=g 17=g", "d 5=t", "v 14=r"}, {2, 4});
   Run();
   EXPECT_EQ(Code(3)[2], '\xA1');
+  EXPECT_EQ(engine->clause.levelKind[1], '\xA3');  // the new stretch took the next level's kind
 }
 
 TEST_F(MainClauseLoopTest, QuoteAfterTheVerbTakesTheConnectorMark) {
