@@ -531,6 +531,27 @@ TEST_F(MainClauseLoopTest, NounAfterACommaOrConjunctionByTheCandidateTable) {
   }
 }
 
+TEST_F(MainClauseLoopTest, TwoDeterminersBeforeAPronounAreLookedPast) {
+  // Past two determiners the verbal element before them marks the pronoun
+  // as the start of its complement clause; a third determiner stops the
+  // look-back and nothing is marked.
+  struct Case {
+    std::vector<std::string> words;
+    char mark;  // the pronoun's 3 afterwards
+  };
+  const Case cases[] = {
+      {{"m 6=r", "v 10=t", "d", "d", "m00e3r", "v"}, '\xAF'},
+      {{"m 6=r", "v 10=t", "d", "d", "d", "m00e3r", "v"}, '0'},
+  };
+  for (const Case& k : cases) {
+    const int16_t n = int16_t(k.words.size());
+    Clause(k.words, {2, n});
+    RunBoundarySearch(engine.get(), &frame);
+    EXPECT_EQ(Code(n - 1)[2], k.mark) << n;
+    FreeSpanList(&engine->spanList);
+  }
+}
+
 // ---- Opening the next stretch ---------------------------------------------------------
 
 TEST_F(MainClauseLoopTest, OpeningRecordsTheStretchAndTheLevelTakesOverTheNext) {
