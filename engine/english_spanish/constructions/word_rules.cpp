@@ -13,6 +13,7 @@
 #include "engine/english_spanish/constructions/constructions_stand_ins.h"
 #include "engine/english_spanish/constructions/noun_joins.h"
 #include "engine/english_spanish/constructions/token_access.h"
+#include "engine/english_spanish/constructions/token_rules.h"
 
 namespace en_es {
 namespace {
@@ -216,6 +217,150 @@ void JoinMonthAfterTimePoint(CEngine* engine) {
   if (TokenAt(engine, n) != nullptr) GetClassBlockAt(engine, n, 'n')[3] = 't';
 }
 
+bool Is(CEngine* engine, int i, const char* headword) {
+  const CToken* token = TokenAt(engine, i);
+  return token != nullptr && std::strcmp(token->sourceText, headword) == 0;
+}
+bool InSet(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+// A numeral before a percent sign takes the article: "el 5 %".
+void NumeralBeforePercent(CEngine* engine) {
+  const int n = engine->currentWord;
+  if (Category(engine, n) == 'h' && n < TokenCount(engine) && CodeLetter(engine, n, 3) == '%')
+    TokenAt(engine, n)->AddTranslation(kFixedParadigm, 0, "el", false);
+}
+
+// Idioms by look-up: "let's not" (don't), "as me" (i), "this" before a
+// predicative adjective at the sentence end (so).
+void ReplaceIdioms(CEngine* engine) {
+  const int n = engine->currentWord;
+  const int count = TokenCount(engine);
+  if (n < count && Is(engine, n, "let's") && Is(engine, n + 1, "not")) InsertLookedUpToken(engine, "don't", int16_t(n + 1), 0);
+  if (n < count && Is(engine, n, "as") && Is(engine, n + 1, "me")) InsertLookedUpToken(engine, "i", int16_t(n + 1), 0);
+  if (n < count - 1 && Is(engine, n, "this") && Category(engine, n + 1) == 'a' && InSet(Category(engine, n + 2), ".!?")) {
+    int x = n - 1;
+    while (x >= 1 && Category(engine, x) == 'd') --x;
+    if (x >= 1 && IsVerbCode(engine, TokenAt(engine, x)->code) && GetClassBlockAt(engine, int16_t(x), 'v')[5] != 'b')
+      InsertLookedUpToken(engine, "so", int16_t(n), 0);
+  }
+}
+
+// A count the "one in" phrase takes: below 100, or a round hundred,
+// thousand, ten thousand or hundred thousand.
+bool IsRoundCount(int32_t v) {
+  if (v < 0) return false;
+  if (v < 100) return true;
+  if (v < 1000) return v % 100 == 0;
+  if (v < 10000) return v % 1000 == 0;
+  if (v < 100000) return v % 10000 == 0;
+  return v % 100000 == 0;
+}
+
+// "one in 25": the number becomes an ordinal and "one in" reads "every".
+void OneInNumber(CEngine* engine) {
+  const int n = engine->currentWord;
+  if (n + 1 >= TokenCount(engine) || !Is(engine, n, "one") || !Is(engine, n + 1, "in")) return;
+  if (Category(engine, n + 2) != 'h' || IsPhraseBoundaryAfter(engine, int16_t(n + 2)) == 0) return;
+  int32_t value = 0;
+  char kind = 0;
+  GetTokenNumber(engine, int16_t(n + 2), &value, &kind);
+  if (!IsRoundCount(value)) return;
+  if (kind == '4') TranslateCardinal(engine, int16_t(n + 2), value, '2');
+  if (kind == '3') TranslateCardinal(engine, int16_t(n + 2), value, '1');
+  InsertLookedUpToken(engine, "every", int16_t(n + 1), 0);
+  engine->wordInfo.MergeSpans(TokenAt(engine, n)->wordId, TokenAt(engine, n + 1)->wordId);
+  TokenAt(engine, n)->wordId = -1;
+  engine->wordList->RemoveWord(n);
+}
+
+// The quote that closes reported speech before a verb of saying becomes a
+// connector; true when the word rules end here.
+bool CloseReportedSpeech(CEngine* engine) {
+  const int n = engine->currentWord;
+  const int count = TokenCount(engine);
+  if (n <= 3 || n >= count || Category(engine, n) != '"') return false;
+  int z = n + 1;
+  bool comma = Category(engine, n - 1) == ',';
+  if (!comma && Category(engine, n + 1) == ',' && n + 1 < count) {
+    comma = true;
+    z = n + 2;
+  }
+  if (z > count) return false;
+  const bool saying = InSet(Category(engine, z), "vzx") && CodeLetter(engine, z, 13) == 's';
+  const bool refused = (Category(engine, z) == 'v' && CodeLetter(engine, z, 2) != '0') ||
+                       (n + 2 < count && Category(engine, n + 2) == 'j' && Category(engine, n + 1) == ',');
+  if (!saying && !(comma && !refused)) return false;
+  if (n > 3 && Category(engine, n - 3) == '"') return true;
+  CToken* quote = TokenAt(engine, n);
+  quote->code[1161 - 1] = quote->code[0];
+  quote->code[0] = 'j';
+  quote->code[1] = quote->code[1] == ')' ? 'z' : '"';
+  if (z == n + 2) {
+    char saved[30];
+    CToken* next = TokenAt(engine, n + 1);
+    std::memcpy(saved, quote->code, sizeof saved);
+    std::memcpy(quote->code, next->code, sizeof saved);
+    std::memcpy(next->code, saved, sizeof saved);
+  }
+  if (InSet(Category(engine, z), "vzx")) SetCodeLetter(engine, z, 9, 'Y');
+  return true;
+}
+
+// "some of", "any of": a pronominal quantifier before the preposition reads
+// as an adjective.
+void PronominalQuantifier(CEngine* engine) {
+  const int n = engine->currentWord;
+  if (n >= TokenCount(engine) || Category(engine, n) != 's' || CodeLetter(engine, n, 5) != 'o') return;
+  if (Category(engine, n + 1) != 'p' || CodeLetter(engine, n + 1, 5) != '8') return;
+  if (n > 1 && (InSet(Category(engine, n - 1), "st") ||
+                std::strncmp(TokenAt(engine, n - 1)->code, "0s", 2) == 0))
+    return;
+  char* code = TokenAt(engine, n)->code;
+  std::memset(code, ' ', 30);
+  std::memcpy(code, "a0000000a", 9);
+  code[1224 - 1] = 'o';
+}
+
+// Words whose capital Spanish does not keep lose the case letter 'L'.
+void DropCapitalMark(CEngine* engine) {
+  const int16_t n = engine->currentWord;
+  CToken* token = TokenAt(engine, n);
+  if (token == nullptr || token->code[29] != 'L') return;
+  const bool adjective = IsAdjectiveCode(engine, token->code) && GetAdjectiveFeature6At(engine, n) == 'n';
+  const bool noun = IsNounCode(engine, token->code) && GetClassExtBlockAt(engine, n, 'n')[46] == 'L';
+  if (adjective || noun) token->code[29] = ' ';
+}
+
+// An abbreviation and its point before a noun: the point goes; at the
+// sentence start the abbreviation takes the noun's capital.
+void DropAbbreviationPoint(CEngine* engine) {
+  const int n = engine->currentWord;
+  if (CodeLetter(engine, n, 3) != '*' || (Category(engine, n) != 'p' && CodeLetter(engine, n, 2) != '8')) return;
+  if (n + 2 > TokenCount(engine) || IsNounAt(engine, int16_t(n + 2)) == 0 || Category(engine, n + 1) != '.') return;
+  if (CodeLetter(engine, n + 1, 4) == '1') SetCodeLetter(engine, n + 2, 30, 'L');
+  const int before = n - CountOpenBracketsBefore(engine, int16_t(n)) - 1;
+  const bool start = n == 1 || before <= 0 || InSet(Category(engine, before), ".!?\xAD\xA8\xE9") ||
+                     std::strcmp(TokenAt(engine, before)->tokenText, "..") == 0;
+  if (start && CodeLetter(engine, n + 2, 30) == 'L' && CodeLetter(engine, n, 4) == '1') SetCodeLetter(engine, n, 30, 'L');
+  engine->wordList->RemoveWord(n + 1);
+}
+
+// A name-like noun that belongs to the next word joins it with its readings.
+void JoinNounIntoNext(CEngine* engine) {
+  const int16_t n = engine->currentWord;
+  if (n >= TokenCount(engine) || GetNounSubclassAt(engine, n) != 'p' || GetNounFeature8At(engine, n) != 'g') return;
+  if (GetNounFeature5At(engine, int16_t(n + 1)) != 'l') return;
+  JoinTokenRange(engine, n, int16_t(n + 1), int16_t(n + 1));
+  const CTranslationList* first = TokenAt(engine, n)->GetAt(0);
+  CToken* next = TokenAt(engine, n + 1);
+  for (int v = 0; first != nullptr && v < first->Count(); ++v) {
+    const TranslationVariant* variant = first->GetAt(v);
+    next->AddTranslation(variant->paradigm, variant->form, variant->text, true);
+  }
+  SetWordBlockClassLetter(engine, int16_t(n + 1), 'N', 1);
+  engine->wordList->RemoveWord(n);
+}
+
 }  // namespace
 
 char WordMarkOf(const char* headword) {
@@ -235,10 +380,21 @@ void ApplyWordRules(CEngine* engine) {
   SetWordMark(engine, n, token);
   ApplyPronounOptions(engine, n, token);
   SplitThoseWho(engine, n);
+  NumeralBeforePercent(engine);
   ReadLotsAsALot(engine);
+  ReplaceIdioms(engine);
+  OneInNumber(engine);
   RecodeMarkedNounBlock(engine);
+  if (CloseReportedSpeech(engine)) return;
   JoinMonthAfterTimePoint(engine);
+  PronominalQuantifier(engine);
+  DropCapitalMark(engine);
+  DropAbbreviationPoint(engine);
   JoinNounOfNoun(engine);
+  const int16_t at = engine->currentWord;
+  if (TokenAt(engine, at) != nullptr && IsSingularDeterminer(engine, TokenAt(engine, at)->code) != 0)
+    ApplyNumberNounRules(engine, int16_t(at + 2));
+  JoinNounIntoNext(engine);
 }
 
 }  // namespace en_es

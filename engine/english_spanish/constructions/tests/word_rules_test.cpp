@@ -8,6 +8,7 @@
 
 #include "engine/core/output_sink.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
+#include "engine/english_spanish/constructions/tests/token_cases.h"
 #include "engine/english_spanish/constructions/word_rules.h"
 
 namespace en_es {
@@ -85,6 +86,71 @@ TEST_F(WordRulesTest, CoordinatedModifiersShareTheNoun) {
     EXPECT_EQ(list_->Get(3)->wordId, -1);
     EXPECT_NE(list_->Get(6)->code[1307], '6');
   }
+}
+
+// The token texts, "|" between tokens.
+std::string Texts(const CWordList* list) {
+  std::string texts;
+  for (int i = 1; i <= list->Count(); ++i) texts += (i > 1 ? "|" : "") + std::string(list->Get(i)->tokenText);
+  return texts;
+}
+
+// The quote that closes reported speech, the point after an abbreviation and
+// "one in" a round number, at the cursor.
+TEST(WordRulesOfNeighboursTest, QuotesPointsAndOneIn) {
+  const std::string saying = std::string("v") + std::string(11, '0') + "s";  // 's' at 13
+  const struct {
+    const char* name;
+    std::vector<CaseWord> words;
+    int16_t cursor;
+    const char* texts;       // afterwards
+    const char* categories;  // of every token afterwards
+  } cases[] = {
+      {"closing quote, comma, verb of saying",
+       {{"\"", "\""}, {"I", "m0"}, {"am", "v1"}, {"tired", "a0"}, {"\"", "\""}, {",", ","}, {"said", saying.c_str()},
+        {"he", "m0"}},
+       5, "\"|I|am|tired|\"|,|said|he", "\"mva,jvm"},
+      {"a quote three places before",
+       {{"\"", "\""}, {"go", "v0"}, {"now", "d0"}, {"\"", "\""}, {",", ","}, {"said", saying.c_str()}, {"he", "m0"}},
+       4, "\"|go|now|\"|,|said|he", "\"vd\",vm"},
+      {"abbreviation point at the start", {{"St", "p0*1"}, {".", ".001"}, {"Paul", "n00e"}, {"came", "v0"}}, 1,
+       "St|Paul|came", "pnv"},
+      // The ordinal in digits is an adjective.
+      {"one in 25", {{"one", "s0"}, {"in", "p0"}, {"25", "h0", '3', 25}, {".", "."}}, 1, "in|25|.", "pa."},
+      {"one in 250", {{"one", "s0"}, {"in", "p0"}, {"250", "h0", '3', 250}, {".", "."}}, 1, "one|in|250|.", "sph."},
+      {"one in 300", {{"one", "s0"}, {"in", "p0"}, {"300", "h0", '3', 300}, {".", "."}}, 1, "in|300|.", "pa."},
+  };
+  for (const auto& c : cases) {
+    EnginePtr engine = MakeTestEngine();
+    auto list = BuildCase(engine.get(), c.words);
+    engine->currentWord = c.cursor;
+    ApplyWordRules(engine.get());
+    EXPECT_EQ(Texts(list.get()), c.texts) << c.name;
+    std::string categories;
+    for (int i = 1; i <= list->Count(); ++i) categories += list->Get(i)->code[0];
+    EXPECT_EQ(categories, c.categories) << c.name;
+    engine->wordList = nullptr;
+  }
+}
+
+// The quote turned connector keeps its letter at 1161 and the verb of saying
+// gets 'Y' at 9; the abbreviation takes the capital of the noun after it.
+TEST(WordRulesOfNeighboursTest, MarksOfTheQuoteAndTheAbbreviation) {
+  const std::string saying = std::string("v") + std::string(11, '0') + "s";
+  EnginePtr engine = MakeTestEngine();
+  auto list = BuildCase(engine.get(), {{"\"", "\""}, {"I", "m0"}, {"am", "v1"}, {"tired", "a0"}, {"\"", "\""},
+                                       {",", ","}, {"said", saying.c_str()}, {"he", "m0"}});
+  engine->currentWord = 5;
+  ApplyWordRules(engine.get());
+  EXPECT_EQ(list->Get(5)->code[1160], '"');
+  EXPECT_EQ(list->Get(6)->code[1], '"');
+  EXPECT_EQ(list->Get(7)->code[8], 'Y');
+  list = BuildCase(engine.get(), {{"St", "p0*1"}, {".", ".001"}, {"Paul", "n00e"}, {"came", "v0"}});
+  engine->currentWord = 1;
+  ApplyWordRules(engine.get());
+  EXPECT_EQ(list->Get(1)->code[29], 'L');
+  EXPECT_EQ(list->Get(2)->code[29], 'L');
+  engine->wordList = nullptr;
 }
 
 TEST_F(WordRulesTest, PronounOptions) {
