@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/constructions/constructions_stand_ins.h"
@@ -345,6 +346,52 @@ void DropAbbreviationPoint(CEngine* engine) {
   engine->wordList->RemoveWord(n + 1);
 }
 
+// The last token takes over the record of the first, which then spans
+// first..last; the tokens before it leave the list.
+void FoldIntoLast(CEngine* engine, int first, int last) {
+  CToken* kept = TokenAt(engine, last);
+  CToken* head = TokenAt(engine, first);
+  engine->wordInfo.InheritSpan(head->wordId, kept->wordId);
+  kept->wordId = head->wordId;
+  head->wordId = -1;
+  for (int k = last - 1; k >= first; --k) engine->wordList->RemoveWord(k);
+}
+
+// Number token h of an age phrase: "a la edad de" in front and the years
+// after it, a following time noun's own word (removed) or "a\xA4o".
+void TranslateAgeNumber(CEngine* engine, int h, int16_t form) {
+  CToken* number = TokenAt(engine, h);
+  number->AddTranslation(kFixedParadigm, 0, "a la edad de", false);
+  if (h < TokenCount(engine) && Category(engine, h + 1) == 'n' && CodeLetter(engine, h + 1, 7) == 't' &&
+      FirstVariant(engine, h + 1) != nullptr) {
+    const TranslationVariant unit = *FirstVariant(engine, h + 1);
+    number->AddTranslation(unit.paradigm, form, unit.text, true);
+    InheritTokenSpan(engine, h, h + 1);
+    engine->wordList->RemoveWord(h + 1);
+  } else {
+    number->AddTranslation(int16_t(FlexHeaderValue(kNounBase) + 1), form, "a\xA4o", true);
+  }
+  FixWordTranslations(engine, int16_t(h));
+  std::memcpy(number->code, engine->blankCode, kCodeSize);
+  std::memset(number->code, ' ', 30);
+  std::memcpy(number->code, "d0000000", 8);
+}
+
+// "at the age of 30": one token, the years always plural. The apposition
+// ("John, age 25,") and the short phrase ("at age 25", which the age rule of
+// the pass renders "a los 25 a\xA4os" at the number) are left as they are.
+void ApplyAgePhrases(CEngine* engine) {
+  const int n = engine->currentWord;
+  if (!Is(engine, n, "age") || n + 1 >= TokenCount(engine) || n <= 2) return;
+  if (Category(engine, n - 2) == 'p' && CodeLetter(engine, n - 2, 5) == 'z' && Category(engine, n - 1) == 't' &&
+      CodeLetter(engine, n - 1, 4) == '0' && Category(engine, n + 1) == 'p' && CodeLetter(engine, n + 1, 5) == 'h' &&
+      Category(engine, n + 2) == 'h') {
+    TranslateAgeNumber(engine, n + 2, 2);
+    FoldIntoLast(engine, n - 2, n + 2);
+    engine->currentWord = int16_t(n - 2);
+  }
+}
+
 // A name-like noun that belongs to the next word joins it with its readings.
 void JoinNounIntoNext(CEngine* engine) {
   const int16_t n = engine->currentWord;
@@ -394,6 +441,7 @@ void ApplyWordRules(CEngine* engine) {
   const int16_t at = engine->currentWord;
   if (TokenAt(engine, at) != nullptr && IsSingularDeterminer(engine, TokenAt(engine, at)->code) != 0)
     ApplyNumberNounRules(engine, int16_t(at + 2));
+  ApplyAgePhrases(engine);
   JoinNounIntoNext(engine);
 }
 

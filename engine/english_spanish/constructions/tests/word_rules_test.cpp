@@ -153,6 +153,36 @@ TEST(WordRulesOfNeighboursTest, MarksOfTheQuoteAndTheAbbreviation) {
   engine->wordList = nullptr;
 }
 
+// "at the age of 30 (years)": one token for the number, which spans the
+// phrase and takes its years in the plural, a following time noun's own word.
+TEST(WordRulesOfNeighboursTest, AgeOfTheLongerPhrase) {
+  for (const bool unit : {false, true}) {
+    EnginePtr engine = MakeTestEngine();
+    std::vector<CaseWord> words = {{"at", "p000z"}, {"the", "t000"}, {"age", "n0"}, {"of", "p000h"},
+                                   {"1", "h0", '3', 1}};
+    if (unit) words.push_back({"years", "n00000t"});
+    words.push_back({".", "."});
+    auto list = BuildCase(engine.get(), words);
+    for (int i = 1; i <= list->Count(); ++i) ASSERT_EQ(engine->wordInfo.AddWord(&list->Get(i)->wordId), 1);
+    const int32_t first = list->Get(1)->wordId;
+    engine->currentWord = 3;
+    ApplyWordRules(engine.get());
+    EXPECT_EQ(Texts(list.get()), "1|.") << unit;
+    EXPECT_EQ(engine->currentWord, 1) << unit;
+    EXPECT_EQ(list->Get(1)->wordId, first) << unit;
+    EXPECT_EQ(std::string(list->Get(1)->code, 8), "d0000000") << unit;
+    const CTranslationList* reading = list->Get(1)->GetAt(0);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_STREQ(reading->GetAt(0)->text, "a la edad de") << unit;
+    // The prefix, the number and the years (the time noun's own word).
+    EXPECT_EQ(reading->Count(), 3) << unit;
+    if (unit) {
+      EXPECT_STREQ(reading->GetAt(2)->text, "years");
+    }
+    engine->wordList = nullptr;
+  }
+}
+
 TEST_F(WordRulesTest, PronounOptions) {
   // Without an option source nothing changes.
   CToken* you = Place("you", "m0");
