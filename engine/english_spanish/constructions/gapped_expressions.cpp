@@ -491,7 +491,9 @@ class GapMatch {
     if ((h_ == 2 || h_ == 3) && Type("cd") && SoMuchAt(m_ + g_ + l_ - 1)) {
       const int first = m_ + g_ + l_ - 1;
       InheritTokenSpan(e_, first, first + 1);
+      // "much" takes the record of "so"; "so" leaves without marking it removed.
       TokenAt(e_, first + 1)->wordId = TokenAt(e_, first)->wordId;
+      TokenAt(e_, first)->wordId = -1;
       Remove(first);
       Export(first, d.get());
       CopyCut(d->headword, "so much", kHeadwordSize - 1);

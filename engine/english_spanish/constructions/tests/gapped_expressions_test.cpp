@@ -300,6 +300,35 @@ TEST_F(GapCheckTest, PairNumbersTieHeadAndSecondPart) {
   EXPECT_EQ(NextPairLink(engine_), 129);
 }
 
+// "so much" as the last gap words of a 'c' expression becomes one adjective
+// token "tant#" that keeps the record of "so", spanning both words.
+TEST_F(GapCheckTest, SoMuchBecomesOneToken) {
+  Build({{"take", "v0", "tom"}, {"so", "d0", "tan"}, {"much", "d0", "mucho"}, {"part", "n00e", "parte"}, kStop});
+  for (int i = 1; i <= Count(); ++i) {
+    ASSERT_EQ(engine_->wordInfo.AddWord(&Token(i)->wordId), 1);
+    WordInfo* record = engine_->wordInfo.Record(Token(i)->wordId);
+    ASSERT_NE(record, nullptr);
+    record->sourceStart = Token(i)->startPosition;
+    record->sourceLength = Token(i)->endPosition - Token(i)->startPosition;
+  }
+  const int32_t so = Token(2)->wordId;
+  Expression("take {2} part", 'c', "tom&\x17 parte#", {{903, 1}, {32000, 0}});
+  PhraseWordSlot parts[4] = {};
+  parts[0].mark = parts[3].mark = 1;
+  engine_->currentWord = 1;
+  ASSERT_EQ(MatchGappedExpression(engine_, parts, 4, 0), 1);
+  int at = 0;
+  for (int i = 1; i <= Count(); ++i)
+    if (TokenText(Token(i)) == "tant#") at = i;
+  ASSERT_NE(at, 0);
+  EXPECT_EQ(std::string(Token(at)->code, 9), "a0000000a");
+  EXPECT_EQ(Token(at)->wordId, so);
+  const WordInfo* record = engine_->wordInfo.Record(so);
+  ASSERT_NE(record, nullptr);
+  EXPECT_NE(record->state, kWordInfoRemoved);
+  EXPECT_EQ(record->sourceLength, int32_t(std::strlen("so much")));
+}
+
 // ---- Through the lexical stage --------------------------------------------------
 
 class PhrasalVerbTest : public WindowTest {};
