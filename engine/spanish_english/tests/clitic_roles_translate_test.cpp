@@ -57,7 +57,7 @@ TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {
 
 // A dropped third-person subject is "he" when the verb asks for a person
 // (subject kind '1': "comer", "saber", "tratar de", "dormir", "dar",
-// "nadar"), "it" when it does not ("tener", "correr").
+// "nadar", "tener"), "it" when it does not ("correr").
 TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
   const Case cases[] = {
       {"Come pan.", "He eats bread."},
@@ -65,7 +65,7 @@ TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
       {"Cuanto m\xA0s come, m\xA0s duerme.", "The more he eats, the more he sleeps."},
       {"Me da el libro.", "He gives me the book."},
       {"No nada bien.", "He does not swim well."},
-      {"Tiene un perro.", "It has a dog."},
+      {"Tiene un perro.", "He has a dog."},
       {"Corre cien kil\xA2metros por hora.", "It runs one hundred kilometres per hour."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;

@@ -80,7 +80,7 @@ TEST_F(SubClauseAnalysisTranslateTest, governed_infinitives_come_out_after_their
     const char* english;
   };
   const Case cases[] = {
-      {"Decidi\xA2 salir.", "It decided to go out."},
+      {"Decidi\xA2 salir.", "He decided to go out."},
       {"Empez\xA2 a llover.", "It began to rain."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
