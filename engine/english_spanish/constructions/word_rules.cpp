@@ -377,18 +377,65 @@ void TranslateAgeNumber(CEngine* engine, int h, int16_t form) {
   std::memcpy(number->code, "d0000000", 8);
 }
 
-// "at the age of 30": one token, the years always plural. The apposition
-// ("John, age 25,") and the short phrase ("at age 25", which the age rule of
-// the pass renders "a los 25 a\xA4os" at the number) are left as they are.
+// Whether the age rule of the pass will render "at age N" at the number h
+// as "a los N a\xA4os": it steps aside before a time noun, and for one year
+// its plural would be wrong.
+bool AgeRuleTakesNumber(CEngine* engine, int h) {
+  if (GetNounSubclassAt(engine, int16_t(h - 1)) != 'G') return false;
+  if (h + 2 <= TokenCount(engine) && GetNounSubclassAt(engine, int16_t(h + 1)) == 't') return false;
+  int32_t value = 0;
+  char kind = '0';
+  return GetTokenNumber(engine, int16_t(h), &value, &kind) == 0 || NumberFormFor(value, 0) != 1;
+}
+
+// "John, age 25,": the number, between the commas' texts, becomes an
+// adjective that takes the commas' record.
+bool ApplyAgeApposition(CEngine* engine, int n) {
+  if (n <= 2 || GetNounSubclassAt(engine, int16_t(n - 2)) != 'p' || Category(engine, n - 1) != ',' ||
+      Category(engine, n + 1) != 'h' || Category(engine, n + 2) != ',')
+    return false;
+  CToken* number = TokenAt(engine, n + 1);
+  if (const TranslationVariant* open = FirstVariant(engine, n - 1); open != nullptr)
+    number->AddTranslation(open->paradigm, open->form, open->text, false);
+  number->AddTranslation(kFixedParadigm, 0, "a\xA4os de edad", true);
+  if (const TranslationVariant* close = FirstVariant(engine, n + 2); close != nullptr)
+    number->AddTranslation(close->paradigm, close->form, close->text, true);
+  std::memcpy(number->code, engine->blankCode, kCodeSize);
+  std::memcpy(number->code, "a0p000000", 9);
+  number->code[1291 - 1] = 'a';
+  number->code[1264 - 1] = 'p';
+  CToken* open = TokenAt(engine, n - 1);
+  engine->wordInfo.InheritSpan(open->wordId, TokenAt(engine, n + 2)->wordId);
+  number->wordId = open->wordId;
+  open->wordId = -1;
+  engine->wordList->RemoveWord(n + 2);
+  engine->wordList->RemoveWord(n);
+  engine->wordList->RemoveWord(n - 1);
+  engine->currentWord = int16_t(n - 1);
+  return true;
+}
+
+// "at the age of 30" (years always plural) and "at age 1" or "at age 3
+// months" (years by the number) become one token for the number, and so does
+// the apposition "John, age 25,".
 void ApplyAgePhrases(CEngine* engine) {
   const int n = engine->currentWord;
-  if (!Is(engine, n, "age") || n + 1 >= TokenCount(engine) || n <= 2) return;
-  if (Category(engine, n - 2) == 'p' && CodeLetter(engine, n - 2, 5) == 'z' && Category(engine, n - 1) == 't' &&
+  if (!Is(engine, n, "age") || n + 1 >= TokenCount(engine) || n < 2) return;
+  if (ApplyAgeApposition(engine, n)) return;
+  if (n > 2 && Category(engine, n - 2) == 'p' && CodeLetter(engine, n - 2, 5) == 'z' && Category(engine, n - 1) == 't' &&
       CodeLetter(engine, n - 1, 4) == '0' && Category(engine, n + 1) == 'p' && CodeLetter(engine, n + 1, 5) == 'h' &&
       Category(engine, n + 2) == 'h') {
     TranslateAgeNumber(engine, n + 2, 2);
     FoldIntoLast(engine, n - 2, n + 2);
     engine->currentWord = int16_t(n - 2);
+  } else if (Category(engine, n - 1) == 'p' && CodeLetter(engine, n - 1, 5) == 'z' && Category(engine, n + 1) == 'h' &&
+             !AgeRuleTakesNumber(engine, n + 1)) {
+    int32_t value = 0;
+    char kind = '0';
+    GetTokenNumber(engine, int16_t(n + 1), &value, &kind);
+    TranslateAgeNumber(engine, n + 1, NumberFormFor(value, 0));
+    FoldIntoLast(engine, n - 1, n + 1);
+    engine->currentWord = int16_t(n - 1);
   }
 }
 

@@ -183,6 +183,80 @@ TEST(WordRulesOfNeighboursTest, AgeOfTheLongerPhrase) {
   }
 }
 
+// "at age N": the word rule leaves the plain phrase to the age rule at the
+// number ("a los N a\xA4os") and takes it for one year, before a time noun
+// and after a word that is no age noun. (The years' forms are shown with the
+// real dictionary by the sentences of the token-rules test.)
+TEST(WordRulesOfNeighboursTest, AgeOfTheShortPhrase) {
+  const struct {
+    const char* age;   // code of "age"
+    int32_t value;
+    const char* unit;  // a time noun after the number, or none
+    const char* texts;
+    bool joined;
+  } cases[] = {
+      {"n00000G", 25, nullptr, "at|age|25|.", false},
+      {"n00000G", 1, nullptr, "1|.", true},
+      {"n00000G", 3, "months", "3|.", true},
+      {"n0", 25, nullptr, "25|.", true},
+  };
+  for (const auto& c : cases) {
+    EnginePtr engine = MakeTestEngine();
+    const std::string number = std::to_string(c.value);
+    std::vector<CaseWord> words = {{"at", "p000z"}, {"age", c.age}, {number.c_str(), "h0", '3', c.value}};
+    if (c.unit != nullptr) words.push_back({c.unit, "n00000t"});
+    words.push_back({".", "."});
+    auto list = BuildCase(engine.get(), words);
+    for (int i = 1; i <= list->Count(); ++i) ASSERT_EQ(engine->wordInfo.AddWord(&list->Get(i)->wordId), 1);
+    const int32_t first = list->Get(1)->wordId;
+    engine->currentWord = 2;
+    ApplyWordRules(engine.get());
+    EXPECT_EQ(Texts(list.get()), c.texts) << c.texts;
+    if (c.joined) {
+      EXPECT_EQ(engine->currentWord, 1) << c.texts;
+      EXPECT_EQ(list->Get(1)->wordId, first) << c.texts;
+      EXPECT_EQ(std::string(list->Get(1)->code, 8), "d0000000") << c.texts;
+      const CTranslationList* reading = list->Get(1)->GetAt(0);
+      ASSERT_NE(reading, nullptr);
+      EXPECT_STREQ(reading->GetAt(0)->text, "a la edad de") << c.texts;
+      EXPECT_EQ(reading->Count(), 3) << c.texts;  // the prefix, the number and the years
+      if (c.unit != nullptr) {
+        EXPECT_STREQ(reading->GetAt(2)->text, c.unit);
+      }
+    }
+    engine->wordList = nullptr;
+  }
+}
+
+// "friend, age 25,": the number takes the record of the commas, which leave
+// with "age", and the marks of an adjective that goes before its noun.
+TEST(WordRulesOfNeighboursTest, AgeInApposition) {
+  EnginePtr engine = MakeTestEngine();
+  auto list = BuildCase(engine.get(), {{"friend", "n00000p"}, {",", ","}, {"age", "n0"}, {"25", "h0", '3', 25},
+                                       {",", ","}, {"came", "v0"}, {".", "."}});
+  for (int i = 1; i <= list->Count(); ++i) ASSERT_EQ(engine->wordInfo.AddWord(&list->Get(i)->wordId), 1);
+  const int32_t comma = list->Get(2)->wordId;
+  engine->currentWord = 3;
+  ApplyWordRules(engine.get());
+  EXPECT_EQ(Texts(list.get()), "friend|25|came|.");
+  EXPECT_EQ(engine->currentWord, 2);
+  const CToken* number = list->Get(2);
+  EXPECT_EQ(number->wordId, comma);
+  EXPECT_EQ(std::string(number->code, 9), "a0p000000");
+  EXPECT_EQ(number->code[1291 - 1], 'a');
+  EXPECT_EQ(number->code[1264 - 1], 'p');
+  engine->wordList = nullptr;
+
+  // Without the second comma it stays as it is.
+  engine = MakeTestEngine();
+  list = BuildCase(engine.get(), {{"friend", "n00000p"}, {",", ","}, {"age", "n0"}, {"25", "h0", '3', 25},
+                                  {"came", "v0"}, {".", "."}});
+  engine->currentWord = 3;
+  ApplyWordRules(engine.get());
+  EXPECT_EQ(Texts(list.get()), "friend|,|age|25|came|.");
+  engine->wordList = nullptr;
+}
+
 TEST_F(WordRulesTest, PronounOptions) {
   // Without an option source nothing changes.
   CToken* you = Place("you", "m0");
