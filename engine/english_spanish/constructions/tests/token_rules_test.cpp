@@ -498,5 +498,33 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
   }
 }
 
+
+// Word rules that look words up, with the real dictionary.
+TEST_F(TokenRulesOfTextTest, WordRulesByLookUp) {
+  const struct {
+    const char* text;
+    const char* texts;        // the tokens' written texts
+    int at;                   // the token that matters
+    const char* translation;  // its translation
+    const char* head;         // its code head
+  } cases[] = {
+      // "el" before a numeral with a percent sign.
+      {"Prices rose 5 % .", "Prices|rose|5 %|.", 3, "el \t5&%#", "08%"},
+      // "me" after "as" as "i".
+      {"He is as tall as me .", "He|is|as|tall|as||.", 6, "#", "m00e1"},
+      // "this" before a predicative adjective at the end as "so"; before
+      // another word it stays.
+      {"It is this big .", "It|is||big|.", 3, "tan#", "0\xA8" "00s"},
+      {"It is this big and red .", "It|is|this|big|and|red|.", 3, "est#", "0t0e"},
+  };
+  for (const auto& c : cases) {
+    Construct(c.text);
+    EXPECT_EQ(Texts(), c.texts) << c.text;
+    if (Count() < c.at) continue;
+    EXPECT_EQ(Translation(c.at), c.translation) << c.text;
+    EXPECT_EQ(std::string(Token(c.at)->code, std::strlen(c.head)), c.head) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace en_es
