@@ -499,6 +499,21 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
 }
 
 
+// A contraction expanded by the pass leaves the cursor where it was, though
+// tokens were inserted after it.
+TEST_F(TokenRulesOfTextTest, ContractionKeepsTheCursor) {
+  Cut("I know we're here .");
+  int at = 0;
+  for (int k = 1; k <= Count() && at == 0; ++k)
+    if (std::strchr("12678", Token(k)->code[0]) != nullptr) at = k;
+  ASSERT_GT(at, 1) << Texts();
+  const int before = Count();
+  engine_->currentWord = int16_t(at);
+  ApplyTokenRules(engine_);
+  EXPECT_GT(Count(), before) << Texts();
+  EXPECT_EQ(engine_->currentWord, at);
+}
+
 // Word rules that look words up, with the real dictionary.
 TEST_F(TokenRulesOfTextTest, WordRulesByLookUp) {
   const struct {
