@@ -1,18 +1,24 @@
-# zelvo_test(NAME SOURCES file... [LIBS lib...])
+# zelvo_test(NAME SOURCES file... [LIBS lib...] [SERIAL])
 # One GoogleTest binary beside the code it tests, its cases registered with CTest.
+# SERIAL: its cases run while no other test runs (they watch shared files).
 function(zelvo_test name)
   if(NOT ZELVO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} zelvo_test_main GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # One value per property: the discovery script splits a list value into
   # property names, so ZELVO_BIN goes through ENVIRONMENT_MODIFICATION.
+  set(serial "")
+  if(T_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                                  ENVIRONMENT_MODIFICATION "ZELVO_BIN=set:${CMAKE_BINARY_DIR}/bin")
+                                  ENVIRONMENT_MODIFICATION "ZELVO_BIN=set:${CMAKE_BINARY_DIR}/bin"
+                                  ${serial})
 endfunction()
 
 # zelvo_module(TARGET OUTPUT file-name SOURCES file... [LIBS lib...])
