@@ -159,6 +159,11 @@ void ParticleRule(CEngine* e, int16_t& w) {
 // ---- Determiners and quantifiers ------------------------------------------------------
 
 void QuantifierRule(CEngine* e, int16_t& w) {
+  ChoosePossessiveOrPronoun(e, w);
+  if (!Has(e, w, 1, 's')) {  // "his" standing for its noun
+    PushWordGroup(e, w);
+    return;
+  }
   if (Has(e, w, 5, 's')) {
     const int16_t f = FindWordWithLetter(e, w, 2, 15, 0, 1, "\xAF");
     if (f != 0 && !Has(e, f - 1, 1, 'p') && !HasOneOf(e, f + 1, 1, "v.?!;") && InSentence(e, f))

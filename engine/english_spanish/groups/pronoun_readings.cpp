@@ -56,10 +56,15 @@ bool KeepsPersonalPronoun(CEngine* e, int16_t w) {
 }  // namespace
 
 void ChoosePossessiveOrPronoun(CEngine* e, int16_t w) {
-  if (!Has(e, w, 1, 'm') || !Has(e, w, 7, 'p')) return;
-  if (BeginsNounGroup(e, static_cast<int16_t>(w + 1))) {
+  const bool pronoun = Has(e, w, 1, 'm') && Has(e, w, 7, 'p');
+  // "his" is coded as the determiner; an -ing word after it is its verbal
+  // noun ("his having left"), which the -ing rules read with the possessive.
+  const bool determiner = Has(e, w, 1, 's') && Has(e, w, 5, 'p');
+  if (!pronoun && !determiner) return;
+  const int16_t next = static_cast<int16_t>(w + 1);
+  if (BeginsNounGroup(e, next) || (determiner && InSentence(e, next) && Has(e, next, 1, 'g'))) {
     DropPronounTranslations(e, w);
-    MakePossessiveDeterminer(e, w);
+    if (pronoun) MakePossessiveDeterminer(e, w);
     return;
   }
   if (WordHasVariantMarker(e, w, kPronounMark) == 0) return;

@@ -197,11 +197,15 @@ void MoveInflectingRun(CEngine* e, GroupWalk* g, int16_t l, int16_t m) {
   }
 }
 
+// "my", "your": a quantifier word with 'p' at 5, which stands where an
+// article would.
+bool IsPossessiveDeterminer(CEngine* e, int16_t x) { return Valid(e, x) && Cat(e, x) == 's' && At(e, x, 5) == 'p'; }
+
 // A determiner word before the article target that carries its own Spanish
 // article ("the" taking its form from its noun).
 bool HasTranslatedDeterminer(CEngine* e, int16_t from, int16_t target) {
   for (int16_t x = from; x < target; ++x)
-    if (Valid(e, x) && Cat(e, x) == 't' && HasNoTranslation(e, x) == 0) return true;
+    if (Valid(e, x) && (Cat(e, x) == 't' || IsPossessiveDeterminer(e, x)) && HasNoTranslation(e, x) == 0) return true;
   return false;
 }
 
@@ -241,7 +245,7 @@ int16_t ArticleTarget(CEngine* e, int16_t start, int16_t b) {
       break;
     }
   }
-  while (x < b && In(Cat(e, x), "t\"")) ++x;
+  while (x < b && (In(Cat(e, x), "t\"") || IsPossessiveDeterminer(e, x))) ++x;
   while (x < b && (HasNoTranslation(e, x) != 0 || Cat(e, x) == 'p')) ++x;
   int16_t t = x;
   int16_t k = x;

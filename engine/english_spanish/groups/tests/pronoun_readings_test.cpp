@@ -81,6 +81,32 @@ TEST_F(PronounReadingsTest, HisWithoutANounIsThePossessivePronoun) {
   EXPECT_EQ(TranslationOf(e(), 2), "su#");
 }
 
+// "his" coded as the possessive determiner ('s', 'p' at 5): before a noun
+// or an -ing word it stays the determiner, so that the rules that read a
+// possessive find it; with nothing after it it stands for its noun.
+TEST_F(PronounReadingsTest, DeterminerCodedHisKeepsItsCodeBeforeANounOrIngWord) {
+  constexpr const char* kHis = "s000ph | su ; }\tsuy/601/1";
+  const struct {
+    const char* name;
+    std::vector<std::string> words;
+    char one;
+    const char* translation;
+  } cases[] = {
+      {"before a noun", {"v0", kHis, "n00e", ".0"}, 's', "su#"},
+      {"before an -ing word", {"v0", kHis, "g6", "e0", ".0"}, 's', "su#"},
+      {"at the sentence end", {"v0", kHis, ".0"}, 'a', "}\tsuy#"},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    ChoosePossessiveOrPronoun(e(), 2);
+    EXPECT_EQ(Letter(2, 1), c.one) << c.name;
+    EXPECT_EQ(TranslationOf(e(), 2), c.translation) << c.name;
+    if (c.one == 's') {
+      EXPECT_EQ(Letter(2, 5), 'p') << c.name;
+    }
+  }
+}
+
 TEST_F(PronounReadingsTest, PossessiveWithoutPronounReadingIsLeftAlone) {
   Sentence({"v0", "m00e00p | su", ".0"});
   ChoosePossessiveOrPronoun(e(), 2);

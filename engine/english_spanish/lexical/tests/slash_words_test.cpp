@@ -33,8 +33,9 @@ TEST_F(SlashWordsTest, tokens_of_slash_words) {
   } cases[] = {
       // one inner slash: the class combination, the pronoun pair, the mixed pair
       {"input/output", "input/output[n00000,entrada&/salida#,12] ", "0000000000"},
-      // "his" brings its possessive pronoun reading ("suyo") along
-      {"his/her", "his/her[m00e00,su&/su#}\tsuy&/su#,7] ", "0000000000"},
+      // "his" brings its possessive pronoun reading ("suyo") and its code,
+      // the possessive determiner's, along
+      {"his/her", "his/her[s000ph,su&/su#}\tsuy&/su#,7] ", "0000000000"},
       {"and/or", "and/or[c000d0,y&/o#,6] ", "0000000000"},
       {"and/OR", "and/OR[c000d0,y&/o#,6] ", "C000000000"},
       {"and/Or", "and/Or[c000d0,y&/o#,6] ", "L000000000"},
