@@ -1521,7 +1521,7 @@ int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int
     s.headSlot = static_cast<int16_t>(k);
   }
   // Had better.
-  if ((flags & (kChainRecursive | kChainProbe)) == 0 && s0[1] == '6' && s0[5] == 'p' && s.betterAdverb != 0 &&
+  if ((flags & (kChainRecursive | kChainProbe)) == 0 && s0[1] == '6' && s0[6] == 'p' && s.betterAdverb != 0 &&
       s.betterAdverb == s.slotWord[0] + 1 &&
       (s.slotWord[1] - 1 == s.betterAdverb ||
        (s.slotWord[1] - 2 == s.betterAdverb &&

@@ -239,7 +239,7 @@ TEST_F(VerbChainTest, HaveJustAndHadBetter) {
   EXPECT_EQ(e()->words[3].code[1276], '-');
 
   // had better go: "deber" on had, "better" emptied
-  Sentence({"v6 6=p | x/903/1", "09 | mejor", "i0 4=p | ir/908/1", ".0"});
+  Sentence({"v6 7=p | x/903/1", "09 | mejor", "i0 4=p | ir/908/1", ".0"});
   char* block = GetClassBlockAt(e(), 2, 'd');
   ASSERT_NE(block, nullptr);
   block[1] = '\xAB';
@@ -249,6 +249,27 @@ TEST_F(VerbChainTest, HaveJustAndHadBetter) {
   EXPECT_EQ(Paradigm(1), 904);
   EXPECT_EQ(Text(2), "#");
   EXPECT_EQ(Paradigm(2), 32000);
+}
+
+// will get killed: three slots, unless the words from the participle on
+// form a group of their own; then "will get" is read as pattern 17.
+TEST_F(VerbChainTest, GetPassiveYieldsToAGroupAfterIt) {
+  const struct {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t head;
+  } cases[] = {
+      {"will get killed.", {"v2 | x/903/1", "i0 13=g | x/903/1", "ze | mat/903/1", ".0"}, 3},
+      {"will get tired men.", {"v2 | x/903/1", "i0 13=g | x/903/1", "ze | cans/903/1", "n00m | hombre", ".0"}, 2},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    Build();
+    SCOPED_TRACE(c.name);
+    ASSERT_GE(e()->groups.groupCount, 1);
+    EXPECT_EQ(e()->groups.groupHead[1], c.head);
+    EXPECT_EQ(Letter(c.head, 1303), c.head == 3 ? '3' : '2');
+  }
 }
 
 // "not" is an auxiliary-like adverb (3 'f') with the negation letter 'n':
@@ -442,6 +463,15 @@ TEST_F(VerbChainTest, LoneParticipleContinuesItsPartner) {
     return built;
   };
   char code[1537];
+  // The top group of the stack is never the partner: with nothing pushed
+  // after "was arrested" the search finds none.
+  Sentence(words);
+  Build(2);
+  e()->words[3].code[1303] = 'a';
+  EXPECT_EQ(FindCoordinatedVerbGroup(e(), 5, 8), 0);
+  PushGroup(e(), e()->words[4].code, 4, 4);
+  EXPECT_NE(FindCoordinatedVerbGroup(e(), 5, 8), 0);
+
   // The partner is the open predicate: the predicate continuation.
   firstGroup();
   const std::string partner = Code(3, 1, 11);
@@ -462,6 +492,24 @@ TEST_F(VerbChainTest, LoneParticipleContinuesItsPartner) {
   EXPECT_EQ(Letter(3, 1304), 'a');  // the partner is member a
   EXPECT_EQ(code[1302], '2');        // the count goes on from its two words
   EXPECT_EQ(code[1303], 'b');
+
+  // A lone passive participle ("been charged", pattern 16): the participle
+  // gets form 61 and its first word the 902 paradigm with the form borrowed
+  // from the partner's auxiliary.
+  Sentence({"n00e | hombre", "v1 | /902/16", "e0 | arrest/903/1", "c0 | y", "e1 | x/903/1", "e0 | cobr/903/1", ".0"});
+  Build(2);
+  PushGroup(e(), e()->words[4].code, 4, 4);
+  e()->words[3].code[1303] = 'a';
+  const int16_t borrowed = Form(2);  // "was" as the partner's chain left it
+  {
+    int16_t start = 5, first = 5, head = 5;
+    ASSERT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, kChainMode1), 1);
+    EXPECT_EQ(head, 6);
+  }
+  EXPECT_EQ(Form(6), 61);
+  EXPECT_EQ(Paradigm(5), 902);
+  EXPECT_EQ(Form(5), borrowed);
+  EXPECT_NE(borrowed, 1);
 
   // A relative pronoun between the two prevents it.
   Sentence({"n00e | hombre", "v1 | /902/16", "e0 | arrest/903/1", "m0 6=r | que", "c0 | y", "e0 | cobr/903/1", ".0"});
