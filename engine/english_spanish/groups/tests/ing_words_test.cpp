@@ -195,6 +195,29 @@ TEST_F(CascadeTest, EarlyAndSubclassRules) {
   });
 }
 
+// "being" after an article is the noun "ser" unless a nominal group (one
+// that opens with an adjective, noun or preposition word) follows it as its
+// object; a group that opens with an article is no such object.
+TEST_F(CascadeTest, BeingAfterADeterminerWithAnObjectGroupIsNoNoun) {
+  const struct {
+    const char* name;
+    std::vector<std::string> words;
+    bool ser;
+  } cases[] = {
+      {"the being the men", {kThe, "g1", kThe, kNouns, kPeriod}, true},
+      {"the being men", {kThe, "g1", kNouns, kPeriod}, false},
+      {"the being old men", {kThe, "g1", kAdjective, kNouns, kPeriod}, false},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    int16_t w = 2, lastVerb = 0;
+    char result = '0';
+    BuildNonFiniteGroup(e(), &w, &result, 0, &lastVerb);
+    EXPECT_EQ(std::string(LastNonFiniteRule(e())) == "N0.being-as-noun", c.ser) << c.name << ": " << LastNonFiniteRule(e());
+    EXPECT_EQ(Text(2) == "ser#", c.ser) << c.name;
+  }
+}
+
 TEST_F(CascadeTest, ClauseStart) {
   Run({
       {{"gp", kAdverb, kComma, kPronoun, kVerb, kPeriod}, 1, 0, "start.comma-scan", '0', 0, "gp", nullptr,
