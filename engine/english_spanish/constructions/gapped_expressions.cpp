@@ -569,16 +569,30 @@ class GapMatch {
     for (int k = h_; k >= g_ && k >= 1; --k) SetCodeLetter(e_, m_ + g_ + k - 1, kGapWordMark, 'i');
     if (Type("di") && l_ > 0 && removed)
       for (int k = h_; k >= g_ && k >= 1; --k) SetCodeLetter(e_, m_ + g_ + k - 1, kGapWordMark, 'v');
+    // 19. The adverbs of a 'c' gap move in front of the head, each token
+    // with its own word id and case; the other words keep their order.
+    int moved = 0;
+    if (type_ == 'c' && h_ > 0) {
+      for (int k = h_; k >= 1; --k) {
+        const int t = m_ + g_ + k - 1 + moved;
+        if (!Adv(t) || At(t, 4) == 'd') continue;
+        for (int j = t; j > m_; --j) e_->wordList->Swap(j, j - 1);
+        ++moved;
+      }
+    }
+    // The head now stands after the moved adverbs; its marks go there, not
+    // to the first adverb.
+    const int head = m_ + moved;
     // 21.
     if (type_ == 'b' && c5 == 'g' && Cat(m_ + h_ + 1) == 'p') SetCodeLetter(e_, m_ + h_ + 1, 9, 'g');
     // 22. Pair number.
     if (sp_ && homonyms_ > 1) {
       const char link = char(NextPairLink(e_));
-      SetCodeLetter(e_, m_, kPairMark, link);
+      SetCodeLetter(e_, head, kPairMark, link);
       SetCodeLetter(e_, m_ + h_ + 1, kPairMark, link);
     }
     // 23. Head marks.
-    SetCodeLetter(e_, m_, kHeadMark, '1');
+    SetCodeLetter(e_, head, kHeadMark, '1');
     if (second) SetCodeLetter(e_, m_ + h_ + 1, kHeadMark, '2');
     if (Exists(m_ + end) && Prep(m_ + end)) SetCodeLetter(e_, m_ + end, kHeadMark, 'p');
     FreeDictEntryRecord(d.get());
