@@ -109,8 +109,12 @@ void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t joinPrevious) {
       CopyCut(key, phrase.c_str(), sizeof key - 1);
       InitDictEntryRecord(entry.get());
       LookUpEntry(engine, key, entry.get(), found.get(), &length, &status, &dict, &used, 0, 0, &result);
+      // L counts the covered text after the first word and its blank, less
+      // the rest of the previous headword: the part of E that joins. The
+      // look-up's length covers the phrase from its first letter.
       const size_t firstWord = before.find(' ') == std::string::npos ? before.size() : before.find(' ');
-      const int l = length - int(before.size() - firstWord);
+      const int covered = length - int(firstWord) - 1;
+      const int l = covered - int(before.size() - firstWord);
       if (status != 0 && l > 0 && length > 0) {
         const int32_t previousId = previous->wordId;
         AddPhraseFromLookup(engine, *entry, *found, int16_t(at));
