@@ -304,6 +304,8 @@ TEST_F(GapCheckTest, PairNumbersTieHeadAndSecondPart) {
 // token "tant#" that keeps the record of "so", spanning both words.
 TEST_F(GapCheckTest, SoMuchBecomesOneToken) {
   Build({{"take", "v0", "tom"}, {"so", "d0", "tan"}, {"much", "d0", "mucho"}, {"part", "n00e", "parte"}, kStop});
+  // A removed token marks its record removed, as in the lexical stage.
+  engine_->wordList->wordInfo = &engine_->wordInfo;
   for (int i = 1; i <= Count(); ++i) {
     ASSERT_EQ(engine_->wordInfo.AddWord(&Token(i)->wordId), 1);
     WordInfo* record = engine_->wordInfo.Record(Token(i)->wordId);
@@ -327,6 +329,38 @@ TEST_F(GapCheckTest, SoMuchBecomesOneToken) {
   ASSERT_NE(record, nullptr);
   EXPECT_NE(record->state, kWordInfoRemoved);
   EXPECT_EQ(record->sourceLength, int32_t(std::strlen("so much")));
+}
+
+// The adverbs in the gap of a 'c' expression move in front of the head, with
+// their word ids; the head and second part keep their marks.
+TEST_F(GapCheckTest, AdverbsOfAnAdverbialGapGoBeforeTheHead) {
+  const struct {
+    const char* name;
+    Word adverb;
+    const char* texts;
+    const char* headMarks;
+  } cases[] = {
+      {"plain adverb", {"really", "d0", "realmente"}, "really|take|part|.", " 12 "},
+      {"adverb with 'd' at 4 stays", {"really", "d00d", "realmente"}, "take|really|part|.", "1 2 "},
+  };
+  for (const auto& c : cases) {
+    Build({{"take", "v0", "tom"}, c.adverb, {"part", "n00e", "parte"}, kStop});
+    const int32_t take = Token(1)->wordId, adverb = Token(2)->wordId;
+    Expression("take {2} part", 'c', "tom&\x17 parte#", {{903, 1}, {32000, 0}});
+    PhraseWordSlot parts[3] = {};
+    parts[0].mark = parts[2].mark = 1;
+    engine_->currentWord = 1;
+    ASSERT_EQ(MatchGappedExpression(engine_, parts, 3, 0), 1) << c.name;
+    std::string texts;
+    for (int i = 1; i <= Count(); ++i) texts += (i > 1 ? "|" : "") + std::string(Token(i)->tokenText);
+    EXPECT_EQ(texts, c.texts) << c.name;
+    EXPECT_EQ(Marks(1272), c.headMarks) << c.name;
+    const int head = c.headMarks[0] == '1' ? 1 : 2;
+    EXPECT_EQ(Token(head)->wordId, take) << c.name;
+    EXPECT_EQ(TokenText(Token(head)), "tom#") << c.name;
+    EXPECT_EQ(Token(3 - head)->wordId, adverb) << c.name;
+    EXPECT_EQ(TokenText(Token(3)), "parte#") << c.name;
+  }
 }
 
 // ---- Through the lexical stage --------------------------------------------------
@@ -355,6 +389,36 @@ TEST_F(PhrasalVerbTest, ObjectInTheGap) {
     ASSERT_GE(Count(), head) << c.text;
     EXPECT_EQ(Translation(head), c.head) << c.text;
     EXPECT_EQ(Token(head)->code[1271], '1') << c.text;
+  }
+}
+
+// The rebuilt tokens' records cover the source words between them, none of
+// them marked removed.
+TEST_F(PhrasalVerbTest, SpansCoverTheSourceWords) {
+  const struct {
+    const char* text;
+    std::vector<std::string> spans;  // of each token's record
+  } cases[] = {
+      {"She picked it up .", {"She", "picked", "it up", "."}},
+      {"He gave the book back .", {"He", "gave", "the", "book back", "."}},
+  };
+  for (const auto& c : cases) {
+    Construct(c.text);
+    const std::string text = c.text;
+    std::vector<std::string> spans;
+    for (int i = 1; i <= Count(); ++i) {
+      const WordInfo* record = engine_->wordInfo.Record(Token(i)->wordId);
+      if (record == nullptr || record->state == kWordInfoRemoved || record->sourceStart < 0 ||
+          size_t(record->sourceStart + record->sourceLength) > text.size()) {
+        spans.emplace_back("?");
+        continue;
+      }
+      // The cutter's spans may take in the blank before a word.
+      std::string span = text.substr(size_t(record->sourceStart), size_t(record->sourceLength));
+      while (!span.empty() && span.front() == ' ') span.erase(0, 1);
+      spans.push_back(span);
+    }
+    EXPECT_EQ(spans, c.spans) << c.text;
   }
 }
 
@@ -447,6 +511,41 @@ TEST_F(ExpressionSplitTest, SplitsOrDetachesTheWords) {
   SplitMultiwordEntry(engine_, 1, 0);
   EXPECT_EQ(Token(1)->code[2], '0');
   EXPECT_EQ(TokenText(Token(1)), "listo para#");
+}
+
+// With the join flag the word before takes the expression's first word into
+// a dictionary phrase ("pay" + "attention to": "pay attention", then "to");
+// the words after the phrase stay.
+TEST_F(ExpressionSplitTest, PreviousWordAbsorbsTheFirstWord) {
+  for (int16_t join : {0, 1}) {
+    Build({{"pay", "v0", "pag"}, {"attention to", "n00e", "atencion a"}, kStop});
+    engine_->currentWord = 2;
+    SplitMultiwordEntry(engine_, 2, join);
+    if (join == 0) {
+      EXPECT_EQ(Texts(), "pay|attention|to|.");
+      EXPECT_EQ(TokenText(Token(1)), "pag#");
+      continue;
+    }
+    EXPECT_EQ(Texts(), "pay attention|to|.");
+    EXPECT_EQ(TokenText(Token(1)).rfind("prest", 0), 0u) << TokenText(Token(1));
+  }
+}
+
+// A capitalised word the dictionary holds only in lower case is looked up
+// again lowered, in the split and in the tail test.
+TEST_F(ExpressionSplitTest, CapitalisedWordsAreLookedUpLowered) {
+  Build({kThe, {"Pick up", "v0r", "recoger"}, kStop});
+  engine_->currentWord = 2;
+  SplitMultiwordEntry(engine_, 2, 0);
+  ASSERT_EQ(Texts(), "the|Pick|up|.");
+  EXPECT_EQ(TokenText(Token(2)), "eleg#");
+  // The last word "Light" read as the noun "light" before "of" asks for the
+  // split.
+  Build({{"Turn Light", "v0r", "encender"}, {"of", "p000h", "de"}, kIt, kStop});
+  engine_->currentWord = 1;
+  EXPECT_EQ(SplitExpressionTail(engine_, 1), 1);
+  EXPECT_EQ(Texts(), "Turn|Light|of|it|.");
+  EXPECT_EQ(TokenText(Token(2)), "luz#");
 }
 
 TEST_F(ExpressionSplitTest, TailNeedsAFewWords) {
