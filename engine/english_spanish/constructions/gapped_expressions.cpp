@@ -427,6 +427,19 @@ class GapMatch {
   void Rebuild() {
     auto d = std::make_unique<DictEntryRecord>();
     Export(m_, d.get());
+    // 2.1: a verb before a conjunction and an adjective that opens no group
+    // is repeated after the conjunction. The copy takes no word id from the
+    // export, so no two tokens share a record.
+    if (IsVerbFormCode(e_, d->code) != 0 && IsVerbFormCode(e_, e1_->code) == 0 && Type("cdh") &&
+        Cat(m_ + n_) == 'c' && Adj(m_ + n_ + 1) && !(Cat(m_ + n_ + 1) == '0' && Sub(m_ + n_ + 1) == 'p') &&
+        IsGroupOfType(e_, 3, 3, int16_t(m_ + n_ + 1), 0, 0) == 0) {
+      if (CToken* made = NewTokenFromEntry(*d, e_->scanPos, 'W')) {
+        made->lookupMark = 1;
+        made->wordId = -1;
+        made->endPosition = TokenAt(e_, m_)->endPosition;
+        e_->wordList->InsertToken(m_ + n_ + 1, made);
+      }
+    }
     // 2.2: a leading auxiliary of the gap leaves the list.
     if (IsVerbFormCode(e_, d->code) != 0 && IsVerbFormCode(e_, e1_->code) == 0 && f_ != 0 &&
         (x_ == h_ || Type("ch"))) {

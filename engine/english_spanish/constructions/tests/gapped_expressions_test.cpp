@@ -363,6 +363,24 @@ TEST_F(GapCheckTest, AdverbsOfAnAdverbialGapGoBeforeTheHead) {
   }
 }
 
+// Before a conjunction and an adjective, the verb of a 'c' expression comes
+// again after the conjunction, as a token of its own without a record.
+TEST_F(GapCheckTest, VerbRepeatedAfterAConjunction) {
+  Build({{"take", "v1", "tom"}, {"part", "n00e", "parte"}, {"and", "c0", "y"}, {"happy", "a0", "feliz"}, kStop});
+  const int32_t take = Token(1)->wordId;
+  Expression("take {2} part", 'c', "tom&\x17 parte#", {{903, 1}, {32000, 0}});
+  PhraseWordSlot parts[2] = {};
+  parts[0].mark = parts[1].mark = 1;
+  engine_->currentWord = 1;
+  ASSERT_EQ(MatchGappedExpression(engine_, parts, 2, 0), 1);
+  ASSERT_EQ(Count(), 6);
+  EXPECT_EQ(Token(1)->wordId, take);
+  EXPECT_EQ(std::string(Token(4)->code, 2), "v1");
+  EXPECT_EQ(Token(4)->wordId, -1);
+  EXPECT_EQ(Token(4)->lookupMark, 1);
+  EXPECT_EQ(TokenText(Token(5)), "feliz#");
+}
+
 // ---- Through the lexical stage --------------------------------------------------
 
 class PhrasalVerbTest : public WindowTest {};
