@@ -63,5 +63,11 @@ TEST_F(NamesTextTest, NamesAndComparisonsOfText) {
   }
 }
 
+// A title, a name and a company name with its suffix in one sentence.
+TEST_F(NamesTextTest, TitleNameAndCompany) {
+  Construct("Mr. John Smith of Acme Ltd. arrived .");
+  EXPECT_EQ(Tokens(), "Mr=Sr.#|John=John&Smith#|of=de#|Acme=Acme&Ltd#|arrived=lleg\xA2#|.=.#");
+}
+
 }  // namespace
 }  // namespace en_es
