@@ -13,6 +13,8 @@
 #include "engine/english_spanish/constructions/number_dates.h"
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 #include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/core/output_assembly.h"
+#include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/constructions/age_rules.h"
 #include "engine/english_spanish/constructions/time_expressions.h"
 #include "engine/english_spanish/constructions/hyphen_splits.h"
@@ -67,6 +69,7 @@ const W kDay{"day", "n00e0ft", {{{"d\xA1" "a", 301, 1}}}};
 const W kMonday{"Monday", "n00e01t", {{{"lunes"}}}};
 const W kFriday{"Friday", "n00e01t", {{{"viernes"}}}};
 const W kThrough{"through", "p000w", {{{"por"}}}};
+const W kAnd{"and", "c000e", {{{"y"}}}};
 W Last(char letter5) { return {"last", "a00000t", {{{"^\t\xA3ltim", 601, 1}}}, {{35, letter5}}}; }
 
 TEST_F(TokenRulesTest, PassOrderAndSmallRules) {
@@ -163,6 +166,15 @@ TEST_F(TokenRulesTest, AgePhrases) {
   At(4);
   ApplyAgeNumberRules(engine_);
   EXPECT_EQ(Count(), 6);
+  // So is an adjective-adverb word with adverb letter 2 'o' (position 11 of
+  // an "ad" code), which becomes the adverb.
+  Build({{"she", "m0000m"}, {"is", "v1", {{{"", 902, 3}}}}, {"still", "09", {}, {{11, 'o'}}}, {"25", "h0"}, kDot});
+  At(4);
+  ApplyAgeNumberRules(engine_);
+  ASSERT_EQ(Count(), 6);
+  EXPECT_STREQ(Token(2)->GetVariant(0, 0)->text, "t");
+  EXPECT_EQ(Head(3, 2), "d0");
+  EXPECT_EQ(Token(3)->code[4], 'o');
 }
 
 TEST_F(TokenRulesTest, TimeExpressions) {
@@ -172,6 +184,7 @@ TEST_F(TokenRulesTest, TimeExpressions) {
     int cursor;
     int kind;     // 0: no expression
     int start;    // first token of the expression
+    int end = 0;  // the cursor afterwards when it moves
   } cases[] = {
       {"last night", {kThey, kMet, Last('l'), kNight, kDot}, 4, 3, 3},
       {"sentence start with a verb after", {Last('l'), kNight, {"was", "v1"}}, 2, 0, 0},
@@ -189,12 +202,19 @@ TEST_F(TokenRulesTest, TimeExpressions) {
       {"Monday through", {kThey, {"work", "v0"}, kMonday, kThrough, kFriday, kDot}, 3, 0, 0},
       {"through Friday", {kThey, {"work", "v0"}, kMonday, kThrough, kFriday, kDot}, 5, 24, 3},
       {"Monday over", {kThey, {"work", "v0"}, kMonday, {"over", "p000o"}, kFriday, kDot}, 3, 16, 3},
+      // Two time nouns of one sort: the run ends at the second, even after a
+      // preposition; nouns of two sorts leave the first to kind 6.
+      {"every Monday and Friday", {kThey, {"work", "v0"}, kEvery, kMonday, kAnd, kFriday, kDot}, 4, 7, 3, 6},
+      {"on every Monday and Friday", {kThey, {"work", "v0"}, {"on", "p000f"}, kEvery, kMonday, kAnd, kFriday, kDot},
+       5, 7, 4, 7},
+      {"every Monday and week", {kThey, {"work", "v0"}, kEvery, kMonday, kAnd, kWeek, kDot}, 4, 6, 3},
   };
   for (const auto& c : cases) {
     Build(c.words);
     int16_t cursor = int16_t(c.cursor);
     int16_t start = 0;
     EXPECT_EQ(FindTimeExpression(engine_, &cursor, &start, 0), c.kind) << c.name;
+    EXPECT_EQ(cursor, c.end != 0 ? c.end : c.cursor) << c.name;
     if (c.kind != 0) {
       EXPECT_EQ(start, c.start) << c.name;
     }
@@ -257,6 +277,16 @@ TEST_F(TokenRulesTest, TimeExpressionRenderings) {
   EXPECT_EQ(Token(3)->code[28], ' ');
   EXPECT_EQ(engine_->currentWord, 3);
   EXPECT_STREQ(Token(3)->tokenText, "last night");
+  // Two time nouns: the run to the second is rendered as kind 6, the word
+  // between and the second noun behind the first.
+  Build({kThey, {"work", "v0"}, kEvery, kMonday, kAnd, kFriday, kDot});
+  At(4);
+  EXPECT_EQ(ApplyTimeExpressionRule(engine_), 1);
+  ASSERT_EQ(Count(), 4);
+  EXPECT_EQ(Text(3), "cada&lunes&y&viernes#");
+  EXPECT_STREQ(Token(3)->tokenText, "every Monday and Friday");
+  EXPECT_EQ(Head(3, 8), "dt0t0000");
+  EXPECT_EQ(engine_->currentWord, 3);
   // One token keeps its letters at 29 and 1232; a capital mark goes.
   Build({kThey, kMet, {"Monday", "n00e01t", {{{"lunes"}}}, {{29, 'x'}, {30, 'L'}, {1232, 'y'}}}, kDot});
   At(3);
@@ -445,6 +475,42 @@ TEST_F(TokenRulesTest, SmallNounRules) {
   At(1);
   ApplyWordRules(engine_);
   EXPECT_NE(HasBlockClassLetter(engine_, 1, 'N', 1), 0);
+}
+
+// The articles of a time noun after a time-point noun, spelt "las " and "la",
+// reach the text alike: the output assembly joins a fixed part to the next
+// with a blank and halves a double blank.
+TEST_F(TokenRulesTest, TimeNounArticlesInTheOutput) {
+  const W first{"first", "n00e0\xEA", {{{"principio"}}}};
+  const struct {
+    W noun;
+    const char* text;
+  } cases[] = {
+      {{"mornings", "n00m0Ct", {{{"ma\xA4" "ana", 451, 2}}}, {{1341, 'N'}}}, "principio de las ma\xA4" "anas."},
+      {{"months", "n00m0\xA1t", {{{"mes", 302, 2}}}, {{1341, 'N'}}}, "principio de los meses."},
+      // (The earlier stages' word-form default writes no empty ending: the
+      // singular nouns take paradigms whose singular has one.)
+      {{"room", "n00e0Ct", {{{"habitaci", 460, 1}}}, {{1341, 'N'}}}, "principio de la habitaci\xA2n."},
+      {{"million", "n00e0\xA1t", {{{"mill", 311, 1}}}, {{1341, 'N'}}}, "principio de el mill\xA2n."},
+  };
+  for (const auto& c : cases) {
+    Build({first, c.noun, {".", ".", {{{"."}}}}});
+    At(2);
+    ApplyWordRules(engine_);
+    ASSERT_EQ(Count(), 2) << c.text;
+    int16_t count = 0;
+    engine_->wordList->wordRecords = engine_->words;
+    ASSERT_EQ(FillWordRecords(engine_->wordList, &count), 2);
+    engine_->firstWord = 1;
+    engine_->wordCount = count;
+    engine_->firstWindow = 1;
+    engine_->sentenceCase = ' ';
+    CompactWordRecords(engine_);
+    int16_t length = 0;
+    AssembleOutputText(engine_, &length);
+    EXPECT_EQ(std::string(engine_->outputText, size_t(length)), c.text);
+    FreeWindowOutput(engine_);
+  }
 }
 
 // Whole sentences through the lexical stage and the special constructions.
