@@ -461,6 +461,16 @@ TEST_F(TokenRulesTest, SmallNounRules) {
     EXPECT_EQ(Text(1).substr(10, std::strlen(c.text)), c.text);
   }
 
+  // "not" after "let's" is the dictionary's "don't" (a negated verb form);
+  // after another word it stays.
+  for (const auto& [before, head] : {std::pair{"let's", "v5"}, std::pair{"let", "d0"}}) {
+    Build({{before, "v0"}, {"not", "d0", {{{"no"}}}}, {"go", "v0"}, kDot});
+    At(1);
+    ApplyWordRules(engine_);
+    ASSERT_EQ(Count(), 4) << before;
+    EXPECT_EQ(Head(2, 2), head) << before;
+    EXPECT_STREQ(Token(2)->sourceText, head[0] == 'v' ? "don't" : "not") << before;
+  }
   // "lots" before a class-h preposition is read as "a lot"; before another
   // word it stays.
   for (const auto& [next, text] : {std::pair{"p000h", "mucho#"}, std::pair{"p000f", "lots#"}}) {
