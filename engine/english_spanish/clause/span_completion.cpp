@@ -58,10 +58,12 @@ bool AlignWhClauseVerbs(CEngine* e, int16_t a, int16_t b, int16_t s, int16_t con
   };
   char sub = '\0';
   const bool timeConnector = connector != 0 && El(e, connector, 5) == kTimeConnector;
-  // After "when" a present of "be", a progressive, "does" or a passive
-  // ('0' at 4) is a present too; a past has 'p' at 4, a perfect 'p' at 7.
+  // After "when" a present of "be", a progressive, "does", a passive or a
+  // present perfect ('0' at 4) is a present too; a past has 'p' at 4, a
+  // perfect 'p' at 7. The present perfect takes haya: haya comido.
   const bool present = El(e, Pa, 4) == 'r' || (timeConnector && El(e, Pa, 4) == '0');
-  if (present && El(e, Pa, 7) != 'p' && ElIn(e, Pa, 5, "0 ") && El(e, Pb, 4) != 'p' &&
+  const bool perfectAllowed = timeConnector && El(e, Pa, 4) == '0';
+  if (present && (El(e, Pa, 7) != 'p' || perfectAllowed) && ElIn(e, Pa, 5, "0 ") && El(e, Pb, 4) != 'p' &&
       El(e, Pb, 7) != 'p' && El(e, Pb, 5) == 'f') {
     // A present after "when" beside a future is the present subjunctive;
     // after "if" it stays.

@@ -519,7 +519,13 @@ TEST_F(PieceCompletionTest, WhenClauseLooksAheadBesideAFuture) {
       {"when + is eaten, future", {"j00qC src:when", "m", "v3e00a src:is", "m", "v000f src:sing"}, 1, {3}, 1},
       {"when + am, present", {"j00qC src:when", "m", "v0e00 src:am", "m", "v3er0 src:sleep"}, 1, {}, 0},
       {"when + was, future", {"j00qC src:when", "m", "v00p0 src:was", "m", "v000f src:sleep"}, 1, {}, 0},
-      {"when + has eaten, future", {"j00qC src:when", "m", "v0m000p src:has", "m", "v000f src:sing"}, 1, {}, 0},
+      // A present perfect goes too (haya comido); a past perfect and a
+      // perfect beside a present stay, and so does a perfect after "if".
+      {"when + has eaten, future", {"j00qC src:when", "m", "v0m000p src:has", "m", "v000f src:sing"}, 1, {3}, 1},
+      {"future, when + has eaten", {"m", "v000f src:sing", "j00qC src:when", "m", "v0m000p src:has"}, 3, {5}, 2},
+      {"when + had eaten, future", {"j00qC src:when", "m", "v0mp00p src:had", "m", "v000f src:sing"}, 1, {}, 0},
+      {"when + has eaten, present", {"j00qC src:when", "m", "v0m000p src:has", "m", "v3er0 src:sing"}, 1, {}, 0},
+      {"if + has eaten, future", {"j000i src:if", "m", "v0m000p src:has", "m", "v000f src:sing"}, 1, {}, 0},
       {"when + can, future", {"j00qC src:when", "m", "v000m src:can", "m", "v000f src:eat"}, 1, {}, 0},
       {"if + am, future", {"j000i src:if", "m", "v0e00 src:am", "m", "v000f src:sleep"}, 1, {}, 0},
   };
