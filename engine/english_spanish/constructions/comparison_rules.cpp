@@ -149,7 +149,8 @@ int16_t ApplyCapitalisedTokenRule(CEngine* engine) {
   }
   if (token->Count() > 0 && token->GetAt(0)->Count() > 0) {
     // English writes "I" and its contractions with a capital; Spanish "yo" has none.
-    const bool contraction = In(token->code[0], "1268") && std::strncmp(token->sourceText, "i'", 2) == 0;
+    const bool contraction = In(token->code[0], "1268") && (token->sourceText[0] == 'i' || token->sourceText[0] == 'I') &&
+                             token->sourceText[1] == '\'';
     const bool pronoun = token->code[0] == 'm' && (std::strcmp(token->sourceText, "I") == 0 ||
                                                    std::strcmp(token->sourceText, "i") == 0);
     if (contraction || pronoun) token->code[kCasePosition - 1] = ' ';

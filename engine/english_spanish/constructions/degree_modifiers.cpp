@@ -126,9 +126,46 @@ int16_t GradedAdverbOrNumeral(CEngine* engine, int16_t* cursor) {
   if (Category(engine, t) == 'd' && HeadIs(engine, m, "0r") &&
       (In(CodeLetter(engine, t, 7), "gx") || CodeLetter(engine, t, 4) == 'm')) {
     CToken* modifier = TokenAt(engine, m);
-    if (CodeLetter(engine, m, 5) == 's') modifier->PrefixAllTranslations("el ");
-    const TranslationVariant* v = FirstVariant(engine, m);
-    if (v != nullptr) TokenAt(engine, t)->AddTranslation(kFixedParadigm, 0, v->text, false);
+    CToken* adverb = TokenAt(engine, t);
+    const bool superlative = CodeLetter(engine, m, 5) == 's';
+    // The comparative's place in the adverb's text: 0x17 masculine, 0x11 feminine.
+    std::string joined;
+    for (int h = 0; h < adverb->Count(); ++h) joined += adverb->GetAt(h)->JoinTexts();
+    char marker = '\0';
+    for (const char candidate : {'\x17', '\x11'}) {
+      if (marker == '\0' && joined.find(candidate) != std::string::npos) marker = candidate;
+    }
+    if (marker == '\0') {
+      if (superlative) modifier->PrefixAllTranslations("el ");
+      const TranslationVariant* v = FirstVariant(engine, m);
+      if (v != nullptr) adverb->AddTranslation(kFixedParadigm, 0, v->text, false);
+    } else {
+      const bool masculine = marker == '\x17';
+      if (superlative) modifier->PrefixAllTranslations(masculine ? "el " : "la ");
+      const TranslationVariant* v = FirstVariant(engine, m);
+      const std::string comparative = std::string(v != nullptr ? v->text : "") + " ";
+      if (TranslationVariant* first = FirstVariant(engine, t)) {
+        std::string text = first->text;
+        for (const char* start : {"de una ", "de un ", "de "}) {
+          if (text.compare(0, std::strlen(start), start) != 0) continue;
+          const char* replacement = CodeLetter(engine, m, 5) == 'c' ? (masculine ? "de un " : "de una ")
+                                                                     : (masculine ? "del " : "de la ");
+          text = replacement + text.substr(std::strlen(start));
+          break;
+        }
+        CopyCut(first->text, text.c_str(), kVariantTextSize - 1);
+      }
+      for (int h = 0; h < adverb->Count(); ++h) {
+        CTranslationList* homonym = adverb->GetAt(h);
+        for (int k = 0; k < homonym->Count(); ++k) {
+          TranslationVariant* variant = homonym->GetAt(k);
+          std::string text = variant->text;
+          for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + comparative.size()))
+            text.replace(at, 1, comparative);
+          CopyCut(variant->text, text.c_str(), kVariantTextSize - 1);
+        }
+      }
+    }
     SetCodeLetter(engine, t, 7, CodeLetter(engine, m, 5));
     JoinTokenRange(engine, m, t, t);
     engine->wordList->RemoveWord(m);
@@ -137,7 +174,17 @@ int16_t GradedAdverbOrNumeral(CEngine* engine, int16_t* cursor) {
   if (Category(engine, m) == 'p' && CodeLetter(engine, m, 5) == '9' && Category(engine, t) == 'h') {
     CToken* numeral = TokenAt(engine, t);
     numeral->code[kCasePosition - 1] = CodeLetter(engine, m, kCasePosition);
-    numeral->PrefixAllTranslations("aproximadamente ");
+    // Every variant, not only the first of each homonym.
+    for (int h = 0; h < numeral->Count(); ++h) {
+      CTranslationList* homonym = numeral->GetAt(h);
+      for (int k = 0; k < homonym->Count(); ++k) {
+        TranslationVariant* variant = homonym->GetAt(k);
+        std::string text = variant->text;
+        const size_t tab = text.find('\t');  // behind the marks
+        text.insert(tab == std::string::npos ? 0 : tab + 1, "aproximadamente ");
+        CopyCut(variant->text, text.c_str(), kVariantTextSize - 1);
+      }
+    }
     FoldInto(engine, m, int16_t(t));
     return 1;
   }

@@ -59,12 +59,15 @@ TEST_F(ComparisonsTest, QuantityComparisons) {
       {{{"over", "p000o"}, {"5", "h"}}, 1, 1, "m\xA0s de#|5#", 1},
       // "under" before a numeral needs the word after it to be a quantity.
       {{{"under", "p000u"}, {"5", "h"}}, 1, 0, "under#|5#", 1},
+      {{{"under", "p000u"}, {"5", "h"}, {"dollars", "n00m00&"}}, 1, 1, "menos de#|5#|dollars#", 1},
       {{{"about", "p0009"}, {"5", "h"}}, 1, 1, "aproximadamente#|5#", 1},
       // "about" after a preposition needs no number.
       {{{"for", "p000t"}, {"about", "p0009"}, {"an", "t00e"}}, 2, 1, "for#|aproximadamente#|an#", 2},
       // A degree word after a singular determiner: "a lot more than 5".
       {{{"a", "t00e"}, {"lot", "s000l"}, {"more", "0r0mc"}, {"than", "p0008"}, {"5", "h"}}, 4, 1,
        "un lot&m\xA0s de#|5#", 1},
+      // Three tokens merged: the cursor moves back by two.
+      {{{"lot", "s000l"}, {"more", "0r0mc"}, {"than", "p0008"}, {"5", "h"}}, 3, 1, "lot&m\xA0s de#|5#", 1},
       {{{"than", "p0008"}}, 1, 0, "than#", 1},
   };
   for (const auto& c : cases) {
@@ -112,6 +115,37 @@ TEST_F(ComparisonsTest, ComparativeAndSuperlativeModifiers) {
   RenderMostAsMajority(engine_.get(), 1);
   EXPECT_EQ(TokenText(At(1)), "la mayor\xA1" "a de #");
   EXPECT_EQ(std::string(At(1)->code, 5), "h00m5");
+}
+
+// A comparative before an adverb: at the adverb's marker (0x11 feminine)
+// when it has one, with the article of "de una " fitted to the degree;
+// else as a first variant of its own.
+TEST_F(ComparisonsTest, ComparativeBeforeAnAdverb) {
+  const struct {
+    const char* head;  // the modifier
+    const char* adverb;
+    const char* texts;
+  } cases[] = {
+      {"0r0mc", "de una manera \x11r\xA0pida", "de una manera m\xA0s r\xA0pida#"},
+      {"0r0ss", "de una manera \x11r\xA0pida", "de la manera la m\xA0s r\xA0pida#"},
+      {"0r0ss", "r\xA0pidamente", "el m\xA0s&r\xA0pidamente#"},
+  };
+  for (const auto& c : cases) {
+    Build({{"more", c.head}, {"quickly", "d00000g"}}, {{{{"m\xA0s"}}}, {{{c.adverb}}}});
+    int16_t cursor = 2;
+    EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 1) << c.texts;
+    EXPECT_EQ(cursor, 2);
+    EXPECT_EQ(Texts(), c.texts);
+    EXPECT_EQ(At(1)->code[6], c.head[4]) << c.texts;
+  }
+}
+
+// The approximation before a numeral goes before every variant; the digits stay.
+TEST_F(ComparisonsTest, ApproximationBeforeANumeral) {
+  Build({{"about", "p0009"}, {"10", "h"}}, {{}, {{{"10"}, {"diez"}}}});
+  int16_t cursor = 2;
+  EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 1);
+  EXPECT_EQ(Texts(), "aproximadamente 10&aproximadamente diez#");
 }
 
 TEST_F(ComparisonsTest, MostBeforeAPluralGroupIsTheMajority) {
@@ -178,7 +212,68 @@ TEST_F(ComparisonsTest, DegreeAdverbs) {
   cursor = 2;
   EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 1);
   EXPECT_EQ(Texts(), "a#|demasiado grand#|house#");
+}
 
+// The readings a degree adverb keeps by the word it modifies, and the words
+// it does not fold into.
+TEST_F(ComparisonsTest, DegreeAdverbReadingsAndRefusals) {
+  const int16_t a = 600;
+  // Readings of the adverb: '=' before adjectives, '!' before comparatives,
+  // '%' before numerals.
+  const std::vector<Reading> marked = {{{"=\tmuy"}}, {{"!\tmucho"}}, {{"%\tcasi"}}};
+  const struct {
+    const char* degree;  // the adverb's code
+    const char* word;    // the modified word's code
+    Reading reading;
+    int16_t answer;
+    const char* texts;
+  } cases[] = {
+      // 'b' before a comparative folds in with its '!' reading.
+      {"d0000b", "a0000000c", {{"m\xA0s alt", int16_t(a + 1), 1}}, 1, "mucho m\xA0s alt#"},
+      // 'w' before a numeral, with its '%' reading.
+      {"d0000w", "h", {{"5"}}, 1, "casi 5#"},
+      // Before a fixed "@" the adverb's text is a first variant of its own.
+      {"d0000g", "a00000000", {{"@"}, {"alt", int16_t(a + 1), 1}}, 1, "muy&@&alt#"},
+      // An adjective with 'b' at 3 and a homonym without an adjective paradigm.
+      {"d0000g", "a0b000000", {}, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::vector<Reading>> readings = {marked, {c.reading}};
+    if (c.texts == nullptr) readings[1] = {{{"alt", int16_t(a + 1), 1}}, {{"altura", 1, 1}}};
+    Build({{"very", c.degree}, {"tall", c.word}}, readings);
+    int16_t cursor = 2;
+    EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), c.answer) << c.degree << " " << c.word;
+    if (c.texts != nullptr) EXPECT_EQ(Texts(), c.texts);
+    else EXPECT_EQ(list_->Count(), 2);
+  }
+  Build({{"very", "d0000w"}, {"5", "h"}}, {marked});
+  int16_t cursor = 2;
+  MergeDegreeModifier(engine_.get(), &cursor);
+  EXPECT_EQ(At(1)->code[1307], 'h');
+
+  // Before a participle: no fold, and the '!' and '%' readings go ('d'
+  // keeps its '=' reading).
+  Build({{"very", "d0000d"}, {"broken", "e00000000000000000"}}, {marked});
+  cursor = 2;
+  EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 0);
+  EXPECT_EQ(TokenText(At(1)), "muy#");
+}
+
+// A quantity word before a comparative folds once: the fold marks the word.
+TEST_F(ComparisonsTest, QuantityBeforeAComparativeFoldsOnce) {
+  Build({{"two", "s"}, {"taller", "a0000000c"}}, {{{{"dos"}}}, {{{"m\xA0s alt", 601, 1}}}});
+  SetCodeLetter(engine_.get(), 1, 1241, 't');
+  int16_t cursor = 2;
+  EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 1);
+  EXPECT_EQ(cursor, 2);
+  EXPECT_EQ(Texts(), "dos m\xA0s alt#");
+  EXPECT_EQ(At(1)->code[1307], '%');
+  Build({{"two", "s"}, {"taller", "a0000000c"}}, {{{{"dos"}}}, {{{"m\xA0s alt", 601, 1}}}});
+  SetCodeLetter(engine_.get(), 1, 1241, 't');
+  SetCodeLetter(engine_.get(), 2, 1308, '%');
+  cursor = 2;
+  EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 0);
+  EXPECT_EQ(list_->Count(), 2);
 }
 
 TEST_F(ComparisonsTest, ALetterAfterANounJoinsIt) {
@@ -220,6 +315,14 @@ TEST_F(ComparisonsTest, CapitalisedTokens) {
   engine_->currentWord = 4;
   ApplyCapitalisedTokenRule(engine_.get());
   EXPECT_EQ(At(4)->code[29], 'L');
+  // A contraction of "I" loses its capital, whatever case its headword has.
+  for (const char* contraction : {"I'm", "i'm"}) {
+    Build({{contraction, "1"}, {"tired", "a00000000"}});
+    SetCodeLetter(engine_.get(), 1, 30, 'L');
+    engine_->currentWord = 1;
+    ApplyCapitalisedTokenRule(engine_.get());
+    EXPECT_EQ(At(1)->code[29], ' ') << contraction;
+  }
   // A token without any variant gets one empty fixed translation.
   Build({{"Zed", "00"}});
   SetCodeLetter(engine_.get(), 1, 30, 'L');
