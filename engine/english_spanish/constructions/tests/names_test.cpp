@@ -322,6 +322,18 @@ TEST_F(NamesTest, CopyrightLines) {
   Build({{"Copyright", kCapital}, {"1999", "h"}, {"Acme", kCapital}, {"Bob", kCapital}, {"sings", kVerb}});
   EXPECT_TRUE(RecogniseCopyrightLine(engine_.get(), 1));
   EXPECT_EQ(Texts(), "Copyright&1999&Acme#|Bob#|sings#");
+
+  // A line that begins with the sign "(C)" has the sign as its first variant.
+  Build({{"(c)", "("}, {"1999", "h"}, {"Acme", kCapital}, {"Widgets", kCapital}, {".", kStop}});
+  EXPECT_TRUE(RecogniseCopyrightLine(engine_.get(), 1));
+  EXPECT_EQ(Texts(), "\xB8&1999&Acme&Widgets#|.#");
+
+  // Through the pass at the sentence start the line is no name.
+  Build({{"COPYRIGHT", "00                           C"}, {"1999", "h"}, {"Acme", kCapital}, {"Widgets", kCapital},
+         {".", kStop}});
+  RunPass();
+  EXPECT_EQ(Texts(), "COPYRIGHT&1999&Acme&Widgets#|.#");
+  EXPECT_NE(std::string(At(1)->code, 5), "n00ec");
 }
 
 }  // namespace
