@@ -276,6 +276,16 @@ TEST_F(ComparisonsTest, QuantityBeforeAComparativeFoldsOnce) {
   EXPECT_EQ(list_->Count(), 2);
 }
 
+// "much more quickly": the pass folds "more" into the adverb, then steps back
+// and folds "much" into the result.
+TEST_F(ComparisonsTest, TwoModifiersFoldFromRightToLeft) {
+  Build({{"much", "d0000b"}, {"more", "0r0mc"}, {"quickly", "d00000g"}},
+        {{{{"!\tmucho"}}}, {{{"m\xA0s"}}}, {{{"r\xA0pidamente"}}}});
+  engine_->currentWord = 3;
+  ApplyComparisonRules(engine_.get());
+  EXPECT_EQ(Texts(), "mucho m\xA0s&r\xA0pidamente#");
+}
+
 TEST_F(ComparisonsTest, ALetterAfterANounJoinsIt) {
   // "type A": the letter goes into the noun and the cursor steps back.
   Build({{"type", "n00e0v"}, {"A", "00"}, {".", "."}}, {{{{"tipo"}}}});
