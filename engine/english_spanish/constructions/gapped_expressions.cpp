@@ -8,13 +8,16 @@
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/pair_links.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
+#include "engine/english_spanish/lexical/entry_building.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
@@ -453,7 +456,6 @@ class GapMatch {
       }
     }
     const char c5 = look_->code[4], c6 = look_->code[5];
-    (void)c6;
     bool prep = Prep(m_ + n_ - 1);
     // 5.
     if (type_ == 'b' && Cat(m_ + n_) == 'g' && e1_->code[4] == 'g') {
@@ -532,6 +534,18 @@ class GapMatch {
       end -= g_ - 1;
       g_ = 1;
     }
+    // 12. The first noun after the gap gives the noun letter.
+    char nounLetter = 'e';
+    int nounAt = 0;
+    if (Type("cfq")) {
+      for (int i = h_ > 0 ? g_ + h_ : 1; i <= end - 1; ++i) {
+        if (!Noun(m_ + i)) continue;
+        Export(m_ + i, d.get());
+        if (const char* block = GetClassBlock(e_, d->code, 'n')) nounLetter = block[0];
+        nounAt = m_ + i;
+        break;
+      }
+    }
     // 13. The second part after the gap.
     bool second = false, governed = false;
     const int s = m_ + (h_ > 0 ? g_ + h_ : 1);
@@ -549,8 +563,14 @@ class GapMatch {
           SetTemplateBlock(e_, e2_->code, 'a');
           if (prep && type_ != 'h') e2_->code[2] = 'r';
           e2_->code[1290] = 'a';
-          for (int k = 1; k <= h_; ++k)
-            if (Adv(W(k)) && !(Cat(W(k)) == '0' && Sub(W(k)) == '\xA8')) MakeAdverbAt(e_, int16_t(W(k)));
+          for (int k = 1; k <= h_; ++k) {
+            if (!Adv(W(k)) || (Cat(W(k)) == '0' && Sub(W(k)) == '\xA8')) continue;
+            if (k > 1 && Cat(W(k)) == '0' && Sub(W(k)) == 'r' && Adv(W(k - 1)) && In(DLetter3(W(k - 1)), "cb"))
+              TokenAt(e_, W(k - 1))->KeepHomonymsWithCodeChar("!");
+            MakeAdverbAt(e_, int16_t(W(k)));
+            if (k > 1 && At(W(k), 1327) == 'v' && CodeHeadEquals(Code(W(k - 1)), "t00e", 2) != 0)
+              TokenAt(e_, W(k))->PrefixAllTranslations("un ");
+          }
           governed = true;
         }
       } else {
@@ -560,6 +580,34 @@ class GapMatch {
       e2_->code[1310] = look_->code[11];
       Write(m_ + h_ + 1, *e2_, false);
       second = true;
+    } else if (type_ == 'f') {
+      // The noun of the gap is repeated as a noun in the expression's last word.
+      Export(nounAt != 0 ? nounAt : m_ + end - 1, d.get());
+      MakeNounEntry(e_, d.get(), 0);
+      if (m_ + (h_ > 0 ? g_ + h_ : 0) != m_ + end - 1) InheritTokenSpan(e_, m_ + (h_ > 0 ? g_ + h_ : 0), m_ + end - 1);
+      const int times = h_ > 0 ? end - (g_ + h_ + 1) : end - 2;
+      for (int k = 0; k < times; ++k) Remove(s);
+      Write(s, *d);
+    }
+    // 14. A noun second part.
+    if (second && Type("cfqs")) {
+      Export(m_ + h_ + 1, d.get());
+      const int16_t adjective = FirstAdjectiveParadigm();
+      bool allAdjective = true;
+      for (int k = 0; k < kVariants; ++k) allAdjective = allAdjective && d->paradigms[k] >= adjective;
+      if (!allAdjective) {
+        if (IsNounCode(e_, d->code)) {
+          SelectNounClass(e_, d->code);
+        } else {
+          SetCodeHead(d->code, "n00ec000o");
+          if (prep) d->code[2] = 'r';
+          d->code[3] = nounLetter;
+          SetTemplateBlock(e_, d->code, 'n');
+        }
+        if (type_ == 'c' || HasEntryVariantMarker(e_, e1_.get(), 'X') != 0) SetBlockClassLetter(e_, d->code, 'X', 1);
+        governed = true;
+        Write(m_ + h_ + 1, *d);
+      }
     }
     // 15. An adverb second part.
     if (second && Type("jkp")) {
@@ -568,7 +616,29 @@ class GapMatch {
       governed = false;
       Write(m_ + h_ + 1, *d);
     }
-    (void)governed;
+    // 16. An adjective object takes its adjective variants.
+    if (Type("cd") && h_ > 0 && Exists(m_ + g_ + l_ - 1)) {
+      const int a = m_ + g_ + l_ - 1;
+      Export(a, d.get());
+      if (HasEntryVariantMarker(e_, d.get(), '\x19') != 0) {
+        FilterEntryVariantsByMarker(e_, d.get(), '\x19');
+        int k = 0;
+        while (k < kVariants && d->paradigms[k] != 0) ++k;
+        if (k > 0) {
+          if (d->paradigms[k - 1] == kFixedParadigm) d->paradigms[k - 1] = int16_t(FirstAdjectiveParadigm() + 1);
+          d->forms[k - 1] = 1;
+          for (int j = k; j < kVariants; ++j) {
+            if (j != kVariants - 1) d->paradigms[j] = 0;
+            d->forms[j] = 0;
+          }
+          for (int j = 0; j < kCodeSize - 1; ++j) d->code[j] = j < 26 ? '0' : ' ';
+          std::memcpy(d->code, "a0000000a", 9);
+          d->code[36] = 'b';
+          if (type_ == 'd') InflectEntryVariants(e_, d.get(), 1);
+          Write(a, *d);
+        }
+      }
+    }
     // 17. Adverbs in the gap.
     if (Type("dhilt") && l_ > 0) {
       const int a = m_ + g_ + l_ - 1;
@@ -596,6 +666,23 @@ class GapMatch {
     // The head now stands after the moved adverbs; its marks go there, not
     // to the first adverb.
     const int head = m_ + moved;
+    // 20. A governed second part.
+    if (governed && Exists(m_ + h_ + 1)) {
+      const int s2 = m_ + h_ + 1;
+      if (Cat(s2) == 'a' && At(s2, 3) == 'r') SetCodeLetter(e_, s2, 8, look_->code[8]);
+      CopyGovernmentPairs(e_, look_->code, TokenAt(e_, s2)->code, Type("bi") ? 't' : 'i', Cat(s2));
+      if (In(c5, "dy") && c6 == 'y' && Type("cfq")) {
+        SetCodeLetter(e_, s2, 6, '\xA4');
+        SetCodeLetter(e_, head, 5, '0');
+        SetCodeLetter(e_, head, 6, '0');
+      } else if (Type("hi")) {
+        const char c10 = look_->code[9];
+        char a = c6 == 'y' ? 'i' : c6 == 'x' ? 'e' : c6 == 'h' ? 'b' : '0';
+        if (IsDymh45DLetter(e_, c5) == 0) a = '0';
+        const char b = In(c10, "tczp") ? 'n' : In(c10, "gjhia") ? 'g' : '0';
+        SetCodeLetter(e_, s2, 6, b == '0' ? a : a == '0' ? b : 'h');
+      }
+    }
     // 21.
     if (type_ == 'b' && c5 == 'g' && Cat(m_ + h_ + 1) == 'p') SetCodeLetter(e_, m_ + h_ + 1, 9, 'g');
     // 22. Pair number.

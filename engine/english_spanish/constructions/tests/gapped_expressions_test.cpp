@@ -22,10 +22,11 @@
 
 namespace en_es {
 
-int IsGroupOfType(CEngine* e, int, int, int16_t first, int16_t last, int) {
+int IsGroupOfType(CEngine* e, int type, int, int16_t first, int16_t last, int) {
+  // A group of type 0 may end in an adjective.
   auto nominal = [&](int i) {
     const CToken* t = e->wordList != nullptr ? e->wordList->Get(i) : nullptr;
-    return t != nullptr && (std::strchr("tmn", t->code[0]) != nullptr || IsNounCode(e, t->code));
+    return t != nullptr && (std::strchr(type == 0 ? "tmna" : "tmn", t->code[0]) != nullptr || IsNounCode(e, t->code));
   };
   if (last == 0) {
     int i = first;
@@ -113,6 +114,14 @@ struct Word {
   std::string text;
   const char* head;
   std::string translation = "";
+  std::vector<std::string> more = {};  // further homonyms
+};
+
+// A code letter of one token: before the call (presets) or after it.
+struct CodeLetter {
+  int token;
+  int position;
+  char letter;
 };
 
 struct GapCase {
@@ -128,6 +137,9 @@ struct GapCase {
   std::vector<std::string> translations;  // translations afterwards
   std::string headMarks;                  // position 1272 of each token
   std::string gapMarks;                   // position 1217 of each token
+  std::vector<CodeLetter> codeLetters = {};
+  std::vector<CodeLetter> presets = {};
+  const char* lookHead = "v00000000000000";  // the expression's code head
 };
 
 class GapCheckTest : public DictionaryTest {
@@ -141,6 +153,7 @@ class GapCheckTest : public DictionaryTest {
       const int16_t end = int16_t(at + w.text.size());
       std::vector<Reading> readings;
       if (!w.translation.empty()) readings.push_back({{w.translation}});
+      for (const std::string& m : w.more) readings.push_back({{m}});
       builder.Word(w.text, at, end, readings, w.head);
       at = int16_t(end + 1);
     }
@@ -148,12 +161,13 @@ class GapCheckTest : public DictionaryTest {
     engine_->wordInfo.AssignWordIds(engine_->wordList);
   }
   void Expression(const char* headword, char gapType, const std::string& translation,
-                  const std::vector<std::pair<int16_t, int16_t>>& variants) {
+                  const std::vector<std::pair<int16_t, int16_t>>& variants,
+                  const char* head = "v00000000000000") {
     ClearLookupRecord(&engine_->lookupRecord);
     LookupRecord& r = engine_->lookupRecord;
     std::strcpy(r.headword, headword);
     std::memset(r.code, ' ', kCodeSize - 1);
-    std::memcpy(r.code, "v00000000000000", 15);
+    std::memcpy(r.code, head, 15);
     r.code[14] = gapType;
     std::strcpy(r.translation, translation.c_str());
     for (size_t k = 0; k < variants.size(); ++k) {
@@ -176,8 +190,12 @@ const Word kDown{"down", "d0", "abajo"};
 const Word kThe{"the", "t000", "el"};
 const Word kBook{"book", "n00e", "libro"};
 const Word kStop{".", "."};
+const Word kTake{"take", "v0", "tom"};
+const Word kReally{"really", "d00d", "realmente"};
 
 TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
+  int16_t adjective = 1;
+  while (!IsAdjectiveParadigm(engine_, adjective)) ++adjective;
   const GapCase cases[] = {
       {"one object in the gap, no second part",
        {kPick, kIt, kUp, kStop}, "pick {1} up", 'a', "recog#", {{904, 1}}, {1, 0, 1}, 1,
@@ -195,10 +213,40 @@ TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
       {"a gap type without rules takes no word",
        {kPick, kIt, kUp, kStop}, "pick {1} up", 'x', "recog#", {{904, 1}}, {1, 0, 1}, 0,
        {"pick", "it", "up", "."}, {"eleg#", "lo#", "arriba#", ".#"}, "    ", "    "},
+      // The second part is a noun of the number of the noun among the
+      // expression's words after the gap, and stays governed.
+      {"a noun second part after a noun",
+       {kTake, kReally, {"care", "n00m", "cuidado"}, {"of", "p000h", "de"}, kStop}, "take {2} care of", 'c',
+       "tom&\x17 cuidado de#", {{903, 1}, {32000, 0}}, {1, 0, 1, 1}, 1, {"take", "really", "of", "."},
+       {"tom#", "realmente#", "cuidado de#", ".#"}, "1 2 ", " i  ",
+       {{3, 1, 'n'}, {3, 3, 'r'}, {3, 4, 'm'}, {3, 6, '\xA4'}, {1, 5, '0'}, {1, 6, '0'}}, {}, "v000yy000000000"},
+      // An object marked as a degree word keeps that reading as an adjective.
+      {"an adjective object",
+       {kTake, {"so", "d0", "\x19\ttant", {"tan"}}, {"part", "n00e", "parte"}, kStop}, "take {2} part", 'c',
+       "tom&\x17 parte#", {{903, 1}, {32000, 0}}, {1, 0, 1}, 1, {"take", "so", "part", "."},
+       {"tom#", "tant#", "parte#", ".#"}, "1 2 ", " i  ", {{2, 1, 'a'}, {2, 9, 'a'}, {2, 37, 'b'}, {3, 1, 'n'}}},
+      // A governed adjective second part takes its letter 6 from the
+      // expression's letters 6 and 10.
+      {"an adjective second part",
+       {kPick, kUp, kStop}, "pick {1} up", 'r', "recog&\x17 list#", {{903, 1}, {32000, 0}}, {1, 1}, 1,
+       {"pick", "up", "."}, {"recog#", "list#", ".#"}, "12 ", "   ", {{2, 1, 'a'}, {2, 6, 'h'}}, {},
+       "v000dy000t00000"},
+      // Before an adjective second part, an adverb after an article in the
+      // gap is read "un ...".
+      {"an article and an adverb in the gap",
+       {kPick, {"a", "t000", "un"}, {"bit", "d0", "poco"}, kUp, kStop}, "pick {1} up", 'r', "recog&\x17 list#",
+       {{903, 1}, {adjective, 1}}, {1, 0, 0, 1}, 1, {"pick", "a", "bit", "up", "."},
+       {"recog#", "un#", "un poco#", "list#", ".#"}, "1  2 ", " ii  ", {{4, 1, 'a'}}, {{3, 1327, 'v'}}},
+      // Without a second part the expression's last word becomes a noun.
+      {"a noun in the last word",
+       {{"make", "v0", "hac"}, kThe, kBook, {"ready", "a0", "list"}, kStop}, "make {2} ready", 'f', "prepar#",
+       {{903, 1}}, {1, 0, 0, 1}, 1, {"make", "the", "book", "ready", "."}, {"prepar#", "el#", "libro#", "list#", ".#"},
+       "1    ", " ii  ", {{4, 1, 'n'}}},
   };
   for (const GapCase& c : cases) {
     Build(c.words);
-    Expression(c.headword, c.gapType, c.translation, c.variants);
+    for (const CodeLetter& p : c.presets) Token(p.token)->code[p.position - 1] = p.letter;
+    Expression(c.headword, c.gapType, c.translation, c.variants, c.lookHead);
     PhraseWordSlot parts[8] = {};
     for (size_t k = 0; k < c.marks.size(); ++k) {
       std::strcpy(parts[k].text, c.words[k].text.c_str());
@@ -215,6 +263,8 @@ TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
     EXPECT_EQ(translations, c.translations) << c.name;
     EXPECT_EQ(Marks(1272), c.headMarks) << c.name;
     EXPECT_EQ(Marks(1217), c.gapMarks) << c.name;
+    for (const CodeLetter& l : c.codeLetters)
+      EXPECT_EQ(Token(l.token)->code[l.position - 1], l.letter) << c.name << " token " << l.token << " at " << l.position;
   }
 }
 
