@@ -33,6 +33,7 @@
 #include "engine/english_spanish/constructions/proper_names.h"
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 #include "engine/english_spanish/clause/case_mark_rules.h"
+#include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/synthesis/hyphen_pairs.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
@@ -75,6 +76,10 @@ namespace {
   readings.buildVerbGroupAt = en_es::BuildVerbGroupAt;
   readings.pushGroup = en_es::PushGroup;
   readings.copyGovernmentPairs = en_es::CopyGovernmentPairs;
+  readings.findGovernmentPair = [](en_es::CEngine* engine, const char* code, unsigned char c) -> int16_t {
+    const en_es::GovernmentPair pair = en_es::FindGovernmentPair(engine, code, c);
+    return int16_t((pair.english << 8) | pair.spanish);
+  };
   readings.filterVariantsByParadigmRange = en_es::FilterVariantsByParadigmRange;
   readings.selectVerbUsageVariants = en_es::SelectVerbUsageVariants;
   readings.selectComplementVariants = en_es::SelectComplementVariants;

@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/pair_links.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -457,6 +458,46 @@ class GapMatch {
     }
     const char c5 = look_->code[4], c6 = look_->code[5];
     bool prep = Prep(m_ + n_ - 1);
+    // 4. The preposition of a 'k' expression takes the Spanish preposition
+    // that the combined entry governs; an empty adverb token takes its place
+    // inside the expression.
+    if (type_ == 'k' && prep) {
+      const int p = m_ + n_ - 1;
+      char letter = Cat(p) == '=' ? '=' : At(p, 5);
+      if (letter == 'l' && At(p, 6) == 'u') {
+        letter = 'g';
+      } else if (letter == 's' && At(p, 7) != 'k') {
+        letter = '0';
+      }
+      const auto find = g_readingHooks.findGovernmentPair;
+      const int16_t pair = find != nullptr ? find(e_, e1_->code, static_cast<unsigned char>(letter)) : 0;
+      auto r0 = std::make_unique<DictEntryRecord>();
+      std::string text(1025, '\0');
+      int16_t value = 0;
+      if (letter != '0' && char((pair >> 8) & 0xFF) == letter &&
+          GetSpanishPreposition(e_, char(pair & 0xFF), &value, text.data()) != 0) {
+        Export(p, r0.get());
+        r0->code[4] = '0';
+        CopyCut(r0->translation, (std::string(text.c_str()) + "#").c_str(), kTranslationSize - 1);
+        r0->paradigms[0] = kFixedParadigm;
+        r0->forms[0] = 0;
+        r0->paradigms[1] = 0;
+        r0->forms[1] = 0;
+        Write(p, *r0);
+        FreeDictEntryRecord(r0.get());
+      }
+      InitDictEntryRecord(r0.get());
+      MakeLiteralEntry(e_, "", r0.get());
+      SetCodeHead(r0->code, "d0000000");
+      for (int k = 27; k < 30; ++k) r0->code[k] = ' ';
+      if (CToken* made = NewTokenFromEntry(*r0, e_->scanPos, 'W')) {
+        made->wordId = -1;
+        made->endPosition = TokenAt(e_, p)->endPosition;
+        e_->wordList->InsertToken(p, made);  // a refused token is deleted by the list
+      }
+      prep = Prep(p);
+      FreeDictEntryRecord(r0.get());
+    }
     // 5.
     if (type_ == 'b' && Cat(m_ + n_) == 'g' && e1_->code[4] == 'g') {
       type_ = 'g';

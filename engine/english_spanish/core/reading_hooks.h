@@ -21,6 +21,9 @@ struct ReadingHooks {
   // Copies the government pairs of one set of a code into a set of another.
   int (*copyGovernmentPairs)(CEngine* engine, const char* source, char* target, char sourceSet,
                              char targetSet) = nullptr;
+  // The government pair of a governor code for English letter c: the
+  // English letter found in the high byte, the Spanish letter in the low one.
+  int16_t (*findGovernmentPair)(CEngine* engine, const char* code, unsigned char c) = nullptr;
   // Mode ' ' deletes the variants with an item whose paradigm lies strictly
   // between lo and hi; mode '1' keeps only those.
   int16_t (*filterVariantsByParadigmRange)(CEngine* engine, int16_t i, int16_t lo, int16_t hi,

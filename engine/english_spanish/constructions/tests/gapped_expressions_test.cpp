@@ -14,6 +14,7 @@
 #include "engine/english_spanish/constructions/gapped_expressions.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pair_links.h"
+#include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
@@ -140,6 +141,7 @@ struct GapCase {
   std::vector<CodeLetter> codeLetters = {};
   std::vector<CodeLetter> presets = {};
   const char* lookHead = "v00000000000000";  // the expression's code head
+  bool governs = false;  // the government pairs name the preposition's letter
 };
 
 class GapCheckTest : public DictionaryTest {
@@ -196,6 +198,11 @@ const Word kReally{"really", "d00d", "realmente"};
 TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
   int16_t adjective = 1;
   while (!IsAdjectiveParadigm(engine_, adjective)) ++adjective;
+  std::string governed(1025, '\0');
+  int16_t value = 0;
+  ASSERT_NE(GetSpanishPreposition(engine_, 'C', &value, governed.data()), 0);
+  governed = governed.c_str() + std::string("#");
+  const Word kCare{"care", "n00e", "cuidado"}, kOf{"of", "p000h", "de"};
   const GapCase cases[] = {
       {"one object in the gap, no second part",
        {kPick, kIt, kUp, kStop}, "pick {1} up", 'a', "recog#", {{904, 1}}, {1, 0, 1}, 1,
@@ -237,6 +244,14 @@ TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
        {kPick, {"a", "t000", "un"}, {"bit", "d0", "poco"}, kUp, kStop}, "pick {1} up", 'r', "recog&\x17 list#",
        {{903, 1}, {adjective, 1}}, {1, 0, 0, 1}, 1, {"pick", "a", "bit", "up", "."},
        {"recog#", "un#", "un poco#", "list#", ".#"}, "1  2 ", " ii  ", {{4, 1, 'a'}}, {{3, 1327, 'v'}}},
+      // The preposition of a 'k' expression stays after the head; it takes
+      // the Spanish preposition of the head's government pair.
+      {"a governed preposition", {kTake, kCare, kOf, kThe, kBook, kStop}, "take care of", 'k', "cuid#", {{903, 1}},
+       {1, 1, 1}, 1, {"take", "of", "the", "book", "."}, {"cuid#", governed, "el#", "libro#", ".#"}, "1p   ",
+       "     ", {}, {}, "v00000000000000", true},
+      {"a preposition without a pair", {kTake, kCare, kOf, kThe, kBook, kStop}, "take care of", 'k', "cuid#",
+       {{903, 1}}, {1, 1, 1}, 1, {"take", "of", "the", "book", "."}, {"cuid#", "de#", "el#", "libro#", ".#"},
+       "1p   ", "     "},
       // Without a second part the expression's last word becomes a noun.
       {"a noun in the last word",
        {{"make", "v0", "hac"}, kThe, kBook, {"ready", "a0", "list"}, kStop}, "make {2} ready", 'f', "prepar#",
@@ -246,6 +261,11 @@ TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
   for (const GapCase& c : cases) {
     Build(c.words);
     for (const CodeLetter& p : c.presets) Token(p.token)->code[p.position - 1] = p.letter;
+    g_readingHooks.findGovernmentPair = nullptr;
+    if (c.governs)
+      g_readingHooks.findGovernmentPair = [](CEngine*, const char*, unsigned char letter) -> int16_t {
+        return int16_t((letter << 8) | 'C');
+      };
     Expression(c.headword, c.gapType, c.translation, c.variants, c.lookHead);
     PhraseWordSlot parts[8] = {};
     for (size_t k = 0; k < c.marks.size(); ++k) {
@@ -263,6 +283,7 @@ TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
     EXPECT_EQ(translations, c.translations) << c.name;
     EXPECT_EQ(Marks(1272), c.headMarks) << c.name;
     EXPECT_EQ(Marks(1217), c.gapMarks) << c.name;
+    g_readingHooks.findGovernmentPair = nullptr;
     for (const CodeLetter& l : c.codeLetters)
       EXPECT_EQ(Token(l.token)->code[l.position - 1], l.letter) << c.name << " token " << l.token << " at " << l.position;
   }
