@@ -13,7 +13,6 @@
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
-#include "engine/english_spanish/groups/later_stage_hooks.h"
 #include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
@@ -88,6 +87,7 @@ namespace {
   readings.prependTextToTranslation = en_es::PrependTextToTranslation;
   readings.selectVariantByText = en_es::SelectVariantByText;
   readings.applyPersonalA = en_es::ApplyPersonalA;
+  readings.transferModifierAt = en_es::TransferModifierAt;
   // The later stages' steps of the framework's group-transfer drivers.
   en_es::GroupTransferHooks& groups = en_es::g_groupTransferHooks;
   groups.transferNounGroup = en_es::TransferNounGroup;
@@ -96,9 +96,6 @@ namespace {
   groups.setElementPronounDefaults = en_es::SetElementPronounDefaults;
   groups.setVerbTransitivity = en_es::SetVerbTransitivity;
   groups.dropMarkedVariants = en_es::DropMarkedVariants;
-  // The transfer's step of the group finalisation.
-  en_es::GroupStageHooks& finishing = en_es::g_groupStageHooks;
-  finishing.transferModifierAt = en_es::TransferModifierAt;
   return true;
 }();
 

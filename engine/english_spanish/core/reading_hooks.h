@@ -1,10 +1,12 @@
 // Rules of the later stages that the framework's word readings and choices
 // call (participle_readings.cpp, next_word_choices.cpp): the group stage's
 // verb groups and group stack, the clause stage's government pairs and the
-// synthesis stage's variant filters and word forms; and the synthesis
-// stage's personal "a", which the clause stage's governed prepositions call. core must not include those stages, so the module sets
-// these hooks while it loads; a test may set them too. A null hook is a step
-// left out: no group is built or pushed, no pair is copied, no variant goes.
+// synthesis stage's variant filters and word forms; the synthesis stage's
+// personal "a", which the clause stage's governed prepositions call, and its
+// modifier step of the group finalisation. core must not include those
+// stages, so the module sets these hooks while it loads; a test may set them
+// too. A null hook is a step left out: no group is built or pushed, no pair
+// is copied, no variant goes.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +47,10 @@ struct ReadingHooks {
   // clear); personal_a.h.
   int16_t (*applyPersonalA)(CEngine* engine, char letter, char* text, const char* complementCode, int16_t* result,
                             int16_t flags) = nullptr;
+  // The group finalisation's step of the transfer: modifier word i (a
+  // participle or a word with 'p' at 1236) and the noun it belongs to,
+  // translated together as an expression of the given kind.
+  void (*transferModifierAt)(CEngine* engine, int16_t i, int16_t noun, int16_t type) = nullptr;
 };
 
 // The module's table; written only while the module loads.

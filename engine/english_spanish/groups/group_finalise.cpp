@@ -4,11 +4,11 @@
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_scanner.h"
 #include "engine/english_spanish/groups/group_words.h"
-#include "engine/english_spanish/groups/later_stage_hooks.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 
 namespace en_es {
@@ -225,8 +225,8 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
   if (found) {
     int16_t noun = h;
     for (int16_t i = p; i >= s; --i) {
-      if ((Cat(e, i) == 'e' || At(e, i, 1236) == 'p') && g_groupStageHooks.transferModifierAt != nullptr)
-        g_groupStageHooks.transferModifierAt(e, i, noun, 3);
+      if ((Cat(e, i) == 'e' || At(e, i, 1236) == 'p') && g_readingHooks.transferModifierAt != nullptr)
+        g_readingHooks.transferModifierAt(e, i, noun, 3);
       if (IsNoun(e, i)) noun = i;
     }
   }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/groups/later_stage_hooks.h"
+#include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 
 namespace en_es {
@@ -47,7 +47,7 @@ void RecordModifier(CEngine*, int16_t i, int16_t noun, int16_t type) {
 // and each word with 'p' at 1236 goes with the nearest noun to its right;
 // only a found group, and none without the transfer's step.
 TEST_F(FinaliseTest, ModifiersGoWithTheNounToTheirRight) {
-  g_groupStageHooks.transferModifierAt = RecordModifier;
+  g_readingHooks.transferModifierAt = RecordModifier;
   g_modifierCalls.clear();
   Sentence({"e0 src:broken", "n00e src:glass", "a0 1236=p src:used", "e0 src:boiled", "n00e src:egg"});
   Finalise(1, 4, 5);
@@ -56,7 +56,7 @@ TEST_F(FinaliseTest, ModifiersGoWithTheNounToTheirRight) {
   Sentence({"e0 src:broken", "n00e src:glass", "a0 1236=p src:used", "e0 src:boiled", "n00e src:egg"});
   Finalise(1, 4, 5, 0);
   EXPECT_TRUE(g_modifierCalls.empty());
-  g_groupStageHooks.transferModifierAt = nullptr;
+  g_readingHooks.transferModifierAt = nullptr;
   Sentence({"e0 src:boiled", "n00e src:egg"});
   Finalise(1, 1, 2);
   EXPECT_EQ(Source(1), "boiled");
