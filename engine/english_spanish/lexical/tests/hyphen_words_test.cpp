@@ -144,7 +144,7 @@ const Series kSeries[] = {
      "in=\xB8\ten#[p000f0000]@2 | post-1945=despu\x82s "
      "de&1945#[a0000000a]@12 | .=.#[.00000000]@14"},
     {"the post-1945 .",
-     "the=#[t00      ]@3 | post-=despu\x82s de#[p0000000 ]@9 | "
+     "the=#[t000     ]@3 | post-=despu\x82s de#[p0000000 ]@9 | "
      "1945=1945#[n00ec\xA1t0o]@13 | .=.#[.00000000]@15"},
     {"half-past .", "half-past=y media#[d0000000 ]@9 | .=.#[.00000000]@11"},
     {"salt-and-pepper .", "salt-and-pepper=sal&-y-pimienta#[n00000000]@15 | .=.#[.00000000]@17"},

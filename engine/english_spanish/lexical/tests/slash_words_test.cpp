@@ -51,7 +51,7 @@ TEST_F(SlashWordsTest, tokens_of_slash_words) {
       {"zzq/", "zzq/[000000,zzq/#,4] ", "0000000000"},
       {"/q", "/q[\xE9" "00000,/q#,2] ", "0000000000"},  // not a slash word
       // beside a title noun: one adjective-like word translated as itself
-      {"the river input/output", "the[t00   ,#,3] river[n0000c,r\xA1o#,9] input/output[a00000,input/output#,22] ",
+      {"the river input/output", "the[t000  ,#,3] river[n0000c,r\xA1o#,9] input/output[a00000,input/output#,22] ",
        "0000000000"},
       {"input/output hotel.", "input/output[a00000,input/output#,12] hotel[n0000c,hotel#,18] .[.00000,.#,20] ", "0000000000"},
       // several slashes
