@@ -15,6 +15,7 @@
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/lexical/morphology_entries.h"
 
 namespace en_es {
 namespace {
@@ -172,6 +173,9 @@ int16_t GradedAdverbOrNumeral(CEngine* engine, int16_t* cursor) {
     return 1;
   }
   if (Category(engine, m) == 'p' && CodeLetter(engine, m, 5) == '9' && Category(engine, t) == 'h') {
+    // The numeral's own case is written into its translations before it
+    // takes the case of the word before it.
+    if (In(CodeLetter(engine, t, kCasePosition), "CL")) SplitPossessive(engine, t, 0);
     CToken* numeral = TokenAt(engine, t);
     numeral->code[kCasePosition - 1] = CodeLetter(engine, m, kCasePosition);
     // Every variant, not only the first of each homonym.
@@ -328,11 +332,21 @@ int16_t DegreeAdverb(CEngine* engine, int16_t* cursor) {
       "SVWZGR1234$=|!%+~\xFB\x7F\xCE])\x1D\xB8\x1A");
   if (NumberLike(engine, d)) SetCodeLetter(engine, t, kNumberLikePosition, CodeLetter(engine, d, kNumberLikePosition));
   if (Block(engine, d, 'd', 2) == 'x') SetCodeLetter(engine, t, 1153, 'x');
+  // A case letter that is about to move is first written into the
+  // translations of its own token.
   const char dCase = modifier->code[kCasePosition - 1], tCase = word->code[kCasePosition - 1];
-  if (dCase == 'C') modifier->code[kCasePosition - 1] = tCase;
-  else if (tCase == 'L') word->code[kCasePosition - 1] = dCase;
-  else if (tCase == 'C') modifier->code[kCasePosition - 1] = tCase;
-  else if (dCase == 'L') modifier->code[kCasePosition - 1] = tCase;
+  if (dCase == 'C') {
+    SplitPossessive(engine, d, 0);
+    modifier->code[kCasePosition - 1] = tCase;
+  } else if (tCase == 'L') {
+    SplitPossessive(engine, t, 0);
+    word->code[kCasePosition - 1] = dCase;
+  } else if (tCase == 'C') {
+    modifier->code[kCasePosition - 1] = tCase;
+  } else if (dCase == 'L') {
+    SplitPossessive(engine, d, 0);
+    modifier->code[kCasePosition - 1] = tCase;
+  }
   const CTranslationList* degree = modifier->Count() > 0 ? modifier->GetAt(0) : nullptr;
   for (int v = degree != nullptr ? degree->Count() - 1 : -1; v >= 0; --v) {
     const TranslationVariant* dv = degree->GetAt(v);

@@ -165,12 +165,27 @@ int16_t ApplyCaseLetter(CEngine* engine, DictEntryRecord* entry, char c) {
   return 1;
 }
 
+// The token is changed in place, so it keeps its text, span, word id and name
+// fields; marks before a TAB are not letters of the translation.
 int16_t SplitPossessive(CEngine* engine, int16_t i, char c) {
   if (!IsWordListIndex(engine, i)) return 0;
-  DictEntryRecord entry;
-  engine->wordList->Get(i)->ToDictEntryRecord(&entry);
-  if (ApplyCaseLetter(engine, &entry, c) == 0) return 0;
-  AddWordFromLookup(engine, entry, i);
+  CToken* token = engine->wordList->Get(i);
+  if (c == 0) c = token->code[29];
+  if (c != 'L' && c != 'C') return 0;
+  for (int h = 0; h < token->Count(); ++h) {
+    CTranslationList* homonym = token->GetAt(h);
+    for (int v = 0; v < homonym->Count(); ++v) {
+      if (c == 'L' && v > 0) break;
+      char* text = homonym->GetAt(v)->text;
+      const char* tab = std::strchr(text, '\t');
+      char* at = tab != nullptr ? text + (tab - text) + 1 : text;
+      for (; *at != '\0'; ++at) {
+        *at = ToUpperCp850(engine, *at);
+        if (c == 'L') break;
+      }
+    }
+  }
+  token->code[29] = ' ';
   return 1;
 }
 

@@ -35,7 +35,8 @@ void JoinHyphenSpacing(CEngine* engine, DictEntryRecord* entry);
 // 'L' capitalises each group, 'C' everything (c 0: the entry's own letter at
 // code position 30, which becomes ' '); 1 when applied, else 0 and no change.
 int16_t ApplyCaseLetter(CEngine* engine, DictEntryRecord* entry, char c);
-// ApplyCaseLetter on token i's entry; the token is rebuilt when it changed.
+// ApplyCaseLetter on token i's translations (after their marks); 1 when
+// applied, and the token's letter at code position 30 becomes ' '.
 int16_t SplitPossessive(CEngine* engine, int16_t i, char c);
 // Form f for the inflected items of class c ('0' any, 'n', 'a', 'v') whose
 // group has a mark of required (when given) and none of excluded (when

@@ -259,6 +259,39 @@ TEST_F(ComparisonsTest, DegreeAdverbReadingsAndRefusals) {
   EXPECT_EQ(TokenText(At(1)), "muy#");
 }
 
+// A case letter that moves from one token to the other is first written into
+// the translations of the token it leaves: "Very big", "VERY BIG", "very Big",
+// and the approximation before "Ten".
+TEST_F(ComparisonsTest, CaseLettersAreWrittenBeforeTheyMove) {
+  const struct {
+    const char* first;  // the modifier's code
+    char firstCase;
+    const char* word;   // the modified word's code
+    char wordCase;
+    Reading reading;
+    const char* texts;
+    char caseAfter;  // the folded token's letter
+  } cases[] = {
+      {"d0000g", 'L', "a00000000", ' ', {{"grand", 602, 1}}, "Muy grand#", ' '},
+      {"d0000g", 'C', "a00000000", 'C', {{"grand", 602, 1}}, "MUY grand#", 'C'},
+      {"d0000g", ' ', "a00000000", 'L', {{"grand", 602, 1}}, "muy Grand#", ' '},
+      // A capitalised word after a capital initial keeps its own letter.
+      {"d0000g", 'L', "a00000000", 'C', {{"grand", 602, 1}}, "muy grand#", 'C'},
+      {"p0009", 'L', "h", 'L', {{"diez"}}, "aproximadamente Diez#", 'L'},
+      {"p0009", 'C', "h", 'C', {{"diez"}}, "aproximadamente DIEZ#", 'C'},
+  };
+  for (const auto& c : cases) {
+    Build({{"very", c.first}, {"big", c.word}}, {{{{"muy"}}}, {c.reading}});
+    list_->Get(1)->code[29] = c.firstCase;
+    list_->Get(2)->code[29] = c.wordCase;
+    int16_t cursor = 2;
+    EXPECT_EQ(MergeDegreeModifier(engine_.get(), &cursor), 1) << c.texts;
+    ASSERT_EQ(list_->Count(), 1) << c.texts;
+    EXPECT_EQ(Texts(), c.texts);
+    EXPECT_EQ(At(1)->code[29], c.caseAfter) << c.texts;
+  }
+}
+
 // A quantity word before a comparative folds once: the fold marks the word.
 TEST_F(ComparisonsTest, QuantityBeforeAComparativeFoldsOnce) {
   Build({{"two", "s"}, {"taller", "a0000000c"}}, {{{{"dos"}}}, {{{"m\xA0s alt", 601, 1}}}});

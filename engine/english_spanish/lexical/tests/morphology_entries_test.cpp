@@ -103,6 +103,20 @@ TEST_F(MorphologyEntriesTest, PossessiveTokenTakesItsCaseLetter) {
   list->Get(1)->ToDictEntryRecord(&entry);
   EXPECT_STREQ(entry.translation, "Casa#");
   EXPECT_EQ(SplitPossessive(engine_, 2, 'L'), 0);
+  // The token keeps its place in the text; marks are no letters.
+  CToken* token = list->Get(1);
+  std::strcpy(token->tokenText, "HOUSE");
+  token->wordId = 7;
+  token->endPosition = 12;
+  std::strcpy(token->GetVariant(0, 0)->text, "=\tcasa");
+  token->code[29] = 'C';
+  EXPECT_EQ(SplitPossessive(engine_, 1, 0), 1);
+  token = list->Get(1);
+  EXPECT_STREQ(token->GetVariant(0, 0)->text, "=\tCASA");
+  EXPECT_STREQ(token->tokenText, "HOUSE");
+  EXPECT_EQ(token->wordId, 7);
+  EXPECT_EQ(token->endPosition, 12);
+  EXPECT_EQ(token->code[29], ' ');
   engine_->wordList = nullptr;
 }
 
