@@ -521,7 +521,11 @@ class GapMatch {
           Remove(k);
         }
       } else {
-        InheritTokenSpan(e_, m_, m_ + n_ - 1);
+        // The head spans up to the last removed word with a record: the
+        // empty adverb token of a 'k' preposition has none.
+        int last = m_ + n_ - 1;
+        while (last > m_ + 1 && TokenAt(e_, last) != nullptr && TokenAt(e_, last)->wordId <= 0) --last;
+        InheritTokenSpan(e_, m_, last);
         for (int k = m_ + n_ - 1; k > m_; --k) Remove(k);
         g_ = 1;
         end = 1;

@@ -402,6 +402,44 @@ TEST_F(GapCheckTest, SoMuchBecomesOneToken) {
   EXPECT_EQ(record->sourceLength, int32_t(std::strlen("so much")));
 }
 
+// With an empty gap the head spans the expression's removed words; the empty
+// token that keeps a 'k' preposition in place has no record to give.
+TEST_F(GapCheckTest, HeadOfAnEmptyGapSpansTheRemovedWords) {
+  const struct {
+    const char* name;
+    std::vector<Word> words;
+    const char* headword;
+    char gapType;
+    int parts;
+    const char* headSpan;
+  } cases[] = {
+      {"a particle", {kPick, kUp, kThe, kBook, kStop}, "pick {1} up", 'a', 2, "pick up"},
+      {"a governed preposition", {kTake, {"care", "n00e", "cuidado"}, {"of", "p000h", "de"}, kThe, kBook, kStop},
+       "take care of", 'k', 3, "take care"},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    engine_->wordList->wordInfo = &engine_->wordInfo;
+    std::string text;
+    for (int i = 1; i <= Count(); ++i) {
+      ASSERT_EQ(engine_->wordInfo.AddWord(&Token(i)->wordId), 1);
+      WordInfo* record = engine_->wordInfo.Record(Token(i)->wordId);
+      record->sourceStart = Token(i)->startPosition;
+      record->sourceLength = Token(i)->endPosition - Token(i)->startPosition;
+      text += std::string(i > 1 ? " " : "") + Token(i)->tokenText;
+    }
+    Expression(c.headword, c.gapType, "cuid#", {{903, 1}});
+    PhraseWordSlot parts[4] = {};
+    for (int k = 0; k < c.parts; ++k) parts[k].mark = 1;
+    engine_->currentWord = 1;
+    ASSERT_EQ(MatchGappedExpression(engine_, parts, int16_t(c.parts), 0), 1) << c.name;
+    const WordInfo* head = engine_->wordInfo.Record(Token(1)->wordId);
+    ASSERT_NE(head, nullptr) << c.name;
+    EXPECT_NE(head->state, kWordInfoRemoved) << c.name;
+    EXPECT_EQ(text.substr(size_t(head->sourceStart), size_t(head->sourceLength)), c.headSpan) << c.name;
+  }
+}
+
 // The adverbs in the gap of a 'c' expression move in front of the head, with
 // their word ids; the head and second part keep their marks.
 TEST_F(GapCheckTest, AdverbsOfAnAdverbialGapGoBeforeTheHead) {
