@@ -39,6 +39,13 @@ int IsGroupOfType(CEngine* e, int type, int, int16_t first, int16_t last, int) {
   return last;
 }
 
+// The pair copy of the transfer, this test's own: the sets of the last call.
+std::string g_copiedPairSets;
+int CopyGovernmentPairs(CEngine*, const char*, char*, char sourceSet, char targetSet) {
+  g_copiedPairSets = {sourceSet, targetSet};
+  return 1;
+}
+
 namespace {
 
 // ---- The translation cut ------------------------------------------------------
@@ -142,6 +149,7 @@ struct GapCase {
   std::vector<CodeLetter> presets = {};
   const char* lookHead = "v00000000000000";  // the expression's code head
   bool governs = false;  // the government pairs name the preposition's letter
+  std::string pairSets = "";                 // of the pair copy: the expression's set, the word's
 };
 
 class GapCheckTest : public DictionaryTest {
@@ -252,6 +260,29 @@ TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
       {"a preposition without a pair", {kTake, kCare, kOf, kThe, kBook, kStop}, "take care of", 'k', "cuid#",
        {{903, 1}}, {1, 1, 1}, 1, {"take", "of", "the", "book", "."}, {"cuid#", "de#", "el#", "libro#", ".#"},
        "1p   ", "     "},
+      // A governed adjective second part after a preposition takes the
+      // expression's letter 9 at 8 and its pairs of set 't' ('r' ends as 'i').
+      {"a governed adjective after a preposition",
+       {kPick, {"on", "p000h", "en"}, kStop}, "pick {1} on", 'r', "recog&\x17 list#", {{903, 1}, {adjective, 1}},
+       {1, 1}, 1, {"pick", "on", "."}, {"recog#", "list#", ".#"}, "12 ", "   ",
+       {{2, 1, 'a'}, {2, 3, 'r'}, {2, 8, 'k'}}, {}, "v0000000k000000", false, "ta"},
+      // Before the adjective second part, a degree adverb before "more" in
+      // the gap keeps only its readings before comparatives.
+      {"a degree adverb before more",
+       {kPick, {"much", "d0000b", "!\tmucho", {"=\tmuy"}}, {"more", "0r0mc", "m\xA0s"}, {"on", "p000h", "en"}, kStop},
+       "pick {2} on", 'r', "recog&\x17 list#", {{903, 1}, {adjective, 1}}, {1, 0, 0, 1}, 1,
+       {"pick", "much", "more", "on", "."}, {"recog#", "mucho#", "m\xA0s#", "list#", ".#"}, "1  2 ", " ii  "},
+      // A noun second part of a 'q' expression: the marker 'X' in the head's
+      // translation marks it 'X' (block class letter at 36); its pairs come
+      // from set 'i'.
+      {"a noun second part with the marker X",
+       {kTake, kIt, {"place", "n00e", "lugar"}, kStop}, "take {2} place", 'q', "X\ttom&\x17 lugar#",
+       {{903, 1}, {32000, 0}}, {1, 0, 1}, 1, {"take", "it", "place", "."}, {"X\ttom#", "lo#", "lugar#", ".#"}, "1 2 ",
+       " i  ", {{3, 1, 'n'}, {3, 36, 'X'}}, {}, "v00000000000000", false, "in"},
+      {"a noun second part without the marker",
+       {kTake, kIt, {"place", "n00e", "lugar"}, kStop}, "take {2} place", 'q', "tom&\x17 lugar#",
+       {{903, 1}, {32000, 0}}, {1, 0, 1}, 1, {"take", "it", "place", "."}, {"tom#", "lo#", "lugar#", ".#"}, "1 2 ",
+       " i  ", {{3, 1, 'n'}, {3, 36, '0'}}},
       // Without a second part the expression's last word becomes a noun.
       {"a noun in the last word",
        {{"make", "v0", "hac"}, kThe, kBook, {"ready", "a0", "list"}, kStop}, "make {2} ready", 'f', "prepar#",
@@ -273,7 +304,11 @@ TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
       parts[k].mark = c.marks[k];
     }
     engine_->currentWord = 1;
+    g_copiedPairSets.clear();
     EXPECT_EQ(MatchGappedExpression(engine_, parts, int16_t(c.marks.size()), 0), c.result) << c.name;
+    if (!c.pairSets.empty()) {
+      EXPECT_EQ(g_copiedPairSets, c.pairSets) << c.name;
+    }
     std::vector<std::string> texts, translations;
     for (int i = 1; i <= Count(); ++i) {
       texts.emplace_back(Token(i)->tokenText);
