@@ -12,6 +12,7 @@
 #include "engine/english_spanish/constructions/gap_translation.h"
 #include "engine/english_spanish/constructions/constructions_stand_ins.h"
 #include "engine/english_spanish/constructions/gapped_expressions.h"
+#include "engine/english_spanish/constructions/token_rules.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pair_links.h"
 #include "engine/english_spanish/core/reading_hooks.h"
@@ -551,6 +552,34 @@ TEST_F(PhrasalVerbTest, ObjectInTheGap) {
     ASSERT_GE(Count(), head) << c.text;
     EXPECT_EQ(Translation(head), c.head) << c.text;
     EXPECT_EQ(Token(head)->code[1271], '1') << c.text;
+  }
+}
+
+// A 'b' expression keeps its preposition, which takes the part after the gap;
+// an expression with 'R' at 3 stays whole before a group and loses its last
+// word before a verb.
+TEST_F(PhrasalVerbTest, PrepositionAndSplittableExpressions) {
+  const struct {
+    const char* text;
+    std::vector<std::string> words;  // token texts
+    int at;                          // a token and its translation
+    const char* translation;
+  } cases[] = {
+      {"They blamed him for the accident .", {"They", "blamed", "him", "for", "the", "accident", "."}, 4, "por#"},
+      {"She congratulated him on the prize .", {"She", "congratulated", "him", "on", "the", "prize", "."}, 4, "por#"},
+      {"She is used to the noise .", {"She", "is", "used to", "the", "noise", "."}, 3, "\xB8\tacostumbrad&a#"},
+      {"I used to go .", {"I", "used to", "to", "go", "."}, 2, "\xB8\tacostumbrad&a#"},
+      {"She is ready to go .", {"She", "is", "ready to", "to", "go", "."}, 3, "\xB8\tlist#"},
+  };
+  for (const auto& c : cases) {
+    Construct(c.text);
+    // The per-token pass, as the driver runs it.
+    for (engine_->currentWord = 1; engine_->currentWord <= Count(); ++engine_->currentWord) ApplyTokenRules(engine_);
+    std::vector<std::string> words;
+    for (int i = 1; i <= Count(); ++i) words.emplace_back(Token(i)->tokenText);
+    EXPECT_EQ(words, c.words) << c.text;
+    ASSERT_GE(Count(), c.at) << c.text;
+    EXPECT_EQ(Translation(c.at), c.translation) << c.text;
   }
 }
 
