@@ -267,6 +267,10 @@ TEST_F(GapCheckTest, AcceptsTheGapAndRebuildsTheTokens) {
        {kPick, {"on", "p000h", "en"}, kStop}, "pick {1} on", 'r', "recog&\x17 list#", {{903, 1}, {adjective, 1}},
        {1, 1}, 1, {"pick", "on", "."}, {"recog#", "list#", ".#"}, "12 ", "   ",
        {{2, 1, 'a'}, {2, 3, 'r'}, {2, 8, 'k'}}, {}, "v0000000k000000", false, "ta"},
+      {"a governed adjective after an object and a preposition",
+       {kPick, kIt, {"on", "p000h", "en"}, kStop}, "pick {1} on", 'r', "recog&\x17 list#", {{903, 1}, {adjective, 1}},
+       {1, 0, 1}, 1, {"pick", "it", "on", "."}, {"recog#", "lo#", "list#", ".#"}, "1 2 ", " i  ", {{3, 1, 'a'}}, {},
+       "v0000000k000000", false, "ia"},
       // Before the adjective second part, a degree adverb before "more" in
       // the gap keeps only its readings before comparatives.
       {"a degree adverb before more",
@@ -338,6 +342,7 @@ TEST_F(GapCheckTest, GapTypesTakeTheirWords) {
     const char* ending;  // of the last part
     int16_t result;
     char typeAfter;  // the look-up record's gap type afterwards
+    int start = 1;   // the expression's first token
   } cases[] = {
       {"c, empty gap", {kPick, kUp, kStop}, 'c', {1, 1}, "", 1, 'c'},
       {"d, empty gap", {kPick, kUp, kStop}, 'd', {1, 1}, "", 1, 'd'},
@@ -355,13 +360,33 @@ TEST_F(GapCheckTest, GapTypesTakeTheirWords) {
       {"other ending on a singular noun", {kPick, {"booking", "n00e", "reserva"}, kStop}, 'j', {1, 1}, "ing", 1, 'j'},
       {"other ending on a plural noun", {kPick, {"booking", "n00m", "reservas"}, kStop}, 'j', {1, 1}, "ing", 0, 'j'},
       {"an ending on a verb", {kPick, {"booked", "v0", "reserv"}, kStop}, 'j', {1, 1}, "ed", 0, 'j'},
+      {"a type without rules, empty gap", {kPick, kUp, kStop}, 'x', {1, 1}, "", 1, 'x'},
+      // A head of category 'i' takes no -ing word in its gap; a plain verb does.
+      {"-ing word after an 'i' head", {{"pick", "i0", "eleg"}, {"picking", "g0", "recogida"}, kUp, kStop}, 'a',
+       {1, 0, 1}, "", 0, 'A'},
+      {"-ing word after a plain verb", {kPick, {"picking", "g0", "recogida"}, kUp, kStop}, 'a', {1, 0, 1}, "", 1, 'A'},
+      // The last gap word must have a blank or '0' at position 29.
+      {"a marked last gap word", {kPick, {"it", "m0000e                      x", "lo"}, kUp, kStop}, 'a', {1, 0, 1}, "", 0,
+       'A'},
+      // What must follow the expression: a number for 't', an -ing word for
+      // 'm', no adjective for 'v'.
+      {"t before a number", {kPick, kUp, {"5", "h"}, kStop}, 't', {1, 1}, "", 1, 't'},
+      {"t before no number", {kPick, kUp, kStop}, 't', {1, 1}, "", 0, 't'},
+      {"m before an -ing word", {kPick, kUp, {"going", "g0", "ir"}, kStop}, 'm', {1, 1}, "", 1, 'm'},
+      {"m before no -ing word", {kPick, kUp, kStop}, 'm', {1, 1}, "", 0, 'm'},
+      {"v before an adjective", {kPick, kUp, {"red", "a0", "roj"}, kStop}, 'v', {1, 1}, "", 0, 'v'},
+      {"v before no adjective", {kPick, kUp, kStop}, 'v', {1, 1}, "", 1, 'v'},
+      // A noun head after a determiner needs a noun expression.
+      {"a noun head after a determiner", {{"the", "t0", "el"}, {"pick", "n0", "pico"}, kUp, kStop}, 'a', {1, 1}, "", 0,
+       'A', 2},
+      {"a verb head after a determiner", {{"the", "t0", "el"}, kPick, kUp, kStop}, 'a', {1, 1}, "", 1, 'A', 2},
   };
   for (const auto& c : cases) {
     Build(c.words);
     Expression("pick {1} up", c.gapType, "recog#", {{904, 1}});
     PhraseWordSlot parts[8] = {};
     for (size_t k = 0; k < c.marks.size(); ++k) {
-      std::strcpy(parts[k].text, c.words[k].text.c_str());
+      std::strcpy(parts[k].text, c.words[size_t(c.start - 1) + k].text.c_str());
       parts[k].mark = c.marks[k];
     }
     // The look-up gives the last part the dictionary's word: the text without its ending.
@@ -369,7 +394,7 @@ TEST_F(GapCheckTest, GapTypesTakeTheirWords) {
     std::strcpy(last.secondText, last.text);
     last.secondText[std::strlen(last.text) - std::strlen(c.ending)] = '\0';
     if (c.ending[0] == '\0') last.secondText[0] = '\0';
-    engine_->currentWord = 1;
+    engine_->currentWord = int16_t(c.start);
     EXPECT_EQ(MatchGappedExpression(engine_, parts, int16_t(c.marks.size()), 0), c.result) << c.name;
     EXPECT_EQ(engine_->lookupRecord.code[14], c.typeAfter) << c.name;
   }
