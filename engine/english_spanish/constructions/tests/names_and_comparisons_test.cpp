@@ -50,6 +50,9 @@ TEST_F(NamesTextTest, NamesAndComparisonsOfText) {
       {"more than 5 dollars", 1, "m\xA0s de#", "d00k0w"},
       {"about 10 people", 1, "aproximadamente 10#", "h"},
       {"very big houses", 1, "muy grand#", "a"},
+      // A capital that moves with the fold is written into the translation first.
+      {"She is Very tall .", 3, "Muy alt#", "a"},
+      {"She is VERY tall .", 3, "MUY alt#", "a"},
       {"This is the most beautiful house .", 4, "m\xA0s&hermos#", "a0000000s"},
   };
   for (const auto& c : cases) {
