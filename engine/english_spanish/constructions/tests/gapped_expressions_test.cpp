@@ -712,6 +712,9 @@ TEST_F(ExpressionSplitTest, SplitsOrDetachesTheWords) {
        "ready to|to|go|.", 1},
       {"verb after a determiner", {kThe, {"take care of", "v0r", "cuidar"}, kStop}, 2, 1,
        "the|take|care|of|.", 1},
+      // 'b' at 15: only the last word is split off.
+      {"verb with b at 15", {kThe, {"take care of", "v0r           b", "cuidar"}, kStop}, 2, 1,
+       "the|take care of|of|.", 2},
   };
   for (const auto& c : cases) {
     Build(c.words);
@@ -721,6 +724,12 @@ TEST_F(ExpressionSplitTest, SplitsOrDetachesTheWords) {
     EXPECT_EQ(Texts(), c.texts) << c.name;
     EXPECT_EQ(engine_->currentWord, c.cursor) << c.name;
   }
+  // The expression mark '#' at 1318 forbids the detach: a full split.
+  Build({kThe, {"take care of", "v0r           b", "cuidar"}, kStop});
+  Token(2)->code[1317] = '#';
+  engine_->currentWord = 2;
+  SplitMultiwordEntry(engine_, 2, 0);
+  EXPECT_EQ(Texts(), "the|take|care|of|.");
   // The detached adjective expression is not split again.
   Build({{"ready to", "a0r", "listo para"}, {"go", "v0", "ir"}});
   engine_->currentWord = 1;
