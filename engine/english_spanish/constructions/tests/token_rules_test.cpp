@@ -607,6 +607,10 @@ TEST_F(TokenRulesOfTextTest, WordRulesByLookUp) {
       // another word it stays.
       {"It is this big .", "It|is||big|.", 3, "tan#", "0\xA8" "00s"},
       {"It is this big and red .", "It|is|this|big|and|red|.", 3, "est#", "0t0e"},
+      // "let's" is the subject "we", and "not" after it is read as "don't"
+      // (the negated "do" and "not").
+      {"Let's not go .", "Let's|||go|.", 1, "nos#", "m00m1"},
+      {"Let's not go .", "Let's|||go|.", 2, "@#", "v5"},
   };
   for (const auto& c : cases) {
     Construct(c.text);
