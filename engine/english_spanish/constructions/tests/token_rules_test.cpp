@@ -547,6 +547,8 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
       {"My friend , age 25 , came .", "My|friend|25|came|.", 3, ",&25&a\xA4os de edad&,#", "a0p000000"},
       {"I was there at age 1 .", "I|was|there|1|.", 4, "a la edad de&1&", "d0000000"},
       {"I was there at age 3 months .", "I|was|there|3|.", 4, "a la edad de&3&meses#", "d0000000"},
+      // The longer phrase, with the dictionary's definite article ('0' at 4).
+      {"He died at the age of 30 .", "He|died|30|.", 3, "a la edad de&30&", "d0000000"},
       {"She is 25 .", "She|is|25||.", 4, "a\xA4o#", "n00mc0t0o"},
       // (A translation ending in '&' is compared as a prefix: the earlier
       // stages' word-form default gives no Spanish forms.)
