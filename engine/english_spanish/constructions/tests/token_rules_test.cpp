@@ -592,6 +592,21 @@ TEST_F(TokenRulesOfTextTest, ContractionKeepsTheCursor) {
   EXPECT_EQ(engine_->currentWord, at);
 }
 
+// A singular determiner hands the unit phrase after it to the number-noun
+// rules: "a foot long" is joined at the determiner.
+TEST_F(TokenRulesOfTextTest, DeterminerHandsOnTheUnitPhrase) {
+  Cut("The wall is a foot long .");
+  ASSERT_EQ(Texts(), "The|wall|is|a|foot|long|.");
+  engine_->currentWord = 4;
+  ApplyWordRules(engine_);
+  EXPECT_EQ(Texts(), "The|wall|is|a foot long|.");
+  // "the" is no singular determiner.
+  Cut("The wall is the foot long .");
+  engine_->currentWord = 4;
+  ApplyWordRules(engine_);
+  EXPECT_EQ(Texts(), "The|wall|is|the|foot|long|.");
+}
+
 // Word rules that look words up, with the real dictionary.
 TEST_F(TokenRulesOfTextTest, WordRulesByLookUp) {
   const struct {

@@ -153,6 +153,60 @@ TEST(WordRulesOfNeighboursTest, MarksOfTheQuoteAndTheAbbreviation) {
   engine->wordList = nullptr;
 }
 
+// A letter at a code position (1-based) of a head of '0's.
+std::string HeadWith(const char* head, int position, char letter) {
+  std::string code(head);
+  if (code.size() < size_t(position)) code.resize(size_t(position), '0');
+  code[size_t(position - 1)] = letter;
+  return code;
+}
+
+// A quantifier before "than" reads as an adjective; a capital the Spanish
+// word does not keep is dropped; a person noun that belongs to the next word
+// joins it. Each only where its neighbours fit.
+TEST(WordRulesOfNeighboursTest, QuantifierCapitalAndJoinedNoun) {
+  const std::string capital = HeadWith("a00000n", 30, 'L');   // adjective letter 4 'n'
+  const std::string plain = HeadWith("a000000", 30, 'L');
+  const std::string longNoun = HeadWith(HeadWith("n0", 77, 'L').c_str(), 30, 'L');  // long letter 47
+  const struct {
+    const char* name;
+    std::vector<CaseWord> words;
+    int16_t cursor;
+    const char* texts;  // afterwards
+    const char* head;   // of the token at the cursor afterwards
+    char caseLetter;    // its position 30, 0 not tested
+  } cases[] = {
+      {"quantifier before than", {{"some", "s000o"}, {"than", "p0008"}, {"us", "m0"}}, 1, "some|than|us", "a0000000a", 0},
+      {"after a verb", {{"see", "v0"}, {"some", "s000o"}, {"than", "p0008"}}, 2, "see|some|than", "a0000000a", 0},
+      {"after an article", {{"the", "t000"}, {"some", "s000o"}, {"than", "p0008"}}, 2, "the|some|than", "s000o", 0},
+      {"before another preposition", {{"some", "s000o"}, {"of", "p000h"}, {"us", "m0"}}, 1, "some|of|us", "s000o", 0},
+      {"capital of a nationality", {{"English", capital.c_str()}, {"books", "n0"}}, 1, "English|books", "a", ' '},
+      {"capital of a noun", {{"Monday", longNoun.c_str()}, {".", "."}}, 1, "Monday|.", "n", ' '},
+      {"capital kept", {{"Big", plain.c_str()}, {"books", "n0"}}, 1, "Big|books", "a", 'L'},
+      {"person noun into the next", {{"uncle", "n00000p0g"}, {"Sam", "n0000l"}, {".", "."}}, 1, "uncle Sam|.", "n", 0},
+      {"next word of another kind", {{"uncle", "n00000p0g"}, {"Sam", "n0000k"}, {".", "."}}, 1, "uncle|Sam|.", "n", 0},
+  };
+  for (const auto& c : cases) {
+    EnginePtr engine = MakeTestEngine();
+    auto list = BuildCase(engine.get(), c.words);
+    for (int i = 1; i <= list->Count(); ++i) ASSERT_EQ(engine->wordInfo.AddWord(&list->Get(i)->wordId), 1);
+    engine->currentWord = c.cursor;
+    ApplyWordRules(engine.get());
+    EXPECT_EQ(Texts(list.get()), c.texts) << c.name;
+    const CToken* token = list->Get(engine->currentWord);
+    ASSERT_NE(token, nullptr) << c.name;
+    EXPECT_EQ(std::string(token->code, std::strlen(c.head)), c.head) << c.name;
+    if (c.head[0] == 'a' && c.head[1] == '0' && std::strlen(c.head) == 9) {
+      EXPECT_EQ(token->code[1224 - 1], 'o') << c.name;
+      EXPECT_EQ(token->code[10], ' ') << c.name;
+    }
+    if (c.caseLetter != 0) {
+      EXPECT_EQ(token->code[29], c.caseLetter) << c.name;
+    }
+    engine->wordList = nullptr;
+  }
+}
+
 // "at the age of 30 (years)": one token for the number, which spans the
 // phrase and takes its years in the plural, a following time noun's own word.
 TEST(WordRulesOfNeighboursTest, AgeOfTheLongerPhrase) {
