@@ -24,7 +24,7 @@ namespace {
 constexpr int16_t kFixed = 32000;
 constexpr int16_t kAdjectiveOther = 711;  // "tant", "tan poc"
 constexpr int16_t kAdjectiveOA = 601;     // "un"
-constexpr int16_t kVerbD = 914;           // "d" (dar)
+constexpr int16_t kVerbD = 914;           // "d" (decir: "as you put it", "como dice")
 constexpr char kSemantic1241[] = "tu\xED";
 constexpr char kTimeLetters1210[] = "\xABy" "B#\x18" "b\xE8" "GFsH";
 constexpr char kAsi[] = "as\xA1";

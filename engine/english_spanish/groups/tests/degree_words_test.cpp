@@ -322,7 +322,7 @@ TEST_F(DegreeWordsTest, MultiWordAdverbials) {
 }
 
 // "as" before a 'u' verb and a third-person pronoun: the verb takes the
-// stem "d" of paradigm 914 and the pronoun is left out.
+// stem "d" of paradigm 914 (decir) and the pronoun is left out.
 TEST_F(DegreeWordsTest, TailGivesTheVerbD) {
   Sentence({"v0", "0\xA8 5=a | como", "n00e", "v0 13=u | hace", "m3 | \x82l", ".0"});
   Build(2);

@@ -127,6 +127,9 @@ TEST_F(WordFormsDataTest, builds_the_same_forms_from_the_dictionary) {
       {"feminine noun", "casa", 451, 2, 0, "casas"},
       {"hacer", "h", 909, 10, 0, "hace"},
       {"ir", "", 908, 8, 0, "voy"},
+      {"decir", "d", 914, 10, 0, "dice"},
+      {"decir preterite", "d", 914, 22, 0, "dijo"},
+      {"decir participle", "d", 914, 61, 0, "dicho"},
       {"preferir", "pref", 1000, 10, 0, "prefiere"},
       {"est", "est", 712, 5, 0, "esto"},
   };
