@@ -9,9 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# apertium-eng-spa: the lexicon the dictionary build imports; lttoolbox-dev: its lt-print.
+# apertium-eng-spa: the lexicon the dictionary build imports; lttoolbox-dev: its lt-print;
+# wordnet-base: the English verb frames the verb letters are derived from.
 PACKAGES=(cmake ninja-build g++ ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libsqlite3-dev qt6-base-dev clang libclang-rt-14-dev apertium-eng-spa lttoolbox-dev)
+          libsqlite3-dev qt6-base-dev clang libclang-rt-14-dev apertium-eng-spa lttoolbox-dev
+          wordnet-base)
 JOBS=$(nproc)
 
 install_missing() {

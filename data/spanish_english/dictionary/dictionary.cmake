@@ -30,6 +30,7 @@ foreach(source IN LISTS SE_PARADIGM_SOURCES)
   list(APPEND SE_PARADIGM_ARGS --paradigms ${source})
 endforeach()
 include(${CMAKE_CURRENT_SOURCE_DIR}/import/import.cmake)  # the imported lexicon, when installed
+include(${CMAKE_CURRENT_SOURCE_DIR}/verb_letters/verb_letters.cmake)  # derived verb letters, with WordNet
 
 add_custom_command(
   OUTPUT ${SE_GENERAL}

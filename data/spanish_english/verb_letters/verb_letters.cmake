@@ -1,0 +1,58 @@
+# Verb letters derived from WordNet's verb frames (package wordnet-base) for
+# the verbs of the Spanish-to-English dictionary (see README.md beside this
+# file). Included by ../dictionary/dictionary.cmake after the import: with
+# WordNet it puts the derived copies of core_verbs.txt and of the imported
+# source in SE_DICTIONARY_SOURCES in their places; without it the sources
+# stay as they are.
+option(ZELVO_DERIVE_VERB_LETTERS "Derive verb letters from the installed package wordnet-base" ON)
+set(SE_VERB_LETTERS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# The folder of index.verb and data.verb: where dpkg says they are.
+function(zelvo_find_wordnet out)
+  set(${out} "" PARENT_SCOPE)
+  find_program(ZELVO_DPKG dpkg)
+  if(NOT ZELVO_DPKG)
+    return()
+  endif()
+  execute_process(COMMAND ${ZELVO_DPKG} -L wordnet-base OUTPUT_VARIABLE listing
+                  RESULT_VARIABLE status ERROR_QUIET)
+  if(NOT status EQUAL 0 OR NOT listing MATCHES "([^\n]*)/data\\.verb")
+    return()
+  endif()
+  set(folder ${CMAKE_MATCH_1})
+  if(EXISTS ${folder}/data.verb AND EXISTS ${folder}/index.verb)
+    set(${out} ${folder} PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(SE_WORDNET "")
+if(ZELVO_DERIVE_VERB_LETTERS)
+  zelvo_find_wordnet(SE_WORDNET)
+endif()
+if(NOT SE_WORDNET)
+  message(STATUS "Spanish-to-English verb letters: the hand entries alone (wordnet-base is not installed "
+                 "or ZELVO_DERIVE_VERB_LETTERS is off)")
+  return()
+endif()
+message(STATUS "Spanish-to-English verb letters: derived from the WordNet verb frames in ${SE_WORDNET}")
+
+# zelvo_derive_verb_letters(SOURCE OUTPUT [ARGS...]): OUTPUT takes SOURCE's
+# place in SE_DICTIONARY_SOURCES.
+function(zelvo_derive_verb_letters source output)
+  get_filename_component(name ${output} NAME_WE)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND zelvo-verb-letters --wordnet ${SE_WORDNET} ${SE_PARADIGM_ARGS} ${ARGN}
+            --open-letters ${SE_VERB_LETTERS_DIR}/open_letters.txt
+            --report ${CMAKE_CURRENT_BINARY_DIR}/${name}_report.txt -o ${output} ${source}
+    DEPENDS zelvo-verb-letters ${source} ${SE_VERB_LETTERS_DIR}/open_letters.txt ${SE_WORDNET}/data.verb ${SE_WORDNET}/index.verb ${SE_PARADIGM_SOURCES}
+    COMMENT "Deriving the verb letters of ${source}"
+    VERBATIM)
+  list(TRANSFORM SE_DICTIONARY_SOURCES REPLACE "^${source}$" ${output})
+  set(SE_DICTIONARY_SOURCES ${SE_DICTIONARY_SOURCES} PARENT_SCOPE)
+endfunction()
+
+zelvo_derive_verb_letters(${SE_DICTIONARY_DIR}/core_verbs.txt ${CMAKE_CURRENT_BINARY_DIR}/SE_core_verbs_derived.txt)
+if(SE_LEXICON_IMPORTED)
+  zelvo_derive_verb_letters(${SE_IMPORTED} ${CMAKE_CURRENT_BINARY_DIR}/SE_imported_derived.txt --transitivity)
+endif()
