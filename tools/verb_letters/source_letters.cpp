@@ -66,6 +66,42 @@ struct Entry {
   std::string english;    // the first translation's English verb
 };
 
+// Adds to `items` the letters `found` gives that the entry lacks; the names
+// of the letters added.
+std::vector<std::string> AddLetters(const VerbFrames& found, const std::string& headword,
+                                    const DeriveOptions& options, std::vector<std::string>* itemsOut,
+                                    DerivedCounts* counts) {
+  std::vector<std::string>& items = *itemsOut;
+  std::vector<std::string> added;
+  if (HasSubjectKind(items) || options.openSubjects.count(headword)) {
+    ++counts->kept;
+  } else if (found.subject == SubjectKind::kPerson) {
+    items.push_back("animate-subject");
+    added.push_back("animate-subject");
+    ++counts->animate;
+  } else if (found.subject == SubjectKind::kThing) {
+    items.push_back("inanimate-subject");
+    added.push_back("inanimate-subject");
+    ++counts->inanimate;
+  }
+  if (options.transitivity && !found.objectFrame) {
+    for (std::string& item : items)
+      if (item == "transitive") {
+        item = "intransitive";
+        added.push_back("intransitive");
+        ++counts->intransitive;
+      }
+  }
+  if (found.personObject && !HasObjectGovernment(items) && !options.openPersonalA.count(headword) &&
+      (HasItem(items, "transitive") || HasItem(items, "ditransitive"))) {
+    items.push_back("object-government-kind=A");
+    items.push_back("object-government-code=0");
+    added.push_back("object-government-kind=A");
+    ++counts->personalA;
+  }
+  return added;
+}
+
 }  // namespace
 
 bool ReadOpenLetters(const std::string& path, DeriveOptions* options, std::string* error) {
@@ -108,6 +144,7 @@ std::string DeriveVerbLetters(const std::string& source, const CVerbFrames& fram
     ++counts->verbs;
     std::string& line = lines[entry.features];
     const size_t comment = line.find('#');
+    // A comment after a quoted text is not worth telling apart: left as written.
     if (comment != std::string::npos && line.find('"') != std::string::npos) return;
     std::string body = comment == std::string::npos ? line : line.substr(0, comment);
     const std::string tail = comment == std::string::npos ? "" : " " + line.substr(comment);
@@ -119,33 +156,7 @@ std::string DeriveVerbLetters(const std::string& source, const CVerbFrames& fram
       ++counts->unknown;
       return;
     }
-    std::vector<std::string> added;
-    if (HasSubjectKind(items) || options.openSubjects.count(entry.headword)) {
-      ++counts->kept;
-    } else if (found.subject == SubjectKind::kPerson) {
-      items.push_back("animate-subject");
-      added.push_back("animate-subject");
-      ++counts->animate;
-    } else if (found.subject == SubjectKind::kThing) {
-      items.push_back("inanimate-subject");
-      added.push_back("inanimate-subject");
-      ++counts->inanimate;
-    }
-    if (options.transitivity && !found.objectFrame) {
-      for (std::string& item : items)
-        if (item == "transitive") {
-          item = "intransitive";
-          added.push_back("intransitive");
-          ++counts->intransitive;
-        }
-    }
-    if (found.personObject && !HasObjectGovernment(items) && !options.openPersonalA.count(entry.headword) &&
-        (HasItem(items, "transitive") || HasItem(items, "ditransitive"))) {
-      items.push_back("object-government-kind=A");
-      items.push_back("object-government-code=0");
-      added.push_back("object-government-kind=A");
-      ++counts->personalA;
-    }
+    const std::vector<std::string> added = AddLetters(found, entry.headword, options, &items, counts);
     if (added.empty()) return;
     std::string joined;
     for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
