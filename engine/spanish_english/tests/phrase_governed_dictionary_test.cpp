@@ -48,20 +48,31 @@ TEST_F(PhraseGovernedDictionaryTest, RepeatedPrepositionBeforeACoordinatedNounGo
   }
 }
 
-// "un perro, llamado Rex,": the participle governs the name (llamar's plain
-// use); a silent preposition goes before it and the noun, the comma, the
-// participle, the preposition and the name become one position.
-TEST_F(PhraseGovernedDictionaryTest, ParticipleAfterACommaTakesTheNounItGoverns) {
-  const std::string positions = Phrases("tengo un perro , llamado Rex , en casa");
-  ASSERT_TRUE(HasPositionRun(positions, "a dog , call  Rex")) << positions;
-  CWordSlot* joined = engine_->sentence->GetAt(1);
-  ASSERT_NE(joined, nullptr);
-  int silent = 0;
-  for (int a = 0; a < joined->Count(); ++a) {
-    const CHomonym* h = FirstHomonym(joined->GetAt(a));
-    if (h != nullptr && h->partOfSpeech == 'p' && h->grammarCode[20] == 'R') ++silent;
+// "un perro, llamado Rex," and "un perro llamado Rex": the participle governs
+// the name (llamar's plain use); a silent preposition goes before it and the
+// noun, the comma if any, the participle, the preposition and the name become
+// one position.
+TEST_F(PhraseGovernedDictionaryTest, ParticipleTakesTheNounItGoverns) {
+  struct Case {
+    const char* text;
+    const char* run;  // one position
+  };
+  const Case cases[] = {
+      {"tengo un perro , llamado Rex , en casa", "a dog , call  Rex"},
+      {"tengo un perro llamado Rex en casa", "a dog call  Rex"},
+  };
+  for (const Case& c : cases) {
+    const std::string positions = Phrases(c.text);
+    ASSERT_TRUE(HasPositionRun(positions, c.run)) << c.text << " gave " << positions;
+    CWordSlot* joined = engine_->sentence->GetAt(1);
+    ASSERT_NE(joined, nullptr);
+    int silent = 0;
+    for (int a = 0; a < joined->Count(); ++a) {
+      const CHomonym* h = FirstHomonym(joined->GetAt(a));
+      if (h != nullptr && h->partOfSpeech == 'p' && h->grammarCode[20] == 'R') ++silent;
+    }
+    EXPECT_EQ(silent, 1) << c.text;
   }
-  EXPECT_EQ(silent, 1);
 }
 
 #endif

@@ -50,6 +50,9 @@ TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
       {"las casas pintadas", "casas:the house painted|.:"},
       {"el libro escrito por Juan", "libro:the book written|por:by|Juan:Juan|.:"},
       {"la casa pintado", "casa:the house|pintado:painted|.:"},
+      // A participle before a noun or an adjective stays out: the clause
+      // rules see whether it governs the word after it.
+      {"un perro llamado Rex", "perro:a dog|llamado:called|Rex:Rex|.:"},
       // Numbers after the head belong to it; joined by a comma or "y" they
       // become one word.
       {"el piso 3, 4", "piso:the flat 3, 4|.:"},
