@@ -22,7 +22,7 @@ TEST_F(CliticRolesTranslateTest, DativeLeIsTheObjectPronounAfterTheVerb) {
   const Case cases[] = {
       {"Le da pan.", "He gives him bread."},
       {"Le da el pan.", "He gives him the bread."},
-      {"Le ve.", "It sees him."},
+      {"Le ve.", "He sees him."},
       {"Le doy el libro.", "I give him the book."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
@@ -57,7 +57,9 @@ TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {
 
 // A dropped third-person subject is "he" when the verb asks for a person
 // (subject kind '1': "comer", "saber", "tratar de", "dormir", "dar",
-// "nadar", "tener"), "it" when it does not ("correr").
+// "nadar", "tener"; kind '5' with an object: "comprar", "beber", whose noun
+// complement is the object), "it" when it does not ("correr", "contener");
+// after the copula the noun complement gives the pronoun.
 TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
   const Case cases[] = {
       {"Come pan.", "He eats bread."},
@@ -67,6 +69,13 @@ TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
       {"No nada bien.", "He does not swim well."},
       {"Tiene un perro.", "He has a dog."},
       {"Corre cien kil\xA2metros por hora.", "It runs one hundred kilometres per hour."},
+      {"Compr\xA2 pan.", "He bought bread."},
+      {"Compra una casa.", "He buys a house."},
+      {"Compraron pan.", "They bought bread."},
+      {"Bebi\xA2 agua.", "He drank water."},
+      {"Contiene agua.", "It contains water."},
+      {"Es un libro.", "It is a book."},
+      {"Es una mujer.", "She is a woman."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }

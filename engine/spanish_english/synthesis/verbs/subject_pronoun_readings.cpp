@@ -6,6 +6,7 @@
 #include "engine/core/flex_table.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/translation_access.h"
+#include "engine/core/verb_codes.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/synthesis/verbs/subject_pronoun.h"
@@ -46,6 +47,13 @@ struct Ctx {
   bool subject() const { return HasSubject(e, c.level, -1) != 0; }
   bool set1() const { return HasPredicateFeatureSet(e, c.level) != 0; }
   bool set2() const { return HasPredicateFeatureSet2(e, c.level) != 0; }
+  // Subject kind '5' with the object letters of position 14 asks for a
+  // person even without a reflexive clitic; its noun complement is then
+  // its object, which says nothing about the subject ("comprar pan").
+  bool objectPersonVerb() const {
+    return !set1() && !subject() && HasVerbCode30InAt(e, p(), "5") != 0 && VerbCode14InAbrdvcAt(e, p()) != 0;
+  }
+  bool person() const { return set1() || objectPersonVerb(); }
   bool vaParticipleGroup() const { return GetCodeAt(e, p(), 362) == 'v' && GetCodeAt(e, p(), 366) == 'a'; }
   bool Dict(int16_t person, int16_t number) const {
     return WordHasVerbFeatureRow(e, verb(), kDictPerson, person, kDictNumber, number, -1, 0) != 0;
@@ -81,7 +89,7 @@ bool GendersAgree(CEngine* e, int16_t pos, char cls, int16_t gender) {
 bool FromNounComplement(Ctx& x) {
   CEngine* e = x.e;
   const int16_t vb = x.vb();
-  if (x.subject() || !Valid(e, vb) || Valid(e, x.va())) return false;
+  if (x.subject() || !Valid(e, vb) || Valid(e, x.va()) || x.objectPersonVerb()) return false;
   if (TestSubjectVerbAgreement(e, vb, x.p()) == 0 &&
       UnifyFeatures(e, GetWordAt(e, vb), 'n', x.verb(), 'v', '?', kNumber, -1, -1, -1) == 0)
     return false;
@@ -156,7 +164,7 @@ bool ThirdPersonSingular(Ctx& x) {
   CEngine* e = x.e;
   CWordSlot* slot = x.slot();
   CWord* head = x.head();
-  if (!x.subject() && Valid(e, x.vb()) && !Valid(e, x.va())) {
+  if (!x.subject() && Valid(e, x.vb()) && !Valid(e, x.va()) && !x.objectPersonVerb()) {
     const int16_t vb = x.vb();
     UnifyFeatures(e, GetWordAt(e, vb), 'n', x.verb(), 'v', '&', kGender, -1, -1, -1);
     x.c.gender = GetSingularGenderMask(e, vb);
@@ -194,7 +202,7 @@ bool ThirdPersonSingular(Ctx& x) {
       auxiliary130 = auxiliary130 || WordVerbCode130Is1(e, slot->GetAt(i)) != 0 || WordVerbCode130Ist(e, slot->GetAt(i)) != 0;
     const bool endingParticiple = WordIsParticiple(e, last) != 0 && (x.vaParticipleGroup() || !auxiliary130);
     CWord* current = slot->GetAt(slot->current);
-    if (!x.set1() || VerbCode16IsPAt(e, x.p()) != 0) {
+    if (!x.person() || VerbCode16IsPAt(e, x.p()) != 0) {
       if (x.set2()) {
         x.Letter('i');
         x.Add(Pronoun::kIt);
@@ -225,7 +233,7 @@ bool ThirdPersonSingular(Ctx& x) {
     const bool it = HasGovernmentFlag4At(e, x.p()) != 0 && HasVerbCode30InAt(e, x.p(), "27") != 0;
     if (it) x.Add(Pronoun::kIt);
     x.Letter(it ? 'x' : 'a');
-  } else if (x.set1() || x.c.animacy == 2) {
+  } else if (x.person() || x.c.animacy == 2) {
     x.Letter('a');
     x.AddByGender();
   } else if (x.set2()) {
@@ -336,8 +344,8 @@ void ChoosePronounReadings(CEngine* e, PronounChoice& choice) {
     if (x.Dict(4, 1) && ThirdPersonSingular(x)) return;
     if (x.Dict(1, 2)) x.Add(Pronoun::kWe), x.Letter('a');
     if (x.Dict(2, 2)) x.Add(Pronoun::kYou), x.Letter('a');
-    if (x.set1() || choice.animacy == 2) x.Letter('a');
-    if (x.Dict(4, 2)) x.Add(Pronoun::kThey), x.Letter(x.set1() ? 'a' : x.set2() ? 'i' : 'x');
+    if (x.person() || choice.animacy == 2) x.Letter('a');
+    if (x.Dict(4, 2)) x.Add(Pronoun::kThey), x.Letter(x.person() ? 'a' : x.set2() ? 'i' : 'x');
   }
   NarrowRows(x);
   if (choice.readings == 0) SetCodedTranslationAt(e, choice.pos, PronounCode(Pronoun::kIt), 1, "it");
