@@ -49,10 +49,11 @@ TEST_F(PhraseGovernedDictionaryTest, RepeatedPrepositionBeforeACoordinatedNounGo
 }
 
 // "un perro, llamado Rex," and "un perro llamado Rex": the participle governs
-// the name (llamar's plain use); a silent preposition goes before it and the
-// noun, the comma if any, the participle, the preposition and the name become
-// one position.
-TEST_F(PhraseGovernedDictionaryTest, ParticipleTakesTheNounItGoverns) {
+// the name (llamar's plain use), "considerados listos" the adjective
+// (considerar's predicative); a silent preposition goes before it and the
+// noun, the comma if any, the participle, the preposition and the governed
+// word become one position.
+TEST_F(PhraseGovernedDictionaryTest, ParticipleTakesTheWordItGoverns) {
   struct Case {
     const char* text;
     const char* run;  // one position
@@ -60,6 +61,8 @@ TEST_F(PhraseGovernedDictionaryTest, ParticipleTakesTheNounItGoverns) {
   const Case cases[] = {
       {"tengo un perro , llamado Rex , en casa", "a dog , call  Rex"},
       {"tengo un perro llamado Rex en casa", "a dog call  Rex"},
+      {"tengo los perros considerados listos en casa", "the dog consider  clever"},
+      {"tengo los perros , considerados listos , en casa", "the dog , consider  clever"},
   };
   for (const Case& c : cases) {
     const std::string positions = Phrases(c.text);
