@@ -202,6 +202,7 @@ void DerivePronoun(CEngine* engine, int16_t i, const char* code, AgreementFeatur
   int16_t paradigm = 0;
   int16_t form = 0;
   int d = GetWordParadigms(engine, i, &paradigm, &form, 1) == 1 ? paradigm - FlexHeaderValue(17) : 0;
+  if (const int row = PersonalPronounRow(paradigm); row > 0 && d > 110) d = row;
   if (d == 105 || d == 110) {
     SetAgreementPerson(features, '3');
     SetAgreementClass(features, d == 105 ? 'e' : 'm');
@@ -217,6 +218,13 @@ void DerivePronoun(CEngine* engine, int16_t i, const char* code, AgreementFeatur
 }
 
 }  // namespace
+
+int PersonalPronounRow(int16_t paradigm) {
+  const int offset = paradigm - FlexHeaderValue(17);
+  if (offset >= 101 && offset <= 110) return offset;
+  if (offset >= 141 && offset <= 149) return offset - 40;
+  return 0;
+}
 
 void DeriveWordAgreement(CEngine* engine, int16_t i, AgreementFeatures* features, int flags) {
   const char* code = GetWordCode(engine, i);

@@ -84,6 +84,10 @@ void SetAgreementFromAdjForm(CEngine* engine, int16_t form, AgreementFeatures* f
 void DeriveWordAgreement(CEngine* engine, int16_t i, AgreementFeatures* features, int flags);
 void GetWordAgreementLetters(CEngine* engine, int16_t i, char* number, char* gender, char* person,
                              int32_t* value, bool readStored);
+// The personal pronoun row (adjective base + 101 to 110) of a paradigm: the
+// reflexive pronouns' paradigms (+ 141 to 149, "s\xA1 mismo" after a
+// preposition) answer the row of their person; 0 for any other paradigm.
+int PersonalPronounRow(int16_t paradigm);
 // The inflection form of a pronoun or agreeing word for the letters.
 int16_t SelectPronounForm(CEngine* engine, int16_t baseForm, char number, char gender);
 

@@ -157,11 +157,8 @@ struct ItemRef {
   int16_t* form;
 };
 
-// The paradigms of the personal pronouns (701 to 710).
-bool IsPersonalPronounParadigm(int16_t paradigm) {
-  const int offset = paradigm - FlexHeaderValue(17);
-  return offset >= 101 && offset <= 110;
-}
+// The paradigms of the personal and reflexive pronouns.
+bool IsPersonalPronounParadigm(int16_t paradigm) { return PersonalPronounRow(paradigm) != 0; }
 
 // The agreement rules over the items of one word, grouped by variant
 // (starts[v] .. starts[v + 1] - 1).

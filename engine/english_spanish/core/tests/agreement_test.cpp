@@ -196,6 +196,32 @@ TEST_F(WordAgreement, AdjectiveThenPronounRules) {
   EXPECT_EQ(GetAgreementClass(&f), 'e');
 }
 
+TEST_F(WordAgreement, ReflexivePronounParadigmsReadAsTheirPersonalRow) {
+  // "herself" (+ 144, "s\xA1 misma" after a preposition) is feminine like
+  // "ella" (+ 104), "themselves" (+ 148) plural third person like + 108.
+  struct Case {
+    int16_t paradigm;
+    const char* code;
+    char gender, number;
+    int row;
+  };
+  for (const Case& t : {Case{144, "m00e3", 'f', 'e', 104}, Case{149, "m00m3", 'f', 'm', 109},
+                        Case{143, "m00e3", 'm', 'e', 103}, Case{148, "m00m3", 'm', 'm', 108}}) {
+    WordRecord& pronoun = word();
+    InitWordRecord(&pronoun);
+    std::memcpy(pronoun.code, t.code, 5);
+    pronoun.paradigms[0] = int16_t(H::kAdjectiveBase + t.paradigm);
+    AgreementFeatures f;
+    DeriveWordAgreement(engine_.get(), 1, &f, 0);
+    EXPECT_EQ(GetAgreementGender(&f), t.gender) << t.paradigm;
+    EXPECT_EQ(GetAgreementClass(&f), t.number) << t.paradigm;
+    EXPECT_EQ(PersonalPronounRow(int16_t(H::kAdjectiveBase + t.paradigm)), t.row) << t.paradigm;
+  }
+  // Neither the adjectives around the rows nor the gap between them count.
+  for (int16_t offset : {100, 111, 125, 140, 150})
+    EXPECT_EQ(PersonalPronounRow(int16_t(H::kAdjectiveBase + offset)), 0) << offset;
+}
+
 TEST(Agreement, SetCodeNumberKeepsTheSlotLetters) {
   CodeBuffer code = BuildCode("n0");
   AgreementFeatures f;
