@@ -138,13 +138,14 @@ TEST_F(FormReadingsTest, EveryFormKeepsTheReflexiveMark) {
   }
 }
 
-// "know" is a verb of saying (verb letter 7 'b') with "conocer" first and
-// "saber" in the group its complement clause keeps (mark 0x06).
+// "know" is a verb of saying (verb letter 7 'b') with "conocer" first, for
+// its transitive use, and "saber" in the group its complement clause and its
+// intransitive use keep (marks 0x06 and '%').
 TEST_F(FormReadingsTest, KnowKeepsSaberForItsComplementClause) {
   for (const char* written : {"know", "knows", "knew", "known", "knowing"}) {
     ASSERT_TRUE(LookUp(written)) << written;
     EXPECT_EQ(BlockLetter('v', 7), 'b') << written;
-    EXPECT_EQ(Translation(), "cono#\x06\ts#") << written;
+    EXPECT_EQ(Translation(), "!\tcono#\x06%\ts#") << written;
   }
 }
 
