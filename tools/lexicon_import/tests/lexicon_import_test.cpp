@@ -498,11 +498,16 @@ TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {
   ASSERT_TRUE(letters.Load(std::string(ZELVO_ES_IMPORT_DIR) + "/letters.txt", &error)) << error;
   ASSERT_TRUE(ReadShortBlocks(std::string(ZELVO_ES_DICTIONARY_DIR) + "/catalogue.txt", &blocks, &error)) << error;
   EXPECT_EQ(blocks.at('v'), 12);
-  for (const char* verb : {"think", "tell", "believe"}) {
+  for (const char* verb : {"tell", "believe"}) {
     std::ostringstream report;
     EXPECT_EQ(letters.ItemsFor(verb, "v0", "v", blocks, report), std::vector<std::string>{"v.s7=b"}) << verb;
     EXPECT_EQ(report.str(), "") << verb;
   }
+  // Long-block letters too: "think about" governs "en".
+  std::ostringstream thinkReport;
+  EXPECT_EQ(letters.ItemsFor("think", "v0", "v", blocks, thinkReport),
+            (std::vector<std::string>{"v.s7=b", "v.l2=9H", "v.l4=9H"}));
+  EXPECT_EQ(thinkReport.str(), "");
   std::ostringstream sayReport;
   EXPECT_EQ(letters.ItemsFor("say", "v0", "v", blocks, sayReport),
             (std::vector<std::string>{"v.s7=b", "3=m", "v.s1=r", "v.s4=-", "v.s11=-"}));
