@@ -12,7 +12,7 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/clause_services.h"
-#include "engine/english_spanish/groups/ing_word_tests.h"
+#include "engine/english_spanish/groups/main_pass.h"
 
 namespace en_es {
 namespace {
@@ -71,7 +71,7 @@ void TranslateOpeningGerunds(CEngine* e, int16_t s) {
     PutLetter(e, w, 2, 'g');
     // A gerund before a noun group ("reading books") keeps the variants
     // marked for that use.
-    if (IsNounBeforeGroupAt(e, w)) SelectVariantsByMarkerSet(e, w, "\xBE", 0);
+    if (IsGerundNounContext(e, w)) SelectVariantsByMarkerSet(e, w, "\xBE", 0);
   }
 }
 

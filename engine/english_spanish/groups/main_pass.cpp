@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/stage_trace.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/group_stack.h"
+#include "engine/english_spanish/groups/ing_word_tests.h"
 #include "engine/english_spanish/groups/main_pass_internal.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
@@ -209,5 +210,8 @@ int16_t PrepareSentenceWordsEntry(CEngine* e) {
   PrepareSentenceWords(e);
   return 0;
 }
+
+// The same test as the -ing rules' noun-before-group test.
+bool IsGerundNounContext(CEngine* engine, int16_t i) { return IsNounBeforeGroupAt(engine, i); }
 
 }  // namespace en_es

@@ -17,6 +17,10 @@ int16_t FinishClauseEntry(CEngine* engine, int16_t first, int16_t last, int16_t 
 int16_t AdjustClauseEnd(CEngine* engine, int16_t previousClauseEnd, int16_t last);
 // The sentence pre-pass of the group grammar.
 int16_t PrepareSentenceWordsEntry(CEngine* engine);
+// Word i is a gerund used as a noun before a nominal group ("reading books"):
+// its long noun block has 'n' at letter 43, a type-4 group starts at i + 1,
+// and no determiner, adjective, numeral, quantifier or pronoun comes before.
+bool IsGerundNounContext(CEngine* engine, int16_t i);
 
 // The most runs of the clause rule set on one clause; the last is made with
 // the re-run check off.

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/ing_readings.h"
 #include "engine/english_spanish/groups/ing_word_tests.h"
+#include "engine/english_spanish/groups/main_pass.h"
 #include "engine/english_spanish/groups/nonfinite_rules.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 
@@ -96,6 +97,29 @@ TEST_F(IngTest, ExtendPrepositionalGroup) {
   for (const Case& c : cases) {
     Sentence(c.sentence);
     EXPECT_EQ(ExtendPrepositionalGroup(e(), 1), c.expected) << c.what;
+  }
+}
+
+// "Reading books ...": the main pass's test of a gerund noun before a group.
+TEST_F(IngTest, GerundNounContext) {
+  const char* gerund = "gg 73=n 373=n";
+  struct Case {
+    std::vector<std::string> sentence;
+    int16_t i;
+    bool expected;
+    const char* what;
+  } cases[] = {
+      {{gerund, kNouns, kVerb, kPeriod}, 1, true, "first word before a noun group"},
+      {{kIn, gerund, kNouns, kPeriod}, 2, true, "after a preposition"},
+      {{kThe, gerund, kNouns, kPeriod}, 2, false, "after a determiner"},
+      {{kAdjective, gerund, kNouns, kPeriod}, 2, false, "after an adjective"},
+      {{gerund, kVerb, kPeriod}, 1, false, "no group follows"},
+      {{"gg", kNouns, kVerb, kPeriod}, 1, false, "no noun letter"},
+      {{gerund, kNouns}, 0, false, "no word 0"},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.sentence);
+    EXPECT_EQ(IsGerundNounContext(e(), c.i), c.expected) << c.what;
   }
 }
 
