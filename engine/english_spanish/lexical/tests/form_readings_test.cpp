@@ -153,7 +153,7 @@ TEST_F(FormReadingsTest, KnowKeepsSaberForItsComplementClause) {
 TEST_F(FormReadingsTest, BaseFormsAndComparatives) {
   ASSERT_TRUE(LookUp("were"));
   EXPECT_NE(std::string(entry_.translation).find("est"), std::string::npos);
-  for (const char* w : {"taller", "better", "best"}) {
+  for (const char* w : {"taller", "best"}) {
     ASSERT_TRUE(LookUp(w)) << w;
     EXPECT_EQ(Head(1), "a") << w;
     EXPECT_EQ(Headword(), w) << w;
@@ -162,9 +162,13 @@ TEST_F(FormReadingsTest, BaseFormsAndComparatives) {
   ASSERT_TRUE(LookUp("taller"));
   EXPECT_EQ(BlockLetter('a', 6), 'c');
   EXPECT_STREQ(entry_.translation, "alt#");
-  // "good" has groups of its own for both: only they are kept.
+  // "good" has groups of its own for both: only they are kept. "better" is
+  // also the adverb of "had better" (0xAB), and keeps the comparative.
   ASSERT_TRUE(LookUp("better"));
-  EXPECT_STREQ(entry_.translation, "mejor#");
+  EXPECT_EQ(Headword(), "better");
+  EXPECT_EQ(BlockLetter('a', 6), 'c');
+  EXPECT_EQ(BlockLetter('d', 2), '\xAB');
+  EXPECT_STREQ(entry_.translation, "mejor#mejor#");
   ASSERT_TRUE(LookUp("best"));
   EXPECT_STREQ(entry_.translation, "\xA2ptim#");
   ASSERT_TRUE(LookUp("good"));
