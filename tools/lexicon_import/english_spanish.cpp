@@ -552,11 +552,22 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
   // The headword of each pair (the generator's spelling of a lemma it writes
   // capitalised), and per headword the first pair of each class.
   std::map<std::string, std::map<char, const Pair*>> entries;
+  std::set<std::string> numerals;
   for (const Pair& p : pairs_) {
     std::string headword;
     if (!ToEngineText(p.english.lemma, &headword)) continue;
     if (HasDigit(headword)) {
       ++counts_.numbers;
+      continue;
+    }
+    // A numeral of several words ("twenty-one", "five hundred") is the
+    // number grammar's: it reads the words and renders the Spanish numeral
+    // ("veinti\xA3n").
+    if (p.english.cls == "h" && headword.find_first_of(" -") != std::string::npos) {
+      if (numerals.insert(headword).second) {
+        ++counts_.numbers;
+        report << SourceText(headword) << "\th\ta numeral of several words: the number grammar reads its words\n";
+      }
       continue;
     }
     const auto forms = englishForms_.find({p.english.lemma, p.english.cls + p.english.tag});

@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
   for (const auto& [cls, n] : c.byClass) std::printf(" %s %d", cls.c_str(), n);
   std::printf(" ); %d Spanish items, %d with a paradigm\n", c.spanishItems, c.spanishInflected);
   std::printf("  left out: %d over the limits, %d classes without a key, %d without an English paradigm, "
-              "%d with digits (see %s)\n",
+              "%d numbers (digits, numerals of several words; see %s)\n",
               c.overLimits, c.noKey, c.noParadigm, c.numbers, args.report.c_str());
   std::printf("  %.1f s, %zu bytes of dictionary source\n", seconds, out.str().size());
   return 0;

@@ -90,6 +90,23 @@ bool KeepsSingularInNumber(const CEngine* e, int16_t z, const AlternativePart& p
   return d == 19 || d == 124;
 }
 
+// The unit "un" that ends a cardinal's word ("veintiun", the adjective
+// paradigm + 1) keeps the singular before its noun: feminine "veintiuna",
+// masculine the apocopated "veinti\xA3n" as fixed text ("veinti\xA3n libros").
+bool AgreeCardinalUnit(const CEngine* e, int16_t z, AlternativePart& p, char gender) {
+  if (At(e, z, 1179) != 'h' || p.paradigm != AdjectiveBase() + 1) return false;
+  const size_t n = strnlen(p.text, kAltPartTextSize - 1);
+  if (n <= 2 || std::strcmp(p.text + n - 2, "un") != 0) return false;
+  if (gender == 'f') {
+    p.form = SelectPronounForm(const_cast<CEngine*>(e), p.form, 'e', 'f');
+  } else {
+    p.text[n - 2] = '\xA3';
+    p.paradigm = kAltFixedParadigm;
+    p.form = 0;
+  }
+  return true;
+}
+
 // The coordinated members of element k up to the level's last element.
 template <typename F>
 void ForEachMember(CEngine* e, int16_t k, F&& visit) {
@@ -362,6 +379,7 @@ void ReinflectModifier(CEngine* e, int16_t z, int16_t h, char number, char gende
       InsertPartText(items.list, j, "se\x01", 0);
     }
     if (p.form == 62) p.form = 66;
+    if (AgreeCardinalUnit(e, z, p, gender)) continue;
     if (p.paradigm > AdjectiveBase())
       p.form = KeepsMasculineSingular(p.paradigm, invariableHead, stressedAHead)
                    ? SelectPronounForm(e, p.form, 'e', 'm')

@@ -568,6 +568,27 @@ TEST(LexiconImportEnglishSpanish, PersonNamesAreMarkedAsPersons) {
   EXPECT_EQ(features("Acme").find("n.s4=p"), std::string::npos) << features("Acme");
 }
 
+// A numeral of several words is left out like the numbers in digits, and
+// reported: the number grammar reads "twenty-one" and "five hundred" word
+// by word. A numeral of one word stays.
+TEST(LexiconImportEnglishSpanish, NumeralsOfSeveralWordsAreLeftOut) {
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
+  import.AddPair("twenty<num>", "veinte<num>");
+  import.AddPair("twenty-one<num>", "veintiuno<num>");
+  import.AddPair("five hundred<num>", "quinientos<num>");
+  import.AddPair("21<num>", "21<num>");
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("entry twenty\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("entry twenty-one"), std::string::npos) << text;
+  EXPECT_EQ(text.find("entry five hundred"), std::string::npos) << text;
+  EXPECT_EQ(import.counts().numbers, 3);
+  EXPECT_NE(report.str().find("twenty-one\th\t"), std::string::npos) << report.str();
+}
+
 // A common noun the generator writes capitalised goes before a name of the
 // same spelling ("Christian" cristiano, with its plural), and a name whose
 // forms come under gender tags only ("Josep" <m><sg>) is still written.

@@ -106,7 +106,8 @@ TEST_F(NounGroupTest, ArticleBeforeAStressedANounStaysMasculineSingular) {
 
 TEST_F(NounGroupTest, NumeralOfOneHundredAndItsUnitStaySingular) {
   // A cardinal (number mark 'h' at 1179) before a plural noun: "ciento" and
-  // the unit "un" agree in gender only; "doscien" takes the plural.
+  // the unit "un" agree in gender only; "doscien" takes the plural. The
+  // "veintiun" of 21 is "veintiuna", or "veinti\xA3n" before a masculine noun.
   const struct {
     const char* numeral;
     const char* head;
@@ -117,6 +118,9 @@ TEST_F(NounGroupTest, NumeralOfOneHundredAndItsUnitStaySingular) {
       {"a0 1179=h | doscien/619/3 & un/724/1", "n0 | perro/301/2", "619/3 724/1"},  // doscientos un perros
       {"a0 1179=h | doscien/619/3", "n0 | casa/451/2", "619/4"},                    // doscientas casas
       {"a0 | un/724/1", "n0 | perro/301/2", "724/3"},                               // no number mark
+      {"a0 1179=h | veintiun/601/1", "n0 | casa/451/2", "601/2"},                  // veintiuna casas
+      {"a0 1179=h | veintiun/601/1", "n0 | perro/301/2", "32000/0"},               // veintiún perros
+      {"a0 | veintiun/601/1", "n0 | perro/301/2", "601/3"},                         // no number mark
   };
   for (const auto& c : cases) {
     Build({c.numeral, c.head}, {{1, 2}});
@@ -124,6 +128,9 @@ TEST_F(NounGroupTest, NumeralOfOneHundredAndItsUnitStaySingular) {
     // The numeral may stand behind the noun now.
     const int numeral = Word(1).code[0] == 'n' ? 2 : 1;
     EXPECT_EQ(Slots(Word(numeral)), c.slots) << c.numeral << " + " << c.head;
+    if (std::string(c.slots).find("32000") != std::string::npos) {
+      EXPECT_NE(std::string(Word(numeral).translation).find("veinti\xA3n"), std::string::npos);
+    }
   }
 }
 
