@@ -1,5 +1,6 @@
 // Verb forms used as noun heads (an English gerund or infinitive) and the
 // participles or gerunds that follow a noun.
+#include <cstdio>
 #include <cstring>
 
 #include "engine/english_spanish/core/agreement.h"
@@ -47,6 +48,19 @@ int16_t ParticipleFormFor(CEngine* e, int16_t c, int16_t r, bool feminineNoun) {
     g = (Sub(e, r) == 'm' || feminineNoun) ? 'f' : 'm';
   }
   return SelectPronounForm(e, 61, n, g);
+}
+
+// The Spanish subject pronoun of a possessive determiner's person letter
+// (position 6): "his having left" is "el que \x82l ha dejado". "its" has none.
+const char* PossessorSubject(unsigned char person) {
+  switch (person) {
+    case 'h': return "\x82l";
+    case 'y': return "usted";
+    case 'O': return "nosotros";
+    case 't': return "ellos";
+    case 'i': return "";
+    default: return "yo";
+  }
 }
 
 }  // namespace
@@ -148,8 +162,13 @@ int16_t TransferVerbalHead(CEngine* e, int16_t k) {
     if (rNoun)
       PrependWordToTranslation(e, r < before + 1 ? int16_t(Head(e, k - 2) + 1) : int16_t(before + 1), "el que",
                                kAltFixedParadigm, 1);
-    else
-      SetWordTranslation(e, r, "el que", kAltFixedParadigm, 1);
+    else {
+      // The possessor is the subject of the verb: its pronoun follows "el que".
+      const char* subject = PossessorSubject(At(e, r, 6));
+      char text[32];
+      std::snprintf(text, sizeof text, "el que%s%s", subject[0] != '\0' ? " " : "", subject);
+      SetWordTranslation(e, r, text, kAltFixedParadigm, 1);
+    }
     Put(e, r, 4, '0');
     const int16_t next = Head(e, k + 1);
     if (Cat(e, next) == 'n' && At(e, next, 6) == 't' && At(e, next, kPosArticleMark) == 'i')

@@ -260,6 +260,20 @@ TEST_F(NounAgreementTest, PossessorGivesTheVerbalHeadItsPerson) {
   EXPECT_NE(std::string(Word(1).translation).find("el que"), std::string::npos);
 }
 
+// The possessive determiner is the subject of the verb: "el que" takes its
+// pronoun ("his having left": "el que \x82l ha dejado"), none for "its".
+TEST_F(NounAgreementTest, PossessorPronounStaysAsTheSubject) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"s0 5=p 6=h | su", "el que \x82l#"}, {"s0 5=p 6=t | su", "el que ellos#"},
+      {"s0 5=p | mi", "el que yo#"},         {"s0 5=p 6=i | su", "el que#"},
+  };
+  for (const auto& [possessor, text] : cases) {
+    Build({possessor, "n0 1140=g | habl/903/700"}, {{0, 1}, {1, 2}});
+    EXPECT_EQ(TransferVerbalHead(engine_, 2), 1) << possessor;
+    EXPECT_STREQ(Word(1).translation, text) << possessor;
+  }
+}
+
 TEST_F(NounAgreementTest, ParticipleAfterAPluralNoun) {
   dictionary_.Add(903, {{1, "ar"}, {10, "a"}, {13, "an"}, {61, "ado"}, {64, "ados"}, {65, "adas"}});
   AgreementFeatures plural;
