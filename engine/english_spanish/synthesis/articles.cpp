@@ -209,6 +209,17 @@ bool HasTranslatedDeterminer(CEngine* e, int16_t from, int16_t target) {
   return false;
 }
 
+// A head that takes no article ('X') silences the article that a determiner
+// before it prints itself ("the following:" lo siguiente).
+void SilenceDeterminerArticles(CEngine* e, int16_t from, int16_t target) {
+  const int16_t base = AdjectiveBase();
+  for (int16_t x = from; x < target; ++x) {
+    if (!Valid(e, x) || Cat(e, x) != 't') continue;
+    const WordRecord& r = record_access::Rec(e, x);
+    if (r.paradigms[0] == base + 116) SetWordTranslation(e, x, "", kAltFixedParadigm, 0);
+  }
+}
+
 // A closed run l..m (step 5.5).
 void HandleRun(CEngine* e, GroupWalk* g, int16_t l, int16_t m, bool inflecting, const char* article) {
   const int16_t b = g->head;
@@ -387,6 +398,7 @@ int16_t ChooseDefiniteArticle(CEngine* e, int16_t a, int16_t b, char gender, cha
   // A determiner that prints its own Spanish word ("un", "el", "cada") is
   // the group's article already.
   const bool ownArticle = std::strcmp(text, "de ") != 0 && HasTranslatedDeterminer(e, g.start, g.target);
+  if (text[0] == '\0' && At(e, b, kPosArticleMark) == 'X') SilenceDeterminerArticles(e, g.start, g.target);
   if (text[0] != '\0' && !verbalNoun && !ownArticle) {
     if (std::strcmp(text, "de ") != 0 && CountVariants(e, g.target) > 1 && CountNounItems(e, g.target) > 1) {
       char glued[8];

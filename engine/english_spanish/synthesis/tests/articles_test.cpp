@@ -124,6 +124,26 @@ TEST_F(ArticlesTest, ModifierRunsAndTheArticlePlaced) {
   }
 }
 
+// A head that takes no article silences the definite article that "the"
+// prints itself; an "a" with its own "un" and a head with an article keep it.
+TEST_F(ArticlesTest, HeadWithoutArticleSilencesTheDefiniteDeterminer) {
+  const struct {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t paradigm;  // of word 1 afterwards
+  } cases[] = {
+      {"the before lo siguiente", {"t0 | /716/1", "n0 1341=X | lo siguiente"}, kFixedParadigm},
+      {"the before a head with an article", {"t0 | /716/1", "n0 1341=N | libro/301/1"}, 716},
+      {"a with its own un", {"t0 4=e | un/724/1", "n0 1341=X | hotel/301/1"}, 724},
+  };
+  for (const auto& c : cases) {
+    Build(c.words);
+    int32_t flags = 0;
+    ChooseDefiniteArticle(engine_, 1, 2, 'm', 'e', "", &flags);
+    EXPECT_EQ(Word(1).paradigms[0], c.paradigm) << c.name;
+  }
+}
+
 TEST_F(ArticlesTest, PlaceholderTailMovesToTheEndOfTheGroup) {
   Build({"a0 1308=5 | llen/601/2 & \x01\x01\x01 & de & agua/551/1", "n0 | botell/451/1 ; jarr/451/1"});
   EXPECT_EQ(MovePlaceholderTails(engine_, 1, 2, 0), 3);
