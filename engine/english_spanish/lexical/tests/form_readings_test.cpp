@@ -79,7 +79,7 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
       {"taken", "e0", '0', 0, 0, 61, "tom"},
       {"going", "gp", '0', 0, 0, 62, ""},
       {"went", "v0", 'v', '9', '0', 16, ""},
-      {"puts", "v0", 'v', '8', '0', 10, "pon"},
+      {"puts", "v0", 'v', '8', '0', 10, "p"},
       {"printed", "z0", '0', 0, 0, 61, "imprim"},
       {"ladies", "n0", 'n', 'm', '0', 2, "se\xA4ora"},
       {"flies", "x6", 'n', 'm', '0', 10, "v"},
