@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -147,6 +148,28 @@ std::string ToHostAnsi(std::string_view utf8) {
   std::string out;
   for (char16_t unit : platform::Utf8ToUtf16(utf8)) out.push_back(ConvertWideCharToAnsi(unit));
   return out;
+}
+
+bool ReadFile(const std::string& path, std::string* out, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return (*error = path + ": cannot be read", false);
+  std::ostringstream text;
+  text << in.rdbuf();
+  *out = text.str();
+  return true;
+}
+
+bool WriteFile(const std::string& path, const std::string& text, std::string* error) {
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) return (*error = temporary + ": cannot be written", false);
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) return (*error = path + ": " + ec.message(), false);
+  return true;
 }
 
 }  // namespace dictc

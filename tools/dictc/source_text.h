@@ -32,6 +32,13 @@ class CDiagnostics {
 // The non-empty lines of a file. False with *error set when it cannot be read.
 bool ReadSourceLines(const std::string& path, std::vector<SourceLine>* lines, std::string* error);
 
+// The whole of a file. False with *error set when it cannot be read.
+bool ReadFile(const std::string& path, std::string* out, std::string* error);
+
+// Writes `text` to `path` through a file beside it, so that a failed write
+// leaves no half file at `path`. False with *error set.
+bool WriteFile(const std::string& path, const std::string& text, std::string* error);
+
 // The first blank-separated word of a line and the trimmed rest.
 std::pair<std::string_view, std::string_view> SplitKeyword(std::string_view line);
 std::string_view Trim(std::string_view text);

@@ -21,12 +21,15 @@
 #include <vector>
 
 #include "tools/dictc/paradigm_source.h"
+#include "tools/dictc/source_text.h"
 #include "tools/lexicon_import/entry_writer.h"
 #include "tools/lexicon_import/package_lexicon.h"
 #include "tools/lexicon_import/tag_table.h"
 #include "tools/lexicon_import/transducer_text.h"
 
 namespace {
+
+using dictc::WriteFile;
 
 using lexicon_import::CPackageLexicon;
 
@@ -105,20 +108,6 @@ bool ReadPackage(const Arguments& args, CPackageLexicon* lexicon, std::string* e
     if (!WalkTransducer(printed[i].path, printed[i].text, visits[i], error)) return false;
     std::string().swap(printed[i].text);
   }
-  return true;
-}
-
-// Writes `text` to `path` through a file beside it.
-bool WriteFile(const std::string& path, const std::string& text, std::string* error) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return (*error = temporary + ": cannot be written", false);
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) return (*error = path + ": " + ec.message(), false);
   return true;
 }
 

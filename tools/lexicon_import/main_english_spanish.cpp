@@ -26,11 +26,15 @@
 #include <vector>
 
 #include "tools/dictc/paradigm_source.h"
+#include "tools/dictc/source_text.h"
 #include "tools/lexicon_import/english_spanish.h"
 #include "tools/lexicon_import/tag_table.h"
 #include "tools/lexicon_import/transducer_text.h"
 
 namespace {
+
+using dictc::ReadFile;
+using dictc::WriteFile;
 
 struct Arguments {
   std::string ltPrint, package, tags, catalogue, header, english, spanish, output, paradigmsOut, report, expect;
@@ -65,28 +69,6 @@ bool ParseArguments(int argc, char** argv, Arguments* out) {
   }
   for (const auto& [name, field] : kOptions)
     if (field->empty()) return false;
-  return true;
-}
-
-bool ReadFile(const std::string& path, std::string* out, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return (*error = path + ": cannot be read", false);
-  std::ostringstream s;
-  s << in.rdbuf();
-  *out = s.str();
-  return true;
-}
-
-bool WriteFile(const std::string& path, const std::string& text, std::string* error) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return (*error = temporary + ": cannot be written", false);
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) return (*error = path + ": " + ec.message(), false);
   return true;
 }
 

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "tools/dictc/paradigm_source.h"
+#include "tools/dictc/source_text.h"
 #include "tools/verb_letters/source_letters.h"
 #include "tools/verb_letters/verb_frames.h"
 
 namespace {
+
+using dictc::WriteFile;
 
 struct Arguments {
   std::string wordnet, output, report, source, openLetters;
@@ -46,19 +49,6 @@ bool ParseArguments(int argc, char** argv, Arguments* out) {
     }
   }
   return !out->wordnet.empty() && !out->output.empty() && !out->source.empty() && !out->paradigms.empty();
-}
-
-bool WriteFile(const std::string& path, const std::string& text, std::string* error) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return (*error = temporary + ": cannot be written", false);
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) return (*error = path + ": " + ec.message(), false);
-  return true;
 }
 
 }  // namespace

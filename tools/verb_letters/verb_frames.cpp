@@ -5,23 +5,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/dictc/source_text.h"
+
 namespace verb_letters {
 
 namespace {
+
+using dictc::ReadFile;
 
 // The senses that decide the subject kind: the tagged ones, at most three.
 constexpr int kDecidingSenses = 3;
 // The vote a kind needs: the first sense's, or the next two senses' together.
 constexpr int kVoteNeeded = 3;
-
-bool ReadFile(const std::string& path, std::string* out, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return (*error = path + ": cannot be read", false);
-  std::ostringstream text;
-  text << in.rdbuf();
-  *out = text.str();
-  return true;
-}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
