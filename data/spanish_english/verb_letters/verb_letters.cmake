@@ -7,27 +7,9 @@
 option(ZELVO_DERIVE_VERB_LETTERS "Derive verb letters from the installed package wordnet-base" ON)
 set(SE_VERB_LETTERS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# The folder of index.verb and data.verb: where dpkg says they are.
-function(zelvo_find_wordnet out)
-  set(${out} "" PARENT_SCOPE)
-  find_program(ZELVO_DPKG dpkg)
-  if(NOT ZELVO_DPKG)
-    return()
-  endif()
-  execute_process(COMMAND ${ZELVO_DPKG} -L wordnet-base OUTPUT_VARIABLE listing
-                  RESULT_VARIABLE status ERROR_QUIET)
-  if(NOT status EQUAL 0 OR NOT listing MATCHES "([^\n]*)/data\\.verb")
-    return()
-  endif()
-  set(folder ${CMAKE_MATCH_1})
-  if(EXISTS ${folder}/data.verb AND EXISTS ${folder}/index.verb)
-    set(${out} ${folder} PARENT_SCOPE)
-  endif()
-endfunction()
-
 set(SE_WORDNET "")
 if(ZELVO_DERIVE_VERB_LETTERS)
-  zelvo_find_wordnet(SE_WORDNET)
+  zelvo_debian_package_folder(SE_WORDNET wordnet-base data.verb index.verb)
 endif()
 if(NOT SE_WORDNET)
   message(STATUS "Spanish-to-English verb letters: the hand entries alone (wordnet-base is not installed "
