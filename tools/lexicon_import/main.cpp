@@ -11,8 +11,6 @@
 // written (each output is written beside its name and renamed).
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>

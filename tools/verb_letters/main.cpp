@@ -9,8 +9,6 @@
 // name and renamed, so it is never left half written.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 
 namespace {
 
+using dictc::ReadFile;
 using dictc::WriteFile;
 
 struct Arguments {
@@ -73,13 +72,11 @@ int main(int argc, char** argv) {
     for (const std::string& message : diagnostics.messages()) std::fprintf(stderr, "%s\n", message.c_str());
     return 1;
   }
-  std::ifstream in(args.source, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "zelvo-verb-letters: %s: cannot be read\n", args.source.c_str());
+  std::string source;
+  if (!ReadFile(args.source, &source, &error)) {
+    std::fprintf(stderr, "zelvo-verb-letters: %s\n", error.c_str());
     return 1;
   }
-  std::ostringstream source;
-  source << in.rdbuf();
   verb_letters::DeriveOptions options;
   options.transitivity = args.transitivity;
   if (!args.openLetters.empty() && !verb_letters::ReadOpenLetters(args.openLetters, &options, &error)) {
@@ -89,7 +86,7 @@ int main(int argc, char** argv) {
   verb_letters::DerivedCounts counts;
   std::string report;
   const std::string out =
-      verb_letters::DeriveVerbLetters(source.str(), frames, paradigms, options, &counts, &report);
+      verb_letters::DeriveVerbLetters(source, frames, paradigms, options, &counts, &report);
   if (!WriteFile(args.output, out, &error) || (!args.report.empty() && !WriteFile(args.report, report, &error))) {
     std::fprintf(stderr, "zelvo-verb-letters: %s\n", error.c_str());
     return 1;

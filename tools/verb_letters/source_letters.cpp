@@ -1,6 +1,5 @@
 #include "tools/verb_letters/source_letters.h"
 
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -105,15 +104,12 @@ std::vector<std::string> AddLetters(const VerbFrames& found, const std::string& 
 }  // namespace
 
 bool ReadOpenLetters(const std::string& path, DeriveOptions* options, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return (*error = path + ": cannot be read", false);
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    if (const size_t comment = line.find('#'); comment != std::string::npos) line.resize(comment);
-    std::istringstream words(line);
+  std::vector<dictc::SourceLine> lines;
+  if (!dictc::ReadSourceLines(path, &lines, error)) return false;
+  for (const dictc::SourceLine& line : lines) {
+    std::istringstream words(line.text);
     std::string headword, kind;
-    if (!(words >> headword)) continue;
+    words >> headword;
     bool any = false;
     while (words >> kind) {
       if (kind == "subject") {
@@ -121,11 +117,11 @@ bool ReadOpenLetters(const std::string& path, DeriveOptions* options, std::strin
       } else if (kind == "personal-a") {
         options->openPersonalA.insert(headword);
       } else {
-        return (*error = path + ":" + std::to_string(number) + ": unknown letter kind " + kind, false);
+        return (*error = path + ":" + std::to_string(line.number) + ": unknown letter kind " + kind, false);
       }
       any = true;
     }
-    if (!any) return (*error = path + ":" + std::to_string(number) + ": no letter kind for " + headword, false);
+    if (!any) return (*error = path + ":" + std::to_string(line.number) + ": no letter kind for " + headword, false);
   }
   return true;
 }

@@ -28,7 +28,7 @@ class CVerbFrames {
  public:
   // Reads DIR/index.verb and DIR/data.verb.
   bool Load(const std::string& dir, std::string* error);
-  // The two files' texts; `name` names them in errors.
+  // The two files' texts; errors name the file and line.
   bool Parse(const std::string& indexText, const std::string& dataText, std::string* error);
 
   // The frames of an English verb (lower case, words joined by '_').

@@ -51,10 +51,6 @@ unsigned char LinkLetter(int16_t counter) {
   return static_cast<unsigned char>('1' + n);
 }
 
-void AdvanceLinkCounter(CEngine* e) {
-  e->linkCounter = int16_t(((e->linkCounter < 0 ? 0 : e->linkCounter) + 1) % kLinkLetterCount);
-}
-
 // The element of the clause's first predicate on the current level; 0 none.
 int16_t FirstLevelPredicate(const CEngine* e) {
   const ClauseWorkspace& c = e->clause;
@@ -482,7 +478,7 @@ int16_t FindStrandedPreposition(CEngine* e, int16_t k, int16_t e2) {
 
 unsigned char TakeLinkLetter(CEngine* e) {
   const unsigned char letter = LinkLetter(e->linkCounter);
-  AdvanceLinkCounter(e);
+  e->linkCounter = int16_t(((e->linkCounter < 0 ? 0 : e->linkCounter) + 1) % kLinkLetterCount);
   return letter;
 }
 
@@ -520,7 +516,7 @@ void TransferVerbElement(CEngine* e, int16_t k, int16_t e2, int16_t a, int16_t b
   if (Cat(e, Head(e, k + 1)) == 'm' && At(e, Head(e, k + 1), 7) == 'r') SetVerbTransitivity(e, v, ' ', 1);
   // 8. Links.
   if (a != 0 || b != 0) {
-    const unsigned char link = LinkLetter(e->linkCounter);
+    const unsigned char link = TakeLinkLetter(e);
     Put(e, v, 1088, link);
     if (a > 0) {
       Put(e, Head(e, a), 1087, link);
@@ -530,7 +526,6 @@ void TransferVerbElement(CEngine* e, int16_t k, int16_t e2, int16_t a, int16_t b
       Put(e, Head(e, b), 1087, link);
       Put(e, Head(e, b), 1086, 'd');
     }
-    AdvanceLinkCounter(e);
   }
   // 9, 10, 11, 12. Usage mark.
   unsigned char mark = UsageMark(e, k, e2, a, b);
