@@ -42,6 +42,14 @@ int16_t SelectVariantByText(CEngine* e, int16_t i, const char* marks, int16_t) {
   return 0;
 }
 
+// The transitivity letter last set on each word (the transfer's service,
+// which the stage's stand-ins leave out).
+char g_transitivity[kWordRecordCount] = {};
+int16_t SetVerbTransitivity(CEngine*, int16_t i, char letter, int16_t) {
+  if (i >= 0 && i < kWordRecordCount) g_transitivity[i] = letter;
+  return 1;
+}
+
 namespace {
 
 using namespace words;
@@ -206,7 +214,8 @@ class CascadeTest : public IngTest {
 
 TEST_F(CascadeTest, EarlyAndSubclassRules) {
   Run({
-      {{"t00e", "a0", "g1", kPeriod}, 3, 0, "N0.being-as-noun", 0, 0, "n00ec0p0p", "ser#", "a human being."},
+      {{"t00e", "a0", "g1", kPeriod}, 3, 0, "N0.being-as-noun", 0, 0, "n00ec0p0p", "ser#", "a human being.", nullptr,
+       -1, 1327, '0'},
       {{"s0 5=p", "n00e 6=0xE4", "p0 5=h", "gp", kThe, kNoun}, 4, 0, "N1.noun-preposition-ing", 'i', 3, "", "#",
        "noun with 0xE4, 'h' preposition: the preposition is emptied"},
       {{kThe, kNoun, "gs", ":0"}, 3, 0, "subclass-s.following", 0, 0, "n00ec00000", "lo siguiente#",
@@ -256,6 +265,8 @@ TEST_F(CascadeTest, InsideAClause) {
   std::vector<CascadeCase> cases = {
       {{kPronoun, kVerb, kThe, "n00e 7=0xE4", "gp", kThe, kNoun}, 5, 0, "inside.after-noun-adverbial", 'd', 0, "gg",
        nullptr, "after a noun with 0xE4 at 7"},
+      {{kPronoun, kVerb, kThe, "n00e 7=0xE4", "gp 9=i", kThe, kNoun}, 5, 0, "inside.noun.object-verb", 0, 0, "", nullptr,
+       "... not with 'i' at 9"},
       {{kPronoun, kVerb, "p0 5=l", "gp 1136=Z", kThe, kNoun}, 4, 0, "inside.passive-after-place", 'e', 3, "", "#",
        "passive after an ungoverned place preposition"},
       {{kVerb, "m0 1170=b", "gp", kThe, kNoun}, 3, 0, "inside.after-pronoun", 0, 0, "g0", nullptr,
@@ -309,6 +320,8 @@ TEST_F(CascadeTest, BeingHavingNegationAndSecondPredicates) {
        1, 0, "start.adverbial", 0, 0, "", nullptr, "the comma beyond 15 words: no mark", nullptr, -1, 1245, ' '},
       {{kPronoun, kVerb, "j\xA8", "f0", "gp", kThe, kNoun, kPeriod}, 5, 0, "scan.that.negation", 0, 4, "p0", "sin#",
        "a negated -ing word: the negation becomes sin"},
+      {{kPronoun, kVerb, "j\xA8", "f0", "d0 | realmente", "gp", kThe, kNoun, kPeriod}, 6, 0, "scan.that.negation", 0, 4,
+       "p0", "sin#", "after an adverb run the word before the run becomes sin"},
       {{kPronoun, "v0 8=c", kAnd, "gp", kThe, kNoun, kPeriod}, 4, 0, "closing.continuing.second-predicate", 0, 0, "v0",
        nullptr, "a verb with 'c' at 8 continues in the -ing word", nullptr, 2},
   });
@@ -350,6 +363,79 @@ class HeaderScope {
  private:
   int16_t saved_[kFlexValues];
 };
+
+// The paradigms of the nouns and stems the cascade writes, and the group
+// it pushes: "ser" and "necesidad" from the noun base, the estar stem.
+TEST_F(CascadeTest, ParadigmsAndPushedGroups) {
+  HeaderScope header;
+  const char* tired = "a0 | \xB8\tcansad/601/1";
+  const struct {
+    std::vector<std::string> words;
+    int16_t ing;
+    const char* rule;
+    int16_t paradigm;  // of the -ing word's first item; 0: not checked
+    int16_t form;
+    int16_t start;  // the last group pushed
+    int16_t head;
+    const char* what;
+  } cases[] = {
+      {{"t00e", "a0", "g1", kPeriod}, 3, "N0.being-as-noun", 302, 1, 3, 3, "a human being: ser, alone"},
+      {{"g6", "=0", "v0", kPeriod}, 1, "start.noun-or-adjective", 452, 1, 1, 1, "having to: necesidad"},
+      {{kPronoun, kVerb, kComma, "g1", tired, kPeriod}, 4, "closing.comma.gerund", 907, 62, 4, 4,
+       "being before an estar adjective: est"},
+      {{"s0 5=p", "n00e 6=0xE4", "p0 5=h", "gp", kThe, kNoun}, 4, "N1.noun-preposition-ing", 0, 0, 3, 4,
+       "noun with 0xE4: one group from the preposition"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sentence(c.words);
+    int16_t w = c.ing, lastVerb = 0;
+    char result = '0';
+    BuildNonFiniteGroup(e(), &w, &result, 0, &lastVerb);
+    EXPECT_STREQ(LastNonFiniteRule(e()), c.rule);
+    if (c.paradigm != 0) {
+      EXPECT_EQ(e()->words[c.ing].paradigms[0], c.paradigm);
+      EXPECT_EQ(e()->words[c.ing].forms[0], c.form);
+    }
+    const GroupAnalysis& g = e()->groups;
+    ASSERT_GE(g.groupCount, 1);
+    EXPECT_EQ(g.groupStart[g.groupCount], c.start);
+    EXPECT_EQ(g.groupHead[g.groupCount], c.head);
+  }
+}
+
+// "being" before a word without the estar mark loses its variants marked
+// '^' (and keeps the others).
+TEST_F(CascadeTest, BeingWithoutEstarDropsItsCaretVariants) {
+  Sentence({kPronoun, kVerb, kComma, "g1 | ^\tsiend/902/62 ; ser/902/62", kAdjective, kPeriod});
+  int16_t w = 4, lastVerb = 0;
+  char result = '0';
+  BuildNonFiniteGroup(e(), &w, &result, 0, &lastVerb);
+  const std::string t = e()->words[4].translation;
+  EXPECT_EQ(t.find('^'), std::string::npos) << t;
+  EXPECT_NE(t.find("ser"), std::string::npos) << t;
+}
+
+// After a pronoun with 'b' at 1170 the -ing word is a verb: transitive
+// with an object group, intransitive without one.
+TEST_F(CascadeTest, AfterAPronounTheVerbTakesItsTransitivity) {
+  const struct {
+    std::vector<std::string> words;
+    char letter;
+  } cases[] = {
+      {{kVerb, "m0 1170=b", "gp", kThe, kNoun}, ' '},
+      {{kVerb, "m0 1170=b", "gp", kPeriod}, '1'},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    std::memset(g_transitivity, 0, sizeof g_transitivity);
+    int16_t w = 3, lastVerb = 0;
+    char result = '0';
+    BuildNonFiniteGroup(e(), &w, &result, 0, &lastVerb);
+    EXPECT_STREQ(LastNonFiniteRule(e()), "inside.after-pronoun");
+    EXPECT_EQ(g_transitivity[3], c.letter) << c.words.size();
+  }
+}
 
 TEST_F(IngTest, NominalInfinitiveKeepsThePronominalFlag) {
   HeaderScope header;
