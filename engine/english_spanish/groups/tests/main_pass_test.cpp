@@ -78,6 +78,16 @@ TEST_F(MainPassTest, EveryDispatchedLetterReachesItsAction) {
   }
 }
 
+// A comma hands an -ing word of the clause still marked '?' at 1245 to
+// the comma handling; an unmarked one is left alone.
+TEST_F(MainPassTest, CommaSettlesAnIngWordMarkedUndecided) {
+  Run({"gp 1245=?", "n00ec", ",", "m0"});
+  EXPECT_EQ(ArgsOf("HandleCommaInGroups"), (std::vector<Args>{{3, 0, '0'}}));
+  g_recorder.Reset();
+  Run({"gp", "n00ec", ",", "m0"});
+  EXPECT_EQ(g_recorder.Count("HandleCommaInGroups"), 0);
+}
+
 // Letters without a builder of their own are pushed as they are.
 TEST_F(MainPassTest, PlainLettersArePushedAsOneWordGroups) {
   for (const char* word : {"a0", ",", "h0", "t0", "m00e3", "(", "\xE9"}) {
