@@ -60,6 +60,8 @@ TEST_F(ScannerTest, HeadPartsAndEnds) {
        "after a verb with 'r' at 14 a following verb cancels a one-word 'g' head"},
       {{"v0 14=r", kAdjective, kNoun, kVerb}, 2, 4, 0, 1, 2, 3, 4, "... any other head stays"},
       {{kThe, kNoun, "n00e 1205=b", kVerb}, 1, 4, 0, 1, 1, 2, 3, "a word with 'b' at 1205 ends the group"},
+      {{kThe, kNoun, "n00ec000000", ":0"}, 1, 4, 0, 1, 1, 3, 4,
+       "a plain noun after the noun continues the run (\"the sentence following:\" with \"lo siguiente\")"},
   });
 }
 
