@@ -219,7 +219,7 @@ TEST_F(CascadeTest, EarlyAndSubclassRules) {
       {{"s0 5=p", "n00e 6=0xE4", "p0 5=h", "gp", kThe, kNoun}, 4, 0, "N1.noun-preposition-ing", 'i', 3, "", "#",
        "noun with 0xE4, 'h' preposition: the preposition is emptied"},
       {{kThe, kNoun, "gs", ":0"}, 3, 0, "subclass-s.following", 0, 0, "n00ec00000", "lo siguiente#",
-       "the sentence following:"},
+       "the sentence following: n00ec000000 with a byte 0 at 11", nullptr, -1, 11, '\0'},
       {{"gs", kThe, kNoun, kPeriod}, 1, 0, "subclass-s.after", 0, 0, "ps0+", "despu\x82s#",
        "following the meeting"},
       {{"gc", "\xAF" "0", kPronoun, kVerb}, 1, 0, "subclass-c.provided-that", 0, 0, "j0000000",
