@@ -205,6 +205,32 @@ TEST_F(AdverbialGroupTest, ParticleReadAgainAsAVerb) {
   EXPECT_EQ(Groups(), 0);
 }
 
+// Which word before decides: only a subject pronoun that is not third person
+// singular leaves the word to the verb reading; after any other word, a noun
+// subject too, it is a preposition (an adjective after a preposition or an
+// article), unless "to" follows it.
+TEST_F(AdverbialGroupTest, ParticleByTheWordBeforeIt) {
+  struct Case {
+    std::vector<std::string> words;  // the 'p' word is word 2
+    char category;
+    int16_t index;  // where the builder leaves the index
+    int16_t groups;
+  };
+  const Case cases[] = {
+      {{"n00m", "0p | gust/903/1", "t00e", "n00e"}, 'p', 2, 1},       // the children like the park
+      {{"m00e3r", "0p | gust/903/1", "n00e"}, 'p', 2, 1},             // he like(s)
+      {{"m00m1r", "0p | gust/903/1", "n00e"}, 'v', 1, 0},             // we like
+      {{"t00e", "0p | gust/903/1", "n00e"}, 'a', 2, 1},               // after an article: an adjective
+      {{"n00m", "0p | gust/903/1", "=0 | a", "i0"}, 'v', 1, 0},       // the children like to play
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    EXPECT_EQ(Build(2), c.index) << c.words[0];
+    EXPECT_EQ(Letter(2, 1), c.category) << c.words[0];
+    EXPECT_EQ(Groups(), c.groups) << c.words[0];
+  }
+}
+
 // "two more": the degree word and the number change places; the first is
 // pushed where it now stands and the closing push takes the word the index
 // moved to.

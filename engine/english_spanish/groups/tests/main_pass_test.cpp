@@ -113,6 +113,20 @@ TEST_F(MainPassTest, WalkResumesAfterTheWordsABuilderTook) {
   EXPECT_EQ(ArgsOf("TranslateAdverbWord"), (std::vector<Args>{{4, 0}, {8, 0}}));
 }
 
+// A '0' word that the builder makes a verb, handing the index back one word
+// and pushing nothing, is taken again at the same index as a verb.
+TEST_F(MainPassTest, WordReadAgainAsAVerbIsTakenAgainAtItsIndex) {
+  g_recorder.OnCall("BuildAdverbialGroup", [](CEngine* e, RecordedCall& call) {
+    e->words[2].code[0] = 'v';
+    call.args[0] = 1;
+  });
+  Run({"a0", "0p", "n00e"});
+  EXPECT_EQ(ArgsOf("BuildAdverbialGroup").size(), 1u);
+  const std::vector<Args> verb = ArgsOf("BuildMainVerbGroup");
+  ASSERT_EQ(verb.size(), 1u);
+  EXPECT_EQ(verb[0][0], 2);
+}
+
 TEST_F(MainPassTest, SentenceWithoutClauseEndIsClosedOnceAtItsLastWord) {
   Run({"a0", "n00ec", "a0"});
   EXPECT_EQ(ArgsOf("PrepareClause"), (std::vector<Args>{{3, 0}}));
