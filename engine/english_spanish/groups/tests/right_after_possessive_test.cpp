@@ -1,6 +1,7 @@
-// "to John's right" with the group test of this stage: the particle reads
-// "a la derecha de" only when "right" has no noun reading, since a possessive
-// noun takes a following noun into its group.
+// "to her right" and "to John's right" with the built dictionary and the
+// group test of this stage. After a possessive noun the particle reads "a la
+// derecha de" only when "right" has no noun reading, since the noun takes a
+// following noun into its group.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +31,18 @@ class RightAfterPossessiveTest : public WindowTest {
     WindowTest::TearDown();
   }
 };
+
+TEST_F(RightAfterPossessiveTest, HerIsAPossessiveDeterminer) {
+  Cut("Turn to her right.");
+  ASSERT_EQ(Texts(), "Turn|to|her|right|.");
+  EXPECT_EQ(Category(engine_, 3), 's');
+  EXPECT_EQ(CodeLetter(engine_, 3, 5), 'p');
+  EXPECT_TRUE(HasCodeClass(engine_, Token(3)->code, 'm'));
+  ASSERT_EQ(ApplyPossessiveRules(engine_, 3), 1);
+  EXPECT_EQ(Texts(), "Turn|to|her|right|.");
+  EXPECT_EQ(Translation(4), "derecha#");
+  EXPECT_EQ(std::string(Token(4)->code, 9), "n00ec000o");
+}
 
 TEST_F(RightAfterPossessiveTest, AnAdjectiveRightGoesIntoTheParticle) {
   auto list = BuildCase(engine_, {{"it", "m3"}, {"is", "v1"}, {"to", "="}, {"John's", "n000s"}, {"right", "a00000r"},
