@@ -633,7 +633,8 @@ int16_t ApplyNumberContextRules(CEngine* engine, int16_t i0, int32_t value, char
     i = engine->currentWord;
     result = 1;
   }
-  // A numeral noun after a number: two million, three dozen.
+  // A numeral noun after a number: two million, three dozen; a decimal
+  // number goes on when it is not 0 (1.5 million).
   if (!afterArticle && i < TokenCount(engine) && NumeralNoun(engine, i + 1)) {
     const char mark = CodeLetter(engine, i, kPhraseMark);
     char lower[kTokenTextBufferSize];

@@ -62,6 +62,14 @@ TEST_F(ConstructionsTest, NumbersAndDatesOfText) {
   }
 }
 
+// A decimal number takes the numeral noun after it; one of value 0 does not.
+TEST_F(ConstructionsTest, ADecimalNumberTakesTheNumeralNoun) {
+  Construct("He has 1.5 million dollars .");
+  EXPECT_EQ(Texts(), "He|has|1.5 million|dollars|.");
+  Construct("He has 0.0 million dollars .");
+  EXPECT_EQ(Texts(), "He|has|0.0|million|dollars|.");
+}
+
 TEST_F(ConstructionsTest, MonthDayYearIsOneDateToken) {
   const struct {
     const char* text;
