@@ -171,7 +171,4 @@ int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i) {
   return In(CodeLetter(engine, i + 2, 2), "8vbe") || Category(engine, i + 2) != 'a' ? 1 : 0;
 }
 
-// The contraction expander asks the same question under its own name.
-int16_t IsPhraseEndAt(CEngine* engine, int16_t i) { return IsPhraseBoundaryAfter(engine, i); }
-
 }  // namespace en_es

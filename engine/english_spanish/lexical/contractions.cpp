@@ -80,11 +80,11 @@ bool IsHadAdverb(CEngine* engine, int i) {
 bool ReadsHas(CEngine* engine, int i, int n) {
   const char next = CategoryAt(engine, i + 1);
   if (i + 2 < n && next == 'd' && IsOneOf(CategoryAt(engine, i + 2), "ze") &&
-      (IsPhraseEndAt(engine, static_cast<int16_t>(i + 2)) == 0 || CodeAt(engine, i + 2, 12) == 'i'))
+      (IsPhraseBoundaryAfter(engine, static_cast<int16_t>(i + 2)) == 0 || CodeAt(engine, i + 2, 12) == 'i'))
     return true;
   if (i + 1 >= n || !IsOneOf(next, "ez")) return false;
   const char after = CategoryAt(engine, i + 2);
-  return IsPhraseEndAt(engine, static_cast<int16_t>(i + 1)) == 0 || IsOneOf(after, "ts") ||
+  return IsPhraseBoundaryAfter(engine, static_cast<int16_t>(i + 1)) == 0 || IsOneOf(after, "ts") ||
          (after == 'm' && CodeAt(engine, i + 2, 6) != 'r') || CodeAt(engine, i + 1, 12) == 'i' ||
          CodeAt(engine, i + 1, 2) == '1';
 }

@@ -26,7 +26,7 @@ void ExpandCannot(CEngine* engine);
 // Word a reads as an adverb for the word b before it.
 bool IsAdverbLike(CEngine* engine, int16_t a, int16_t b);
 // 1 when a phrase ends at word i.
-int16_t IsPhraseEndAt(CEngine* engine, int16_t i);
+int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i);
 // The per-token rules of the post-lexical pass at the current word index.
 int16_t ApplyTokenRules(CEngine* engine);
 

@@ -150,7 +150,7 @@ __attribute__((weak)) bool IsAdverbLike(CEngine* engine, int16_t a, int16_t) {
 }
 
 // Stands in for the phrase-end test of the special constructions.
-__attribute__((weak)) int16_t IsPhraseEndAt(CEngine* engine, int16_t i) {
+__attribute__((weak)) int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i) {
   const int n = engine->wordList != nullptr ? engine->wordList->Count() : 0;
   if (i >= n) return 1;
   const CToken* word = TokenOf(engine, i);
