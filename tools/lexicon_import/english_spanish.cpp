@@ -460,10 +460,12 @@ bool CEnglishSpanishImport::EnglishClass(const Pair& pair, const std::string& he
                                          std::ostream& report, std::ostream& expect) {
   const Word& e = pair.english;
   out->letter = e.cls[0];
+  // A name takes no article: 'g' at 9, with 'p' at 7 for a person and 'g'
+  // for a place or any other name.
   if (e.cls == "n" && !e.tag.empty()) {
     out->features.push_back("n.s3=\\x1C");
-    if (e.tag == "place") out->features.push_back("n.s6=g");
-    if (e.tag == "person") out->features.push_back("n.s4=p");
+    out->features.push_back(e.tag == "person" ? "n.s4=p" : "n.s4=g");
+    out->features.push_back("n.s6=g");
   }
   if (e.cls == "n" || e.cls == "a" || e.cls == "v") {
     const int count = e.cls == "n" ? 2 : e.cls == "a" ? 3 : 12;

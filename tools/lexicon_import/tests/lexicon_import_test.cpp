@@ -563,6 +563,10 @@ TEST(LexiconImportEnglishSpanish, PersonNamesAreMarkedAsPersons) {
   EXPECT_NE(features("Smith").find("n.s4=p"), std::string::npos) << features("Smith");
   EXPECT_NE(features("London").find("n.s6=g"), std::string::npos) << features("London");
   EXPECT_EQ(features("London").find("n.s4=p"), std::string::npos) << features("London");
+  // Every name takes no article: 'g' at 9, and 'g' at 7 unless a person.
+  EXPECT_NE(features("John").find("n.s6=g"), std::string::npos) << features("John");
+  EXPECT_NE(features("London").find("n.s4=g"), std::string::npos) << features("London");
+  EXPECT_NE(features("Acme").find("n.s4=g, n.s6=g"), std::string::npos) << features("Acme");
   EXPECT_EQ(text.find("tr London\n"), std::string::npos);
   EXPECT_NE(features("Acme").find("n.s3=\\x1C"), std::string::npos) << features("Acme");
   EXPECT_EQ(features("Acme").find("n.s4=p"), std::string::npos) << features("Acme");
@@ -608,7 +612,7 @@ TEST(LexiconImportEnglishSpanish, CommonNounBeforeNameAndGenderedNames) {
   const std::string text = out.str();
   EXPECT_NE(text.find("entry Christian\n  features key=n0, english n book ending 0\n"), std::string::npos) << text;
   EXPECT_NE(text.find("tr cristiano"), std::string::npos) << text;
-  EXPECT_NE(text.find("entry Josep\n  features key=n0, n.s3=\\x1C, n.s4=p"), std::string::npos) << text;
+  EXPECT_NE(text.find("entry Josep\n  features key=n0, n.s3=\\x1C, n.s4=p, n.s6=g"), std::string::npos) << text;
   EXPECT_EQ(report.str(), "");
 }
 
