@@ -399,7 +399,10 @@ int16_t ChooseDefiniteArticle(CEngine* e, int16_t a, int16_t b, char gender, cha
   // the group's article already.
   const bool ownArticle = std::strcmp(text, "de ") != 0 && HasTranslatedDeterminer(e, g.start, g.target);
   if (text[0] == '\0' && At(e, b, kPosArticleMark) == 'X') SilenceDeterminerArticles(e, g.start, g.target);
-  if (text[0] != '\0' && !verbalNoun && !ownArticle) {
+  // A head that a phrase before it has taken in ("take place": "tener
+  // lugar") prints nothing, and no article stands for it.
+  const bool emptied = g.target == b && HasNoTranslation(e, b) != 0;
+  if (text[0] != '\0' && !verbalNoun && !ownArticle && !emptied) {
     if (std::strcmp(text, "de ") != 0 && CountVariants(e, g.target) > 1 && CountNounItems(e, g.target) > 1) {
       char glued[8];
       std::strcpy(glued, text);

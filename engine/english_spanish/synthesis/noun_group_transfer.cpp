@@ -153,25 +153,26 @@ bool IsDativeVerbObject(CEngine* e, int16_t k) {
 }
 
 // A bare common-noun subject whose group left its article mark undecided
-// (blank) takes the generic article: its mark, and that of its bare
+// (blank or '0') takes the generic article: its mark, and that of its bare
 // coordinated members, opens as '0' so that the subject rule below gives
 // it the definite article ("Dogs bark": "Los perros ladran"). The object of
-// "gustar" is its Spanish subject and takes the definite article
-// ("No me gusta el cafe").
+// "gustar" is its Spanish subject and takes the definite article, also when
+// its noun takes none without a determiner ("No me gusta el cafe").
 void OpenBareSubjectMarks(CEngine* e, int16_t k, int16_t first, int16_t h) {
-  if (At(e, h, kPosArticleMark) != ' ' || !IsBareCommonNoun(e, first, h)) return;
+  if (!IsBareCommonNoun(e, first, h)) return;
   // A later member is its first member's ("mis amigos y perros").
   if (AtIn(e, h, kPosCoordinationMark, "lm")) return;
   if (At(e, h, kPosPlacedMark) != 'a') {
-    if (IsDativeVerbObject(e, k)) Put(e, h, kPosArticleMark, 'N');
+    if (AtIn(e, h, kPosArticleMark, " 0X") && IsDativeVerbObject(e, k)) Put(e, h, kPosArticleMark, 'N');
     return;
   }
+  if (!AtIn(e, h, kPosArticleMark, " 0")) return;
   // The object of an infinitive subject is no subject ("Aprender espanol").
   if (Valid(e, int16_t(first - 1)) && Cat(e, int16_t(first - 1)) == 'i') return;
   Put(e, h, kPosArticleMark, '0');
   ForEachMember(e, k, [&](int16_t m) {
     const int16_t hm = Head(e, m);
-    if (At(e, hm, kPosArticleMark) == ' ' && IsBareCommonNoun(e, int16_t(Head(e, m - 1) + 1), hm))
+    if (AtIn(e, hm, kPosArticleMark, " 0") && IsBareCommonNoun(e, int16_t(Head(e, m - 1) + 1), hm))
       Put(e, hm, kPosArticleMark, '0');
   });
 }

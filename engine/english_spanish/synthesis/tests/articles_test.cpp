@@ -112,6 +112,9 @@ TEST_F(ArticlesTest, ModifierRunsAndTheArticlePlaced) {
        {"a0 | gran/602/1", "a0 | \x1A\troj/601/2", "n0 | pelot/451/1"}, 1, 3, 'f', 'e', "la ",
        "la\x01pelot# | gran# | \x1A\troj#", 0},
       {"no article before an infinitive noun", {"v0 | habl/903/1"}, 1, 1, 'm', 'e', "el ", "habl#", 0},
+      // "take place": "tener lugar" on the verb leaves the noun no text.
+      {"no article for a head a phrase took in", {"v0 | t&lugar/906/22", "n0"}, 2, 2, 'm', 'e', "el ",
+       "t&lugar# | #", 0},
   };
   for (const DefiniteCase& c : cases) {
     Build(c.words);

@@ -220,6 +220,15 @@ TEST_F(NounGroupTest, BareSubjectTakesTheGenericArticle) {
       {"the object of like", {"v0 20=2 | gust/903/10", "n0 | cafe/301/1"}, {{0, 1}, {1, 2}},
        "gust# | el\x01" "cafe#", {}},
       {"like to drink", {"v0 20=2 | beb/904/1", "n0 | agua/551/1"}, {{0, 1}, {1, 2}}, "beb# | agua#", {}},
+      // The marks the group's article rule leaves: '0' undecided, 'X' for a
+      // noun that takes no article without a determiner.
+      {"a subject left at 0", {"n0 1175=a 1341=0 | perro/301/2"}, {{0, 1}}, "los\x01perro#", {}},
+      {"the object of like left at 0", {"v0 20=2 | gust/903/10", "n0 1341=0 | cafe/301/1"}, {{0, 1}, {1, 2}},
+       "gust# | el\x01" "cafe#", {}},
+      {"the object of like marked X", {"v0 20=2 | gust/903/10", "n0 1341=X 7=g 9=g | cafe/301/1"},
+       {{0, 1}, {1, 2}}, "gust# | el\x01" "cafe#", {}},
+      {"the object of drink marked X", {"v0 | beb/904/10", "n0 1341=X 7=g 9=g | agua/551/1"}, {{0, 1}, {1, 2}},
+       "beb# | agua#", {}},
       {"to learn Spanish", {"i0 | aprend/904/1", "n0 1175=a | espanol/302/1"}, {{0, 1}, {1, 2}},
        "aprend# | espanol#", {}},
   };
