@@ -102,6 +102,9 @@ TEST_F(ImportedLookupTest, SampleWordsReadTheirForms) {
       {"better", "a", 'a', 6, 'c', "good"},    {"best", "ad", 'a', 6, 's', "good"},
       {"went", "v", 'v', 1, '9', "go"},        {"going", "v", 'v', 1, '0', "go"},
       {"London", "n", 'n', 6, 'g', "London"},  {"London", "n", 'n', 3, '\x1C', ""},
+      {"London", "n", 'n', 4, 'g', ""},         {"John", "n", 'n', 4, 'p', ""},
+      {"John", "n", 'n', 6, 'g', ""},           {"milk", "vn", 'n', 4, 'g', ""},
+      {"milk", "vn", 'n', 6, 'g', ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);

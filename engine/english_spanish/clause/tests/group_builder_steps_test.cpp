@@ -212,6 +212,13 @@ TEST(DetermineArticleMark, MarksFromTheGroupsWords) {
       {"a preposition's N", {"p0000 8=N", "n0000 1341=0"}, 2, 'N'},
       {"a quantifier with t at 5", {"s000t", "n0000 1341=0"}, 1, 'N'},
       {"an 'h' word with q", {"hq000", "n0000 1341=0"}, 1, 'X'},
+      // The letters of a noun that takes no article: a person's name (7 'p',
+      // 9 'g') never, a place or mass noun (7 and 9 'g') without a determiner.
+      {"a person's name", {"n00ec0p0g 1341=0"}, 1, 'X'},
+      {"the + a person's name", {"t0000", "n00ec0p0g 1341=0"}, 1, 'X'},
+      {"a mass noun", {"n00e00g0g 1341=0"}, 1, 'X'},
+      {"the + mass noun", {"t0000", "n00e00g0g 1341=0"}, 1, 'd'},
+      {"a plain noun", {"n00e00000 1341=0"}, 1, '0'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
