@@ -487,6 +487,9 @@ Step RuleY43Y(Words& t) {
     if (!t.Is(w, 12, 'i') || w <= first || !t.Is(w - 1, 1, 'c') || !t.Is(lv, 19, 'i') || w - lv > 2) return Jump(Q1);
     return Go(kFinite);
   }
+  // A third-person present before the comma: a base form that takes the
+  // object after it is a verb of its own ("If it rains, close the window").
+  if (t.Is(lv, 3, 'e') && t.Is(lv, 4, 'r') && t.Is(w, 12, 't') && ObjectOpenerAt(t, w + 1)) return Go(kFinite);
   const int16_t h = t.PredicateHead(pc - 1);
   if (pc < 2 || !t.In(w, 3, "ew") || (!t.Is(h, 3, 'm') && t.Is(h, 5, '0'))) return Go(kNonVerb);
   if (t.Is(w + 1, 1, 'p')) return Go(kNonVerb);

@@ -326,6 +326,31 @@ TEST_F(FiniteVerbTest, ThirdPersonAfterAConjunctionFollowingAPendingSegment) {
   EXPECT_EQ(DecideFiniteVerbGroup(e(), &lv, 3, 0).outcome, kNonVerb);
 }
 
+// "If it rains, close the window": after the comma a base form that takes
+// the object after it is a verb of its own, also behind a third-person
+// present; without an object it keeps its other reading.
+TEST_F(FiniteVerbTest, BaseFormAfterACommaBehindAThirdPersonPresent) {
+  struct Case {
+    const char* verb;
+    const char* after;
+    VerbOutcome outcome;
+  };
+  const Case cases[] = {
+      {"v3er", "t00e", kFinite},
+      {"v3er", "m00e1m", kFinite},
+      {"v3er", ".0", kNonVerb},
+      {"v0p0", "t00e", kNonVerb},
+  };
+  for (const Case& c : cases) {
+    Sentence({"j0", "m30e3r", c.verb, ",0", "y0 12=t", c.after, "n00e", ".0"});
+    e()->clause.predicateCount = 1;
+    int16_t lv = 3;
+    const VerbDecision d = DecideFiniteVerbGroup(e(), &lv, 5, 0);
+    EXPECT_EQ(d.outcome, c.outcome) << c.verb << " " << c.after;
+    EXPECT_STREQ(d.rule, "Y43") << c.verb << " " << c.after;
+  }
+}
+
 TEST_F(FiniteVerbTest, GraciasAEmptiesTheWordAndMakesTheParticleAPreposition) {
   Sentence({"x0 19=0xEA | gracias", "=0 | a", "t00e", "n00e", ".0"});
   int16_t lv = 0;
