@@ -560,6 +560,9 @@ void TransferGroupSteps(CEngine* e, int16_t k, bool trial, int16_t saveValue) {
   if (Valid(e, first) && At(e, first, kPosRunPlace) == 'w' && first + 2 < h && AtIn(e, first + 2, 1, "ae")) {
     SetWordTranslation(e, int16_t(first + 1), "tan", kAltFixedParadigm, 0);
     if (char* code = CodeOf(e, first + 1)) std::memcpy(code, "d0000000", 8);
+  } else if (Valid(e, first) && At(e, first, kPosRunPlace) == 'w' && first + 2 == h && Cat(e, first + 1) == 'a') {
+    // With no adjective behind it the article prints nothing ("What a day!": Que dia!).
+    SetWordTranslation(e, int16_t(first + 1), "", kAltFixedParadigm, 0);
   }
   // 11., 12. Noun modifier of kind 's' and the group's determiners.
   char article[8] = {};

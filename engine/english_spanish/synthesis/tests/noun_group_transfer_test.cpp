@@ -189,6 +189,18 @@ TEST_F(NounGroupTest, TanBeforeAnAdjective) {
   EXPECT_TRUE(found) << Texts();
 }
 
+// "What a day!": the article that the exclamative word made a modifier has
+// no adjective to become "tan" before, and prints nothing.
+TEST_F(NounGroupTest, ArticleWithoutAnAdjectiveAfterAnExclamativeWordPrintsNothing) {
+  Build({"s0 1308=w | qu\x82", "a0 | un/724/1", "n0 | d\xA1" "a/301/1"}, {{2, 3}});
+  Transfer(1);
+  EXPECT_EQ(Texts().find("un"), std::string::npos) << Texts();
+  // Without the exclamative mark the article stays.
+  Build({"s0 | qu\x82", "a0 | un/724/1", "n0 | d\xA1" "a/301/1"}, {{2, 3}});
+  Transfer(1);
+  EXPECT_NE(Texts().find("un"), std::string::npos) << Texts();
+}
+
 TEST_F(NounGroupTest, CoordinatedHeadsShareTheirArticleMark) {
   // A subject member marked 'a' leads: the other singular member gets 'N'.
   Build({"n0 1166=f 1175=a 1341=0 1340=e | casa/451/1", "c0 | y", "n0 1166=l 1341=0 1340=e | perro/301/1"},
