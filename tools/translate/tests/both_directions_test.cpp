@@ -282,7 +282,7 @@ TEST_F(BothDirectionsTest, EnglishVerbGroupsReachTheirSpanishForms) {
   EXPECT_EQ(r.out,
             "Tomo la caja.\nVivimos en la ciudad.\nEllos han tomado la caja.\n"
             "Ella ha tomado la caja.\nLa chica no toma la caja.\nCompro una manzana roja.\n"
-            "\u00BFQu\u00E9 es la estaci\u00F3n?\nLa mujer que lee el libro es mi hermana.\n"
+            "\u00BFCu\u00E1l es la estaci\u00F3n?\nLa mujer que lee el libro es mi hermana.\n"
             "\u00C9l no comi\u00F3.\nEllos no comieron el pan.\n");
 }
 
