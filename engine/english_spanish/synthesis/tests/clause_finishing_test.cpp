@@ -24,18 +24,22 @@ class ClauseFinishing : public FormEngineTest {
 
 TEST_F(ClauseFinishing, determiner_hands_its_article_to_the_next_word) {
   struct Case {
+    const char* determiner;
     const char* next;
     const char* expected;
   } const cases[] = {
-      {"a0 src:good | buen/601/3", "los\x01" "buen#"},
-      {"a0 src:good | buen/601/2", "la\x01" "buen#"},
-      {"n00ec src:house | casa/301/1", "casa#"},
-      {"d0 src:here | aqu\xa1/32000/0", "el\x01" "aqu\xa1#"},
+      {"t0 src:those | @/32000/0", "a0 src:good | buen/601/3", "los\x01" "buen#"},
+      {"t0 src:those | @/32000/0", "a0 src:good | buen/601/2", "la\x01" "buen#"},
+      {"t0 src:those | @/32000/0", "n00ec src:house | casa/301/1", "casa#"},
+      {"t0 src:those | @/32000/0", "d0 src:here | aqu\xa1/32000/0", "el\x01" "aqu\xa1#"},
+      // An indefinite determiner hands on the indefinite article.
+      {"t00e src:one | @/32000/0", "a0 src:good | buen/601/3", "unos\x01" "buen#"},
+      {"t00e src:one | @/32000/0", "d0 src:here | aqu\xa1/32000/0", "un\x01" "aqu\xa1#"},
   };
   for (const Case& k : cases) {
-    Sentence({"t0 src:those | @/32000/0", k.next, ". src:."});
+    Sentence({k.determiner, k.next, ". src:."});
     Finish();
-    EXPECT_EQ(Text(2), k.expected) << k.next;
+    EXPECT_EQ(Text(2), k.expected) << k.determiner << " " << k.next;
   }
 }
 
@@ -79,6 +83,15 @@ TEST_F(ClauseFinishing, negation_target_named_outside_the_element_is_its_first_v
   // the mark on the first word names a word past the head.
   Sentence({"f0 27=z src:will | @/32000/0", "v1e00 27=3 src:work | trabaj/950/1", ". src:."});
   ClauseWorkspace& c = engine_->clause;
+  c.elementCount = 2;
+  c.elementStart[1] = 1;
+  c.elementHead[1] = 2;
+  c.elementStart[2] = c.elementHead[2] = 3;
+  FinishClause(engine_, 0, 3);
+  EXPECT_NE(Text(2).find("m\xa0s"), std::string::npos) << Text(2);
+
+  // No word of the element has a verb translation: the head is the target.
+  Sentence({"f0 27=z src:will | @/32000/0", "v1e00 27=3 src:work | trabajo/32000/0", ". src:."});
   c.elementCount = 2;
   c.elementStart[1] = 1;
   c.elementHead[1] = 2;
