@@ -99,7 +99,8 @@ TEST_F(CliticTest, ThirdPersonFeminineObjectStandsBeforeAFiniteVerb) {
 
 TEST_F(CliticTest, VerbOfGivingTakesTheIndirectCliticOfAPerson) {
   // 'f' at 16 ("give her a book": le da): a person alone takes form 3, a
-  // thing stays direct ("give it": lo da).
+  // thing stays direct ("give it": lo da). 'd' at 16 takes form 3 on the
+  // direct path, whatever the object.
   struct Case {
     const char* verb;
     const char* object;
@@ -107,6 +108,8 @@ TEST_F(CliticTest, VerbOfGivingTakesTheIndirectCliticOfAPerson) {
   } cases[] = {{"v 16=f | compr/903/8", kHer, "le compr#"},
                {"v 16=f | compr/903/8", kHim, "le compr#"},
                {"v 16=f | compr/903/8", kIt, "lo compr#"},
+               {"v 16=d | compr/903/8", kHer, "le compr#"},
+               {"v 16=d | compr/903/8", kIt, "le compr#"},
                {kFiniteBuy, kHer, "la compr#"}};
   for (const Case& c : cases) {
     Clause({kSubject, c.verb, c.object, "."});

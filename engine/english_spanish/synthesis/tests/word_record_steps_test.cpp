@@ -55,7 +55,8 @@ TEST_F(WordRecordStepsTest, SegmentHeadBecomesAFiniteVerbAndAPredicate) {
     const char* head;
     char p3;
     char p4;
-  } cases[] = {{"z | pas/903/61", '0', 'p'}, {"x | pas/903/61", 'e', 'r'}, {"y | pas/903/1", 'm', 'r'}};
+    int16_t form;  // an 'x' head keeps its own
+  } cases[] = {{"z | pas/903/61", '0', 'p', 22}, {"x | pas/903/61", 'e', 'r', 61}, {"y | pas/903/1", 'm', 'r', 13}};
   for (const Case& c : cases) {
     Sentence({"n | perro/301/1", c.head, ". | ."});
     GroupAnalysis& g = engine_->groups;
@@ -70,13 +71,13 @@ TEST_F(WordRecordStepsTest, SegmentHeadBecomesAFiniteVerbAndAPredicate) {
     EXPECT_EQ(Word(2).code[0], 'v') << c.head;
     EXPECT_EQ(Word(2).code[2], c.p3) << c.head;
     EXPECT_EQ(Word(2).code[3], c.p4) << c.head;
+    EXPECT_EQ(Word(2).forms[0], c.form) << c.head;
     ASSERT_EQ(cl.predicateCount, 3);
     EXPECT_EQ(cl.predicates[0], 7);
     EXPECT_EQ(cl.predicates[1], 2);
     EXPECT_EQ(cl.predicates[2], 9);
   }
   EXPECT_EQ(Word(2).code[10], '\xE9');
-  EXPECT_EQ(Word(2).forms[0], 13);
   // A full list takes no more.
   engine_->clause.predicateCount = kPredicateMax;
   EXPECT_EQ(MakeSegmentVerb(engine_, 1, 0), 0);
