@@ -142,7 +142,7 @@ bool PlaceFound(CEngine* engine, int16_t i, const Found& found, bool phrase, con
 }
 
 // The token before a participle whose "'s" stands for "has" ("John's been
-// here", "she's gone"). The stem and "has" are looked up before anything
+// here", "someone's gone"). The stem and "has" are looked up before anything
 // changes, and the "has" token goes in only with an entry. 1 when inserted.
 int16_t HasAfterPossessive(CEngine* engine, int16_t k) {
   CToken* word = TokenAt(engine, k);

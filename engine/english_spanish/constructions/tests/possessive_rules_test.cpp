@@ -84,7 +84,7 @@ TEST_F(PossessiveRulesTest, HasAfterAPossessive) {
       // A possessive noun only loses its possessive case.
       {"John's been here.", "John's|has|been|here|.", "John", "'s", 'c'},
       // A word the dictionary has not is looked up without its "'s".
-      {"She's been here.", "She|has|been|here|.", "She", "'s", '3'},
+      {"Someone's been here.", "Someone|has|been|here|.", "Someone", "'s", '0'},
       // A phrase of "has" takes the words it covers and their spans.
       {"John's got a car.", "John's|has got|a|car|.", "John", "'s got", 'c'},
   };
@@ -99,13 +99,13 @@ TEST_F(PossessiveRulesTest, HasAfterAPossessive) {
 }
 
 TEST_F(PossessiveRulesTest, StemKeepsCaseLetterAndWordId) {
-  Cut("She's been here.");
+  Cut("Someone's been here.");
   const int32_t id = Token(1)->wordId;
   const char caseLetter = Token(1)->code[29];
   ASSERT_EQ(ApplyPossessiveRules(engine_, 1), 1);
   EXPECT_EQ(Token(1)->wordId, id);
   EXPECT_EQ(Token(1)->code[29], caseLetter);
-  EXPECT_STREQ(Token(1)->sourceText, "she");
+  EXPECT_STREQ(Token(1)->sourceText, "someone");
   EXPECT_EQ(Token(1)->code[0], 'm');
 }
 

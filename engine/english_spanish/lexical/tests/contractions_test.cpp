@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/lexical/construction_phase.h"
+#include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 
 namespace en_es {
@@ -17,6 +19,16 @@ namespace {
 
 class ContractionTest : public WindowTest {
  protected:
+  // The readings of inflected forms, as the module installs them: a
+  // participle carries its verb's letters.
+  void SetUp() override {
+    WindowTest::SetUp();
+    InstallFormReadings();
+  }
+  void TearDown() override {
+    ResetFormReadingHooks();
+    WindowTest::TearDown();
+  }
   // Both lexical phases over the window; window position p maps to caller
   // position p, so that spans read as window offsets.
   void Run(const std::string& text) {
@@ -57,6 +69,7 @@ const Case kCases[] = {
     {"d_before_a_participle_of_he", "he'd been here .", {"he", "had", "been", "here", "."}, {}},
     {"d_before_the_past_adverb_better_is_had", "you'd better go .", {"you", "had", "better", "go", "."}, {}},
     {"s_of_it_before_an_adjective_is_is", "it's late .", {"it", "is", "late", "."}, {}},
+    {"s_of_she_before_an_adjective_is_is", "she's happy .", {"she", "is", "happy", "."}, {}},
     {"re_is_are", "we're here .", {"we", "are", "here", "."}, {}},
     {"ve_is_have", "they've gone .", {"they", "have", "gone", "."}, {}},
     {"ve_joins_the_phrase_it_begins", "they've a look .", {"they", "have a look", "."}, {{0, 4}, {4, 10}, {14, 2}}},
