@@ -70,6 +70,8 @@ const Case kCases[] = {
     {"d_before_the_past_adverb_better_is_had", "you'd better go .", {"you", "had", "better", "go", "."}, {}},
     {"s_of_it_before_an_adjective_is_is", "it's late .", {"it", "is", "late", "."}, {}},
     {"s_of_she_before_an_adjective_is_is", "she's happy .", {"she", "is", "happy", "."}, {}},
+    {"s_before_an_intransitive_participle_at_the_end_is_has", "he's gone .", {"he", "has", "gone", "."}, {}},
+    {"s_before_another_participle_at_the_end_is_is", "she's eaten .", {"she", "is", "eaten", "."}, {}},
     {"re_is_are", "we're here .", {"we", "are", "here", "."}, {}},
     {"ve_is_have", "they've gone .", {"they", "have", "gone", "."}, {}},
     {"ve_joins_the_phrase_it_begins", "they've a look .", {"they", "have a look", "."}, {{0, 4}, {4, 10}, {14, 2}}},
