@@ -122,7 +122,8 @@ namespace en_es {
 __attribute__((weak)) void TrimTranslationTail(CEngine*, int16_t, int16_t) {}
 
 // Stands in for the translation setter: one part. Form -1 keeps the word's
-// form code (paradigm -1 its paradigm); both -1 change nothing.
+// form code (paradigm -1 its paradigm); both -1 change nothing. The word id
+// in the last paradigm slot stays.
 __attribute__((weak)) int16_t SetWordTranslation(CEngine* e, int16_t i, const char* text, int16_t paradigm,
                                                  int16_t form) {
   if (e->words == nullptr || i < 1 || i > e->wordCount || i >= kWordRecordCount) return 0;
@@ -130,11 +131,13 @@ __attribute__((weak)) int16_t SetWordTranslation(CEngine* e, int16_t i, const ch
   WordRecord& w = e->words[i];
   const int16_t keptParadigm = paradigm == -1 ? w.paradigms[0] : paradigm;
   const int16_t keptForm = form == -1 ? w.forms[0] : form;
+  const int16_t id = WordInfoIdOf(w);
   std::snprintf(w.translation, sizeof w.translation, "%s#", text);
   std::memset(w.paradigms, 0, sizeof w.paradigms);
   std::memset(w.forms, 0, sizeof w.forms);
   w.paradigms[0] = keptParadigm;
   w.forms[0] = keptForm;
+  w.paradigms[kWordArraySize - 1] = id;
   return 0;
 }
 

@@ -19,9 +19,15 @@ void SetWordFormCode(CEngine* e, int16_t i, int16_t n) {
   if (i >= 1 && i <= e->wordCount) e->words[i].forms[0] = n;
 }
 // The translation edit of the synthesis, reduced to a text before the first
-// variant.
-void PrependWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t, int16_t) {
+// variant; the paradigm and form of the last call are kept.
+struct PrependedWord {
+  int16_t paradigm = 0;
+  int16_t form = 0;
+};
+PrependedWord g_prepended;
+void PrependWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t paradigm, int16_t form) {
   if (i < 1 || i > e->wordCount) return;
+  g_prepended = {paradigm, form};
   std::string text = std::string(w) + " " + e->words[i].translation;
   std::strcpy(e->words[i].translation, text.c_str());
 }
@@ -229,13 +235,19 @@ TEST_F(MainVerbTest, AdjectiveUseOfAVerb) {
 TEST_F(MainVerbTest, CausativeHave) {
   const std::vector<std::string> car = {"m0 | yo", "v6 | t/906/16 ; h/901/16", "t00e | el", "n00e | coche",
                                         "z0 | repar/903/1", ".0"};
-  // I had the car repaired: "hacer" + the infinitive at the place of had
+  // I had the car repaired: "hacer" (909, had's form) + the infinitive at
+  // the place of had, which takes the participle's code
   Sentence(car);
   ASSERT_TRUE(IsCausativeHave(e(), 2));
+  g_prepended = {};
   Build(2);
   EXPECT_EQ(Text(2).substr(0, 2), "h ");
   EXPECT_NE(Text(2).find("repar"), std::string::npos);
+  EXPECT_EQ(g_prepended.paradigm, 909);
+  EXPECT_EQ(g_prepended.form, 16);
+  EXPECT_EQ(Letter(2, 1279), 'm');
   EXPECT_EQ(Code(5, 1, 8), "d0000000");
+  EXPECT_EQ(Letter(5, 1196), 'p');
   EXPECT_EQ(Text(5), "#");
   EXPECT_EQ(e()->groups.causativeForm, 16);
 
@@ -250,8 +262,13 @@ TEST_F(MainVerbTest, CausativeHave) {
     Build(2);
     EXPECT_NE(Text(2).substr(0, 2), "h ");
     EXPECT_EQ(Text(5).substr(0, 5), "repar");
+    // had him repair it: the have + object + verb rewrite still runs
     Sentence({"m0 | yo", "v6 | t/906/16", "m0 7=P | lo", "v0 4=p | repar/903/1", "m0 | lo", ".0"});
     EXPECT_TRUE(IsHaveObjectPattern(e(), 2));
+    Build(2);
+    EXPECT_EQ(Text(2), "h#");
+    EXPECT_EQ(Paradigm(2), 909);
+    EXPECT_EQ(e()->groups.causativeForm, 16);
     e()->outputSink = nullptr;
   }
 
@@ -271,6 +288,49 @@ TEST_F(MainVerbTest, CausativeHave) {
   EXPECT_EQ(Text(2), "h#");
   EXPECT_EQ(Paradigm(2), 909);
   EXPECT_EQ(Letter(4, 4), '\xE9');
+
+  // Without the personal pronoun right before the verb, the word before it
+  // must be a noun heading one group from the object on.
+  const struct {
+    const char* name;
+    std::vector<std::string> words;
+    bool match;
+  } objects[] = {
+      {"had the mechanic check the brakes",
+       {"m0 | yo", "v6 | t/906/16", "t00e | el", "n00e 7=p | mec\xA0nico", "v0 4=p | comprob/903/1", "t00m | el",
+        "n00m | freno", ".0"},
+       true},
+      {"a pronoun without its personal letter",
+       {"m0 | yo", "v6 | t/906/16", "m0 | lo", "v0 4=p | repar/903/1", "m0 | lo", ".0"},
+       false},
+      {"a noun without the letter at 7",
+       {"m0 | yo", "v6 | t/906/16", "t00e | el", "n00e | coche", "v0 4=p | repar/903/1", ".0"},
+       false},
+  };
+  for (const auto& c : objects) {
+    SCOPED_TRACE(c.name);
+    Sentence(c.words);
+    EXPECT_EQ(IsHaveObjectPattern(e(), 2), c.match);
+  }
+}
+
+// The coordinated participles of a 'g' group: the participle's record is
+// copied over the word after "and" (an adverb with 'p' at 1196), which keeps
+// its own word id, and the words before the participle move behind it.
+TEST_F(MainVerbTest, CausativeCopyKeepsTheWordIdOfTheOverwrittenWord) {
+  Sentence({"g6 | t/906/62", "n00e | coche", "z0 | repar/903/1", "c0 | y", "d0 1196=p | luego", ".0"});
+  e()->words[3].paradigms[kWordArraySize - 1] = 55;
+  e()->words[5].paradigms[kWordArraySize - 1] = 77;
+  char code[1537];
+  std::memcpy(code, e()->blankCode, 1537);
+  code[0] = 'g';
+  ASSERT_EQ(ApplyCausativeHave(e(), 1, code, nullptr), 1);
+  // repar y t coche repar: the first word is the old participle, the last its copy.
+  EXPECT_EQ(e()->words[1].paradigms[kWordArraySize - 1], 55);
+  EXPECT_EQ(e()->words[5].paradigms[kWordArraySize - 1], 77);
+  EXPECT_EQ(Text(5), "#");
+  EXPECT_EQ(Code(5, 1, 8), "d0000000");
+  EXPECT_EQ(Letter(2, 1), 'c');
 }
 
 }  // namespace
