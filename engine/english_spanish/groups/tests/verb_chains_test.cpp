@@ -203,6 +203,29 @@ TEST_F(VerbChainTest, BeDeclinesInMode1AndProbeChangesNothing) {
   EXPECT_EQ(Text(1), "x#");
   EXPECT_EQ(Form(2), 1);
   EXPECT_EQ(e()->groups.groupCount, 0);
+
+  // In mode 0 the same chain is read (in mode 2).
+  start = first = head = 1;
+  EXPECT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, 0), 1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(head, 2);
+}
+
+// In mode 1 the direct continuation declines when the caller's head is its
+// group's first word, and the words keep their translations.
+TEST_F(VerbChainTest, Mode1DeclinesForTheCallersOwnFirstWord) {
+  Sentence({"v6 | x/903/1", "e0 | com/904/1", ".0"});
+  int16_t start = 1, first = 1, head = 1;
+  char code[1537];
+  EXPECT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, kChainMode1), 0);
+  EXPECT_EQ(head, 1);
+  EXPECT_EQ(Text(1), "x#");
+  EXPECT_EQ(Form(2), 1);
+  start = first = 1;
+  head = 2;
+  EXPECT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, kChainMode1), 1);
+  EXPECT_EQ(head, 2);
+  EXPECT_EQ(Form(2), 61);
 }
 
 TEST_F(VerbChainTest, RecomputeModeWritesTheHeadCodeOnly) {
@@ -530,11 +553,14 @@ TEST_F(VerbChainTest, LoneParticipleContinuesItsPartner) {
   e()->words[3].code[1309] = 'i';
   EXPECT_NE(MatchCoordinatedVerbGroup(e(), 6, 8), 0);
   e()->words[3].code[1309] = mark;
-  // A lone future auxiliary is never coordinated.
-  e()->words[6].code[0] = 'v';
-  e()->words[6].code[1] = '2';
-  EXPECT_EQ(FindCoordinatedVerbGroup(e(), 6, 0), 0);
-  EXPECT_EQ(FindCoordinatedPredicate(e(), 6, 0), 0);
+  // A lone future, modal or conditional auxiliary is never coordinated.
+  for (char subclass : {'2', '3', '4'}) {
+    SCOPED_TRACE(subclass);
+    e()->words[6].code[0] = 'v';
+    e()->words[6].code[1] = subclass;
+    EXPECT_EQ(FindCoordinatedVerbGroup(e(), 6, 0), 0);
+    EXPECT_EQ(FindCoordinatedPredicate(e(), 6, 0), 0);
+  }
 }
 
 
