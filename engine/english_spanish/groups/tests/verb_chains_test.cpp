@@ -373,6 +373,41 @@ TEST_F(VerbChainTest, BeCompletionLetterBeforeWhatFollows) {
   }
 }
 
+// be + to + a verb without the construction (flag 0x80): position 9 '1',
+// and so position 19 '0'.
+TEST_F(VerbChainTest, BeToMarksPosition9) {
+  Sentence({"v1 | /902/10 ; est/907/10", "=0 | a", "v0 | sal/905/1", ".0"});
+  int16_t start = 1, first = 1, head = 1;
+  char code[1537];
+  ASSERT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, kChainAfterTo), 1);
+  EXPECT_EQ(head, 1);
+  EXPECT_EQ(code[8], '1');
+  EXPECT_EQ(code[18], '0');
+}
+
+// was arrested and charged and fined: each lone participle continues the
+// open predicate; its partner is marked 'c', its own group 'e', and the
+// first predicate 'b'. The third form passes over the 'e' of the second
+// when it looks for the first.
+TEST_F(VerbChainTest, PredicateContinuationMarks) {
+  Sentence({"n00e | hombre", "v1 | /902/16", "e0 | arrest/903/1", "c0 | y", "e0 | cobr/903/1", "c0 | y",
+            "e0 | mult/903/1", ".0"});
+  Build(2);
+  PushGroup(e(), e()->words[4].code, 4, 4);
+  Build(5);
+  EXPECT_EQ(e()->clause.predicateCount, 2);
+  EXPECT_EQ(Letter(3, 1323), 'b');
+  EXPECT_EQ(Letter(5, 1323), 'e');
+  PushGroup(e(), e()->words[6].code, 6, 6);
+  Build(7);
+  EXPECT_EQ(e()->clause.predicateCount, 3);
+  EXPECT_EQ(Letter(3, 1323), 'b');
+  EXPECT_EQ(Letter(5, 1323), 'c');
+  EXPECT_EQ(Letter(7, 1323), 'e');
+  EXPECT_EQ(Letter(6, 1225), 'v');
+  EXPECT_EQ(Form(7), 61);
+}
+
 TEST_F(VerbChainTest, PlacePrepositionBeforePunctuationBecomesConnected) {
   Sentence({"v1 | x/903/1", "p0 5=l", ".0"});
   Build();
@@ -411,6 +446,7 @@ TEST_F(VerbChainTest, HaveToAndBeTo) {
   EXPECT_EQ(Text(2).substr(0, 4), "deb#");
   EXPECT_EQ(Paradigm(2), 904);
   EXPECT_EQ(e()->words[2].paradigms[1], 902);
+  EXPECT_EQ(e()->words[2].paradigms[2], 902);
   EXPECT_EQ(Text(3), "#");
   EXPECT_EQ(e()->groups.groupHead[1], 4);
   EXPECT_EQ(Letter(4, 1233), 'b');
@@ -543,6 +579,13 @@ TEST_F(VerbChainTest, LoneParticipleContinuesItsPartner) {
   EXPECT_EQ(FindCoordinatedVerbGroup(e(), 6, 8), 0);
   e()->words[4].code[5] = '0';
   EXPECT_NE(FindCoordinatedVerbGroup(e(), 6, 8), 0);
+  // So do a connector and a closing bracket without its opening one.
+  for (char category : {'j', ')'}) {
+    SCOPED_TRACE(category);
+    e()->words[4].code[0] = category;
+    EXPECT_EQ(FindCoordinatedVerbGroup(e(), 6, 8), 0);
+  }
+  e()->words[4].code[0] = 'm';
   // With flag 0x8 the partner must carry 'i' at 1310; the search then tries
   // again without the flag.
   const char mark = e()->words[3].code[1309];
