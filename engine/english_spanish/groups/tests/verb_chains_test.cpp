@@ -261,7 +261,8 @@ TEST_F(VerbChainTest, HaveJustAndHadBetter) {
   EXPECT_EQ(Form(3), 1);
   EXPECT_EQ(e()->words[3].code[1276], '-');
 
-  // had better go: "deber" on had, "better" emptied
+  // had better go: "deber" on had, "better" emptied; had, now a modal, takes
+  // the modal's form 10 in the rendering of the chain
   Sentence({"v6 7=p | x/903/1", "09 | mejor", "i0 4=p | ir/908/1", ".0"});
   char* block = GetClassBlockAt(e(), 2, 'd');
   ASSERT_NE(block, nullptr);
@@ -270,6 +271,7 @@ TEST_F(VerbChainTest, HaveJustAndHadBetter) {
   Build();
   EXPECT_EQ(Text(1), "deb#");
   EXPECT_EQ(Paradigm(1), 904);
+  EXPECT_EQ(Form(1), 10);
   EXPECT_EQ(Text(2), "#");
   EXPECT_EQ(Paradigm(2), 32000);
 }
