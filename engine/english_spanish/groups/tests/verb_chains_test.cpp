@@ -385,6 +385,19 @@ TEST_F(VerbChainTest, BeToMarksPosition9) {
   EXPECT_EQ(head, 1);
   EXPECT_EQ(code[8], '1');
   EXPECT_EQ(code[18], '0');
+  // be + an adjective-adverb whose adjective letter 3 is of the "hdige+cbs"
+  // kinds + to: no construction, position 9 '1'.
+  Sentence({"v1 | /902/10 ; est/907/10", "09 6=h | x", "=0 | a", "v0 | sal/905/1", ".0"});
+  start = first = head = 1;
+  ASSERT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, 0), 1);
+  EXPECT_EQ(code[8], '1');
+  EXPECT_NE(Text(1).substr(0, 4), "deb#");
+  EXPECT_EQ(Text(3), "a#");
+  // Without the letter position 9 stays '0'.
+  Sentence({"v1 | /902/10 ; est/907/10", "09 | x", "=0 | a", "v0 | sal/905/1", ".0"});
+  start = first = head = 1;
+  ASSERT_EQ(BuildAuxiliaryGroup(e(), &start, &first, &head, code, 0), 1);
+  EXPECT_EQ(code[8], '0');
 }
 
 // was arrested and charged and fined: each lone participle continues the
