@@ -57,8 +57,9 @@ TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {
 
 // A dropped third-person subject is "he" when the verb asks for a person
 // (subject kind '1': "comer", "saber", "tratar de", "dormir", "dar",
-// "nadar", "tener"; kind '5' with an object: "comprar", "beber", whose noun
-// complement is the object), "it" when it does not ("correr", "contener");
+// "nadar", "tener"; kind '5' with an object: "comprar", "beber", "pedir",
+// "querer", whose noun complement is the object, also when the subject
+// search took it), "it" when it does not ("correr", "contener");
 // after the copula the noun complement gives the pronoun.
 TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
   const Case cases[] = {
@@ -73,6 +74,8 @@ TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
       {"Compra una casa.", "He buys a house."},
       {"Compraron pan.", "They bought bread."},
       {"Bebi\xA2 agua.", "He drank water."},
+      {"Pide pan.", "He asks for bread."},
+      {"Quiere el pan.", "He wants the bread."},
       {"Contiene agua.", "It contains water."},
       {"Es un libro.", "It is a book."},
       {"Es una mujer.", "She is a woman."},

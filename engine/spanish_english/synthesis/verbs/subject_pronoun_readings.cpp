@@ -50,8 +50,17 @@ struct Ctx {
   // Subject kind '5' with the object letters of position 14 asks for a
   // person even without a reflexive clitic; its noun complement is then
   // its object, which says nothing about the subject ("comprar pan").
+  // A subject slot that holds a thing after such a verb holds its object
+  // ("quiere pan", "pide ayuda"): it says nothing about the subject either.
   bool objectPersonVerb() const {
-    return !set1() && !subject() && HasVerbCode30InAt(e, p(), "5") != 0 && VerbCode14InAbrdvcAt(e, p()) != 0;
+    return !set1() && (!subject() || thingAfterVerb()) && HasVerbCode30InAt(e, p(), "5") != 0 &&
+           VerbCode14InAbrdvcAt(e, p()) != 0;
+  }
+  bool thingAfterVerb() const {
+    const int16_t s = GetSubjectWord(e, c.level, -1);
+    if (!Valid(e, s) || s <= p() || IsNounAt(e, s) == 0) return false;
+    return HasNounSemClassInAt(e, s, "apnxy") == 0 && HasPronounAnimacyAt(e, s, 'a') == 0 &&
+           HasPronounAnimacyAt(e, s, 'x') == 0;
   }
   bool person() const { return set1() || objectPersonVerb(); }
   bool vaParticipleGroup() const { return GetCodeAt(e, p(), 362) == 'v' && GetCodeAt(e, p(), 366) == 'a'; }
