@@ -498,11 +498,13 @@ TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {
   ASSERT_TRUE(letters.Load(std::string(ZELVO_ES_IMPORT_DIR) + "/letters.txt", &error)) << error;
   ASSERT_TRUE(ReadShortBlocks(std::string(ZELVO_ES_DICTIONARY_DIR) + "/catalogue.txt", &blocks, &error)) << error;
   EXPECT_EQ(blocks.at('v'), 12);
-  for (const char* verb : {"tell", "believe"}) {
-    std::ostringstream report;
-    EXPECT_EQ(letters.ItemsFor(verb, "v0", "v", blocks, report), std::vector<std::string>{"v.s7=b"}) << verb;
-    EXPECT_EQ(report.str(), "") << verb;
-  }
+  std::ostringstream believeReport;
+  EXPECT_EQ(letters.ItemsFor("believe", "v0", "v", blocks, believeReport), std::vector<std::string>{"v.s7=b"});
+  EXPECT_EQ(believeReport.str(), "");
+  // "tell" takes its person object as the indirect one, as "give" does.
+  std::ostringstream tellReport;
+  EXPECT_EQ(letters.ItemsFor("tell", "v0", "v", blocks, tellReport), (std::vector<std::string>{"v.s7=b", "v.s6=f"}));
+  EXPECT_EQ(tellReport.str(), "");
   // Long-block letters too: "think about" governs "en".
   std::ostringstream thinkReport;
   EXPECT_EQ(letters.ItemsFor("think", "v0", "v", blocks, thinkReport),
