@@ -353,6 +353,9 @@ void NounOfNounInversion(Preparation& s) {
   PutLetter(e, c.elementHead[m - 1] + k, 1288, 'N');
 }
 
+// The word's translation begins with a comma text.
+bool OpensWithComma(CEngine* e, int16_t w) { return InSentence(e, w) && e->words[w].translation[0] == ','; }
+
 void NonNominalRules(Preparation& s) {
   CEngine* e = s.e;
   ClauseWorkspace& c = s.c;
@@ -364,13 +367,22 @@ void NonNominalRules(Preparation& s) {
     SetCodeTemplate(e, p0, "c");
   } else if (Has(e, p0, 1, 'n') && Has(e, e0, 1, 'a') && Has(e, e0, 1264, 'p')) {
     int16_t start = int16_t(c.elementStart[n - 1] + 1);
+    int16_t marked = 0;
     for (int l = start; l <= p0; ++l) {
       if (Has(e, l, 1288, 'N')) {
-        PutLetter(e, l, 1288, ' ');
-        PutLetter(e, c.elementStart[n], 1288, 'N');
+        marked = int16_t(l);
         start = int16_t(l);
         break;
       }
+    }
+    // An adjective that opens with its own comma (the age apposition) would
+    // become the first word of the noun's element, whose leading comma the
+    // transfer keeps in front of the whole element; it stays an element of
+    // its own after the noun instead.
+    if (start <= c.elementHead[n - 2] + 1 && OpensWithComma(e, e0)) return;
+    if (marked != 0) {
+      PutLetter(e, marked, 1288, ' ');
+      PutLetter(e, c.elementStart[n], 1288, 'N');
     }
     RotateWords(e, start, p0, e0);
     ++c.elementStart[n - 1];

@@ -159,6 +159,35 @@ TEST_F(ClausePreparationTest, AdjectiveMarkedPMovesBeforeItsNoun) {
   EXPECT_STREQ(engine->words[2].sourceWord, "cat");
 }
 
+// The age apposition ("John, age 25,") is an adjective that holds the
+// commas' texts: it joins a noun with a word before the head part, but
+// would open a bare noun's element and so stays an element of its own.
+TEST_F(ClausePreparationTest, AdjectiveOpeningWithACommaMovesOnlyInsideItsNounGroup) {
+  Words({"n00ec src:John", "a0 1264=p src:25 | ,&25&edad&,"});
+  WordGroups();
+  PrepareClause(engine.get(), 2, 0);
+  EXPECT_EQ(Heads(), (std::vector<int>{1, 2}));
+  EXPECT_STREQ(engine->words[1].sourceWord, "John");
+  EXPECT_STREQ(engine->words[2].sourceWord, "25");
+
+  Words({"n00ec src:John", "a0 1264=p src:25 | 25&edad&,"});
+  WordGroups();
+  PrepareClause(engine.get(), 2, 0);
+  EXPECT_EQ(Heads(), (std::vector<int>{2}));
+  EXPECT_STREQ(engine->words[1].sourceWord, "25");
+
+  Words({"s0 src:my", "n00ec src:friend", "a0 1264=p src:25 | ,&25&edad&,"});
+  engine->groups.groupCount = 2;
+  engine->groups.groupStart[1] = 1;
+  engine->groups.groupHead[1] = 2;
+  engine->groups.groupStart[2] = engine->groups.groupHead[2] = 3;
+  PrepareClause(engine.get(), 3, 0);
+  EXPECT_EQ(Heads(), (std::vector<int>{3}));
+  EXPECT_STREQ(engine->words[1].sourceWord, "my");
+  EXPECT_STREQ(engine->words[2].sourceWord, "25");
+  EXPECT_STREQ(engine->words[3].sourceWord, "friend");
+}
+
 TEST_F(ClausePreparationTest, CoordinatingCommas) {
   struct Case {
     std::vector<std::string> words;
