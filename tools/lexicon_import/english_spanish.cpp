@@ -399,16 +399,47 @@ CParadigmPool* CEnglishSpanishImport::SpanishPool(const std::string& cls, const 
 bool CEnglishSpanishImport::SpanishItems(const Word& w, ClassOut* out, std::ostream& expect) {
   std::string lemma;
   if (!ToEngineText(w.lemma, &lemma)) return false;
-  const std::vector<std::string> words = SplitWords(lemma);
+  std::vector<std::string> words = SplitWords(lemma);
   if (words.empty()) return false;
+  std::string gender = w.gender;
+  bool pronominal = false;
+  const auto forms = spanishForms_.find({w.lemma, w.cls + w.tag});
+  if (forms != spanishForms_.end() && w.tag.empty() && w.cls == "n" && !gender.empty()) {
+    // A noun of two genders named by its masculine lemma ("abuelo" <f>) is
+    // the generator's singular of the pair's gender ("abuela"); a gender the
+    // generator lacks for the lemma ("fondo" <f>) gives way to its own.
+    const FormTable own = TableOf(forms->second, SpanishFormClass("n"), gender, 2, false);
+    if (own[0].empty()) {
+      for (const char* g : {"m", "f", "mf"}) {
+        const FormTable other = TableOf(forms->second, SpanishFormClass("n"), g, 2, false);
+        if (!other[0].empty() && other[0][0] == lemma) {
+          gender = g;
+          break;
+        }
+      }
+    } else if (own[0][0] != lemma && SplitWords(own[0][0]).size() == words.size()) {
+      words = SplitWords(own[0][0]);
+    }
+  }
+  if (forms != spanishForms_.end() && w.tag.empty() && w.cls == "v") {
+    // A pronominal verb ("quedarse"): the generator's infinitive is the word
+    // without its "se" ("quedar"), which takes the reflexive flag.
+    const FormTable full = TableOf(forms->second, SpanishFormClass("v"), gender, 62, false);
+    const std::vector<std::string> base = full[0].empty() ? std::vector<std::string>() : SplitWords(full[0][0]);
+    if (base.size() == words.size())
+      for (size_t i = 0; i < words.size(); ++i)
+        if (words[i].size() > 2 && words[i].ends_with("se") && base[i] + "se" == words[i]) {
+          words[i] = base[i];
+          pronominal = true;
+        }
+  }
   std::vector<std::string> items(words.size());
   for (size_t i = 0; i < words.size(); ++i) items[i] = "tr " + SourceText(words[i]);
-  CParadigmPool* pool = w.tag.empty() ? SpanishPool(w.cls, w.gender) : nullptr;
-  const auto forms = spanishForms_.find({w.lemma, w.cls + w.tag});
+  CParadigmPool* pool = w.tag.empty() ? SpanishPool(w.cls, gender) : nullptr;
   if (pool != nullptr && forms != spanishForms_.end()) {
     const std::string formClass = SpanishFormClass(w.cls);
     const int formCount = w.cls == "n" ? 2 : w.cls == "a" ? 4 : 62;
-    const FormTable full = TableOf(forms->second, formClass, w.gender, formCount, false);
+    const FormTable full = TableOf(forms->second, formClass, gender, formCount, false);
     // Each word that varies over the forms gets a paradigm of its own.
     bool any = false;
     for (size_t i = 0; i < words.size(); ++i) {
@@ -434,7 +465,7 @@ bool CEnglishSpanishImport::SpanishItems(const Word& w, ClassOut* out, std::ostr
       for (size_t f = 0; f < full.size(); ++f) care[f] = !table[f].empty();
       const CParadigmPool::Entry* p = pool->Find(words[i], 1, table, care, &ending);
       // A feminine noun stressed on its first "a" takes "el" and "un" ("el agua").
-      if (p != nullptr && w.cls == "n" && w.gender == "f" && StressedInitialA(words[i]))
+      if (p != nullptr && w.cls == "n" && gender == "f" && StressedInitialA(words[i]))
         if (const CParadigmPool::Entry* tonic = pool->FindNamed("noun-fem-tonic-a", words[i], 1, table, care, &ending))
           p = tonic;
       if (p == nullptr) continue;
@@ -446,6 +477,7 @@ bool CEnglishSpanishImport::SpanishItems(const Word& w, ClassOut* out, std::ostr
       any = true;
       ++counts_.spanishInflected;
     }
+    if (pronominal && any) AddPronominalFlag(&items);
   }
   for (const std::string& item : items) {
     out->homonym.push_back("    " + item);

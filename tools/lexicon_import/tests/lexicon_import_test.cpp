@@ -788,6 +788,44 @@ TEST(LexiconImportEnglishSpanish, StressedInitialAGivesTheElParadigm) {
   EXPECT_NE(out.str().find("tr aldea | noun-fem-s 1"), std::string::npos) << out.str();
 }
 
+// A noun pair naming the masculine lemma of a noun of two genders under the
+// feminine ("abuelo" <f>) is the generator's feminine ("abuela"); a gender
+// the generator lacks for the lemma ("fondo" <f>) gives way to its own, so
+// both take their plural. A pronominal verb ("quedarse") is its infinitive
+// without "se" with the reflexive flag.
+TEST(LexiconImportEnglishSpanish, GenderedNounsAndPronominalVerbsInflect) {
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
+  import.AddPair("grandmother<n>", "abuelo<n><f>");
+  import.AddPair("floor<n>", "fondo<n><f>");
+  import.AddPair("stay<vblex>", "quedarse<vblex><pron>");
+  for (const char* english : {"grandmother", "floor"}) {
+    import.AddEnglishForm(std::string(english) + "<n><sg>", english);
+    import.AddEnglishForm(std::string(english) + "<n><pl>", std::string(english) + "s");
+  }
+  for (const auto& [tags, form] : {std::pair<const char*, const char*>{"<m><sg>", "abuelo"}, {"<m><pl>", "abuelos"},
+                                   {"<f><sg>", "abuela"}, {"<f><pl>", "abuelas"}})
+    import.AddSpanishForm(std::string("abuelo<n>") + tags, form);
+  import.AddSpanishForm("fondo<n><m><sg>", "fondo");
+  import.AddSpanishForm("fondo<n><m><pl>", "fondos");
+  for (const auto& [tags, form] : {std::pair<const char*, const char*>{"<inf>", "stay"}, {"<pres>", "stay"},
+                                   {"<pres><p3><sg>", "stays"}, {"<past>", "stayed"}, {"<pp>", "stayed"},
+                                   {"<ger>", "staying"}})
+    import.AddEnglishForm(std::string("stay<vblex>") + tags, form);
+  for (const auto& [tags, form] : {std::pair<const char*, const char*>{"<inf>", "quedar"},
+                                   {"<pri><p3><sg>", "queda"}, {"<pri><p1><pl>", "quedamos"},
+                                   {"<ifi><p1><pl>", "quedamos"}, {"<pp><m><sg>", "quedado"}, {"<ger>", "quedando"}})
+    import.AddSpanishForm(std::string("quedarse<vblex><pron>") + tags, form);
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("tr abuela | noun-fem-s 1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("tr fondo | noun-s 1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("tr qued | verb-hablar 1001\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("quedarse"), std::string::npos) << text;
+}
+
 // "default=LEMMA" in the letters file makes that pair the class's
 // translation whatever the package's order ("chair" silla, not the first
 // pair c\xA0tedra); a class without the line keeps the first pair, and a
