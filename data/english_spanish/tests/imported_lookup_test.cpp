@@ -188,6 +188,15 @@ TEST_F(ImportedLookupTest, CoreEntryWinsOverTheImportedOne) {
   }
 }
 
+// A company's legal form carries the noun block letter 'X' (no article)
+// that the company name takes over with its code.
+TEST_F(ImportedLookupTest, CompanyLegalFormTakesNoArticle) {
+  ASSERT_TRUE(LookUp("Ltd.", -1));
+  EXPECT_EQ(dictNumber_, 0);
+  EXPECT_EQ(Letter(entry_.code, 'n', 6, true), 'X');
+  EXPECT_EQ(entry_.code[36 - 1], 'X');
+}
+
 // Prepositions of two Spanish words come from the core: the package has only
 // the adverb "debajo" and the adjective "cercano".
 TEST_F(ImportedLookupTest, CorePlacePrepositionsWinOverThePackage) {

@@ -219,6 +219,10 @@ TEST(DetermineArticleMark, MarksFromTheGroupsWords) {
       {"a mass noun", {"n00e00g0g 1341=0"}, 1, 'X'},
       {"the + mass noun", {"t0000", "n00e00g0g 1341=0"}, 1, 'd'},
       {"a plain noun", {"n00e00000 1341=0"}, 1, '0'},
+      // A company name: the legal form's noun block letter 6 'X' (position 36).
+      {"a company name", {"p0000", "n00ec0\xA3" "0g 36=X 1341=0"}, 2, 'X'},
+      {"the + a company name", {"t0000", "n00ec0\xA3" "0g 36=X 1341=0"}, 1, 'X'},
+      {"a company name without it", {"p0000", "n00ec0\xA3" "0g 1341=0"}, 2, '0'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
