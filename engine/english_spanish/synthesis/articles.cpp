@@ -317,7 +317,9 @@ void ChooseIndefiniteArticle(CEngine* e, int16_t a, int16_t b, char gender, char
       return;
     }
     if (At(e, b, 6) == 'm' && !determiner) return;
-    if ((countability == '1' || countability == 0xA1) && !determiner) return;
+    // A month with its year (0x04) takes no article alone, as a month
+    // without one (0xA1): "en mayo de 2003".
+    if ((countability == '1' || countability == 0xA1 || countability == 0x04) && !determiner) return;
     if (a > 1 && Cat(e, a - 1) == 'j' && Sub(e, a - 1) == 'w' && mark != 'N') return;
     if (At(e, b, 7) == 'p' && At(e, b, 9) == 'g') return;
   }

@@ -53,6 +53,9 @@ TEST_F(ArticlesTest, IndefiniteArticleByDeterminerMarkAndCountability) {
       {"no determiner, undecided mark", {"n0 1341=0 | libro/301/1"}, 1, 1, 'm', 'e', "", '0'},
       {"object noun marked E", {"n0 1341=E | libro/301/1"}, 1, 1, 'm', 'e', "el ", 'E'},
       {"proper noun marked E: no article", {"n0000m000 1341=E | Zorbak"}, 1, 1, 'm', 'e', "", 'E'},
+      {"month alone after a preposition", {"n00ec000o 6=0xA1 7=t 1210=0xA1 1341=E | mayo/301/1"}, 1, 1, 'm', 'e', "", 'E'},
+      {"month and year after a preposition", {"n00ec000o 6=0x04 7=t 1210=0x04 1341=E | mayo/301/1"}, 1, 1, 'm', 'e', "", 'E'},
+      {"month and year after the", {"t0 | el", "n00ec000o 6=0x04 7=t 1210=0x04 1341=d | mayo/301/1"}, 1, 2, 'm', 'e', "el ", 'd'},
   };
   for (const IndefiniteCase& c : cases) {
     Build(c.words);
