@@ -73,6 +73,14 @@ bool NumeralModifiesHead(CEngine* e, int16_t s, int16_t o, int16_t c) {
   return true;
 }
 
+// Words s..o-1 are all degree adverbs before a number ('w' at 6).
+bool OnlyDegreeAdverbsBefore(CEngine* e, int16_t s, int16_t o) {
+  if (o <= s) return false;
+  for (int16_t k = s; k < o; ++k)
+    if (Cat(e, k) != 'd' || At(e, k, 6) != 'w') return false;
+  return true;
+}
+
 void NumeralWord(CEngine* e, int16_t s, int16_t p, int16_t h, int16_t o) {
   int16_t c = 0;
   if (HasNounReading(e, h)) {
@@ -94,7 +102,9 @@ void NumeralWord(CEngine* e, int16_t s, int16_t p, int16_t h, int16_t o) {
       FilterVariantsByMarker(e, 1, '\x0F', o);
       WriteTemplate(e, o, kAdjectiveTemplate, 27);
       Set(e, o, 30 + 7, 'b');  // long block letter 7 of the adjective
-      if (o == s) Set(e, c, 1341, 'X');
+      // Behind degree adverbs only ("fewer than 10 people") the numeral
+      // still opens the counting: the head takes no article.
+      if (o == s || OnlyDegreeAdverbsBefore(e, s, o)) Set(e, c, 1341, 'X');
     }
   }
   if (Sub(e, o) == 'q') SelectQuantityReadings(e, o);

@@ -155,6 +155,30 @@ TEST_F(FinaliseTest, OnlyANumeralThatIsNoSingularNounBecomesAnAdjective) {
   }
 }
 
+// A numeral adjective that opens the group, or that only degree adverbs
+// before a number precede, leaves its head no article ("10 personas",
+// "menos de 10 personas"); after an article the head keeps its mark.
+TEST_F(FinaliseTest, NumeralOpeningTheCountLeavesTheHeadNoArticle) {
+  const struct {
+    std::vector<std::string> words;
+    char at1341;
+    const char* what;
+  } cases[] = {
+      {{"h00m5 | 10", "n00m | persona/451/2"}, 'X', "numeral first"},
+      {{"d00k0w00 | menos de", "h00m5 | 10", "n00m | persona/451/2"}, 'X', "behind a degree adverb"},
+      {{"d00k0w00 | menos de", "d00k0w00 | casi", "h00m5 | 10", "n00m | persona/451/2"}, 'X', "behind two"},
+      {{"d00k0000 | solo", "h00m5 | 10", "n00m | persona/451/2"}, ' ', "behind another adverb"},
+      {{"t00m | los", "h00m5 | 10", "n00m | persona/451/2"}, ' ', "behind an article"},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    const int16_t h = int16_t(c.words.size());
+    Finalise(1, int16_t(h - 1), h);
+    EXPECT_EQ(Letter(h - 1, 1), 'a') << c.what;
+    EXPECT_EQ(Letter(h, 1341), c.at1341) << c.what;
+  }
+}
+
 // Rule 15: a possessive name loses its "'s", a shorter text is left alone.
 TEST_F(FinaliseTest, PossessiveNameTextGuarded) {
   Sentence({"n00e 28=N 5=s | Juan's", kNoun});
