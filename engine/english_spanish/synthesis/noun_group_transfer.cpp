@@ -166,7 +166,10 @@ void OpenBareSubjectMarks(CEngine* e, int16_t k, int16_t first, int16_t h) {
     if (AtIn(e, h, kPosArticleMark, " 0X") && IsDativeVerbObject(e, k)) Put(e, h, kPosArticleMark, 'N');
     return;
   }
-  if (!AtIn(e, h, kPosArticleMark, " 0")) return;
+  // A mass noun's 'X' (no article without a determiner) does not keep the
+  // subject from its generic article ("El agua es importante").
+  const bool massNoun = At(e, h, 7) == 'g' && At(e, h, 9) == 'g';
+  if (!AtIn(e, h, kPosArticleMark, " 0") && !(massNoun && At(e, h, kPosArticleMark) == 'X')) return;
   // The object of an infinitive subject is no subject ("Aprender espanol").
   if (Valid(e, int16_t(first - 1)) && Cat(e, int16_t(first - 1)) == 'i') return;
   Put(e, h, kPosArticleMark, '0');

@@ -241,6 +241,8 @@ TEST_F(NounGroupTest, BareSubjectTakesTheGenericArticle) {
        {{0, 1}, {1, 2}}, "gust# | el\x01" "cafe#", {}},
       {"the object of drink marked X", {"v0 | beb/904/10", "n0 1341=X 7=g 9=g | agua/551/1"}, {{0, 1}, {1, 2}},
        "beb# | agua#", {}},
+      {"a mass-noun subject marked X", {"n0 1175=a 1341=X 7=g 9=g | cafe/301/1"}, {{0, 1}}, "el\x01" "cafe#", {}},
+      {"a subject marked X for another reason", {"n0 1175=a 1341=X | perro/301/2"}, {{0, 1}}, "perro#", {}},
       {"to learn Spanish", {"i0 | aprend/904/1", "n0 1175=a | espanol/302/1"}, {{0, 1}, {1, 2}},
        "aprend# | espanol#", {}},
   };
