@@ -362,7 +362,7 @@ class SlashSentenceTest : public WordInfoTest {};
 TEST_F(SlashSentenceTest, slash_words_are_translated) {
   es_test::CTestSink sink;
   ASSERT_EQ(translator_->Translate("Each student needs his/her own input/output card.", &sink), S_OK);
-  EXPECT_EQ(sink.translation, "Cada cual estudiante necesita su/su carta de entrada/salida propia.");
+  EXPECT_EQ(sink.translation, "Cada estudiante necesita su/su carta de entrada/salida propia.");
 }
 
 #endif
