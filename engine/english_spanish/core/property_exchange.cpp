@@ -135,6 +135,16 @@ int ExportVariantProperties(CEngine* e, const AlternativesList* list, int16_t a)
   return 1;
 }
 
+bool HasReservedEntry(const ReservedWordTable* table, int n) {
+  return table != nullptr && n >= 0 && size_t(n) < table->kinds.size() && size_t(n) < table->sources.size() &&
+         size_t(n) < table->replacements.size();
+}
+
+std::u16string ReservedEntryText(const ReservedWordTable* table, int n) {
+  if (!HasReservedEntry(table, n)) return {};
+  return table->kinds[size_t(n)] == kReservedReplace ? table->replacements[size_t(n)] : table->sources[size_t(n)];
+}
+
 void ExpandNumberedMarkers(const ReservedWordTable* table, std::u16string* text) {
   std::u16string& t = *text;
   auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
@@ -148,15 +158,12 @@ void ExpandNumberedMarkers(const ReservedWordTable* table, std::u16string* text)
     size_t q = p + 4;
     int n = 0;
     while (q < t.size() && t[q] >= u'0' && t[q] <= u'9' && n < 100000) n = n * 10 + (t[q++] - u'0');
-    int kind = 0;
     std::u16string replacement;
-    if (q == p + 4 || q >= t.size() || table == nullptr || size_t(n) >= table->kinds.size() ||
-        size_t(n) >= table->sources.size() || size_t(n) >= table->replacements.size()) {
+    if (q == p + 4 || q >= t.size() || !HasReservedEntry(table, n)) {
       p += 4;  // names no entry: stays as it is
       continue;
     }
-    kind = table->kinds[size_t(n)];
-    replacement = kind == kReservedReplace ? table->replacements[size_t(n)] : table->sources[size_t(n)];
+    replacement = ReservedEntryText(table, n);
     t.replace(p, q + 1 - p, replacement);
     p += replacement.size();
   }

@@ -39,6 +39,11 @@ void ExportVariantWord(CEngine* engine, const char* text, int a, int d, int w, b
 // The part text whose part number equals number, else the word text.
 const char* GetPartTextByNumber(const WordInfo* record, int16_t number);
 
+// Entry n of the table exists; its text stands in for a marker: the
+// replacement for kind 2, else the source text (empty without the entry).
+bool HasReservedEntry(const ReservedWordTable* table, int n);
+std::u16string ReservedEntryText(const ReservedWordTable* table, int n);
+
 // count characters of engine text appended to *out as UTF-16 of language;
 // the four private codes become their own characters. 0 (nothing for count
 // 0), E_ABORT above 32767 characters.

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/reserved_entry.h"
 
 namespace en_es {
 
@@ -70,6 +71,5 @@ int RecodePrsForm(CEngine* engine, char kind, const char* text);
 int16_t LookUpAbbreviation(CEngine* engine, const char* word, DictEntryRecord* record);
 int16_t ParseOrdinalNumber(CEngine* engine, const char* text);
 int IsGroupOfType(CEngine* engine, int type, int kind, int16_t first, int16_t last, int flags);
-int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out);
 
 }  // namespace en_es

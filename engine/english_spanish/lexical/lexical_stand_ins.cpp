@@ -346,12 +346,6 @@ __attribute__((weak)) int16_t ParseOrdinalNumber(CEngine* engine, const char* te
 // real one, which the module links): no group.
 __attribute__((weak)) int IsGroupOfType(CEngine*, int, int, int16_t, int16_t, int) { return 0; }
 
-// Stands in for the reserved-word fetch: the host's short entry decoded.
-__attribute__((weak)) int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out) {
-  ShortEntry entry{};
-  if (FetchReservedEntry(engine, position, reinterpret_cast<char*>(&entry)) == 0) return 0;
-  return DecodeShortEntry(&entry, out) == 0 ? 1 : 0;
-}
 
 }  // namespace en_es
 
