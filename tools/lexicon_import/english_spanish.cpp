@@ -224,8 +224,10 @@ constexpr size_t kNounLikeVerbForms[] = {4, 5, 8, 9, 6, 10, 7, 11};
 std::string SpanishFormClass(const std::string& cls) { return "spanish-" + cls; }
 std::string EnglishFormClass(const std::string& cls) { return "english-" + cls; }
 
+// An open-gender noun (GD) inflects as its masculine, whose paradigm range
+// it shares.
 bool GenderFits(const std::string& a, const std::string& b) {
-  return a.empty() || b.empty() || a == b || a == "mf" || b == "mf";
+  return a.empty() || b.empty() || a == b || a == "mf" || b == "mf" || (a == "GD" && b == "m");
 }
 
 std::vector<std::string> SplitWords(const std::string& text) {

@@ -826,6 +826,26 @@ TEST(LexiconImportEnglishSpanish, GenderedNounsAndPronominalVerbsInflect) {
   EXPECT_EQ(text.find("quedarse"), std::string::npos) << text;
 }
 
+// A noun of open gender ("trabajador" <GD>, which the generator writes as
+// masculine and feminine) inflects with its masculine forms.
+TEST(LexiconImportEnglishSpanish, OpenGenderNounsTakeTheirMasculinePlural) {
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
+  import.AddPair("worker<n>", "trabajador<n><GD>");
+  import.AddEnglishForm("worker<n><sg>", "worker");
+  import.AddEnglishForm("worker<n><pl>", "workers");
+  const std::pair<const char*, const char*> forms[] = {{"<m><sg>", "trabajador"},
+                                                       {"<m><pl>", "trabajadores"},
+                                                       {"<f><sg>", "trabajadora"},
+                                                       {"<f><pl>", "trabajadoras"}};
+  for (const auto& [tags, form] : forms) import.AddSpanishForm(std::string("trabajador<n>") + tags, form);
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  EXPECT_NE(out.str().find("tr trabajador | "), std::string::npos) << out.str();
+  EXPECT_NE(expect.str().find("\ttrabajador\ttrabajadores"), std::string::npos) << expect.str();
+}
+
 // "default=LEMMA" in the letters file makes that pair the class's
 // translation whatever the package's order ("chair" silla, not the first
 // pair c\xA0tedra); a class without the line keeps the first pair, and a
