@@ -101,6 +101,7 @@ TEST_F(ImportedLookupTest, SampleWordsReadTheirForms) {
       {"book", "vn", 'v', 1, '\xE9', "book"},  {"sheep", "n", 'n', 1, 'r', "sheep"},
       {"better", "a", 'a', 6, 'c', "good"},    {"best", "ad", 'a', 6, 's', "good"},
       {"went", "v", 'v', 1, '9', "go"},        {"going", "v", 'v', 1, '0', "go"},
+      {"fell", "v", 'v', 1, '9', "fall"},
       {"London", "n", 'n', 6, 'g', "London"},  {"London", "n", 'n', 3, '\x1C', ""},
       {"London", "n", 'n', 4, 'g', ""},         {"John", "n", 'n', 4, 'p', ""},
       {"John", "n", 'n', 6, 'g', ""},           {"milk", "vn", 'n', 4, 'g', ""},
