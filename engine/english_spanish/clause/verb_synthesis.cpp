@@ -229,8 +229,18 @@ void SynthesizeVerbGroup(CEngine* e, int16_t k) {
     }
     if (P6 != 0) {
       if (Is(e, F0, 2, '4') && !Any(e, E, 1144, "58")) {
+        // The auxiliary moves to P6: when the chain already gave F0 the "h",
+        // F0 keeps only what is joined in front of it ("would have come":
+        // habria venido, one "habria").
+        const bool hadAuxiliary = FirstParadigm(e, F0) == kAuxiliaryParadigm;
         GiveAuxiliary(e, P6, FirstForm(e, F0));
-        Freeze(e, F0);
+        if (hadAuxiliary) {
+          char T[kWordTranslationSize];
+          JoinedLeadingText(e, F0, T);
+          SetWordTranslation(e, F0, T, kFixedParadigm, 0);
+        } else {
+          Freeze(e, F0);
+        }
         F0 = P6;
       } else {
         GiveAuxiliary(e, P6, 1);

@@ -112,6 +112,18 @@ TEST(SynthesizeVerbGroup, HeadFeaturesGiveTheFormAndTheAuxiliary) {
       {"joined text before the auxiliary",
        {"v6 | ya\x01h/901/13", "v3e00 7=p | com/950/61"},
        {{1, "yah#", 901, 10}}},
+      // "would have come": the auxiliary moves from "would" to "have" once,
+      // whether the chain gave "would" the "h" or left it empty; a text joined
+      // in front of "would" stays there.
+      {"conditional perfect from the chain",
+       {"v4 | h/901/52", "v6 | /32000/0", "v1e0c 7=p | ven/950/61"},
+       {{1, "#", 32000, 0}, {2, "h#", 901, 50}}},
+      {"conditional perfect with an empty modal",
+       {"v4 | /32000/0", "v6 | /32000/0", "v1e0c 7=p | ven/950/61"},
+       {{1, "#", 32000, 0}, {2, "h#", 901, 50}}},
+      {"joined text before the moved auxiliary",
+       {"v4 | ya\x01h/901/52", "v6 | /32000/0", "v1e0c 7=p | ven/950/61"},
+       {{1, "ya#", 32000, 0}, {2, "h#", 901, 50}}},
       // A negated passive in the preterite takes the imperfect; "did not
       // eat" is a "do" chain ('d' at 25, one auxiliary at 1303) whose 'p' at
       // 4 is its past: the preterite stays.
