@@ -83,8 +83,9 @@ TEST_F(PossessiveRulesTest, HasAfterAPossessive) {
   } cases[] = {
       // A possessive noun only loses its possessive case.
       {"John's been here.", "John's|has|been|here|.", "John", "'s", 'c'},
-      // A word the dictionary has not is looked up without its "'s".
-      {"Someone's been here.", "Someone|has|been|here|.", "Someone", "'s", '0'},
+      // A word the dictionary has not is looked up without its "'s"; the
+      // pronoun keeps its own position 5, the third person.
+      {"Someone's been here.", "Someone|has|been|here|.", "Someone", "'s", '3'},
       // A phrase of "has" takes the words it covers and their spans.
       {"John's got a car.", "John's|has got|a|car|.", "John", "'s got", 'c'},
   };
