@@ -73,6 +73,8 @@ TEST_F(MainVerbTest, ReadingsOfTheirOwn) {
   } cases[] = {
       {"may before a noun is the month", {"v3 9=m | pod/904/1", "n00e | x", ".0"}, 1, "mayo#", 301, "n00ec"},
       {"may before a pronoun stays", {"v3 9=m | pod/904/1", "m0", "v0 | ir/908/1", ".0"}, 1, "pod#", 904, "v"},
+      {"may before a finite verb stays", {"v3 9=m | pod/904/1", "v0 | ir/908/1", ".0"}, 1, "pod#", 904, "v"},
+      {"may before an 'f' word stays", {"v3 9=m | pod/904/1", "f0 | no", "v0 | ir/908/1", ".0"}, 1, "pod#", 904, "v"},
       {"the will", {"t00e", "v2 4=6 | @", ".0"}, 2, "voluntad#", 452, "n00ec010o"},
       {"the must", {"t00e", "v3 9=g | deb/904/1", ".0"}, 2, "fuerza#", 451, "n00ec010o"},
       {"will before a finite verb stays", {"n00e", "v2 4=6 | @", "v0 | ir/908/1", ".0"}, 2, "#", 32000, "v"},
