@@ -355,8 +355,11 @@ int16_t ApplyInversion(CEngine* e, int16_t* wp, int16_t b) {
     ePos = (Has(e, i - 1, 1, 'f') || (Has(e, i - 1, 1, '0') && Has(e, i - 1, 2, 'r'))) ? i - 2 : i - 1;
     if (k >= ePos) continue;
     bool main = false;
+    // A preposition that may be a verb ("like") is left to the adverbial
+    // builder, which after "he" or "she" makes it a preposition: after "does"
+    // and its subject it is the main verb, with or without "to" after it.
     if (FindChar(sub, "2345") != 0 && (Cat(e, v, "viy") || IsNounOrVerbAt(e, v) ||
-                                       (IsParticleP(e, v) && Has(e, v + 1, 1, '=')) ||
+                                       IsParticleP(e, v) ||
                                        (Has(e, v, 1, 'z') && Sub(e, v, "q5mi"))))
       main = true;
     if ((sub == '1' && Cat(e, v, "ezg")) || (sub == '6' && Cat(e, v, "ez"))) main = true;

@@ -149,6 +149,13 @@ TEST_F(MainVerbTest, InvertedAuxiliaries) {
   EXPECT_EQ(Code(1, 1, 2), "m0");
   EXPECT_EQ(Code(2, 1, 2), "v5");
   EXPECT_EQ(Letter(2, 15), 'x');
+  // does he like coffee?: so is a preposition that may be a verb, also
+  // without "to" after it
+  Sentence({"v5 | h/909/1", "m0 7=P | \xE9l", "0p | gust/903/1", "n00e | caf\x82/301/1", "?0"});
+  Build(1);
+  EXPECT_EQ(Code(1, 1, 2), "m0");
+  EXPECT_EQ(Code(2, 1, 2), "v5");
+  EXPECT_EQ(Letter(2, 15), 'x');
   // a plain noun is not: does the work matter?
   Sentence({"v5 | h/909/1", "t00e", "n00e | trabajo/301/1", "d0 | aqu\xA1", "?0"});
   Build(1);
