@@ -11,6 +11,7 @@
 #include "engine/english_spanish/groups/adverbial_group.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
+#include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
@@ -141,6 +142,26 @@ AdverbialEnd RunConnectorFamily(AdverbialCall& c) {
   return AdverbialEnd::kClose;
 }
 
+namespace {
+
+// The nearest finite verb before the word in its clause, unless it is an
+// auxiliary still waiting for its main verb: a question's "do" ('x' at 8),
+// or in a question a verb its subject follows ("can he", "does the boy").
+bool ClauseHasItsVerbBefore(const AdverbialCall& c) {
+  CEngine* e = c.e;
+  for (int16_t k = c.At(-1); k >= c.ClauseStart() && k >= 1; --k) {
+    if (!Has(e, k, 1, 'v')) continue;
+    if (Has(e, k, 8, 'x')) return false;
+    if (IsInQuestion(e, c.W()) != 0)
+      for (int16_t j = static_cast<int16_t>(k + 1); j < c.W(); ++j)
+        if (HasOneOf(e, j, 1, "mn")) return false;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 AdverbialEnd RunParticleFamily(AdverbialCall& c) {
   CEngine* e = c.e;
   const int16_t w = c.W();
@@ -153,11 +174,16 @@ AdverbialEnd RunParticleFamily(AdverbialCall& c) {
   const bool rmBefore = IsPronounOfClassRM(e, c.At(-1)) != 0;
   if (!rmBefore || (Has(e, w - 1, 4, 'e') && Has(e, w - 1, 5, '3'))) {
     if (!(Has(e, w + 1, 1, '=') || (Has(e, w - 1, 1, 'j') && Has(e, w - 1, 2, 'r')))) {
-      if (HasOneOf(e, w - 1, 1, "pt"))
+      if (HasOneOf(e, w - 1, 1, "pt")) {
         MakeAdjectiveAt(e, w);
-      else
+        return AdverbialEnd::kClose;
+      }
+      // After a noun subject or "he" the word is the clause's verb unless the
+      // clause has one already ("the children like": not "como").
+      if (ClauseHasItsVerbBefore(c)) {
         MakePrepositionAt(e, w);
-      return AdverbialEnd::kClose;
+        return AdverbialEnd::kClose;
+      }
     }
   }
   if (Has(e, w - 1, 1, 'm') && HasOneOf(e, w - 1, 7, "bn")) {

@@ -205,29 +205,37 @@ TEST_F(AdverbialGroupTest, ParticleReadAgainAsAVerb) {
   EXPECT_EQ(Groups(), 0);
 }
 
-// Which word before decides: only a subject pronoun that is not third person
-// singular leaves the word to the verb reading; after any other word, a noun
-// subject too, it is a preposition (an adjective after a preposition or an
-// article), unless "to" follows it.
+// Which word before decides: after a subject pronoun that is not third
+// person singular, or before "to", the word is read again as a verb. After
+// any other word it is an adjective when that word is a preposition or an
+// article, and a preposition only when the clause has its verb already;
+// a question's "do" or an auxiliary before its subject still waits for one.
 TEST_F(AdverbialGroupTest, ParticleByTheWordBeforeIt) {
   struct Case {
-    std::vector<std::string> words;  // the 'p' word is word 2
+    std::vector<std::string> words;
+    int16_t w;  // the 'p' word
     char category;
-    int16_t index;  // where the builder leaves the index
     int16_t groups;
   };
+  const std::string like = "0p | gust/903/1";
   const Case cases[] = {
-      {{"n00m", "0p | gust/903/1", "t00e", "n00e"}, 'p', 2, 1},       // the children like the park
-      {{"m00e3r", "0p | gust/903/1", "n00e"}, 'p', 2, 1},             // he like(s)
-      {{"m00m1r", "0p | gust/903/1", "n00e"}, 'v', 1, 0},             // we like
-      {{"t00e", "0p | gust/903/1", "n00e"}, 'a', 2, 1},               // after an article: an adjective
-      {{"n00m", "0p | gust/903/1", "=0 | a", "i0"}, 'v', 1, 0},       // the children like to play
+      {{"n00m", like, "t00e", "n00e"}, 2, 'v', 0},                     // the children like the park
+      {{"m00e3r", like, "n00e"}, 2, 'v', 0},                           // he likes coffee
+      {{"m00m1r", like, "n00e"}, 2, 'v', 0},                           // we like
+      {{"n00m", like, "=0 | a", "i0"}, 2, 'v', 0},                     // the children like to play
+      {{"t00e", like, "n00e"}, 2, 'a', 1},                             // after an article: an adjective
+      {{"m00e3r", "v3er", like, "t00e", "n00e"}, 3, 'p', 1},           // he runs like a horse
+      {{"n00m", "v00p", like, "t00e", "n00e"}, 3, 'p', 1},             // the children ran like ...
+      {{"v3e0000x", "m00e3r", like, "n00e", "?0"}, 3, 'v', 0},         // does he like coffee?
+      {{"v000m", "t00e", "n00e", like, "n00e", "?0"}, 4, 'v', 0},      // can the boy like coffee?
+      {{"v000m", "t00e", "n00e", "v000", like, "n00e", "?0"}, 5, 'p', 1},  // can the boy run like ...?
   };
   for (const Case& c : cases) {
     Sentence(c.words);
-    EXPECT_EQ(Build(2), c.index) << c.words[0];
-    EXPECT_EQ(Letter(2, 1), c.category) << c.words[0];
-    EXPECT_EQ(Groups(), c.groups) << c.words[0];
+    const int16_t back = c.category == 'v' ? int16_t(c.w - 1) : c.w;
+    EXPECT_EQ(Build(c.w), back) << c.words[0] << " " << c.w;
+    EXPECT_EQ(Letter(c.w, 1), c.category) << c.words[0] << " " << c.w;
+    EXPECT_EQ(Groups(), c.groups) << c.words[0] << " " << c.w;
   }
 }
 
