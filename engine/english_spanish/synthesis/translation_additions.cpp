@@ -14,8 +14,9 @@ namespace {
 
 constexpr int16_t kFlag = 1000;
 constexpr char kJoin[] = "\x01";
-// A first item of one of these characters takes a fixed word directly.
-constexpr char kDirectlyPrefixed[] = ",:;!?";
+// A first item of one of these characters takes a fixed word directly, with
+// no blank before it (the full stop too: "y el tambien.").
+constexpr char kDirectlyPrefixed[] = ".,:;!?";
 
 bool IsEmptyText(const char* t) { return t == nullptr || t[0] == '\0'; }
 bool IsBlankOrJoin(char c) { return c == ' ' || c == kJoiningBlank; }

@@ -27,6 +27,8 @@ struct EditCase {
 const EditCase kEdits[] = {
     {"fixed word joins the first item, directly before a lone comma", "v0 | gato ; ,",
      [](CEngine* e) { PrependWordToTranslation(e, 1, "no", 32000, 0); }, "no\x01gato#no,#", nullptr},
+    {"fixed word directly before a lone full stop", "v0 | .",
+     [](CEngine* e) { PrependWordToTranslation(e, 1, "tambi\x82n", 32000, 0); }, "tambi\x82n.#", nullptr},
     {"fixed word before an empty fixed item", "v0 |  ; b",
      [](CEngine* e) { PrependWordToTranslation(e, 1, "no", 32000, 0); }, "no#no\x01" "b#", nullptr},
     {"inflected word is an item of its own", "v0 | gato/301/1 ; x",
