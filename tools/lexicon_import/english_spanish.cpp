@@ -479,12 +479,16 @@ bool CEnglishSpanishImport::SpanishItems(const Word& w, ClassOut* out, std::ostr
       any = true;
       ++counts_.spanishInflected;
     }
-    if (pronominal && any) AddPronominalFlag(&items);
+    pronominal = pronominal && any && AddPronominalFlag(&items);
   }
   for (const std::string& item : items) {
     out->homonym.push_back("    " + item);
     out->textLength += item.size() + 1;
   }
+  // The reflexive mark gives the pronominal verb its clitic in the
+  // intransitive use only ("He moves": "se mueve"; "He moves the table":
+  // "mueve la mesa").
+  if (pronominal) AddGroupMarks(&out->homonym, {"reflexive"});
   out->items += static_cast<int>(items.size());
   counts_.spanishItems += static_cast<int>(items.size());
   return true;

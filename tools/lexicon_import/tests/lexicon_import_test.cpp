@@ -792,7 +792,8 @@ TEST(LexiconImportEnglishSpanish, StressedInitialAGivesTheElParadigm) {
 // feminine ("abuelo" <f>) is the generator's feminine ("abuela"); a gender
 // the generator lacks for the lemma ("fondo" <f>) gives way to its own, so
 // both take their plural. A pronominal verb ("quedarse") is its infinitive
-// without "se" with the reflexive flag.
+// without "se" with the reflexive flag, in a group with the reflexive mark
+// (the clitic for the intransitive use only).
 TEST(LexiconImportEnglishSpanish, GenderedNounsAndPronominalVerbsInflect) {
   EsImportTables tables;
   ASSERT_NO_FATAL_FAILURE(tables.Load());
@@ -822,7 +823,8 @@ TEST(LexiconImportEnglishSpanish, GenderedNounsAndPronominalVerbsInflect) {
   const std::string text = out.str();
   EXPECT_NE(text.find("tr abuela | noun-fem-s 1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("tr fondo | noun-s 1\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("tr qued | verb-hablar 1001\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  homonym\n    marks reflexive\n    tr qued | verb-hablar 1001\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("marks reflexive", text.find("marks reflexive") + 1), std::string::npos) << text;
   EXPECT_EQ(text.find("quedarse"), std::string::npos) << text;
 }
 
