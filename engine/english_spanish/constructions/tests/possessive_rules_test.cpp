@@ -26,17 +26,8 @@ int IsGroupOfType(CEngine* e, int type, int, int16_t first, int16_t, int) {
 
 namespace {
 
-class PossessiveRulesTest : public WindowTest {
+class PossessiveRulesTest : public FormReadingsWindowTest {
  protected:
-  // The readings of inflected forms ("John's" a possessive noun).
-  void SetUp() override {
-    WindowTest::SetUp();
-    InstallFormReadings();
-  }
-  void TearDown() override {
-    ResetFormReadingHooks();
-    WindowTest::TearDown();
-  }
   // The text cut and looked up, the rule run at token k.
   int16_t Apply(const std::string& text, int16_t k) {
     Cut(text);

@@ -19,18 +19,7 @@
 namespace en_es {
 namespace {
 
-class RightAfterPossessiveTest : public WindowTest {
- protected:
-  // The readings of inflected forms ("John's" a possessive noun).
-  void SetUp() override {
-    WindowTest::SetUp();
-    InstallFormReadings();
-  }
-  void TearDown() override {
-    ResetFormReadingHooks();
-    WindowTest::TearDown();
-  }
-};
+class RightAfterPossessiveTest : public FormReadingsWindowTest {};
 
 TEST_F(RightAfterPossessiveTest, HerIsAPossessiveDeterminer) {
   Cut("Turn to her right.");

@@ -17,18 +17,8 @@
 namespace en_es {
 namespace {
 
-class ContractionTest : public WindowTest {
+class ContractionTest : public FormReadingsWindowTest {
  protected:
-  // The readings of inflected forms, as the module installs them: a
-  // participle carries its verb's letters.
-  void SetUp() override {
-    WindowTest::SetUp();
-    InstallFormReadings();
-  }
-  void TearDown() override {
-    ResetFormReadingHooks();
-    WindowTest::TearDown();
-  }
   // Both lexical phases over the window; window position p maps to caller
   // position p, so that spans read as window offsets.
   void Run(const std::string& text) {

@@ -196,16 +196,8 @@ namespace {
 
 // The same refinement on expressions of the direction's dictionary, as the
 // lexical phase meets them in a window.
-class DictionaryRefineTest : public WindowTest {
+class DictionaryRefineTest : public FormReadingsWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
-    InstallFormReadings();
-  }
-  void TearDown() override {
-    ResetFormReadingHooks();
-    WindowTest::TearDown();
-  }
   // The index of the token whose text as written begins with `text`, else 0.
   int Find(const char* text) const {
     for (int i = 1; i <= Count(); ++i)

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/core/text_windows.h"
+#include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/lexical/construction_phase.h"
+#include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 
 namespace en_es {
@@ -81,6 +83,21 @@ class WindowTest : public DictionaryTest {
 
  private:
   std::string request_;
+};
+
+// A window with the readings of inflected forms installed, as the module
+// installs them ("John's" a possessive noun, a participle with its verb's
+// letters).
+class FormReadingsWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
+    InstallFormReadings();
+  }
+  void TearDown() override {
+    ResetFormReadingHooks();
+    WindowTest::TearDown();
+  }
 };
 
 }  // namespace en_es
