@@ -146,27 +146,7 @@ std::u16string ReservedEntryText(const ReservedWordTable* table, int n) {
 }
 
 void ExpandNumberedMarkers(const ReservedWordTable* table, std::u16string* text) {
-  std::u16string& t = *text;
-  auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; };
-  for (size_t p = 0; p + 4 < t.size();) {
-    std::u16string head;
-    for (size_t k = 0; k < 4; ++k) head += upper(t[p + k]);
-    if (head != u"AZJQ" && head != u"ZAJQ") {
-      ++p;
-      continue;
-    }
-    size_t q = p + 4;
-    int n = 0;
-    while (q < t.size() && t[q] >= u'0' && t[q] <= u'9' && n < 100000) n = n * 10 + (t[q++] - u'0');
-    std::u16string replacement;
-    if (q == p + 4 || q >= t.size() || !HasReservedEntry(table, n)) {
-      p += 4;  // names no entry: stays as it is
-      continue;
-    }
-    replacement = ReservedEntryText(table, n);
-    t.replace(p, q + 1 - p, replacement);
-    p += replacement.size();
-  }
+  ReplaceNumberedMarkers(table, text, [table](int n) { return ReservedEntryText(table, n); });
 }
 
 }  // namespace en_es

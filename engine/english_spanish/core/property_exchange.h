@@ -57,6 +57,35 @@ void WideToEngineTextEs(const std::u16string& wide, std::string* out);
 // translation needs the text-object path, which does not exist here yet.
 void ExpandNumberedMarkers(const ReservedWordTable* table, std::u16string* text);
 
+// The scan of ExpandNumberedMarkers over a text of any character width: each
+// marker whose number n names an entry becomes text_of(n).
+template <class Char, class TextOf>
+void ReplaceNumberedMarkers(const ReservedWordTable* table, std::basic_string<Char>* text, TextOf text_of) {
+  std::basic_string<Char>& t = *text;
+  auto upper = [](Char c) { return c >= Char('a') && c <= Char('z') ? Char(c - 32) : c; };
+  auto is_head = [&](size_t p, const char* head) {
+    for (size_t k = 0; k < 4; ++k)
+      if (upper(t[p + k]) != Char(head[k])) return false;
+    return true;
+  };
+  for (size_t p = 0; p + 4 < t.size();) {
+    if (!is_head(p, "AZJQ") && !is_head(p, "ZAJQ")) {
+      ++p;
+      continue;
+    }
+    size_t q = p + 4;
+    int n = 0;
+    while (q < t.size() && t[q] >= Char('0') && t[q] <= Char('9') && n < 100000) n = n * 10 + int(t[q++] - Char('0'));
+    if (q == p + 4 || q >= t.size() || !HasReservedEntry(table, n)) {
+      p += 4;  // names no entry: stays as it is
+      continue;
+    }
+    const std::basic_string<Char> replacement = text_of(n);
+    t.replace(p, q + 1 - p, replacement);
+    p += replacement.size();
+  }
+}
+
 // Splits into words: with a blank separator at blanks, TAB, CR, LF; an
 // apostrophe ends a word before a following non-blank; a point between
 // digits stays, other points and , / ; \ U+00A8 U+00AD are words of their

@@ -15,17 +15,6 @@
 namespace en_es {
 namespace {
 
-bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
-
-bool MarkerAt(const std::string& t, size_t p) {
-  if (p + 4 >= t.size()) return false;
-  char head[5] = {};
-  for (size_t k = 0; k < 4; ++k) head[k] = Upper(t[p + k]);
-  return std::strcmp(head, "AZJQ") == 0 || std::strcmp(head, "ZAJQ") == 0;
-}
-
 const ReservedWordTable* TableOf(CEngine* engine) {
   const auto* sink = dynamic_cast<const CEsOutputSink*>(engine->outputSink);
   return sink != nullptr ? sink->reservedTable : nullptr;
@@ -37,23 +26,11 @@ void SubstituteReservedMarkers(CEngine* engine, char* text, int max) {
   const ReservedWordTable* table = TableOf(engine);
   if (table == nullptr || text == nullptr) return;
   std::string t(text);
-  for (size_t p = 0; p < t.size();) {
-    if (!MarkerAt(t, p)) {
-      ++p;
-      continue;
-    }
-    size_t q = p + 4;
-    int n = 0;
-    while (q < t.size() && IsDigitChar(t[q]) && n < 100000) n = n * 10 + (t[q++] - '0');
-    if (q == p + 4 || q >= t.size() || !HasReservedEntry(table, n)) {
-      p += 4;
-      continue;
-    }
+  ReplaceNumberedMarkers(table, &t, [table](int n) {
     std::string reserved;
     WideToEngineTextEs(ReservedEntryText(table, n), &reserved);
-    t.replace(p, q + 1 - p, reserved);
-    p += reserved.size();
-  }
+    return reserved;
+  });
   if (t.size() > size_t(max)) t.resize(size_t(max));
   std::memcpy(text, t.c_str(), t.size() + 1);
 }
