@@ -33,6 +33,7 @@
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 #include "engine/english_spanish/clause/case_mark_rules.h"
 #include "engine/english_spanish/clause/government_pairs.h"
+#include "engine/english_spanish/clause/group_builder_steps.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/synthesis/hyphen_pairs.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
@@ -88,6 +89,7 @@ namespace {
   readings.selectVariantByText = en_es::SelectVariantByText;
   readings.applyPersonalA = en_es::ApplyPersonalA;
   readings.transferModifierAt = en_es::TransferModifierAt;
+  readings.determineArticleMark = en_es::DetermineArticleMark;
   // The later stages' steps of the framework's group-transfer drivers.
   en_es::GroupTransferHooks& groups = en_es::g_groupTransferHooks;
   groups.transferNounGroup = en_es::TransferNounGroup;

@@ -3,10 +3,11 @@
 // verb groups and group stack, the clause stage's government pairs and the
 // synthesis stage's variant filters and word forms; the synthesis stage's
 // personal "a", which the clause stage's governed prepositions call, and its
-// modifier step of the group finalisation. core must not include those
+// modifier step of the group finalisation; the clause stage's article mark of
+// a finished noun group. core must not include those
 // stages, so the module sets these hooks while it loads; a test may set them
 // too. A null hook is a step left out: no group is built or pushed, no pair
-// is copied, no variant goes.
+// is copied, no variant goes, no article mark is decided.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,9 @@ struct ReadingHooks {
   // participle or a word with 'p' at 1236) and the noun it belongs to,
   // translated together as an expression of the given kind.
   void (*transferModifierAt)(CEngine* engine, int16_t i, int16_t noun, int16_t type) = nullptr;
+  // The article mark of the noun group first..last, written into code (the
+  // head's code for the clause element); may glue texts to the words.
+  void (*determineArticleMark)(CEngine* engine, int16_t first, int16_t unused, int16_t last, char* code) = nullptr;
 };
 
 // The module's table; written only while the module loads.

@@ -87,9 +87,6 @@ void TranslateParaConnector(CEngine* engine, int16_t a, const char* c);
 void TranslateQuien(CEngine* engine, int16_t a);
 
 // ---- Noun-group steps of the clause stage that the group finalisation calls -------
-// The article and determination rules of the group start..head (before: the
-// word before the head part; code: the head's code for the clause element).
-void DecideGroupArticle(CEngine* engine, int16_t start, int16_t before, int16_t head, char* code);
 // A head with 'P' at position 6 after a numeral run is translated "persona".
 void ApplyPersonaRule(CEngine* engine, int16_t head, int16_t start);
 // Joins "de" with the head's translations and the article or quantifier that

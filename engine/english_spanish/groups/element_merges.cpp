@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -40,8 +41,9 @@ bool CheckElementRule(CEngine* e, int16_t k) {
   if (!(start + 1 < head)) return false;
   if (!Has(e, head - 1, 1, 'n')) return false;
   if (head - start > 3 && Has(e, head - 2, 1, 'c')) return false;
-  DecideGroupArticle(e, static_cast<int16_t>(HeadOfElement(e, k - 1) + 1), start, static_cast<int16_t>(head - 1),
-                     e->words[head - 1].code);
+  if (g_readingHooks.determineArticleMark != nullptr)
+    g_readingHooks.determineArticleMark(e, static_cast<int16_t>(HeadOfElement(e, k - 1) + 1), start,
+                                        static_cast<int16_t>(head - 1), e->words[head - 1].code);
   return true;
 }
 

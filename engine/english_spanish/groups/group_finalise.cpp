@@ -435,7 +435,8 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
     std::memcpy(code, GetWordCode(e, h), kCodePositions);
     code[2] = ch2;
     if (code[1] == 'g') code[1284] = 'g';
-    if (In(Cat(e, h), "mn")) DecideGroupArticle(e, s, p, h, code);
+    if (In(Cat(e, h), "mn") && g_readingHooks.determineArticleMark != nullptr)
+      g_readingHooks.determineArticleMark(e, s, p, h, code);
   }
   // 24. Animacy to the noun the preposition depends on.
   const int16_t owner = int16_t(s - 2);

@@ -178,7 +178,6 @@ __attribute__((weak)) void MakePendingPredicate(CEngine* e, int16_t k, int16_t j
   InsertPredicate(e, static_cast<int16_t>(j - 1), e->groups.pendingGroup[k], 0);
 }
 
-__attribute__((weak)) void DecideGroupArticle(CEngine*, int16_t, int16_t, int16_t, char*) {}
 __attribute__((weak)) void ApplyPersonaRule(CEngine*, int16_t, int16_t) {}
 __attribute__((weak)) void JoinDeTranslation(CEngine*, int16_t, int16_t) {}
 
