@@ -42,7 +42,7 @@
 namespace {
 
 // The stages above core, handed to the driver while the module loads, before
-// any engine copies the table. Stages not set here keep their stand-ins.
+// any engine copies the table.
 [[maybe_unused]] const bool g_stagesSet = [] {
   en_es::StageHooks& stages = en_es::g_stageHooks;
   stages.analyseLexically = en_es::AnalyseLexically;

@@ -2,11 +2,12 @@
 // include them, so the driver and the known-word check call them through
 // these hooks on the engine (CEngine::stages).
 //
-// g_stageHooks is the module's table: it starts with the stand-ins of
-// driver_stand_ins.cpp, the module fills in the real stage functions when it
-// is loaded (module_exports.cpp, before any engine exists), and every engine
-// copies it when it is built. A test may set one engine's hooks. The hooks
-// keep the names of the functions they point to; each is never null.
+// g_stageHooks is the module's table: the module fills in the real stage
+// functions when it is loaded (module_exports.cpp, before any engine exists),
+// and every engine copies it when it is built; a stage test's engines copy
+// the stand-ins of core/tests/stage_stand_ins.cpp. A test may set one
+// engine's hooks. The hooks keep the names of the functions they point to;
+// once set, each is never null.
 #pragma once
 
 #include <cstdint>
