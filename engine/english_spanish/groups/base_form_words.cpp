@@ -66,7 +66,10 @@ Step RuleY4(Words& t) {
   const int16_t n = t.NextW(w, t.f.count - w);
   if (n != 0 && t.ClauseEnd(n)) {
     if (t.Is(q - 1, 1, 'v') && !t.Is(q - 1, 4, 'p')) return Go(kFinite);
-    if (!t.Is(q - 1, 1, 'n') || q >= w - 1) return Go(kNonVerb);
+    // Right after the conjunction, w is a noun of the noun before it only
+    // when the clause ends at once; an adverb after w goes with a verb, which
+    // the later rules judge ("works in the city and sleeps there").
+    if (!t.Is(q - 1, 1, 'n') || (q >= w - 1 && n == w + 1)) return Go(kNonVerb);
   }
   return Next();
 }

@@ -351,6 +351,32 @@ TEST_F(FiniteVerbTest, BaseFormAfterACommaBehindAThirdPersonPresent) {
   }
 }
 
+// An -s form right after a noun and a conjunction, in a clause with a present
+// verb: a noun coordinated with the noun at the clause end, the clause's
+// second verb when an adverb follows it ("works in the city and sleeps there").
+TEST_F(FiniteVerbTest, FormAfterANounAndAConjunction) {
+  struct Case {
+    std::vector<std::string> tail;
+    VerbOutcome outcome;
+    const char* rule;
+  };
+  const Case cases[] = {
+      {{".0"}, kNonVerb, "Y4"},
+      {{"d0", ".0"}, kFinite, "T"},
+      {{"d0", "d0", ".0"}, kFinite, "T"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {"m00e3r", "v3er", "n00e", "c0", "x0"};
+    words.insert(words.end(), c.tail.begin(), c.tail.end());
+    Sentence(words);
+    e()->clause.predicateCount = 1;
+    int16_t lv = 2;
+    const VerbDecision d = DecideFiniteVerbGroup(e(), &lv, 5, 0);
+    EXPECT_EQ(d.outcome, c.outcome) << c.tail.size();
+    EXPECT_STREQ(d.rule, c.rule) << c.tail.size();
+  }
+}
+
 TEST_F(FiniteVerbTest, GraciasAEmptiesTheWordAndMakesTheParticleAPreposition) {
   Sentence({"x0 19=0xEA | gracias", "=0 | a", "t00e", "n00e", ".0"});
   int16_t lv = 0;
