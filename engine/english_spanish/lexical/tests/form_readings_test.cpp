@@ -139,13 +139,14 @@ TEST_F(FormReadingsTest, EveryFormKeepsTheReflexiveMark) {
 }
 
 // "know" is a verb of saying (verb letter 7 'b') with "conocer" first, for
-// its transitive use, and "saber" in the group its complement clause and its
-// intransitive use keep (marks 0x06 and '%').
+// its transitive use with an animate object (marks '!' and 'N'), "saber" for
+// its other transitive use, and "saber" in the group its complement clause
+// and its intransitive use keep (marks 0x06 and '%').
 TEST_F(FormReadingsTest, KnowKeepsSaberForItsComplementClause) {
   for (const char* written : {"know", "knows", "knew", "known", "knowing"}) {
     ASSERT_TRUE(LookUp(written)) << written;
     EXPECT_EQ(BlockLetter('v', 7), 'b') << written;
-    EXPECT_EQ(Translation(), "!\tcono#\x06%\ts#") << written;
+    EXPECT_EQ(Translation(), "!N\tcono#!\ts#\x06%\ts#") << written;
   }
 }
 
