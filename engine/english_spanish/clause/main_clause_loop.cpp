@@ -259,11 +259,16 @@ Flow NextWithE9(CEngine* e, ClauseFrame* f) {
   const bool J = E(e, Pe(e, f->pred + 1) + 1, 1) == 'j';
   const bool comma = E(e, cur, 1) == ',';
   if (LA(e, 5) == '0' && LA(e, 25) == '0') {
+    // A connector clause ends at its comma before a verb that takes an
+    // object, whatever the person of its own verb ("If you come, close the
+    // window", as "If it rains, close the window").
+    const bool commaEnd = (PC(f, 19) == 't' || (!B && J)) && c.levelKind[1] == 'j' && comma;
     if (LA(e, 3) == 'm') {
+      if (commaEnd) return Boundary(f, false);
       if (E(e, cur - 1, 1) != 'p' || E(e, cur - 1, 9) != 'b') return Coordinated(e, f);
       return !In(PC(f, 24), "esw") ? Coordinated(e, f) : Boundary(f, false);
     }
-    if ((PC(f, 19) == 't' || (!B && J)) && c.levelKind[1] == 'j' && comma) return Boundary(f, false);
+    if (commaEnd) return Boundary(f, false);
     if (E(e, Pe(e, f->pred), 11) == kE9) return Coordinated(e, f);
     if (B || !J || !comma) {
       AbsorbAsInfinitive(e, f);

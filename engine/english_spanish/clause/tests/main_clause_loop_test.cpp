@@ -305,6 +305,34 @@ TEST_F(MainClauseLoopTest, CommaAfterAConnectorClauseWithDoSupport) {
   }
 }
 
+TEST_F(MainClauseLoopTest, CommaAfterAConnectorClauseWithABaseForm) {
+  // "If you come, close the window": the level's verb is a base form ('m' at
+  // 3) without do-support. A transitive next verb after the comma of a 'j'
+  // level starts a clause of its own, as after a third-person verb; otherwise
+  // it is coordinated.
+  struct Case {
+    char kind;
+    const char* next;
+    bool split;
+  };
+  for (const Case& t : {Case{'j', "v 3=m 4=r 11=\xE9 19=t", true}, Case{'j', "v 3=m 4=r 11=\xE9", false},
+                        Case{' ', "v 3=m 4=r 11=\xE9 19=t", false}}) {
+    Clause({"j 5=i", "m 6=r", "v 3=m 4=r", ",", t.next, "n"}, {3, 5});
+    engine->clause.levelKind[1] = t.kind;
+    const ClauseStage s = Run();
+    const std::string label = std::string(1, t.kind) + t.next;
+    if (t.split) {
+      EXPECT_EQ(s, ClauseStage::kLevelBody) << label;
+      EXPECT_EQ(Recorded(), (Pieces{{1, 4}})) << label;
+      EXPECT_EQ(engine->clause.levelFirst[1], 5) << label;
+    } else {
+      EXPECT_EQ(s, ClauseStage::kTurnClose) << label;
+      EXPECT_EQ(Recorded(), Pieces{}) << label;
+    }
+    FreeSpanList(&engine->spanList);
+  }
+}
+
 // ---- Connector after the predicate's complements ------------------------------------------
 
 TEST_F(MainClauseLoopTest, SubjectIntroducerAfterARelativePredicateMovesTheComplementsOn) {
