@@ -501,9 +501,11 @@ TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {
   std::ostringstream believeReport;
   EXPECT_EQ(letters.ItemsFor("believe", "v0", "v", blocks, believeReport), std::vector<std::string>{"v.s7=b"});
   EXPECT_EQ(believeReport.str(), "");
-  // "tell" takes its person object as the indirect one, as "give" does.
+  // "tell" takes its person object as the indirect one, as "give" does, and
+  // is transitive.
   std::ostringstream tellReport;
-  EXPECT_EQ(letters.ItemsFor("tell", "v0", "v", blocks, tellReport), (std::vector<std::string>{"v.s7=b", "v.s6=f"}));
+  EXPECT_EQ(letters.ItemsFor("tell", "v0", "v", blocks, tellReport),
+            (std::vector<std::string>{"v.s7=b", "v.s6=f", "v.s9=t"}));
   EXPECT_EQ(tellReport.str(), "");
   // Long-block letters too: "think about" governs "en".
   std::ostringstream thinkReport;
