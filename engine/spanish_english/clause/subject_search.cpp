@@ -171,6 +171,20 @@ bool DativeBeforeVerbOfTwoObjects(const CLevel& l) {
          WordGetCodeOfClass(e, GetWordAt(e, I16(l.pred)), 'v', 14) == 'd';
 }
 
+// A predicate ending in an infinitive or a gerund ("empieza a leer", "sigue
+// comiendo", "para aprobar") and a thing after it: the thing is what the
+// non-finite verb takes ("empieza a leer el libro"); a person there may
+// still be the inverted subject ("quiere comer el ni\xA4o").
+bool ThingAfterNonFinite(const CLevel& l) {
+  CEngine* e = l.e;
+  CWordSlot* slot = GetSlotAt(e, I16(l.pred));
+  if (slot == nullptr) return false;
+  CWord* last = GetWordAtAlt(e, I16(l.pred), slot->third);
+  if (last == nullptr || (WordIsInfinitive(e, last) == 0 && WordIsGerund(e, last) == 0)) return false;
+  CWord* noun = GetWordAt(e, I16(l.cand));
+  return noun != nullptr && WordHasNounSemClassIn(e, noun, "apnxy") == 0 && !StartsWithCapital(noun->text);
+}
+
 // A noun group after a verb that takes an object, opened by the indefinite
 // article or by the lower-case noun itself, is that object when the clause
 // has no direct-object clitic: "tiene un perro", "sigue comiendo pan". An
@@ -185,7 +199,7 @@ void DropObjectAfterVerb(const CLevel& l) {
   if (first == nullptr) return;
   const bool indefinite = WordGetCodeOfClass(e, first, 't', 3) == 'b';
   const bool bare = first == GetWordAt(e, I16(l.cand)) && !StartsWithCapital(first->text);
-  if (indefinite || bare || DativeBeforeVerbOfTwoObjects(l)) l.cand = -1;
+  if (indefinite || bare || DativeBeforeVerbOfTwoObjects(l) || ThingAfterNonFinite(l)) l.cand = -1;
 }
 
 // The last word of a verb phrase ("cas\xA2 con") is a preposition.

@@ -1,5 +1,6 @@
-// The roles of third-person clitics and of the group after a pronominal verb
-// phrase, through the module over the direction's dictionary.
+// The roles of third-person clitics, of the group after a pronominal verb
+// phrase and of the thing after a non-finite verb, through the module over
+// the direction's dictionary.
 #include <gtest/gtest.h>
 
 #include "engine/spanish_english/tests/built_direction.h"
@@ -79,6 +80,22 @@ TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
       {"Contiene agua.", "It contains water."},
       {"Es un libro.", "It is a book."},
       {"Es una mujer.", "She is a woman."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
+// A thing after a verb group that ends in an infinitive or a gerund is what
+// that verb takes, also with the definite article, so the dropped subject
+// is the pronoun; a person there stays the inverted subject, and a subject
+// before the group stays.
+TEST_F(CliticRolesTranslateTest, ThingAfterANonFiniteVerbIsItsObject) {
+  const Case cases[] = {
+      {"Empieza a leer el libro.", "He begins to read the book."},
+      {"Intenta abrir la puerta.", "He tries to open the door."},
+      {"Debe estudiar la lecci\xA2n.", "He must study the lesson."},
+      {"Sigue comiendo el pan.", "He continues eating the bread."},
+      {"Juan empieza a leer el libro.", "Juan begins to read the book."},
+      {"Quiere comer el ni\xA4o.", "The child wants to eat."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
