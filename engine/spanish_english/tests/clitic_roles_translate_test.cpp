@@ -100,6 +100,21 @@ TEST_F(CliticRolesTranslateTest, ThingAfterANonFiniteVerbIsItsObject) {
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 
+// "para" before an infinitive keeps its reading of that place and leaves
+// "to" to the verb; the thing after the infinitive is its object, not the
+// subject of the clause. Before a noun or pronoun it is "for".
+TEST_F(CliticRolesTranslateTest, ParaBeforeAnInfinitiveGivesTo) {
+  const Case cases[] = {
+      {"Estudia para aprobar el examen.", "He studies to pass the exam."},
+      {"Trabaja para comprar una casa.", "He works to buy a house."},
+      {"Para comer, usa una cuchara.", "To eat, he uses a spoon."},
+      {"Tengo algo para leer.", "I have something to read."},
+      {"Trabaja para una empresa.", "He works for a company."},
+      {"Lo hago para ti.", "I do it for you."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
 // "lo" before the verb and "todo" after it are one object when the verb
 // takes a direct object ("saber" does now); the clitic then goes.
 TEST_F(CliticRolesTranslateTest, CliticDoubledByTodoIsOneObject) {
