@@ -173,14 +173,18 @@ bool DativeBeforeVerbOfTwoObjects(const CLevel& l) {
 
 // A predicate ending in an infinitive or a gerund ("empieza a leer", "sigue
 // comiendo", "para aprobar") and a thing after it: the thing is what the
-// non-finite verb takes ("empieza a leer el libro"); a person there may
-// still be the inverted subject ("quiere comer el ni\xA4o").
+// non-finite verb takes, when it takes one ("empieza a leer el libro", not
+// "empieza a funcionar la m\xA0quina"); a person there may still be the
+// inverted subject ("quiere comer el ni\xA4o").
 bool ThingAfterNonFinite(const CLevel& l) {
   CEngine* e = l.e;
   CWordSlot* slot = GetSlotAt(e, I16(l.pred));
   if (slot == nullptr) return false;
   CWord* last = GetWordAtAlt(e, I16(l.pred), slot->third);
   if (last == nullptr || (WordIsInfinitive(e, last) == 0 && WordIsGerund(e, last) == 0)) return false;
+  // The non-finite verb itself takes an object ("funcionar" does not).
+  const int16_t objects = WordGetCodeOfClass(e, last, 'v', 14);
+  if (objects == 0 || std::strchr("bpvdc", objects) == nullptr) return false;
   CWord* noun = GetWordAt(e, I16(l.cand));
   return noun != nullptr && WordHasNounSemClassIn(e, noun, "apnxy") == 0 && !StartsWithCapital(noun->text);
 }

@@ -84,10 +84,11 @@ TEST_F(CliticRolesTranslateTest, DroppedSubjectIsAPersonWhenTheVerbAsksForOne) {
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 
-// A thing after a verb group that ends in an infinitive or a gerund is what
-// that verb takes, also with the definite article, so the dropped subject
-// is the pronoun; a person there stays the inverted subject, and a subject
-// before the group stays.
+// A thing after a verb group that ends in an infinitive or a gerund of a
+// verb that takes an object is that object, also with the definite article,
+// so the dropped subject is the pronoun; a person there, or a thing after a
+// verb without an object ("funcionar"), stays the inverted subject, and a
+// subject before the group stays.
 TEST_F(CliticRolesTranslateTest, ThingAfterANonFiniteVerbIsItsObject) {
   const Case cases[] = {
       {"Empieza a leer el libro.", "He begins to read the book."},
@@ -96,6 +97,8 @@ TEST_F(CliticRolesTranslateTest, ThingAfterANonFiniteVerbIsItsObject) {
       {"Sigue comiendo el pan.", "He continues eating the bread."},
       {"Juan empieza a leer el libro.", "Juan begins to read the book."},
       {"Quiere comer el ni\xA4o.", "The child wants to eat."},
+      {"Empieza a funcionar la m\xA0quina.", "The machine begins to work."},
+      {"Sigue funcionando la m\xA0quina.", "The machine continues working."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
