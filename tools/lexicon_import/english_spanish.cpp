@@ -662,13 +662,14 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
     // as the adjective reading after a number, and the lexical stage drops
     // such a reading after any other word: "the table" lost "mesa" and kept
     // only the verb, "the meeting" its noun beside the -ing form of "meet",
-    // and "the key" its noun "llave" beside the adjective "clave".
+    // "the key" its noun "llave" beside the adjective "clave", and "the
+    // north" its noun "norte" beside the fixed adjective "del norte".
     auto inflects = [](const ClassOut& p) {
       return std::any_of(p.homonym.begin(), p.homonym.end(),
                          [](const std::string& line) { return line.find(" | ") != std::string::npos; });
     };
     bool other = verbForms.count(headword) != 0;
-    for (const ClassOut& p : parts) other |= p.letter == 'v' || (p.letter == 'a' && inflects(p));
+    for (const ClassOut& p : parts) other |= p.letter == 'v' || p.letter == 'a';
     for (ClassOut& p : parts) {
       if (!other || p.letter != 'n' || !inflects(p)) continue;
       const auto mark = std::find(p.homonym.begin(), p.homonym.end(), "    marks noun-group");

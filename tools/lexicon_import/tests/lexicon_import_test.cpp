@@ -715,8 +715,9 @@ TEST(LexiconImportEnglishSpanish, AdjectivesOfBothGendersTakeTheirPlural) {
 
 // A noun spelled like a verb's past or participle ("rose" of "rise",
 // "thought" of "think") loses the noun-group mark as an -ing noun does, and
-// so does the noun of a word that is an inflecting adjective too ("key"
-// llave beside clave); a noun beside an adjective of fixed text keeps it.
+// so does the noun of a word that is an adjective too, inflecting ("key"
+// llave beside clave) or of fixed text ("silver" plata beside "de plata",
+// which would else be all that is left after "the"); a noun alone keeps it.
 TEST(LexiconImportEnglishSpanish, NounsBesideVerbFormsAndAdjectivesLoseTheMark) {
   EsImportTables tables;
   ASSERT_NO_FATAL_FAILURE(tables.Load());
@@ -726,7 +727,7 @@ TEST(LexiconImportEnglishSpanish, NounsBesideVerbFormsAndAdjectivesLoseTheMark) 
     const char* spanish;
     bool marked;
   } cases[] = {{"rose", "rosa", false}, {"thought", "idea", false}, {"key", "llave", false},
-               {"silver", "plata", true},  {"moon", "luna", true}};
+               {"silver", "plata", false}, {"moon", "luna", true}};
   for (const auto& c : cases) {
     import.AddPair(std::string(c.noun) + "<n>", std::string(c.spanish) + "<n><f>");
     import.AddEnglishForm(std::string(c.noun) + "<n><sg>", c.noun);
