@@ -113,7 +113,9 @@ class CRules {
 };
 
 // Rule 2: the host's verb pattern '>' makes its object the subject of a
-// "that" clause.
+// "that" clause. The pattern needs its complement kind (the third letter
+// after the clause preposition, '*' from kind 'e') and its byte value; the
+// form letter 'u' that gives '>' writes no complement case.
 void CRules::ObjectClauseAfterPattern() {
   ResetClauseFrame(e_, 0, I16(r_.Cur() - 1));
   OpenEmbeddedClause(e_, 1);
@@ -123,7 +125,7 @@ void CRules::ObjectClauseAfterPattern() {
   std::memcpy(&pattern, &e_->verbPattern[0], sizeof pattern);
   int16_t object = GetObjectWord(e_, 0, -1);
   if (!Valid(e_, pattern.position) || FrameKind(pattern) != '>' || HasObject(e_, 0, -1) == 0 ||
-      !Valid(e_, object) || !Valid(e_, P1()) || FrameComplementCase(pattern) == 0 || FrameByteValue(pattern) == 0)
+      !Valid(e_, object) || !Valid(e_, P1()) || FrameComplementKind(pattern) == 0 || FrameByteValue(pattern) == 0)
     return;
   if (IsWordInClause(e_, I16(object - 1), 1) != 0 && Is(e_, object - 1, 'p') && Code(e_, object - 1, 'p', 3) == 'a') {
     DeleteWordAt(e_, I16(object - 1));

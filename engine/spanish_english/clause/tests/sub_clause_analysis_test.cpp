@@ -7,6 +7,7 @@
 // level's subject slot from its candidate.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/lexical/frame_builders.h"
 
 namespace es_en {
 
@@ -26,6 +29,9 @@ using namespace clause_fixtures;
 
 namespace {
 std::vector<std::string> g_calls;
+// When valid, the stand-in's trial of level 0 chooses the first verb pattern
+// of the predicate's first reading and gives the level this object.
+int16_t g_patternObject = -1;
 }  // namespace
 
 // The synthesis folder is not linked here. The stand-in takes the level's
@@ -33,6 +39,13 @@ std::vector<std::string> g_calls;
 void FakeSynthesizeClause(CEngine* e, int16_t k, char mode) {
   g_calls.push_back("Synthesize " + std::to_string(k) + " " + (mode == 0 ? std::string("0") : std::string(1, mode)));
   if (k >= 0 && k < CLAUSE_LEVELS && e->candidateGroup[k].word >= 0) e->subjects[k][0].word = e->candidateGroup[k].word;
+  if (k == 0 && mode == 'X' && g_patternObject >= 0 && e->predicate[0] >= 0) {
+    VerbPattern f{};
+    if (!ReadFrameRecords(FirstHomonym(GetWordAtAlt(e, e->predicate[0], 0))->verbFrames, &f, 1)) return;
+    f.position = e->predicate[0];
+    std::memcpy(&e->verbPattern[0], &f, sizeof f);
+    e->objects[0][0].word = g_patternObject;
+  }
 }
 void FakeTransferClause(CEngine*, int16_t k, char mode, int16_t p) {
   g_calls.push_back("Transfer " + std::to_string(k) + " " + std::string(1, mode) + " " + std::to_string(p));
@@ -63,8 +76,10 @@ class SubClauseAnalysisTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_calls.clear();
+    g_patternObject = -1;
     g_stageHooks.synthesizeImperative = RecordImperative;
   }
+  void TearDown() override { g_patternObject = -1; }
   void Sentence(const std::vector<P>& positions, std::initializer_list<int16_t> verbs) {
     BuildSentence(e.get(), positions);
     ClearStore(e.get());
@@ -150,6 +165,48 @@ TEST_F(SubClauseAnalysisTest, complement_of_kind_7_becomes_a_that_clause) {
     EXPECT_EQ(row[0], 4) << c.name;
     EXPECT_EQ(row[1], 2) << c.name;
     EXPECT_EQ(row[2], 2) << c.name;
+  }
+}
+
+// Rule 2: a host verb whose dictionary frame is of kind 'e' (a bare
+// infinitive) with form 'u' ('>') makes its object the subject of a "that"
+// clause before the infinitive, which takes the host's tense and the third
+// person. A frame of kind 'a' (no infinitive letter) with form 'u' does not.
+TEST_F(SubClauseAnalysisTest, object_of_a_that_clause_pattern_becomes_its_subject) {
+  struct Case {
+    char kind;
+    std::string words;
+  };
+  const Case cases[] = {{'e', " 1 | 2 | 3 | 3 | 4 | 5"}, {'a', " 1 | 2 | 3 | 4 | 5"}};
+  for (const Case& c : cases) {
+    W host = Finite(1, 1, 8, 17);
+    host.letters = {{42, c.kind}, {80, 'u'}};
+    W a{2, 'p', {{3, 'a'}}};
+    Sentence({P{{host}}, P{{a}}, P{{Person(3, 1, 1)}}, P{{Infinitive(4)}}, P{{W{5, '.'}}}}, {0, 3});
+    CWord* w = GetWordAt(e.get(), 0);
+    BuildVerbPatterns(w, FirstHomonym(w));
+    g_patternObject = 2;
+    e->subClauseCur = 1;
+    e->predicate[0] = 0;
+    e->clauseStart[1] = e->clauseEnd[1] = 3;  // the infinitive's level
+    clause_structure::CStructureRun run;
+    run.e = e.get();
+    clause_structure::ApplyAttachmentRules(run);
+    EXPECT_EQ(Words(), c.words) << c.kind;
+    if (c.kind != 'e') continue;
+    // "that" (a copy of the word it stands before) opens level 1 before the
+    // object; the infinitive is level 1's predicate.
+    const CHomonym* that = FirstHomonym(GetWordAt(e.get(), 2));
+    ASSERT_GT(that->Count(), 0);
+    EXPECT_STREQ(that->GetAt(0)->text, "that");
+    EXPECT_EQ(that->partOfSpeech, 'j');
+    EXPECT_EQ(e->clauseStart[1], 2);
+    EXPECT_EQ(e->predicate[1], 4);
+    EXPECT_EQ(e->objects[0][0].word, -1);  // the object is level 1's now
+    const FeatureRow& row = Row(4, 0);
+    EXPECT_EQ(row[0], 4);
+    EXPECT_EQ(row[3], 8);
+    EXPECT_EQ(row[8], 17);
   }
 }
 
