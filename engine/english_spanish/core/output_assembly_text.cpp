@@ -49,6 +49,8 @@ struct Part {
 
 bool IsEmptyWord(const WordRecord& w) {
   const char* t = w.translation;
+  // A text of one or two blanks prints nothing either (its part loses them).
+  for (int k = 0; k < 2 && *t == ' '; ++k) ++t;
   return w.paradigms[0] == kAltFixedParadigm &&
          (std::strcmp(t, "#") == 0 || std::strcmp(t, "@#") == 0 || std::strcmp(t, "\xA8#") == 0 ||
           std::strcmp(t, "\xAD#") == 0);

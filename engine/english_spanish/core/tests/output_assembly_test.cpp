@@ -70,6 +70,7 @@ TEST_F(OutputAssemblyTest, BuildsSpacedAndCapitalisedText) {
       {"inverted_question_mark", {{"\xA8", "\xA8#"}, {"v0", "qu\x82#"}, {"?", "?#"}}, {}, "\xA8" "Qu\x82?"},
       {"first_alternative_shown", {{"n0", "casa#hogar#"}}, {}, "Casa"},
       {"empty_first_alternative_gives_way", {{"n0", "@#nada#"}}, {}, "Nada"},
+      {"capital_past_a_blank_word", {{"d0", " #"}, {"p0", "en\x01" "cuanto#"}}, {}, "En cuanto"},
       {"capital_across_opening_bracket", {{"n0", "casa#"}, {".  1", ".#"}, {"(", "(#"}, {"n0", "perro#"}, {")", ")#"}}, {}, "Casa. (Perro)"},
       {"capitals_from_start_after_capital_word", {{"n0", "uno#"}, {"n0", "dos\x01tres#"}}, {'C', 'C'}, "UNO DOS TRES"},
       {"capitals_behind_marker_alone", {{"n0", "uno#"}, {"n0", "dos\x01tres#"}}, {' ', 'C'}, "Uno dos TRES"},
