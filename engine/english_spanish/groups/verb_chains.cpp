@@ -274,6 +274,73 @@ void ModalReentry(CEngine* e, AuxChainState& s, const Finish& f, bool mainFree) 
   if (s.headSlot == 0) SetWordFormCode(e, s.slotWord[0], 10);
 }
 
+int16_t VerbBase();
+
+// The "c" treatment of a modal before an 'H' adverb: the first word takes
+// "c" (969, form 10), the main verb its infinitive, the words between them
+// vanish as adverbs.
+void ModalWithHAdverb(CEngine* e, AuxChainState& s, char* code) {
+  const int n = s.verbalCount;
+  SetWordTranslation(e, s.slotWord[0], "c", 969, 10);
+  SetWordFormCode(e, s.slotWord[n - 1], 1);
+  for (int k = 1; k < n - 1; ++k) {
+    const int16_t w = s.slotWord[k];
+    if (!InSentence(e, w)) continue;
+    Vanish(e, w);
+    std::memset(e->words[w].code, ' ', 30);
+    std::memcpy(e->words[w].code, "d0000000", 8);
+  }
+  code[1354] = 'd';
+  code[6] = code[7] = '0';
+}
+
+// The tense a modal gives its chain by its letters (s0 slot 0, s1 slot 1):
+// "should" the conditional (8 'd', 9 's'), "must" (9 'g') and "ought" (9 'o')
+// the conditional, "may" (9 'm') the present but in the perfect patterns.
+// The first rule that applies decides.
+void ApplyModalForms(CEngine* e, AuxChainState& s, const Finish& f, char* code) {
+  const char* s0 = s.slotCode[0];
+  const char* s1 = s.slotCode[1];
+  const int16_t first = s.slotWord[0];
+  const bool noHead = s.headSlot == 0;
+  const bool modal = s0[1] == '3';
+  const int p = s.pattern;
+  auto firstForm = [&](int form) {
+    if (noHead) SetWordFormCode(e, first, static_cast<int16_t>(form));
+  };
+  if (modal && s0[7] == 'd' && s0[8] == 's') {
+    firstForm(52);
+  } else if (modal && s0[6] == 'p' && s0[7] == 'c') {
+    if (noHead && s.hAdverb != 0)
+      ModalWithHAdverb(e, s, code);
+    else
+      firstForm(s.auxSeen ? 16 : 52);
+  } else if (modal && (s0[3] == '1' || s0[3] == '3') && s0[6] == 'r' && FindChar(s0[7], "0 c") != 0) {
+    if (noHead && s.hAdverb != 0) ModalWithHAdverb(e, s, code);
+  } else if (modal && s0[8] == 'g') {
+    firstForm(52);
+  } else if (modal && s0[8] == 'm') {
+    firstForm(p == 40 || p == 41 || p == 43 || p == 45 ? 52 : 10);
+  } else if (modal && (s0[3] == '0' || s0[3] == '5') && s0[7] == 'd') {
+    firstForm(f.P ? 16 : 10);
+    SelectComplementVariants(e, first, 0);
+  } else if (p == 34 && s1[6] == 'w' && Has(e, static_cast<int16_t>(s.lastWord + 1), 1, '=')) {
+    if (InSentence(e, s.lastWord)) {
+      char* w = e->words[s.lastWord].code;
+      std::memset(w, ' ', 27);
+      std::memcpy(w, "v30000rd", 8);
+    }
+    SetWordFormCode(e, s.lastWord, 10);
+  } else if (modal && s0[8] == 'o') {
+    firstForm(52);
+  } else if (p == 34 && s1[1] == '3' && s1[8] == 'o') {
+    SetWordFormCode(e, s.lastWord, 52);
+  } else if (s0[1] == '2' && p == 1 && s.headSlot < s.verbalCount) {
+    SetWordTranslation(e, s.lastWord, "", static_cast<int16_t>(VerbBase() + 8), 13);
+    AppendWordToTranslation(e, s.lastWord, "a", kFixed, 0, 0, 0);
+  }
+}
+
 void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
   char* code = e->groups.chainCodePointer;
   const int n = s.verbalCount;
@@ -431,6 +498,7 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
         break;
     }
     if (modal) ModalReentry(e, s, f, mainFree);
+    ApplyModalForms(e, s, f, code);
   }
   // Modal letter.
   const char* s0 = s.slotCode[0];

@@ -261,8 +261,8 @@ TEST_F(VerbChainTest, HaveJustAndHadBetter) {
   EXPECT_EQ(Form(3), 1);
   EXPECT_EQ(e()->words[3].code[1276], '-');
 
-  // had better go: "deber" on had, "better" emptied; had, now a modal, takes
-  // the modal's form 10 in the rendering of the chain
+  // had better go: "deber" on had, "better" emptied; had, now the modal of
+  // "should" (8 'd', 9 's'), takes the conditional: "deber\xA1a ir"
   Sentence({"v6 7=p | x/903/1", "09 | mejor", "i0 4=p | ir/908/1", ".0"});
   char* block = GetClassBlockAt(e(), 2, 'd');
   ASSERT_NE(block, nullptr);
@@ -271,9 +271,31 @@ TEST_F(VerbChainTest, HaveJustAndHadBetter) {
   Build();
   EXPECT_EQ(Text(1), "deb#");
   EXPECT_EQ(Paradigm(1), 904);
-  EXPECT_EQ(Form(1), 10);
+  EXPECT_EQ(Form(1), 52);
   EXPECT_EQ(Text(2), "#");
   EXPECT_EQ(Paradigm(2), 32000);
+}
+
+// The modal's letters give the chain's tense: should and might the
+// conditional, may the present but in a perfect chain.
+TEST_F(VerbChainTest, ModalLettersGiveTheTenseOfTheChain) {
+  const struct {
+    const char* name;
+    std::vector<std::string> words;
+    int16_t form;
+  } cases[] = {
+      {"should go", {"v3 8=d 9=s | deb/904/1", "v0 | ir/908/1", ".0"}, 52},
+      {"might go", {"v3 9=g | pod/904/1", "v0 | ir/908/1", ".0"}, 52},
+      {"ought go", {"v3 9=o | deb/904/1", "v0 | ir/908/1", ".0"}, 52},
+      {"may go", {"v3 9=m | pod/904/1", "v0 | ir/908/1", ".0"}, 10},
+      {"may have gone", {"v3 9=m | pod/904/1", "i6 | h/901/1", "e0 | ido/908/1", ".0"}, 52},
+      {"can go", {"v3 | pod/904/1", "v0 | ir/908/1", ".0"}, 10},
+  };
+  for (const auto& c : cases) {
+    Sentence(c.words);
+    Build();
+    EXPECT_EQ(Form(1), c.form) << c.name;
+  }
 }
 
 // will get killed: three slots, unless the words from the participle on
@@ -673,9 +695,13 @@ TEST_F(VerbChainTest, DegreeWordsOfTheChainAreSettled) {
   EXPECT_NE(Letter(4, 1101), 'x');
 
   // An 'H' adverb after a modal of that kind loses its own text.
+  // The modal itself becomes "c" (969) and the verb its infinitive.
   Sentence({"v3 7=p 8=c | x/903/1", "d0 5=H | m\xA0s bien", "v0 | ir/908/1", ".0"});
   Build();
   EXPECT_EQ(Text(2), "#");
+  EXPECT_EQ(Text(1), "c#");
+  EXPECT_EQ(Paradigm(1), 969);
+  EXPECT_EQ(Form(3), 1);
 }
 
 }  // namespace

@@ -276,7 +276,8 @@ TEST_F(FormReadingsTest, StrongVerbsAndAuxiliaries) {
       {"is", "v1.", 10, ""},        {"were", "v1.", 19, ""},    {"been", "e1.", 61, ""},
       {"has", "v6.", 10, "t"},      {"had", "v6.", 16, "t"},    {"does", "v5.", 10, "h"},
       {"will", "v2.", 0, "@"},      {"would", "v4.", 0, "@"},   {"can", "v3.", 1, "p"},
-      {"could", "v3.", 1, "p"},   {"should", "v3s", 1, "deb"}, {"must", "v3g", 1, "deb"},
+      {"could", "v3.", 1, "p"},   {"should", "v3s", 1, "deb"}, {"must", "v3.", 1, "deb"},
+      {"might", "v3g", 1, "p"},
       {"may", "v3m", 1, "p"},     {"can't", "v3.", 1, "p"}, {"won't", "v2.", 0, "@"},
   };
   for (const Case& c : cases) {
