@@ -428,6 +428,13 @@ class InfinitiveClause {
     }
   }
 
+  // Letter 3 of the pronoun block: 'r' a reflexive. A person noun has no
+  // such block and is no reflexive.
+  bool ReflexivePronoun(int16_t h) const {
+    const char* b = GetClassBlockAt(e_, h, 'm');
+    return b != nullptr && b != e_->scratchCode && b[2] == 'r';
+  }
+
   // C's 16 'f' with no object yet: the words after E decide which object it is.
   void SecondObjectByFollowers() {
     int16_t& o1 = e_->infinitiveObject;
@@ -442,7 +449,7 @@ class InfinitiveClause {
       return;
     }
     const auto noun = [&](int k) { return HC(k) == 'n' && HA(k, 29) != '('; };
-    if (IsPersonWord(e_, h, 0) && Cat(e_, h) == 'm' && At(e_, h, 3) != 'r') {
+    if (IsPersonWord(e_, h, 0) && !ReflexivePronoun(h)) {
       o2 = E_;
     } else if (E_ >= LevelLast()) {
       o1 = E_;

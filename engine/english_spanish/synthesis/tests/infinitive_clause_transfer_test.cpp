@@ -123,6 +123,27 @@ TEST_F(InfinitiveClauseTransfer, refused_infinitive_complement_gets_para_in_fron
   EXPECT_EQ(Text(1), "parec#");
 }
 
+// tell Mary.: the lone object of a verb whose person object is the indirect
+// one (16 'f') is its second object when it names a person, and takes "a";
+// any other noun stays the object.
+TEST_F(InfinitiveClauseTransfer, person_noun_after_a_dative_verb_is_the_second_object_with_a) {
+  struct Case {
+    const char* noun;
+    bool a;
+  } cases[] = {
+      {"n00ec0p src:Mary | Mary/301/1", true},
+      {"n00ec00 src:story | historia/301/1", false},
+  };
+  for (const Case& c : cases) {
+    Sentence({"i0 16=f 17=b src:tell | dec/950/1", c.noun, ". src:."});
+    Elements();
+    engine_->clause.elementCount = 2;
+    engine_->clause.levelLast[1] = 2;
+    Transfer();
+    EXPECT_EQ(Text(2)[0] == 'a', c.a) << c.noun << ": " << Text(2);
+  }
+}
+
 // to read and write letters: the first verb waits and shares the object.
 TEST_F(InfinitiveClauseTransfer, coordinated_infinitives_share_the_object_after_the_second) {
   Sentence({"i00000000000000000t src:read | le/950/1", "c0 src:and | y", "i00000000000000000t src:write | escrib/950/1",
