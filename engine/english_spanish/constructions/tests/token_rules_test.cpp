@@ -556,6 +556,8 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
       {"Those who work win .", "those|who|work|win|.", 1, "los#", "m00m3m"},
       // A hyphenated word the dictionary lacks, in its parts.
       {"The sun-of-the-sea is big .", "The|\"|sun|of|the|sea|\"|is|big|.", 3, "sol#", "n"},
+      // A following noun goes in front of the parts.
+      {"A book-of-the-month club .", "A|club|\"|book|of|the|month|\"|.", 2, "club#", "n"},
       {"They met yesterday morning .", "They|met|yesterday morning|.", 3, "ayer por la ma\xA4" "ana#", "d000Y"},
       {"I get up at 7 a.m. .", "I|get|up|at 7 a.m|.", 4, "a&las 7h00#", "d00t0000"},
       // Clock times in words with the dictionary's number words and clock nouns.
