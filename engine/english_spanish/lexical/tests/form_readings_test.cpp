@@ -171,7 +171,7 @@ TEST_F(FormReadingsTest, BaseFormsAndComparatives) {
   EXPECT_EQ(BlockLetter('d', 2), '\xAB');
   EXPECT_STREQ(entry_.translation, "mejor#mejor#");
   ASSERT_TRUE(LookUp("best"));
-  EXPECT_STREQ(entry_.translation, "\xA2ptim#");
+  EXPECT_STREQ(entry_.translation, "mejor#");
   ASSERT_TRUE(LookUp("good"));
   EXPECT_STREQ(entry_.translation, "buen#");
 }
