@@ -275,61 +275,43 @@ TEST_F(MainClauseLoopTest, AbsorptionReachingTheLastNestedStretchEndsThePasses) 
   }
 }
 
-TEST_F(MainClauseLoopTest, CommaAfterAConnectorClauseWithDoSupport) {
-  // "If the machine does not work, call our office": the level's verb has
-  // do-support ('d' at 25) and the next, last predicate is a base form after
-  // a comma. A transitive next verb ('t' at 19) after a 'j' level starts a
-  // clause of its own; otherwise it is coordinated and takes the 'd'.
+TEST_F(MainClauseLoopTest, CommaAfterAConnectorClause) {
+  // "If the machine does not work, call our office" (the level's verb has
+  // do-support, 'd' at 25) and "If you come, close the window" (a base form,
+  // 'm' at 3): the next, last predicate is a base form after a comma. A
+  // transitive next verb ('t' at 19) after a 'j' level starts a clause of its
+  // own; otherwise it is coordinated and takes the do-support 'd'.
   struct Case {
+    const char* levelVerb;
     char kind;
     const char* next;
     bool split;
   };
-  for (const Case& t : {Case{'j', "v 3=m 4=r 11=\xE9 19=t", true}, Case{'j', "v 3=m 4=r 11=\xE9", false},
-                        Case{' ', "v 3=m 4=r 11=\xE9 19=t", false}}) {
-    Clause({"j 5=i", "m 6=r", "v 3=e 25=d", ",", t.next, "n"}, {3, 5});
-    engine->clause.levelKind[1] = t.kind;
-    const ClauseStage s = Run();
-    const std::string label = std::string(1, t.kind) + t.next;
-    if (t.split) {
-      EXPECT_EQ(s, ClauseStage::kLevelBody) << label;
-      EXPECT_EQ(Recorded(), (Pieces{{1, 4}})) << label;
-      EXPECT_EQ(engine->clause.levelFirst[1], 5) << label;
-      EXPECT_NE(Code(5)[25 - 1], 'd') << label;
-    } else {
-      EXPECT_EQ(s, ClauseStage::kTurnClose) << label;
-      EXPECT_EQ(Recorded(), Pieces{}) << label;
-      EXPECT_EQ(Code(5)[25 - 1], 'd') << label;
+  for (const char* levelVerb : {"v 3=e 25=d", "v 3=m 4=r"}) {
+    const bool doSupport = std::string(levelVerb).find("25=d") != std::string::npos;
+    for (const Case& t : {Case{levelVerb, 'j', "v 3=m 4=r 11=\xE9 19=t", true},
+                          Case{levelVerb, 'j', "v 3=m 4=r 11=\xE9", false},
+                          Case{levelVerb, ' ', "v 3=m 4=r 11=\xE9 19=t", false}}) {
+      Clause({"j 5=i", "m 6=r", t.levelVerb, ",", t.next, "n"}, {3, 5});
+      engine->clause.levelKind[1] = t.kind;
+      const ClauseStage s = Run();
+      const std::string label = std::string(t.levelVerb) + " " + std::string(1, t.kind) + t.next;
+      if (t.split) {
+        EXPECT_EQ(s, ClauseStage::kLevelBody) << label;
+        EXPECT_EQ(Recorded(), (Pieces{{1, 4}})) << label;
+        EXPECT_EQ(engine->clause.levelFirst[1], 5) << label;
+        if (doSupport) {
+          EXPECT_NE(Code(5)[25 - 1], 'd') << label;
+        }
+      } else {
+        EXPECT_EQ(s, ClauseStage::kTurnClose) << label;
+        EXPECT_EQ(Recorded(), Pieces{}) << label;
+        if (doSupport) {
+          EXPECT_EQ(Code(5)[25 - 1], 'd') << label;
+        }
+      }
+      FreeSpanList(&engine->spanList);
     }
-    FreeSpanList(&engine->spanList);
-  }
-}
-
-TEST_F(MainClauseLoopTest, CommaAfterAConnectorClauseWithABaseForm) {
-  // "If you come, close the window": the level's verb is a base form ('m' at
-  // 3) without do-support. A transitive next verb after the comma of a 'j'
-  // level starts a clause of its own, as after a third-person verb; otherwise
-  // it is coordinated.
-  struct Case {
-    char kind;
-    const char* next;
-    bool split;
-  };
-  for (const Case& t : {Case{'j', "v 3=m 4=r 11=\xE9 19=t", true}, Case{'j', "v 3=m 4=r 11=\xE9", false},
-                        Case{' ', "v 3=m 4=r 11=\xE9 19=t", false}}) {
-    Clause({"j 5=i", "m 6=r", "v 3=m 4=r", ",", t.next, "n"}, {3, 5});
-    engine->clause.levelKind[1] = t.kind;
-    const ClauseStage s = Run();
-    const std::string label = std::string(1, t.kind) + t.next;
-    if (t.split) {
-      EXPECT_EQ(s, ClauseStage::kLevelBody) << label;
-      EXPECT_EQ(Recorded(), (Pieces{{1, 4}})) << label;
-      EXPECT_EQ(engine->clause.levelFirst[1], 5) << label;
-    } else {
-      EXPECT_EQ(s, ClauseStage::kTurnClose) << label;
-      EXPECT_EQ(Recorded(), Pieces{}) << label;
-    }
-    FreeSpanList(&engine->spanList);
   }
 }
 
