@@ -295,7 +295,7 @@ void ModalWithHAdverb(CEngine* e, AuxChainState& s, char* code) {
 }
 
 // The tense a modal gives its chain by its letters (s0 slot 0, s1 slot 1):
-// "should" the conditional (8 'd', 9 's'), "must" (9 'g') and "ought" (9 'o')
+// "should" the conditional (8 'd', 9 's'), "might" (9 'g') and "ought" (9 'o')
 // the conditional, "may" (9 'm') the present but in the perfect patterns.
 // The first rule that applies decides.
 void ApplyModalForms(CEngine* e, AuxChainState& s, const Finish& f, char* code) {
