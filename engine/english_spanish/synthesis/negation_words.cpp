@@ -30,13 +30,15 @@ int16_t MoveTrailingNegationBeforeVerb(CEngine* e, int16_t k) {
   const int16_t first = GetElementStart(e, k);
   const int16_t head = clause_access::Head(e, k);
   if (!Valid(e, first) || !Valid(e, head) || first > head) return 0;
-  if (Letter(e, head, 1259) != 'a' && Letter(e, first, 1259) != 'a') return 0;
+  const bool copula = Letter(e, head, 1259) == 'a' || Letter(e, first, 1259) == 'a';
   // The negation word right after a verb word of the element (or after the
-  // head): "is not", "is not big".
+  // head): "is not", "is not big"; and, whatever the verb, one between a
+  // printing auxiliary and the head ("has not seen"), which keeps the
+  // finishing step's negation rule from placing "no".
   int16_t negation = 0;
   for (int16_t n = static_cast<int16_t>(first + 1); n <= head + 1 && negation == 0; ++n)
     if (IsNegationAdverb(e, n) && std::strchr("viegz", Letter(e, n - 1, 1)) != nullptr) negation = n;
-  if (negation == 0) return 0;
+  if (negation == 0 || (!copula && negation >= head)) return 0;
   for (int16_t w = first; w < negation; ++w) {
     const char c = Letter(e, w, 1);
     if (c == '\0' || std::strchr("viegz=", c) == nullptr || HasNoTranslation(e, w) != 0) continue;

@@ -51,6 +51,11 @@ TEST_F(NegationWords, NoAfterTheVerbsMovesBeforeTheVerb) {
        {"n00e src:house | casa/301/1", "v1e00 src:is | /902/10", "d0f0n src:not | no", "a0 1259=a src:big | grande",
         ". src:."},
        2, 4, 2, 3},
+      // "he has not seen": any verb, "not" between the auxiliary and the head
+      {"inside a compound verb",
+       {"m00e1 src:he | @/32000/0", "v6000 1259=n src:has | h/901/10", "d0f0n src:not | no",
+        "e0000 1259=n src:seen | v/1119/61", ". src:."},
+       2, 4, 2, 3},
   };
   for (const Case& c : cases) {
     Sentence(c.words);
@@ -77,6 +82,13 @@ TEST_F(NegationWords, OtherNegationsStayWhereTheyAre) {
   Elements(2, 2);
   EXPECT_EQ(MoveTrailingNegationBeforeVerb(engine_, 2), 0);
   EXPECT_EQ(Text(3), "nunca#");
+  // "does not speak": the auxiliary prints nothing, "not" stays for the
+  // finishing step
+  Sentence({"m00e1 src:she | @/32000/0", "v5000 1259=n src:does | @/32000/0", "d0f0n src:not | no",
+            "v0000 1259=n src:speak | habl/1101/10", ". src:."});
+  Elements(2, 4);
+  EXPECT_EQ(MoveTrailingNegationBeforeVerb(engine_, 2), 0);
+  EXPECT_EQ(Text(3), "no#");
 }
 
 }  // namespace
