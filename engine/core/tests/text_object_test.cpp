@@ -11,6 +11,7 @@
 #include "engine/core/output_word.h"
 #include "engine/core/sink_text.h"
 #include "engine/core/tests/fake_host_text.h"
+#include "engine/core/tests/quiet_wide_sink.h"
 #include "engine/core/text_object_translation.h"
 #include "engine/core/translator.h"
 #include "engine/core/wide_translation_sink.h"
@@ -23,22 +24,13 @@ using fake_host::CFakeSpan;
 using fake_host::CFakeTextObject;
 
 // The caller's outer object of the wide path: records the wide result.
-class CFakeWideSink final : public IWideTranslationSink {
+class CFakeWideSink final : public zelvo::CQuietWideSink {
  public:
-  HRESULT QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
-  ULONG AddRef() override { return 1; }
-  ULONG Release() override { return 1; }
-  HRESULT PutTranslation(uint16_t, const char*) override { return S_OK; }
-  HRESULT PutSourceWord(const char*, CEngine*) override { return S_OK; }
-  HRESULT GetReservedWordLength(const char*, int16_t*) override { return S_FALSE; }
-  HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
-  HRESULT GetOptionFlags(int32_t* flags, int32_t) override { return *flags = 0, S_OK; }
-  HRESULT PutWordOffsets(int32_t count, int32_t*) override { return offsetResult + 0 * count; }
+  HRESULT PutWordOffsets(int32_t, int32_t*) override { return offsetResult; }
   HRESULT PutWideTranslation(int32_t length, const WCHAR* text) override {
     results.emplace_back(text, size_t(length));
     return S_OK;
   }
-  HRESULT GetReservedWordEntryEx(const char*, char*, int32_t*) override { return E_FAIL; }
 
   std::vector<std::u16string> results;
   HRESULT offsetResult = S_OK;

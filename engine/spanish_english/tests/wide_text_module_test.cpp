@@ -11,6 +11,7 @@
 
 #include "engine/core/lookup_records.h"
 #include "engine/core/tests/fake_host_text.h"
+#include "engine/core/tests/quiet_wide_sink.h"
 #include "engine/core/wide_translation_sink.h"
 #include "engine/spanish_english/tests/built_direction.h"
 
@@ -25,21 +26,14 @@ using fake_host::CFakeTextObject;
 // The caller's outer object of the wide path: records the wide result and
 // the words left in Spanish; `reserved` (engine text) is a reserved word
 // whose entry it gives with the translation `reservedTranslation`.
-class COuterSink final : public IWideTranslationSink {
+class COuterSink final : public zelvo::CQuietWideSink {
  public:
-  HRESULT QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
-  ULONG AddRef() override { return 1; }
-  ULONG Release() override { return 1; }
-  HRESULT PutTranslation(uint16_t, const char*) override { return S_OK; }
   HRESULT PutSourceWord(const char* word, CEngine*) override { return sourceWords.emplace_back(word), S_OK; }
   HRESULT GetReservedWordLength(const char* position, int16_t* length) override {
     if (reserved.empty() || std::strncmp(position, reserved.c_str(), reserved.size()) != 0) return S_FALSE;
     *length = int16_t(reserved.size());
     return S_OK;
   }
-  HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
-  HRESULT GetOptionFlags(int32_t* flags, int32_t) override { return *flags = 0, S_OK; }
-  HRESULT PutWordOffsets(int32_t, int32_t*) override { return S_OK; }
   HRESULT PutWideTranslation(int32_t length, const WCHAR* text) override {
     results.emplace_back(text, size_t(length));
     return S_OK;

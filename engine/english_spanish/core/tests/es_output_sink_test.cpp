@@ -12,6 +12,7 @@
 
 #include "engine/core/reserved_words.h"
 #include "engine/core/tests/fake_host_text.h"
+#include "engine/core/tests/quiet_wide_sink.h"
 #include "engine/core/wide_translation_sink.h"
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/engine.h"
@@ -23,22 +24,12 @@ namespace en_es {
 namespace {
 
 // The outer object of the wide path: keeps the wide translation.
-class CWideOuter final : public zelvo::IWideTranslationSink {
+class CWideOuter final : public zelvo::CQuietWideSink {
  public:
-  HRESULT QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
-  ULONG AddRef() override { return 1; }
-  ULONG Release() override { return 1; }
-  HRESULT PutTranslation(uint16_t, const char*) override { return S_OK; }
-  HRESULT PutSourceWord(const char*, es_en::CEngine*) override { return S_OK; }
-  HRESULT GetReservedWordLength(const char*, int16_t* length) override { return *length = 0, S_FALSE; }
-  HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
-  HRESULT GetOptionFlags(int32_t* flags, int32_t) override { return *flags = 0, S_OK; }
-  HRESULT PutWordOffsets(int32_t, int32_t*) override { return S_OK; }
   HRESULT PutWideTranslation(int32_t length, const WCHAR* text) override {
     wide.assign(text, size_t(length));
     return S_OK;
   }
-  HRESULT GetReservedWordEntryEx(const char*, char*, int32_t*) override { return E_FAIL; }
   std::u16string wide;
 };
 

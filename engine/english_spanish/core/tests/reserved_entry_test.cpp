@@ -9,6 +9,7 @@
 
 #include "engine/core/lookup_records.h"
 #include "engine/core/reserved_words.h"
+#include "engine/core/tests/quiet_wide_sink.h"
 #include "engine/core/wide_translation_sink.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/engine.h"
@@ -19,18 +20,8 @@ namespace en_es {
 namespace {
 
 // An outer object that answers one reserved-word entry (or fails).
-class CReservedOuter final : public zelvo::IWideTranslationSink {
+class CReservedOuter final : public zelvo::CQuietWideSink {
  public:
-  HRESULT QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
-  ULONG AddRef() override { return 1; }
-  ULONG Release() override { return 1; }
-  HRESULT PutTranslation(uint16_t, const char*) override { return S_OK; }
-  HRESULT PutSourceWord(const char*, es_en::CEngine*) override { return S_OK; }
-  HRESULT GetReservedWordLength(const char*, int16_t* length) override { return *length = 0, S_FALSE; }
-  HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
-  HRESULT GetOptionFlags(int32_t* flags, int32_t) override { return *flags = 0, S_OK; }
-  HRESULT PutWordOffsets(int32_t, int32_t*) override { return S_OK; }
-  HRESULT PutWideTranslation(int32_t, const WCHAR*) override { return S_OK; }
   HRESULT GetReservedWordEntryEx(const char*, char* out, int32_t* convert) override {
     if (!answer) return E_FAIL;
     std::memcpy(out, &entry, sizeof entry);
