@@ -110,9 +110,31 @@ void ChooseMarkedReadings(const Choice& c) {
     WordDropByShortCode(c.e, c.d, "\xC8", 0);
 }
 
+// A going verb (130 'a') at the head of its slot, followed there by "a" and
+// an infinitive: "ir a" + infinitive.
+bool GoingToInfinitive(const Choice& c) {
+  const CWordSlot* s = c.slot;
+  if (!c.Type('a') || s == nullptr || s->Count() < 3 || s->GetAt(0) != c.w) return false;
+  CWord* prep = s->GetAt(1);
+  return WordIsPreposition(c.e, prep) != 0 && WordHasCode(c.e, prep, 'p', 3, 'a') != 0 &&
+         WordIsInfinitive(c.e, s->GetAt(2)) != 0;
+}
+
+// "be" in front of W's own parts unless W already leads with it.
+void AddLeadingBe(const Choice& c) {
+  if (!c.FirstPartCode(kBeOffset)) WordAddCodedTranslation(c.e, c.w, VerbCode(kBeOffset), kFormBase, "", 0);
+}
+
 // Rule 4; false when the rules after it decide.
 bool PresentTense(const Choice& c) {
   if (c.slot != nullptr && c.slot->second > 1 && WordIsVerb(c.e, c.slot->GetAt(1)) != 0) return false;
+  if (GoingToInfinitive(c)) {
+    // "vamos a cenar": "are going to have dinner"; "be" takes the person.
+    c.Form(c.w, kFormIng);
+    AddLeadingBe(c);
+    c.VerbForm(c.w, c.PresentForm());
+    return true;
+  }
   if (c.d != nullptr && WordVerbCode16IsP(c.e, c.d) != 0) {
     c.AuxiliaryOwnForm();
   } else if (c.d != nullptr) {
@@ -156,8 +178,13 @@ void PastOfJoinedGroup(const Choice& c) {
     c.Form(c.d, c.Type('1') && c.DIsParticiple() ? kFormParticiple : kFormIng);
     if (c.Type('1') && c.d != c.w) c.Form(c.w, kFormParticiple);
     c.DropText();
-    if (c.d == c.w && !c.FirstPartCode(kBeOffset))
-      WordAddCodedTranslation(c.e, c.w, VerbCode(kBeOffset), kFormBase, "", 0);
+    if (c.d == c.w) {
+      // The leading "be" takes the person; W's own verb keeps its -ing
+      // ("iba a llamar": was going to call, not "was went").
+      AddLeadingBe(c);
+      c.VerbForm(c.w, c.PersonForm());
+      return;
+    }
   }
   c.Form(c.w, c.PersonForm());
 }

@@ -213,6 +213,35 @@ TEST_F(AuxiliaryForm, MarkedMainVerbKeepsItsParts) {
   e()->wordList = nullptr;
 }
 
+// A joined group whose own head is the auxiliary (firstHead 0): the going
+// verb before "a" + infinitive is "be going", and an imperfect auxiliary
+// keeps its -ing behind "be" ("was going", "was beginning").
+TEST_F(AuxiliaryForm, BeInFrontTakesThePersonAndTheVerbKeepsItsIng) {
+  W a{{Preposition('a')}, "a"};
+  W para{{Preposition('p')}, "para"};
+  W eat = V(512, '0', "eat");
+  struct Case {
+    const char* name;
+    W aux;
+    W prep;
+    const char* parts;
+  } cases[] = {
+      {"present going verb", V(2, 'a', "go"), a, "/70/3 go/1/8"},
+      {"present going verb, first person", V(2, 'a', "go", 1), a, "/70/2 go/1/8"},
+      {"present going verb before para", V(2, 'a', "go"), para, "go/1/3"},
+      {"present of another verb", V(2, '0', "begin"), a, "begin/1/3"},
+      {"imperfect going verb", V(4, 'a', "go"), a, "/70/5 go/1/8"},
+      {"imperfect of another verb", V(4, '0', "begin"), a, "/70/5 begin/1/8"},
+  };
+  for (const Case& c : cases) {
+    CWord* w = Position({c.aux, c.prep, eat}, 0);
+    SelectAuxiliaryForm(e(), w, w, 0, -1);
+    EXPECT_EQ(SlotParts(0), c.parts) << c.name;
+    SelectAuxiliaryForm(e(), w, w, 0, -1);  // a second call changes nothing
+    EXPECT_EQ(SlotParts(0), c.parts) << c.name << ", called again";
+  }
+}
+
 TEST_F(AuxiliaryForm, EveryHeadVerbOfTheGroupIsVisited) {
   // Auxiliary (present perfect), then verb , verb , verb.
   W sep{{R{','}}, ","};
