@@ -115,11 +115,41 @@ void PronominalPassive(const Level& L) {
 
 // --- Ages ----------------------------------------------------------------------------
 
+// "cuantos anos" before the age verb: an interrogative determiner and the
+// age noun, the two words of one group of the clause before the verb (the
+// subject may stand between); -1 when there is none.
+int16_t AgeQuestionGroup(CEngine* e, int16_t p, int16_t k) {
+  for (int16_t g = I16(p - 1); g >= e->clauseStart[k] && InClause(e, g, k); --g) {
+    CWordSlot* group = GetSlotAt(e, g);
+    if (group != nullptr && group->Count() == 2 && Has(e, group->GetAt(0), 's', 5, "q") &&
+        HasAt(e, g, 'n', 65, "igje"))
+      return g;
+  }
+  return -1;
+}
+
+// The age question: "how" + "old" + be ("How old is your son?"); the
+// subject stays where the question puts it.
+void AgeQuestion(const Level& L, int16_t group) {
+  CEngine* e = L.e;
+  CWordSlot* slot = GetSlotAt(e, group);
+  WordSetTranslation(e, slot->GetAt(0), "how");
+  WordSetTranslation(e, slot->GetAt(1), "old");
+  if (!L.HasC()) ChooseSubjectPronoun(e, L.k);
+  const int16_t verb = L.P();
+  const TranslationVariant* own = FindVerbTranslation(e, GetWordAt(e, verb), -1);
+  SetCodedTranslationAt(e, verb, BeCode(), own != nullptr ? own->form : 1, "");
+}
+
 void AgeRule(const Level& L) {
   CEngine* e = L.e;
   const int16_t k = L.k;
   int16_t p = L.P();
   if (!L.V(p) || !HasAt(e, p, 'v', 130, "t")) return;
+  if (const int16_t group = AgeQuestionGroup(e, p, k); group >= 0) {
+    AgeQuestion(L, group);
+    return;
+  }
   int16_t v = I16(p + 1);
   if (!NounAt(e, v) && InClause(e, I16(p + 2), k) && clause_args::PrepositionWith(e, v, 'y') &&
       NounAt(e, I16(p + 2)))

@@ -115,6 +115,36 @@ TEST_F(AgeNameRulesTest, AgeRuleNeedsANumeralGroupWithAnAgeNoun) {
   }
 }
 
+// "cuantos anos tiene tu hijo": the interrogative determiner and the age
+// noun before the verb are "how old", the verb be; the subject stays.
+TEST_F(AgeNameRulesTest, AgeQuestionBeforeTheVerbIsHowOld) {
+  const W son{5, 'n', {{8, 'a'}}, {}, -1, -1, "son"};
+  auto determiner = [](char code5) { return W{6, 's', {{5, code5}}, {}, -1, -1, "how many"}; };
+  struct Case {
+    const char* name;
+    W first;
+    char nounLetter;
+    bool applies;
+  } cases[] = {
+      {"interrogative determiner and age noun", determiner('q'), 'i', true},
+      {"interrogative determiner and another noun", determiner('q'), 'v', false},
+      {"determiner that asks nothing", determiner('b'), 'i', false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build({P{{c.first, PeriodNoun(c.nounLetter)}, 1, 0, 1}, P{{son}}, P{{AgeVerb()}}}, 2, 1);
+    Tr(2)->code = kVerbStart + 30;
+    Tr(2)->form = 3;
+    TranslateNameOldOf(e_.get(), 0);
+    EXPECT_EQ(Texts(0, 0), c.applies ? "how" : "how many");
+    EXPECT_EQ(Texts(0, 1), c.applies ? "old" : "year");
+    EXPECT_EQ(Tr(2)->code, c.applies ? kBe : kVerbStart + 30);
+    EXPECT_EQ(Tr(2)->form, 3);
+    EXPECT_EQ(e_->candidateGroup[0].word, 1);
+    EXPECT_EQ(Count(), 3);
+  }
+}
+
 TEST_F(AgeNameRulesTest, NamingVerbWithANounSubjectGetsNameOfBeforeTheNoun) {
   // "su padre se llama Juan": padre, se, llama, Juan.
   const W father{1, 'n', {{8, 'p'}}, {}, -1, -1, "father"};
