@@ -175,7 +175,42 @@ void VerbBeforeAdverbs(CEngine* e, int16_t& p) {
 }
 
 void JustDone(CEngine* e, int16_t& p) { TranslateJustDone(e, &p); }
-void Progressive(CEngine* e, int16_t& p) { TranslateProgressive(e, I16(p - 1)); }
+// A word that ends the words a gerund takes after it.
+bool EndsGerundWords(CEngine* e, int16_t q) {
+  if (!IsWordPosition(e, q) || IsVerbAt(e, q) != 0) return true;
+  const char cls = GetClassLetterAt(e, q);
+  return cls == 'c' || cls == 'j' || !(cls >= 'a' && cls <= 'z');
+}
+
+// "llevo dos anos estudiando ingles": the gerund comes next to the duration
+// verb A and the span goes behind the gerund's words, after a preposition
+// "for" (class letter 'u', "durante"): have been studying English for two
+// years. p is the gerund, and becomes A + 1.
+void SpanBehindGerund(CEngine* e, int16_t& p) {
+  const int16_t a = e->verbMarkA;
+  if (!IsWordPosition(e, a) || a + 1 >= p || WordHasCode(e, GetWordAt(e, a), 'v', 130, 'v') == 0) return;
+  const int16_t span = I16(p - a - 1);
+  for (; p > a + 1; --p) MoveWordListWordTo(e, p, I16(p - 1));
+  int16_t end = I16(p + span + 1);
+  while (!EndsGerundWords(e, end)) ++end;
+  if (InsertWordListWordAt(e, I16(p + 1), GetWordAt(e, I16(p + 1))) == 0) return;
+  ++end;
+  const int16_t prep = I16(p + 1);
+  const bool between = end > prep + span + 1;
+  int16_t count = 0;
+  KeepFirstHomonym(e, prep, &count);
+  SetGrammarCodeAt(e, prep, "p000000000         ", 20);
+  if (CHomonym* h = FirstHomonym(GetWordAt(e, prep))) h->partOfSpeech = 'p';
+  SetCodeOfClassAt(e, prep, 'p', 3, 'u');
+  SetTranslationAt(e, prep, "for");
+  for (int16_t i = 0; between && i <= span; ++i) MoveWordListWord(e, prep, end);
+}
+
+// 30: "lleva esperando", also with a span before the gerund.
+void Progressive(CEngine* e, int16_t& p) {
+  SpanBehindGerund(e, p);
+  TranslateProgressive(e, I16(p - 1));
+}
 
 // 31: a participle after a stative auxiliary, unless the pronoun before it
 // makes the auxiliary a verb of its own.

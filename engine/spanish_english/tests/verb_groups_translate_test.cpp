@@ -93,6 +93,21 @@ TEST_F(VerbGroupsTranslateTest, EachConstructionIsOneVerbGroup) {
   for (const Case& c : kCases) EXPECT_EQ(Run(c.source), c.expected) << c.source;
 }
 
+// A time span between llevar and its gerund: the gerund joins llevar, the
+// span goes behind the gerund's words after a preposition "for" (class 'u').
+// Without a gerund, or with a noun that is no time span, nothing moves.
+TEST_F(VerbGroupsTranslateTest, SpanBetweenLlevarAndTheGerundGoesBehindItsWords) {
+  constexpr Case cases[] = {
+      {"llevo dos a\xA4os estudiando ingl\x82s", "ha/30/1 /70/7 + stud/3/1 | English | for | two + year | @"},
+      {"lleva una hora esperando", "ha/30/1 /70/7 + wait/1/1 | for | a + hour | @"},
+      {"llevo diez minutos esperando aqu\xA1 y no viene",
+       "ha/30/1 /70/7 + wait/1/1 | here | for | ten + minute | and | -/34/1 | @"},
+      {"llevo dos a\xA4os en Madrid", "carr/3/1 | two + year | in | Madrid | @"},
+      {"llevo dos libros leyendo", "carr/3/1 | two + book | /44/1 | @"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Run(c.source), c.expected) << c.source;
+}
+
 // The folded negation's text belongs to the verb that carries it.
 TEST_F(VerbGroupsTranslateTest, FoldedNegationSpanCoversTheParticle) {
   Tokenize("no he comido");
