@@ -57,6 +57,26 @@ bool IsNumberChar(char c) { return In(kNumberChars, c); }
 
 void AddWord(CEngine* e) { AddWordFromLookup(e, e->entryRecords[0], e->wordCount); }
 
+// A Spanish number has its decimal comma between digits ("3,5", "1.234,5");
+// English writes a point there and commas between the thousands ("3.5",
+// "1,234.5"). Only a text with one such comma and no point after it is
+// rewritten: "1.000" alone may be either, and stays.
+void WriteEnglishDecimalMark(char* text) {
+  int comma = -1;
+  for (int i = 0; text[i] != '\0' && text[i] != '#'; ++i) {
+    if (text[i] == ',') {
+      if (comma >= 0 || i == 0 || !IsDigit(text[i - 1]) || !IsDigit(text[i + 1])) return;
+      comma = i;
+    } else if (text[i] == '.' && comma >= 0) {
+      return;
+    }
+  }
+  if (comma < 0) return;
+  for (int i = 0; i < comma; ++i)
+    if (text[i] == '.') text[i] = ',';
+  text[comma] = '.';
+}
+
 // The integer part of a number text (thousands points count as digits).
 void IntegerPart(const char* text, char* out) {
   const int n = static_cast<int>(std::strlen(text));
@@ -90,7 +110,10 @@ int16_t AddSignedAmount(CEngine* e, const char* sign, const char* amount) {
   AddWord(e);
   const int16_t w = e->wordCount;
   if (CWord* numeral = GetWordAt(e, w)) {
-    if (CHomonym* h = FirstHomonym(numeral)) h->SetSingleTranslation(kFixedTextCode, 0, amount);
+    char english[kTextMax + 1];
+    CopyString(amount, english, kTextMax);
+    WriteEnglishDecimalMark(english);
+    if (CHomonym* h = FirstHomonym(numeral)) h->SetSingleTranslation(kFixedTextCode, 0, english);
   }
   if (TranslationVariant* t = GetTranslationAt(e, static_cast<int16_t>(w - 1), 0, 0)) CopyString(sign, t->text, 86);
   e->wordList->Swap(w - 1, w);
@@ -132,6 +155,7 @@ void SetNumberCode(CEngine* engine, char* text, int16_t* length) {
     SetTranslation(engine, text);
     engine->scanPos = static_cast<int16_t>(engine->scanPos + 2);
   }
+  WriteEnglishDecimalMark(engine->entryRecords[0].translation);
   if (*length > 0 && text[*length - 1] == '%') --*length;
   if ((text[0] == '&' || text[0] == '#') && *length > 1 && AllOf(text, 1, *length, IsNumberChar)) {
     DeleteChars(text, 0, 1);

@@ -84,6 +84,26 @@ TEST_F(TokenizerTest, NumbersGetTheirAgreementLetters) {
   EXPECT_EQ(CodeAt(1, 2), '2');  // the digit before the last
 }
 
+// The English of a number: a decimal comma between digits is a point, and
+// the thousands points before it commas; a text without such a comma stays.
+TEST_F(TokenizerTest, NumbersTakeTheEnglishDecimalPoint) {
+  const struct { const char* window; const char* english; } cases[] = {
+      {"3,5", "3.5"},         {"1.234,5", "1,234.5"}, {"10.000,25", "10,000.25"},
+      {"1.000", "1.000"},     {"2.5", "2.5"},         {"1,2,3", "1,2,3"},
+      {"1,5.3", "1,5.3"},     {"3,5$", "3.5$"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    Tokenize(c.window);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Translation(1), c.english);
+  }
+  Tokenize("$3,5");
+  ASSERT_EQ(Count(), 2);
+  EXPECT_EQ(Translation(1), "3.5");
+  EXPECT_EQ(CodeAt(1, 3), '3');  // the agreement still reads the integer part
+}
+
 TEST_F(TokenizerTest, CurrencyAmounts) {
   Tokenize("$100");
   ASSERT_EQ(Count(), 2);
