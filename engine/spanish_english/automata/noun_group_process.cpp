@@ -6,6 +6,7 @@
 #include "engine/core/translation_access.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
+#include "engine/spanish_english/automata/quantifier_rules.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
@@ -193,6 +194,7 @@ void JoinPossessorAfterAdjectives(CEngine* e, int d) {
 void MakePossessivesAndDeGroups(CEngine* e, int16_t& end) {
   for (int d = State(e).groupTop; d >= 1;) {
     if (d > State(e).groupTop) d = State(e).groupTop;
+    DropDeAfterNumberNoun(e, static_cast<int16_t>(d));
     const bool coordinatedDe = State(e).groupTop >= d + 3 && RecordsOpenAs(e, d + 1, "cdn");
     if (AnimateOneWordPossessor(e, d) && !coordinatedDe && TryPossessive(e, d)) {
       JoinPossessorAfterAdjectives(e, d);

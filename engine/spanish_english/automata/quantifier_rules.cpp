@@ -140,6 +140,15 @@ bool IsBareOrWith(CEngine* e, int16_t g, bool numeralToo) {
   return start + 1 == open && (WordIsArticle(e, first) || (numeralToo && WordIsNumeral(e, first)));
 }
 
+// A number noun counts only after a numeral or "un": "tres millones de
+// euros" is "three million euros", "millones de euros" "millions of euros".
+bool CountedNumberNoun(CEngine* e, int16_t g) {
+  const int16_t start = Rec(e, g).start;
+  if (start == Rec(e, g).open) return false;
+  CWord* first = GetWordAt(e, start);
+  return WordIsNumeral(e, first) || IsArticleWithLetter(e, first, 'b');
+}
+
 // The "de" after a noun of letter 65 0x94 or '9' is not written.
 void DropDe(CEngine* e, int16_t g) {
   const int16_t nounBefore = Rec(e, g - 2).open, de = Rec(e, g - 1).open;
@@ -147,6 +156,7 @@ void DropDe(CEngine* e, int16_t g) {
   if (!IsPrepositionWithLetter(e, GetWordAt(e, de), 'd') || !CanBePluralAt(e, open, 'n') ||
       !HasCodeIn(e, GetWordAt(e, nounBefore), 'n', 65, "\x94" "9"))
     return;
+  if (HasCode(e, GetWordAt(e, nounBefore), 'n', 65, '9') && !CountedNumberNoun(e, I16(g - 2))) return;
   if (CodeOf(e, GetWordAt(e, Rec(e, g).start), 's', 8) != 'e') SetFixed(e, GetWordAt(e, de), "");
   WordPrependShortCodeChars(e, GetWordAt(e, open), "2");
   if (HasCode(e, GetWordAt(e, nounBefore), 'n', 65, '9')) {
@@ -227,6 +237,11 @@ void MoveMarkedAdjectiveBeforeGroup(CEngine* e, int16_t& p, int16_t limit) {
       MoveWordKeepGroups(e, w, p);
       return;
     }
+}
+
+void DropDeAfterNumberNoun(CEngine* e, int16_t g) {
+  if (e == nullptr || g <= 1 || g >= kGroupRecordMax) return;
+  DropDe(e, g);
 }
 
 void ApplyNounDeNounRules(CEngine* e, int16_t& g, int16_t& count) {

@@ -29,5 +29,10 @@ void MoveMarkedAdjectiveBeforeGroup(CEngine* engine, int16_t& p, int16_t limit);
 // dropped, and "la noche del lunes" becomes the one word "Monday night" (g
 // decreases by 2 and count by the words deleted).
 void ApplyNounDeNounRules(CEngine* engine, int16_t& g, int16_t& count);
+// Its first rule alone, which deletes nothing: the "de" after a noun of
+// letter 0x94, or of letter '9' after a numeral or "un", is not written
+// and the '9' noun keeps the singular ("dos millones de euros": two million
+// euros).
+void DropDeAfterNumberNoun(CEngine* engine, int16_t g);
 
 }  // namespace es_en

@@ -130,6 +130,31 @@ TEST_F(NounGroupsTest, noche_del_lunes_becomes_monday_night) {
   EXPECT_EQ(EnglishOfWords(2, 2), "Monday night");
 }
 
+// A number noun counts after a numeral or "un": its "de" is not written
+// (the road table shows its singular); without one the "de" stays.
+TEST_F(NounGroupsTest, number_noun_after_numeral_drops_its_de) {
+  const struct { const char* text; int16_t open; bool counted; } cases[] = {
+      {"dos millones de euros", 2, true},
+      {"un mill\xA2n de personas", 2, true},
+      {"dos docenas de huevos", 2, true},
+      {"millones de euros", 1, false},
+      {"los millones de euros", 2, false},
+      {"dos kilos de carne", 2, false},  // a unit is no number noun
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tokenize(c.text);
+    auto& groups = e()->nounGroupState.groupRecords;
+    for (int16_t g = 0; g < 3; ++g) {
+      const int16_t p = static_cast<int16_t>(g == 0 ? c.open : c.open + g);
+      groups[g] = {g == 0 ? int16_t{1} : p, p, p};
+    }
+    e()->nounGroupState.groupTop = 2;
+    DropDeAfterNumberNoun(e(), 2);
+    EXPECT_EQ(EnglishOfWords(c.open + 1, c.open + 1), c.counted ? "" : "of");
+  }
+}
+
 TEST_F(NounGroupsTest, weekday_range_is_left_alone) {
   Tokenize("la noche de lunes a viernes");
   auto& groups = e()->nounGroupState.groupRecords;
