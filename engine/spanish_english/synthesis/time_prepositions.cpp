@@ -328,10 +328,12 @@ void ClassO(Complement& c) {
     const char c8 = c.Code(w0, 's', 8);
     CWord* last = c.Alt(c.Count() - 1);
     if (c.Count() == 3 && (w0->tokenClass == 'H' || c.Has(0, 'a', 30, 'x')) && c.Has(c.Count() - 1, 'a', 32, 'o')) {
-      // "por tercer dia consecutivo": the last adjective reads "in a row".
+      // "por tercer dia consecutivo": the last adjective reads "in a row",
+      // and "por" the duration's "for" (its first reading "by" reads an agent).
       WordSetTranslation(c.e, last, "in a row");
       WordSetCodeOfClass(c.e, last, 'a', 410, 'X');
       c.Insert(kThe);
+      c.Prep("for");
     } else if ((c.Count() > 2 && c8 == 'C' && c.Numeral(1)) || (c.PronAdjective(0) && c8 != 'C' && c8 != 'U')) {
       c.Prep("@");
     }

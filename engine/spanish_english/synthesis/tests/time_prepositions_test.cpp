@@ -115,7 +115,7 @@ TEST_F(TimePrepositionTest, ClassRulesOverTheComplementGroup) {
       {"o: three words ending in an adjective 32 'o'", 'o',
        P{{W{11, 'a', {{30, 'x'}}, {}, -1, -1, "third"}, Noun({{65, 'j'}}, "day"),
           W{12, 'a', {{32, 'o'}}, {}, -1, -1, "running"}}, 1, 0, 2},
-       "at*", "the/third/day/in a row"},
+       "for", "the/third/day/in a row"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
