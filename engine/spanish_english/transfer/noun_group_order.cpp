@@ -164,7 +164,7 @@ void MoveModifiersInFront(Group& g) {
 }
 
 bool IsOrderingCandidate(const Group& g, int i) {
-  return g.AdjIn(i, 31, "sq") || g.AdjIn(i, 32, "34A8") || g.AdjIn(i, 30, "f:x");
+  return g.AdjIn(i, 31, "sq") || g.AdjIn(i, 32, "34A8S") || g.AdjIn(i, 30, "f:x");
 }
 
 // Phase 2: bF is where the next ordinal-like adjective goes, bC the place of
@@ -179,8 +179,10 @@ void PlaceOrdinalLikeAdjectives(Group& g) {
       if (g.Determiner(i) || code1 == '(' || code1 == ')') bF = bC = I16(i + 1);
       continue;
     }
-    if (g.AdjIn(i, 32, "34") && g.f < bF && g.Numeral(bF - 1)) --bF;
-    if (IsArticleWithLetter(e, g.At(g.f), 'a') && (g.Adj(i, 32, '3') || g.Adj(i, 30, 'f'))) {
+    // "last", "next" and the "following" of "siguiente" go before a numeral;
+    // "last" and "following" keep "the" ("los tres d\xA1as siguientes": the next three days).
+    if (g.AdjIn(i, 32, "34S") && g.f < bF && g.Numeral(bF - 1)) --bF;
+    if (IsArticleWithLetter(e, g.At(g.f), 'a') && (g.AdjIn(i, 32, "3S") || g.Adj(i, 30, 'f'))) {
       WordSetCodeOfClass(e, g.At(i), 'a', 1, 'z');
       WordPrependShortCodeChars(e, g.At(i), "1");  // asks for "the"; cut to ten marks
     }

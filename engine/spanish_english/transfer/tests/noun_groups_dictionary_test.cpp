@@ -31,6 +31,7 @@ TEST_F(NounGroupsTest, groups_take_english_order_and_article) {
       {"casa blanca", 0, "white house"},
       {"la casa construida", 1, "the house build"},  // the participle stays behind its noun
       {"los tres \xA3ltimos d\xA1" "as", 3, "the last three days"},
+      {"los tres d\xA1" "as siguientes", 2, "the next three days"},  // "siguiente" keeps "the"
       {"media hora", 1, "half an hour"},
       {"una casa", 1, "a house"},  // "una" keeps its numeral reading behind the article one
       {"la pr\xA2xima semana", 2, "next week"},
