@@ -13,6 +13,7 @@
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 #include "engine/spanish_english/synthesis/clause_synthesis_run.h"
+#include "engine/spanish_english/synthesis/possessive_determiners.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
@@ -131,6 +132,7 @@ void RunClauseTail(const ClauseRun& r) {
   }
   MoveClauseStartBack(r);
   if (r.Is('T')) return;
+  OrderPossessiveDeterminers(r.e, r.k);
   if (!(r.Is('A') && CandidateIsOpener(r))) r.Pass(P::TransferClause, -1);
   if (r.Pass(P::DetectFocusConstruction) == 0) r.Pass(P::MoveSubjectBeforeInfinitivePhrase);
 }
