@@ -44,6 +44,21 @@ TEST_F(CliticRolesTranslateTest, DativeBeforeTheAccusativeOfAVerbOfTwoObjectsTak
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 
+// "lo", "la", "los" before the verb hold its object: the noun group after a
+// verb with a plain noun object ("comprar") is then the subject.
+TEST_F(CliticRolesTranslateTest, NounAfterAnAccusativeCliticAndItsVerbIsTheSubject) {
+  const Case cases[] = {
+      {"Lo compra el hombre.", "The man buys it."},
+      {"Lo compran los hombres.", "The men buy it."},
+      {"Lo compra Juan.", "Juan buys it."},
+      {"Lo ve el hombre.", "The man sees it."},
+      {"Lo compra.", "He buys it."},
+      {"El hombre lo compra.", "The man buys it."},
+      {"Compra el pan.", "He buys the bread."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
 // The preposition of "casarse con", "acordarse de" governs the group after
 // the verb: it is no inverted subject.
 TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {

@@ -84,11 +84,20 @@ bool SubjectPasses(const Match& m, GovernmentEntry& g) {
          CandidateFreeOrObject(m);
 }
 
+// "lo", "la", "los", "las" among the clitics right before the verb: the
+// detectors record only the 'x' clitics, yet this one holds the object too.
+bool DirectCliticBefore(const Match& m) {
+  CEngine* e = m.e;
+  for (int q = m.b - 1; q >= LevelStart(e, m.k) && Valid(e, q) && HasInAt(e, q, 'm', 4, "edb"); --q)
+    if (HasAt(e, q, 'm', 4, 'd') && !HasAt(e, q, 'm', 3, 'x')) return true;
+  return false;
+}
+
 // The use test in the sentence, for a single-word predicate slot.
 bool CliticsRefuse(const Match& m, GovernmentEntry& g) {
   CEngine* e = m.e;
   const int16_t k = I16(m.k);
-  if (HasDirectObjectClitic(e, k, -1) != 0) return true;
+  if (HasDirectObjectClitic(e, k, -1) != 0 || DirectCliticBefore(m)) return true;
   if (HasReflexiveClitic(e, k, -1) == 0 || HasOtherCliticOfRole(e, k, 'R', I16(m.subj)) == 0) return false;
   const int16_t object = GetObjectWord(e, k, -1);
   if (NeedsObject(g) != 0 && Valid(e, object) && IsCliticOfRole(e, k, 'R', object) != 0) return false;
