@@ -157,8 +157,47 @@ void SilenceInfinitiveSubject(CEngine* e, int16_t k, int16_t p, int16_t q) {
   SetCodeOfClassAt(e, p, 'm', 20, 'X');
 }
 
+namespace {
+
+// The trailing fixed texts of a reading that begins with a verb text ("ask"
+// "for"); the index of the first, or the count when there is none.
+int ParticleStart(CHomonym* h) {
+  int j = h != nullptr ? h->Count() : 0;
+  while (j > 1 && h->GetAt(j - 1)->code == kFixedTextCode) --j;
+  return j > 0 && IsVerbParadigm(h->GetAt(j - 1)->code) != 0 ? j : (h != nullptr ? h->Count() : 0);
+}
+
+// A verb of two objects whose English ends in a particle ("pedir": ask for,
+// "devolver": give back): its dative pronoun right behind it, with a noun
+// after that, takes the particle behind itself ("asked him for a favour",
+// not "asked for him a favour").
+void MoveParticleBehindDativePronoun(CEngine* e, int16_t k) {
+  const int16_t v = e->predicate[k];
+  CWord* verb = Alt(e, v, Count(e, v) - 1);
+  const int16_t o = I16(v + 1);
+  if (verb == nullptr || WordHasCode(e, verb, 'v', 14, 'd') == 0 || IsWordInClause(e, o, k) == 0 ||
+      IsWordInClause(e, I16(o + 1), k) == 0 || IsNounAt(e, I16(o + 1)) == 0)
+    return;
+  // The pronoun's slot may begin with the empty preposition of its frame.
+  CWord* pronoun = Alt(e, o, Count(e, o) - 1);
+  for (int i = 0; i + 1 < Count(e, o); ++i)
+    if (WordIsPreposition(e, Alt(e, o, i)) == 0) return;
+  if (pronoun == nullptr || WordIsPronoun(e, pronoun) == 0 || WordHasCodeIn(e, pronoun, 'm', 4, "be") == 0) return;
+  CHomonym* first = FirstHomonym(verb);
+  const int start = ParticleStart(first);
+  if (start >= first->Count()) return;
+  for (int j = start; j < first->Count(); ++j) WordAddTranslation(e, pronoun, first->GetAt(j)->text, 1);
+  for (int h = 0; h < verb->homonyms.Count(); ++h) {
+    CHomonym* r = verb->homonyms.GetAt(h);
+    for (int j = r->Count() - 1; j >= ParticleStart(r); --j) r->RemoveTranslation(j);
+  }
+}
+
+}  // namespace
+
 void MoveObjectPronounIntoVerbGroup(CEngine* e, int16_t k) {
   if (!LevelOk(e, k)) return;
+  MoveParticleBehindDativePronoun(e, k);
   const int16_t v = e->predicate[k];
   CWordSlot* verbs = Slot(e, v);
   if (verbs == nullptr || verbs->second >= verbs->third) return;

@@ -59,6 +59,20 @@ TEST_F(CliticRolesTranslateTest, NounAfterAnAccusativeCliticAndItsVerbIsTheSubje
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 
+// The dative pronoun of a verb of two objects whose English ends in a
+// particle stands between the verb and the particle; without a dative the
+// particle stays with the verb.
+TEST_F(CliticRolesTranslateTest, DativePronounGoesBeforeTheParticleOfItsVerb) {
+  const Case cases[] = {
+      {"Le ped\xA1 un favor.", "I asked him for a favour."},
+      {"Te pido un favor.", "I ask you for a favour."},
+      {"Le he pedido un favor.", "I have asked him for a favour."},
+      {"Le devolv\xA1 el libro.", "I gave him back the book."},
+      {"Pide pan.", "He asks for bread."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
 // The preposition of "casarse con", "acordarse de" governs the group after
 // the verb: it is no inverted subject.
 TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {
