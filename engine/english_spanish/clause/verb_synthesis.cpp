@@ -210,10 +210,10 @@ void SynthesizeVerbGroup(CEngine* e, int16_t k) {
     if (infinitive || n == 1) {
       D = 0;
     } else if (Is(e, E, 1337, 's')) {
-      n = (n > 37 || ((nMark || (passive && pMark)) && anyPerfect)) ? 43 : 37;
+      n = (n > 37 || (passive && pMark && anyPerfect)) ? 43 : 37;
     } else if ((n > 49 && n < 56) || continuous) {
       n = 55;
-    } else if ((nMark || (passive && pMark)) && anyPerfect) {
+    } else if (passive && pMark && anyPerfect) {
       n = 19;
     } else if (passive) {
       n = simple ? 25 : (Is(e, E, 1233, 'o') ? 55 : 19);
@@ -251,7 +251,10 @@ void SynthesizeVerbGroup(CEngine* e, int16_t k) {
       const int16_t form = int16_t(n + D);
       if (M) {
         SetWordFormCode(e, F0, form);
-      } else if ((nMark || (passive && pMark)) && anyPerfect) {
+      } else if (passive && pMark && anyPerfect) {
+        // A negation alone ("has not seen") keeps the ordinary path: frozen,
+        // the auxiliary would lose its verb item and with it the clitics
+        // ("no lo ha visto"), and "been" would take the imperfect.
         Freeze(e, A);
         SetWordFormCode(e, H, form);
       } else if (InSentence(e, F0)) {

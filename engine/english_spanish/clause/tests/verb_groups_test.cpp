@@ -128,6 +128,16 @@ TEST(SynthesizeVerbGroup, HeadFeaturesGiveTheFormAndTheAuxiliary) {
       // eat" is a "do" chain ('d' at 25, one auxiliary at 1303) whose 'p' at
       // 4 is its past: the preterite stays.
       {"negated passive", {"v5 | /32000/0", "d0f | no", "v00p0 1262=n | com/950/22"}, {{3, "com#", 950, 16}}},
+      // "has not seen": a negation alone keeps the perfect's auxiliary a verb
+      // item of the present (the clitics go on it: "no lo ha visto"), and
+      // "has not been seen" gives "been" no imperfect; so in the subjunctive.
+      {"negated perfect", {"v", "d0f | no", "v3e00 7=p 1262=n | v/950/61"}, {{1, "h#", 901, 10}}},
+      {"negated perfect passive",
+       {"v", "d0f | no", "v | s/902/61", "v3e0p 7=p 1262=n | v/950/61"},
+       {{1, "h#", 901, 10}, {3, "s#", 902, 61}}},
+      {"negated perfect subjunctive",
+       {"v", "d0f | no", "v3e00 7=p 1262=n 1337=s | v/950/61"},
+       {{1, "h#", 901, 34}}},
       {"negated do chain",
        {"v5 | /32000/0", "d0f | no", "v00p0 25=d 1262=n 1303=1 | com/950/22"},
        {{3, "com#", 950, 22}}},
