@@ -1,6 +1,7 @@
 // The degree and focus adverbs inside a group being built ("demasiado",
 // "casi", "muy") and the mark at 1101: 'x' for an adverb right before the
-// next boundary of the group, 'r' for one further away.
+// next boundary of the group, 'r' for one further away, 'L' for a negative
+// adverb, which goes to the front of its verb element.
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int16_t kDativeForm = 3;
 constexpr int32_t kTooFlag = 0x400;
 constexpr char kMuchMarker = '\xFE';
+constexpr char kNegativeAdverbLetter = 'N';
 
 char* CodeOf(CEngine* e, int16_t i) { return WordOrDummy(e, i).code; }
 bool IsAdverb(CEngine* e, int16_t i) { return InSentence(e, i) && IsAdverbCode(e, e->words[i].code, false); }
@@ -178,6 +180,9 @@ void BuildDegreeAdverbGroup(CEngine* e, int16_t first, int16_t last, int16_t n, 
     if (IsAdverb(e, a) && FindChar(GetClassBlockAt(e, a, 'd')[2], "dm") != 0 && after != 0 && a < after &&
         HasOneOf(e, a + 1, 1, "ze"))
       PutLetter(e, a, 1101, 'x');
+    // A negative adverb goes to the front of its verb element: Spanish puts
+    // "nunca" before the verbs of the chain, not behind the participle.
+    if (IsAdverb(e, a) && GetClassBlockAt(e, a, 'd')[1] == kNegativeAdverbLetter) PutLetter(e, a, 1101, 'L');
   }
 }
 

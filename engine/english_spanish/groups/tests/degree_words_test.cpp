@@ -435,6 +435,22 @@ TEST_F(DegreeAdverbGroupTest, AdverbBeforeAParticipleReadsTheBoundaryAfterTheLas
   }
 }
 
+// A negative adverb ('N' as its 'd' block letter 2) is sent to the front of
+// its verb element, wherever it stands in the chain; another adverb is not.
+TEST_F(DegreeAdverbGroupTest, NegativeAdverbGoesToTheFrontOfTheChain) {
+  struct Case {
+    char letter;
+    char mark;
+  };
+  const Case cases[] = {{'N', 'L'}, {'0', ' '}, {'n', ' '}};
+  for (const Case& c : cases) {
+    Sentence({"v6", "d0 | nunca", "e0", "n00e"});
+    GetClassBlockAt(e(), 2, 'd')[1] = c.letter;
+    Run(1, 3, {1, 3});
+    EXPECT_EQ(Letter(2, 1101), c.mark) << c.letter;
+  }
+}
+
 TEST_F(DegreeAdverbGroupTest, AlmostBeforeAConjunction) {
   Sentence({"0s 5=t | todo", "c0 5=c | que", "v0"});
   Run(1, 3, {3});
