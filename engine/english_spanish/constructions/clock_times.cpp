@@ -138,6 +138,16 @@ int RenderTime(CEngine* engine, int a) {
     Remove(engine, a + 1);
     return a;
   }
+  // "at ten": an hour in words alone after "at" (class 'z'), where the
+  // clause or a conjunction follows, is the full hour as with o'clock.
+  if (a >= 2 && NumberOfKind(engine, a, '4', &value) && value >= 1 && value < 13 && Category(engine, a - 1) == 'p' &&
+      GetClassBlockAt(engine, int16_t(a - 1), 'x')[1] == 'z' &&
+      (a == count || std::strchr(".,;:!?c", Category(engine, a + 1)) != nullptr)) {
+    if (value == 1) SetOnly(engine, a, "una");
+    token->PrefixAllTranslations(ArticleFor(value));
+    WriteNumberHead(token->code, kTimeHead);
+    return a;
+  }
   // half past ten, a quarter to ten, five minutes past ten
   if (a < 3 || !NumberOfKind(engine, a, '4', &value) || value > 12) return 0;
   const int g = a - 2, m = a - 1;

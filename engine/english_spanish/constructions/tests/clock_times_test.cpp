@@ -83,6 +83,14 @@ TEST_F(ClockTimesTest, Times) {
        "a&las diez& menos&cinco#"},
       {{{"five", "h0", '4', 5}, {"minutes", "n00m"}, {"past", "n0000)"}, {"ten", "h0", '4', 10}}, 4, 1,
        "a&las diez& y&cinco&minutos#"},
+      // An hour in words alone after "at" ('z') before the clause's end or a
+      // conjunction; not before a noun, nor after another preposition.
+      {{{"at", "p000z"}, {"ten", "h0", '4', 10}, {".", "."}}, 2, 1, "a&las diez#|.#"},
+      {{{"at", "p000z"}, {"one", "h0", '4', 1}}, 2, 1, "a&la una#"},
+      {{{"at", "p000z"}, {"ten", "h0", '4', 10}, {"and", "c0"}}, 2, 1, "a&las diez#|and#"},
+      {{{"at", "p000z"}, {"ten", "h0", '4', 10}, {"books", "n0"}}, 2, 0, "at#|diez#|books#"},
+      {{{"at", "p000z"}, {"twenty", "h0", '4', 20}, {".", "."}}, 2, 0, "at#|veinte#|.#"},
+      {{{"for", "p000t"}, {"ten", "h0", '4', 10}, {".", "."}}, 2, 0, "for#|diez#|.#"},
       // Case 4 never reads before the first token.
       {{{"minutes", "n00m"}, {"to", "="}, {"ten", "h0", '4', 10}}, 3, 0, "minutes#|to#|diez#"},
   };
