@@ -109,7 +109,10 @@ bool OverRule(CEngine* e, int16_t i, int16_t v) {
   } else {
     // The nine letters only: the code goes on behind them.
     WriteCodeStart(e, i, "a0000v00a");
-    SetWordTranslation(e, i, "terminad", kAdjectiveParadigm, 1);
+    // Marked as a complement that asks "be" for estar, as "tired" is: "It
+    // is over" takes "esta terminado", not "es".
+    const char terminado[] = {kEstarMark, '\t', 't', 'e', 'r', 'm', 'i', 'n', 'a', 'd', '\0'};
+    SetWordTranslation(e, i, terminado, kAdjectiveParadigm, 1);
   }
   return true;
 }

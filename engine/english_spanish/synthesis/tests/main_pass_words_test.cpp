@@ -102,7 +102,8 @@ TEST_F(MainPassWordsTest, PrepositionsTakeTheirReadingFromTheNeighbours) {
        {"p 5=o | sobre", "t00e | los", "a 7=t | \xA3ltimos", "h | dos", "n | a\xA4os", ". | ."}, 1, 0, "durante#", 'p',
        "32000/0"},
       {"a stranded over", {"m | \x82l", "v | salt\xA2", "p 5=o | sobre", ". | ."}, 3, 2, "@#", 'd', "32000/0"},
-      {"it is over", {"m | eso", "v 14=r | es", "p 5=o | sobre", ". | ."}, 3, 2, "terminad#", 'a', "601/1"},
+      // marked as a complement that asks "be" for estar (0xB8)
+      {"it is over", {"m | eso", "v 14=r | es", "p 5=o | sobre", ". | ."}, 3, 2, "\xB8\tterminad#", 'a', "601/1"},
       {"out after a linking verb", {"v 14=r | est\xA0", "p 5=0xEE | fuera", "t00e | la", "n | casa", ". | ."}, 2, 1,
        "fuera de#", 'p', "32000/0"},
       {"since at the clause start before a pronoun", {"p 5=t | desde", "m 6=r | \x82l", "v | vino", ". | ."}, 1, 0,
