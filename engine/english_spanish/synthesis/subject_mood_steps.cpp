@@ -36,6 +36,8 @@ constexpr unsigned char kKindE9 = 0xE9;
 
 constexpr int16_t kHaberParadigm = 901;
 constexpr int16_t kParticipleParadigm = 902;
+constexpr int16_t kImperativeFirstPlural = 58;
+constexpr unsigned char kLetsMark = 'X';  // word mark of "let's"
 
 unsigned char& LevelKind(CEngine* e) {
   return reinterpret_cast<unsigned char&>(e->clause.levelKind[Level(e)]);
@@ -72,6 +74,14 @@ int ConvertedForm(int f, bool conditional, bool test) {
 void MakeNeutralAdverb(CEngine* e, int i) {
   const char* code = "d0000000                   ";
   for (int p = 1; p <= 27; ++p) Put(e, i, p, static_cast<unsigned char>(code[p - 1]));
+}
+
+// The level's subject is "let's" (its word mark 'X') and p heads a finite
+// verb: a suggestion of the speaker and the hearers.
+bool IsLetsSuggestion(const CEngine* e, int16_t p) {
+  const int16_t subject = Head(e, e->clause.levelSubject[Level(e)]);
+  return Valid(e, subject) && Cat(e, subject) == 'm' && At(e, subject, 1327) == kLetsMark && Valid(e, Head(e, p)) &&
+         Cat(e, Head(e, p)) == 'v';
 }
 
 // Fixed translation "@": the word stays but is not printed.
@@ -120,6 +130,10 @@ int16_t ChooseClauseMood(CEngine* e, int16_t p, int16_t, int16_t first) {
     if (Cat(e, lead) == 'j' && At(e, lead, 5) == 'i') done = ConvertVerbToSubjunctive(e, p, 1);
     if (done == 0) ConvertVerbToSubjunctive(e, p, 0);
   }
+  // A negated suggestion with "let's" is the present subjunctive ("Let's
+  // not go": no vayamos); the affirmative one takes the imperative when the
+  // verbs agree with the subject (AgreePredicateVerbs).
+  if (IsLetsSuggestion(e, p) && !In(At(e, hp, 27), "0 ")) ConvertVerbToSubjunctive(e, p, 0);
   return 0;
 }
 
@@ -341,6 +355,16 @@ void AgreePredicateVerbs(CEngine* e, int16_t p, char* verbCode, int16_t) {
   for (int j = 0; j < n; ++j) {
     SetGroupAgreement(e, predicates[j], char(letters[0]), char(letters[2]), char(letters[3]), char(letters[1]));
     SelectVerbVariantsByAnimacy(e, predicates[j], 0);
+  }
+  // An affirmative suggestion with "let's": the imperative of "nosotros"
+  // ("Let's eat": comamos; "Let's go": vamos), its clitics behind it, and
+  // no subject pronoun.
+  if (IsLetsSuggestion(e, p) && In(At(e, Head(e, p), 27), "0 ")) {
+    const int16_t verb = VerbWordOf(e, p);
+    if (verb != 0) {
+      SetWordFormCode(e, verb, kImperativeFirstPlural);
+      DropWord(e, Head(e, e->clause.levelSubject[l]));
+    }
   }
   if (Cat(e, s) == 'm' && At(e, s, 5) != '3' && At(e, s, 7) == 'P' && At(e, s, 1349) != '3' && members <= 1)
     Put(e, s, 1357, 's');

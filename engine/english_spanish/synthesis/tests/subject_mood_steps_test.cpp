@@ -146,6 +146,39 @@ TEST_F(SubjectMoodSteps, connector_letter_decides_the_subjunctive_of_its_clause)
   }
 }
 
+// "let's" (word mark 'X'): the imperative of "nosotros" without the pronoun,
+// negated the present subjunctive; "we" keeps the present.
+TEST_F(SubjectMoodSteps, a_suggestion_with_lets_takes_the_imperative_or_negated_the_subjunctive) {
+  struct Case {
+    const char* name;
+    const char* subject;
+    const char* verb;
+    int16_t form;
+    const char* pronoun;
+  };
+  const Case cases[] = {
+      {"let's eat", "m00m1mP 1327=X | nos/706/1", "v0 | com/904/11", 58, "#"},
+      {"let's not eat", "m00m1mP 1327=X | nos/706/1", "v0 27=b | com/904/11", 35, "nos#"},
+      {"we eat", "m00m1mP | nos/706/1", "v0 | com/904/11", 11, "nos#"},
+  };
+  for (const Case& c : cases) {
+    Sentence({c.subject, c.verb});
+    OneWordElements();
+    Subjects(1, {1});
+    Predicates({2});
+    Kind('a');
+    engine_->subjectWord = 1;
+    ChooseClauseMood(engine_, 2, 0, 1);
+    SetClauseAgreementFromSubject(engine_, 1, 0);
+    char verbCode[kCodeSize + 1];
+    std::memcpy(verbCode, Word(2).code, kCodeSize);
+    verbCode[kCodeSize] = '\0';
+    AgreePredicateVerbs(engine_, 2, verbCode, 0);
+    EXPECT_EQ(Word(2).forms[0], c.form) << c.name;
+    EXPECT_STREQ(Word(1).translation, c.pronoun) << c.name;
+  }
+}
+
 TEST_F(SubjectMoodSteps, coordinated_subjects_decide_number_gender_and_person) {
   struct Case {
     const char* name;
