@@ -299,6 +299,10 @@ void CEntryWriter::WriteSpanishEntry(const LexiconEntry& entry, std::ostream& ou
     ++counts_.gradedPhrases;
     return;
   }
+  if (tags_.IsRulePhrase(entry.lemma)) {
+    ++counts_.rulePhrases;
+    return;
+  }
   if (EndsInGovernedWord(entry)) {
     ++counts_.governedPhrases;
     return;

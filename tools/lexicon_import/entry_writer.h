@@ -27,7 +27,7 @@ struct ClassCounts {
 
 struct WriteCounts {
   std::map<std::string, ClassCounts> byClass;
-  int inCore = 0, unwritable = 0, noTranslation = 0, gradedPhrases = 0, governedPhrases = 0;
+  int inCore = 0, unwritable = 0, noTranslation = 0, gradedPhrases = 0, governedPhrases = 0, rulePhrases = 0;
   size_t coreHeadwords = 0;
   int translations = 0, translationsMatched = 0, translationsDefault = 0, translationsFixed = 0;
   int englishSpanish = 0;

@@ -99,6 +99,11 @@ bool CTagTable::ParseLine(std::string_view keyword, const std::vector<std::strin
     yields_.insert(right.begin(), right.end());
   } else if (keyword == "degree" && left.size() == 1 && left[0] == "words") {
     degreeWords_.insert(right.begin(), right.end());
+  } else if (keyword == "rule" && left.size() == 1 && left[0] == "phrases") {
+    for (std::string phrase : right) {
+      std::replace(phrase.begin(), phrase.end(), '+', ' ');
+      rulePhrases_.insert(phrase);
+    }
   } else if (keyword == "known" && left.size() == 1 && left[0] == "tags") {
     known_.insert(right.begin(), right.end());
   } else {

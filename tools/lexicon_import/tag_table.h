@@ -65,6 +65,9 @@ class CTagTable {
   // Whether a word (UTF-8) is one of the "degree words" line: the adverbs
   // the adjective-group automaton grades its next word by.
   bool IsDegreeWord(const std::string& word) const { return degreeWords_.count(word) != 0; }
+  // Whether a lemma (UTF-8) is one of the "rule phrases" line: a phrase the
+  // clause rules build from its words.
+  bool IsRulePhrase(const std::string& lemma) const { return rulePhrases_.count(lemma) != 0; }
   std::string DefaultOf(const std::string& formClass) const;
   // The gender tags of a form class's group lines.
   bool IsGender(const std::string& tag) const { return genders_.count(tag) != 0; }
@@ -82,7 +85,7 @@ class CTagTable {
   std::map<std::string, std::string> defaults_, suffixes_;
   std::map<std::string, std::vector<std::string>> features_;
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> fixed_;
-  std::set<std::string> known_, genders_, yields_, degreeWords_;
+  std::set<std::string> known_, genders_, yields_, degreeWords_, rulePhrases_;
 };
 
 }  // namespace lexicon_import

@@ -15,10 +15,15 @@ namespace {
 
 using namespace pos_minor;
 
+// "tanto como": the phrase rules join the adverb of code 3 'T' and the
+// subordinator into "as much as", before a clause or a noun alike.
+bool AfterTanto(const Ctx& c) { return c.Exists(c.p - 1) && c.Code(c.p - 1, 'd', 3) == 'T'; }
+
 constexpr MinorRule kForSubordinator[] = {
     Rule<Ctx>(0, [](Ctx& c) { return c.Exists(c.ClauseEnd()) && c.FiniteOnly(c.ClauseEnd()); }),
     Rule<Ctx>(1,
               [](Ctx& c) {
+                if (c.Sub3() == 'c' && AfterTanto(c)) return true;
                 return c.Sub3() == 'c' && c.Is(c.ClauseEnd(), 'v') && !c.VerbOz(c.ClauseEnd()) &&
                        !c.JBeforeModifier() && !(c.Exists(c.p - 1) && c.ModifierMarkedJ()) && !c.SidesAgree();
               }),
@@ -31,12 +36,12 @@ constexpr MinorRule kAgainstSubordinator[] = {
     Rule<Ctx>(-1, [](Ctx& c) { return AddCorrelatives(c, {2, 3, 4, 6, false, true}); }),
     Rule<Ctx>(5,
               [](Ctx& c) {
-                return c.Sub3() == 'c' && OpenLeft(c) && c.Is(c.p, 'p') && c.NounRightOfP() >= 0;
+                return c.Sub3() == 'c' && OpenLeft(c) && !AfterTanto(c) && c.Is(c.p, 'p') && c.NounRightOfP() >= 0;
               }),
     Rule<Ctx>(5,
               [](Ctx& c) {
                 const int end = c.ClauseEnd();
-                return c.Sub3() == 'c' && OpenLeft(c) &&
+                return c.Sub3() == 'c' && OpenLeft(c) && !AfterTanto(c) &&
                        (!c.Is(end, 'v') || c.VerbOz(end) || c.JBeforeModifier() || c.ModifierMarkedJ());
               }),
 };

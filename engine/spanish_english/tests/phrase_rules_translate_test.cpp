@@ -28,6 +28,7 @@ TEST_F(PhraseRulesTranslateTest, FixedShapesAndRangesComeOutInEnglish) {
       {"De los 5 metros a los 10 metros.", "From 5 metres to 10 metres"},
       {"\xA8Por qu\x82?", "Why?"},
       {"Come tanto como ella.", "as much as"},
+      {"Come tanto como duerme.", "as much as he sleeps"},
       {"Mide cinco y algo metros.", "five metres and something"},
   };
   for (const Case& c : cases) {

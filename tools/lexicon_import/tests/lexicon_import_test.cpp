@@ -367,6 +367,25 @@ TEST_F(LexiconImportTest, DegreePhrasesTheAutomatonGradesAreLeftOut) {
   EXPECT_EQ(writer.counts().gradedPhrases, 4);
 }
 
+// A phrase the clause rules build from its words ("tanto como": the adverb
+// and the subordinator that opens the clause after it) is left out; a longer
+// phrase that starts with it stays an entry.
+TEST_F(LexiconImportTest, PhrasesTheClauseRulesBuildAreLeftOut) {
+  CPackageLexicon lexicon(*tags_);
+  const std::pair<const char*, const char*> pairs[] = {
+      {"tanto como<adv>", "as much as<adv>"},
+      {"tanto como sea posible<adv>", "as much as possible<adv>"},
+  };
+  for (const auto& [spanish, english] : pairs) lexicon.AddPair(spanish, english, true);
+  CEntryWriter writer(*tags_, *paradigms_, lexicon, CoreWords{});
+  std::ostringstream out, report;
+  writer.WriteSpanishEnglish(out, report);
+  const std::string text = out.str();
+  EXPECT_EQ(text.find("entry tanto como\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("entry tanto como sea posible\n"), std::string::npos) << text;
+  EXPECT_EQ(writer.counts().rulePhrases, 1);
+}
+
 // The header may count more forms than the import compares (the verb
 // forms past the gerund): a new paradigm leaves them "&".
 TEST(LexiconImportPool, FormsPastTheComparedOnesStayMissing) {

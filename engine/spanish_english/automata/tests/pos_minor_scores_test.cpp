@@ -56,6 +56,14 @@ const std::vector<MinorCase> kCases = {
      {One(Of('m')), Two(Of('j', {}, {{3, 'c'}}), Prep('a')), One(kFiller)}, 2, ScoreAgainstSubordinator, 6 + 6},
     {"sub_against5_preposition_before_verb",
      {One(Of('m')), Two(Of('j', {}, {{3, 'c'}}), Prep('a')), One(Of('v', {Finite}))}, 2, ScoreAgainstSubordinator, 0},
+    // After the adverb of code 3 'T' ("tanto como") the subordinator is
+    // taken before a noun as before a clause: weight 1 for, no weight 5.
+    {"sub_for1_after_adverb_T_before_noun",
+     {One(Of('d', {}, {{3, 'T'}})), Two(Of('j', {}, {{3, 'c'}}), Prep('a')), One(kFiller)}, 2, ScoreForSubordinator, 2},
+    {"sub_against5_not_after_adverb_T",
+     {One(Of('d', {}, {{3, 'T'}})), Two(Of('j', {}, {{3, 'c'}}), Prep('a')), One(kFiller)}, 2, ScoreAgainstSubordinator, 0},
+    {"sub_for1_after_other_adverb_before_noun",
+     {One(Of('d', {}, {{3, 'm'}})), Two(Of('j', {}, {{3, 'c'}}), Prep('a')), One(kFiller)}, 2, ScoreForSubordinator, 0},
     // A comparing conjunction reading: 2 after "j" + modifier, else 3 after a
     // 'j'-marked modifier; the left walk adds 4 at a correlative partner.
     {"sub_against2_after_j_adverb_and_adjective", {One(Of('d', {}, {{3, 'j'}})), One(Of('a')), Two(Of('j'), Conj('2'))},
