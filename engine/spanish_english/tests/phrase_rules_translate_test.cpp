@@ -29,6 +29,7 @@ TEST_F(PhraseRulesTranslateTest, FixedShapesAndRangesComeOutInEnglish) {
       {"\xA8Por qu\x82?", "Why?"},
       {"Come tanto como ella.", "as much as"},
       {"Come tanto como duerme.", "as much as he sleeps"},
+      {"Tanto en la casa como en el jard\xA1n.", "Both in the house and in the garden."},
       {"Mide cinco y algo metros.", "five metres and something"},
   };
   for (const Case& c : cases) {
