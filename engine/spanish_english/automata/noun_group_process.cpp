@@ -174,6 +174,22 @@ bool DeterminedDeGroup(CEngine* e, int& d, int16_t& end) {
   return true;
 }
 
+bool ModifierWord(CEngine* e, int p) { return IsClass(e, p, 'a') || IsClass(e, p, 'e'); }
+
+// first..last-1 hold adjectives or participles only, coordinated by a
+// conjunction or a comma between two of them, the whole run perhaps in
+// brackets ("el coche (nuevo y rojo) de Juan").
+bool AdjectivesBetween(CEngine* e, int first, int last) {
+  if (ClassAt(e, first) == '(' && ClassAt(e, last - 1) == ')') ++first, --last;
+  if (first >= last || !ModifierWord(e, first) || !ModifierWord(e, last - 1)) return false;
+  for (int p = first + 1; p < last - 1; ++p) {
+    if (ModifierWord(e, p)) continue;
+    const bool joins = IsClass(e, p, 'c') || ClassAt(e, p) == ',';
+    if (!joins || !ModifierWord(e, p - 1) || !ModifierWord(e, p + 1)) return false;
+  }
+  return true;
+}
+
 // After TryPossessive at d the possessor opens record d - 1. When adjectives
 // of the owned group stand between them ("el coche rojo de Juan"), the
 // possessor's record joins the owned one, so that the group keeps its
@@ -184,8 +200,7 @@ void JoinPossessorAfterAdjectives(CEngine* e, int d) {
   if (!LiveRecord(e, possessor) || !RecordsOpenAs(e, owned, "n")) return;
   const int first = EndOf(e, owned) + 1, last = Open(e, possessor);
   if (first >= last) return;
-  for (int p = first; p < last; ++p)
-    if (!IsClass(e, p, 'a') && !IsClass(e, p, 'e')) return;
+  if (!AdjectivesBetween(e, first, last)) return;
   s.groupRecords[owned].end = P(last);
   for (int g = possessor; g < s.groupTop; ++g) s.groupRecords[g] = s.groupRecords[g + 1];
   s.groupRecords[s.groupTop--] = {};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/spanish_english/tests/built_direction.h"
 
@@ -33,6 +34,18 @@ TEST_F(NamesTranslateTest, NamesStayAsWritten) {
     const std::string english = Translate(c.source);
     EXPECT_NE(english.find(c.name), std::string::npos) << c.source << " gave " << english;
   }
+}
+
+// A name after "de" is the possessive of the noun before it, also past its
+// adjectives when they are coordinated or stand in brackets (the bracketed
+// insert then moves in front of the noun with the other adjectives).
+TEST_F(NamesTranslateTest, NamePossessorGoesBeforeItsNounAndAdjectives) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"El coche rojo de Juan es grande.", "Juan's red car is big."},
+      {"El coche nuevo y rojo de Juan es grande.", "Juan's new and red car is big."},
+      {"El coche (nuevo y rojo) de Juan es grande.", "Juan's (new and red) car is big."},
+  };
+  for (const auto& [source, english] : cases) EXPECT_EQ(Translate(source), english) << source;
 }
 
 // Place names of several words keep their capitals in the dictionary while

@@ -42,6 +42,8 @@ TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
       {"el libro de Juan", "libro:the book Juan's|.:"},  // the name becomes the possessive of book
       // Also after an adjective of the group: the possessive stays in it.
       {"el coche rojo de Juan", "coche:the car red Juan's|.:"},
+      // Coordinated adjectives keep it in the group too.
+      {"el coche nuevo y rojo de Juan", "coche:the car new and red Juan's|.:"},
       {"la reina misma", "reina:the queen herself|.:"},
       {"m\xA0s de diez libros", "libros:more than ten book|.:"},  // the de is silent
       {"el libro de papel", "libro:the book|de:of|papel:paper|.:"},
