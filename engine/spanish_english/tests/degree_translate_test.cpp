@@ -29,6 +29,10 @@ TEST_F(DegreeTranslateTest, DegreeConstructionsGetTheirEnglishForm) {
       {"muy pronto", "very soon"},
       {"m\xA0s pronto", "sooner"},  // an adverb without letter 2 can be graded
       {"Lleg\xA2 m\xA0s tarde.", "It arrived later."},
+      // "lo menos ... posible" has no construction of its own: "menos" grades
+      // the word and the article goes ("as late as possible" would need the
+      // word's opposite, which no rule reads).
+      {"lo menos pronto posible", "less soon possible"},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
