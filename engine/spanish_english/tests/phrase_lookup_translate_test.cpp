@@ -30,6 +30,7 @@ TEST_F(PhraseLookupTranslateTest, PhraseAfterAWordOfSeveralEntriesIsTakenWhole) 
   const Case cases[] = {
       {"Lo hace como sigue.", "as follows", "follow"},
       {"Come tanto como yo.", "as much as", "like"},
+      {"Come tanto como sea posible.", "as much as possible", "like"},
   };
   for (const Case& c : cases) {
     const std::string english = Translate(c.source);
