@@ -51,6 +51,17 @@ TEST(FindGovernment, an_animate_object_entry_refuses_an_inanimate_noun) {
   }
 }
 
+// "comprado horas antes": a noun of time measure is no object.
+TEST(FindGovernment, a_noun_of_time_measure_is_no_object) {
+  EngineWithWords words;
+  CEngine* e = words.engine();
+  for (auto [code32, found] : {std::pair{'q', false}, std::pair{'0', true}}) {
+    words.UseSentence({{VerbWith({{{'*'}}})}, {Noun({{32, code32}})}});
+    OpenLevel(e, 2, 0);
+    EXPECT_EQ(InLevel0(e, 0, 'n').kindLetter != 0, found) << "noun code 32 " << code32;
+  }
+}
+
 TEST(FindGovernment, a_predicative_tied_to_a_noun_subject_must_agree_with_it) {
   EngineWithWords words;
   CEngine* e = words.engine();
