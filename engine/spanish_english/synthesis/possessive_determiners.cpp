@@ -16,7 +16,7 @@ namespace es_en {
 namespace {
 
 // English pronoun paradigms, counted from the start of the adjective codes.
-constexpr int16_t kHe = 83, kShe = 84, kIt = 85, kThey = 87;
+constexpr int16_t kYou = 82, kHe = 83, kShe = 84, kIt = 85, kThey = 87;
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 bool Valid(CEngine* e, int p) { return p >= 0 && p < INT16_MAX && IsValidPosition(e, I16(p)) != 0; }
@@ -30,6 +30,8 @@ bool Agrees(CEngine* e, int16_t c, int gender) {
 int16_t WantedParadigm(CEngine* e, int16_t k, int16_t c) {
   CWord* v = GetWordAtAlt(e, e->predicate[k], 0);
   if (v == nullptr) return 0;
+  // A polite "usted", "ustedes" is "you": its possessor is "your".
+  if (Valid(e, c) && IsPronounAt(e, c) != 0 && HasPronounCode3At(e, c, 'u') != 0) return kYou;
   const bool third = WordHasVerbFeatureRow(e, v, 0, 4, -1, 0, -1, 0) != 0;
   const bool singular = WordHasVerbFeatureRow(e, v, 1, 1, -1, 0, -1, 0) != 0;
   const bool plural = WordHasVerbFeatureRow(e, v, 1, 2, -1, 0, -1, 0) != 0;

@@ -12,7 +12,8 @@ class CEngine;
 // give "his", "her", "its" or "their" gets the reading that fits the subject
 // first: "their" for a third-person plural verb; for a singular one, "his" or
 // "her" when the subject candidate (else the subject) is a person or animal
-// of one gender only, "its" when it is a thing. Any other subject leaves the
+// of one gender only, "its" when it is a thing; "your" for a polite "usted"
+// or "ustedes" subject. Any other subject leaves the
 // order as it is. No result; nothing changes when the level has no predicate.
 void OrderPossessiveDeterminers(CEngine* engine, int16_t k);
 

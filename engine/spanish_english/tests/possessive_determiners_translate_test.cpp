@@ -1,6 +1,7 @@
 // "su" and "sus" take their possessor from the clause's subject: "her" for a
 // woman, "their" for a plural verb, "its" for a thing; a masculine subject, no
-// subject at all or a possessive inside the subject keep "his".
+// subject at all or a possessive inside the subject keep "his". The polite
+// "usted", "ustedes" are "you": second-person verb and "your".
 #include <gtest/gtest.h>
 
 #include "engine/spanish_english/tests/built_direction.h"
@@ -27,6 +28,10 @@ constexpr Case kCases[] = {
     {"Juan llam\xA2 a su madre.", "Juan called his mother."},
     {"Llam\xA2 a su madre.", "He called his mother."},
     {"Su madre llama.", "His mother calls."},
+    {"Usted come su pan.", "You eat your bread."},
+    {"Ustedes comen su pan.", "You eat your bread."},
+    {"Usted tiene su libro.", "You have your book."},
+    {"Usted es mi amigo.", "You are my friend."},
 };
 
 TEST_F(PossessiveDeterminersTranslateTest, PossessorIsTheSubject) {

@@ -115,6 +115,9 @@ void AgreeWithCandidate(CEngine* e, int16_t level, char mode) {
   ChooseUnification(e, k, first, n, c);
   if (level == 1 && mode == 'A') VerbOp(e, first, 'x', kDictAnimacy, 3);
   UnifyOnColumnsAt(e, k, first, n, c, -1);
+  // The polite "usted", "ustedes" agree with a third-person verb in Spanish
+  // but are "you" in English, which takes the second-person form.
+  if (HasPronounCode3At(e, k, 'u') != 0 && IsPronounAt(e, k) != 0) VerbOp2(e, first, 'x', kPerson, 2, kDictPerson, 2);
   VerbOp(e, first, '&', kVerbMark, 1);
   PromoteSubjectBeforePredicate(e, level);
 }
