@@ -73,6 +73,20 @@ TEST_F(CliticRolesTranslateTest, DativePronounGoesBeforeTheParticleOfItsVerb) {
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 
+// A verb of giving or asking takes the noun group after "me", "te" and the
+// verb as its direct object, not as an inverted subject.
+TEST_F(CliticRolesTranslateTest, NounAfterAFirstOrSecondPersonCliticOfAGivingVerbIsItsObject) {
+  const Case cases[] = {
+      {"Me pidi\xA2 dinero.", "He asked me for money."},
+      {"Te pidi\xA2 un favor.", "He asked you for a favour."},
+      {"El hombre me pidi\xA2 dinero.", "The man asked me for money."},
+      {"Me prest\xA2 el libro.", "He lent me the book."},
+      {"Me devolvi\xA2 el libro.", "He gave me back the book."},
+      {"Me ofreci\xA2 ayuda.", "He offered me help."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
+}
+
 // The preposition of "casarse con", "acordarse de" governs the group after
 // the verb: it is no inverted subject.
 TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {
