@@ -133,10 +133,21 @@ void JoinClosingQuote(CEngine* e, int16_t* p) {
   *p = I16(q - 1);  // the chain goes on with the word after the quote
 }
 
+// 5. "mil" standing alone counts one thousand: "mil personas" is "a
+// thousand people". Not after a number, an article or a noun ("dos mil",
+// "las mil", "p\xA0gina mil"), nor before a numeral that joins it.
+void CountLoneThousand(CEngine* e, int p) {
+  const TranslationVariant* first = GetTranslationAt(e, I16(p), 0, 0);
+  if (WordAt(e, p)->tokenClass != 'W' || first == nullptr || !TextIs(first->text, "thousand")) return;
+  if (NumberLike(e, p - 1) || ArticleAt(e, p - 1) || NounAt(e, p - 1) || NumberLike(e, p + 1)) return;
+  AddTranslationAt(e, I16(p), "a", 0);
+}
+
 }  // namespace
 
 int16_t JoinNumeralGroup(CEngine* engine, int16_t* p) {
   if (!Valid(engine, *p)) return 0;
+  CountLoneThousand(engine, *p);
   KeepCalendarNoun(engine, *p);
   MarkNumeralAfterArticle(engine, *p);
   if (JoinAdjacentNumerals(engine, p)) return 1;
