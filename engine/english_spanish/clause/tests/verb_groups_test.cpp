@@ -319,6 +319,11 @@ TEST_F(EncliticForms, AccentFollowsTheFormKind) {
       {"come", 56, "lo", "", "c\xA2melo"},
       {"cu\xA0l", 56, "lo", "", "cu\xA0llo"},  // an accent already there stays alone
       {"busque", 57, "lo", "", "b\xA3squelo"},
+      // The -s of "nosotros" goes before "nos" and "se"; another clitic
+      // keeps it.
+      {"sentemos", 58, "nos", "", "sent\x82monos"},
+      {"compremos", 58, "se", "lo", "compr\x82moselo"},
+      {"compremos", 58, "lo", "", "compr\x82moslo"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
