@@ -321,6 +321,8 @@ int16_t PutNoBeforeVerb(CEngine* e, int16_t front, int16_t H) {
 int16_t NegateVerbElement(CEngine* e, int16_t k) {
   const int16_t F = GetElementStart(e, k);
   if (!Valid(e, F) || !Valid(e, Head(e, k))) return 0;
+  // "is never": the adverb goes before the verb.
+  MoveTrailingNegativeAdverbBeforeVerb(e, k);
   // "is not": the chain's negation word after the verbs keeps no place there.
   if (MoveTrailingNegationBeforeVerb(e, k) != 0) {
     PlaceVerbElementWords(e, k);

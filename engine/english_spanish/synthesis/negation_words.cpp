@@ -23,7 +23,31 @@ bool IsNegationAdverb(CEngine* e, int16_t i) {
   return std::strcmp(e->words[i].translation, "no#") == 0;
 }
 
+// Word i is a negative adverb ('N' as its 'd' block letter 2: "never").
+bool IsNegativeAdverb(CEngine* e, int16_t i) {
+  return Valid(e, i) && Letter(e, i, 1) == 'd' && GetClassBlockAt(e, i, 'd')[1] == 'N';
+}
+
 }  // namespace
+
+int16_t MoveTrailingNegativeAdverbBeforeVerb(CEngine* e, int16_t k) {
+  if (e == nullptr || e->words == nullptr) return 0;
+  const int16_t first = GetElementStart(e, k);
+  const int16_t head = clause_access::Head(e, k);
+  if (!Valid(e, first) || first != head || Letter(e, head, 1) != 'v' || HasNoTranslation(e, head) != 0) return 0;
+  const int16_t adverb = static_cast<int16_t>(head + 1);
+  if (!IsNegativeAdverb(e, adverb)) return 0;
+  // One plain text only ("nunca#"); a marked or a longer one stays.
+  char text[64] = {};
+  const char* t = e->words[adverb].translation;
+  const char* end = std::strchr(t, '#');
+  const size_t length = end != nullptr ? size_t(end - t) : std::strlen(t);
+  if (length == 0 || length >= sizeof text || std::memchr(t, '\t', length) != nullptr) return 0;
+  std::memcpy(text, t, length);
+  SetWordTranslation(e, adverb, "", kAltFixedParadigm, 0);
+  PrependWordToTranslation(e, head, text, kAltFixedParadigm, 0);
+  return 1;
+}
 
 int16_t MoveTrailingNegationBeforeVerb(CEngine* e, int16_t k) {
   if (e == nullptr || e->words == nullptr) return 0;

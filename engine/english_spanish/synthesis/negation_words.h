@@ -14,4 +14,9 @@ class CEngine;
 // first translated verb word before it. 1 when moved.
 int16_t MoveTrailingNegationBeforeVerb(CEngine* engine, int16_t k);
 
+// When element k is a translated finite verb word alone and the next word is
+// a negative adverb ('N' as its 'd' block letter 2, "never"), the adverb's
+// text goes in front of the verb's and the adverb keeps none. 1 when moved.
+int16_t MoveTrailingNegativeAdverbBeforeVerb(CEngine* engine, int16_t k);
+
 }  // namespace en_es

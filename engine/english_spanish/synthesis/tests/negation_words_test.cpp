@@ -91,5 +91,43 @@ TEST_F(NegationWords, OtherNegationsStayWhereTheyAre) {
   EXPECT_EQ(Text(3), "no#");
 }
 
+// "is never here": a negative adverb ('N') after a verb alone goes in front
+// of it; after a verb chain, or another adverb, or one whose text is marked,
+// nothing moves.
+TEST_F(NegationWords, NegativeAdverbAfterAVerbAloneGoesBeforeIt) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::string> words;
+    int16_t head;
+    int16_t moved;
+    const char* verb;
+    const char* adverb;
+  };
+  const Case cases[] = {
+      {"never after is",
+       {"m00e1 src:he | @/32000/0", "v1e00 src:is | est/907/10", "d000N src:never | nunca", "d0 src:here | aqu\xa1",
+        ". src:."},
+       2, 1, "nunca\x01" "est#", "#"},  // a joining blank
+      {"always after is",
+       {"m00e1 src:he | @/32000/0", "v1e00 src:is | est/907/10", "d0000 src:always | siempre",
+        "d0 src:here | aqu\xa1", ". src:."},
+       2, 0, "est#", "siempre#"},
+      {"never inside a chain",
+       {"m00e1 src:he | @/32000/0", "v6000 src:has | h/901/10", "d000N src:never | nunca",
+        "e0000 src:seen | v/1119/61", ". src:."},
+       4, 0, "h#", "nunca#"},
+      {"a marked text",
+       {"m00e1 src:he | @/32000/0", "v1e00 src:is | est/907/10", "d000N src:never | \xB8\tnunca", ". src:."}, 2, 0,
+       "est#", "\xB8\tnunca#"},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words);
+    Elements(2, c.head);
+    EXPECT_EQ(MoveTrailingNegativeAdverbBeforeVerb(engine_, 2), c.moved) << c.name;
+    EXPECT_EQ(Text(2), c.verb) << c.name;
+    EXPECT_EQ(Text(3), c.adverb) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace en_es
