@@ -186,7 +186,7 @@ const PosRule<Ctx> kAgainstAdverb[] = {
     R(7, [](Ctx& c) {
       const int p = c.p;
       const int a = c.NounRightOfP();
-      if (!c.Is(p, 's') || a < 0 || !c.OneClass(a) || !c.Agrees(p, 's', a, 'n')) return false;
+      if (!c.Is(p, 's') || a < 0 || !(c.OneClass(a) || a == p + 1) || !c.Agrees(p, 's', a, 'n')) return false;
       if (c.Code(p, 'd', 3) == 'm' && c.Is(p - 1, 'v') && c.Code(p - 1, 'v', 24) == 'n') return false;
       return !c.Sem(a, "ngby") || !c.SomeCode(p, 's', 5, 'b');
     }),

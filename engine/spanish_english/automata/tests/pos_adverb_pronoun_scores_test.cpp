@@ -183,8 +183,11 @@ const std::vector<Case> kCases = {
     {"adv_against6_noun_reading_after_determiner", {One(Det({})), Two(Adv({}), Of('n', {SgM}))},
      2, ScoreAgainstAdverb, 7},
     {"adv_against7_determiner_before_noun", {Two(Adv({}), Det({})), One(Of('n', {SgM}))}, 1, ScoreAgainstAdverb, 8},
-    {"adv_against7_noun_of_two_classes", {Two(Adv({}), Det({})), Two(Of('n', {SgM}), kFiller)},
-     1, ScoreAgainstAdverb, 0},
+    // A noun of two classes counts right after the determiner only.
+    {"adv_against7_next_word_noun_of_two_classes", {Two(Adv({}), Det({})), Two(Of('n', {SgM}), kFiller)},
+     1, ScoreAgainstAdverb, 8},
+    {"adv_against7_later_noun_of_two_classes",
+     {Two(Adv({}), Det({})), One(Of('a', {SgM})), Two(Of('n', {SgM}), kFiller)}, 1, ScoreAgainstAdverb, 0},
     {"adv_against13_degree_x_before_marked_adverb", {One(Adv({{4, 'x'}})), One(Adv({{5, 'q'}}))}, 1, ScoreAgainstAdverb,
      14},
     {"adv_against14_measure_noun_before_de_group",
