@@ -37,6 +37,9 @@ struct CVerbForContext : CScoreContext {
   bool ArgumentsAfterOpener(int q) const {
     return !Opener(q) || FindVerbArgumentsRight(e, I16(q)) == 0;
   }
+  // P may be the subordinator of "tanto como": a preposition after it
+  // repeats that of the compared element, no complement of P's verb reading.
+  bool ComparedAfterTanto() const { return Exists(p - 1) && Code(p - 1, 'd', 3) == 'T' && Code(p, 'j', 3) == 'c'; }
 };
 
 using Ctx = CVerbForContext;
@@ -190,7 +193,8 @@ constexpr VerbRule kForVerb[] = {
               }),
     Rule<Ctx>(2,
               [](Ctx& c) {
-                return c.Exists(c.p + 2) && c.Is(c.p + 1, 'p') && c.GovernmentFinds(c.p, 'v', c.p + 1) &&
+                return c.Exists(c.p + 2) && c.Is(c.p + 1, 'p') && !c.ComparedAfterTanto() &&
+                       c.GovernmentFinds(c.p, 'v', c.p + 1) &&
                        c.GroupHead(c.p + 2) >= 0 && c.ArgumentsAfterOpener(c.p + 2);
               }),
     Rule<Ctx>(3,
@@ -216,13 +220,15 @@ constexpr VerbRule kForVerb[] = {
     Rule<Ctx>(-1, SubjectBefore),
     Rule<Ctx>(12,
               [](Ctx& c) {
-                return c.Exists(c.p + 2) && c.StarFlag2(c.p) && c.Prep3(c.p + 1) == 'a' &&
+                return c.Exists(c.p + 2) && c.StarFlag2(c.p) && c.Prep3(c.p + 1) == 'a' && !c.ComparedAfterTanto() &&
                        c.SomeCodeIn(c.p + 2, 'm', 4, "fhij") && !c.SomeCode(c.p + 2, 'm', 7, 'i') &&
                        c.ArgumentsAfterOpener(c.p + 2);
               }),
     Rule<Ctx>(13,
               [](Ctx& c) {
-                const int h = c.Exists(c.p + 2) && c.StarFlag2(c.p) && c.Prep3(c.p + 1) == 'a' ? c.GroupHead(c.p + 2) : -1;
+                const int h = c.Exists(c.p + 2) && c.StarFlag2(c.p) && c.Prep3(c.p + 1) == 'a' && !c.ComparedAfterTanto()
+                                  ? c.GroupHead(c.p + 2)
+                                  : -1;
                 return h >= 0 && c.Is(h, 'n') && c.Sem(h, "apnxy");
               }),
     Rule<Ctx>(14,

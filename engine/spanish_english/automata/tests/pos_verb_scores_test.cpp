@@ -194,6 +194,26 @@ const std::vector<VerbCase> kCases = {
     {"for13_star_verb_a_animate_noun", {One(Of('v', {Finite})), One(Of('p', {}, {{3, 'a'}})), One(Of('n', {SgM},
      {{8, 'p'}}))},
      1, 'v', true, 14, 1},
+    // After the adverb of code 3 'T' a word that may be the subordinator 'c'
+    // ("tanto como a ti") does not take the preposition after it as its
+    // verb's: rules 2, 12 and 13 stay out; after another adverb they hold.
+    {"for12_not_after_adverb_T_before_subordinator_c",
+     {One(Of('d', {}, {{3, 'T'}})), Two(kFinite, Of('j', {}, {{3, 'c'}})), One(kPrepA), One(Of('m', {}, {{4, 'f'}}))},
+     2, 'v', true, 0, 2},
+    {"for12_after_other_adverb",
+     {One(Of('d', {}, {{3, 'm'}})), Two(kFinite, Of('j', {}, {{3, 'c'}})), One(kPrepA), One(Of('m', {}, {{4, 'f'}}))},
+     2, 'v', true, 13, 2},
+    {"for12_after_adverb_T_without_subordinator",
+     {One(Of('d', {}, {{3, 'T'}})), One(kFinite), One(kPrepA), One(Of('m', {}, {{4, 'f'}}))}, 2, 'v', true, 13, 2},
+    {"for13_not_after_adverb_T_before_subordinator_c",
+     {One(Of('d', {}, {{3, 'T'}})), Two(kFinite, Of('j', {}, {{3, 'c'}})), One(kPrepA), One(Of('n', {SgM}, {{8, 'p'}}))},
+     2, 'v', true, 0, 2},
+    {"for2_not_after_adverb_T_before_subordinator_c",
+     {One(Of('d', {}, {{3, 'T'}})), Two(kFinite, Of('j', {}, {{3, 'c'}})), One(kPrepA), One(kNoun)}, 2, 'v', true, 0, 0,
+     [](CEngine* e) { GovernsPrepA(e, 2); }},
+    {"for2_after_other_adverb",
+     {One(Of('d', {}, {{3, 'm'}})), Two(kFinite, Of('j', {}, {{3, 'c'}})), One(kPrepA), One(kNoun)}, 2, 'v', true, 3, 0,
+     [](CEngine* e) { GovernsPrepA(e, 2); }},
     // 29, 30 and 35 with 36: a participle after its noun, before a preposition and its group.
     {"for29_30_35_36_participle_between_noun_and_prepositional_group",
      {One(Of('n', {SgM})), One(Of('v', {Participle})), One(Of('p', {}, {{3, 'a'}})), One(Of('n', {SgM}))}, 2, 'e', true,
