@@ -51,6 +51,19 @@ TEST_F(SubjectOrderTest, SubjectBeforeVerbAndCandidateBehindItChangePlaces) {
   EXPECT_EQ(engine_->subjects[0][0].subCode, '\xA1');
 }
 
+TEST_F(SubjectOrderTest, CandidateMovesBehindUnlessAnInterrogativeDeterminerHeadsTheSubject) {
+  // cuantos libros | tiene | el: the determiner is the group's first word, the noun its current one
+  for (const char det5 : {'0', 'q'}) {
+    const W det{1, 's', {{5, det5}}};
+    Clause({P{{det, W{2, 'n', {}, kNoun}}, 1, 0, 1}, P{{W{3, 'v', {}, kThirdPresent}}}, P{{W{4, 'n', {}, kNoun}}}}, 1,
+           2);
+    engine_->subjects[0][0].word = 0;
+    MoveCandidateBehindPredicate(engine_.get(), 0);
+    EXPECT_EQ(GetCodeOfClassAt(engine_.get(), 1, 'v', 16), det5 == 'q' ? '0' : 'P') << det5;
+    EXPECT_EQ(engine_->candidateGroup[0].word, det5 == 'q' ? 2 : 0) << det5;
+  }
+}
+
 TEST_F(SubjectOrderTest, OpenerBeforeSubjunctiveInAnExclamationBecomesLet) {
   for (const char* opener : {"que", "let"}) {
     Clause({P{{W{1, 'j', {{3, 'e'}}, {}, -1, -1, opener}}}, P{{W{2, 'v', {}, kThirdSubjunctive}}},

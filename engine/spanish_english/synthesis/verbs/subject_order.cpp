@@ -81,7 +81,8 @@ void MoveBehindImpl(CEngine* e, int16_t level) {
   const int16_t k = CandidateOf(e, level);
   // A candidate that names no position cannot be moved: the rule waits for one.
   if (!Valid(e, k) || !SubjectBeforePredicate(e, level, subject)) return;
-  if (WordGetCodeOfClass(e, GetWordAt(e, subject), 's', 5) == 'q') return;
+  // An interrogative determiner heading the subject ("cuantos libros") keeps the order.
+  if (WordGetCodeOfClass(e, FirstReading(e, subject), 's', 5) == 'q') return;
   if (MovePosition(e, k, I16(e->predicate[level] + 1)) == 0 && k != e->predicate[level] + 1) return;
   const int16_t moved = CandidateOf(e, level);
   subject = GetSubjectWord(e, level, -1);
