@@ -186,6 +186,9 @@ TEST_F(SeDictionaryWordFormTest, EntriesCarryTheLettersTheClauseRulesTest) {
       // governs "de" in both uses), "cuyo" opens a clause, "hace mucho tiempo que"
       {"hablar", 'v', 6, 'd'},     {"hablar", 'v', 35, 'd'},  {"cuyo", 's', 8, '4'},
       {"cuyas", 's', 8, '4'},      {"mucho tiempo", 'd', 3, 'M'}, {"hacer", 'v', 130, '7'},
+      // places one is at: their frame gives "en" the code 'w' ("at the stop")
+      {"parada", 'n', 4, 'e'},     {"parada", 'n', 5, 'w'},   {"parada de autob\xA3s", 'n', 5, 'w'},
+      {"estaci\xA2n", 'n', 5, 'w'}, {"estaci\xA2n de tren", 'n', 5, 'w'}, {"puerta", 'n', 5, 'w'},
   };
   for (const LetterCase& c : cases) {
     BuiltEntry entry;

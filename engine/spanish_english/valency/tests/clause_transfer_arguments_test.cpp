@@ -203,6 +203,30 @@ TEST(TransferClauseComplement, a_complement_slot_marked_2_translates_nothing) {
   EXPECT_NE(Texts(t.At(0)), "of");
 }
 
+// "Espero en la parada": with no verb government for "en", the noun's own
+// frame for the class gives the English ("at"); a noun of another class's
+// frame, or none, leaves "in".
+TEST(TransferClauseComplement, the_nouns_own_frame_for_its_preposition_gives_the_english) {
+  struct FrameCase {
+    char frameKind;
+    const char* english;
+  };
+  const FrameCase cases[] = {{'e', "at"}, {'d', "in"}, {0, "in"}};
+  for (const FrameCase& c : cases) {
+    CWord* stop = Noun("parada");
+    if (c.frameKind != 0) {
+      GovernmentFrame* frames = new GovernmentFrame[kNounFrameEntries]();
+      frames[0].govCode = c.frameKind;
+      frames[0].subCode = 'w';
+      stop->homonyms.GetAt(0)->nounFrames = frames;
+    }
+    CTransferTest t({{Finite({}, "espero")}, {WithTexts(Prep('e', "en"), {"in"})}, {stop}});
+    t.Level(0, 0, 2, 0);
+    TransferClause(t.e(), 0, 0, -1);
+    EXPECT_EQ(Texts(t.At(1)), c.english) << "frame kind " << c.frameKind;
+  }
+}
+
 TEST(ShareGovernmentValueInSlot, a_coordinated_preposition_takes_the_value_of_a_like_one) {
   auto prep = [](char cls, int16_t value) {
     CWord* w = Prep(cls);
