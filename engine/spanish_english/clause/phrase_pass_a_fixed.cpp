@@ -6,6 +6,8 @@
 
 #include "engine/core/flex_table.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
@@ -33,6 +35,23 @@ void JoinPreModifiers(CEngine* e, PhraseScanState& s, int16_t k) {
     // A pre-modifier position of several words shifts the head index by all of them.
     Slot(e, s.pos)->second = I16(f + before);
   }
+}
+
+// The "a" of a compared element after "as much as" at p repeats the verb's
+// object after the personal "a": it reads as that object's preposition does
+// ("Lo quiero tanto como a ti": as much as you; "for" after "esperar").
+// Without such an object frame, or after an indirect clitic ("le"), whose
+// dative the "a" repeats, it keeps its own English.
+void TranslateComparedPersonalA(CEngine* e, int p, int16_t k) {
+  if (!InLevel(e, p + 2, k) || CodeAt(e, p + 1, 'p', 3) != 'a' ||
+      (!ClassAtIs(e, p + 2, 'n') && !HasInAt(e, p + 2, 'm', 4, "fh")))
+    return;
+  int verb = p - 1;
+  while (InLevel(e, verb, k) && !ClassAtIs(e, verb, 'v') && !SeparatorAt(e, verb)) --verb;
+  if (!InLevel(e, verb, k) || !ClassAtIs(e, verb, 'v') || HasAt(e, verb - 1, 'm', 4, 'b')) return;
+  PackedGovernment object{};
+  GetVerbPrepGovernmentAt(e, &object, I16(verb), 'A', 4, -1);
+  if (object.govCode == 'A') TranslatePrepositionAt(e, I16(p + 1), object.subCode, -1);
 }
 
 }  // namespace
@@ -168,7 +187,7 @@ PhraseStep TranslateNumeralMore(CEngine* e, PhraseScanState& s, int16_t) {
 
 // A15. Adverb "tanto" and subordinator "como": "as much as" ("so much as"
 // after the negation, which joins the position).
-PhraseStep TranslateAsMuchAs(CEngine* e, PhraseScanState& s, int16_t) {
+PhraseStep TranslateAsMuchAs(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   if (CodeAt(e, p, 'd', 3) != 'T' || !Exists(e, p + 1) || CodeAt(e, p + 1, 'j', 3) != 'c') return PhraseStep::kNextRule;
   KeepSubordinatorReadingAt(e, I16(p + 1));
@@ -176,6 +195,7 @@ PhraseStep TranslateAsMuchAs(CEngine* e, PhraseScanState& s, int16_t) {
   const bool negated = Exists(e, p - 1) && CodeAt(e, p - 1, 'k', 3) == 'x';
   SetTranslationAt(e, I16(p), PhraseTextOf(negated ? PhraseText::kSoMuchAs : PhraseText::kAsMuchAs));
   if (CHomonym* h = FirstHomonym(FirstAlt(e, p))) h->grammarCode[3] = '0';
+  TranslateComparedPersonalA(e, p, k);
   if (negated && Join(e, p - 1, p, p)) s.pos = I16(p - 1);
   return PhraseStep::kNextRule;
 }

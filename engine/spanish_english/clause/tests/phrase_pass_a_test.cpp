@@ -67,6 +67,39 @@ TEST(PhrasePassA, FixedPhrasesGetTheirEnglish) {
   });
 }
 
+// The "a" of the element compared after "as much as" reads as the verb's
+// object after the personal "a" does; a verb without that frame leaves it.
+TEST(PhrasePassA, ComparedPersonalAReadsAsTheVerbsObject) {
+  struct Case {
+    const char* name;
+    char frame;
+    unsigned char code;
+    char clitic;
+    const char* english;
+  };
+  const Case cases[] = {{"no English word", 'A', '0', 'd', ""},
+                        {"for", 'A', 0xAF, 'd', "for"},
+                        {"no object frame", 0, 0, 'd', "to"},
+                        {"after an indirect clitic", 'A', '0', 'b', "to"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clause_fixtures::Engine e;
+    Build(e.get(), {One(PW{7, {Coded('m', {{4, c.clitic}})}}), One(PW{1, {Coded('v', {})}}),
+                    One(PW{2, {Coded('d', {{3, 'T'}})}}), One(PW{3, {Coded('j', {{3, 'c'}})}}),
+                    One(PW{4, {Coded('p', {{3, 'a'}}, "to")}}), One(PW{5, {Coded('m', {{4, 'f'}})}}), Punct(6, '.')});
+    GovernmentFrame& f = FirstHomonym(WordWithId(e.get(), 1))->governments[0];
+    f.govCode = c.frame;
+    f.subCode = static_cast<char>(c.code);
+    f.govFlags = 4;
+    f.featureLetter = '0';
+    PhraseScanState s{};
+    s.pos = 2;
+    phrase::TranslateAsMuchAs(e.get(), s, 0);
+    EXPECT_EQ(English(WordWithId(e.get(), 3)), "as much as");
+    EXPECT_EQ(English(WordWithId(e.get(), 4)), c.english);
+  }
+}
+
 TEST(PhrasePassA, OneOfTurnsTheDeterminerIntoOneAndInsertsOf) {
   clause_fixtures::Engine e;
   word_fixtures::UseTestParadigmRanges();
