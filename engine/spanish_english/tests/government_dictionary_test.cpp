@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/core/grammar_codes.h"
 #include "engine/core/word_access.h"
@@ -11,6 +12,7 @@
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/noun_group_bounds.h"
 #include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {
@@ -105,6 +107,39 @@ TEST_F(GovernmentDictionaryTest, adjective_governs_a_subjunctive_clause) {
   engine_->predicate[0] = 0;  // "es": no subjunctive form
   FindClauseGovernment(engine_, &r, 0, 2);
   EXPECT_EQ(r.word, -1);
+}
+
+// "pedir" governs a subjunctive "que" clause that English makes "to" and the
+// infinitive (present field bit 2): with the governing clause's subject slot
+// filled (the dative "le" takes it) or with its object ("te"); the reading
+// marked 0x06, which the clause rules keep at the governor, is "ask" without
+// the "for" of the others ("Le ped\xA1 que viniera": I asked him to come).
+TEST_F(GovernmentDictionaryTest, pedir_governs_a_que_clause_made_an_infinitive) {
+  Tokenize("pide");
+  CWord* w = GetWordAt(engine_, 1);
+  ASSERT_GT(w->homonyms.Count(), 1);
+  ClauseGovernmentEntry g{};
+  // The object entry comes first (entries with the object flag lead).
+  ASSERT_TRUE(ReadClauseGovernment(w->homonyms.GetAt(0), 0, &g));
+  EXPECT_NE(GovernmentPresent(g) & 2, 0);
+  EXPECT_EQ(GovernmentSubjectFlag(g), 0);
+  EXPECT_NE(GovernmentObjectFlag(g), 0);
+  EXPECT_NE(AcceptsFormB(g), 0);
+  ASSERT_TRUE(ReadClauseGovernment(w->homonyms.GetAt(0), 1, &g));
+  EXPECT_NE(GovernmentPresent(g) & 2, 0);
+  EXPECT_NE(GovernmentSubjectFlag(g), 0);
+  EXPECT_NE(AcceptsFormB(g), 0);
+  EXPECT_EQ(AcceptsFormA(g), 0);
+  EXPECT_EQ(GovernmentPrepLetter(g), 0);
+  int clauseReadings = 0;
+  for (int i = 0; i < w->homonyms.Count(); ++i) {
+    CHomonym* h = w->homonyms.GetAt(i);
+    const bool clause = std::strchr(h->shortCode, '\x06') != nullptr;
+    clauseReadings += clause ? 1 : 0;
+    ASSERT_GT(h->Count(), 0);
+    EXPECT_EQ(std::string(h->GetAt(h->Count() - 1)->text), clause ? "ask" : "for") << "reading " << i;
+  }
+  EXPECT_EQ(clauseReadings, 1);
 }
 
 #endif
