@@ -24,6 +24,7 @@
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 #include "engine/spanish_english/core/valency_frames.h"
+#include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
 
 namespace es_en {
@@ -110,6 +111,9 @@ class CRules {
 
   CStructureRun& r_;
   CEngine* e_;
+  // The opener record came from SetOpenerFrame: a clause-government entry,
+  // whose form groups sit elsewhere than a verb frame's tense groups.
+  bool governmentEntry_ = false;
 };
 
 // Rule 2: the host's verb pattern '>' makes its object the subject of a
@@ -384,12 +388,15 @@ bool CRules::SubjectAndOpener(Outcome* out, bool* restart) {
   GovernmentRecord& record = e_->openerFrame[1];
   if (Valid(e_, P1()) && (!InfAt(e_, P1()) || r_.state != 'A') && (!InfAt(e_, P1()) || Is(e_, Cs1(), 'p')))
     FindClauseSubject(e_, 1);
+  governmentEntry_ = false;
   if (IsSub(e_, o)) {
     FindClauseGovernment(e_, &record, 1, o);
-    if (o == record.word && Valid(e_, record.predicatePos))
+    if (o == record.word && Valid(e_, record.predicatePos)) {
       WordKeepByShortCode(e_, GetWordAtAlt(e_, record.predicatePos, record.predicateVariant), "\x10");
-    else if (Valid(e_, o))
+    } else if (Valid(e_, o)) {
       RunSetOpenerFrame(e_, 1, o);
+      governmentEntry_ = true;
+    }
   }
   if (Valid(e_, o) && o == record.word &&
       !(Valid(e_, P0()) && HasCode(e_, P0(), 'v', 130, '2') && P0() == record.predicatePos &&
@@ -446,6 +453,21 @@ bool CRules::SubjectAndOpener(Outcome* out, bool* restart) {
   return true;
 }
 
+// The two tense groups of the opener record: a verb frame's own, or the
+// form groups a clause-government entry accepts (forms 1, 2, 4, 8, 128 and
+// 16, 32, 64), which that layout keeps at other offsets.
+struct TenseGroups {
+  int32_t a;
+  int32_t b;
+};
+TenseGroups OpenerTenseGroups(const GovernmentRecord& record, bool governmentEntry) {
+  if (!governmentEntry) return {record.tenseGroupA, record.tenseGroupB};
+  ClauseGovernmentEntry g{};
+  static_assert(sizeof record <= sizeof g);
+  std::memcpy(static_cast<void*>(&g), &record, sizeof record);
+  return {AcceptsFormA(g), AcceptsFormB(g)};
+}
+
 // Rule 12: the subordinator the governor's clause government names.
 Outcome CRules::Subordinator() {
   int16_t& o = r_.opener;
@@ -471,9 +493,10 @@ Outcome CRules::Subordinator() {
       DeleteWordAt(e_, at);
     }
   }
-  if (record.tenseGroupA != 0 && record.tenseGroupB != 0 && HasVerbRow(e_, P1(), 10, 2, -1, 0))
+  const TenseGroups tense = OpenerTenseGroups(record, governmentEntry_);
+  if (tense.a != 0 && tense.b != 0 && HasVerbRow(e_, P1(), 10, 2, -1, 0))
     ApplyVerbFeatureOp(e_, First(e_, P1()), '&', 10, 1, -1, 0, -1, 0, -1, 0);
-  if (record.tenseGroupA < record.tenseGroupB && Valid(e_, P1()))
+  if (tense.a < tense.b && Valid(e_, P1()))
     RestrictVerbForm(e_, First(e_, P1()), 112);
   else if (HasVerbRow(e_, P1(), 3, 15, 10, 1))
     RemoveVerbForm(e_, First(e_, P1()), 112);
@@ -515,8 +538,7 @@ Outcome CRules::Subordinator() {
   if (governor != nullptr) {
     const bool subjunctive = HasVerbRow(e_, P1(), 3, 112, -1, 0);
     const bool indicative = HasVerbRow(e_, P1(), 3, 15, -1, 0);
-    if ((record.tenseGroupA < record.tenseGroupB && subjunctive) ||
-        (record.tenseGroupB != 0 && subjunctive && !indicative))
+    if ((tense.a < tense.b && subjunctive) || (tense.b != 0 && subjunctive && !indicative))
       WordKeepByShortCode(e_, governor, "\xC2");
     else
       WordDropByShortCode(e_, governor, "\xC2", 0);

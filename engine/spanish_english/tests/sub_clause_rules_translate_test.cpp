@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/driver_phases.h"
+#include "engine/core/feature_tests.h"
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
@@ -80,6 +81,41 @@ TEST_F(SubClauseRulesDriverTest, coordinated_and_embedded_clauses_fold_with_thei
   for (const Case& c : cases) {
     Run(c.source);
     EXPECT_EQ(Positions(), c.positions) << c.source;
+  }
+}
+
+// The verb forms (present indicative 2, present subjunctive 32) the words
+// spelt text keep in the sentence.
+std::string PresentForms(CEngine* e, const std::string& text) {
+  std::string out;
+  for (int16_t i = 0; i < e->sentence->Count(); ++i) {
+    CWordSlot* slot = GetSlotAt(e, i);
+    for (int a = 0; slot != nullptr && a < slot->Count(); ++a) {
+      CWord* w = slot->GetAt(a);
+      if (text != w->text) continue;
+      if (WordHasVerbFeatureRow(e, w, 3, 2, -1, 0, -1, 0) != 0) out += " indicative";
+      if (WordHasVerbFeatureRow(e, w, 3, 32, -1, 0, -1, 0) != 0) out += " subjunctive";
+    }
+  }
+  return out;
+}
+
+// A subordinator governed through the verb's clause-government entry keeps
+// the clause verb to the form group the entry accepts: "querer que" and
+// "dudar que" the subjunctive, so that "vengas" and "venga" are "venir", not
+// the present of "vengar"; "insistir en que" keeps an indicative verb.
+TEST_F(SubClauseRulesDriverTest, keeps_the_clause_verb_to_the_forms_its_government_accepts) {
+  struct Case {
+    const char* source;
+    const char* verb;
+    const char* forms;
+  };
+  const Case cases[] = {{"Quiero que vengas", "vengas", " subjunctive"},
+                        {"Dudo que venga", "venga", " subjunctive"},
+                        {"Insiste en que viene", "viene", " indicative"}};
+  for (const Case& c : cases) {
+    Run(c.source);
+    EXPECT_EQ(PresentForms(engine_, c.verb), c.forms) << c.source;
   }
 }
 
