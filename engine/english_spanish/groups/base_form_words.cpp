@@ -152,6 +152,7 @@ Step RuleY12(Words& t) {
   const bool graciasA = t.Is(w, 1, 'x') && t.Is(w, 19, '\xEA') && t.Is(w + 1, 1, '=');
   if (!graciasA && t.Is(w, 1, 'x') && (!t.In(w + 1, 1, "tsa") || t.Is(w, 3, 'r'))) return Go(kNonVerb);
   if (t.Is(w + 1, 1, 'p') && t.In(w + 1, 5, "hdo")) return Go(kNonVerb);
+  if (t.Is(w, 1, 'y') && t.Is(w, 4, '\xE9') && IsImperativeOpening(t.e, t.f.w)) return Go(kFinite);
   if (t.In(w, 3, "ew") && t.Is(w, 1, 'y')) {
     if (t.Is(w + 1, 1, ':')) return Go(kFinite);
     if (t.Is(w + 1, 1, ',') && t.Is(w + 2, 1, 'n')) return Go(kNonVerb);

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/groups/finite_verb_rules.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/verb_chains.h"
+#include "engine/english_spanish/groups/verbless_clause.h"
 
 namespace en_es {
 namespace finite_verb {
@@ -115,7 +116,9 @@ Step RuleZ5(Words& t) {
     return Go(kDone);
   }
   if (t.Is(w + 2, 1, ':') || (t.Is(w + 1, 1, 'p') && t.Is(w + 1, 5, 'h'))) return Go(kNonVerb);
-  if (t.In(w, 3, "ew")) return Go(kFinite);
+  // These words are base forms too ("come", "cut"): opening a clause that has
+  // no other verb, they are its imperative ("Come with me.").
+  if (t.In(w, 3, "ew") || IsImperativeOpening(t.e, t.f.w)) return Go(kFinite);
   if ((t.In(w + 1, 1, "tseh") || t.Marked(w + 1) || (t.Is(w + 1, 1, 'm') && !t.Is(w + 1, 6, 'r'))) &&
       !t.Is(w + 1, 29, '('))
     return Go(t.Is(w, 12, 'i') ? kPart : kFinite);

@@ -128,6 +128,14 @@ bool IsVerbOfNoun(CEngine* e, int16_t n, int16_t v) {
   return Has(e, v, 1, 'v') && (IsFiniteVerbAt(e, v) != 0 || HasCodeClass(e, e->words[v].code, '7'));
 }
 
+// Word i may be the verb of an imperative's clause: a noun-or-verb word
+// right after a determiner, an adjective or a preposition is a noun there
+// ("Wait at the door.").
+bool MayBeVerbAfterImperative(CEngine* e, int16_t i) {
+  if (HasOneOf(e, i, 1, "xy") && HasOneOf(e, i - 1, 1, "tsap")) return false;
+  return MayBeVerb(e, i);
+}
+
 }  // namespace
 
 bool IsVerbOfVerblessClause(CEngine* e, int16_t n, int16_t w) {
@@ -148,6 +156,20 @@ bool IsJoinedVerbOfSubject(CEngine* e, int16_t w) {
 bool IsVerbAfterIngNoun(CEngine* e, int16_t g, int16_t w) {
   if (e == nullptr || !InSentence(e, w) || w != g + 1 || !Has(e, g, 1, 'g')) return false;
   return AgreesInNumber(e, g, w) && !PredicateBefore(e, g) && !VerbFollowsInClause(e, g, w);
+}
+
+bool IsImperativeOpening(CEngine* e, int16_t w) {
+  if (e == nullptr || !InSentence(e, w) || !InSentence(e, w + 1) || IsClauseEnd(e, w + 1)) return false;
+  if (HasOneOf(e, w + 1, 1, ",-()\"") || !HasOneOf(e, e->wordCount, 1, ".!")) return false;
+  for (int16_t i = static_cast<int16_t>(w + 1); InSentence(e, i) && !IsClauseEnd(e, i); ++i) {
+    if (OpensNextClause(e, i)) return true;
+    if (Has(e, i, 1, 'c') && HasOneOf(e, i, 5, "de") && Has(e, i + 1, 4, '\xE9') && MayBeVerb(e, i + 1)) {
+      ++i;
+      continue;
+    }
+    if (MayBeVerbAfterImperative(e, i)) return false;
+  }
+  return true;
 }
 
 }  // namespace en_es

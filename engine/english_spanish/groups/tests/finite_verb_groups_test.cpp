@@ -309,6 +309,29 @@ TEST_F(FiniteVerbTest, PastFormAfterTheSubjectOfAComplementClause) {
   }
 }
 
+// A base form opening a sentence whose clause has no other word that may be
+// a verb is its imperative ("Wait for me.", "Wait here.", "Come with me."),
+// not a noun or a participle; a heading without a final period, or a clause
+// with a verb of its own, keeps the other reading.
+TEST_F(FiniteVerbTest, BaseFormOpeningAVerblessSentenceIsTheImperative) {
+  const RuleCase cases[] = {
+      {"before a preposition", {"y60\xE9", "p000t", "m00e1o", ".0"}, 1, -1, kFinite, "Y12"},
+      {"before an adverb", {"y60\xE9", "d0", ".0"}, 1, -1, kFinite, "Y12"},
+      {"before a preposition and a noun", {"y60\xE9", "p000z", "t00e", "y60\xE9", "!0"}, 1, -1, kFinite, "Y12"},
+      {"a heading", {"y60\xE9", "p000t", "m00e1o"}, 1, -1, kNonVerb, "Q9"},
+      {"a verb after it", {"y60\xE9", "p000t", "n00m", "x0", ".0"}, 1, -1, kNonVerb, "Q9"},
+      {"alone", {"y60\xE9", ".0"}, 1, -1, kNonVerb, "Y12"},
+      {"a participle that is a base form", {"zi0", "p0", "m00e1o", ".0"}, 1, -1, kFinite, "Z5"},
+      {"two imperatives", {"zi0", "c000d", "v00\xE9", ".0"}, 1, -1, kFinite, "Z5"},
+      {"a participle before a verb", {"zi0", "p0", "n00e", "x0", ".0"}, 1, -1, kPart, "Z5"},
+  };
+  for (const RuleCase& c : cases) {
+    const VerbDecision d = Decide(c);
+    EXPECT_EQ(d.outcome, c.outcome) << c.name;
+    EXPECT_STREQ(d.rule, c.rule) << c.name;
+  }
+}
+
 TEST_F(FiniteVerbTest, ThirdPersonAfterAConjunctionFollowingAPendingSegment) {
   Sentence({"x0", "c0", "x0 12=t", "t00e", "n00e"});
   GroupAnalysis& g = e()->groups;
