@@ -136,6 +136,15 @@ bool MayBeVerbAfterImperative(CEngine* e, int16_t i) {
   return MayBeVerb(e, i);
 }
 
+// After an imperative stands its pronoun object, an adverb, a preposition
+// with a pronoun, or "and"/"or" with a second base form; a noun after the
+// word keeps the word a noun in a heading ("Time for bed.", "Love for children.").
+bool ImperativeFollower(CEngine* e, int16_t w) {
+  if (HasOneOf(e, w + 1, 1, "md")) return true;
+  if (Has(e, w + 1, 1, 'p')) return Has(e, w + 2, 1, 'm');
+  return Has(e, w + 1, 1, 'c') && HasOneOf(e, w + 1, 5, "de") && Has(e, w + 2, 4, '\xE9');
+}
+
 }  // namespace
 
 bool IsVerbOfVerblessClause(CEngine* e, int16_t n, int16_t w) {
@@ -160,7 +169,7 @@ bool IsVerbAfterIngNoun(CEngine* e, int16_t g, int16_t w) {
 
 bool IsImperativeOpening(CEngine* e, int16_t w) {
   if (e == nullptr || !InSentence(e, w) || !InSentence(e, w + 1) || IsClauseEnd(e, w + 1)) return false;
-  if (HasOneOf(e, w + 1, 1, ",-()\"") || !HasOneOf(e, e->wordCount, 1, ".!")) return false;
+  if (!ImperativeFollower(e, w) || !HasOneOf(e, e->wordCount, 1, ".!")) return false;
   for (int16_t i = static_cast<int16_t>(w + 1); InSentence(e, i) && !IsClauseEnd(e, i); ++i) {
     if (OpensNextClause(e, i)) return true;
     if (Has(e, i, 1, 'c') && HasOneOf(e, i, 5, "de") && Has(e, i + 1, 4, '\xE9') && MayBeVerb(e, i + 1)) {

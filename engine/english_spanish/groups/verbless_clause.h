@@ -29,10 +29,11 @@ bool IsJoinedVerbOfSubject(CEngine* engine, int16_t w);
 bool IsVerbAfterIngNoun(CEngine* engine, int16_t g, int16_t w);
 
 // Word w, a base form that opens its clause, is the clause's verb, an
-// imperative ("Wait for me.", "Come with me."): a word of the clause follows
-// it, no word after it in the clause may be a verb (a second base form after
-// "and" or "or" is a second imperative, "Come and see."), and the sentence
-// ends with a period or an exclamation mark, which a heading lacks.
+// imperative ("Wait for me.", "Come with me."): its pronoun object, an
+// adverb, a preposition with a pronoun, or "and"/"or" with a second base
+// form follows it ("Come and see."), no word after it in the clause may be
+// a verb, and the sentence ends with a period or an exclamation mark, which
+// a heading lacks.
 bool IsImperativeOpening(CEngine* engine, int16_t w);
 
 }  // namespace en_es

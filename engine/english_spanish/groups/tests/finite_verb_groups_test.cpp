@@ -311,13 +311,15 @@ TEST_F(FiniteVerbTest, PastFormAfterTheSubjectOfAComplementClause) {
 
 // A base form opening a sentence whose clause has no other word that may be
 // a verb is its imperative ("Wait for me.", "Wait here.", "Come with me."),
-// not a noun or a participle; a heading without a final period, or a clause
-// with a verb of its own, keeps the other reading.
+// not a noun or a participle; a heading without a final period, one whose
+// word has a noun after it ("Time for bed."), or a clause with a verb of its
+// own keeps the other reading.
 TEST_F(FiniteVerbTest, BaseFormOpeningAVerblessSentenceIsTheImperative) {
   const RuleCase cases[] = {
       {"before a preposition", {"y60\xE9", "p000t", "m00e1o", ".0"}, 1, -1, kFinite, "Y12"},
       {"before an adverb", {"y60\xE9", "d0", ".0"}, 1, -1, kFinite, "Y12"},
-      {"before a preposition and a noun", {"y60\xE9", "p000z", "t00e", "y60\xE9", "!0"}, 1, -1, kFinite, "Y12"},
+      {"before and with a second base form", {"y60\xE9", "c000d", "v00\xE9", "!0"}, 1, -1, kFinite, "Y12"},
+      {"before a preposition and a noun", {"y60\xE9", "p000z", "t00e", "y60\xE9", ".0"}, 1, -1, kNonVerb, "Q9"},
       {"a heading", {"y60\xE9", "p000t", "m00e1o"}, 1, -1, kNonVerb, "Q9"},
       {"a verb after it", {"y60\xE9", "p000t", "n00m", "x0", ".0"}, 1, -1, kNonVerb, "Q9"},
       {"alone", {"y60\xE9", ".0"}, 1, -1, kNonVerb, "Y12"},
