@@ -267,10 +267,12 @@ bool InflectedHeadCovers(const char* key, size_t word, const char* phraseHeadwor
 int16_t MatchBeyondToken(const char* key, const char* phraseHeadword, int16_t matchLength) {
   const size_t word = std::strcspn(key, " ");
   const size_t head = std::strlen(phraseHeadword);
-  if (matchLength <= 0 || head <= word) return matchLength;
+  if (matchLength <= 0) return matchLength;
   const int16_t beyond = static_cast<int16_t>(std::max<int>(0, matchLength - static_cast<int>(word) - 1));
+  // Before the length test: an inflected first word may be as long as the
+  // whole headword or longer ("looking at" matched as "look at").
   if (InflectedHeadCovers(key, word, phraseHeadword, matchLength)) return beyond;
-  if (matchLength < static_cast<int16_t>(head)) return matchLength;
+  if (head <= word || matchLength < static_cast<int16_t>(head)) return matchLength;
   for (size_t k = 0; k < word; ++k)
     if (ToLowerCp850(nullptr, key[k]) != ToLowerCp850(nullptr, phraseHeadword[k])) return matchLength;
   if (phraseHeadword[word] != ' ') return matchLength;

@@ -19,6 +19,8 @@ TEST(MatchBeyondToken, CountsBehindTheFirstWordOfTheKey) {
       {"an inflected first word", "sits down .", "sit down", 9, 4},
       {"an inflected first word before more text", "sits down here .", "sit down", 9, 4},
       {"an inflected first word in capitals", "Sits Down .", "sit down", 9, 4},
+      {"an inflected first word as long as the headword", "looking at you .", "look at", 10, 2},
+      {"an inflected first word longer than the headword", "stopping by now .", "stop by", 11, 2},
       {"a single-word result", "sits .", "sit", 4, 4},
       {"no match", "sits down .", "sit down", 0, 0},
       {"a match ending inside a word", "sits downward .", "sit down", 9, 9},
