@@ -81,7 +81,7 @@ int16_t AttachEncliticToForm(CEngine* e, const char* first, const char* second, 
   // ("sentemonos", "compremoselo").
   const int last = int(std::strlen(built)) - 1;
   const bool nosOrSe = std::strncmp(first, "nos", 3) == 0 || std::strncmp(first, "se", 2) == 0;
-  if (b == 58 && last > 0 && built[last] == 's' && nosOrSe) built[last] = '\0';
+  if (b == kImperativeNosotros && last > 0 && built[last] == 's' && nosOrSe) built[last] = '\0';
   Append(built, first);
   Append(built, second);
   std::memcpy(stem, built, kWordFormSize);

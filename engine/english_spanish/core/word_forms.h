@@ -26,6 +26,7 @@ class CEngine;
 inline constexpr uint32_t kFormMissingAlone = 2;  // a missing form is "&" alone
 inline constexpr uint32_t kFormWithClitic = 0x10;  // reflexive clitic for codes above 1000
 inline constexpr int kWordFormSize = 1025;          // 1024 characters and a NUL
+inline constexpr int16_t kImperativeNosotros = 58;  // the verb form of "nosotros" imperatives
 
 // The word form of the stem in out (kWordFormSize bytes): paradigm 32000
 // copies the stem; a missing form is the stem and "&" ("&" alone with

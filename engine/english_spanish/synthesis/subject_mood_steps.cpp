@@ -36,7 +36,6 @@ constexpr unsigned char kKindE9 = 0xE9;
 
 constexpr int16_t kHaberParadigm = 901;
 constexpr int16_t kParticipleParadigm = 902;
-constexpr int16_t kImperativeFirstPlural = 58;
 constexpr unsigned char kLetsMark = 'X';  // word mark of "let's"
 
 unsigned char& LevelKind(CEngine* e) {
@@ -362,7 +361,7 @@ void AgreePredicateVerbs(CEngine* e, int16_t p, char* verbCode, int16_t) {
   if (IsLetsSuggestion(e, p) && In(At(e, Head(e, p), 27), "0 ")) {
     const int16_t verb = VerbWordOf(e, p);
     if (verb != 0) {
-      SetWordFormCode(e, verb, kImperativeFirstPlural);
+      SetWordFormCode(e, verb, kImperativeNosotros);
       DropWord(e, Head(e, e->clause.levelSubject[l]));
     }
   }
