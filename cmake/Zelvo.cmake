@@ -71,3 +71,20 @@ function(zelvo_debian_package_folder out package first)
   endforeach()
   set(${out} ${folder} PARENT_SCOPE)
 endfunction()
+
+# zelvo_lexicon_header(DIRECTION IMPORTED REASON)
+# Writes BUILD/generated/zelvo_lexicon_<direction>.h, which tells the tests
+# whether the direction's dictionary carries the imported lexicon (REASON:
+# why not, when it does not). Rewritten only when it changes.
+function(zelvo_lexicon_header direction imported reason)
+  if(imported)
+    set(value 1)
+    set(reason "")
+  else()
+    set(value 0)
+  endif()
+  string(REPLACE "\"" "'" reason "${reason}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/zelvo_lexicon_${direction}.h
+       CONTENT "// Written by the build.\n#pragma once\n#define ZELVO_${direction}_LEXICON_IMPORTED ${value}\n#define ZELVO_${direction}_LEXICON_MISSING \"${reason}\"\n"
+       @ONLY)
+endfunction()

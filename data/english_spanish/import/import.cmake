@@ -24,6 +24,7 @@ if(ZELVO_IMPORT_LEXICON)
     set(ES_LEXICON_IMPORTED ON)
   endif()
 endif()
+zelvo_lexicon_header(ES "${ES_LEXICON_IMPORTED}" "${ES_IMPORT_REASON}")
 
 set(ES_IMPORTED_ZDB ${ZELVO_ES_DIR}/ES_imported.zdb)
 

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/tests/module_host.h"
 #include "platform/com/module_loader.h"
+#include "testing/lexicon.h"
 
 namespace {
 
@@ -360,6 +361,7 @@ TEST_F(WordInfoTest, one_byte_lengths_cut_long_texts) {
 class SlashSentenceTest : public WordInfoTest {};
 
 TEST_F(SlashSentenceTest, slash_words_are_translated) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   es_test::CTestSink sink;
   ASSERT_EQ(translator_->Translate("Each student needs his/her own input/output card.", &sink), S_OK);
   EXPECT_EQ(sink.translation, "Cada estudiante necesita su/su carta de entrada/salida propia.");

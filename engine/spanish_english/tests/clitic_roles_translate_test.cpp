@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/spanish_english/tests/built_direction.h"
+#include "testing/lexicon.h"
 
 namespace es_en {
 
@@ -47,6 +48,7 @@ TEST_F(CliticRolesTranslateTest, DativeBeforeTheAccusativeOfAVerbOfTwoObjectsTak
 // "lo", "la", "los" before the verb hold its object: the noun group after a
 // verb with a plain noun object ("comprar") is then the subject.
 TEST_F(CliticRolesTranslateTest, NounAfterAnAccusativeCliticAndItsVerbIsTheSubject) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
   const Case cases[] = {
       {"Lo compra el hombre.", "The man buys it."},
       {"Lo compran los hombres.", "The men buy it."},
@@ -63,6 +65,7 @@ TEST_F(CliticRolesTranslateTest, NounAfterAnAccusativeCliticAndItsVerbIsTheSubje
 // particle stands between the verb and the particle; without a dative the
 // particle stays with the verb.
 TEST_F(CliticRolesTranslateTest, DativePronounGoesBeforeTheParticleOfItsVerb) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
   const Case cases[] = {
       {"Le ped\xA1 un favor.", "I asked him for a favour."},
       {"Te pido un favor.", "I ask you for a favour."},
@@ -76,6 +79,7 @@ TEST_F(CliticRolesTranslateTest, DativePronounGoesBeforeTheParticleOfItsVerb) {
 // A verb of giving or asking takes the noun group after "me", "te" and the
 // verb as its direct object, not as an inverted subject.
 TEST_F(CliticRolesTranslateTest, NounAfterAFirstOrSecondPersonCliticOfAGivingVerbIsItsObject) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
   const Case cases[] = {
       {"Me pidi\xA2 dinero.", "He asked me for money."},
       {"Te pidi\xA2 un favor.", "He asked you for a favour."},
@@ -150,6 +154,7 @@ TEST_F(CliticRolesTranslateTest, ThingAfterANonFiniteVerbIsItsObject) {
 // "to" to the verb; the thing after the infinitive is its object, not the
 // subject of the clause. Before a noun or pronoun it is "for".
 TEST_F(CliticRolesTranslateTest, ParaBeforeAnInfinitiveGivesTo) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
   const Case cases[] = {
       {"Estudia para aprobar el examen.", "He studies to pass the exam."},
       {"Trabaja para comprar una casa.", "He works to buy a house."},

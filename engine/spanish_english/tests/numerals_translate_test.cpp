@@ -9,6 +9,7 @@
 #include "engine/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
+#include "testing/lexicon.h"
 
 namespace es_en {
 
@@ -61,6 +62,7 @@ constexpr Case kCases[] = {
 };
 
 TEST_F(NumeralsTranslateTest, ConstructionsBecomeTheirEnglishWords) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
   for (const Case& c : kCases) {
     const std::string result = Run(c.source);
     EXPECT_TRUE(HasPositionRun(result, c.expected)) << c.source << " gave " << result;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/spanish_english/tests/built_direction.h"
+#include "testing/lexicon.h"
 
 namespace es_en {
 
@@ -22,6 +23,7 @@ size_t Occurrences(const std::string& text, const std::string& word) {
 }
 
 TEST_F(PhraseLookupTranslateTest, PhraseAfterAWordOfSeveralEntriesIsTakenWhole) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
   struct Case {
     const char* source;
     const char* phrase;  // the phrase's English, once

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/spanish_english/tests/built_direction.h"
+#include "testing/lexicon.h"
 
 namespace es_en {
 
@@ -35,6 +36,7 @@ constexpr Case kCases[] = {
 };
 
 TEST_F(PossessiveDeterminersTranslateTest, PossessorIsTheSubject) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
   for (const Case& c : kCases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/lexicon.h"
 #include "tools/quality/chrf.h"
 #include "tools/quality/sentence_table.h"
 
@@ -100,10 +101,12 @@ void ExpectStoredFigureKept(const Direction& direction) {
 }
 
 TEST(QualityTest, ChrfOfTheQualityFileKeepsTheStoredFigure) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
   ExpectStoredFigureKept({"es-en", ZELVO_QUALITY_FILE, ZELVO_QUALITY_FIGURE, ZELVO_QUALITY_REPORT});
 }
 
 TEST(QualityTest, ChrfOfTheEnglishSpanishFileKeepsTheStoredFigure) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   ExpectStoredFigureKept(
       {"en-es", ZELVO_QUALITY_FILE_EN_ES, ZELVO_QUALITY_FIGURE_EN_ES, ZELVO_QUALITY_REPORT_EN_ES});
 }
@@ -112,6 +115,7 @@ TEST(QualityTest, ChrfOfTheEnglishSpanishFileKeepsTheStoredFigure) {
 // line for line with the default options: no line empty, none of more than
 // one word left as it was.
 TEST(QualityTest, EnglishProseComesOutLineForLineInSpanish) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const std::vector<std::string> lines = quality::SplitLines(Slurp(ZELVO_PROSE_EN_ES));
   ASSERT_GE(lines.size(), 50u);
   std::vector<std::string> spanish;

@@ -24,6 +24,7 @@
 #include "platform/text/utf.h"
 #include "setup/uninstaller/component_remover.h"
 #include "setup/uninstaller/uninstall_items.h"
+#include "testing/lexicon.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +122,8 @@ std::map<std::string, int> EngineOpens(std::map<std::string, int> opens) {
 }
 
 TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProcess) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const fs::path device = ZELVO_BUILT_DEVICE;
   ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
 
@@ -271,6 +274,7 @@ TEST_F(BothDirectionsTest, InstallerPutsTheEnglishSpanishDirectionOnADeviceAndTh
 // pronoun, the perfect auxiliary written once, "do" and "not" folded into the
 // negated verb, whose past is the preterite.
 TEST_F(BothDirectionsTest, EnglishVerbGroupsReachTheirSpanishForms) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const fs::path device = ZELVO_BUILT_DEVICE;
   ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
   Result r = Translate(device, "--direction en-es",
@@ -290,6 +294,7 @@ TEST_F(BothDirectionsTest, EnglishVerbGroupsReachTheirSpanishForms) {
 // front of it; a possessive before its noun stays a possessive. A first- or
 // second-person subject pronoun goes where the verb ending carries it.
 TEST_F(BothDirectionsTest, EnglishObjectPronounsBecomeClitics) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const fs::path device = ZELVO_BUILT_DEVICE;
   ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
   Result r = Translate(device, "--direction en-es",
@@ -314,8 +319,7 @@ TEST_F(BothDirectionsTest, EstarAgreementAndThePersonalA) {
             "El libro est\u00E1 aqu\u00ED.\n\u00BFD\u00F3nde est\u00E1 la estaci\u00F3n?\nElla es muy alta.\n"
             "Ella est\u00E1 contenta.\nElla vive conmigo.\n");
   // The names come with the imported lexicon (empty without its package).
-  const fs::path imported = device / "Program Files" / "Zelvo" / "ES" / "ES_imported.zdb";
-  if (!fs::exists(imported) || fs::file_size(imported) < 1000000) GTEST_SKIP() << "no imported lexicon";
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   Result names = Translate(device, "--direction en-es", "John sees Mary.\nI see London.\n");
   EXPECT_EQ(names.status, 0) << names.err;
   EXPECT_EQ(names.out, "John ve a Mary.\nVeo Londres.\n");
@@ -324,6 +328,7 @@ TEST_F(BothDirectionsTest, EstarAgreementAndThePersonalA) {
 // A verb whose entry takes a to-infinitive keeps it without "para"; its
 // construction letter gives the preposition ("tratar de").
 TEST_F(BothDirectionsTest, EnglishInfinitiveComplementsOfVerbs) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const fs::path device = ZELVO_BUILT_DEVICE;
   ASSERT_TRUE(fs::exists(device / "registry.db")) << device;
   Result r = Translate(device, "--direction en-es",

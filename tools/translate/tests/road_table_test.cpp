@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/lexicon.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,9 +128,15 @@ class RoadTableTest : public ::testing::Test {
 fs::path* RoadTableTest::dir_ = nullptr;
 Result* RoadTableTest::installed_ = nullptr;
 
-TEST_F(RoadTableTest, TranslatesTheTableSentences) { TranslateTable(ZELVO_ROAD_TABLE, "es-en"); }
+TEST_F(RoadTableTest, TranslatesTheTableSentences) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
+  TranslateTable(ZELVO_ROAD_TABLE, "es-en");
+}
 
-TEST_F(RoadTableTest, TranslatesTheEnglishTableSentences) { TranslateTable(ZELVO_ROAD_TABLE_EN_ES, "en-es"); }
+TEST_F(RoadTableTest, TranslatesTheEnglishTableSentences) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
+  TranslateTable(ZELVO_ROAD_TABLE_EN_ES, "en-es");
+}
 
 TEST_F(RoadTableTest, DebugSwitchTracesTheStagesInOrderOnStandardError) {
   const std::string sentence = "Ella no habla ingl\xC3\xA9s.";

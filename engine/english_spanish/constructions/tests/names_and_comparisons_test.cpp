@@ -10,6 +10,7 @@
 #include "engine/english_spanish/constructions/proper_names.h"
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 namespace {
@@ -39,6 +40,7 @@ class NamesTextTest : public WindowTest {
 };
 
 TEST_F(NamesTextTest, NamesAndComparisonsOfText) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const struct {
     const char* text;
     int at;  // the token that matters
@@ -68,6 +70,7 @@ TEST_F(NamesTextTest, NamesAndComparisonsOfText) {
 
 // A title, a name and a company name with its suffix in one sentence.
 TEST_F(NamesTextTest, TitleNameAndCompany) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   Construct("Mr. John Smith of Acme Ltd. arrived .");
   EXPECT_EQ(Tokens(), "Mr=Sr.#|John=John&Smith#|of=de#|Acme=Acme&Ltd#|arrived=lleg\xA2#|.=.#");
 }

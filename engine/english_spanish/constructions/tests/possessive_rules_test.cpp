@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 
@@ -65,6 +66,7 @@ TEST_F(PossessiveRulesTest, RightAfterAPossessive) {
 }
 
 TEST_F(PossessiveRulesTest, HasAfterAPossessive) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const struct {
     const char* text;
     const char* tokens;  // the token texts afterwards
@@ -91,6 +93,7 @@ TEST_F(PossessiveRulesTest, HasAfterAPossessive) {
 }
 
 TEST_F(PossessiveRulesTest, StemKeepsCaseLetterAndWordId) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   Cut("Someone's been here.");
   const int32_t id = Token(1)->wordId;
   const char caseLetter = Token(1)->code[29];

@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 class PrefixedWordsTest : public WindowTest {};
 
 TEST_F(PrefixedWordsTest, prefixed_words_take_the_translation_of_the_whole_word) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const struct {
     const char* text;
     int at;
@@ -37,6 +39,7 @@ TEST_F(PrefixedWordsTest, prefixed_words_take_the_translation_of_the_whole_word)
 }
 
 TEST_F(PrefixedWordsTest, prefix_without_a_row_leaves_the_token) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   Construct("They paint the house .");
   const std::string before = Translation(2);
   EXPECT_FALSE(TranslatePrefixedWord(engine_, "zz", 2));

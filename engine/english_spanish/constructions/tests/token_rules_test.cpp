@@ -21,6 +21,7 @@
 #include "engine/english_spanish/constructions/token_rules.h"
 #include "engine/english_spanish/constructions/word_rules.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 namespace {
@@ -353,6 +354,7 @@ std::string WrittenTexts(const CWordList* list) {
 }
 
 TEST_F(TokenRulesTest, HyphenatedWordsMissingFromTheDictionary) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const W unknown{"sun-of-the-sea", "00"};
   const W house{"house", "n00e", {{{"casa", 451, 1}}}};
   const struct {
@@ -535,6 +537,7 @@ class TokenRulesOfTextTest : public WindowTest {
 };
 
 TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const struct {
     const char* text;
     const char* texts;        // the tokens' written texts

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/groups/ing_readings.h"
 #include "engine/english_spanish/lexical/form_readings.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 namespace {
@@ -47,6 +48,7 @@ class IngFormLookUpTest : public DictionaryTest {
 // whole text ("stop": "stoping", then "stopping"); what is not an -ed form,
 // has a blank or is not found becomes subclass 'p'.
 TEST_F(IngFormLookUpTest, ReadsTheIngFormOfTheSourceWord) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const struct {
     const char* source;
     char subclass;

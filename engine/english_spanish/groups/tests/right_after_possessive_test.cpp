@@ -15,6 +15,7 @@
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 class RightAfterPossessiveTest : public FormReadingsWindowTest {};
 
 TEST_F(RightAfterPossessiveTest, HerIsAPossessiveDeterminer) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   Cut("Turn to her right.");
   ASSERT_EQ(Texts(), "Turn|to|her|right|.");
   EXPECT_EQ(Category(engine_, 3), 's');
@@ -45,6 +47,7 @@ TEST_F(RightAfterPossessiveTest, AnAdjectiveRightGoesIntoTheParticle) {
 }
 
 TEST_F(RightAfterPossessiveTest, ANounRightJoinsThePossessiveGroup) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   // The dictionary's "right" is noun, adjective and adverb under one key.
   Cut("It is to John's right.");
   ASSERT_EQ(Texts(), "It|is|to|John's|right|.");

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 namespace {
@@ -111,6 +112,7 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
 // is no form of the noun "blow", "love" none of "live"; and the entry of
 // the word as written keeps its own reading beside the candidate's.
 TEST_F(FormReadingsTest, CandidateFormsMustMatchTheWrittenWord) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   struct Case {
     const char* written;
     const char* absent;   // a translation no reading may bring
@@ -132,6 +134,7 @@ TEST_F(FormReadingsTest, CandidateFormsMustMatchTheWrittenWord) {
 // A verb whose translation group takes the reflexive clitic in its
 // intransitive use keeps the mark '|' in every form ("meet" conocer).
 TEST_F(FormReadingsTest, EveryFormKeepsTheReflexiveMark) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   for (const char* written : {"meet", "meets", "met", "meeting"}) {
     ASSERT_TRUE(LookUp(written)) << written;
     EXPECT_NE(Translation().find("|\tcono#"), std::string::npos) << written << ": " << Translation();
@@ -265,6 +268,7 @@ TEST_F(FormReadingsTest, NounAndVerbFormInWordInformationMode) {
 // carries the verbal subclass the chain rules read. "sit" is pronominal
 // (its forms carry the flag 1000: "sentarse").
 TEST_F(FormReadingsTest, StrongVerbsAndAuxiliaries) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   struct Case {
     const char* written;
     const char* head;  // code positions 1, 2 and 9 ('.' not checked, '+': 13 is 'g')

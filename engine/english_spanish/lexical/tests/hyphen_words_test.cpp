@@ -15,6 +15,7 @@
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 #include "engine/english_spanish/lexical/word_analysis.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 namespace {
@@ -110,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Words, CompoundTableTest, ::testing::ValuesIn(kCompound
 struct Series {
   const char* text;
   const char* tokens;  // text=translation[code 1-9]@end, | between tokens
+  bool imported = false;  // a word of the row comes from the imported lexicon
 };
 
 const Series kSeries[] = {
@@ -123,7 +125,8 @@ const Series kSeries[] = {
     {"pre- and post-war .",
      "pre=pre#[d0000000 ]@3 | -=-#[-00000000]@4 | and=y#[c000d0   ]@8 | "
      "post-war=de&la&posguerra#[a00000000]@17 | "
-     ".=.#[.00000000]@19"},
+     ".=.#[.00000000]@19",
+     true},
     {"-known .", "-=-#[-00000000]@1 | known=conoc#[z00000000]@6 | .=.#[.00000000]@8"},
     {"in-well .",
      "in=\xB8\ten#[p000f0000]@2 | -=-#[-00000000]@3 | "
@@ -158,6 +161,7 @@ class SeriesTableTest : public HyphenTest, public ::testing::WithParamInterface<
 
 TEST_P(SeriesTableTest, Tokens) {
   const Series& c = GetParam();
+  if (c.imported) ZELVO_SKIP_WITHOUT_LEXICON(ES);
   Cut(c.text);
   EXPECT_EQ(Dump(), c.tokens);
   EXPECT_EQ(engine_->compoundFlags, 0);

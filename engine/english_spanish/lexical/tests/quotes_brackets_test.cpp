@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/lexical/construction_phase.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using QuotesBracketsTest = WindowTest;
 
 TEST_F(QuotesBracketsTest, SingleWordBetweenMatchingMarksIsFolded) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   const struct {
     const char* window;
     const char* texts;

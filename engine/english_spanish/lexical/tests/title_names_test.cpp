@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
+#include "testing/lexicon.h"
 
 namespace en_es {
 namespace {
@@ -25,6 +26,7 @@ class TitleNamesTest : public WindowTest {
 
 // Text, and the tokens after the phase: text[category,translation].
 TEST_F(TitleNamesTest, names_join_beside_title_nouns) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   struct Case {
     const char* text;
     const char* tokens;
