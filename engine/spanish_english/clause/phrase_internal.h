@@ -168,7 +168,8 @@ PhraseRuleTable PassBRules();
   X(AttachParticipleComplement) X(AttachStarGovernedNoun) X(JoinAdjectiveList) X(JoinParticipleGoverningNoun) \
   X(JoinParticipleGoverningAdjective) X(JoinInnerParticipleComplement) X(JoinAdjectiveComplement)          \
   X(JoinTwoAdjectives) X(JoinAdverbAdjectiveBetweenCommas) X(InsertPrepositionBeforeGovernedNoun)            \
-  X(DropRepeatedPreposition) X(JoinTwoParticiples) X(JoinNounsAfterComparison) X(RunComparisonChain)
+  X(DropRepeatedPreposition) X(JoinTwoParticiples) X(JoinNounsAfterComparison)                        \
+  X(KeepEquativeAdjective) X(RunComparisonChain)
 
 // Pass E, E1 to E4 (phrase_pass_e.cpp).
 #define PHRASE_PASS_E_RULES(X) X(TranslateProportionalThe) X(PrefixProportionalThe) X(StopAtFiniteVerb) X(TranslateLike)

@@ -302,6 +302,18 @@ PhraseStep JoinNounsAfterComparison(CEngine* e, PhraseScanState& s, int16_t k) {
   return PhraseStep::kNextRule;
 }
 
+// An adjective of code 31 'j' after the verb ("es tan alto como ...") compares
+// with "as" as the noun group of D21 does: keep its 0xBC readings. Nothing is
+// joined; under negation the clause rules still pick the "so" copies.
+PhraseStep KeepEquativeAdjective(CEngine* e, PhraseScanState& s, int16_t k) {
+  const int p = s.pos;
+  if (!InLevel(e, p + 2, k) || ClassAtIs(e, p, 'n') || !Has(e, LastAlt(e, p), 'a', 31, 'j') ||
+      CodeAt(e, p + 1, 'c', 3) != '2')
+    return PhraseStep::kNextRule;
+  WordKeepByShortCode(e, LastAlt(e, p), "\xBC");
+  return PhraseStep::kNextRule;
+}
+
 // D22 to D34, one chain.
 PhraseStep RunComparisonChain(CEngine* e, PhraseScanState& s, int16_t k) {
   if (ChainNounsAfterConjunction(e, s.pos, k) || TranslatePer(e, s.pos, k)) return PhraseStep::kSamePosition;

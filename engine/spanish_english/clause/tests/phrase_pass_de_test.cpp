@@ -25,6 +25,20 @@ Pos Participle(int32_t id) { return One(PW{id, {R{'v', {}, nullptr, "", 2, 1, kP
 Pos Comparative(int32_t id) { return Word(id, 'd', {{5, 'q'}}, "more"); }
 Pos That(int32_t id) { return Word(id, 'j', {{3, 'e'}}, "that"); }
 
+// "tan alto": the merged reading, then its "as" and "so" copies.
+Pos AsOrSo(int32_t id) {
+  const std::vector<Letter> j{{31, 'j'}};
+  return One(PW{id, {R{'a', j, "so tall", "2"}, R{'a', j, "as", "\xBC"}, R{'a', j, "so", "\x1F\xBC"}}});
+}
+
+// The first translations of the readings of the word, '/'-joined.
+std::string Readings(CWord* w) {
+  std::string out;
+  for (int i = 0; w != nullptr && i < w->homonyms.Count(); ++i)
+    out += (i > 0 ? "/" : "") + std::string(w->homonyms.GetAt(i)->GetAt(0)->text);
+  return out;
+}
+
 // Each case through one pass alone (the passes are the frame's d or e slot).
 void RunPass(const std::vector<LayoutCase>& cases, bool passE) {
   PhrasePasses passes{};
@@ -83,6 +97,14 @@ TEST(PhrasePassDContinued, AdjectivesAdverbsAndChainsJoin) {
        {Pos{{PW{1, {Noun()}}, PW{2, {R{'a', {{31, 'j'}}}}}}, 0, 0, 0}, Word(3, 'c', {{3, '2'}}), One(PW{4, {Noun()}}),
         Punct(5, ','), One(PW{6, {Noun()}}), Punct(7, '.')},
        "[w1] w2 w3 w4 w5 w6 | w7"},
+      {"an adjective of code 31 'j' after the verb, conjunction '2', noun: the 0xBC readings stay, nothing joins",
+       {AsOrSo(1), Word(2, 'c', {{3, '2'}}), One(PW{3, {Noun()}}), Punct(4, '.')},
+       "w1 | w2 | w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(Readings(WordWithId(e, 1)), "as/so"); }},
+      {"... with another conjunction all readings stay",
+       {AsOrSo(1), Word(2, 'c', {{3, 'y'}}), One(PW{3, {Noun()}}), Punct(4, '.')},
+       "w1 | w2 | w3 | w4",
+       [](CEngine* e) { EXPECT_EQ(Readings(WordWithId(e, 1)), "so tall/as/so"); }},
       {"a determiner of code 8 '1', noun, preposition 'x', noun: one position",
        {Pos{{PW{1, {Coded('s', {{8, '1'}})}}, PW{2, {Noun()}}}, 1, 1, 1}, Word(3, 'p', {{3, 'x'}}), One(PW{4, {Noun()}}),
         Punct(5, '.')},
