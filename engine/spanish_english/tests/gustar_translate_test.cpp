@@ -1,6 +1,6 @@
 // "gustar" through the module over the direction's dictionary (BUILD/data/SE):
 // its Spanish object clitic is the English subject and its Spanish subject
-// the English object.
+// the English object, in the singular and the plural alike.
 #include <gtest/gtest.h>
 
 #include "engine/spanish_english/tests/built_direction.h"
@@ -13,8 +13,25 @@ namespace {
 
 class GustarTranslateTest : public CBuiltDirectionTest {};
 
+struct Case {
+  const char* spanish;
+  const char* english;
+};
+constexpr Case kCases[] = {
+    {"Me gusta el libro.", "I like the book."},
+    {"Me gustan los libros.", "I like the books."},
+    {"Me gusta el perro.", "I like the dog."},
+    {"Me gustan los perros.", "I like the dogs."},
+    {"Te gusta la manzana.", "You like the apple."},
+    {"Te gustan las manzanas.", "You like the apples."},
+    {"Nos encanta el gato.", "We love the cat."},
+    {"Nos encantan los gatos.", "We love the cats."},
+    {"No me gustan los perros.", "I do not like the dogs."},
+    {"Me gustaron los libros.", "I liked the books."},
+};
+
 TEST_F(GustarTranslateTest, ObjectCliticBecomesTheSubject) {
-  EXPECT_EQ(Translate("Me gusta el libro."), "I like the book.");
+  for (const Case& c : kCases) EXPECT_EQ(Translate(c.spanish), c.english) << c.spanish;
 }
 
 #else

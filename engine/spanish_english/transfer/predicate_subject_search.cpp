@@ -17,8 +17,9 @@ namespace {
 constexpr char kGerundTypes[] = "aIQSPCATE56Dve43F";
 constexpr char kParticipleTypes[] = "aISPCvHe123F";
 
-// The first verb frame of the word's verb readings that wants a subject.
-bool FindSubjectFrame(CWord* w, GovernmentFrame* key) {
+// The first verb frame of the word's verb readings that wants a subject; for
+// a plural verb only an object-subject frame gives the key.
+bool FindSubjectFrame(CWord* w, bool singular, GovernmentFrame* key) {
   if (w == nullptr) return false;
   for (int j = 0; j < w->homonyms.Count(); ++j) {
     const CHomonym* h = w->homonyms.GetAt(j);
@@ -26,6 +27,7 @@ bool FindSubjectFrame(CWord* w, GovernmentFrame* key) {
     for (int i = 0; i < kVerbFrameEntries; ++i) {
       VerbFrameEntry f{};
       if (!ReadVerbFrame(h, I16(i), &f) || FrameSubjectByte(f) == 0) continue;
+      if (!singular && !IsObjectSubjectFrame(f)) return false;
       *key = GovernmentFrame{};
       key->word = -1;
       key->govCode = '*';
@@ -40,9 +42,10 @@ bool FindSubjectFrame(CWord* w, GovernmentFrame* key) {
 void MakeFrameKey(SubjectSearch& s) {
   CWord* firstAlt = s.Alt(s.P, 0);
   if (HasSubject(s.e, s.k, -1) != 0) return;
-  if (WordHasVerbFeatureRow(s.e, firstAlt, kFeaturePerson, 4, kFeatureNumber, 1, -1, 0) == 0) return;
-  s.keyFound = FindSubjectFrame(s.FirstW(), &s.key);
-  if (!s.keyFound && s.last > s.first) s.keyFound = FindSubjectFrame(s.LastW(), &s.key);
+  if (WordHasVerbFeatureRow(s.e, firstAlt, kFeaturePerson, 4, -1, 0, -1, 0) == 0) return;
+  const bool singular = WordHasVerbFeatureRow(s.e, firstAlt, kFeaturePerson, 4, kFeatureNumber, 1, -1, 0) != 0;
+  s.keyFound = FindSubjectFrame(s.FirstW(), singular, &s.key);
+  if (!s.keyFound && s.last > s.first) s.keyFound = FindSubjectFrame(s.LastW(), singular, &s.key);
 }
 
 bool FirstEntrySubjectFlag(const CHomonym* h) {

@@ -94,9 +94,12 @@ void DropDoubledClitic(CObjects& o) {
   o.P = e->predicate[o.k];
 }
 
-// Step 2: the accusative frame key of the group's first word.
+// Step 2: the accusative frame key of the group's first word; a plural verb
+// only takes it from an object-subject frame.
 void FindFrameKey(CObjects& o) {
-  if (o.HasObj() || !IsThirdSingular(o.e, o.slot->GetAt(0))) return;
+  CWord* firstAlt = o.slot->GetAt(0);
+  if (o.HasObj() || WordHasVerbFeatureRow(o.e, firstAlt, kFeaturePerson, 4, -1, 0, -1, 0) == 0) return;
+  const bool singular = IsThirdSingular(o.e, firstAlt);
   CWord* first = AltAt(o.e, o.P, o.First());
   for (int j = 0; first != nullptr && j < first->homonyms.Count(); ++j) {
     const CHomonym* h = first->homonyms.GetAt(j);
@@ -104,6 +107,7 @@ void FindFrameKey(CObjects& o) {
     VerbFrameEntry f;
     for (int16_t i = 0; ReadVerbFrame(h, i, &f) && IsPresentFrame(f); ++i) {
       if (FrameObjectByte(f) == 0) continue;
+      if (!singular && !IsObjectSubjectFrame(f)) return;
       GovernmentFrame frame{};
       frame.word = -1;
       frame.predicatePos = I16(o.P);

@@ -23,12 +23,14 @@ GroupSlot Choose(Clause& c, int16_t k = 0, int16_t noClitics = 0) {
   return out;
 }
 
-// A verb frame that wants a subject: the frame key of third-singular verbs.
-void GiveSubjectFrame(CHomonym* verb) {
+// A verb frame that wants a subject: the frame key of third-singular verbs
+// (objectMark '<': the object-subject frame of "gustar", plural verbs too).
+void GiveSubjectFrame(CHomonym* verb, char objectMark = 0) {
   verb->verbFrames = new VerbFrame[kVerbFrameEntries]{};
   auto* frames = reinterpret_cast<VerbPattern*>(verb->verbFrames);
   frames[0].patternKind = 1;
   frames[0].markC = '0';
+  frames[0].objectMark = objectMark;
 }
 
 TEST(ChooseSubject, equal_distances_keep_the_recording_order) {
@@ -68,6 +70,32 @@ TEST(ChooseSubject, the_candidate_group_word_rules) {
     if (t.frameKey) {
       EXPECT_EQ(s.mark, 'B') << "made from the frame key";
     }
+  }
+}
+
+// "me gustan los libros": the noun is the candidate-group word; the frame
+// key that keeps it needs a singular verb unless the frame is object-subject.
+struct PluralKeyCase {
+  const char* name;
+  int16_t number;
+  char objectMark;
+  int16_t expected;
+};
+constexpr PluralKeyCase kPluralKeyCases[] = {
+    {"singular verb, plain frame", 1, 0, 1},
+    {"plural verb, plain frame: no key", 2, 0, -1},
+    {"plural verb, object-subject frame", 2, '<', 1},
+    {"singular verb, object-subject frame", 1, '<', 1},
+};
+
+TEST(ChooseSubject, a_plural_verb_keeps_the_frame_key_of_an_object_subject_frame) {
+  for (const PluralKeyCase& t : kPluralKeyCases) {
+    const A verb{{{'v', {}, {PN(4, t.number, 1)}, {kStar}}}};
+    const A noun{{{'n', {{8, 'x'}}, {PN(4, t.number)}}}};
+    Clause c({One(verb), One(noun)});
+    GiveSubjectFrame(c.Reading(0), t.objectMark);
+    c.Level(0, 0, 1, 0, 1);
+    EXPECT_EQ(Choose(c).word, t.expected) << t.name;
   }
 }
 

@@ -82,6 +82,44 @@ TEST(FillObjectSlots, a_noun_governed_through_a_by_an_adjective_before_it_is_no_
   }
 }
 
+// "me gustan los libros": the clitic before a verb without an accusative
+// government is the object through the frame key; a plural verb takes the
+// key only from the object-subject frame (object byte '<').
+struct FrameKeyCase {
+  const char* name;
+  int16_t number;
+  char objectByte;
+  int16_t expected;
+};
+constexpr FrameKeyCase kFrameKeyCases[] = {
+    {"singular verb, plain frame", 1, '0', 0},
+    {"plural verb, plain frame: no key", 2, '0', -1},
+    {"plural verb, object-subject frame", 2, '<', 0},
+    {"singular verb, object-subject frame", 1, '<', 0},
+};
+
+TEST(FillObjectSlots, a_plural_verb_takes_the_frame_key_of_an_object_subject_frame) {
+  for (const FrameKeyCase& t : kFrameKeyCases) {
+    EngineWithWords words;
+    CEngine* e = words.engine();
+    ClearLevels(e);
+    CWord* verb = MakeWord({{'v', {}, {PN(4, t.number, 2)}}}, "gustan");
+    CHomonym* h = verb->homonyms.GetAt(0);
+    h->verbFrames = new VerbFrame[kVerbFrameEntries]{};
+    auto* frames = reinterpret_cast<VerbPattern*>(h->verbFrames);
+    frames[0].patternKind = 1;
+    frames[0].objectMark = t.objectByte;
+    words.UseSentence({{MakeWord({{'m', {{5, 'o'}, {4, 'e'}}, {PN(1, 1)}}}, "me")}, {verb}, {Noun()}});
+    SetLevel(e, 0, 0, 2, 1);
+    FillObjectSlots(e, 0, 'X');
+    EXPECT_EQ(e->objects[0][0].word, t.expected) << t.name;
+    if (t.expected >= 0) {
+      EXPECT_EQ(e->objects[0][0].mark, 'B') << t.name;
+      EXPECT_EQ(e->objects[0][0].subCode, t.objectByte) << t.name;
+    }
+  }
+}
+
 TEST(FillObjectSlotsSimple, the_first_accusative_frame_takes_the_personal_a_object_after_the_verb) {
   EngineWithWords words;
   CEngine* e = words.engine();
