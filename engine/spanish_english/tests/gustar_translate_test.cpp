@@ -28,6 +28,11 @@ constexpr Case kCases[] = {
     {"Nos encantan los gatos.", "We love the cats."},
     {"No me gustan los perros.", "I do not like the dogs."},
     {"Me gustaron los libros.", "I liked the books."},
+    {"Le gusta el libro.", "He likes the book."},
+    {"Les gusta el libro.", "They like the book."},
+    {"Les gustan los libros.", "They like the books."},
+    {"No le gusta el libro.", "He does not like the book."},
+    {"Le gustaron los libros.", "He liked the books."},
 };
 
 TEST_F(GustarTranslateTest, ObjectCliticBecomesTheSubject) {

@@ -212,6 +212,10 @@ void ObjectBeforePredicate(CObjects& o) {
   }
 }
 
+// The key comes from an object-subject frame: its object is the English
+// subject, so the third-person dative "le", "les" takes it as "me" does.
+bool ObjectSubjectKey(const CObjects& o) { return o.keyFound && o.key.subCode == '<'; }
+
 // Step 8: the object right before the predicate.
 void ObjectNextToPredicate(CObjects& o) {
   CEngine* e = o.e;
@@ -225,7 +229,7 @@ void ObjectNextToPredicate(CObjects& o) {
     CWord* before = WordAt(e, P - 1);
     if (before != nullptr && before->linkPos == P && g.predicateVariant == -1) g.predicateVariant = before->linkAlt;
     WriteNext(o, g, P - 1, 0);
-  } else if (o.keyFound && o.PronounCode4(P - 1, "ed")) {
+  } else if (o.keyFound && (o.PronounCode4(P - 1, "ed") || (ObjectSubjectKey(o) && o.PronounCode4(P - 1, "b")))) {
     WriteNext(o, o.key, P - 1, 0, -2, 'B');
   }
 }

@@ -84,18 +84,23 @@ TEST(FillObjectSlots, a_noun_governed_through_a_by_an_adjective_before_it_is_no_
 
 // "me gustan los libros": the clitic before a verb without an accusative
 // government is the object through the frame key; a plural verb takes the
-// key only from the object-subject frame (object byte '<').
+// key only from the object-subject frame (object byte '<'). The dative "le"
+// (pronoun position 4 'b') takes the key only from that frame.
 struct FrameKeyCase {
   const char* name;
   int16_t number;
   char objectByte;
+  char clitic4;
   int16_t expected;
 };
 constexpr FrameKeyCase kFrameKeyCases[] = {
-    {"singular verb, plain frame", 1, '0', 0},
-    {"plural verb, plain frame: no key", 2, '0', -1},
-    {"plural verb, object-subject frame", 2, '<', 0},
-    {"singular verb, object-subject frame", 1, '<', 0},
+    {"singular verb, plain frame", 1, '0', 'e', 0},
+    {"plural verb, plain frame: no key", 2, '0', 'e', -1},
+    {"plural verb, object-subject frame", 2, '<', 'e', 0},
+    {"singular verb, object-subject frame", 1, '<', 'e', 0},
+    {"dative, plain frame: no key", 1, '0', 'b', -1},
+    {"dative, object-subject frame", 1, '<', 'b', 0},
+    {"dative, plural verb, object-subject frame", 2, '<', 'b', 0},
 };
 
 TEST(FillObjectSlots, a_plural_verb_takes_the_frame_key_of_an_object_subject_frame) {
@@ -109,7 +114,8 @@ TEST(FillObjectSlots, a_plural_verb_takes_the_frame_key_of_an_object_subject_fra
     auto* frames = reinterpret_cast<VerbPattern*>(h->verbFrames);
     frames[0].patternKind = 1;
     frames[0].objectMark = t.objectByte;
-    words.UseSentence({{MakeWord({{'m', {{5, 'o'}, {4, 'e'}}, {PN(1, 1)}}}, "me")}, {verb}, {Noun()}});
+    CWord* clitic = MakeWord({{'m', {{5, 'o'}, {4, t.clitic4}}, {PN(t.clitic4 == 'b' ? 4 : 1, 1)}}}, "me");
+    words.UseSentence({{clitic}, {verb}, {Noun()}});
     SetLevel(e, 0, 0, 2, 1);
     FillObjectSlots(e, 0, 'X');
     EXPECT_EQ(e->objects[0][0].word, t.expected) << t.name;
