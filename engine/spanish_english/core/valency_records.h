@@ -135,10 +135,13 @@ int16_t PrepositionalFramesBeforeNoLetter(const CHomonym* homonym);
 inline char FrameObjectByte(const VerbFrameEntry& f) { return f.objectMark; }
 inline char FrameObjectSubByte(const VerbFrameEntry& f) { return static_cast<char>(f.slotMark); }
 inline char FrameSubjectByte(const VerbFrameEntry& f) { return f.markC; }
-// The construction whose Spanish subject is the English object ("me gustan
-// los libros": I like the books). Its subject is a noun group the verb agrees
-// with, so a plural verb keeps the frame keys that otherwise need a singular.
-inline bool IsObjectSubjectFrame(const VerbFrameEntry& f) { return FrameObjectByte(f) == '<'; }
+// The object byte of the construction whose Spanish subject is the English
+// object ("me gustan los libros": I like the books). Its subject is a noun
+// group the verb agrees with, so a plural verb keeps the frame keys that
+// otherwise need a singular; an accusative key made from it carries the byte
+// as its sub-code.
+inline constexpr char kObjectSubjectByte = '<';
+inline bool IsObjectSubjectFrame(const VerbFrameEntry& f) { return FrameObjectByte(f) == kObjectSubjectByte; }
 inline char FramePrepositionLetter(const VerbFrameEntry& f) { return f.prepLetter; }
 inline char FrameFirstByte(const VerbFrameEntry& f) { return f.compareMark; }  // '<' comparison
 inline char FrameSecondByte(const VerbFrameEntry& f) { return static_cast<char>(f.defaultMark); }

@@ -214,7 +214,7 @@ void ObjectBeforePredicate(CObjects& o) {
 
 // The key comes from an object-subject frame: its object is the English
 // subject, so the third-person dative "le", "les" takes it as "me" does.
-bool ObjectSubjectKey(const CObjects& o) { return o.keyFound && o.key.subCode == '<'; }
+bool ObjectSubjectKey(const CObjects& o) { return o.keyFound && o.key.subCode == kObjectSubjectByte; }
 
 // Step 8: the object right before the predicate.
 void ObjectNextToPredicate(CObjects& o) {
