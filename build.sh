@@ -10,10 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # apertium-eng-spa: the lexicon the dictionary build imports; lttoolbox-dev: its lt-print;
-# wordnet-base: the English verb frames the verb letters are derived from.
+# wordnet-base: the English verb frames the verb letters are derived from; debian-handbook:
+# its English and Spanish editions are the quality test's development corpus.
 PACKAGES=(cmake ninja-build g++ ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libsqlite3-dev qt6-base-dev clang libclang-rt-14-dev apertium-eng-spa lttoolbox-dev
-          wordnet-base)
+          wordnet-base debian-handbook)
 JOBS=$(nproc)
 
 install_missing() {

@@ -18,6 +18,7 @@
 
 #include "testing/lexicon.h"
 #include "tools/quality/chrf.h"
+#include "tools/quality/handbook.h"
 #include "tools/quality/sentence_table.h"
 
 namespace fs = std::filesystem;
@@ -62,53 +63,92 @@ void Translate(const std::string& direction, const std::string& options, const s
   ASSERT_EQ(translations->size(), lines.size()) << out;
 }
 
-// One direction's quality file: its first column (SentencePair::spanish) is
-// the source, its second (SentencePair::english) the reference.
+// One direction's measure: the sources through --direction NAME, scored
+// against their references, kept at the figure in FIGURE; each translation
+// with its own score goes to REPORT.
 struct Direction {
   const char* name;  // the --direction of zelvo-translate
-  const char* file;
   const char* figure;
   const char* report;
 };
 
-void ExpectStoredFigureKept(const Direction& direction) {
-  std::string error;
-  const std::vector<quality::SentencePair> pairs = quality::ReadSentenceTable(direction.file, &error);
-  ASSERT_TRUE(error.empty()) << error;
-  ASSERT_GE(pairs.size(), 200u);
+void ExpectStoredFigureKept(const Direction& direction, const std::vector<std::string>& sources,
+                            const std::vector<std::string>& references) {
   const double stored = StoredFigure(direction.figure);
   ASSERT_GT(stored, 0) << "no figure in " << direction.figure;
 
-  std::vector<std::string> sources;
-  for (const auto& pair : pairs) sources.push_back(pair.spanish);
   // With training off each sentence comes out as on its own, whatever the order.
   std::vector<std::string> translations;
   ASSERT_NO_FATAL_FAILURE(Translate(direction.name, "--no-training --jobs 4", sources, &translations));
 
   quality::CChrfCounts counts;
   std::ofstream report(direction.report, std::ios::binary);
-  for (size_t i = 0; i < pairs.size(); ++i) {
-    counts.Add(translations[i], pairs[i].english);
+  for (size_t i = 0; i < sources.size(); ++i) {
+    counts.Add(translations[i], references[i]);
     char score[16];
-    std::snprintf(score, sizeof score, "%.1f", quality::ChrfSentence(translations[i], pairs[i].english));
-    report << score << "\t" << pairs[i].spanish << "\t" << translations[i] << "\t" << pairs[i].english << "\n";
+    std::snprintf(score, sizeof score, "%.1f", quality::ChrfSentence(translations[i], references[i]));
+    report << score << "\t" << sources[i] << "\t" << translations[i] << "\t" << references[i] << "\n";
   }
   const double reached = std::round(counts.Score() * 100) / 100;
-  std::printf("%s: chrF of %zu sentences: %.2f (stored %.2f); each sentence in %s\n", direction.name, pairs.size(),
+  std::printf("%s: chrF of %zu sentences: %.2f (stored %.2f); each sentence in %s\n", direction.name, sources.size(),
               reached, stored, direction.report);
   EXPECT_GE(reached, stored) << "the quality fell below the stored figure";
   if (reached > stored) std::printf("the score is above the stored figure: raise it in %s\n", direction.figure);
 }
 
+// A quality file: its first column (SentencePair::spanish) is the source,
+// its second (SentencePair::english) the reference.
+void ExpectQualityFileKept(const Direction& direction, const char* file) {
+  std::string error;
+  const std::vector<quality::SentencePair> pairs = quality::ReadSentenceTable(file, &error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_GE(pairs.size(), 200u);
+  std::vector<std::string> sources;
+  std::vector<std::string> references;
+  for (const auto& pair : pairs) {
+    sources.push_back(pair.spanish);
+    references.push_back(pair.english);
+  }
+  ExpectStoredFigureKept(direction, sources, references);
+}
+
+// The handbook's aligned paragraphs, every other one: from Spanish the even
+// ones, from English the odd ones, so that each direction has its own part.
+void ExpectHandbookKept(const Direction& direction, bool from_spanish) {
+  if (!fs::is_directory(quality::kHandbookRoot))
+    GTEST_SKIP() << "needs the package debian-handbook (" << quality::kHandbookRoot << ")";
+  std::string error;
+  const std::vector<quality::HandbookParagraph> pairs = quality::ReadHandbook(quality::kHandbookRoot, &error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_GE(pairs.size(), 600u);
+  std::vector<std::string> sources;
+  std::vector<std::string> references;
+  for (size_t i = from_spanish ? 0 : 1; i < pairs.size(); i += 2) {
+    sources.push_back(from_spanish ? pairs[i].spanish : pairs[i].english);
+    references.push_back(from_spanish ? pairs[i].english : pairs[i].spanish);
+  }
+  ExpectStoredFigureKept(direction, sources, references);
+}
+
 TEST(QualityTest, ChrfOfTheQualityFileKeepsTheStoredFigure) {
   ZELVO_SKIP_WITHOUT_LEXICON(SE);
-  ExpectStoredFigureKept({"es-en", ZELVO_QUALITY_FILE, ZELVO_QUALITY_FIGURE, ZELVO_QUALITY_REPORT});
+  ExpectQualityFileKept({"es-en", ZELVO_QUALITY_FIGURE, ZELVO_QUALITY_REPORT}, ZELVO_QUALITY_FILE);
 }
 
 TEST(QualityTest, ChrfOfTheEnglishSpanishFileKeepsTheStoredFigure) {
   ZELVO_SKIP_WITHOUT_LEXICON(ES);
-  ExpectStoredFigureKept(
-      {"en-es", ZELVO_QUALITY_FILE_EN_ES, ZELVO_QUALITY_FIGURE_EN_ES, ZELVO_QUALITY_REPORT_EN_ES});
+  ExpectQualityFileKept({"en-es", ZELVO_QUALITY_FIGURE_EN_ES, ZELVO_QUALITY_REPORT_EN_ES}, ZELVO_QUALITY_FILE_EN_ES);
+}
+
+// The development corpus: real prose with its published translation.
+TEST(QualityTest, ChrfOfTheHandbookFromSpanishKeepsTheStoredFigure) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
+  ExpectHandbookKept({"es-en", ZELVO_HANDBOOK_FIGURE, ZELVO_HANDBOOK_REPORT}, true);
+}
+
+TEST(QualityTest, ChrfOfTheHandbookFromEnglishKeepsTheStoredFigure) {
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
+  ExpectHandbookKept({"en-es", ZELVO_HANDBOOK_FIGURE_EN_ES, ZELVO_HANDBOOK_REPORT_EN_ES}, false);
 }
 
 // Prose of several kinds (news, a letter, instructions, a story) comes out
