@@ -141,7 +141,7 @@ std::vector<HandbookParagraph> ReadHandbook(const std::string& root, std::string
       const int english_words = Words(english[i]);
       const int spanish_words = Words(spanish[i]);
       if (english_words < kFewestWords || english_words > kMostWords || spanish_words < kFewestWords ||
-          spanish_words > kMostWords || Sentences(english[i]) != Sentences(spanish[i]))
+          spanish_words > kMostWords || Sentences(english[i]) != Sentences(spanish[i]) || english[i] == spanish[i])
         continue;
       pairs.push_back({file, static_cast<int>(i), english[i], spanish[i]});
     }

@@ -3,7 +3,8 @@
 // HTML and aligned by file and paragraph order. A file counts when both
 // editions hold the same number of paragraphs; a pair counts when both sides
 // are prose (no code, no nested block), of 8 to 60 words, with as many
-// sentences each.
+// sentences each, and the Spanish edition has translated it (a paragraph it
+// left in English is no pair).
 #pragma once
 
 #include <string>
