@@ -192,6 +192,22 @@ void PlaceOrdinalLikeAdjectives(Group& g) {
   }
 }
 
+// "algo nuevo", "nada interesante": English keeps the adjective after an
+// indefinite pronoun ("something new", "nothing interesting").
+bool IndefinitePronounHead(const Group& g) {
+  CWord* w = g.At(g.head);
+  if (w == nullptr || WordGetClassLetter(g.e, w) != 'm') return false;
+  CHomonym* h = FirstHomonym(w);
+  const TranslationVariant* t = h != nullptr ? h->GetAt(h->Count() - 1) : nullptr;
+  if (t == nullptr) return false;
+  const size_t n = std::strlen(t->text);
+  for (const char* tail : {"thing", "body", "one"}) {
+    const size_t k = std::strlen(tail);
+    if (n > k && std::strcmp(t->text + n - k, tail) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void OrderNounGroupModifiers(CEngine* e, int16_t p, int16_t first, int16_t& head, int16_t last) {
@@ -201,6 +217,7 @@ void OrderNounGroupModifiers(CEngine* e, int16_t p, int16_t first, int16_t& head
   if (head < g.f) return;
   if (head + 1 <= last && g.Separator(head + 1)) return;
   if (head + 1 == last && (g.ClassLetter(last) == kQuote || g.ClassLetter(last) == ')')) return;
+  if (IndefinitePronounHead(g)) return;
   MoveModifiersInFront(g);
   PlaceOrdinalLikeAdjectives(g);
 }
