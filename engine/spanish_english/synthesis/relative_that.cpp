@@ -119,7 +119,9 @@ void PronounForms(CEngine* e, int16_t k, int16_t c) {
   if (IsPronounAt(e, c) != 0) {
     if (Valid(e, e->selectedValencyB[k].argumentPos) && Valid(e, p) && VerbCode130Is2At(e, p) != 0 &&
         (Code3(e, c, 'e') || Code3(e, c, 'f'))) {
-      SetTranslationAt(e, c, Code3(e, c, 'e') ? "this" : "that");
+      // A plural demonstrative keeps its number ("Estos son ...": These are ...).
+      const bool plural = CanBeSingularAt(e, c, 'm') == 0;
+      SetTranslationAt(e, c, Code3(e, c, 'e') ? (plural ? "these" : "this") : (plural ? "those" : "that"));
     } else {
       SetPronounForm(e, c, e->candidateGroup[k].govValue == 2 ? 2 : 1);
     }
