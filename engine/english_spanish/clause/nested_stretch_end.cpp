@@ -182,6 +182,169 @@ int16_t EndStep(CEngine* e, Search& s) {
   return C;
 }
 
+// What one element of the backward walk did: go on to the element before,
+// or the end was found.
+enum class WalkStep { kGoOn, kDone };
+
+// The walk at pronoun element k (may move k back); kDone with *result the
+// stretch end.
+WalkStep PronounElementStep(CEngine* e, Search& s, int16_t& k, int16_t* result) {
+  ClauseWorkspace& c = e->clause;
+  const char l6 = Ltr(e, k, 6);
+  if (k - 1 >= s.O && l6 == 'm' && Cat(e, k - 1) == 'p' && !EHas(e, k - 1, 5, '8') && !EHas(e, k, 1327, 'H'))
+    return WalkStep::kGoOn;
+  if (l6 != 'm' && l6 != 'r') return WalkStep::kGoOn;
+  if (Cat(e, k - 1) == 'c' && EHas(e, k - 1, 1331, 'c')) --k;
+  if (EIn(e, k - 1, 2, "\xA8l") || (Cat(e, k - 1) == 'p' && EHas(e, k - 1, 5, '8'))) {
+    OpenConnectorLevel(e, int16_t(k - 1), &s.candidate);
+    *result = int16_t(k - 1);
+    return WalkStep::kDone;
+  }
+  if (IsElementBreak(e, k) != 0 && l6 == 'm' && (s.candidate != 0 || s.reserve != 0)) return WalkStep::kGoOn;
+  if (Cat(e, k - 1) == 'c') {
+    if (s.candidate == 0 && EHas(e, k, 7, 'p') && Animate(e, k) && k > 1 && Animate(e, k - 2) &&
+        ((Cat(e, k - 2) == 'm' && EHas(e, k - 2, 7, 'p') && EIn(e, k - 2, 6, "mr")) || Cat(e, k - 2) == 'n')) {
+      if (EHas(e, k, 4, 'e') && AgreesAsSubjectStrictly(e, k, s.code)) {
+        s.candidate = k;
+      } else if (s.reserve == 0 && (AgreesAsSubject(e, k, s.code) || s.pending != 0)) {
+        s.reserve = k;
+      }
+      return WalkStep::kGoOn;
+    }
+    if (s.candidate != 0 && EHas(e, s.candidate - 1, 1331, 'e') && EHas(e, k - 1, 1331, 'c')) {
+      s.candidate = k;
+      return WalkStep::kGoOn;
+    }
+    c.levelFirst[Level(e) + 1] = int16_t(k - 1);
+    c.levelKind[Level(e) + 1] = ' ';
+    *result = int16_t(k - 1);
+    return WalkStep::kDone;
+  }
+  bool passOn = false;
+  const int16_t end = PronounClause(e, s, k, &passOn);
+  if (passOn) return WalkStep::kGoOn;
+  *result = end;
+  return WalkStep::kDone;
+}
+
+// The walk at noun element k (may move k); kDone with *result the stretch end.
+WalkStep NounElementStep(CEngine* e, Search& s, int16_t& k, int16_t* result) {
+  ClauseWorkspace& c = e->clause;
+  const int16_t k0 = k;
+  const bool f = k > 1 && Cat(e, PE(e, k)) == '0' && EIn(e, PE(e, k), 2, "\xA8l");
+  if (Cat(e, k - 1) == 'c' && EHas(e, k - 1, 1331, 'c')) {
+    --k;
+    return WalkStep::kGoOn;
+  }
+  if (f && s.reserve != 0) {
+    s.candidate = s.reserve;
+    return WalkStep::kGoOn;
+  }
+  if (EIn(e, k - 1, 2, "\xA8l") || (Cat(e, k - 1) == 'p' && EHas(e, k - 1, 5, '8'))) {
+    if (s.candidate != 0) return WalkStep::kGoOn;
+    OpenConnectorLevel(e, int16_t(k - 1), &s.candidate);
+    *result = int16_t(k - 1);
+    return WalkStep::kDone;
+  }
+  const int16_t pk = PE(e, k);
+  if (k > 2 && Cat(e, pk) == 'c' && Cat(e, pk - 1) == 'c' && EHas(e, pk - 1, 2, ',') && s.candidate == 0) {
+    c.levelKind[Level(e) + 1] = ' ';
+    *result = k;
+    return WalkStep::kDone;
+  }
+  if (IsElementVerbal(e, pk) != 0) {
+    if (s.candidate == 0 && (s.pending != 0 || s.fresh)) {
+      *result = ZeroRelative(e, s, k, k0);
+      return WalkStep::kDone;
+    }
+    if (EHas(e, pk, 14, '-')) {
+      if (s.candidate == 0) {
+        *result = ZeroRelative(e, s, k, k0);
+        return WalkStep::kDone;
+      }
+      const bool goOn = (EHas(e, k, 4, 'm') && !AgreesAsSubject(e, k, s.code)) ||
+                        (EIn(e, k, 4, "es") && AgreesAsSubjectStrictly(e, k, s.code));
+      if (!goOn) {
+        *result = ZeroRelative(e, s, k, k0);
+        return WalkStep::kDone;
+      }
+    }
+  }
+  if (IsElementBreak(e, k) != 0) {
+    if (k > 1 && ((Cat(e, pk) == 'p' && EIn(e, pk, 5, "ba")) || EIn(e, pk, 1216, "den"))) {
+      s.candidate = s.pending = 0;
+      s.fresh = true;
+    }
+    return WalkStep::kGoOn;
+  }
+  const char before = Cat(e, k - 1);
+  if (before != 'c' && before != ',') {
+    int16_t t = 0;
+    FindLevelIntroducer(e, int16_t(s.e - 1), s.O, &t, '1', s.code, s.e, 1);
+    if (k < t) k = t;
+    const int16_t L = Level(e);
+    c.levelKind[L + 1] = ' ';
+    const int16_t o = k;
+    if (Cat(e, o - 1) == 'a' && EHas(e, o - 1, 6, 'h')) {
+      PutE(e, o, 3, kRelativeMark);
+    } else if (Cat(e, o - 1) == 'n' && EHas(e, o - 1, 6, '\xE4')) {
+      c.levelKind[L + 1] = 'w';
+    } else if (PrecededByPlainNoun(e, o)) {
+      c.levelKind[L + 1] = 'w';
+    }
+    *result = o;
+    return WalkStep::kDone;
+  }
+  s.fresh = false;
+  if (s.candidate != 0) {
+    if (EHas(e, k - 1, 5, 'c')) {
+      if (AgreesAsSubject(e, k, s.code)) {
+        s.candidate = k;
+      } else {
+        s.pending = k;
+      }
+    } else if (EHas(e, s.candidate - 1, 1331, 'e') && EHas(e, k - 1, 1331, 'c')) {
+      s.candidate = k;
+    }
+    return WalkStep::kGoOn;
+  }
+  if (before == 'c') {
+    if (AgreesAsSubject(e, k, s.code)) {
+      if (s.reserve == 0) {
+        s.reserve = k;
+      } else if (k > 2 && ((Cat(e, k - 2) == 'c' && EHas(e, k - 2, 2, ',')) ||
+                           (EHas(e, k - 1, 5, 'c') && Cat(e, k - 2) == ','))) {
+        s.candidate = k;
+      } else {
+        s.candidate = s.reserve;
+      }
+    } else if (s.pending == 0) {
+      if (s.reserve == 0) {
+        s.pending = k;
+      } else {
+        s.candidate = s.reserve;
+      }
+    } else if (s.reserve != 0) {
+      s.candidate = s.reserve;
+    } else if (!EHas(e, k - 1, 5, 'c')) {
+      s.candidate = k;
+    }
+    return WalkStep::kGoOn;
+  }
+  if (AgreesAsSubject(e, k, s.code)) {
+    if (s.reserve != 0 || s.pending != 0) {
+      s.reserve = k;
+    } else {
+      s.candidate = k;
+    }
+  } else if (s.code[3 - 1] == '0') {
+    s.candidate = k;
+  } else if (s.pending != 0 || s.reserve != 0) {
+    s.reserve = k;
+  }
+  return WalkStep::kGoOn;
+}
+
 }  // namespace
 
 int16_t FindNestedStretchEnd(CEngine* e, int16_t pred, int16_t next) {
@@ -209,140 +372,13 @@ int16_t FindNestedStretchEnd(CEngine* e, int16_t pred, int16_t next) {
     if (cat == '(') --depth;
     if (depth != 0 || cat == ')' || cat == '(') continue;
     if (cat == 'm') {
-      const char l6 = Ltr(e, k, 6);
-      if (k - 1 >= s.O && l6 == 'm' && Cat(e, k - 1) == 'p' && !EHas(e, k - 1, 5, '8') && !EHas(e, k, 1327, 'H'))
-        continue;
-      if (l6 != 'm' && l6 != 'r') continue;
-      if (Cat(e, k - 1) == 'c' && EHas(e, k - 1, 1331, 'c')) --k;
-      if (EIn(e, k - 1, 2, "\xA8l") || (Cat(e, k - 1) == 'p' && EHas(e, k - 1, 5, '8'))) {
-        OpenConnectorLevel(e, int16_t(k - 1), &s.candidate);
-        return int16_t(k - 1);
-      }
-      if (IsElementBreak(e, k) != 0 && l6 == 'm' && (s.candidate != 0 || s.reserve != 0)) continue;
-      if (Cat(e, k - 1) == 'c') {
-        if (s.candidate == 0 && EHas(e, k, 7, 'p') && Animate(e, k) && k > 1 && Animate(e, k - 2) &&
-            ((Cat(e, k - 2) == 'm' && EHas(e, k - 2, 7, 'p') && EIn(e, k - 2, 6, "mr")) || Cat(e, k - 2) == 'n')) {
-          if (EHas(e, k, 4, 'e') && AgreesAsSubjectStrictly(e, k, s.code)) {
-            s.candidate = k;
-          } else if (s.reserve == 0 && (AgreesAsSubject(e, k, s.code) || s.pending != 0)) {
-            s.reserve = k;
-          }
-          continue;
-        }
-        if (s.candidate != 0 && EHas(e, s.candidate - 1, 1331, 'e') && EHas(e, k - 1, 1331, 'c')) {
-          s.candidate = k;
-          continue;
-        }
-        c.levelFirst[Level(e) + 1] = int16_t(k - 1);
-        c.levelKind[Level(e) + 1] = ' ';
-        return int16_t(k - 1);
-      }
-      bool passOn = false;
-      const int16_t result = PronounClause(e, s, k, &passOn);
-      if (passOn) continue;
-      return result;
+      int16_t end = 0;
+      if (PronounElementStep(e, s, k, &end) == WalkStep::kDone) return end;
+      continue;
     }
     if (cat == 'n' && !EHas(e, k, 29, '(')) {
-      const int16_t k0 = k;
-      const bool f = k > 1 && Cat(e, PE(e, k)) == '0' && EIn(e, PE(e, k), 2, "\xA8l");
-      if (Cat(e, k - 1) == 'c' && EHas(e, k - 1, 1331, 'c')) {
-        --k;
-        continue;
-      }
-      if (f && s.reserve != 0) {
-        s.candidate = s.reserve;
-        continue;
-      }
-      if (EIn(e, k - 1, 2, "\xA8l") || (Cat(e, k - 1) == 'p' && EHas(e, k - 1, 5, '8'))) {
-        if (s.candidate != 0) continue;
-        OpenConnectorLevel(e, int16_t(k - 1), &s.candidate);
-        return int16_t(k - 1);
-      }
-      const int16_t pk = PE(e, k);
-      if (k > 2 && Cat(e, pk) == 'c' && Cat(e, pk - 1) == 'c' && EHas(e, pk - 1, 2, ',') && s.candidate == 0) {
-        c.levelKind[Level(e) + 1] = ' ';
-        return k;
-      }
-      if (IsElementVerbal(e, pk) != 0) {
-        if (s.candidate == 0 && (s.pending != 0 || s.fresh)) return ZeroRelative(e, s, k, k0);
-        if (EHas(e, pk, 14, '-')) {
-          if (s.candidate == 0) return ZeroRelative(e, s, k, k0);
-          const bool goOn = (EHas(e, k, 4, 'm') && !AgreesAsSubject(e, k, s.code)) ||
-                            (EIn(e, k, 4, "es") && AgreesAsSubjectStrictly(e, k, s.code));
-          if (!goOn) return ZeroRelative(e, s, k, k0);
-        }
-      }
-      if (IsElementBreak(e, k) != 0) {
-        if (k > 1 && ((Cat(e, pk) == 'p' && EIn(e, pk, 5, "ba")) || EIn(e, pk, 1216, "den"))) {
-          s.candidate = s.pending = 0;
-          s.fresh = true;
-        }
-        continue;
-      }
-      const char before = Cat(e, k - 1);
-      if (before != 'c' && before != ',') {
-        int16_t t = 0;
-        FindLevelIntroducer(e, int16_t(s.e - 1), s.O, &t, '1', s.code, s.e, 1);
-        if (k < t) k = t;
-        const int16_t L = Level(e);
-        c.levelKind[L + 1] = ' ';
-        const int16_t o = k;
-        if (Cat(e, o - 1) == 'a' && EHas(e, o - 1, 6, 'h')) {
-          PutE(e, o, 3, kRelativeMark);
-        } else if (Cat(e, o - 1) == 'n' && EHas(e, o - 1, 6, '\xE4')) {
-          c.levelKind[L + 1] = 'w';
-        } else if (PrecededByPlainNoun(e, o)) {
-          c.levelKind[L + 1] = 'w';
-        }
-        return o;
-      }
-      s.fresh = false;
-      if (s.candidate != 0) {
-        if (EHas(e, k - 1, 5, 'c')) {
-          if (AgreesAsSubject(e, k, s.code)) {
-            s.candidate = k;
-          } else {
-            s.pending = k;
-          }
-        } else if (EHas(e, s.candidate - 1, 1331, 'e') && EHas(e, k - 1, 1331, 'c')) {
-          s.candidate = k;
-        }
-        continue;
-      }
-      if (before == 'c') {
-        if (AgreesAsSubject(e, k, s.code)) {
-          if (s.reserve == 0) {
-            s.reserve = k;
-          } else if (k > 2 && ((Cat(e, k - 2) == 'c' && EHas(e, k - 2, 2, ',')) ||
-                               (EHas(e, k - 1, 5, 'c') && Cat(e, k - 2) == ','))) {
-            s.candidate = k;
-          } else {
-            s.candidate = s.reserve;
-          }
-        } else if (s.pending == 0) {
-          if (s.reserve == 0) {
-            s.pending = k;
-          } else {
-            s.candidate = s.reserve;
-          }
-        } else if (s.reserve != 0) {
-          s.candidate = s.reserve;
-        } else if (!EHas(e, k - 1, 5, 'c')) {
-          s.candidate = k;
-        }
-        continue;
-      }
-      if (AgreesAsSubject(e, k, s.code)) {
-        if (s.reserve != 0 || s.pending != 0) {
-          s.reserve = k;
-        } else {
-          s.candidate = k;
-        }
-      } else if (s.code[3 - 1] == '0') {
-        s.candidate = k;
-      } else if (s.pending != 0 || s.reserve != 0) {
-        s.reserve = k;
-      }
+      int16_t end = 0;
+      if (NounElementStep(e, s, k, &end) == WalkStep::kDone) return end;
       continue;
     }
   }

@@ -273,6 +273,49 @@ int16_t ApplyPrepositionIdioms(CEngine* e, int16_t k, char* verbCode, int16_t, i
   }
 }
 
+namespace {
+
+// The complement element after verb element k: over an adverb, and over a
+// noun's "of" or noun after it.
+int16_t ComplementElementAfter(CEngine* e, int16_t k) {
+  int16_t m = int16_t(k + 1);
+  if (Cat(e, EW(e, m)) == 'd') m = int16_t(k + 2);
+  const int16_t n = EW(e, m);
+  if (Cat(e, n) == 'n') {
+    const int16_t after = EW(e, int16_t(m + 1));
+    if ((L(e, n, 7) == '&' || L(e, n, 25) == 's') && Cat(e, after) == 'p' && In(L(e, after, 5), "h8"))
+      m = int16_t(m + 2);
+    else if (L(e, n, 7) == '&' && Cat(e, after) == 'n')
+      m = int16_t(m + 1);
+  }
+  return m;
+}
+
+// The governor of element k when the caller names none: the verb or adverb
+// element before it (over adverbs), 0 when none.
+int16_t SearchGovernor(CEngine* e, int16_t k) {
+  int16_t g = 0;
+  int16_t start = int16_t(k - 1);
+  if (k >= 3 && L(e, EW(e, int16_t(k - 1)), 1308) == 'c') start = int16_t(k - 2);
+  int16_t w = start;
+  while (w > 0 && Cat(e, EW(e, w)) == 'd' && L(e, EW(e, w), 2) != 'j' && L(e, EW(e, w), 1196) != 'p') --w;
+  if (start > 0 && (w <= 0 || !In(Cat(e, EW(e, w)), "anegm"))) {
+    const int16_t s = EW(e, start);
+    if (In(Cat(e, s), "vi") && !In(L(e, s, 1329), "0 "))
+      g = start;
+    else if (Cat(e, s) == 'd')
+      g = start;
+    else
+      g = 0;
+  } else {
+    g = w > 0 ? w : 0;
+  }
+  if (g > 0 && g < k - 1) e->governmentChoice |= kChoiceGovernorApart;
+  return g;
+}
+
+}  // namespace
+
 int16_t ResolveVerbGovernment(CEngine* e, int16_t k, char* gov, int16_t v, int32_t options, int16_t g) {
   ClauseWorkspace& cw = e->clause;
   const int16_t p = EW(e, k);
@@ -313,35 +356,9 @@ int16_t ResolveVerbGovernment(CEngine* e, int16_t k, char* gov, int16_t v, int32
   }
   MarkGovernedWhWord(e, k, code);
 
-  int16_t m = int16_t(k + 1);
-  if (Cat(e, EW(e, m)) == 'd') m = int16_t(k + 2);
-  const int16_t n = EW(e, m);
-  if (Cat(e, n) == 'n') {
-    const int16_t after = EW(e, int16_t(m + 1));
-    if ((L(e, n, 7) == '&' || L(e, n, 25) == 's') && Cat(e, after) == 'p' && In(L(e, after, 5), "h8"))
-      m = int16_t(m + 2);
-    else if (L(e, n, 7) == '&' && Cat(e, after) == 'n')
-      m = int16_t(m + 1);
-  }
+  const int16_t m = ComplementElementAfter(e, k);
 
-  if (search) {
-    int16_t start = int16_t(k - 1);
-    if (k >= 3 && L(e, EW(e, int16_t(k - 1)), 1308) == 'c') start = int16_t(k - 2);
-    int16_t w = start;
-    while (w > 0 && Cat(e, EW(e, w)) == 'd' && L(e, EW(e, w), 2) != 'j' && L(e, EW(e, w), 1196) != 'p') --w;
-    if (start > 0 && (w <= 0 || !In(Cat(e, EW(e, w)), "anegm"))) {
-      const int16_t s = EW(e, start);
-      if (In(Cat(e, s), "vi") && !In(L(e, s, 1329), "0 "))
-        g = start;
-      else if (Cat(e, s) == 'd')
-        g = start;
-      else
-        g = 0;
-    } else {
-      g = w > 0 ? w : 0;
-    }
-    if (g > 0 && g < k - 1) e->governmentChoice |= kChoiceGovernorApart;
-  }
+  if (search) g = SearchGovernor(e, k);
 
   int16_t participle = 0;
   if (!In(Cat(e, EW(e, g)), "zeg")) {

@@ -502,27 +502,11 @@ void AttachCliticsToVerb(CEngine* e, int16_t k, const char* first, const char* s
   PrependTextToTranslation(e, chosen, whole, 0, 0);
 }
 
-int16_t BuildCliticPronouns(CEngine* e, int16_t k, int16_t mode) {
-  const int16_t h = Head(e, k);
-  if (mode == 0) {
-    if (Valid(e, h) && At(e, h, kPosStoreMark) == '+') return h;
-    Put(e, h, kPosStoreKind, e->pendingCliticLetter);
-    UpdateCliticPositions(e, k, &e->pendingCliticFirst, kPosStoreFirst, 1);
-    UpdateCliticPositions(e, k, &e->pendingCliticSecond, kPosStoreSecond, 1);
-    Put(e, h, kPosStoreMark, '+');
-    EmptyPending(e);
-    return 0;
-  }
-  if (!Valid(e, h)) return h;
-  if (At(e, h, kPosStoreMark) != '+') return 0;
-  // 1. The stored state.
-  e->pendingCliticLetter = At(e, h, kPosStoreKind);
-  UpdateCliticPositions(e, k, &e->pendingCliticFirst, kPosStoreFirst, 0);
-  UpdateCliticPositions(e, k, &e->pendingCliticSecond, kPosStoreSecond, 0);
-  Put(e, h, kPosStoreMark, '0');
-  // 2. A gerund-noun head acts as an infinitive.
-  GerundHeadSave gerund;
-  if (Cat(e, h) == 'n' && AtIn(e, h, 2, "ng")) MakeGerundHeadInfinitive(e, k, h, &gerund);
+namespace {
+
+// 3., 4. Where the objects must stand: the stored objects that stand
+// elsewhere are dropped.
+void PlaceStoredObjects(CEngine* e, int16_t k, int16_t h) {
   const int16_t last = LevelLast(e);
   // 3. Where the objects must stand.
   int16_t at = int16_t(k + 1);
@@ -552,6 +536,99 @@ int16_t BuildCliticPronouns(CEngine* e, int16_t k, int16_t mode) {
       e->pendingCliticLetter = '0';
     }
   }
+}
+
+// 8. More refusals and reductions of the stored objects; false when no text
+// is to be chosen.
+bool ReduceStoredObjects(CEngine* e, int16_t h, bool pronominal) {
+  bool choose = true;
+  if (At(e, h, 19) == 'i' && e->pendingCliticLetter == '0' && AtIn(e, h, 6, "a0") && e->pendingCliticFirst != 0 &&
+      !(Cat(e, int16_t(Head(e, e->pendingCliticFirst) - 1)) == 'p' &&
+        HasNoTranslation(e, int16_t(Head(e, e->pendingCliticFirst) - 1)) != 0) &&
+      !pronominal) {
+    EmptyPending(e);
+    choose = false;
+  }
+  const auto isK = [e](int16_t element) {
+    const int16_t x = Head(e, element);
+    return Cat(e, x) == 'm' && At(e, x, 7) == 'k';
+  };
+  if (e->pendingCliticFirst != 0 && e->pendingCliticSecond == 0 && e->pendingCliticLetter != '0' &&
+      isK(e->pendingCliticFirst))
+    choose = false;
+  if (e->pendingCliticSecond != 0 && e->pendingCliticLetter != '0' && isK(e->pendingCliticSecond)) {
+    e->pendingCliticSecond = 0;
+    e->pendingCliticLetter = '0';
+  }
+  if (e->pendingCliticFirst != 0 && At(e, Head(e, e->pendingCliticFirst), 1141) == 'A') e->pendingCliticFirst = 0;
+  if (At(e, h, 20) == '2' || (At(e, h, 20) == '3' && IsAnimateWord(e, Head(e, e->pendingCliticFirst), 0, 0) == 0))
+    choose = false;
+  if (e->pendingCliticFirst != 0 && !IsPersonalPronounElement(e, e->pendingCliticFirst)) {
+    e->pendingCliticFirst = e->pendingCliticSecond;
+    e->pendingCliticSecond = 0;
+    if (!IsPersonalPronounElement(e, e->pendingCliticFirst)) e->pendingCliticFirst = 0;
+  }
+  return choose;
+}
+
+// 9. The clitic texts of the stored objects (kCliticTextSize bytes each).
+void ChooseCliticTexts(CEngine* e, int16_t k, int16_t h, bool pronominal, char* first, char* second,
+                       int16_t* objectFlags, int16_t* attachFlags) {
+  const int16_t object = e->pendingCliticFirst;
+  const int16_t objectHead = Head(e, object);
+  const int16_t secondObject = e->pendingCliticSecond;
+  char* objectText = first;
+  if (At(e, h, 6) == 'a' || !pronominal || (object != 0 && AtIn(e, objectHead, 7, "rk"))) {
+    *objectFlags = BuildCliticForElement(e, object, first, k);
+    CutThroughJoiningBlank(first);
+    *objectFlags = int16_t(*objectFlags | BuildCliticForElement(e, secondObject, second, k));
+    if (object != 0 && AtIn(e, objectHead, 7, "rk")) *attachFlags = int16_t(*attachFlags | 2);
+    if (secondObject != 0 && second[0] == '\0' && At(e, Head(e, secondObject), 7) == 'P' &&
+        Valid(e, Head(e, secondObject)))
+      e->words[Head(e, secondObject)].forms[0] = 4;
+  } else {
+    const int16_t subject = LevelSubject(e);
+    if (Cat(e, Head(e, subject)) == 'm')
+      ChooseReflexiveClitic(e, first, subject, k);
+    else if (IsPlainVerbAtVerbLevel(e, k) || (e->clause.levelKind[Level(e)] == 'v' && Cat(e, h) != 'v'))
+      Copy(first, IsOptionSet(e, "TranslationOfYou", "thou") != 0 ? "te" : "se");
+    else
+      Copy(first, "se");
+    *objectFlags = BuildCliticForElement(e, object, second, k);
+    objectText = second;
+  }
+  if (object != 0 && objectText[0] == '\0' && At(e, objectHead, 7) == 'P' && Valid(e, objectHead))
+    e->words[objectHead].forms[0] = 4;
+  if (first[0] == '\0' && second[0] != '\0') {
+    Copy(first, second);
+    second[0] = '\0';
+  }
+}
+
+}  // namespace
+
+int16_t BuildCliticPronouns(CEngine* e, int16_t k, int16_t mode) {
+  const int16_t h = Head(e, k);
+  if (mode == 0) {
+    if (Valid(e, h) && At(e, h, kPosStoreMark) == '+') return h;
+    Put(e, h, kPosStoreKind, e->pendingCliticLetter);
+    UpdateCliticPositions(e, k, &e->pendingCliticFirst, kPosStoreFirst, 1);
+    UpdateCliticPositions(e, k, &e->pendingCliticSecond, kPosStoreSecond, 1);
+    Put(e, h, kPosStoreMark, '+');
+    EmptyPending(e);
+    return 0;
+  }
+  if (!Valid(e, h)) return h;
+  if (At(e, h, kPosStoreMark) != '+') return 0;
+  // 1. The stored state.
+  e->pendingCliticLetter = At(e, h, kPosStoreKind);
+  UpdateCliticPositions(e, k, &e->pendingCliticFirst, kPosStoreFirst, 0);
+  UpdateCliticPositions(e, k, &e->pendingCliticSecond, kPosStoreSecond, 0);
+  Put(e, h, kPosStoreMark, '0');
+  // 2. A gerund-noun head acts as an infinitive.
+  GerundHeadSave gerund;
+  if (Cat(e, h) == 'n' && AtIn(e, h, 2, "ng")) MakeGerundHeadInfinitive(e, k, h, &gerund);
+  PlaceStoredObjects(e, k, h);
   // 5, 6.
   KeepPlainTranslations(e, h, "");
   const bool takes = !(At(e, h, 1140) == 'g' && FindVerbVariant(e, h, -1) == 0 && At(e, h, 1138) != 'i');
@@ -567,33 +644,7 @@ int16_t BuildCliticPronouns(CEngine* e, int16_t k, int16_t mode) {
     }
     if (refused) EmptyPending(e);
     // 8. More refusals and reductions.
-    bool choose = true;
-    if (At(e, h, 19) == 'i' && e->pendingCliticLetter == '0' && AtIn(e, h, 6, "a0") && e->pendingCliticFirst != 0 &&
-        !(Cat(e, int16_t(Head(e, e->pendingCliticFirst) - 1)) == 'p' &&
-          HasNoTranslation(e, int16_t(Head(e, e->pendingCliticFirst) - 1)) != 0) &&
-        !pronominal) {
-      EmptyPending(e);
-      choose = false;
-    }
-    const auto isK = [e](int16_t element) {
-      const int16_t x = Head(e, element);
-      return Cat(e, x) == 'm' && At(e, x, 7) == 'k';
-    };
-    if (e->pendingCliticFirst != 0 && e->pendingCliticSecond == 0 && e->pendingCliticLetter != '0' &&
-        isK(e->pendingCliticFirst))
-      choose = false;
-    if (e->pendingCliticSecond != 0 && e->pendingCliticLetter != '0' && isK(e->pendingCliticSecond)) {
-      e->pendingCliticSecond = 0;
-      e->pendingCliticLetter = '0';
-    }
-    if (e->pendingCliticFirst != 0 && At(e, Head(e, e->pendingCliticFirst), 1141) == 'A') e->pendingCliticFirst = 0;
-    if (At(e, h, 20) == '2' || (At(e, h, 20) == '3' && IsAnimateWord(e, Head(e, e->pendingCliticFirst), 0, 0) == 0))
-      choose = false;
-    if (e->pendingCliticFirst != 0 && !IsPersonalPronounElement(e, e->pendingCliticFirst)) {
-      e->pendingCliticFirst = e->pendingCliticSecond;
-      e->pendingCliticSecond = 0;
-      if (!IsPersonalPronounElement(e, e->pendingCliticFirst)) e->pendingCliticFirst = 0;
-    }
+    const bool choose = ReduceStoredObjects(e, h, pronominal);
     // 9. The texts.
     char first[kCliticTextSize] = "";
     char second[kCliticTextSize] = "";
@@ -603,35 +654,7 @@ int16_t BuildCliticPronouns(CEngine* e, int16_t k, int16_t mode) {
     if (choose) {
       SaveGroupState(e, k);
       saved = true;
-      const int16_t object = e->pendingCliticFirst;
-      const int16_t objectHead = Head(e, object);
-      const int16_t secondObject = e->pendingCliticSecond;
-      char* objectText = first;
-      if (At(e, h, 6) == 'a' || !pronominal || (object != 0 && AtIn(e, objectHead, 7, "rk"))) {
-        objectFlags = BuildCliticForElement(e, object, first, k);
-        CutThroughJoiningBlank(first);
-        objectFlags = int16_t(objectFlags | BuildCliticForElement(e, secondObject, second, k));
-        if (object != 0 && AtIn(e, objectHead, 7, "rk")) attachFlags = int16_t(attachFlags | 2);
-        if (secondObject != 0 && second[0] == '\0' && At(e, Head(e, secondObject), 7) == 'P' &&
-            Valid(e, Head(e, secondObject)))
-          e->words[Head(e, secondObject)].forms[0] = 4;
-      } else {
-        const int16_t subject = LevelSubject(e);
-        if (Cat(e, Head(e, subject)) == 'm')
-          ChooseReflexiveClitic(e, first, subject, k);
-        else if (IsPlainVerbAtVerbLevel(e, k) || (e->clause.levelKind[Level(e)] == 'v' && Cat(e, h) != 'v'))
-          Copy(first, IsOptionSet(e, "TranslationOfYou", "thou") != 0 ? "te" : "se");
-        else
-          Copy(first, "se");
-        objectFlags = BuildCliticForElement(e, object, second, k);
-        objectText = second;
-      }
-      if (object != 0 && objectText[0] == '\0' && At(e, objectHead, 7) == 'P' && Valid(e, objectHead))
-        e->words[objectHead].forms[0] = 4;
-      if (first[0] == '\0' && second[0] != '\0') {
-        Copy(first, second);
-        second[0] = '\0';
-      }
+      ChooseCliticTexts(e, k, h, pronominal, first, second, &objectFlags, &attachFlags);
     }
     // 10. The verb's own pronoun.
     const unsigned char own = At(e, h, kPosOwnPronoun);

@@ -512,6 +512,127 @@ void FollowingParticiples(CEngine* e, int16_t k, int16_t h, const AgreementFeatu
   });
 }
 
+// 8. to 10. The quantifiers before the start; "tan" before an adjective.
+void QuantifierSteps(CEngine* e, int16_t first, int16_t start, int16_t h, AgreementFeatures* agreement) {
+  SingularAfterQuantifier(e, first, start, h, agreement);
+  for (int16_t q = first; q < start; ++q)
+    if (Cat(e, q) == 's' && At(e, q, 5) == 't' && Cat(e, q + 1) == 'h' && Sub(e, q + 1) != 'q') {
+      SetWordTranslation(e, q, "", kAltFixedParadigm, 0);
+      break;
+    }
+  // 10. "tan" before an adjective.
+  if (Valid(e, first) && At(e, first, kPosRunPlace) == 'w' && first + 2 < h && AtIn(e, first + 2, 1, "ae")) {
+    SetWordTranslation(e, int16_t(first + 1), "tan", kAltFixedParadigm, 0);
+    if (char* code = CodeOf(e, first + 1)) std::memcpy(code, "d0000000", 8);
+  } else if (Valid(e, first) && At(e, first, kPosRunPlace) == 'w' && first + 2 == h && Cat(e, first + 1) == 'a') {
+    // With no adjective behind it the article prints nothing ("What a day!": Que dia!).
+    SetWordTranslation(e, int16_t(first + 1), "", kAltFixedParadigm, 0);
+  }
+}
+
+// 11. to 13. The noun modifier of kind 's', the group's determiners (the
+// article in article, 8 bytes), "de" and "lo" after quantifiers.
+void DeterminerSteps(CEngine* e, int16_t k, int16_t first, int16_t start, int16_t h, bool trial,
+                     const AgreementFeatures& agreement, char* article, WorkingCode* wc) {
+  int16_t possessor = 0;
+  for (int16_t l = first; l < h; ++l)
+    if (Cat(e, l) == 'n' && At(e, l, 5) == 's') {
+      possessor = l;
+      break;
+    }
+  if (possessor != 0) {
+    if (!AtIn(e, h, kPosArticleMark, "Xi")) Put(e, h, kPosArticleMark, 'N');
+    if (possessor > start + 1) {
+      AgreementFeatures own;
+      DeriveWordAgreement(e, possessor, &own, 1);
+      char second[8] = {};
+      ApplyGroupDeterminers(e, first, possessor, Gender(own), Number(own), second, nullptr, trial ? 3 : 2);
+    }
+  }
+  ApplyGroupDeterminers(e, possessor != 0 ? int16_t(possessor + 1) : first, h, Gender(agreement), Number(agreement),
+                        article, wc->get(), trial ? 1 : 0);
+  e->currentNounElement = k;
+  // 13. "de" and "lo" after quantifiers.
+  for (int16_t u = first; u <= start; ++u) {
+    if (!Valid(e, u)) continue;
+    if ((At(e, u, 1239) == '&' || (Cat(e, u) == 'h' && At(e, u, 7) == '&')) && Cat(e, u + 1) != 'c') {
+      AppendWordToTranslation(e, u, "de", kAltFixedParadigm, 0, 0, 0);
+      Put(e, u, 1239, '0');
+    }
+    if (Cat(e, u) == 'h' && TextIs(e, u, "todo#")) AppendWordToTranslation(e, u, "lo", kAltFixedParadigm, 0, 0, 0);
+  }
+}
+
+// 14., 15. Modifiers before the start; the head agreement of a bare head.
+void ModifierSteps(CEngine* e, int16_t first, int16_t start, int16_t h, const AgreementFeatures& agreement) {
+  int16_t right = h;
+  for (int16_t m = start; m >= first && m > 0; --m) {
+    if (Cat(e, m) == 'n')
+      right = m;
+    else
+      PrepareModifierVariants(e, first, m, right);
+    if (Valid(e, m) && AtIn(e, m, 1241, "tu\xED")) PrependWordToTranslation(e, m, "de", kAltFixedParadigm, 0);
+  }
+  // 15. Head agreement for a bare head.
+  if ((h == first && Valid(e, h) && AtIn(e, h, 1307, "567C")) || !HasNounParadigm(e, h))
+    SetVariantAgreement(e, h, Number(agreement), Gender(agreement), 0, 0, 1);
+}
+
+// 16., 17. The following element.
+void FollowingElementSteps(CEngine* e, int16_t k, int16_t h, int16_t first, AgreementFeatures* agreement,
+                           WorkingCode* wc) {
+  const int16_t n1 = Head(e, k + 1), n2 = Head(e, k + 2);
+  if (At(e, h, 7) == 'x' && IsPrepositionClassH(GetWordCode(e, n1)) && Valid(e, n2) && Cat(e, n2) == 'n' &&
+      AtIn(e, n2, kPosArticleMark, " 0")) {
+    Put(e, n2, kPosArticleMark, 'X');
+  } else if (At(e, h, 8) == '&' && Valid(e, n1) && Cat(e, n1) == 'n' && At(e, n1, 6) != '&') {
+    wc->put(2, '0');
+    AppendWordToTranslation(e, h, "de", kAltFixedParadigm, 0, 0, 0);
+    Put(e, n1, kPosArticleMark, 'X');
+    Put(e, n1, kPosArticleLetter, 'x');
+  } else if (At(e, h, kPosPossessive) == 's' && k + 1 < GetElementCount(e)) {
+    PossessiveHeadAgreement(e, k, h, first, agreement, wc);
+  }
+}
+
+// 23., 24. The words before the start; answers the word the group's noun
+// chain ends at (the head without one).
+int16_t WordsBeforeStartSteps(CEngine* e, int16_t k, int16_t first, int16_t start, int16_t h, bool trial,
+                              const AgreementFeatures& agreement, char* article, int32_t* articleFlags) {
+  const char number = Number(agreement), gender = Gender(agreement);
+  int16_t current = h;
+  bool chain = false;
+  for (int16_t z = start; z >= first && z > 0; --z) {
+    if (Cat(e, z) == 'n') {
+      current = MoveNounChain(e, z, first, h, trial);
+      if (!trial) ChooseDefiniteArticle(e, first, current, gender, number, article, articleFlags);
+      chain = true;
+      break;
+    }
+    if (Cat(e, z) == 's' || (Cat(e, z) == 'h' && Sub(e, z) == 'q')) {
+      FilterVariantsByMarker(e, number == 'm' ? 1 : 0, char(0xB1), z);
+      const bool c = number == 'e' && Valid(e, h) && (At(e, h, 6) == 'D' || AtIn(e, h, 7, kSingularTakers));
+      FilterVariantsByMarker(e, c ? 1 : 0, char(0xBA), z);
+    }
+    if (Cat(e, z) == '0' && Sub(e, z) == '8') MakeAdjectiveAt(e, z);
+    if (Cat(e, z) == 'h')
+      SetVariantAgreement(e, z, number, gender, 0, 0, 1);
+    else
+      ReinflectModifier(e, z, h, number, gender);
+  }
+  if (!chain) {
+    const int16_t twoBack = Head(e, k - 2);
+    if (Valid(e, first) && Cat(e, first) == 's' && k >= 2 && Valid(e, twoBack) && Cat(e, twoBack) == 'n' &&
+        At(e, twoBack, kPosPossessive) == 's' && AtIn(e, twoBack, kPosNumberDefault, "tsrg")) {
+      if (At(e, twoBack, kPosNumberDefault) != 's')
+        SetWordTranslation(e, twoBack, "la mayor parte", kAltFixedParadigm, 0);
+      SetWordTranslation(e, Head(e, k - 1), "de", kAltFixedParadigm, 0);
+    }
+    if (!trial) ChooseDefiniteArticle(e, first, h, gender, number, article, articleFlags);
+  }
+  return current;
+}
+
 // Steps 2 to 26 of the transfer; the guard and the state pop are the caller's.
 void TransferGroupSteps(CEngine* e, int16_t k, bool trial, int16_t saveValue) {
   int16_t h = Head(e, k);
@@ -552,75 +673,11 @@ void TransferGroupSteps(CEngine* e, int16_t k, bool trial, int16_t saveValue) {
     if (Valid(e, h) && AtIn(e, h, kPosArticleMark, "sh")) MarkMembersAt0(e, k, At(e, h, kPosArticleMark));
     MarkOfLikeElement(e, k, h, first, agreement, wc);
   }
-  // 8., 9.
-  SingularAfterQuantifier(e, first, start, h, &agreement);
-  for (int16_t q = first; q < start; ++q)
-    if (Cat(e, q) == 's' && At(e, q, 5) == 't' && Cat(e, q + 1) == 'h' && Sub(e, q + 1) != 'q') {
-      SetWordTranslation(e, q, "", kAltFixedParadigm, 0);
-      break;
-    }
-  // 10. "tan" before an adjective.
-  if (Valid(e, first) && At(e, first, kPosRunPlace) == 'w' && first + 2 < h && AtIn(e, first + 2, 1, "ae")) {
-    SetWordTranslation(e, int16_t(first + 1), "tan", kAltFixedParadigm, 0);
-    if (char* code = CodeOf(e, first + 1)) std::memcpy(code, "d0000000", 8);
-  } else if (Valid(e, first) && At(e, first, kPosRunPlace) == 'w' && first + 2 == h && Cat(e, first + 1) == 'a') {
-    // With no adjective behind it the article prints nothing ("What a day!": Que dia!).
-    SetWordTranslation(e, int16_t(first + 1), "", kAltFixedParadigm, 0);
-  }
-  // 11., 12. Noun modifier of kind 's' and the group's determiners.
+  QuantifierSteps(e, first, start, h, &agreement);
   char article[8] = {};
-  int16_t possessor = 0;
-  for (int16_t l = first; l < h; ++l)
-    if (Cat(e, l) == 'n' && At(e, l, 5) == 's') {
-      possessor = l;
-      break;
-    }
-  if (possessor != 0) {
-    if (!AtIn(e, h, kPosArticleMark, "Xi")) Put(e, h, kPosArticleMark, 'N');
-    if (possessor > start + 1) {
-      AgreementFeatures own;
-      DeriveWordAgreement(e, possessor, &own, 1);
-      char second[8] = {};
-      ApplyGroupDeterminers(e, first, possessor, Gender(own), Number(own), second, nullptr, trial ? 3 : 2);
-    }
-  }
-  ApplyGroupDeterminers(e, possessor != 0 ? int16_t(possessor + 1) : first, h, Gender(agreement), Number(agreement),
-                        article, wc.get(), trial ? 1 : 0);
-  e->currentNounElement = k;
-  // 13. "de" and "lo" after quantifiers.
-  for (int16_t u = first; u <= start; ++u) {
-    if (!Valid(e, u)) continue;
-    if ((At(e, u, 1239) == '&' || (Cat(e, u) == 'h' && At(e, u, 7) == '&')) && Cat(e, u + 1) != 'c') {
-      AppendWordToTranslation(e, u, "de", kAltFixedParadigm, 0, 0, 0);
-      Put(e, u, 1239, '0');
-    }
-    if (Cat(e, u) == 'h' && TextIs(e, u, "todo#")) AppendWordToTranslation(e, u, "lo", kAltFixedParadigm, 0, 0, 0);
-  }
-  // 14. Modifiers before the start.
-  int16_t right = h;
-  for (int16_t m = start; m >= first && m > 0; --m) {
-    if (Cat(e, m) == 'n')
-      right = m;
-    else
-      PrepareModifierVariants(e, first, m, right);
-    if (Valid(e, m) && AtIn(e, m, 1241, "tu\xED")) PrependWordToTranslation(e, m, "de", kAltFixedParadigm, 0);
-  }
-  // 15. Head agreement for a bare head.
-  if ((h == first && Valid(e, h) && AtIn(e, h, 1307, "567C")) || !HasNounParadigm(e, h))
-    SetVariantAgreement(e, h, Number(agreement), Gender(agreement), 0, 0, 1);
-  // 16., 17. The following element.
-  const int16_t n1 = Head(e, k + 1), n2 = Head(e, k + 2);
-  if (At(e, h, 7) == 'x' && IsPrepositionClassH(GetWordCode(e, n1)) && Valid(e, n2) && Cat(e, n2) == 'n' &&
-      AtIn(e, n2, kPosArticleMark, " 0")) {
-    Put(e, n2, kPosArticleMark, 'X');
-  } else if (At(e, h, 8) == '&' && Valid(e, n1) && Cat(e, n1) == 'n' && At(e, n1, 6) != '&') {
-    wc.put(2, '0');
-    AppendWordToTranslation(e, h, "de", kAltFixedParadigm, 0, 0, 0);
-    Put(e, n1, kPosArticleMark, 'X');
-    Put(e, n1, kPosArticleLetter, 'x');
-  } else if (At(e, h, kPosPossessive) == 's' && k + 1 < GetElementCount(e)) {
-    PossessiveHeadAgreement(e, k, h, first, &agreement, &wc);
-  }
+  DeterminerSteps(e, k, first, start, h, trial, agreement, article, &wc);
+  ModifierSteps(e, first, start, h, agreement);
+  FollowingElementSteps(e, k, h, first, &agreement, &wc);
   // 18. Preceding numeral noun.
   const int16_t before = Head(e, k - 1);
   if (trial && k > 1 && Cat(e, before) == 'n' &&
@@ -636,39 +693,8 @@ void TransferGroupSteps(CEngine* e, int16_t k, bool trial, int16_t saveValue) {
   // 21., 22. Spanish order; noun modifiers behind the head.
   ReverseWordRange(e, int16_t(start + 1), h);
   NounModifiersBehindHead(e, start, h);
-  // 23., 24. Words before the start.
-  const char number = Number(agreement), gender = Gender(agreement);
   int32_t articleFlags = 0;
-  int16_t current = h;
-  bool chain = false;
-  for (int16_t z = start; z >= first && z > 0; --z) {
-    if (Cat(e, z) == 'n') {
-      current = MoveNounChain(e, z, first, h, trial);
-      if (!trial) ChooseDefiniteArticle(e, first, current, gender, number, article, &articleFlags);
-      chain = true;
-      break;
-    }
-    if (Cat(e, z) == 's' || (Cat(e, z) == 'h' && Sub(e, z) == 'q')) {
-      FilterVariantsByMarker(e, number == 'm' ? 1 : 0, char(0xB1), z);
-      const bool c = number == 'e' && Valid(e, h) && (At(e, h, 6) == 'D' || AtIn(e, h, 7, kSingularTakers));
-      FilterVariantsByMarker(e, c ? 1 : 0, char(0xBA), z);
-    }
-    if (Cat(e, z) == '0' && Sub(e, z) == '8') MakeAdjectiveAt(e, z);
-    if (Cat(e, z) == 'h')
-      SetVariantAgreement(e, z, number, gender, 0, 0, 1);
-    else
-      ReinflectModifier(e, z, h, number, gender);
-  }
-  if (!chain) {
-    const int16_t twoBack = Head(e, k - 2);
-    if (Valid(e, first) && Cat(e, first) == 's' && k >= 2 && Valid(e, twoBack) && Cat(e, twoBack) == 'n' &&
-        At(e, twoBack, kPosPossessive) == 's' && AtIn(e, twoBack, kPosNumberDefault, "tsrg")) {
-      if (At(e, twoBack, kPosNumberDefault) != 's')
-        SetWordTranslation(e, twoBack, "la mayor parte", kAltFixedParadigm, 0);
-      SetWordTranslation(e, Head(e, k - 1), "de", kAltFixedParadigm, 0);
-    }
-    if (!trial) ChooseDefiniteArticle(e, first, h, gender, number, article, &articleFlags);
-  }
+  const int16_t current = WordsBeforeStartSteps(e, k, first, start, h, trial, agreement, article, &articleFlags);
   // 25. Agreement slots.
   WriteAgreementToCode(&agreement, wc.get(), 1);
   for (int16_t w = first; w < current; ++w) {
