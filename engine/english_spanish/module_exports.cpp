@@ -36,6 +36,7 @@
 #include "engine/english_spanish/clause/group_builder_steps.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/synthesis/hyphen_pairs.h"
+#include "engine/english_spanish/synthesis/synthesis_hooks.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
 #include "platform/com/com.h"
 
@@ -57,6 +58,8 @@ namespace {
     return en_es::LookUpAtPosition(engine, word, &stripped, 0);
   };
   en_es::InstallFormReadings();
+  // The synthesis rules the clause stage runs.
+  en_es::InstallSynthesisHooks();
   en_es::SpecialHooks& special = en_es::g_specialHooks;
   special.applyTimeConjunctionRules = en_es::ApplyTimeConjunctionRules;
   special.recogniseNumbersAndDates = en_es::RecogniseNumbersAndDates;

@@ -17,6 +17,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_services.h"
@@ -72,7 +73,7 @@ Outcome ConnectorBefore(CEngine* e, ClauseFrame* f, int16_t k) {
   const int16_t N = int16_t(Level(e) + 1);
   f->cur = int16_t(k - 1);
   c.levelKind[N] = 'j';
-  if (PrepositionPatternBefore(e, f->cur)) ClassifyIntroducer(e, &f->cur, 1);
+  if (PrepositionPatternBefore(e, f->cur)) g_synthesisHooks.classifyIntroducer(e, &f->cur, 1);
   c.levelFirst[N] = f->cur;
   if (In(c.levelKind[N], "snpSN")) return Open(f, f->cur);
   return CloseAt(int16_t(f->cur - 1));

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -64,7 +65,7 @@ bool InsertImplicitSubject(CEngine* e, ClauseVariant& v, int16_t* clauseLastWord
   const int16_t L = CurrentLevel(e);
   const int16_t h = c.levelIntroducer[L];
   if (h < 1 || InsertClauseElement(e, h, 0) == 0) return false;
-  if (InsertElementWord(e, h, 0, nullptr, -1) == 0 || !InSentence(e, c.elementHead[h])) {
+  if (g_synthesisHooks.insertElementWord(e, h, 0, nullptr, -1) == 0 || !InSentence(e, c.elementHead[h])) {
     RemoveClauseElement(e, h);
     return false;
   }
@@ -132,7 +133,7 @@ void AssembleClauseVariants(CEngine* e, SpanNode* first, int16_t clauseLastWord,
   ClauseWorkspace& c = e->clause;
   const int16_t remembered = c.currentLevel;
   if (first == nullptr) return;
-  for (SpanNode* n = first; n != nullptr; n = n->next) PrepareVariantTransfer(e, &n->variant);
+  for (SpanNode* n = first; n != nullptr; n = n->next) g_synthesisHooks.prepareVariantTransfer(e, &n->variant);
   const bool several = CountNodes(first) > 1;
   for (SpanNode* n = first; n != nullptr; n = n->next) {
     ClauseVariant& v = n->variant;
@@ -227,9 +228,9 @@ void TranslateWithoutPredicates(CEngine* e, int16_t clauseLastWord) {
     char code[kLevelCodeSize];
     std::memcpy(code, e->words[HeadOf(e, s)].code, kCodeSize);
     code[kCodeSize] = '\0';
-    TransferInfinitiveClause(e, code, &s, c.elementCount, clauseLastWord);
+    g_synthesisHooks.transferInfinitiveClause(e, code, &s, c.elementCount, clauseLastWord);
   } else {
-    TransferClauseEntry(e, 1, c.elementCount, clauseLastWord);
+    g_synthesisHooks.transferClauseEntry(e, 1, c.elementCount, clauseLastWord);
   }
   c.levelPredicateShift = -1;
   ResolveClauseVerbs(e, 1, c.elementCount, int16_t(e->firstWord - 1), c.elementHead[c.elementCount]);
@@ -274,11 +275,11 @@ void TranslateClauseVariant(CEngine* e, int16_t clauseLastWord, int16_t) {
       char code[kLevelCodeSize];
       std::memcpy(code, GetWordCode(e, HeadOf(e, c.levelFirst[K])), kCodeSize);
       code[kCodeSize] = '\0';
-      TransferInfinitiveClause(e, code, &c.levelFirst[K], last, clauseLastWord);
+      g_synthesisHooks.transferInfinitiveClause(e, code, &c.levelFirst[K], last, clauseLastWord);
     } else {
       c.levelPredicate[K] = 0;
       c.levelIntroducer[K] = c.levelSubject[K] = 0;
-      TransferClauseEntry(e, c.levelFirst[K], last, clauseLastWord);
+      g_synthesisHooks.transferClauseEntry(e, c.levelFirst[K], last, clauseLastWord);
     }
   } else {
     const int16_t K = L > 1 ? int16_t(L - 1) : L;
@@ -288,7 +289,7 @@ void TranslateClauseVariant(CEngine* e, int16_t clauseLastWord, int16_t) {
     c.levelPredicate[L] = 0;
     c.levelIntroducer[L] = c.levelSubject[L] = 0;
     PrepareClauseTransfer(e, &first, &last, 0, &c.elementCount);
-    TransferClauseEntry(e, c.levelFirst[K], last, clauseLastWord);
+    g_synthesisHooks.transferClauseEntry(e, c.levelFirst[K], last, clauseLastWord);
   }
   c.levelPredicateShift = -1;
   ResolveClauseVerbs(e, first, last, int16_t(e->firstWord - 1), c.elementHead[c.elementCount]);
@@ -322,7 +323,7 @@ void SetVariantHeadDefaults(CEngine* e, int16_t after, int16_t clauseLastWord, i
   // agrees with it ("cu\xA0ntos libros tiene usted").
   TakeInvertedSubject(e);
   c.levelSubject[L] = c.levelIntroducer[L];
-  TransferSubordinateLinks(e, clauseLastWord, previousClauseEnd);
+  g_synthesisHooks.transferSubordinateLinks(e, clauseLastWord, previousClauseEnd);
   const int16_t firstWord = HeadOf(e, c.levelFirst[L]);
   const int16_t afterWord = HeadOf(e, after);
   const char afterCat = Cat(e, after);

@@ -14,6 +14,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -60,7 +61,7 @@ void SettleTransferWordConnector(CEngine* e, int16_t W) {
   } else {
     SetWordTranslation(e, W, "", kFixedText, 0);
     if (InSentence(e, W + 1) && RemoveLeadingComma(e, int16_t(W + 1)) != 0)
-      AdjustClauseStartText(e, int16_t(W + 1), e->groups.previousClauseEnd, 0);
+      g_synthesisHooks.adjustClauseStartText(e, int16_t(W + 1), e->groups.previousClauseEnd, 0);
   }
   RestoreGroupState(e, introducer, 1, 0);
 }
@@ -405,7 +406,7 @@ void ResolveClauseObjects(CEngine* e, int16_t f, int16_t l, int16_t, int16_t) {
   SynthesizeSharedVerbGroups(e, f, l);
   ResolveTransferWord(e);
   TransferNounGroupsInRange(e, f, l, l);
-  for (int16_t i = f; i <= l; ++i) BuildCliticPronouns(e, i, 1);
+  for (int16_t i = f; i <= l; ++i) g_synthesisHooks.buildCliticPronouns(e, i, 1);
   OrderQuestionKeepingSubject(e);
   ApplyDatives(e, l);
 }
@@ -444,7 +445,7 @@ void SplitQuestionVerbElement(CEngine* e, int16_t k, char, char) {
     if (!search.atStart) {
       // The part before the split point stays in word i, the rest goes into
       // a new word after it.
-      ready = InsertWordInElement(e, k, 1, nullptr, i) != 0;
+      ready = g_synthesisHooks.insertWordInElement(e, k, 1, nullptr, i) != 0;
       if (ready) {
         WordRecord& before = e->words[i];
         WordRecord& rest = e->words[i + 1];

@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_scanner.h"
@@ -249,7 +250,7 @@ void PronounCase(Preparation& s) {
         Has(e, x + 2, 1308, '4') || !(Has(e, x, 4, 'e') && !Has(e, x, 1327, 'd') && !Has(e, x, 1170, 'c')))) ||
       (Has(e, x + 1, 1216, 'd') && !Has(e, x, 4, 'e'));
   if (HasOneOf(e, x, 7, "Pp") && singleNext && takesNext) {
-    LinkPronounToDemonstrative(e, x, int16_t(x + 1));
+    g_synthesisHooks.linkPronounToDemonstrative(e, x, int16_t(x + 1));
     if (Has(e, x, 7, 'P')) PutLetter(e, x, 7, 'p');
     PutLetter(e, x, 1141, 'A');
     s.AddWithCodeOf(x, x, int16_t(x + 1));
@@ -348,7 +349,7 @@ void NounOfNounInversion(Preparation& s) {
   c.elementStart[n] = c.elementHead[n] = 0;
   c.elementCount = int16_t(n - 1);
   const int16_t m = c.elementCount;
-  AgreeMergedRange(e, int16_t(c.elementHead[m - 1] + 1), c.elementHead[m], 1);
+  g_synthesisHooks.agreeMergedRange(e, int16_t(c.elementHead[m - 1] + 1), c.elementHead[m], 1);
   PutLetter(e, c.elementHead[m], 2, '0');
   PutLetter(e, c.elementHead[m - 1] + k, 1288, 'N');
 }

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -240,7 +241,7 @@ void LoadCurrentCategory(CEngine* e, ClauseFrame* f) { f->curCat = ElementLetter
 
 void PrepareCurrentLevel(CEngine* e, ClauseFrame* f) {
   ClauseWorkspace& c = e->clause;
-  AnalyseLevelPredicate(e, c.levelPredicate[CurrentLevel(e)], c.predicates, &f->afterPredicate);
+  g_synthesisHooks.analyseLevelPredicate(e, c.levelPredicate[CurrentLevel(e)], c.predicates, &f->afterPredicate);
 }
 
 void RecordLevelStretch(CEngine* e, ClauseFrame* f, int16_t flags) {

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_services.h"
 
@@ -74,7 +75,7 @@ void TransferObjectNouns(CEngine* e, int16_t first, int16_t last) {
     if (!(cat == 'v' || cat == 'i' || (cat == 'g' && Sub(e, i) == 'g'))) continue;
     if (ElIn(e, i, 14, "rt")) continue;
     const int16_t k = SkipToCoreElement(e, int16_t(i + 1), last, kSkipPrepositionNoun, nullptr);
-    if (k != 0 && Cat(e, k) == 'n' && El(e, k, 9) == '\xEF') TransferNounElement(e, k);
+    if (k != 0 && Cat(e, k) == 'n' && El(e, k, 9) == '\xEF') g_synthesisHooks.transferNounElement(e, k);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/preposition_government.h"
 #include "engine/english_spanish/clause/verb_synthesis.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_element_agreement.h"
 #include "engine/english_spanish/groups/clause_services.h"
@@ -113,10 +114,11 @@ int16_t CompleteClauseVerbs(CEngine* e, int16_t s, int16_t l, int16_t a, int16_t
   for (int16_t i = s; i <= l - 1; ++i) {
     if (!(Cat(e, i) == 'j' && Sub(e, i) == 'w' && El(e, i, 1242) != '+' && Cat(e, i + 1) == 'n')) continue;
     PutEl(e, i + 1, 1341, 'X');
-    SetVariantAgreement(e, Head(e, i), El(e, i + 1, 1340), El(e, i + 1, 1342), El(e, i + 1, 1344) - '1', 0, 1);
+    g_synthesisHooks.setVariantAgreement(e, Head(e, i), El(e, i + 1, 1340), El(e, i + 1, 1342),
+                                         El(e, i + 1, 1344) - '1', 0, 1);
   }
-  MarkVerbChainTransitivity(e, s, l);
-  MoveSentenceAdverbs(e, s, l);
+  g_synthesisHooks.markVerbChainTransitivity(e, s, l);
+  g_synthesisHooks.moveSentenceAdverbs(e, s, l);
   (void)a;
   ResolveClauseObjects(e, s, l, a, b);
   // Stretch marks and level digits.

@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"  // AdjustIndexAfterRemoval
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {
@@ -33,7 +34,9 @@ void RaiseFrom(int16_t& v, int16_t n) {
 }
 
 // A caller's index after element k was removed.
-void LowerByKind(int16_t& v, int16_t k, int32_t kind) { AdjustIndexAfterRemoval(nullptr, &v, kind, k); }
+void LowerByKind(int16_t& v, int16_t k, int32_t kind) {
+  g_synthesisHooks.adjustIndexAfterRemoval(nullptr, &v, kind, k);
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 
 namespace en_es {
@@ -94,7 +95,7 @@ void MarkCoordinatedMembers(CEngine* e, int16_t f, int16_t l, int16_t) {
   bool prevAfterConjunction = false;
   bool joined = false;
   for (int16_t i = f; i <= l;) {
-    if (SkipNestedForward(e, &i, l) == 0 || i > l) break;
+    if (g_synthesisHooks.skipNestedForward(e, &i, l) == 0 || i > l) break;
     ClearCoordinationMark(e, i);
     if (IsMember(e, i)) {
       bool marked = false;
@@ -188,14 +189,14 @@ void ApplyCoordinatedSubject(CEngine* e, int16_t first, int16_t* last, int16_t l
       break;
     }
   }
-  if (n == 1) SetSubjectNumber(e, c.levelElements[L][0], plural ? 1 : 0, singular ? 1 : 0);
+  if (n == 1) g_synthesisHooks.setSubjectNumber(e, c.levelElements[L][0], plural ? 1 : 0, singular ? 1 : 0);
   const int16_t end = last != nullptr ? *last : limit;
   const int16_t after = int16_t(Head(e, c.elementCount) + 1);
   for (int16_t b = first; b <= end;) {
-    if (SkipNestedForward(e, &b, limit) == 0 || b > end) break;
+    if (g_synthesisHooks.skipNestedForward(e, &b, limit) == 0 || b > end) break;
     if (Cat(e, b) == 'n') {
       int16_t k = b;
-      ApplyNounElementFeatures(e, &k, 0, after, 0, nullptr, 0);
+      g_synthesisHooks.applyNounElementFeatures(e, &k, 0, after, 0, nullptr, 0);
       RemoveGroupMarkers(e, b);
       PutEl(e, b, 1344, '0');
       PutEl(e, b, 1345, '0');

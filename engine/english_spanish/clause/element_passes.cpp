@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_services.h"
@@ -67,13 +68,13 @@ void AgreeWithPluralSet(CEngine* e, int16_t h) {
   const WordRecord original = word;
   AgreementFeatures plain;
   InitAgreement(&plain);
-  AgreeWordVariants(e, h, plain);
+  g_synthesisHooks.agreeWordVariants(e, h, plain);
   const WordRecord singular = word;
   word = original;
   AgreementFeatures plural;
   InitAgreement(&plural);
   SetAgreementClass(&plural, 'm');
-  AgreeWordVariants(e, h, plural);
+  g_synthesisHooks.agreeWordVariants(e, h, plural);
   AlternativesHolder first;
   AlternativesHolder second;
   AlternativesList* a = AcquireAlternativesList(&first);
@@ -150,7 +151,7 @@ void MakeAdjectivesNouns(CEngine* e) {
       if (Has(e, h, 4, 'r') && !Has(e, h, 28, 'N'))
         AgreeWithPluralSet(e, h);
       else if (InSentence(e, h))
-        SetVariantAgreement(e, h, Has(e, h, 4, 'm') ? 'm' : 'e', 'm', 0, 0, 1);
+        g_synthesisHooks.setVariantAgreement(e, h, Has(e, h, 4, 'm') ? 'm' : 'e', 'm', 0, 0, 1);
     } else {
       PutLetter(e, h, 25, 's');
       if (q)
@@ -457,7 +458,7 @@ int16_t BuildPredicativeComplement(CEngine* e, int16_t g, int16_t s, int16_t k, 
   const int16_t z = g == s ? int16_t(E(e, s) + 1) : start;
   if (h != 0) {
     int16_t hk = h;
-    TransferNounGroup(e, &hk, 1);
+    g_synthesisHooks.transferNounGroup(e, &hk, 1);
   }
   for (int16_t r = s; r < k; ++r) RemoveClauseElement(e, int16_t(s + 1));
   c.elementHead[s] = a;

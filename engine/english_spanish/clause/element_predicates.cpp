@@ -7,6 +7,7 @@
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -152,7 +153,7 @@ void AdvanceLevelPredicate(CEngine* e, int16_t* n, int16_t* predicateCount, int1
   ++c.levelPredicateShift;
   ++*n;
   c.levelPredicate[Level(e)] = *n;
-  AnalyseLevelPredicate(e, *n, predicateCount, out);
+  g_synthesisHooks.analyseLevelPredicate(e, *n, predicateCount, out);
 }
 
 void FindIntroducerAtLevel(CEngine* e, int16_t from, int16_t floor, int16_t* out, char mode, const char* analysis,
@@ -208,7 +209,8 @@ char TryInfinitiveComplement(CEngine* e, int16_t k, int16_t j, int16_t last, int
   const int16_t T = W(e, j);
   const bool wh = IsSubtypeHl46(e, Wd) || IsWhWordAt(e, Wd);
   const bool fits = (wh && HasOneOf(e, Wd, 1, "iv")) ||
-                    (WordHas(e, Wd, 1, 'n') && TestElementPair(e, d, j, -1, -1)) || (WordHas(e, Wd, 1, 'g') && wh);
+                    (WordHas(e, Wd, 1, 'n') && g_synthesisHooks.testElementPair(e, d, j, -1, -1)) ||
+                    (WordHas(e, Wd, 1, 'g') && wh);
   if (!fits) return 'f';
   if (!WordHas(e, T, 5, '0') || !WordHas(e, T, 11, '\xE9')) return 'f';
   if (!(HasOneOf(e, N, 1, "n0") || (WordHas(e, N, 1, 'm') && !WordHas(e, N, 6, 'r')))) return 'f';

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -40,7 +41,7 @@ void GroupRuleHook2(CEngine*, int16_t) {}
 
 // ---- Forwarding steps and filters --------------------------------------------------------
 
-void ResolvePendingGroupHead(CEngine* e, int16_t g) { ResolveGroupHeadReading(e, g); }
+void ResolvePendingGroupHead(CEngine* e, int16_t g) { g_synthesisHooks.resolveGroupHeadReading(e, g); }
 void KeepFixedTextVariants(CEngine* e, int16_t i) {
   if (InSentence(e, i)) FilterVariantsByParadigmRange(e, i, 31999, 32001, '1');
 }

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/clause/level_rule_words.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_services.h"
 
@@ -108,7 +109,7 @@ std::optional<ClauseStage> StartTest(CEngine* e, ClauseFrame* f, const Scan& s, 
     f->cur = r;
     if (Cat(e, r - 1) == 'p' ||
         (r >= 3 && EHas(e, r - 1, 1, '0') && EHas(e, r - 1, 2, 'l') && EHas(e, r - 2, 1, ','))) {
-      ClassifyIntroducer(e, &f->cur, 1);
+      g_synthesisHooks.classifyIntroducer(e, &f->cur, 1);
       return PushAt(e, f, f->cur);
     }
     c.levelKind[L + 1] = Cat(e, r);
@@ -182,7 +183,7 @@ std::optional<ClauseStage> CategoryRules(CEngine* e, ClauseFrame* f, Scan& s) {
   const char cat = f->curCat;
   if (IsConnectorCategory(cat)) {
     if (AfterPrepositionPattern(e, f->cur)) {
-      ClassifyIntroducer(e, &f->cur, 1);
+      g_synthesisHooks.classifyIntroducer(e, &f->cur, 1);
       return PushAt(e, f, f->cur);
     }
     c.levelKind[L + 1] = 'j';
@@ -229,7 +230,7 @@ ClauseStage MainScan(CEngine* e, ClauseFrame* f) {
   s.commaAtTop = EHas(e, c.scanTop[L], 1, ',');
   // Connector pre-scan.
   for (int16_t k = c.scanTop[L]; k >= c.scanFloor[L]; --k) {
-    if (SkipNestedBackward(e, &k, c.scanFloor[L]) == 0 || k < c.scanFloor[L]) break;
+    if (g_synthesisHooks.skipNestedBackward(e, &k, c.scanFloor[L]) == 0 || k < c.scanFloor[L]) break;
     if (IsConnectorCategory(Cat(e, k)) && !EIn(e, k, 2, "z\"")) {
       s.connectorSeen = true;
       break;
@@ -241,7 +242,8 @@ ClauseStage MainScan(CEngine* e, ClauseFrame* f) {
     if (k < c.scanFloor[L] || k < 1) return RunPostScanTest(e, f);
     LoadCurrentCategory(e, f);
     if (s.commaAtTop && (f->curCat == ',' || (f->curCat == 'c' && EHas(e, k, 2, ',')))) ++s.commas;
-    if (SkipNestedBackward(e, &f->cur, c.scanFloor[L]) == 0 || f->cur < 1) return RunPostScanTest(e, f);
+    if (g_synthesisHooks.skipNestedBackward(e, &f->cur, c.scanFloor[L]) == 0 || f->cur < 1)
+      return RunPostScanTest(e, f);
     LoadCurrentCategory(e, f);
     CopyCode(e, s.code, f->cur);
     if (s.commas == 1) continue;
@@ -360,7 +362,7 @@ ClauseStage RunConnectorScan(CEngine* e, ClauseFrame* f) {
   c.levelKind[L + 1] = Cat(e, k);
   CopyCode(e, c.levelCode[L + 1], k);
   if (AfterPrepositionPattern(e, f->cur) || (f->cur == 2 && EHas(e, 1, 1, '0') && EHas(e, 1, 2, 'l')))
-    ClassifyIntroducer(e, &f->cur, 1);
+    g_synthesisHooks.classifyIntroducer(e, &f->cur, 1);
   c.levelIntroducer[L + 1] = c.levelIntroducer[L];
   c.levelIntroducer[L] = 0;
   const int16_t cur = f->cur;

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -78,7 +79,7 @@ struct Search {
     const char s = static_cast<char>(e->words[W(e, i)].code[0]);
     int16_t m = int16_t(i - 1);
     while (m >= LB + 1) {
-      if (SkipNestedBackward(e, &m, int16_t(LB + 1)) == 0) break;
+      if (g_synthesisHooks.skipNestedBackward(e, &m, int16_t(LB + 1)) == 0) break;
       if (m < LB + 1) break;
       if (EHas(e, m, 1, s) || (s == ',' && EHas(e, m, 1, 'c') && EHas(e, m, 2, ','))) {
         i = cur = int16_t(m - 1);
@@ -291,7 +292,7 @@ struct Search {
     cur = E;
     while (cur >= LB) {
       jumped = false;
-      if (SkipNestedBackward(e, &cur, LB) == 0 || cur < LB) return;
+      if (g_synthesisHooks.skipNestedBackward(e, &cur, LB) == 0 || cur < LB) return;
       const Turn t = Step(cur);
       if (t != Turn::kNext) return;
       --cur;
@@ -366,7 +367,7 @@ void FindLevelIntroducer(CEngine* e, int16_t from, int16_t floor, int16_t* out, 
     } else {
       int16_t k = E;
       while (k >= u && r == 0) {
-        if (SkipNestedBackward(e, &k, u) == 0 || k < u) break;
+        if (g_synthesisHooks.skipNestedBackward(e, &k, u) == 0 || k < u) break;
         if (EHas(e, k, 1, 'm') && EHas(e, k, 6, 'm') && EHasOneOf(e, k - 1, 1, "vi") && EHas(e, k - 1, 19, 'r')) {
           r = k;
         } else if (IsAdverb00(e, k)) {

@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/core/translation_edits.h"
@@ -138,7 +139,7 @@ bool PrepositionPatternBefore(CEngine* e, int16_t k) {
 Flow CloseBeforeGapConnector(CEngine* e, ClauseFrame* f) {
   ClauseWorkspace& c = e->clause;
   const int16_t connector = f->cur;
-  if (PrepositionPatternBefore(e, connector)) ClassifyIntroducer(e, &f->cur, 0);
+  if (PrepositionPatternBefore(e, connector)) g_synthesisHooks.classifyIntroducer(e, &f->cur, 0);
   if (E(e, f->cur - 1, 1) == ',') --f->cur;
   const int16_t t = f->cur;
   if (t == f->firstCommaElement) f->commaSeen = f->firstCommaElement = 0;
@@ -405,7 +406,7 @@ Flow BeforeNextPredicate(CEngine* e, ClauseFrame* f) {
       AbsorbAsInfinitive(e, f);
     } else if (c.levelKind[1] == 'v' || (InSentence(e, w) && e->words[w].forms[0] == 110)) {
       c.levelLast[1] = int16_t(m - 1);
-      TransferSubordinateLinks(e, f->clauseLastWord, f->previousClauseEnd);
+      g_synthesisHooks.transferSubordinateLinks(e, f->clauseLastWord, f->previousClauseEnd);
       c.pendingValue = 0;
       return ToStage(ClauseStage::kTurnEnd);
     } else {

@@ -15,6 +15,7 @@
 #include "engine/english_spanish/clause/nested_stretch_end.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_services.h"
@@ -74,7 +75,7 @@ struct Outcome {
 int16_t FindConnectorBefore(CEngine* e, int16_t L) {
   const ClauseWorkspace& c = e->clause;
   for (int16_t k = int16_t(c.levelFirst[L] - 1); k >= c.scanFloor[L - 1] && k >= 1; --k) {
-    if (SkipNestedBackward(e, &k, c.scanFloor[L - 1]) == 0 || k < 1) return 0;
+    if (g_synthesisHooks.skipNestedBackward(e, &k, c.scanFloor[L - 1]) == 0 || k < 1) return 0;
     if (Cat(e, k) == 'v') return 0;
     if (EIn(e, k, 1, "\xAFj")) return k;
   }
@@ -305,7 +306,7 @@ void RightSideScan(CEngine* e, ClauseFrame* f, Pass& ps) {
   const int16_t own = Pe(e, f->pred);
   const int16_t n = FindNestedEnd(e, f->pred);
   for (int16_t k = int16_t(Pe(e, n + 1) - 1); k > own; --k) {
-    if (SkipNestedBackward(e, &k, int16_t(own + 1)) == 0 || k <= own) break;
+    if (g_synthesisHooks.skipNestedBackward(e, &k, int16_t(own + 1)) == 0 || k <= own) break;
     if ((EHas(e, k, 1, 'j') && !EIn(e, k, 2, "z\"")) || EHas(e, k, 1, kRelativeMark)) {
       ++ps.connectors;
       ps.firstConnector = k;
@@ -364,7 +365,7 @@ Next ConnectorScan(CEngine* e, ClauseFrame* f, Pass& ps, int16_t L) {
   const int16_t own = Pe(e, f->pred);
   int16_t k = ps.connectors > 1 ? ps.firstConnector : int16_t(Pe(e, FindNestedEnd(e, f->pred) + 1) - 1);
   ps.p = k;
-  while (k >= own + 1 && SkipNestedBackward(e, &k, c.levelFirst[L]) != 0 && k >= own + 1) {
+  while (k >= own + 1 && g_synthesisHooks.skipNestedBackward(e, &k, c.levelFirst[L]) != 0 && k >= own + 1) {
     ps.p = k;
     const char cat = Cat(e, k);
     if (k == ps.firstConnector && (cat == ')' || cat == '(')) {
@@ -378,7 +379,7 @@ Next ConnectorScan(CEngine* e, ClauseFrame* f, Pass& ps, int16_t L) {
       --k;
       continue;
     }
-    if (AfterPrepositionPattern(e, k)) ClassifyIntroducer(e, &ps.p, 1);
+    if (AfterPrepositionPattern(e, k)) g_synthesisHooks.classifyIntroducer(e, &ps.p, 1);
     const int16_t p = ps.p;
     ps.s = p;
     if (!EIn(e, p, 2, "z'") && (p < 2 || !EHas(e, p - 1, 1, ','))) {
@@ -445,7 +446,7 @@ ClauseStage ExitLevel(CEngine* e, ClauseFrame* f, int16_t L) {
     return ClauseStage::kLevelEntry;
   }
   for (int16_t q = int16_t(c.scanFloor[L] - 1); q > c.levelIntroducer[E]; --q) {
-    if (SkipNestedBackward(e, &q, c.levelIntroducer[E]) == 0 || q <= c.levelIntroducer[E]) break;
+    if (g_synthesisHooks.skipNestedBackward(e, &q, c.levelIntroducer[E]) == 0 || q <= c.levelIntroducer[E]) break;
     if (IsElementBreak(e, q) == 0) {
       f->cur = c.scanFloor[E];
       return ClauseStage::kLevelEntry;
@@ -469,7 +470,7 @@ Outcome AfterRecord(CEngine* e, ClauseFrame* f, Pass& ps, int16_t L) {
     PrepareCurrentLevel(e, f);
     if (!EIn(e, ps.firstConnector, 1, "()") && c.levelKind[L] == '\0') {
       const int16_t w = Word(e, ps.p - 1);
-      if (InSentence(e, w + 1)) AdjustClauseStartText(e, int16_t(w + 1), f->previousClauseEnd, 0);
+      if (InSentence(e, w + 1)) g_synthesisHooks.adjustClauseStartText(e, int16_t(w + 1), f->previousClauseEnd, 0);
     }
     f->cur = int16_t(ps.p - 1);
     return {Next::kStage, ClauseStage::kLevelEntry};

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_forms.h"
 
 namespace en_es {
@@ -354,7 +355,7 @@ int16_t FindNestedStretchEnd(CEngine* e, int16_t pred, int16_t next) {
   s.e = Pe(e, next);
   CopyCode(e, s.code, s.e);
   int16_t after = 0;
-  AnalyseLevelPredicate(e, c.levelPredicate[Level(e)], c.predicates, &after);
+  g_synthesisHooks.analyseLevelPredicate(e, c.levelPredicate[Level(e)], c.predicates, &after);
   s.O = after;
   int16_t k = int16_t(s.e - 1);
   if (k > s.O + 2 && Cat(e, k) == ',') {

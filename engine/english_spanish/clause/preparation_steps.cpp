@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -135,7 +136,7 @@ void AppendPhraseElement(CEngine* e, int16_t) {
   if (InSentence(e, w) && AllTranslationsAre(e, w, "mayo") != 0) prefix = "en ";
   PutLetter(e, w, 1344, '1');
   int16_t last = c.elementCount;
-  TransferNounGroup(e, &last, 1);
+  g_synthesisHooks.transferNounGroup(e, &last, 1);
   RemoveGroupMarkers(e, c.elementCount);
   if (c.pendingPhraseElement < c.elementCount) c.elementCount = c.pendingPhraseElement;
   if (InSentence(e, w)) {
@@ -218,7 +219,7 @@ int16_t TransferTimePhraseElement(CEngine* e, int16_t* k, int16_t kind) {
   }
   PutLetter(e, w, 1344, '1');
   if (kind == 3) PutLetter(e, w, 1341, 'X');
-  TransferNounGroup(e, k, 1);
+  g_synthesisHooks.transferNounGroup(e, k, 1);
   RemoveGroupMarkers(e, *k);
   if (text != nullptr && InSentence(e, b)) InsertWordIntoTranslation(e, b, text, kFixed, 0);
   return 1;

@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/reading_hooks.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 
 namespace en_es {
@@ -129,7 +130,7 @@ int TranslateGovernedPreposition(CEngine* e, char* outText, int16_t* outValue, c
         ClearedVerbCopy(e, verb, cleared);
         g = cleared;
       }
-      ChoosePrepositionByComplement(e, &semantics.pair.english, &semantics.pair.spanish, c, g, comp);
+      g_synthesisHooks.choosePrepositionByComplement(e, &semantics.pair.english, &semantics.pair.spanish, c, g, comp);
     }
     if (!(options & kGovernSkipVerb) && verbNear && gov != nullptr && At(verb, 1272) == '1' && At(prep, 1272) == 'p')
       preferredVerb.pair = FindGovernmentPair(e, verb, c);
@@ -143,7 +144,8 @@ int TranslateGovernedPreposition(CEngine* e, char* outText, int16_t* outValue, c
     if (!(options & kGovernSkipVerb) && verbNear) verbPair.pair = FindGovernmentPair(e, verb, c);
     if (!(options & kGovernSkipContext)) {
       const char* nearVerb = verb != nullptr && verbDistance != 0 && verbDistance < limit ? verb : nullptr;
-      ChoosePrepositionByContext(e, &context.pair.english, &context.pair.spanish, c, gov, comp, nearVerb);
+      g_synthesisHooks.choosePrepositionByContext(e, &context.pair.english, &context.pair.spanish, c, gov, comp,
+                                                  nearVerb);
     }
   }
 
@@ -392,7 +394,7 @@ int16_t ResolveVerbGovernment(CEngine* e, int16_t k, char* gov, int16_t v, int32
         Put(e, EW(e, v), 1314, ' ');
         e->pendingCliticFirst = int16_t(k + 1);
         e->pendingCliticSecond = 0;
-        BuildCliticPronouns(e, v, 0);
+        g_synthesisHooks.buildCliticPronouns(e, v, 0);
       }
       std::strcat(text, "#");
       if (e->governmentChoice & kChoiceFlagMask) {

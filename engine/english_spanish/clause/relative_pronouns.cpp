@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
@@ -108,7 +109,7 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
   if (preposition && sub == '\xA1') {
     SetWordTranslation(e, w, "cual", int16_t(base + 4), 1);
     PrependWordToTranslation(e, w, "", int16_t(base + 116), 1);
-    SetVariantAgreement(e, w, antecedent[1340 - 1], antecedent[1342 - 1], 0, 0, 1);
+    g_synthesisHooks.setVariantAgreement(e, w, antecedent[1340 - 1], antecedent[1342 - 1], 0, 0, 1);
     return;
   }
   const char* text = preposition ? "" : "que";
@@ -132,7 +133,7 @@ void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, in
   const int16_t w = Head(e, F);
   char empty[kWordTranslationSize] = {};
   if (t == nullptr) t = empty;
-  PrepareRelativeConnector(e, t, k, out, flag);
+  g_synthesisHooks.prepareRelativeConnector(e, t, k, out, flag);
   char code[kCodeSize + 1];
   const int16_t source = Head(e, e->lastAgreementElement);
   if (e->lastAgreementElement != 0 && InSentence(e, source)) {
@@ -152,7 +153,7 @@ void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, in
     PutLetter(e, w, 10, '\x40');
   }
   if (sub != 'h' && sub != 'j') TranslateRelativePronoun(e, code, t, F);
-  PrependTextToElement(e, F, t);
+  g_synthesisHooks.prependTextToElement(e, F, t);
   if (t[0] != '\0') {
     PutLetter(e, w, 1290, 'p');
     return;

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/clause_services.h"
@@ -54,8 +55,8 @@ void TranslateOpeningGerunds(CEngine* e, int16_t s) {
     const int16_t w = Word(e, i);
     if (!InSentence(e, w) || !HasOneOf(e, w, 1, ",cg")) break;
     if (!Has(e, w, 2, 'g') || !Has(e, w, 22, '?')) continue;
-    MakeGerundNoun(e, w, 1);
-    MakeGerundNoun(e, w, 1);
+    g_synthesisHooks.makeGerundNoun(e, w, 1);
+    g_synthesisHooks.makeGerundNoun(e, w, 1);
     if (Has(e, w, 1146, 'o')) {
       if (HasNounItem(e, w)) {
         PutLetter(e, w, 1341, 'N');

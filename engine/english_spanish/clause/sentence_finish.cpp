@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 
@@ -42,7 +43,7 @@ int16_t PersonForm(int16_t f, char person, char number) {
 }  // namespace
 
 void FinishSentence(CEngine* e) {
-  PostProcessSentence(e);
+  g_synthesisHooks.postProcessSentence(e);
   if (e->words == nullptr) return;
   for (int16_t w = e->firstWord; w <= e->wordCount && w < kWordRecordCount; ++w)
     if (w >= 1 && e->words[w].code[1126 - 1] == 'p' && e->words[w].code[1327 - 1] != 'f')
@@ -94,12 +95,14 @@ void SetElementPronounDefaults(CEngine* e, int16_t k, int16_t unused, char perso
   const int16_t last = Head(e, k);
   if (last == 0) return;
   const int16_t lead = c.levelFirst[L];
-  const bool declined = Cat(e, lead) == 'j' && El(e, lead, 5) == 'i' && MarkSubordinateVerbForm(e, k, 1) == 1;
+  const bool declined =
+      Cat(e, lead) == 'j' && El(e, lead, 5) == 'i' && g_synthesisHooks.markSubordinateVerbForm(e, k, 1) == 1;
   if (!declined) {
     const char kind = c.levelKind[L];
     const bool subordinate =
         (kind == 'j' && c.levelCode[L][8 - 1] == '\xE7') || kind == '\xA1' || kind == '\xA3';
-    if (subordinate && El(e, element_words::OwnPredicateElement(e, L), 5) == '0') MarkSubordinateVerbForm(e, k, 0);
+    if (subordinate && El(e, element_words::OwnPredicateElement(e, L), 5) == '0')
+      g_synthesisHooks.markSubordinateVerbForm(e, k, 0);
   }
   SetPronounDefaults(e, s, unused, gender, person, number, last);
 }
@@ -113,7 +116,7 @@ void TranslateMustAsDeber(CEngine* e, const char*, int16_t k, int16_t j) {
                          El(e, j, 6) == '0') ||
                         Sub(e, j) == 'j';
   if (governed) {
-    ChooseComplementPreposition(e, I, j, 0, nullptr, nullptr);
+    g_synthesisHooks.chooseComplementPreposition(e, I, j, 0, nullptr, nullptr);
     return;
   }
   PutEl(e, k, 5, 'm');
@@ -126,7 +129,8 @@ int16_t BuildCliticsForRange(CEngine* e, int16_t first, int16_t, int16_t, int16_
   for (int16_t a = first; a < first + count; ++a) {
     if (Cat(e, a) == 'g' && e->pendingVerbElement < a) {
       if (a > e->clause.levelFirst[L] && Sub(e, a) == '0' && Cat(e, a - 1) == 'c') PutEl(e, a, 1166, 'p');
-      if (e->pendingVerbElement > 0) TransferVerbElement(e, e->pendingVerbElement, int16_t(a - 1), value1, value2);
+      if (e->pendingVerbElement > 0)
+        g_synthesisHooks.transferVerbElement(e, e->pendingVerbElement, int16_t(a - 1), value1, value2);
       e->pendingVerbElement = a;
       PutEl(e, a, 1250, 'n');
     }
@@ -155,7 +159,7 @@ void BuildElementClitics(CEngine* e, int16_t k, int16_t flag) {
   e->pendingNounElement = k;
   if (e->pendingCliticFirst != 0 && IsVerbalNounWord(e, Head(e, k))) {
     if (e->pendingVerbElement > 0) {
-      BuildCliticPronouns(e, e->pendingVerbElement, 0);
+      g_synthesisHooks.buildCliticPronouns(e, e->pendingVerbElement, 0);
     } else {
       e->pendingCliticFirst = 0;
       e->pendingCliticSecond = 0;
@@ -165,7 +169,7 @@ void BuildElementClitics(CEngine* e, int16_t k, int16_t flag) {
 }
 
 int16_t BuildVerbalNounClitics(CEngine* e, int16_t k, int16_t, int16_t) {
-  return IsVerbalNounWord(e, Head(e, k)) ? BuildCliticPronouns(e, k, 0) : int16_t(0);
+  return IsVerbalNounWord(e, Head(e, k)) ? g_synthesisHooks.buildCliticPronouns(e, k, 0) : int16_t(0);
 }
 
 bool IsVerbalNounWord(CEngine* e, int16_t i) {

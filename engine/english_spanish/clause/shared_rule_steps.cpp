@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -145,7 +146,7 @@ int16_t MergePredicateAsInfinitive(CEngine* e, int16_t k, int16_t p, int16_t* ou
     if (out != nullptr) *out = int16_t(k + 1);
     const int16_t L = Level(e);
     c.levelAnalysis[L][25 - 1] = 'i';
-    if (p == c.levelPredicate[L]) AnalyseLevelPredicate(e, p, c.predicates, out);
+    if (p == c.levelPredicate[L]) g_synthesisHooks.analyseLevelPredicate(e, p, c.predicates, out);
   }
   // 4. The verbs coordinated with it become infinitives too; a member that
   // now holds entry p leaves the list with it.

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/clause/verb_synthesis.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -234,7 +235,7 @@ void SynthesizeElement(CEngine* e, SentenceBlock& block, int16_t k, bool verbPas
     SynthesizeVerbGroup(e, 1);
     if (!simple) {
       for (int16_t j = 1; j <= t.placed; ++j) KeepPlainTranslations(e, j, "");
-      copyBack = TestWordRun(e, int16_t(c), int16_t(t.placed));
+      copyBack = g_synthesisHooks.testWordRun(e, int16_t(c), int16_t(t.placed));
     }
   }
   if (copyBack) {

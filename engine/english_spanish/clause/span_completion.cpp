@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/clause/variant_checks.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -53,7 +54,7 @@ bool AlignWhClauseVerbs(CEngine* e, int16_t a, int16_t b, int16_t s, int16_t con
   auto subordinate = [&]() {
     if (ElIn(e, Pb, 5, "cf")) {
       PutEl(e, Pb, 5, 'c');
-      for (int n = a; n <= a + s; ++n) MarkSubordinateVerbForm(e, Predicate(e, n), 0);
+      for (int n = a; n <= a + s; ++n) g_synthesisHooks.markSubordinateVerbForm(e, Predicate(e, n), 0);
     }
   };
   char sub = '\0';
@@ -68,7 +69,7 @@ bool AlignWhClauseVerbs(CEngine* e, int16_t a, int16_t b, int16_t s, int16_t con
     // A present after "when" beside a future is the present subjunctive;
     // after "if" it stays.
     if (timeConnector)
-      for (int n = a; n <= a + s; ++n) MarkSubordinateVerbForm(e, Predicate(e, n), 0);
+      for (int n = a; n <= a + s; ++n) g_synthesisHooks.markSubordinateVerbForm(e, Predicate(e, n), 0);
     return true;
   }
   if (timeConnector) return false;
@@ -141,8 +142,8 @@ int16_t RelativeAntecedent(CEngine* e, const ClauseVariant& v) {
   char number = '0';
   char mark = '0';
   int16_t coordination = 0;
-  const int16_t k = FindRelativeAntecedent(e, v.first, v.introducer, v.introducer, &found, &number, &mark,
-                                           &coordination);
+  const int16_t k = g_synthesisHooks.findRelativeAntecedent(e, v.first, v.introducer, v.introducer, &found, &number,
+                                                            &mark, &coordination);
   PutEl(e, v.first, 1293, ' ');
   PutEl(e, v.first, 1342, ' ');
   return found != 0 ? k : int16_t(0);
@@ -232,7 +233,7 @@ void CopyAntecedentIntoPlaceholder(CEngine* e, ClauseVariant v) {
       }
     }
     if (!tryCopy) {
-      if (k != v.last) SkipNestedBackward(e, &k, F);
+      if (k != v.last) g_synthesisHooks.skipNestedBackward(e, &k, F);
       if (k < F) return;
       if (placeholder != 0 && v.kind == 'k' && k == F) {
         const int16_t r = RelativeAntecedent(e, v);

@@ -7,6 +7,7 @@
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {
@@ -52,7 +53,7 @@ void MakeClauseVariant(CEngine* e, ClauseVariant* v, int16_t predicate, int16_t 
   v->levelPredicate = levelPredicate;
   v->levelVerbElement = levelVerbElement;
   const int16_t L = CurrentLevel(e);
-  AnalyseLevelPredicate(e, c.levelPredicate[L], c.predicates, &v->afterPredicate);
+  g_synthesisHooks.analyseLevelPredicate(e, c.levelPredicate[L], c.predicates, &v->afterPredicate);
   v->introducer = introducer;
   v->level = level;
   v->first = c.levelFirst[L];
@@ -178,7 +179,7 @@ char GapKind(CEngine* e, int16_t d, int16_t k) {
                              ElementLetter(e, h - 2, 1) == ',';
     if (afterPreposition || afterCommaL) {
       int16_t copy = h;
-      ClassifyIntroducer(e, &copy, 1);
+      g_synthesisHooks.classifyIntroducer(e, &copy, 1);
       kind = e->clause.levelKind[3];
     } else {
       kind = 'j';
@@ -226,7 +227,7 @@ void AddGapSpans(CEngine* e, int16_t n, SpanList* list) {
 int16_t FindEnclosingOpenBracket(CEngine* e, int16_t a, int16_t b) {
   int depth = 1;
   for (int16_t k = b; k > a; --k) {
-    SkipNestedBackward(e, &k, a);
+    g_synthesisHooks.skipNestedBackward(e, &k, a);
     if (k <= 0) return 0;
     const char cat = ElementLetter(e, k, 1);
     if (cat == '(') {
@@ -245,7 +246,7 @@ int16_t FindUnclosedCloseBracket(CEngine* e, int16_t a, int16_t b) {
   try {
     slots.assign(6, 0);
     for (int16_t k = b; k > a; --k) {
-      SkipNestedBackward(e, &k, a);
+      g_synthesisHooks.skipNestedBackward(e, &k, a);
       if (k <= 0) break;
       const char cat = ElementLetter(e, k, 1);
       if (cat == ')') {

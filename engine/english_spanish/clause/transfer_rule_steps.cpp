@@ -14,6 +14,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -334,7 +335,7 @@ void SetRelativeConnectorParadigm(CEngine* e, int16_t k, char number, char gende
   else
     return;
   SetWordTranslation(e, w, "", paradigm, 1);
-  SetVariantAgreement(e, w, number, gender, 0, 0, 1);
+  g_synthesisHooks.setVariantAgreement(e, w, number, gender, 0, 0, 1);
 }
 
 }  // namespace en_es

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 
 namespace en_es {
 
@@ -81,7 +82,7 @@ int16_t CheckClauseVariant(CEngine* e, ClauseVariant* v) {
     }
     if (S == 0 && v->lastPredicate != 0 && head != 0 && El(e, P, 3) != 'm') {
       int16_t d = int16_t(P - 1);
-      if (d > 1) SkipNestedBackward(e, &d, 1);
+      if (d > 1) g_synthesisHooks.skipNestedBackward(e, &d, 1);
       if (d >= 0 && d < P - 1 && (d == 0 || Cat(e, d) != 'n') && Cat(e, d + 1) == 'j' &&
           (El(e, d + 1, 4) == 'q' || (El(e, d + 1, 1327) == 'b' && Sub(e, d + 1) != kAcuteI)) &&
           !HasImplicitSubjectPiece(&e->spanList, int16_t(d + 1))) {

@@ -15,6 +15,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_services.h"
@@ -116,7 +117,7 @@ bool Pass1(CEngine* e, ClauseVariant& v) {
       const int16_t w = Head(e, F);
       int16_t noPush = 1;
       MakeDemonstrativePronoun(e, 712, 5, "est", w, &noPush);
-      LinkPronounToDemonstrative(e, Head(e, F - 1), w);
+      g_synthesisHooks.linkPronounToDemonstrative(e, Head(e, F - 1), w);
       PutLetter(e, w, 1141, 'A');
       RemoveClauseElement(e, I16(F - 1));
       return true;

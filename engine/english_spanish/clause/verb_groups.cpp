@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/clause_services.h"
@@ -130,7 +131,7 @@ int16_t BuildFiniteVerbGroupAt(CEngine* e, int16_t* p, int16_t a, int16_t flags)
   Code C(e);
   const WordRecord& A = WordOrDummy(e, a);
   std::memcpy(C.c + 30, A.code + 30, kCodeSize - 1 - 30);
-  CopyVerbFeaturesToGroup(e, C.c, a);
+  g_synthesisHooks.copyVerbFeaturesToGroup(e, C.c, a);
   C[11] = LetterAt(e, a, 4);
   if (C[27] != '2') C[27] = '0';
   C[1326] = Has(e, a, 1, 'x') ? '3' : 'i';
@@ -138,7 +139,7 @@ int16_t BuildFiniteVerbGroupAt(CEngine* e, int16_t* p, int16_t a, int16_t flags)
   if (a > 1 && Has(e, a - 1, 1, 'd') && Has(e, a - 1, 5, 'G')) {
     const int16_t k = FindCuandoPreposition(e, e->clause.scanHead);
     if (k > 0) {
-      SetCuandoConnector(e, k);
+      g_synthesisHooks.setCuandoConnector(e, k);
       PutLetter(e, k, 1144, 's');
       C[1144] = '6';
       if (InSentence(e, e->clause.scanFirst - 1)) PutLetter(e, int16_t(e->clause.scanFirst - 1), 1144, '6');
@@ -154,7 +155,7 @@ int16_t BuildFiniteVerbGroupAt(CEngine* e, int16_t* p, int16_t a, int16_t flags)
     const int16_t cl = g.clauseCount;
     const int16_t firstGroup = cl > 0 && cl <= kClauseOpeningMax ? g.clauseFirstGroup[cl] : 0;
     const int16_t firstHead = firstGroup >= 1 && firstGroup < kGroupSlots ? g.groupHead[firstGroup] : 0;
-    if (*p >= e->firstWord && cl > 0 && firstHead < *p && TestVerbPairLink(e, *p, a)) {
+    if (*p >= e->firstWord && cl > 0 && firstHead < *p && g_synthesisHooks.testVerbPairLink(e, *p, a)) {
       *p = a;
       C[1] = C[2] = C[3] = 'i';
       C[11] = '\xE9';
@@ -191,7 +192,7 @@ int16_t BuildSimpleVerbGroup(CEngine* e, int16_t* p, int16_t a) {
   if (r != 0) return r;
   *p = a;
   Code C(e);
-  CopyVerbFeaturesToGroup(e, C.c, a);
+  g_synthesisHooks.copyVerbFeaturesToGroup(e, C.c, a);
   C[11] = LetterAt(e, a, 4);
   KeepVerbTranslations(e, a);
   C[1] = 'v';
@@ -211,13 +212,13 @@ int16_t BuildReclassifiedVerbGroup(CEngine* e, int16_t* p, int16_t a, const char
   if (InSentence(e, a)) SelectVerbClass(e, e->words[a].code);
   C[1] = 'v';
   C[11] = LetterAt(e, a, 4);
-  CopyVerbFeaturesToGroup(e, C.c, a);
+  g_synthesisHooks.copyVerbFeaturesToGroup(e, C.c, a);
   if (C[27] != '6') C[27] = ' ';
   KeepVerbTranslations(e, a);
   if (a >= e->firstWord && Has(e, a - 1, 1, 'd') && Has(e, a - 1, 5, 'G')) {
     const int16_t k = FindCuandoPreposition(e, a);
     if (k > 0) {
-      SetCuandoConnector(e, k);
+      g_synthesisHooks.setCuandoConnector(e, k);
       PutLetter(e, k, 1144, 's');
       C[1144] = '6';
       PutLetter(e, int16_t(a - 1), 1144, '6');
@@ -233,7 +234,7 @@ int16_t BuildReclassifiedVerbGroup(CEngine* e, int16_t* p, int16_t a, const char
     }
     C[3] = 'm';
     C[4] = 'r';
-    if (*p >= e->firstWord && TestVerbPairLink(e, *p, a)) {
+    if (*p >= e->firstWord && g_synthesisHooks.testVerbPairLink(e, *p, a)) {
       *p = a;
       SetWordFormCode(e, a, 1);
       C[11] = '\xE9';

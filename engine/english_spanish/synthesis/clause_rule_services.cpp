@@ -1,6 +1,8 @@
-// The services of the transfer that the clause rules call under their own
-// names (clause/clause_stand_ins.h): each hands on to the transfer step that
+// The services of the transfer that the clause rules call through their
+// hooks (core/synthesis_hooks.h): each hands on to the transfer step that
 // does the work.
+#include "engine/english_spanish/synthesis/clause_rule_services.h"
+
 #include <cstdint>
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"

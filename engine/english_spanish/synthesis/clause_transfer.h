@@ -41,4 +41,8 @@ struct ClauseTransferState {
 void RunElementLoop(CEngine* engine, ClauseTransferState* state);
 
 }  // namespace clause_transfer
+
+// The general clause transfer of elements first..last.
+void TransferClauseEntry(CEngine* engine, int16_t first, int16_t last, int16_t clauseLastWord);
+
 }  // namespace en_es

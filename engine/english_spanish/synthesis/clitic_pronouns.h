@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"  // BuildCliticPronouns
+#include "engine/english_spanish/clause/clause_stand_ins.h"
 
 namespace en_es {
 
@@ -20,9 +20,9 @@ class CEngine;
 inline constexpr int kCliticTextSize = 1025;  // 1024 characters and a NUL
 
 // Mode 0 stores the pending state in verb element k's head, mode 1 builds
-// and attaches the clitics (declared in clause_stand_ins.h):
-//   int16_t BuildCliticPronouns(CEngine* engine, int16_t k, int16_t mode);
-// 0 after storing or building; the head word when there was nothing to do.
+// and attaches the clitics; 0 after storing or building, the head word when
+// there was nothing to do.
+int16_t BuildCliticPronouns(CEngine* engine, int16_t k, int16_t mode);
 
 // Store (store != 0): writes *slot as an offset letter at position (1316 or
 // 1317) of k's head; load: sets *slot from the letter (0 for none).

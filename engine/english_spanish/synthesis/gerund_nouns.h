@@ -19,4 +19,11 @@ class CEngine;
 // an adjective or a subclass-'8' word), 'n' or '0'.
 char GuessModifierClass(CEngine* engine, int16_t i);
 
+// Copies word i's verb features into the group code (positions 31 on,
+// 5..15 into 12..22, 3 into 24, 12 into 1311, the person digit at 27, 'm' at
+// 1279).
+void CopyVerbFeaturesToGroup(CEngine* engine, char* code, int16_t i);
+// The noun reading of -ing word i, its code rebuilt from its verb features.
+void MakeGerundNoun(CEngine* engine, int16_t i, int16_t flag);
+
 }  // namespace en_es

@@ -2,6 +2,8 @@
 // complement clauses, degree constructions before an infinitive and the
 // infinitive stretch of a larger clause. The twin of the general clause
 // transfer, without a subject phase: the infinitive's code decides.
+#include "engine/english_spanish/synthesis/infinitive_clause_transfer.h"
+
 #include <cstring>
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"

@@ -2,6 +2,8 @@
 // preparation call: the preparation of an analysis level for its predicate,
 // a word for an inserted element, the number of a subject noun, the
 // agreement of a merged stretch and the pronoun before a demonstrative.
+#include "engine/english_spanish/synthesis/level_predicate_services.h"
+
 #include <cstring>
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"

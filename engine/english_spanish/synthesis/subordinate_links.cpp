@@ -1,4 +1,6 @@
 // The transfer of a subordinate analysis level and its connector word.
+#include "engine/english_spanish/synthesis/clause_transfer.h"
+#include "engine/english_spanish/synthesis/infinitive_clause_transfer.h"
 #include "engine/english_spanish/synthesis/subordinate_links.h"
 
 #include <cstring>

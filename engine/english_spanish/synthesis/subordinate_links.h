@@ -56,4 +56,10 @@ struct LevelRange {
 };
 int16_t ResolveLevelVerbs(CEngine* engine, const LevelRange* range);
 
+// The subordinate connectors and relative pronouns of the current level.
+void TransferSubordinateLinks(CEngine* engine, int16_t clauseLastWord, int16_t previousClauseEnd);
+// text: a buffer of kWordTranslationSize bytes, filled with the preposition
+// put in front of the connector.
+void PrepareRelativeConnector(CEngine* engine, char* text, int16_t k, int16_t* out, int16_t flag);
+
 }  // namespace en_es

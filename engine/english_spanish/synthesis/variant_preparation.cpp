@@ -1,5 +1,6 @@
 // Clause-variant preparation: subject members, the verb + governed word
 // expression, the construction kinds and the Spanish subject pronoun.
+#include "engine/english_spanish/synthesis/level_predicate_services.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
 
 #include <cstring>

@@ -16,6 +16,7 @@
 namespace en_es {
 
 class CEngine;
+struct ClauseVariant;
 struct WordRecord;
 
 // The kinds of CheckGovernedPair: a verb and its subject-side word, two
@@ -41,5 +42,8 @@ void CopyVariantsFromRecord(CEngine* engine, int16_t i, const WordRecord* record
 int16_t FindPrepositionalObjectElement(CEngine* engine, int16_t k, int16_t last);
 // 1 when the first word of element k is a singular determiner.
 int16_t IsSingularDeterminerElement(CEngine* engine, int16_t k);
+
+// Per-piece preparation before any piece is transferred.
+void PrepareVariantTransfer(CEngine* engine, ClauseVariant* variant);
 
 }  // namespace en_es

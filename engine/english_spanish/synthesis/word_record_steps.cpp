@@ -19,18 +19,8 @@
 namespace en_es {
 namespace {
 
-constexpr char kModalMark = '\x0F';
 constexpr char kUsageMark = '\x11';  // the variants a participle reading keeps
 constexpr int16_t kParticipleForm = 61;
-
-// The element's first word and head, or false for an invalid element.
-bool ElementWords(CEngine* e, int16_t k, int16_t* first, int16_t* head) {
-  const ClauseWorkspace& c = e->clause;
-  if (k < 1 || k > c.elementCount || k >= kElementSlots) return false;
-  *first = c.elementStart[k];
-  *head = c.elementHead[k];
-  return InSentence(e, *head);
-}
 
 // The text of one '#'-ended alternative without its marks.
 std::string WithoutMarks(const std::string& alternative) {
@@ -87,20 +77,6 @@ int16_t TranslationIsOneOf(CEngine* e, int16_t i, const char* const* texts) {
     from = end + 1;
   }
   return 1;
-}
-
-void SelectMarkedElementVariants(CEngine* e, int16_t k) {
-  if (e == nullptr || e->words == nullptr) return;
-  int16_t first = 0;
-  int16_t head = 0;
-  if (!ElementWords(e, k, &first, &head) || !Has(e, head, 1083, 'm')) return;
-  const char marks[2] = {kModalMark, '\0'};
-  for (int16_t w = first < 1 ? int16_t(1) : first; w <= head; ++w) {
-    if (!Has(e, w, 1083, 'm')) continue;
-    SelectVariantsByMarkerSet(e, w, marks, 0);
-    break;
-  }
-  PutLetter(e, head, 1083, 'a');
 }
 
 void SetWordFormCodeStep(CEngine* e, int16_t i, int16_t form) {

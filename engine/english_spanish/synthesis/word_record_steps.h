@@ -1,12 +1,10 @@
 // Small steps that settle one word or one clause element for the group and
 // clause rules: participle readings, the linking "a" and the connector
 // "cuando", a pending segment's head made a finite verb, a check of a
-// word's texts, the modal variants of an element and the transitivity that
-// coordinated verbs share.
+// word's texts and the transitivity that coordinated verbs share.
 //
-// Declared in the earlier stages that call them: SetCuandoConnector and
-// SetLinkingA (groups/verb_chain_services.h) and SelectMarkedElementVariants
-// (synthesis_stand_ins.h). Invalid word or element indexes change nothing.
+// SetLinkingA is declared in groups/verb_chain_services.h, where the group
+// stage calls it. Invalid word or element indexes change nothing.
 #pragma once
 
 #include <cstdint>
@@ -37,5 +35,11 @@ void ResolveSegmentParticiple(CEngine* engine, int16_t k);
 // Coordinated verb elements f..l (marks 'b', 'c', 'e' at 1227) take the
 // transitivity of the last one.
 void ShareCoordinatedTransitivity(CEngine* engine, int16_t f, int16_t l);
+
+// Settles the word-class reading of the head word of pending segment k's
+// group from the heads of its neighbour groups.
+void ResolveGroupHeadReading(CEngine* engine, int16_t k);
+// Word i becomes the connector "cuando".
+void SetCuandoConnector(CEngine* engine, int16_t i);
 
 }  // namespace en_es

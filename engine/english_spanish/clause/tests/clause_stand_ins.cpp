@@ -2,6 +2,7 @@
 // steps change nothing, every rule stage hands on to the turn close, and the
 // transfer leaves the words as they are; the real one replaces each.
 #include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +49,7 @@ __attribute__((weak)) void ClassifyIntroducer(CEngine* e, int16_t*, int16_t flag
   if (flag) c.levelKind[L + 1] = 'j';
 }
 __attribute__((weak)) void PrepareVariantTransfer(CEngine*, ClauseVariant*) {}
+__attribute__((weak)) void ResolveGroupHeadReading(CEngine*, int16_t) {}
 __attribute__((weak)) void TransferClauseEntry(CEngine*, int16_t, int16_t, int16_t) {}
 __attribute__((weak)) void TransferInfinitiveClause(CEngine*, char*, int16_t*, int16_t, int16_t) {}
 __attribute__((weak)) void TransferSubordinateLinks(CEngine*, int16_t, int16_t) {}

@@ -13,6 +13,7 @@
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
+#include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/database_stub.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 #include "engine/english_spanish/core/article_marks.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"

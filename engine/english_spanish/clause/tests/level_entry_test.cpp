@@ -12,6 +12,7 @@
 #include "engine/english_spanish/clause/nested_stretch_end.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
+#include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"

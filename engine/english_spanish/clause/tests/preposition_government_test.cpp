@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
+#include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 

@@ -1,4 +1,5 @@
 // The transfer's steps on words and clause elements.
+#include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
 
 #include <gtest/gtest.h>

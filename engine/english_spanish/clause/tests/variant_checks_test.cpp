@@ -1,6 +1,7 @@
 // The checks of recorded clause pieces: the per-piece introducer check, the
 // global check that re-types misread words, and the chain marks of
 // coordinated predicates.
+#include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 #include "engine/english_spanish/clause/variant_checks.h"
 
 #include <gtest/gtest.h>

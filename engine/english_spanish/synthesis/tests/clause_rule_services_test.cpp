@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/synthesis/clause_rule_services.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 
 namespace en_es {

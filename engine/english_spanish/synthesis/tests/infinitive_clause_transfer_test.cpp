@@ -6,6 +6,7 @@
 #include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/coordinated_verbs.h"
+#include "engine/english_spanish/synthesis/infinitive_clause_transfer.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 

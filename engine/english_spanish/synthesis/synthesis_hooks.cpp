@@ -1,0 +1,65 @@
+// The synthesis stage's rules in the clause stage's hook table.
+#include "engine/english_spanish/synthesis/synthesis_hooks.h"
+
+#include "engine/english_spanish/core/synthesis_hooks.h"
+#include "engine/english_spanish/synthesis/clause_rule_services.h"
+#include "engine/english_spanish/synthesis/clause_transfer.h"
+#include "engine/english_spanish/synthesis/clitic_pronouns.h"
+#include "engine/english_spanish/synthesis/element_operations.h"
+#include "engine/english_spanish/synthesis/element_transfer_steps.h"
+#include "engine/english_spanish/synthesis/gerund_nouns.h"
+#include "engine/english_spanish/synthesis/infinitive_clause_transfer.h"
+#include "engine/english_spanish/synthesis/level_predicate_services.h"
+#include "engine/english_spanish/synthesis/noun_group_transfer.h"
+#include "engine/english_spanish/synthesis/post_pass.h"
+#include "engine/english_spanish/synthesis/subordinate_links.h"
+#include "engine/english_spanish/synthesis/variant_preparation.h"
+#include "engine/english_spanish/synthesis/verb_element_transfer.h"
+#include "engine/english_spanish/synthesis/word_record_steps.h"
+
+namespace en_es {
+
+void InstallSynthesisHooks() {
+  SynthesisHooks& hooks = g_synthesisHooks;
+  hooks.analyseLevelPredicate = AnalyseLevelPredicate;
+  hooks.classifyIntroducer = ClassifyIntroducer;
+  hooks.prepareVariantTransfer = PrepareVariantTransfer;
+  hooks.transferClauseEntry = TransferClauseEntry;
+  hooks.transferInfinitiveClause = TransferInfinitiveClause;
+  hooks.transferSubordinateLinks = TransferSubordinateLinks;
+  hooks.postProcessSentence = PostProcessSentence;
+  hooks.insertElementWord = InsertElementWord;
+  hooks.insertWordInElement = InsertWordInElement;
+  hooks.agreeMergedRange = AgreeMergedRange;
+  hooks.skipNestedForward = SkipNestedForward;
+  hooks.skipNestedBackward = SkipNestedBackward;
+  hooks.adjustIndexAfterRemoval = AdjustIndexAfterRemoval;
+  hooks.moveSentenceAdverbs = MoveSentenceAdverbs;
+  hooks.testElementPair = TestElementPair;
+  hooks.testVerbPairLink = TestVerbPairLink;
+  hooks.testWordRun = TestWordRun;
+  hooks.transferNounGroup = TransferNounGroup;
+  hooks.transferNounElement = TransferNounElement;
+  hooks.applyNounElementFeatures = ApplyNounElementFeatures;
+  hooks.agreeWordVariants = AgreeWordVariants;
+  hooks.setVariantAgreement = SetVariantAgreement;
+  hooks.setSubjectNumber = SetSubjectNumber;
+  hooks.findRelativeAntecedent = FindRelativeAntecedent;
+  hooks.linkPronounToDemonstrative = LinkPronounToDemonstrative;
+  hooks.transferVerbElement = TransferVerbElement;
+  hooks.markSubordinateVerbForm = MarkSubordinateVerbForm;
+  hooks.markVerbChainTransitivity = MarkVerbChainTransitivity;
+  hooks.copyVerbFeaturesToGroup = CopyVerbFeaturesToGroup;
+  hooks.makeGerundNoun = MakeGerundNoun;
+  hooks.buildCliticPronouns = BuildCliticPronouns;
+  hooks.chooseComplementPreposition = ChooseComplementPreposition;
+  hooks.choosePrepositionByComplement = ChoosePrepositionByComplement;
+  hooks.choosePrepositionByContext = ChoosePrepositionByContext;
+  hooks.prepareRelativeConnector = PrepareRelativeConnector;
+  hooks.setCuandoConnector = SetCuandoConnector;
+  hooks.prependTextToElement = PrependTextToElement;
+  hooks.adjustClauseStartText = AdjustClauseStartText;
+  hooks.resolveGroupHeadReading = ResolveGroupHeadReading;
+}
+
+}  // namespace en_es
