@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -35,7 +36,7 @@ char BlockLetter6(CEngine* e, int16_t i, char cls) {
 }
 
 void Glue(CEngine* e, int16_t i, const char* text) {
-  if (InSentence(e, i)) PrependGluedText(e, i, text);
+  if (InSentence(e, i)) g_synthesisHooks.prependGluedText(e, i, text);
 }
 
 // The rules of a noun word i of the group first..n.
@@ -56,7 +57,7 @@ void NounWord(CEngine* e, int16_t i, int16_t first, int16_t n, char* c, char& L)
   } else if (Has(e, i, 1126, 'p') && Has(e, i, 9, 'g')) {
     L = kArticleX;
   } else if (L == kArticleNone && GetNounSubclassAt(e, n) == 'v' && first > 2 && Has(e, first - 2, 1, 'n') &&
-             InSentence(e, b) && IsPrepositionClassH(e->words[b].code)) {
+             InSentence(e, b) && g_synthesisHooks.isPrepositionClassH(e->words[b].code)) {
     L = kArticleX;
   }
   ApplyArticleMark(e, i, c, L);
@@ -184,7 +185,7 @@ void MakePartitiveNoun(CEngine* e, int16_t a, int16_t b) {
       const int16_t paradigm = GetPartParadigm(&list, k);
       if (paradigm == 0) break;
       char form[kWordFormSize] = "";
-      BuildWordForm(e, GetPartText(&list, k), paradigm, GetPartForm(&list, k), form, 0);
+      g_synthesisHooks.buildWordForm(e, GetPartText(&list, k), paradigm, GetPartForm(&list, k), form, 0);
       form[kWordFormSize - 1] = '\0';
       const size_t add = 1 + std::strlen(form);
       if (length + add > size_t(kWordTranslationSize - 2)) break;  // room for the closing '#'
@@ -194,11 +195,11 @@ void MakePartitiveNoun(CEngine* e, int16_t a, int16_t b) {
     }
   }
   FreeAlternativesList(&list);
-  SetWordTranslation(e, a, text, kFixedParadigm, 0);
+  g_synthesisHooks.setWordTranslation(e, a, text, kFixedParadigm, 0);
   r.code[4 - 1] = 'e';
   r.code[6 - 1] = '0';
   if (!Has(e, b, 1, 's')) {
-    PrependWordToTranslation(e, a, "uno", int16_t(FlexHeaderValue(kFlexNounBase) + 1), 1);
+    g_synthesisHooks.prependWordToTranslation(e, a, "uno", int16_t(FlexHeaderValue(kFlexNounBase) + 1), 1);
     r.code[kArticleMarkPosition - 1] = kArticleX;
   } else if (Has(e, b, 5, 'a') && e->words[b].paradigms[0] == FlexHeaderValue(kFlexAdjectiveBase) + 117) {
     e->words[b].paradigms[0] = int16_t(FlexHeaderValue(kFlexAdjectiveBase) + 119);

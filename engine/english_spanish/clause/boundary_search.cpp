@@ -101,7 +101,7 @@ void MarkComplementClause(CEngine* e, ClauseFrame* f, int16_t k, int16_t g, char
   if (x13 != 'w' || (InSentence(e, h1) && LetterAt(e, h1, 2) == '4') || PC(f, 4) != 'p') {
     int32_t found = 0;
     ChooseQueConnector(e, 0, k, X, &found, 0);
-    if (found != 0) SelectComplementVariants(e, Head(e, g), 1);
+    if (found != 0) g_synthesisHooks.selectComplementVariants(e, Head(e, g), 1);
     c.levelKind[Level(e) + 1] = kA3;
   } else {
     TranslateAsLamentar(e, g, f->pred, 2);
@@ -199,13 +199,13 @@ Outcome NounRules(CEngine* e, ClauseFrame* f, int16_t* kp) {
     if (E(e, g, 1) != ',') {
       const int16_t gw = Head(e, g);
       const char* code = InSentence(e, gw) ? e->words[gw].code : e->blankCode;
-      const char X = GetCodeLetter(e, 10, code);
+      const char X = g_synthesisHooks.getCodeLetter(e, 10, code);
       if (QueKind(e, f, X)) {
-        MarkComplementClause(e, f, k, g, X, GetCodeLetter(e, 13, code));
+        MarkComplementClause(e, f, k, g, X, g_synthesisHooks.getCodeLetter(e, 13, code));
       } else {
         if (E(e, k, 3) == 'f') PutEl(e, k, 1131, 'f');
         PutEl(e, k, 3, kAF);
-        SelectComplementVariants(e, gw, 1);
+        g_synthesisHooks.selectComplementVariants(e, gw, 1);
       }
     }
     c.levelIntroducer[N] = s;
@@ -296,8 +296,8 @@ Outcome PronounRules(CEngine* e, ClauseFrame* f, int16_t* kp) {
     return Outcome{Act::kChoiceComma};
   }
   const bool personal = In(E(e, k, 7), "Pp");
-  const bool a = prior == 0 && personal && IsAnimateWord(e, Head(e, k), 0, 0) != 0 && k > 1 &&
-                 IsAnimateWord(e, Head(e, k - 2), 0, 0) != 0 &&
+  const bool a = prior == 0 && personal && g_synthesisHooks.isAnimateWord(e, Head(e, k), 0, 0) != 0 && k > 1 &&
+                 g_synthesisHooks.isAnimateWord(e, Head(e, k - 2), 0, 0) != 0 &&
                  (E(e, k - 2, 1) == 'n' ||
                   (E(e, k - 2, 1) == 'm' && In(E(e, k - 2, 7), "Pp") && In(E(e, k - 2, 6), "mr")));
   if (a) {
@@ -388,7 +388,7 @@ Outcome ChooseAfterScan(CEngine* e, ClauseFrame* f, bool fromComma) {
     const int16_t w = Head(e, t);
     PutEl(e, t, 1, 'j');
     if (E(e, t, 1254) == 'w') PutEl(e, t, 5, '0');
-    FilterVariantsByParadigmRange(e, w, 31999, 32001, '1');
+    g_synthesisHooks.filterVariantsByParadigmRange(e, w, 31999, 32001, '1');
     c.levelKind[N] = 'j';
     if (InSentence(e, w)) {
       std::memcpy(c.levelCode[N], e->words[w].code, kLevelCodeSize - 1);
@@ -410,7 +410,7 @@ Outcome ChooseAfterScan(CEngine* e, ClauseFrame* f, bool fromComma) {
           PutEl(e, cand, 3, kAF);
         }
       }
-      SelectComplementVariants(e, Head(e, f->cur - 1), 1);
+      g_synthesisHooks.selectComplementVariants(e, Head(e, f->cur - 1), 1);
     }
   }
   return Open(f, f->cur);
@@ -470,17 +470,17 @@ ClauseStage OpenNextStretch(CEngine* e, ClauseFrame* f) {
   const int16_t P = Pe(e, f->pred);
   if (ElIn(e, f->cur, 1, "mn")) AdjustStartBack(e, f);
   if (P < f->cur && E(e, P, 1) == 'v' && E(e, P, 14) == '-' && c.levelIntroducer[L] != P + 1 &&
-      ElIn(e, P + 1, 1, "mn") && Blank(E(e, P + 1, 1125)) && IsAnimateWord(e, Head(e, P + 1), 0, 0) != 0 &&
+      ElIn(e, P + 1, 1, "mn") && Blank(E(e, P + 1, 1125)) && g_synthesisHooks.isAnimateWord(e, Head(e, P + 1), 0, 0) != 0 &&
       !ElIn(e, Pe(e, f->pred + 1) - 1, 1, ",c")) {
     f->cur = int16_t(P + 1);
     PutEl(e, f->cur, 3, kAF);
-    SelectComplementVariants(e, Head(e, f->cur - 1), 1);
+    g_synthesisHooks.selectComplementVariants(e, Head(e, f->cur - 1), 1);
   }
   if (!ElIn(e, f->cur, 1, "jc\xAF") && c.levelKind[N] != 'S' && c.levelKind[N] != 'N' &&
       ElIn(e, f->cur - 2, 1, "vi") && E(e, f->cur - 2, 17) == 'c' && ElIn(e, f->cur - 1, 1, "mn")) {
     if (c.levelKind[N] == 'w') c.levelKind[N] = ' ';
     PutEl(e, f->cur, 3, kAF);
-    SelectComplementVariants(e, Head(e, P), 1);
+    g_synthesisHooks.selectComplementVariants(e, Head(e, P), 1);
   }
   while (f->cur > 1 && E(e, f->cur - 1, 1) == 'd' && In(E(e, f->cur - 1, 4), "kz") && ElIn(e, f->cur, 1, "nm")) {
     if (E(e, f->cur, 3) == kAF) {

@@ -75,7 +75,7 @@ bool InsertImplicitSubject(CEngine* e, ClauseVariant& v, int16_t* clauseLastWord
   std::memcpy(word.code, e->blankCode, kCodeSize);
   std::memcpy(word.code, "m00e3r0", 7);
   word.code[1307] = 'w';
-  SetWordTranslation(e, w, "", 32000, 0);
+  g_synthesisHooks.setWordTranslation(e, w, "", 32000, 0);
   c.levelIntroducer[L] = h;
   v.introducer = h;
   word.code[kSubjectMarkPosition - 1] = 'a';
@@ -217,7 +217,7 @@ void TranslateWithoutPredicates(CEngine* e, int16_t clauseLastWord) {
   c.levelSubject[L] = c.levelIntroducer[L];
   PrepareClauseTransfer(e, &first, &last, 0, &c.elementCount);
   for (int16_t k = 1; k <= c.elementCount && !StopsPronounWalk(e, k); ++k)
-    if (IsFirstPersonPronounCode(e, HeadOf(e, k)) != 0) MarkFirstPersonPronoun(e, HeadOf(e, k));
+    if (g_synthesisHooks.isFirstPersonPronounCode(e, HeadOf(e, k)) != 0) MarkFirstPersonPronoun(e, HeadOf(e, k));
   TranslateOpeningGerundsOfLevel(e);
   int16_t s = c.levelFirst[L];
   if (Cat(e, s) == 'd' && s < c.levelLast[L]) ++s;

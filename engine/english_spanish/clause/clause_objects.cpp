@@ -35,14 +35,14 @@ using element_words::Sub;
 constexpr int16_t kFixedText = 32000;
 constexpr int16_t kEncliticFlag = 1000;
 
-bool Animate(CEngine* e, int16_t k) { return Head(e, k) != 0 && IsAnimateWord(e, Head(e, k), 0, 0) != 0; }
+bool Animate(CEngine* e, int16_t k) { return Head(e, k) != 0 && g_synthesisHooks.isAnimateWord(e, Head(e, k), 0, 0) != 0; }
 
 // The form of the first verb variant among the words of element k (the
 // enclitic flag off) and its paradigm; form 0 when none.
 int16_t FirstVerbForm(CEngine* e, int16_t k, int16_t* paradigm) {
   *paradigm = 0;
   for (int16_t w = Start(e, k); w >= 1 && w <= Head(e, k); ++w) {
-    const int16_t n = FindVerbVariant(e, w, -1);
+    const int16_t n = g_synthesisHooks.findVerbVariant(e, w, -1);
     if (n < 1 || n >= kWordArraySize) continue;
     *paradigm = e->words[w].paradigms[n - 1];
     const int16_t f = e->words[w].forms[n - 1];
@@ -56,11 +56,11 @@ void SettleTransferWordConnector(CEngine* e, int16_t W) {
   const ClauseWorkspace& c = e->clause;
   const int16_t introducer = c.levelIntroducer[element_words::Level(e)];
   SaveGroupState(e, introducer);
-  if (RemoveVariantPrefix(e, W, "que", 1) != 0) {
-    SetWordTranslation(e, W, "que", kFixedText, 0);
+  if (g_synthesisHooks.removeVariantPrefix(e, W, "que", 1) != 0) {
+    g_synthesisHooks.setWordTranslation(e, W, "que", kFixedText, 0);
   } else {
-    SetWordTranslation(e, W, "", kFixedText, 0);
-    if (InSentence(e, W + 1) && RemoveLeadingComma(e, int16_t(W + 1)) != 0)
+    g_synthesisHooks.setWordTranslation(e, W, "", kFixedText, 0);
+    if (InSentence(e, W + 1) && g_synthesisHooks.removeLeadingComma(e, int16_t(W + 1)) != 0)
       g_synthesisHooks.adjustClauseStartText(e, int16_t(W + 1), e->groups.previousClauseEnd, 0);
   }
   RestoreGroupState(e, introducer, 1, 0);
@@ -110,7 +110,7 @@ void TakeInvertedSubject(CEngine* e) {
   const int16_t L = element_words::Level(e);
   if (c.predicateCount == 0 || c.levelPredicateShift < 0) return;
   const int16_t K = element_words::FirstPredicateElement(e, L);
-  if (LetterAt(e, Start(e, K), 22) != 'T' || IsInQuestion(e, Head(e, K)) == 0) return;
+  if (LetterAt(e, Start(e, K), 22) != 'T' || g_synthesisHooks.isInQuestion(e, Head(e, K)) == 0) return;
   const int16_t I = c.levelIntroducer[L];
   if (I < 2 || I != c.levelFirst[L] + 1 || !IsWhDeterminer(e, int16_t(I - 1))) return;
   for (int16_t s = int16_t(I + 1); s < K; ++s) {
@@ -130,7 +130,7 @@ void OrderQuestion(CEngine* e) {
   const int16_t L = element_words::Level(e);
   if (c.predicateCount == 0 || c.levelPredicateShift < 0) return;
   const int16_t K = element_words::FirstPredicateElement(e, L);
-  if (LetterAt(e, Start(e, K), 22) == 'T' && c.levelIntroducer[L] > 0 && IsInQuestion(e, Head(e, K)) != 0)
+  if (LetterAt(e, Start(e, K), 22) == 'T' && c.levelIntroducer[L] > 0 && g_synthesisHooks.isInQuestion(e, Head(e, K)) != 0)
     SplitQuestionVerbElement(e, K, 0, 0);
   const int16_t M = c.levelFirst[L];
   const int16_t O = c.levelIntroducer[L];
@@ -144,7 +144,7 @@ void OrderQuestion(CEngine* e) {
     x = K;
     y = c.levelIntroducer[L];
   }
-  if (y == x + 1) SwapClauseElements(e, x, y, nullptr);
+  if (y == x + 1) g_synthesisHooks.swapClauseElements(e, x, y, nullptr);
 }
 
 // The object of predicate element O, or 0.
@@ -199,7 +199,7 @@ void DativeText(CEngine* e, int16_t S, char* out) {
     char stem[kWordTranslationSize];
     FirstVariantText(e, w, stem, sizeof stem);
     char form[kWordFormSize] = {};
-    BuildWordForm(e, stem, e->words[w].paradigms[0], 3, form, 0);
+    g_synthesisHooks.buildWordForm(e, stem, e->words[w].paradigms[0], 3, form, 0);
     std::strncpy(out, form, 63);
     out[63] = '\0';
   }
@@ -234,10 +234,10 @@ void ApplyDatives(CEngine* e, int16_t l) {
     char t[64];
     DativeText(e, S, t);
     const int16_t subjectStart = GetElementStart(e, S);
-    const bool queRemoved = RemoveVariantPrefix(e, subjectStart, "que", 1) != 0;
+    const bool queRemoved = g_synthesisHooks.removeVariantPrefix(e, subjectStart, "que", 1) != 0;
     if (t[0] != '\0') {
       SaveGroupState(e, O);
-      PrependWordToTranslation(e, DativeCarrier(e, O), t, kFixedText, 0);
+      g_synthesisHooks.prependWordToTranslation(e, DativeCarrier(e, O), t, kFixedText, 0);
       RestoreGroupState(e, O, 1, 0);
     }
     const int members = c.levelElementCount[L];
@@ -247,12 +247,12 @@ void ApplyDatives(CEngine* e, int16_t l) {
         const int count = members > 0 ? members : 1;
         for (int m = 0; m < count && m < kLevelElementMax; ++m) {
           const int16_t d = members > 0 ? c.levelElements[L][m] : S;
-          PrependWordToTranslation(e, GetElementStart(e, d), "a", kFixedText, 0);
+          g_synthesisHooks.prependWordToTranslation(e, GetElementStart(e, d), "a", kFixedText, 0);
           if (Cat(e, d) == 'm' && InSentence(e, Head(e, d))) e->words[Head(e, d)].forms[0] = 4;
         }
       }
     } else if (i == c.levelPredicateShift || El(e, S, 25) == 'D') {
-      SetWordTranslation(e, Head(e, S), "", kFixedText, 0);
+      g_synthesisHooks.setWordTranslation(e, Head(e, S), "", kFixedText, 0);
     }
     PutLetter(e, v, 26, '0');
     if (X != 0) {
@@ -261,11 +261,11 @@ void ApplyDatives(CEngine* e, int16_t l) {
       if (X + 1 < l && ElIn(e, X + 1, 1, ",c") && ElIn(e, X + 2, 1, "mn")) number = 'm';
       SetGroupAgreement(e, O, 'n', person, number, gender);
       if (dative && !kept && Cat(e, X) == 'm' && Sub(e, X) == '3' && X >= c.levelFirst[L])
-        SetWordTranslation(e, Head(e, X), "esto", kFixedText, 0);
+        g_synthesisHooks.setWordTranslation(e, Head(e, X), "esto", kFixedText, 0);
     } else {
       SetGroupAgreement(e, O, 'n', '3', 'e', 'm');
     }
-    if (queRemoved) PrependWordToTranslation(e, subjectStart, "que", kFixedText, 0);
+    if (queRemoved) g_synthesisHooks.prependWordToTranslation(e, subjectStart, "que", kFixedText, 0);
   }
 }
 
@@ -459,7 +459,7 @@ void SplitQuestionVerbElement(CEngine* e, int16_t k, char, char) {
       c.elementStart[k] = start;
       c.elementHead[k] = int16_t(i - 1);
       c.elementStart[k + 1] = i;
-      MoveClauseElements(e, t, int16_t(k - 1), k, nullptr);
+      g_synthesisHooks.moveClauseElements(e, t, int16_t(k - 1), k, nullptr);
       GiveVerbCode(e, t);
     }
   } else if (!pastHead) {
@@ -473,10 +473,10 @@ void SplitQuestionVerbElement(CEngine* e, int16_t k, char, char) {
       std::memset(code, ' ', 27);
       std::memcpy(code, "d0000000", 8);
     }
-    const bool comma = RemoveLeadingComma(e, Start(e, k)) != 0;
-    if (comma) RemoveLeadingComma(e, Start(e, int16_t(k + 1)));
-    MoveClauseElements(e, t, int16_t(k - 1), k, nullptr);
-    if (comma) MarkCommaVariants(e, Start(e, k));
+    const bool comma = g_synthesisHooks.removeLeadingComma(e, Start(e, k)) != 0;
+    if (comma) g_synthesisHooks.removeLeadingComma(e, Start(e, int16_t(k + 1)));
+    g_synthesisHooks.moveClauseElements(e, t, int16_t(k - 1), k, nullptr);
+    if (comma) g_synthesisHooks.markCommaVariants(e, Start(e, k));
   }
   RestoreGroupState(e, k, 0, 0);
   FreeAlternativesList(&list);

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/that_groups.h"
@@ -43,8 +44,8 @@ void ApplyDoublePrepositionRule(CEngine* e, ClauseFrame*) {
   ClauseWorkspace& c = e->clause;
   for (int16_t k = 1; k < c.elementCount; ++k) {
     if (!EHas(e, k, 1, 'p') || !EHas(e, k, 5, 'l') || !EHas(e, k + 1, 1, 'p') || !EHas(e, k + 1, 5, '=')) continue;
-    SwapClauseElements(e, k, int16_t(k + 1), nullptr);
-    if (InSentence(e, W(e, k))) SetWordTranslation(e, W(e, k), "", kFixedText, 0);
+    g_synthesisHooks.swapClauseElements(e, k, int16_t(k + 1), nullptr);
+    if (InSentence(e, W(e, k))) g_synthesisHooks.setWordTranslation(e, W(e, k), "", kFixedText, 0);
     c.elementStart[k + 1] = c.elementStart[k];
     RemoveClauseElement(e, k);
   }

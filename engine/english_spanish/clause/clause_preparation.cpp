@@ -115,7 +115,7 @@ bool JoinPrepositionWithVerb(Preparation& s, bool remove) {
   while (Has(e, s.Head(s.g + m), 1, 'd')) ++m;
   const int16_t v = s.Head(s.g + m);
   if (!(Has(e, v, 1, 'i') || (Has(e, v, 1, 'v') && Has(e, v, 11, '\xE9')))) return false;
-  SelectVariantsByMarkerSet(e, x, "\x0F", 0);
+  g_synthesisHooks.selectVariantsByMarkerSet(e, x, "\x0F", 0);
   PutLetter(e, v, 1143, '-');
   PutLetter(e, v, 1144, '3');
   PutLetter(e, v, 1313, 'i');
@@ -262,7 +262,7 @@ void PronounCase(Preparation& s) {
   if (c.elementCount > 1 && Has(e, x, 1327, 'l') && Has(e, e0, 1, 'p') && Has(e, e0, 5, 'h') &&
       ((Has(e, p0, 1, 'n') && Has(e, p0, 25, 's')) || Has(e, p0, 1, 'm') || (Has(e, p0, 1, 'a') && Has(e, p0, 7, 'q')) ||
        (Has(e, p0, 1, 'n') && Has(e, p0, 7, 'S'))))
-    SetWordTranslationPacked(e, x, "", 710 | (1 << 16));
+    g_synthesisHooks.setWordTranslationPacked(e, x, "", 710 | (1 << 16));
   s.AddGroup();
 }
 
@@ -343,7 +343,7 @@ void NounOfNounInversion(Preparation& s) {
   int j = c.elementStart[n - 1];
   while (j > q0 && !(Has(e, j, 1, 'n') && Has(e, j, 5, 's'))) --j;
   const int16_t start = int16_t(j > q0 ? j + 1 : q0 + k);
-  RotateWords(e, start, p0, e0);
+  g_synthesisHooks.rotateWords(e, start, p0, e0);
   c.elementStart[n - 1] = int16_t(c.elementStart[n - 1] - p0 + e0);
   c.elementHead[n - 1] = e0;
   c.elementStart[n] = c.elementHead[n] = 0;
@@ -385,7 +385,7 @@ void NonNominalRules(Preparation& s) {
       PutLetter(e, marked, 1288, ' ');
       PutLetter(e, c.elementStart[n], 1288, 'N');
     }
-    RotateWords(e, start, p0, e0);
+    g_synthesisHooks.rotateWords(e, start, p0, e0);
     ++c.elementStart[n - 1];
     c.elementHead[n - 1] = e0;
     c.elementHead[n] = 0;
@@ -419,13 +419,13 @@ void NominalRules(Preparation& s) {
       Has(e, e0 + 1, 1, 'p') && Has(e, e0 + 1, 5, 'h') &&
       ((Has(e, e0, 1, 'n') && Has(e, e0, 25, 's')) ||
        (Has(e, e0, 1, 'm') && HasVariantMarkerInSet(e->words[e0].translation, "}_")))) {
-    SetWordTranslation(e, int16_t(e0 + 2), "", 705, Has(e, e0 + 2, 1327, 'l') ? 1 : 4);
+    g_synthesisHooks.setWordTranslation(e, int16_t(e0 + 2), "", 705, Has(e, e0 + 2, 1327, 'l') ? 1 : 4);
     PutLetter(e, e0 + 2, 1294, ' ');
   }
-  if (e0 < e->wordCount && IsPrepositionClassH(GetWordCode(e, int16_t(e0 + 1))) && Has(e, e0, 1, 'n') &&
+  if (e0 < e->wordCount && g_synthesisHooks.isPrepositionClassH(GetWordCode(e, int16_t(e0 + 1))) && Has(e, e0, 1, 'n') &&
       (Has(e, e0, 3, '%') || (InSentence(e, e0) && LetterAt(e, e0, 1271) != ' ' && LetterAt(e, e0, 1271) != '0')))
     PutLetter(e, e0, 4, Has(e, e0, 25, 's') ? '0' : 'r');
-  if (c.elementCount > 2 && HasOneOf(e, e0, 1, "nmj") && InSentence(e, p0) && IsPrepositionClassH(GetWordCode(e, p0)) &&
+  if (c.elementCount > 2 && HasOneOf(e, e0, 1, "nmj") && InSentence(e, p0) && g_synthesisHooks.isPrepositionClassH(GetWordCode(e, p0)) &&
       Has(e, q0, 1, 'm') && HasVariantMarkerInSet(e->words[q0].translation, "}_"))
     PutLetter(e, q0, 25, 's');
   TranslateMannerNoun(e);
@@ -456,7 +456,7 @@ void NominalRules(Preparation& s) {
 void ElementRules(Preparation& s) {
   CEngine* e = s.e;
   const int16_t e0 = s.E();
-  if (Has(e, e0, 1, 'n') && !IsPrepositionClassH(GetWordCode(e, int16_t(e0 + 1))) &&
+  if (Has(e, e0, 1, 'n') && !g_synthesisHooks.isPrepositionClassH(GetWordCode(e, int16_t(e0 + 1))) &&
       MakeTemporalAdverbialElement(e) == 1)
     s.SkipCovered();
   {
@@ -503,8 +503,8 @@ void PrepareWordsAndGroups(Preparation& s, int16_t previousClauseEnd) {
   for (int w = previousClauseEnd + 2; w <= s.last; ++w) {
     if (!Has(e, w, 1, 'a') || !Has(e, w - 1, 1, 'd') || !HasOneOf(e, w - 1, 6, "gcbdmwkt")) continue;
     const char b = GetClassBlock(e, e->words[w].code, 'a')[8];
-    if (b == 'c' && HasOneOf(e, w - 1, 6, "cb")) SelectVariantsByMarkerSet(e, int16_t(w - 1), "!", 0);
-    if (b != 'c' && b != 's' && HasOneOf(e, w - 1, 6, "gbdmkt")) SelectVariantsByMarkerSet(e, int16_t(w - 1), "=", 0);
+    if (b == 'c' && HasOneOf(e, w - 1, 6, "cb")) g_synthesisHooks.selectVariantsByMarkerSet(e, int16_t(w - 1), "!", 0);
+    if (b != 'c' && b != 's' && HasOneOf(e, w - 1, 6, "gbdmkt")) g_synthesisHooks.selectVariantsByMarkerSet(e, int16_t(w - 1), "=", 0);
   }
   c.elementCount = 0;
   c.predicateCount = 0;
@@ -580,17 +580,17 @@ int16_t MakeTemporalAdverbialElement(CEngine* e) {
   int f = 0;
   bool toStep4 = false;
   if (Has(e, e0 + 1, 1, 'd') && Has(e, e0 + 1, 6, 'j') && (t >= 0 || Has(e, e0 + 1, 5, '+'))) {
-    f = n >= 3 && InSentence(e, p0) && IsPrepositionClassH(GetWordCode(e, p0)) && GetNounSubclassAt(e, q0) == '&' ? 2 : 1;
+    f = n >= 3 && InSentence(e, p0) && g_synthesisHooks.isPrepositionClassH(GetWordCode(e, p0)) && GetNounSubclassAt(e, q0) == '&' ? 2 : 1;
   } else {
     if (t < 0) return 0;
     const int v = InSentence(e, e0 + 1) ? static_cast<unsigned char>(LetterAt(e, e0 + 1, 1197)) : 0;
     if (IsTimeNounElement(e, n) && !Has(e, p0, 1, 'p') && v >= 2 && v <= 4) {
-      if (v == 3 && HasOneOf(e, e0 + 1, 1, "0j")) SelectVariantsByMarkerSet(e, int16_t(e0 + 1), "\x0F\xB0\xFE", 0);
+      if (v == 3 && HasOneOf(e, e0 + 1, 1, "0j")) g_synthesisHooks.selectVariantsByMarkerSet(e, int16_t(e0 + 1), "\x0F\xB0\xFE", 0);
       if (v == 2) f = 9;
       if (v == 4) f = 10;
       toStep4 = true;
     }
-    if (!toStep4 && n > 1 && e0 == p0 + 2 && InSet(t, kTimeSetA) && IsSingularDeterminerAt(e, int16_t(p0 + 1)) &&
+    if (!toStep4 && n > 1 && e0 == p0 + 2 && InSet(t, kTimeSetA) && g_synthesisHooks.isSingularDeterminerAt(e, int16_t(p0 + 1)) &&
         IsPartitiveAfter(e, p0, q0))
       f = 3;
   }

@@ -91,8 +91,8 @@ void SelectAnimacyVariants(CEngine* e, int16_t L, int16_t last) {
                             ElIn(e, h, 1241, "tu\xED");
     if (!qualifying) continue;
     const int16_t introducer = c.levelIntroducer[L];
-    const bool animate = introducer > 0 && IsAnimateWord(e, Head(e, introducer), 0, 0) != 0;
-    SelectVariantsByMarker(e, Head(e, g), animate ? '\xBB' : '\xB9', 1, nullptr);
+    const bool animate = introducer > 0 && g_synthesisHooks.isAnimateWord(e, Head(e, introducer), 0, 0) != 0;
+    g_synthesisHooks.selectVariantsByMarker(e, Head(e, g), animate ? '\xBB' : '\xB9', 1, nullptr);
     PutEl(e, g, 16, '0');
   }
 }
@@ -149,7 +149,7 @@ void PrepareClauseTransfer(CEngine* e, int16_t* first, int16_t* last, int32_t, i
   MarkInfinitive(e, L);
   TransferObjectNouns(e, *first, *last);
   e->lowestTransferredVerb = 0;
-  SavePredicateState(e);
+  g_synthesisHooks.savePredicateState(e);
   c.levelElementCount[L] = 0;
   if (c.levelIntroducer[L] > 0) AppendMember(c, L, c.levelIntroducer[L]);
   if (c.levelBoundary[L] > 0) AppendMember(c, L, c.levelBoundary[L]);
@@ -205,7 +205,7 @@ void CollectSubjectMembers(CEngine* e, int16_t first, int16_t last, int16_t L, i
   for (int16_t i = m; i <= T; i = int16_t(i + 2)) {
     if (ElIn(e, i, 1, "c,")) ++i;
     AppendMember(c, L, i);
-    if (IsFirstPersonPronounCode(e, Head(e, i)) != 0) MarkFirstPersonPronoun(e, Head(e, i));
+    if (g_synthesisHooks.isFirstPersonPronounCode(e, Head(e, i)) != 0) MarkFirstPersonPronoun(e, Head(e, i));
   }
 }
 

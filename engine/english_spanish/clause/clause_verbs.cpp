@@ -33,7 +33,7 @@ constexpr char kPrepositionConnectorMark = '\x14';
 void DropFinalParticle(CEngine* e, int16_t f, int16_t l) {
   if (!(f + 2 < l)) return;
   if (!ElIn(e, l - 1, 1327, "zyA") || !ElIn(e, l, 1, ".,!;:?") || !ElIn(e, l - 2, 1, "mn")) return;
-  if (ElIn(e, l - 3, 1, "pj") && El(e, l - 3, 5) == '8') SetWordTranslation(e, Head(e, l - 1), "", 32000, 0);
+  if (ElIn(e, l - 3, 1, "pj") && El(e, l - 3, 5) == '8') g_synthesisHooks.setWordTranslation(e, Head(e, l - 1), "", 32000, 0);
 }
 
 // The word of the level's i-th predicate from the top asks for an
@@ -52,12 +52,12 @@ int16_t ResolveClauseVerbs(CEngine* e, int16_t f, int16_t l, int16_t a, int16_t 
   DropFinalParticle(e, f, l);
   const int16_t firstPredicate = element_words::FirstPredicateElement(e, L);
   if (Cat(e, f) == 'j' && El(e, f, 11) == 'S' && (El(e, firstPredicate, 4) == 'p' || El(e, firstPredicate, 7) == 'p'))
-    SelectVariantsByMarker(e, Head(e, f), kConnectorMark, 0, nullptr);
+    g_synthesisHooks.selectVariantsByMarker(e, Head(e, f), kConnectorMark, 0, nullptr);
   for (int16_t i = int16_t(f + 1); i <= l; ++i)
     if (Cat(e, i) == 'i' && El(e, i, 1310) == 'i' && Cat(e, i - 1) == 'p' && El(e, i - 1, 9) == 'g')
-      SelectVariantsByMarker(e, Head(e, i - 1), kConnectorMark, 1, nullptr);
+      g_synthesisHooks.selectVariantsByMarker(e, Head(e, i - 1), kConnectorMark, 1, nullptr);
   for (int16_t i = f; i <= l; ++i)
-    if (Cat(e, i) == 'd' && ElIn(e, i, 6, "dm")) FilterVariantsByMarker(e, 0, '=', Head(e, i));
+    if (Cat(e, i) == 'd' && ElIn(e, i, 6, "dm")) g_synthesisHooks.filterVariantsByMarker(e, 0, '=', Head(e, i));
   ResolveVerbUsage(e, f, l, 0, nullptr, 1);
   SaveClauseVerbWords(e, f, l);
   (void)c;
@@ -72,12 +72,12 @@ int16_t CompleteClauseVerbs(CEngine* e, int16_t s, int16_t l, int16_t a, int16_t
   const int16_t firstPredicate = element_words::FirstPredicateElement(e, L);
   if ((Cat(e, s) == 'j' && El(e, s, 5) == 'k') || (Cat(e, s) == 'c' && Cat(e, s + 1) == 'j' && El(e, s + 1, 5) == 'W')) {
     if (s + 1 < l && Cat(e, l - 1) == 'p' && El(e, l - 1, 5) == 'm') {
-      SelectVariantsByMarker(e, Head(e, s1), kPrepositionConnectorMark, 1, nullptr);
-      SetWordTranslation(e, Head(e, l - 1), "", 32000, 0);
+      g_synthesisHooks.selectVariantsByMarker(e, Head(e, s1), kPrepositionConnectorMark, 1, nullptr);
+      g_synthesisHooks.setWordTranslation(e, Head(e, l - 1), "", 32000, 0);
       PutEl(e, l - 1, 1221, '+');
     }
     if (El(e, firstPredicate, 14) == 'd' || El(e, firstPredicate, 20) == 'u')
-      SelectVariantsByMarker(e, Head(e, s1), kConnectorMark, 1, nullptr);
+      g_synthesisHooks.selectVariantsByMarker(e, Head(e, s1), kConnectorMark, 1, nullptr);
   }
   // The connector that opens the stretch.
   e->connectorStartElement = 0;
@@ -94,7 +94,7 @@ int16_t CompleteClauseVerbs(CEngine* e, int16_t s, int16_t l, int16_t a, int16_t
   if (c.levelPredicateShift >= 0) {
     const int16_t k = Cat(e, s1) == 'c' ? int16_t(s1 + 1) : s1;
     if (Cat(e, k) == 'j' && El(e, k, 5) == 'L' && El(e, firstPredicate, 14) == 'r')
-      SelectVariantsByMarker(e, Head(e, k), kConnectorMark, 1, nullptr);
+      g_synthesisHooks.selectVariantsByMarker(e, Head(e, k), kConnectorMark, 1, nullptr);
   }
   // The piece's marks.
   char* marks = e->transferMarks;
@@ -144,7 +144,7 @@ int16_t CompleteClauseVerbs(CEngine* e, int16_t s, int16_t l, int16_t a, int16_t
     inserted = 1;
   }
   if (flag != 0) {
-    RestorePredicateState(e);
+    g_synthesisHooks.restorePredicateState(e);
     return 0;
   }
   return inserted;

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/group_transfer.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -54,7 +55,7 @@ int16_t MergePredicateAsComplement(CEngine* e, int16_t m, int16_t b) {
       J = i;
       break;
     }
-  const int16_t n = FindVerbVariant(e, J, -1);
+  const int16_t n = g_synthesisHooks.findVerbVariant(e, J, -1);
   // 2 to 5.
   const bool byVerbForm = AtIn(e, o, 11, "\xE9" "dp5") && At(e, o, 5, '0') && At(e, o, 7, '0');
   const bool byParticiple = AtIn(e, o, 10, "ab") && InSentence(e, o) && !At(e, o, 5, '0');
@@ -62,15 +63,15 @@ int16_t MergePredicateAsComplement(CEngine* e, int16_t m, int16_t b) {
     PutLetter(e, o, 1218, 'i');
     c.levelKind[L] = 'v';
     if (At(e, o, 24, 's')) {
-      SetWordTranslation(e, V, "ver", kFixedParadigm, 0);
+      g_synthesisHooks.setWordTranslation(e, V, "ver", kFixedParadigm, 0);
     } else {
       if (byParticiple && At(e, W(e, b + 2), 1, 'i') && At(e, W(e, b + 2), 14, 'r') && AtIn(e, o, 5, "fs"))
-        SetWordTranslation(e, W(e, b + 2), "@", kFixedParadigm, 0);
+        g_synthesisHooks.setWordTranslation(e, W(e, b + 2), "@", kFixedParadigm, 0);
       for (int K = 0; K < kWordArraySize && InSentence(e, J) && e->words[J].paradigms[K] != 0; ++K) {
         if (!IsVerbParadigm(e, e->words[J].paradigms[K])) continue;
         if (byParticiple) {
           c.levelIntroducer[L] = At(e, W(e, b + 1), 1, 'd') ? int16_t(b + 2) : int16_t(b + 1);
-          SetWordFormCode(e, V, At(e, o, 4, 'p') ? 19 : 13);
+          g_synthesisHooks.setWordFormCode(e, V, At(e, o, 4, 'p') ? 19 : 13);
           CopyGroupAgreement(e, b, c.levelIntroducer[L]);
         } else if (!At(e, o, 1233, 'n') &&
                    (At(e, W(e, b - 1), 1, '\xE9') || b == c.elementCount ||
@@ -79,7 +80,7 @@ int16_t MergePredicateAsComplement(CEngine* e, int16_t m, int16_t b) {
           SetVariantForm(e, J, K, 1);
           PutLetter(e, o, 1256, '*');
         } else if (At(e, o, 14, 'r') || Marked(e, o, 1329)) {
-          SelectVariantsByMarker(e, V, '^', 1, nullptr);
+          g_synthesisHooks.selectVariantsByMarker(e, V, '^', 1, nullptr);
           SetVariantForm(e, J, n - 1, 57);
           PutLetter(e, o, 3, 'e');
         } else if (At(e, o, 8, 'h')) {
@@ -87,7 +88,7 @@ int16_t MergePredicateAsComplement(CEngine* e, int16_t m, int16_t b) {
           if (At(e, W(e, b + 1), 1, 'm') && AtIn(e, W(e, b + 2), 1, "ze")) CopyGroupAgreement(e, b, int16_t(b + 1));
           PutLetter(e, o, 3, 'e');
         } else {
-          SelectVariantsByMarker(e, V, '\xFB', 1, nullptr);
+          g_synthesisHooks.selectVariantsByMarker(e, V, '\xFB', 1, nullptr);
           const int16_t old = e->words[J].forms[K];
           const int16_t form = IsOptionSet(e, "TranslationOfYou", "thou") != 0 ? 56 : 57;
           SetVariantForm(e, J, K, int16_t(old > 1000 ? form + 1000 : form));

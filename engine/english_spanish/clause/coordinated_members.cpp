@@ -166,17 +166,17 @@ void ApplyCoordinatedSubject(CEngine* e, int16_t first, int16_t* last, int16_t l
     if (n > 1) PutEl(e, d, kMarkPosition, i == 0 ? 'f' : i == n - 1 ? 'l' : 'm');
     PutEl(e, d, kRolePosition, 'a');
     SetCoordinationMark(e, d, El(e, d, kMarkPosition), 0);
-    if (Head(e, d) != 0 && IsAnimateWord(e, Head(e, d), 0, 0) != 0) animate = true;
+    if (Head(e, d) != 0 && g_synthesisHooks.isAnimateWord(e, Head(e, d), 0, 0) != 0) animate = true;
   }
   if (animate) {
     const int16_t introducer = c.levelIntroducer[L];
-    if (introducer > 0 && IsAnimateWord(e, Head(e, introducer), 0, 0) == 0) PutEl(e, introducer, 1255, '+');
+    if (introducer > 0 && g_synthesisHooks.isAnimateWord(e, Head(e, introducer), 0, 0) == 0) PutEl(e, introducer, 1255, '+');
     for (int16_t k = c.levelFirst[L]; k <= c.levelLast[L]; ++k) {
       if (El(e, k, 1265) != '+') continue;
       const int16_t w = Head(e, k);
-      SetWordTranslation(e, w, "raz\xA2n", 625, -1);
+      g_synthesisHooks.setWordTranslation(e, w, "raz\xA2n", 625, -1);
       const int16_t verb = LetterAt(e, w - 1, 1) == 'd' ? int16_t(w - 2) : int16_t(w - 1);
-      if (InSentence(e, verb)) SetWordTranslation(e, verb, "t", 906, -1);
+      if (InSentence(e, verb)) g_synthesisHooks.setWordTranslation(e, verb, "t", 906, -1);
     }
   }
   bool plural = false;

@@ -107,11 +107,11 @@ void JoinFarFrom(CEngine* e) {
     const int16_t from = E(e, k + 1);
     if (!Has(e, far, 1327, 'C') || !Has(e, from, 1, 'p') || !Has(e, from, 5, 'm') || !Has(e, E(e, k + 2), 1, 'a'))
       continue;
-    SetWordTranslation(e, far, "", kFixed, 0);
+    g_synthesisHooks.setWordTranslation(e, far, "", kFixed, 0);
     c.elementHead[k] = from;
     RemoveClauseElement(e, int16_t(k + 1));
     SetHeadCode(e, from, "d0000g00");
-    SetWordTranslation(e, from, "lejos de ser", kFixed, 0);
+    g_synthesisHooks.setWordTranslation(e, from, "lejos de ser", kFixed, 0);
   }
 }
 
@@ -147,7 +147,7 @@ void MakeAdjectivesNouns(CEngine* e) {
     for (int16_t m = j; m >= k + 1; --m) RemoveClauseElement(e, m);
     const int16_t h = E(e, k);
     const int16_t next = E(e, k + 1);
-    if (!InSentence(e, next) || !IsPrepositionClassH(e->words[next].code)) {
+    if (!InSentence(e, next) || !g_synthesisHooks.isPrepositionClassH(e->words[next].code)) {
       if (Has(e, h, 4, 'r') && !Has(e, h, 28, 'N'))
         AgreeWithPluralSet(e, h);
       else if (InSentence(e, h))
@@ -169,7 +169,7 @@ void PropagateElementAnimacy(CEngine* e) {
     const int16_t p = E(e, k + 1);
     const int16_t b = E(e, k + 2);
     if (Has(e, a, 1, 'n') && HasOneOf(e, a, 7, "CS") && Has(e, p, 1, 'p') && Has(e, p, 5, 'h') && Has(e, b, 1, 'n')) {
-      PropagateAnimacy(e, b, a);
+      g_synthesisHooks.propagateAnimacy(e, b, a);
       PutLetter(e, a, 1171, 'a');
     }
   }
@@ -188,7 +188,7 @@ void SingleElementMarks(CEngine* e) {
   }
   for (int16_t k = 1; k <= c.elementCount; ++k) {
     const int16_t a = E(e, k);
-    if (Has(e, a, 1, 'p') && Has(e, a, 5, 'F')) SelectVariantsByMarker(e, a, '\xFE', 1, nullptr);
+    if (Has(e, a, 1, 'p') && Has(e, a, 5, 'F')) g_synthesisHooks.selectVariantsByMarker(e, a, '\xFE', 1, nullptr);
   }
 }
 
@@ -206,7 +206,7 @@ void TranslateAbout(CEngine* e) {
                        (HasOneOf(e, p, 5, "fth\xEE") && (Has(e, E(e, k + 3), 1, 'h') || Has(e, p + 1, 1, 'h') ||
                                                         (Has(e, p + 1, 1, 's') && Has(e, p + 1, 5, 'e')))));
     if (!number && !unit) continue;
-    SetWordTranslation(e, a, "aproximadamente", kFixed, 0);
+    g_synthesisHooks.setWordTranslation(e, a, "aproximadamente", kFixed, 0);
     SetCodeStart(e, a, "d0000000 ");
     if (Has(e, b, 1, 'h')) {
       SetCodeStart(e, b, "n00ec000o");
@@ -308,11 +308,11 @@ void ComplementWalk::Complement(int16_t* kp, int16_t* last) {
   ClauseWorkspace& c = e->clause;
   if (d != 0) {
     const int16_t det = E(e, d);
-    SetWordTranslation(e, det, "", kFixed, 0);
+    g_synthesisHooks.setWordTranslation(e, det, "", kFixed, 0);
     SetHeadCode(e, det, "d0000000");
   }
   KeepAdjectiveTranslations(e, w);
-  if (SelectVariantsByMarkerSet(e, w, "\x03", 0) == 0) DropMarkedVariants(e, w, "\xBE");
+  if (g_synthesisHooks.selectVariantsByMarkerSet(e, w, "\x03", 0) == 0) g_synthesisHooks.dropMarkedVariants(e, w, "\xBE");
   const int16_t s = start;
   BuildPredicativeComplement(e, g, s, k, h >= s ? h : 0);
   *last = int16_t(*last + s - k);

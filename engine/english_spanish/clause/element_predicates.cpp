@@ -33,7 +33,7 @@ bool WordHas(const CEngine* e, int w, int p, char c) { return Has(e, w, p, c); }
 
 bool IsWhWordAt(CEngine* e, int16_t w) {
   if (!InSentence(e, w)) return false;
-  const char c = GetCodeLetter(e, 5, e->words[w].code);
+  const char c = g_synthesisHooks.getCodeLetter(e, 5, e->words[w].code);
   return c != '\0' && FindChar(c, "wh26") != 0;
 }
 
@@ -93,12 +93,12 @@ void ChooseQueConnector(CEngine* e, int16_t flag, int16_t k, char letter, int32_
   }
   if (found != nullptr) *found = 1;
   if (flag != 0) {
-    if (InSentence(e, w)) SetWordTranslation(e, w, text, 32000, 0);
+    if (InSentence(e, w)) g_synthesisHooks.setWordTranslation(e, w, text, 32000, 0);
   } else if (mode == 0) {
     PutLetter(e, w, 1125, letter);
   } else if (mode == 1) {
     const int16_t first = GetElementStart(e, k);
-    if (InSentence(e, first)) PrependWordToTranslation(e, first, text, 32000, 0);
+    if (InSentence(e, first)) g_synthesisHooks.prependWordToTranslation(e, first, text, 32000, 0);
   }
 }
 
@@ -175,7 +175,7 @@ int16_t IsElementVerbal(CEngine* e, int16_t k) {
   const int16_t w = W(e, k);
   const int16_t P = W(e, k - 1);
   if (HasOneOf(e, w, 1, "vig")) {
-    const char l = GetCodeLetter(e, 10, e->words[w].code);
+    const char l = g_synthesisHooks.getCodeLetter(e, 10, e->words[w].code);
     if (l != '\0' && FindChar(l, "bgtcv") != 0) return 1;
   }
   if (WordHas(e, w, 1, 'a') && HasOneOf(e, w, 6, "\xAF\xA6")) return 1;
@@ -229,7 +229,7 @@ void OpenConnectorLevel(CEngine* e, int16_t k, int16_t* out) {
   *out = k;
   const int16_t next = int16_t(Level(e) + 1);
   c.levelKind[next] = 'j';
-  if (InSentence(e, w)) SetVerbTransitivity(e, w, ' ', 1);
+  if (InSentence(e, w)) g_synthesisHooks.setVerbTransitivity(e, w, ' ', 1);
   c.levelFirst[next] = k;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_forms.h"
 
@@ -67,7 +68,7 @@ int16_t AttachEncliticToForm(CEngine* e, const char* first, const char* second, 
   char built[kWordFormSize] = {};
   char source[kWordFormSize] = {};
   std::strncat(source, stem, kWordFormSize - 1);
-  BuildWordForm(e, source, *paradigm, f, built, 0);
+  g_synthesisHooks.buildWordForm(e, source, *paradigm, f, built, 0);
   built[kWordFormSize - 1] = '\0';
   const int n = int(std::strlen(built));
   int at = -1;

@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 
 namespace en_es {
 
@@ -94,7 +95,7 @@ GovernmentPair WalkSet(CEngine* engine, char* code, char set, unsigned char c, b
 
 // The usage letter of a verb code, settled for an 'r' (either use).
 unsigned char VerbUsage(CEngine* engine, const char* code) {
-  unsigned char u = static_cast<unsigned char>(GetCodeLetter(engine, 12, code));
+  unsigned char u = static_cast<unsigned char>(g_synthesisHooks.getCodeLetter(engine, 12, code));
   const unsigned char category = At(code, 1);
   if (u != 'r') return u;
   if (!In(category, "gez")) return (In(At(code, 1228), "il") || At(code, 1332) == 't') ? 't' : 'i';
@@ -169,7 +170,7 @@ GovernmentPair FindGovernmentPair(CEngine* engine, const char* constCode, unsign
   const bool verb = IsVerbCode(engine, code);
   if (c == 0) {
     if (!verb) return none;
-    return {0, static_cast<unsigned char>(GetCodeLetter(engine, 9, code))};
+    return {0, static_cast<unsigned char>(g_synthesisHooks.getCodeLetter(engine, 9, code))};
   }
   bool matched = false;
   if (verb) {

@@ -24,7 +24,7 @@ constexpr int kFlexVerbBase = 18;          // inflection header value of the ver
 constexpr char kMarkedVariantSet[] = "}_\xF8\\";
 
 void SetFixed(CEngine* e, int16_t i, const char* text) {
-  if (InSentence(e, i)) SetWordTranslation(e, i, text, kFixedParadigm, 0);
+  if (InSentence(e, i)) g_synthesisHooks.setWordTranslation(e, i, text, kFixedParadigm, 0);
 }
 
 }  // namespace
@@ -43,13 +43,13 @@ void GroupRuleHook2(CEngine*, int16_t) {}
 
 void ResolvePendingGroupHead(CEngine* e, int16_t g) { g_synthesisHooks.resolveGroupHeadReading(e, g); }
 void KeepFixedTextVariants(CEngine* e, int16_t i) {
-  if (InSentence(e, i)) FilterVariantsByParadigmRange(e, i, 31999, 32001, '1');
+  if (InSentence(e, i)) g_synthesisHooks.filterVariantsByParadigmRange(e, i, 31999, 32001, '1');
 }
 void KeepFixedTextVariantsAlt(CEngine* e, int16_t i) { KeepFixedTextVariants(e, i); }
 void KeepAdjectiveTranslationsStep(CEngine* e, int16_t i) { KeepAdjectiveTranslations(e, i); }
 void KeepNounTranslationsStep(CEngine* e, int16_t i) { KeepNounTranslations(e, i); }
 void SelectMarkedVariantText(CEngine* e, int16_t i) {
-  if (InSentence(e, i)) SelectVariantsByMarkerSet(e, i, kMarkedVariantSet, 0);
+  if (InSentence(e, i)) g_synthesisHooks.selectVariantsByMarkerSet(e, i, kMarkedVariantSet, 0);
 }
 void SetWordMark15(CEngine* e, int16_t, int16_t i) { PutLetter(e, i, 15, 'C'); }
 void ClearInvalidPersonDigit(CEngine*, char* code) {
@@ -66,8 +66,8 @@ void MakeOnePronoun(CEngine* e, int16_t a) {
   for (int p = 0; p < 7; ++p) w.code[p] = kOne[p];
   if (InSentence(e, a + 1) && Has(e, a + 1, 2, '3') && HasOneOf(e, a + 1, 4, "24")) {
     SetFixed(e, a, "");
-    SetWordTranslation(e, int16_t(a + 1), "h", int16_t(FlexHeaderValue(kFlexVerbBase) + kImpersonalOffset), 10);
-    AppendWordToTranslation(e, int16_t(a + 1), "que", kFixedParadigm, 0, 0, 0);
+    g_synthesisHooks.setWordTranslation(e, int16_t(a + 1), "h", int16_t(FlexHeaderValue(kFlexVerbBase) + kImpersonalOffset), 10);
+    g_synthesisHooks.appendWordToTranslation(e, int16_t(a + 1), "que", kFixedParadigm, 0, 0, 0);
     return;
   }
   SetFixed(e, a, "uno");
@@ -83,7 +83,7 @@ void TranslateParaConnector(CEngine* e, int16_t a, const char* c) {
 }
 
 void TranslateQuien(CEngine* e, int16_t a) {
-  if (Has(e, a, 2, 'w') && IsInQuestion(e, a) != 0 && !Has(e, a - 1, 1, 'p')) SetFixed(e, a, "de qui\x82n");
+  if (Has(e, a, 2, 'w') && g_synthesisHooks.isInQuestion(e, a) != 0 && !Has(e, a - 1, 1, 'p')) SetFixed(e, a, "de qui\x82n");
   if (Has(e, a, 5, 'p') && Has(e, a - 1, 1, 'p')) SetFixed(e, a, "quien");
 }
 
@@ -106,7 +106,7 @@ void TranslateAsPersona(CEngine* e, int16_t head, int16_t from) {
   }
   if (!applies) return;
   PutLetter(e, head, 1340, 'm');
-  SetWordTranslation(e, head, "persona", kPersonaParadigm, 2);
+  g_synthesisHooks.setWordTranslation(e, head, "persona", kPersonaParadigm, 2);
   PutLetter(e, head, kArticleMarkPosition, ' ');
 }
 

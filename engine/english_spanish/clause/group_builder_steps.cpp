@@ -5,6 +5,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
@@ -17,7 +18,7 @@ void PrepareParticipleWord(CEngine* e, int16_t i) {
   if (code[15] != '0' && code[15] != ' ') return;
   if (code[0] == 'z' && code[1] == '6') return;
   if (code[8] != '\0' && FindChar(code[8], " 0tdBYfb") != 0) return;
-  if (InSentence(e, i) && WordHasVariantMarker(e, i, '\x11')) return;
+  if (InSentence(e, i) && g_synthesisHooks.wordHasVariantMarker(e, i, '\x11')) return;
   w.code[15] = 'n';
   w.code[112] = code[8];
 }

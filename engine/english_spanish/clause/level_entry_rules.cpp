@@ -263,7 +263,7 @@ ClauseStage MainScan(CEngine* e, ClauseFrame* f) {
       if (c.openBrackets == c.closeBrackets + 1) {
         const int16_t pe = Pe(e, f->pred);
         if (pe == cur + 1 && c.levelAnalysis[L][24 - 1] == 's' && InSentence(e, Word(e, pe)))
-          SetWordTranslation(e, Word(e, pe), "ver", kFixedText, 0);
+          g_synthesisHooks.setWordTranslation(e, Word(e, pe), "ver", kFixedText, 0);
         return PushAt(e, f, cur, 'B');
       }
     }

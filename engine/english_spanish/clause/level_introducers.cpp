@@ -119,7 +119,7 @@ struct Search {
       c.levelKind[L] = 'p';
       if (EHas(e, i, 2, 'h') && EHas(e, i + 1, 1, 'v')) {
         out = i;
-        SetWordTranslation(e, W(e, i), "lo que", kFixedText, 0);
+        g_synthesisHooks.setWordTranslation(e, W(e, i), "lo que", kFixedText, 0);
       }
       return Turn::kEnd;
     }
@@ -363,7 +363,7 @@ void FindLevelIntroducer(CEngine* e, int16_t from, int16_t floor, int16_t* out, 
     if (Has(e, X, 1, 'j') && Has(e, X, 2, 'j') &&
         (EHasOneOf(e, u + 1, 1, "iv") || (PlainDeterminer(e, u + 1) && EHasOneOf(e, u + 2, 1, "iv")))) {
       r = u;
-      if (!EHas(e, u + 1, 1, 'i')) SetWordTranslation(e, W(e, u), "que", kFixedText, 0);
+      if (!EHas(e, u + 1, 1, 'i')) g_synthesisHooks.setWordTranslation(e, W(e, u), "que", kFixedText, 0);
     } else {
       int16_t k = E;
       while (k >= u && r == 0) {
@@ -434,7 +434,7 @@ void TranslateExistentialThere(CEngine* e, int16_t k, int16_t v) {
   }
   if (k > 1 && EHas(e, k - 1, 2, 'l')) {
     PutLetter(e, W(e, k - 1), 1, 'j');
-    if (InSentence(e, W(e, k - 1))) SetVerbTransitivity(e, W(e, k - 1), ' ', 1);
+    if (InSentence(e, W(e, k - 1))) g_synthesisHooks.setVerbTransitivity(e, W(e, k - 1), ' ', 1);
   }
   const int16_t tw = W(e, k);
   static const char kThereCode[] = "m00e3rp       -";
@@ -442,21 +442,21 @@ void TranslateExistentialThere(CEngine* e, int16_t k, int16_t v) {
     if (p != 3) PutLetter(e, tw, p, kThereCode[p - 1]);
   PutLetter(e, tw, 1255, '-');
   if (InSentence(e, tw) && AllTranslationsAre(e, tw, "aqu\xA1")) {
-    if (InSentence(e, w)) SelectVariantsByMarker(e, w, '^', 1, nullptr);
+    if (InSentence(e, w)) g_synthesisHooks.selectVariantsByMarker(e, w, '^', 1, nullptr);
     return;
   }
   // An undecided (blank) mark counts as '0': "hay perros".
   if (EHas(e, v + 1, 1, 'n') && EHasOneOf(e, v + 1, 1341, "dN0 ")) PutElementLetter(e, v + 1, 1341, 'X');
-  if (InSentence(e, tw)) SetWordTranslation(e, tw, "", kFixedText, 0);
-  if (InSentence(e, w)) SetWordTranslation(e, w, "h", int16_t(FlexHeaderValue(18) + kThereVerbParadigm), -1);
+  if (InSentence(e, tw)) g_synthesisHooks.setWordTranslation(e, tw, "", kFixedText, 0);
+  if (InSentence(e, w)) g_synthesisHooks.setWordTranslation(e, w, "h", int16_t(FlexHeaderValue(18) + kThereVerbParadigm), -1);
   PutLetter(e, vw, 19, 't');
   PutLetter(e, vw, 16, 'Y');
   if (!Has(e, vw, 7, 'p')) return;
   PutLetter(e, vw, 7, '0');
   if (!InSentence(e, vw) || v < 0 || v >= kElementSlots) return;
   if (Has(e, vw, 5, '0')) {
-    if (InSentence(e, c.elementStart[v])) SetWordTranslation(e, c.elementStart[v], "", kFixedText, 0);
-    if (InSentence(e, w)) SetWordFormCode(e, w, 25);
+    if (InSentence(e, c.elementStart[v])) g_synthesisHooks.setWordTranslation(e, c.elementStart[v], "", kFixedText, 0);
+    if (InSentence(e, w)) g_synthesisHooks.setWordFormCode(e, w, 25);
   } else if (Has(e, vw, 5, 'f') && InSentence(e, w)) {
     int16_t j = 0;
     for (int16_t x = c.elementStart[v]; x >= 1 && x <= w; ++x)
@@ -471,8 +471,8 @@ void TranslateExistentialThere(CEngine* e, int16_t k, int16_t v) {
         m = x;
         break;
       }
-    SetWordFormCode(e, m != 0 ? m : w, e->words[j].forms[0]);
-    SetWordTranslation(e, j, "", kFixedText, 0);
+    g_synthesisHooks.setWordFormCode(e, m != 0 ? m : w, e->words[j].forms[0]);
+    g_synthesisHooks.setWordTranslation(e, j, "", kFixedText, 0);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/output_assembly.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -52,7 +53,7 @@ void SetCode(char* to, const char* text) {
 }
 void Advance(CEngine* e, ClauseFrame* f) { AdvanceElement(e, &f->cur, &f->curCat); }
 void Fix(CEngine* e, int k, const char* text) {
-  if (InClause(e, k) && InSentence(e, W(e, k))) SetWordTranslation(e, W(e, k), text, kFixedText, 0);
+  if (InClause(e, k) && InSentence(e, W(e, k))) g_synthesisHooks.setWordTranslation(e, W(e, k), text, kFixedText, 0);
 }
 
 // Rule 5 of the turn opening: a noun heading closed by a dash.
@@ -257,7 +258,7 @@ ClauseStage VerbFirst(CEngine* e, ClauseFrame* f) {
     return PostScanTest(e, f);
   }
   if (EHas(e, cur - 1, 1, ',') && EHas(e, cur, 14, '-') && c.levelIntroducer[1] == 0 &&
-      EHasOneOf(e, cur + 1, 1, "mn") && IsAnimateWord(e, W(e, cur + 1), 0, 0) && !EHas(e, cur + 2, 1, 'v')) {
+      EHasOneOf(e, cur + 1, 1, "mn") && g_synthesisHooks.isAnimateWord(e, W(e, cur + 1), 0, 0) && !EHas(e, cur + 2, 1, 'v')) {
     PutE(e, cur, 16, 'Y');
     c.levelIntroducer[1] = int16_t(cur + 1);
     return ClauseStage::kLevelBody;
@@ -280,7 +281,7 @@ ClauseStage VerbFirst(CEngine* e, ClauseFrame* f) {
 
 void TranslateAsExistential(CEngine* e, int16_t k, int16_t v) {
   const int16_t w = W(e, v);
-  if (InSentence(e, w)) SetWordTranslation(e, w, "h", int16_t(FlexHeaderValue(18) + 150), -1);
+  if (InSentence(e, w)) g_synthesisHooks.setWordTranslation(e, w, "h", int16_t(FlexHeaderValue(18) + 150), -1);
   const int16_t t = W(e, k + 1);
   if (InSentence(e, t)) std::memcpy(e->words[t].code, "m0Ie3rp        ", 15);
 }

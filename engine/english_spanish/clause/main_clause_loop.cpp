@@ -85,7 +85,7 @@ void AbsorbAsCoordinated(CEngine* e, ClauseFrame* f) {
 }
 
 void MarkVerbTransitivity(CEngine* e, char letter) {
-  SetVerbTransitivity(e, Head(e, e->clause.levelVerbElement[1]), letter, 1);
+  g_synthesisHooks.setVerbTransitivity(e, Head(e, e->clause.levelVerbElement[1]), letter, 1);
 }
 
 // The word after the head of the element before the next predicate.
@@ -194,7 +194,7 @@ Flow InfinitiveAndCommaScan(CEngine* e, ClauseFrame* f) {
       }
       if (E(e, t + 1, 1) == 'p' && E(e, t + 1, 5) == 't' && ElIn(e, t + 2, 1, "mn") && E(e, t + 3, 1) == 'v') {
         PutEl(e, t + 1, 1, 'j');
-        SetWordTranslation(e, Head(e, t + 1), "ya que", 32000, 0);
+        g_synthesisHooks.setWordTranslation(e, Head(e, t + 1), "ya que", 32000, 0);
       } else if (t + 1 < c.elementCount && E(e, t + 1, 1) == '"' && E(e, t + 2, 1) == 'v' && E(e, t + 2, 20) == 's') {
         c.levelFirst[2] = int16_t(t + 1);
         return Close(e, f, t);
@@ -284,11 +284,11 @@ Flow NextWithE9(CEngine* e, ClauseFrame* f) {
     const int16_t next = Pe(e, f->pred + 1);
     const int16_t w = Head(e, next);
     if (LA(e, 3) == 'e') {
-      ShiftVerbFormCodes(e, w, -3);
+      g_synthesisHooks.shiftVerbFormCodes(e, w, -3);
       PutEl(e, next, 3, 'e');
     } else if (LA(e, 4) != 'r') {
       PutEl(e, next, 4, 'p');
-      SetWordFormCode(e, w, 22);
+      g_synthesisHooks.setWordFormCode(e, w, 22);
     }
     PutEl(e, next, 25, 'd');
     AbsorbAsCoordinated(e, f);
@@ -306,7 +306,7 @@ Flow Coordination(CEngine* e, ClauseFrame* f, int16_t m) {
   if (E(e, next, 1229) == 'i') return Boundary(f, false);
   const int16_t cur = f->cur;
   if (E(e, cur, 1) == ',' && (E(e, next, 14) == '-' || E(e, next, 20) == 's') && ElIn(e, next + 1, 1, "mn") &&
-      IsAnimateWord(e, Head(e, next + 1), 0, 0) != 0 && E(e, next + 2, 1) != 'v') {
+      g_synthesisHooks.isAnimateWord(e, Head(e, next + 1), 0, 0) != 0 && E(e, next + 2, 1) != 'v') {
     if (FindNestedEnd(e, int16_t(f->pred + 1)) < c.predicateCount)
       PutEl(e, Pe(e, FindNestedEnd(e, int16_t(FindNestedEnd(e, f->pred) + 1))), 1229, 'i');
     return Close(e, f, int16_t(cur - 1));
@@ -363,7 +363,7 @@ Flow BeforeNextPredicate(CEngine* e, ClauseFrame* f) {
         if (IsElementVerbal(e, int16_t(g - 1)) != 0) {
           if (E(e, k - 1, 1) == '"') --k;
           PutEl(e, k, 3, kAF);
-          SelectComplementVariants(e, Head(e, k - 1), 1);
+          g_synthesisHooks.selectComplementVariants(e, Head(e, k - 1), 1);
           if (E(e, k - 1, 17) == 'g') {
             PutEl(e, k, 3, kA1);
             c.levelKind[2] = kA3;
@@ -432,7 +432,7 @@ Flow Pass(CEngine* e, ClauseFrame* f) {
   const int16_t P = Pe(e, f->pred);
   const int16_t u = SkipToCoreElement(e, int16_t(P + 1), GetElementCount(e), kSkipPrepositionNoun, nullptr);
   if (c.levelIntroducer[1] != 0 && c.levelIntroducer[1] < P && ElIn(e, P, 1329, "0 ") && E(e, P, 14) == '-' &&
-      IsAnimateWord(e, Head(e, u), 0, 0) != 0 && ElIn(e, u, 1, "nm")) {
+      g_synthesisHooks.isAnimateWord(e, Head(e, u), 0, 0) != 0 && ElIn(e, u, 1, "nm")) {
     PutEl(e, u, 3, kAF);
     return Close(e, f, int16_t(u - 1));
   }

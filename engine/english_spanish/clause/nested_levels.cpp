@@ -275,7 +275,7 @@ Outcome PronounSubject(CEngine* e, ClauseFrame* f, Pass& ps, int16_t L) {
   if (IsElementVerbal(e, y) != 0) {
     PutE(e, next - 1, 3, kRelativeMark);
     const int16_t governor = Word(e, next - 2);
-    if (InSentence(e, governor)) SelectComplementVariants(e, governor, 1);
+    if (InSentence(e, governor)) g_synthesisHooks.selectComplementVariants(e, governor, 1);
     if (EHas(e, next - 2, 17, 'g')) {
       PutE(e, next - 2, 3, '\xA1');
       c.levelKind[L + 1] = '\xA3';

@@ -36,12 +36,12 @@ int16_t PE(CEngine* e, int16_t x) { return PrecedingElement(e, x); }
 
 bool Animate(CEngine* e, int16_t k) {
   const int16_t w = Word(e, k);
-  return InSentence(e, w) && IsAnimateWord(e, w, 0, 0) != 0;
+  return InSentence(e, w) && g_synthesisHooks.isAnimateWord(e, w, 0, 0) != 0;
 }
 
 void SelectVariants(CEngine* e, int16_t k) {
   const int16_t w = Word(e, k);
-  if (InSentence(e, w)) SelectComplementVariants(e, w, 1);
+  if (InSentence(e, w)) g_synthesisHooks.selectComplementVariants(e, w, 1);
 }
 
 // ChooseQueConnector on element k with the letter; true when it chose one.
@@ -126,12 +126,12 @@ int16_t ZeroRelative(CEngine* e, Search& s, int16_t k, int16_t k0) {
   if (Cat(e, x) == ',') return k0;
   const int16_t w = Word(e, x);
   const char* xc = InSentence(e, w) ? e->words[w].code : nullptr;
-  const char l10 = xc != nullptr ? GetCodeLetter(e, 10, xc) : '\0';
+  const char l10 = xc != nullptr ? g_synthesisHooks.getCodeLetter(e, 10, xc) : '\0';
   const int16_t beforeNext = Word(e, s.e - 1);
   const bool verbCase = l10 == 'v' && ((s.code[3 - 1] == 'm' && s.code[7 - 1] != 'p' && s.code[11 - 1] == '\xE9') ||
                                        s.code[5 - 1] == 'h' || (beforeNext != 0 && Has(e, beforeNext + 1, 8, 'i')));
   if ((l10 != '\0' && std::strchr("aghid", l10) != nullptr) || verbCase) {
-    const char l13 = xc != nullptr ? GetCodeLetter(e, 13, xc) : '\0';
+    const char l13 = xc != nullptr ? g_synthesisHooks.getCodeLetter(e, 13, xc) : '\0';
     if (l13 != 'w' || NextWordSubclass4(e, s.e - 1) || s.code[4 - 1] != 'p') {
       if (ChooseQue(e, k, l10)) SelectVariants(e, x);
       c.levelKind[L + 1] = '\xA3';
@@ -157,7 +157,7 @@ int16_t EndStep(CEngine* e, Search& s) {
   if (Cat(e, a) == '0') {
     PutE(e, a, 1, 'j');
     if (EHas(e, a, 1254, 'w')) PutE(e, a, 5, '0');
-    if (InSentence(e, Word(e, a))) FilterVariantsByParadigmRange(e, Word(e, a), 31999, 32001, '1');
+    if (InSentence(e, Word(e, a))) g_synthesisHooks.filterVariantsByParadigmRange(e, Word(e, a), 31999, 32001, '1');
     c.levelKind[L + 1] = 'j';
     CopyCode(e, c.levelCode[L + 1], a);
     return C;

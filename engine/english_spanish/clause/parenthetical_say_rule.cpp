@@ -7,6 +7,7 @@
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
@@ -30,10 +31,10 @@ void ApplyParentheticalSayRule(CEngine* e, ClauseFrame*) {
     if (b <= 0 || !EHasOneOf(e, b, 1, ",-")) continue;
     if (!EHas(e, b + 1, 1, 'v') || !EHas(e, b + 1, 14, '-') || !EHas(e, b + 1, 4, 'r') || !EHas(e, b + 1, 3, 'm'))
       continue;
-    if (c.elementCount < b + 3 || !EHasOneOf(e, b + 2, 1, "mn") || IsAnimateWord(e, W(e, b + 2), 0, 0)) continue;
+    if (c.elementCount < b + 3 || !EHasOneOf(e, b + 2, 1, "mn") || g_synthesisHooks.isAnimateWord(e, W(e, b + 2), 0, 0)) continue;
     if (ElementLetter(e, b + 3, 1) != ElementLetter(e, b, 1)) continue;
     const int16_t say = W(e, b + 1);
-    SetWordTranslation(e, say, "digamos", kFixedText, 0);
+    g_synthesisHooks.setWordTranslation(e, say, "digamos", kFixedText, 0);
     std::memcpy(e->words[say].code, "p0000000  ", 10);
     for (int j = i; j + 1 < c.predicateCount; ++j) c.predicates[j] = c.predicates[j + 1];
     --c.predicateCount;

@@ -101,15 +101,15 @@ void TranslateMannerNoun(CEngine* e) {
         SetTranslationText(e, int16_t(w - 1), "de esta#");
         SetTranslationText(e, w, "manera#");
       } else if (Has(e, w - 1, 1, 't')) {
-        SetWordTranslation(e, w, "manera", kFixed, 0);
-        PrependWordToTranslation(e, w, "de la", kFixed, 0);
+        g_synthesisHooks.setWordTranslation(e, w, "manera", kFixed, 0);
+        g_synthesisHooks.prependWordToTranslation(e, w, "de la", kFixed, 0);
       } else {
-        PrependWordToTranslation(e, GetElementStart(e, int16_t(n - 1)), "de", kFixed, 0);
+        g_synthesisHooks.prependWordToTranslation(e, GetElementStart(e, int16_t(n - 1)), "de", kFixed, 0);
       }
       return;
     }
     PutLetter(e, w, 1, 'd');
-    PrependWordToTranslation(e, GetElementStart(e, 1), "de", kFixed, 0);
+    g_synthesisHooks.prependWordToTranslation(e, GetElementStart(e, 1), "de", kFixed, 0);
     if (Has(e, w - 1, 1, 's')) SetFirstForm(e, int16_t(w - 1), 3);
     return;
   }
@@ -157,7 +157,7 @@ void AppendPhraseElement(CEngine* e, int16_t) {
 
 void NominaliseWord(CEngine* e, int16_t a, int16_t b, char* out, int16_t flag) {
   if (e == nullptr || e->words == nullptr || out == nullptr || !InSentence(e, b)) return;
-  if (flag == 0 && InSentence(e, a)) SelectVariantsByMarkerSet(e, a, "}_\xF8\\", 0);
+  if (flag == 0 && InSentence(e, a)) g_synthesisHooks.selectVariantsByMarkerSet(e, a, "}_\xF8\\", 0);
   const char* code = e->words[b].code;
   std::memcpy(out, code, kCodeSize);
   std::memset(out, ' ', 27);
@@ -208,7 +208,7 @@ int16_t TransferTimePhraseElement(CEngine* e, int16_t* k, int16_t kind) {
       [[fallthrough]];
     case 4:
     case 6:
-      if (v == 5 || v == 6) FilterVariantsByMarker(e, 1, '\x0F', w);
+      if (v == 5 || v == 6) g_synthesisHooks.filterVariantsByMarker(e, 1, '\x0F', w);
       ChooseElementTimePreposition(e, int16_t(K - 1), K);
       break;
     case 9:
@@ -221,7 +221,7 @@ int16_t TransferTimePhraseElement(CEngine* e, int16_t* k, int16_t kind) {
   if (kind == 3) PutLetter(e, w, 1341, 'X');
   g_synthesisHooks.transferNounGroup(e, k, 1);
   RemoveGroupMarkers(e, *k);
-  if (text != nullptr && InSentence(e, b)) InsertWordIntoTranslation(e, b, text, kFixed, 0);
+  if (text != nullptr && InSentence(e, b)) g_synthesisHooks.insertWordIntoTranslation(e, b, text, kFixed, 0);
   return 1;
 }
 

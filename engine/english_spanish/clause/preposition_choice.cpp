@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_stack.h"
@@ -278,10 +279,10 @@ bool IsEnglishVowel(CEngine*, unsigned char c) {
 bool HasDeterminerBeforeNoun(CEngine* e, int16_t b) {
   return WalkBeforeNoun(e, b, [&](int16_t w) {
     if (Cat(e, w) == 'h') return true;
-    if (IsSingularDeterminerAt(e, w) != 0) {
+    if (g_synthesisHooks.isSingularDeterminerAt(e, w) != 0) {
       const int16_t next = EW(e, int16_t(b + 1));
       const bool refused =
-          (IsWordIndex(e, next) && IsPrepositionClassH(e->words[next].code)) || In(Cat(e, int16_t(w + 1)), "ae");
+          (IsWordIndex(e, next) && g_synthesisHooks.isPrepositionClassH(e->words[next].code)) || In(Cat(e, int16_t(w + 1)), "ae");
       if (!refused) return true;
     }
     return Cat(e, w) == 's' && Sub(e, w) == '3';
@@ -325,11 +326,11 @@ int16_t ChooseElementTimePreposition(CEngine* e, int16_t a, int16_t b) {
   const PrepositionChoice* row = nullptr;
   if (!FindPrepositionChoice(e, k, c, bits, &row)) return 0;
   Put(e, p, 4, '0');
-  SetWordTranslation(e, p, row->text, kFixedText, 0);
+  g_synthesisHooks.setWordTranslation(e, p, row->text, kFixedText, 0);
   const int16_t after = EW(e, int16_t(b + 1));
   if (k == 0xE4 && (bits & kTimeSetA) && Cat(e, after) == 'p' && L(e, after, 5) == 'h') {
-    SetWordTranslation(e, after, kAfter, kFixedText, 0);
-    SetWordTranslation(e, p, "", kFixedText, 0);
+    g_synthesisHooks.setWordTranslation(e, after, kAfter, kFixedText, 0);
+    g_synthesisHooks.setWordTranslation(e, p, "", kFixedText, 0);
     if (bits & kTimeAdjacent) Put(e, noun, 1341, 'X');
     Put(e, after, 5, '0');
   }
@@ -363,12 +364,12 @@ int16_t ChooseTimePlacePreposition(CEngine* e, int16_t* index) {
   const int16_t b1 = int16_t(p - 1);
   const int16_t b2 = int16_t(p - 2);
   if (Cat(e, b1) == 'p' && L(e, b1, 5) == 'f' && GroupsWithin(e, b1, b1, 1) == 1) {
-    SwapWords(e, b1, p);
+    g_synthesisHooks.swapWords(e, b1, p);
     w = b1;
     e->groups.groupCount = int16_t(e->groups.groupCount - 1);
   } else if (Cat(e, b1) == 't' && Cat(e, b2) == 'p' && L(e, b2, 5) == 'f' && GroupsWithin(e, b2, b1, 2) > 0) {
     const int16_t groups = GroupsWithin(e, b2, b1, 2);
-    RotateWords(e, b2, b1, p);
+    g_synthesisHooks.rotateWords(e, b2, b1, p);
     w = b2;
     h = b1;
     e->groups.groupCount = int16_t(e->groups.groupCount - groups);
@@ -385,18 +386,18 @@ int16_t ChooseTimePlacePreposition(CEngine* e, int16_t* index) {
       Put(e, before, 3, '0');
     }
   }
-  if (w < h) SetWordTranslation(e, h, "", kFixedText, 0);
+  if (w < h) g_synthesisHooks.setWordTranslation(e, h, "", kFixedText, 0);
 
   if (Cat(e, int16_t(w - 1)) == 'p' || (w == h && Cat(e, int16_t(w - 1)) == 't')) {
     if (s == 'W' || s == 'E' || s == 0x06)
-      SetWordTranslation(e, w, L(e, w, 11) == '8' ? "\xA3ltima hora" : "primera hora", kHourParadigm, 1);
+      g_synthesisHooks.setWordTranslation(e, w, L(e, w, 11) == '8' ? "\xA3ltima hora" : "primera hora", kHourParadigm, 1);
     else
       KeepNounTranslations(e, w);
     Put(e, w, 1210, 'e');
     SetCodeTemplate(e, w, "ng0ec0t&g0");
     Put(e, w, 8, 'g');
-    SetWordBlockClassLetter(e, w, 'X', 1);
-    if (s == 0xA1 || s == 0x04) SetWordBlockClassLetter(e, n, 'X', 1);
+    g_synthesisHooks.setWordBlockClassLetter(e, w, 'X', 1);
+    if (s == 0xA1 || s == 0x04) g_synthesisHooks.setWordBlockClassLetter(e, n, 'X', 1);
   } else {
     if (InBytes(s, kSetBAndParts)) {
       KeepAdverbTranslations(e, w);
@@ -410,7 +411,7 @@ int16_t ChooseTimePlacePreposition(CEngine* e, int16_t* index) {
       }
       const PrepositionChoice* row = nullptr;
       const char* text = FindPrepositionChoice(e, 'f', s, u, &row) ? row->text : "en";
-      if (text[0] != '\0') AppendWordToTranslation(e, w, text, kFixedText, 0, 0, 0);
+      if (text[0] != '\0') g_synthesisHooks.appendWordToTranslation(e, w, text, kFixedText, 0, 0, 0);
     } else {
       KeepPrepositionTranslations(e, w);
     }
@@ -420,7 +421,7 @@ int16_t ChooseTimePlacePreposition(CEngine* e, int16_t* index) {
   }
   if (w >= h) return 1;
   SetCodeTemplate(e, h, kAdverbTemplate);
-  SwapWords(e, w, h);
+  g_synthesisHooks.swapWords(e, w, h);
   if (IsWordIndex(e, w)) PushGroup(e, e->words[w].code, w, w);
   *index = int16_t(w + 1);
   return 1;

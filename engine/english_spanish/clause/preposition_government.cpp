@@ -216,14 +216,14 @@ void SetPrepositionTranslation(CEngine* e, int16_t k, char* verbCode, const char
   // The translation field holds 1024 characters.
   if (t.size() > size_t(kGovernedTextMax)) t.resize(kGovernedTextMax);
   if (!t.empty() && t.back() == '#') t.pop_back();
-  SetWordTranslation(e, p, t.c_str(), kFixedText, 0);
+  g_synthesisHooks.setWordTranslation(e, p, t.c_str(), kFixedText, 0);
 
-  const int16_t q = FindWordWithLetter(e, p, 3, 10, 0, 1, "p");
+  const int16_t q = g_synthesisHooks.findWordWithLetter(e, p, 3, 10, 0, 1, "p");
   if (q > 0 && L(e, q, 5) != '0' && L(e, q, 5) == L(e, p, 5) &&
       (In(Cat(e, int16_t(q - 1)), "c,") || (In(Cat(e, int16_t(q - 1)), "df") && In(Cat(e, int16_t(q - 2)), "c,"))) &&
       !In(L(e, q, 1168), kResolvedMarks)) {
     Put(e, q, 4, L(e, p, 4));
-    SetWordTranslation(e, q, t.c_str(), kFixedText, 0);
+    g_synthesisHooks.setWordTranslation(e, q, t.c_str(), kFixedText, 0);
   }
   Put(e, p, 5, '0');
   if (verbCode != nullptr) verbCode[1164 - 1] = 'v';
@@ -241,12 +241,12 @@ int16_t ApplyPrepositionIdioms(CEngine* e, int16_t k, char* verbCode, int16_t, i
     case 'f':
       if (!In(Cat(e, n), "nj")) return 0;
       if (L(e, EW(e, int16_t(k + 1)), 7) == '!') {
-        SetWordTranslation(e, p, "", kFixedText, 0);
-        SetWordTranslation(e, n, "en general", kFixedText, 0);
+        g_synthesisHooks.setWordTranslation(e, p, "", kFixedText, 0);
+        g_synthesisHooks.setWordTranslation(e, n, "en general", kFixedText, 0);
         return 1;
       }
       if (L(e, n, 6) == 0xEA) {
-        SetWordTranslation(e, p, "a", kFixedText, 0);
+        g_synthesisHooks.setWordTranslation(e, p, "a", kFixedText, 0);
         Put(e, p, 3, '0');
         return 1;
       }
@@ -254,21 +254,21 @@ int16_t ApplyPrepositionIdioms(CEngine* e, int16_t k, char* verbCode, int16_t, i
         const int16_t between = int16_t(p + 1);
         if (n == p + 2 && (Cat(e, between) == 't' || (Cat(e, between) == 's' && L(e, between, 5) == 'p'))) return 0;
         SetPrepositionTranslation(e, k, verbCode, "de#");
-        FilterVariantsByMarker(e, 1, 15, n);
+        g_synthesisHooks.filterVariantsByMarker(e, 1, 15, n);
         return 1;
       }
       return 0;
     case 'w': {
       if (!(In(Cat(e, n), "h0") || (Cat(e, n) == 'n' && L(e, n, 3) == 'h'))) return 0;
-      SetWordTranslation(e, p, "a", kFixedText, 0);
+      g_synthesisHooks.setWordTranslation(e, p, "a", kFixedText, 0);
       const int16_t before = EW(e, int16_t(k - 2));
       if (k > 2 && Cat(e, before) == 'p' && In(L(e, before, 5), "mh"))
-        SetWordTranslation(e, before, "de", kFixedText, 0);
+        g_synthesisHooks.setWordTranslation(e, before, "de", kFixedText, 0);
       return 1;
     }
     case 0xE6:
       if (Cat(e, n) != 'm' || !In(L(e, n, 7), "ib")) return 0;
-      SelectVariantsByMarkerSet(e, n, "_>\\", 0);
+      g_synthesisHooks.selectVariantsByMarkerSet(e, n, "_>\\", 0);
       return 1;
     default:
       return 0;
@@ -471,7 +471,7 @@ void ResolveVerbUsage(CEngine* e, int16_t first, int16_t last, int16_t b, char* 
       haveVerb = true;
       if (options & 1) {
         const WordRecord saved = e->words[w];
-        const int16_t linked = FindLinkedWord(e, w);
+        const int16_t linked = g_synthesisHooks.findLinkedWord(e, w);
         const bool hasLinked = linked > 0 && CodeOrNull(e, linked) != nullptr;
         WordRecord savedLinked;
         if (hasLinked) savedLinked = e->words[linked];

@@ -72,8 +72,8 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
   const bool personal = LetterAt(e, w, 5) == 'p';
   const bool objectMark = LetterAt(e, w, 1195) == 'a';
   if ((personal || sub == 'r') && !preposition && e->lastAntecedentElement == 0 && !objectMark) {
-    FilterVariantsByMarker(e, 0, kConnectorMark, w);
-    PrependWordToTranslation(e, GetElementStart(e, k), "a", kFixedText, 0);
+    g_synthesisHooks.filterVariantsByMarker(e, 0, kConnectorMark, w);
+    g_synthesisHooks.prependWordToTranslation(e, GetElementStart(e, k), "a", kFixedText, 0);
   }
   if (personal) return;
   WordRecord& r = e->words[w];
@@ -83,16 +83,16 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
     return;
   }
   if (sub == '\xA1' && !(e->lastAntecedentElement != 0 && preposition)) {
-    if (IsPrepositionClassH(GetWordCode(e, int16_t(w + 1)))) return;
+    if (g_synthesisHooks.isPrepositionClassH(GetWordCode(e, int16_t(w + 1)))) return;
     if (objectMark) {
-      SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
+      g_synthesisHooks.setWordTranslation(e, w, kQueAccented, kFixedText, 0);
       PutLetter(e, w, 1354, 'a');
-    } else if (IsInQuestion(e, w) == 0) {
-      SetWordTranslation(e, w, "que", kFixedText, 0);
+    } else if (g_synthesisHooks.isInQuestion(e, w) == 0) {
+      g_synthesisHooks.setWordTranslation(e, w, "que", kFixedText, 0);
     } else if (StandsForItsNoun(e, w)) {
-      SetWordTranslation(e, w, kCualAccented, int16_t(FlexHeaderValue(17) + 4), 1);
+      g_synthesisHooks.setWordTranslation(e, w, kCualAccented, int16_t(FlexHeaderValue(17) + 4), 1);
     } else {
-      SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
+      g_synthesisHooks.setWordTranslation(e, w, kQueAccented, kFixedText, 0);
     }
     return;
   }
@@ -107,8 +107,8 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
   }
   const int16_t base = FlexHeaderValue(17);
   if (preposition && sub == '\xA1') {
-    SetWordTranslation(e, w, "cual", int16_t(base + 4), 1);
-    PrependWordToTranslation(e, w, "", int16_t(base + 116), 1);
+    g_synthesisHooks.setWordTranslation(e, w, "cual", int16_t(base + 4), 1);
+    g_synthesisHooks.prependWordToTranslation(e, w, "", int16_t(base + 116), 1);
     g_synthesisHooks.setVariantAgreement(e, w, antecedent[1340 - 1], antecedent[1342 - 1], 0, 0, 1);
     return;
   }
@@ -117,13 +117,13 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
   const int16_t formFlag = preposition ? 1 : 0;
   const int16_t offset = paradigm != kFixedText ? AgreementOffset(antecedent) : int16_t(0);
   if (cat == 'j') {
-    SetWordTranslation(e, w, text, paradigm, formFlag);
+    g_synthesisHooks.setWordTranslation(e, w, text, paradigm, formFlag);
     r.forms[0] = int16_t(r.forms[0] + offset);
     return;
   }
   const int16_t start = GetElementStart(e, k);
   if (InSentence(e, start) && std::strncmp(e->words[start].translation, "que\x01", 4) == 0) return;
-  PrependWordToTranslation(e, start, text, paradigm, int16_t(formFlag + offset));
+  g_synthesisHooks.prependWordToTranslation(e, start, text, paradigm, int16_t(formFlag + offset));
 }
 
 void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, int16_t flag) {
@@ -149,7 +149,7 @@ void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, in
     // "how many" ('q' at 5) keeps its word after a preposition or a
     // personal "a" (a cu\xA0ntos hombres).
     if (!TranslationIs(e, w, kCualAccented) && LetterAt(e, w, 5) != 'q')
-      SetWordTranslation(e, w, kQueAccented, kFixedText, 0);
+      g_synthesisHooks.setWordTranslation(e, w, kQueAccented, kFixedText, 0);
     PutLetter(e, w, 10, '\x40');
   }
   if (sub != 'h' && sub != 'j') TranslateRelativePronoun(e, code, t, F);
@@ -158,9 +158,9 @@ void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, in
     PutLetter(e, w, 1290, 'p');
     return;
   }
-  if (e->lastAgreementElement != 0 && IsAnimateWord(e, source, 0, 0) != 0)
+  if (e->lastAgreementElement != 0 && g_synthesisHooks.isAnimateWord(e, source, 0, 0) != 0)
     for (int i = 0; i <= c.levelPredicateShift; ++i)
-      SelectVariantsByMarker(e, Head(e, Predicate(e, c.levelPredicate[L] - i)), '\xFB', 1, nullptr);
+      g_synthesisHooks.selectVariantsByMarker(e, Head(e, Predicate(e, c.levelPredicate[L] - i)), '\xFB', 1, nullptr);
 }
 
 void SetConnectorCode(CEngine* e, int16_t i) {

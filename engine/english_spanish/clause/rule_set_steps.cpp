@@ -61,18 +61,18 @@ void TranslateOpeningGerunds(CEngine* e, int16_t s) {
       if (HasNounItem(e, w)) {
         PutLetter(e, w, 1341, 'N');
       } else {
-        SetWordFormCode(e, w, 1);
+        g_synthesisHooks.setWordFormCode(e, w, 1);
         PutLetter(e, w, 1341, 'X');
       }
     } else {
-      FilterVariantsByParadigmRange(e, w, NounBase(), AdjectiveBase(), '1');
+      g_synthesisHooks.filterVariantsByParadigmRange(e, w, NounBase(), AdjectiveBase(), '1');
     }
     c.elementStart[i] = int16_t(w - 1);
     PutLetter(e, w, 1, 'n');
     PutLetter(e, w, 2, 'g');
     // A gerund before a noun group ("reading books") keeps the variants
     // marked for that use.
-    if (IsGerundNounContext(e, w)) SelectVariantsByMarkerSet(e, w, "\xBE", 0);
+    if (IsGerundNounContext(e, w)) g_synthesisHooks.selectVariantsByMarkerSet(e, w, "\xBE", 0);
   }
 }
 
@@ -81,7 +81,7 @@ void TranslateAsLamentar(CEngine* e, int16_t k, int16_t pred, int16_t mode) {
   ClauseWorkspace& c = e->clause;
   const int16_t wk = Word(e, k);
   if (Has(e, wk, 1, 'g')) {
-    SetWordTranslation(e, wk, kLamentStem, kLamentParadigm, -1);
+    g_synthesisHooks.setWordTranslation(e, wk, kLamentStem, kLamentParadigm, -1);
   } else {
     const int16_t bound = pred != 0 ? Pe(e, pred) : int16_t(1);
     int16_t i = k;
@@ -90,7 +90,7 @@ void TranslateAsLamentar(CEngine* e, int16_t k, int16_t pred, int16_t mode) {
     if (InSentence(e, w)) {
       const int16_t f = e->words[w].forms[0];
       const bool participle = Has(e, w, 4, 'p') && Has(e, w, 5, '0');
-      SetWordTranslation(e, w, kLamentStem, kLamentParadigm, participle ? LamentForm(f) : f);
+      g_synthesisHooks.setWordTranslation(e, w, kLamentStem, kLamentParadigm, participle ? LamentForm(f) : f);
     }
   }
   if (InSentence(e, wk)) PutLetter(e, wk, Has(e, wk, 1279, 'm') ? 17 : 10, 'g');

@@ -120,7 +120,7 @@ void TranslateMustAsDeber(CEngine* e, const char*, int16_t k, int16_t j) {
     return;
   }
   PutEl(e, k, 5, 'm');
-  SetWordTranslation(e, m, "deb", int16_t(FlexHeaderValue(18) + 4), -1);
+  g_synthesisHooks.setWordTranslation(e, m, "deb", int16_t(FlexHeaderValue(18) + 4), -1);
 }
 
 int16_t BuildCliticsForRange(CEngine* e, int16_t first, int16_t, int16_t, int16_t count, int16_t value1,
@@ -175,7 +175,7 @@ int16_t BuildVerbalNounClitics(CEngine* e, int16_t k, int16_t, int16_t) {
 bool IsVerbalNounWord(CEngine* e, int16_t i) {
   if (!InSentence(e, i)) return false;
   if (e->words[i].code[1107 - 1] == 'i') return true;
-  const int16_t n = FindVerbVariant(e, i, -1);
+  const int16_t n = g_synthesisHooks.findVerbVariant(e, i, -1);
   return n >= 1 && n <= kItemSlots && e->words[i].forms[n - 1] == 700;
 }
 
@@ -217,7 +217,7 @@ int16_t MarkEnumerationElement(CEngine* e, int16_t a, int16_t l, int16_t* out, i
 }
 
 void MarkVerbTransitiveIfObject(CEngine* e, int16_t k, int16_t, int16_t, int16_t, int16_t j) {
-  if (ElIn(e, k, 1, "mn")) SetVerbTransitivity(e, Head(e, j), ' ', 1);
+  if (ElIn(e, k, 1, "mn")) g_synthesisHooks.setVerbTransitivity(e, Head(e, j), ' ', 1);
   PutEl(e, k, 1175, 'x');
 }
 

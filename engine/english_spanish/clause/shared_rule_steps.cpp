@@ -119,7 +119,7 @@ void MarkIntroducedClause(CEngine* e, int16_t k, int16_t pred, const char*) {
     governor = Head(e, r);
   }
   PutLetter(e, w, 3, '\xAF');
-  if (InSentence(e, governor)) SelectComplementVariants(e, governor, 1);
+  if (InSentence(e, governor)) g_synthesisHooks.selectComplementVariants(e, governor, 1);
 }
 
 int16_t MergePredicateAsInfinitive(CEngine* e, int16_t k, int16_t p, int16_t* out, int16_t* holder) {
@@ -133,7 +133,7 @@ int16_t MergePredicateAsInfinitive(CEngine* e, int16_t k, int16_t p, int16_t* ou
       i = w;
       break;
     }
-  SetWordFormCode(e, i, 1);
+  g_synthesisHooks.setWordFormCode(e, i, 1);
   // 2.
   PutLetter(e, h, 1, 'i');
   PutLetter(e, h, 3, 'i');

@@ -89,7 +89,7 @@ struct Layout {
 bool PlaceOwnWords(CEngine* e, Layout& t, int16_t s, int16_t w, int from) {
   for (int16_t j = s; j <= w; ++j) {
     t.slots[from + (j - s)] = e->words[j];
-    const int16_t l = FindLinkedWord(e, j);
+    const int16_t l = g_synthesisHooks.findLinkedWord(e, j);
     if (l == 0 || (l >= s && l <= w)) continue;
     bool known = false;
     for (int n = 0; n < t.linkedCount; ++n) known = known || t.linked[n] == l;
@@ -227,7 +227,7 @@ void SynthesizeElement(CEngine* e, SentenceBlock& block, int16_t k, bool verbPas
         const WordRecord& r = e->words[j];
         const bool emptyFixed = r.paradigms[0] == kFixedParadigm && std::strcmp(r.translation, "#") == 0;
         if (HasOneOf(e, j, 1, kVerbLetters) && !HasNoTranslation(e, j) && !emptyFixed) {
-          SetWordFormCode(e, j, t.form);
+          g_synthesisHooks.setWordFormCode(e, j, t.form);
           break;
         }
       }
@@ -283,7 +283,7 @@ void SynthesizeSharedVerbGroups(CEngine* e, int16_t first, int16_t last) {
   if (first < 1) first = 1;
   if (last >= kElementSlots) last = kElementSlots - 1;
   for (int16_t k = first; k <= last; ++k)
-    if (IsVerbElementHead(e, HeadOf(e, k))) SetVerbTransitivity(e, HeadOf(e, k), '-', 1);
+    if (IsVerbElementHead(e, HeadOf(e, k))) g_synthesisHooks.setVerbTransitivity(e, HeadOf(e, k), '-', 1);
   SentenceBlock block;
   if (block.slots == nullptr) return;
   int16_t R = 0;

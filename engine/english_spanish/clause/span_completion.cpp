@@ -176,7 +176,7 @@ void CopyIntoPlaceholder(CEngine* e, int16_t placeholder, int16_t k) {
   const char kept1322 = w.code[1322 - 1];
   w = e->words[source];
   w.code[30 - 1] = '0';
-  SetWordTranslation(e, P, "", 716, 1);
+  g_synthesisHooks.setWordTranslation(e, P, "", 716, 1);
   w.code[1341 - 1] = 'X';
   w.paradigms[kWordArraySize - 1] = keptSlot;
   if (w.code[3 - 1] == '\xAF' || w.code[3 - 1] == '\xA3') w.code[3 - 1] = '0';

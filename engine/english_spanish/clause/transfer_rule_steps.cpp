@@ -36,7 +36,7 @@ bool ZeroOrBlank(const CEngine* e, int16_t w, int p) { return HasOneOf(e, w, p, 
 
 int16_t FirstParadigm(CEngine* e, int16_t w) { return InSentence(e, w) ? e->words[w].paradigms[0] : 0; }
 bool VerbFirst(CEngine* e, int16_t w) { return InSentence(e, w) && IsVerbParadigm(e, FirstParadigm(e, w)); }
-bool Marked(CEngine* e, int16_t w, char m) { return InSentence(e, w) && WordHasVariantMarker(e, w, m) != 0; }
+bool Marked(CEngine* e, int16_t w, char m) { return InSentence(e, w) && g_synthesisHooks.wordHasVariantMarker(e, w, m) != 0; }
 
 // The verb word of element i: W(i) itself when it has '0' or blank at 1329,
 // else the nearest 'v', 'i' or 'e' word after W(i - 1) and before W(i).
@@ -51,8 +51,8 @@ int16_t VerbWordOf(CEngine* e, int16_t i) {
 // Word a keeps its '^' variants once the complement word d (0 none) has lost
 // its 0xB8 marks.
 void KeepComplementVariants(CEngine* e, int16_t a, int16_t d) {
-  if (d != 0) SelectVariantsByMarker(e, d, kComplementMark, 0, nullptr);
-  SelectVariantsByMarker(e, a, kWithComplementMark, 1, nullptr);
+  if (d != 0) g_synthesisHooks.selectVariantsByMarker(e, d, kComplementMark, 0, nullptr);
+  g_synthesisHooks.selectVariantsByMarker(e, a, kWithComplementMark, 1, nullptr);
 }
 
 // The first word of first..last with a variant marked 0xB8, 0 when none.
@@ -115,8 +115,8 @@ bool ComplementInChain(CEngine* e, int16_t i, int16_t a, int16_t* d) {
 
 void MoveWordAfterPronoun(CEngine* e, int16_t a) {
   if (!Has(e, a + 2, 1, 'm')) return;
-  SwapWords(e, a, int16_t(a + 1));
-  SwapWords(e, int16_t(a + 1), int16_t(a + 2));
+  g_synthesisHooks.swapWords(e, a, int16_t(a + 1));
+  g_synthesisHooks.swapWords(e, int16_t(a + 1), int16_t(a + 2));
 }
 
 void TranslateHayQue(CEngine* e, int16_t f, int16_t t, int16_t* end, int16_t* end2) {
@@ -133,7 +133,7 @@ void TranslateHayQue(CEngine* e, int16_t f, int16_t t, int16_t* end, int16_t* en
       std::memcpy(to, code, kCodeSize);
       to[0] = 'i', to[1] = '0', to[2] = '0';
       to[1310 - 1] = 'i';
-      SetWordFormCode(e, first, 1);
+      g_synthesisHooks.setWordFormCode(e, first, 1);
       PutLetter(e, first, 1, 'i');
     }
   }
@@ -149,7 +149,7 @@ void TranslateHayQue(CEngine* e, int16_t f, int16_t t, int16_t* end, int16_t* en
     else if (Has(e, t, 2, '1')) to[1209 - 1] = 'r';
   }
   if (Has(e, f - 1, 1, 'j') && Has(e, f - 1, 5, 'w'))
-    AppendWordToTranslation(e, int16_t(f - 1), "hay que", kFixedParadigm, 0, 0, 0);
+    g_synthesisHooks.appendWordToTranslation(e, int16_t(f - 1), "hay que", kFixedParadigm, 0, 0, 0);
   GroupAnalysis& g = e->groups;
   if (Has(e, f - 1, 1, 'f')) {
     f = int16_t(f - 1);
@@ -180,12 +180,12 @@ void SelectChainVerbVariants(CEngine* e, int16_t a, int16_t last) {
   for (int16_t w = last; w >= a && w >= 1; --w) {
     if (!HasOneOf(e, w, 1, "vezi")) continue;
     if (first) {
-      FilterVariantsByMarker(e, 0, kChainMark, w);
+      g_synthesisHooks.filterVariantsByMarker(e, 0, kChainMark, w);
       first = false;
       continue;
     }
-    FilterVariantsByMarker(e, 0, kWithComplementMark, w);
-    if (Marked(e, w, kChainMark)) SelectVariantsByMarker(e, w, kChainMark, 1, nullptr);
+    g_synthesisHooks.filterVariantsByMarker(e, 0, kWithComplementMark, w);
+    if (Marked(e, w, kChainMark)) g_synthesisHooks.selectVariantsByMarker(e, w, kChainMark, 1, nullptr);
   }
 }
 
@@ -194,8 +194,8 @@ void SelectVerbVariantsByComplement(CEngine* e, int16_t i, int16_t n) {
   if (Has(e, wi, 14, 'r')) {
     const int16_t c = SkipToCoreElement(e, int16_t(i + 1), n, 0, nullptr);
     if (c != 0 && c + 1 < n && Has(e, W(e, c), 1, 'p') && Has(e, W(e, c), 5, '7') &&
-        HasOneOf(e, W(e, c + 1), 1, "mn") && IsAnimateWord(e, W(e, c + 1), 0, 0) != 0)
-      SelectVariantsByMarker(e, wi, kWithComplementMark, 1, nullptr);
+        HasOneOf(e, W(e, c + 1), 1, "mn") && g_synthesisHooks.isAnimateWord(e, W(e, c + 1), 0, 0) != 0)
+      g_synthesisHooks.selectVariantsByMarker(e, wi, kWithComplementMark, 1, nullptr);
   }
   const int16_t a = VerbWordOf(e, i);
   if (a == 0) return;
@@ -203,7 +203,7 @@ void SelectVerbVariantsByComplement(CEngine* e, int16_t i, int16_t n) {
     SaveGroupState(e, i);
     for (int16_t j = int16_t(wi - 1); j >= StartOf(e, i) && j >= 1; --j) {
       if (AllTranslationsAre(e, j, "") == 0 || FirstParadigm(e, j) != kSilentParadigm) continue;
-      SetWordTranslation(e, j, "est", kEstarParadigm, -1);
+      g_synthesisHooks.setWordTranslation(e, j, "est", kEstarParadigm, -1);
       break;
     }
     RestoreGroupState(e, i, 1, 0);
@@ -254,15 +254,15 @@ int16_t CollapseEmptyAuxiliary(CEngine* e, int16_t k, int16_t* form, int16_t fla
   AlternativesList list;
   InitAlternativesList(&list);
   if (LoadAlternatives(&list, r.translation, r.paradigms, r.forms, r.thirdValues, r.code) != 0) {
-    SplitAlternativePrefix(&list, leading1, 1);
-    SplitAlternativePrefix(&list, leading2, 2);
+    g_synthesisHooks.splitAlternativePrefix(&list, leading1, 1);
+    g_synthesisHooks.splitAlternativePrefix(&list, leading2, 2);
     if (leading1[0] != '\0' || leading2[0] != '\0')
       WriteAlternatives(&list, r.translation, r.paradigms, r.forms, r.thirdValues);
   }
   FreeAlternativesList(&list);
   const auto putBack = [&]() {
-    if (leading2[0] != '\0') PrependTextToTranslation(e, j, leading2, 0, 0);
-    if (leading1[0] != '\0') PrependTextToTranslation(e, j, leading1, 0, 0);
+    if (leading2[0] != '\0') g_synthesisHooks.prependTextToTranslation(e, j, leading2, 0, 0);
+    if (leading1[0] != '\0') g_synthesisHooks.prependTextToTranslation(e, j, leading1, 0, 0);
   };
   if (AllTranslationsAre(e, j, "") == 0 || r.paradigms[0] != kSilentParadigm) {
     putBack();
@@ -274,9 +274,9 @@ int16_t CollapseEmptyAuxiliary(CEngine* e, int16_t k, int16_t* form, int16_t fla
   int16_t given = r.forms[0];
   if (shift && given % 1000 >= 20 && given % 1000 <= 25) given = int16_t(given - 6);
   for (int16_t x = j; x < last; ++x)
-    if (VerbFirst(e, x)) SetWordTranslation(e, x, "", kFixedParadigm, 0);
+    if (VerbFirst(e, x)) g_synthesisHooks.setWordTranslation(e, x, "", kFixedParadigm, 0);
   PutLetter(e, wk, 6, '0');
-  SetWordFormCode(e, last, given);
+  g_synthesisHooks.setWordFormCode(e, last, given);
   putBack();
   return 1;
 }
@@ -286,7 +286,7 @@ void TranslateNowhere(CEngine* e, int16_t k, int16_t last) {
   if (!InSentence(e, wk) || ZeroOrBlank(e, wk, 27)) return;
   for (int16_t j = int16_t(k + 1); j <= last && j < kElementSlots; ++j) {
     const int16_t wj = W(e, j);
-    if (Has(e, wj, 1, 'd') && Has(e, wj, 5, '2')) SetWordTranslation(e, wj, "en ninguna parte", kFixedParadigm, 0);
+    if (Has(e, wj, 1, 'd') && Has(e, wj, 5, '2')) g_synthesisHooks.setWordTranslation(e, wj, "en ninguna parte", kFixedParadigm, 0);
   }
 }
 
@@ -334,7 +334,7 @@ void SetRelativeConnectorParadigm(CEngine* e, int16_t k, char number, char gende
     paradigm = kSingularRelativeParadigm;
   else
     return;
-  SetWordTranslation(e, w, "", paradigm, 1);
+  g_synthesisHooks.setWordTranslation(e, w, "", paradigm, 1);
   g_synthesisHooks.setVariantAgreement(e, w, number, gender, 0, 0, 1);
 }
 

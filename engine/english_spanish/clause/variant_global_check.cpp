@@ -220,7 +220,7 @@ Outcome Pass2(CEngine* e, ClauseVariant& v) {
   if (kp != 0 && v.kind != 'v' && v.introducer == 0 && k > 1 && Cat(e, k) == 'v' && Cat(e, k - 1) != ',' &&
       !(Cat(e, k - 1) == 'd' && El(e, k - 1, 5) == 't')) {
     PutEl(e, kp, 1, 'j');
-    SetWordTranslation(e, Head(e, kp), "ya que", 32000, 0);
+    g_synthesisHooks.setWordTranslation(e, Head(e, kp), "ya que", 32000, 0);
     CheckClauseVariant(e, &v);
     v.kind = 'j';
     return Outcome::kStop;
@@ -450,7 +450,7 @@ bool JoinVerbWithPredicate(CEngine* e, int16_t z, int16_t n) {
   RestoreOriginalWord(e, hz);
   RestoreOriginalWord(e, hp);
   if (Has(e, hz, 1, 'z') && Has(e, hz, 2, '6')) PutLetter(e, hz, 1, 'v');
-  for (int16_t at = Pn; at > z + 1; --at) SwapClauseElements(e, I16(at - 1), at, nullptr);
+  for (int16_t at = Pn; at > z + 1; --at) g_synthesisHooks.swapClauseElements(e, I16(at - 1), at, nullptr);
   int16_t cursor = hz;
   int16_t end = 0;
   BuildMainVerbGroup(e, &cursor, &end, 0, 1);

@@ -72,7 +72,7 @@ int16_t Finish(CEngine* e, int16_t* p, int16_t a, Code& C, int16_t flags) {
 int16_t FindCuandoPreposition(CEngine* e, int16_t from) {
   int16_t at = from;
   for (int guard = 0; guard < kWordRecordCount; ++guard) {
-    const int16_t hit = FindWordWithLetter(e, at, 1, 250, 0, 1, "p");
+    const int16_t hit = g_synthesisHooks.findWordWithLetter(e, at, 1, 250, 0, 1, "p");
     if (hit <= 0) return 0;
     if (Has(e, hit, 5, '8')) return hit;
     at = hit;
@@ -170,17 +170,17 @@ int16_t BuildFiniteVerbGroupAt(CEngine* e, int16_t* p, int16_t a, int16_t flags)
       C[1] = 'v';
       C[4] = 'p';
       C[3] = '0';
-      SetWordFormCode(e, a, PastFormCode(e, a));
+      g_synthesisHooks.setWordFormCode(e, a, PastFormCode(e, a));
     } else {
       C[1] = 'v';
       C[11] = '\xE9';
       C[4] = 'r';
       C[3] = 'm';
-      SetWordFormCode(e, a, 13);
+      g_synthesisHooks.setWordFormCode(e, a, 13);
     }
   }
   if (a > e->groups.previousClauseEnd + 1 && Has(e, a - 1, 2, '\xA8') && Has(e, a - 1, 5, 's')) {
-    FilterVariantsByParadigmRange(e, int16_t(a - 1), 31000, 32001, ' ');
+    g_synthesisHooks.filterVariantsByParadigmRange(e, int16_t(a - 1), 31000, 32001, ' ');
     PutLetter(e, int16_t(a - 1), 1, 'd');
     PutLetter(e, int16_t(a - 1), 2, '0');
   }
@@ -222,7 +222,7 @@ int16_t BuildReclassifiedVerbGroup(CEngine* e, int16_t* p, int16_t a, const char
       PutLetter(e, k, 1144, 's');
       C[1144] = '6';
       PutLetter(e, int16_t(a - 1), 1144, '6');
-      SelectVariantsByMarkerSet(e, int16_t(a - 1), "\x0F", 0);
+      g_synthesisHooks.selectVariantsByMarkerSet(e, int16_t(a - 1), "\x0F", 0);
     }
   }
   const char q1 = q != nullptr ? q[0] : '\0';
@@ -230,13 +230,13 @@ int16_t BuildReclassifiedVerbGroup(CEngine* e, int16_t* p, int16_t a, const char
   if (AnyOf(s, "q5mi")) {
     if (Has(e, a, 2, 'n')) {
       const int base = FlexHeaderValue(kFlexVerbBase);
-      FilterVariantsByParadigmRange(e, a, int16_t(base), int16_t(base + FlexHeaderValue(kFlexVerbCount) + 1), '1');
+      g_synthesisHooks.filterVariantsByParadigmRange(e, a, int16_t(base), int16_t(base + FlexHeaderValue(kFlexVerbCount) + 1), '1');
     }
     C[3] = 'm';
     C[4] = 'r';
     if (*p >= e->firstWord && g_synthesisHooks.testVerbPairLink(e, *p, a)) {
       *p = a;
-      SetWordFormCode(e, a, 1);
+      g_synthesisHooks.setWordFormCode(e, a, 1);
       C[11] = '\xE9';
       C[1] = C[2] = C[3] = 'i';
       if (flags & kNoChainTry) return 'i';
@@ -245,26 +245,26 @@ int16_t BuildReclassifiedVerbGroup(CEngine* e, int16_t* p, int16_t a, const char
     }
     const int16_t w = *p;
     if (*p >= e->firstWord && (q1 == ',' || q1 == 'c') && Has(e, w, 7, 'p')) {
-      SetWordFormCode(e, a, 25);
+      g_synthesisHooks.setWordFormCode(e, a, 25);
       C[7] = 'p';
       C[3] = LetterAt(e, w, 3);
       C[4] = LetterAt(e, w, 4);
     } else if (*p >= e->firstWord && (q1 == ',' || q1 == 'c') && Has(e, w, 4, 'p')) {
-      SetWordFormCode(e, a, 25);
+      g_synthesisHooks.setWordFormCode(e, a, 25);
       C[11] = 'r';
       C[4] = 'p';
       C[3] = '0';
     } else if (q1 == 'm' && q4 == 'e' && s != 'm' && s != 'i') {
-      SetWordFormCode(e, a, 25);
+      g_synthesisHooks.setWordFormCode(e, a, 25);
       C[4] = 'p';
       C[3] = '0';
     } else {
-      SetWordFormCode(e, a, 13);
+      g_synthesisHooks.setWordFormCode(e, a, 13);
     }
   } else {
     if (s == 'n') KeepVerbTranslations(e, a);
     C[4] = 'p';
-    SetWordFormCode(e, a, PastFormCode(e, a));
+    g_synthesisHooks.setWordFormCode(e, a, PastFormCode(e, a));
   }
   C[1277] = '-';
   return Finish(e, p, a, C, flags);

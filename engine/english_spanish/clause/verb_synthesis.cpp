@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -34,14 +35,14 @@ bool HasVerbParadigm(CEngine* e, int16_t w) { return InSentence(e, w) && IsVerbP
 void Freeze(CEngine* e, int16_t w) {
   if (!InSentence(e, w)) return;
   char text[kWordTranslationSize];
-  TakeInflectedPrefix(e, w, text, 1);
-  SetWordTranslation(e, w, text, kFixedParadigm, 0);
+  g_synthesisHooks.takeInflectedPrefix(e, w, text, 1);
+  g_synthesisHooks.setWordTranslation(e, w, text, kFixedParadigm, 0);
 }
 
 // The leading item of word w's inflected translation, in out.
 void LeadingText(CEngine* e, int16_t w, char* out) {
   out[0] = '\0';
-  if (InSentence(e, w)) TakeInflectedPrefix(e, w, out, 1);
+  if (InSentence(e, w)) g_synthesisHooks.takeInflectedPrefix(e, w, out, 1);
 }
 
 // The text joined (code 1) in front of word w's own text in its first
@@ -53,11 +54,11 @@ void JoinedLeadingText(CEngine* e, int16_t w, char* out) {
   if (!InSentence(e, w)) return;
   const char* t = e->words[w].translation;
   const void* join = std::memchr(t, '\x01', std::strcspn(t, "#"));
-  if (join != nullptr) TakeInflectedPrefix(e, w, out, 1);
+  if (join != nullptr) g_synthesisHooks.takeInflectedPrefix(e, w, out, 1);
 }
 
 void GiveAuxiliary(CEngine* e, int16_t w, int16_t form) {
-  SetWordTranslation(e, w, kAuxiliaryStem, kAuxiliaryParadigm, form);
+  g_synthesisHooks.setWordTranslation(e, w, kAuxiliaryStem, kAuxiliaryParadigm, form);
 }
 
 // Every verb item of word w loses its +1000 or +2000 flag.
@@ -152,18 +153,18 @@ void ChooseHeadWord(CEngine* e, const VerbGroup& g) {
           target = j;
           break;
         }
-      SetWordFormCode(e, target, f);
+      g_synthesisHooks.setWordFormCode(e, target, f);
     }
   }
   const int16_t U = V;
   if (!g.unmarked) {
-    if (!SelectComplementVariants(e, U, 5)) {
-      if (Is(e, U, 7, 'b') && !Any(e, U, 9, "fb")) DropComplementVariants(e, U, 2);
-      SetVerbTransitivity(e, U, ' ', 1);
+    if (!g_synthesisHooks.selectComplementVariants(e, U, 5)) {
+      if (Is(e, U, 7, 'b') && !Any(e, U, 9, "fb")) g_synthesisHooks.dropComplementVariants(e, U, 2);
+      g_synthesisHooks.setVerbTransitivity(e, U, ' ', 1);
     }
-    if (InSentence(e, U)) FilterVariantsByMarker(e, 0, '=', U);
+    if (InSentence(e, U)) g_synthesisHooks.filterVariantsByMarker(e, 0, '=', U);
   } else {
-    DropComplementVariants(e, U, 5);
+    g_synthesisHooks.dropComplementVariants(e, U, 5);
   }
   if (g.M != 0 && g.M == g.F0) PutLetter(e, g.E, 5, '0');
 }
@@ -187,10 +188,10 @@ void MoveFutureTense(CEngine* e, VerbGroup& g) {
   const int16_t f = FirstForm(e, g.F0);
   char T[kWordTranslationSize];
   LeadingText(e, g.F0, T);
-  SetWordTranslation(e, g.F0, "", kFixedParadigm, 0);
+  g_synthesisHooks.setWordTranslation(e, g.F0, "", kFixedParadigm, 0);
   const int16_t Y = g.X ? g.X : g.V;
-  SetWordFormCode(e, Y, f);
-  PrependTextToTranslation(e, Y, T, 0, 0);
+  g_synthesisHooks.setWordFormCode(e, Y, f);
+  g_synthesisHooks.prependTextToTranslation(e, Y, T, 0, 0);
   g.F0 = Y;
   if (g.I1 == Y) g.I1 = 0;
   if (g.P6 == Y) g.P6 = 0;
@@ -240,7 +241,7 @@ void PlacePerfectAuxiliary(CEngine* e, VerbGroup& g, int16_t A, int16_t H, int D
       if (hadAuxiliary) {
         char T[kWordTranslationSize];
         JoinedLeadingText(e, g.F0, T);
-        SetWordTranslation(e, g.F0, T, kFixedParadigm, 0);
+        g_synthesisHooks.setWordTranslation(e, g.F0, T, kFixedParadigm, 0);
       } else {
         Freeze(e, g.F0);
       }
@@ -254,13 +255,13 @@ void PlacePerfectAuxiliary(CEngine* e, VerbGroup& g, int16_t A, int16_t H, int D
   const int16_t form = int16_t(n + D);
   const int16_t F0 = g.F0;
   if (g.M) {
-    SetWordFormCode(e, F0, form);
+    g_synthesisHooks.setWordFormCode(e, F0, form);
   } else if (g.passive && g.pMark && g.anyPerfect) {
     // A negation alone ("has not seen") keeps the ordinary path: frozen,
     // the auxiliary would lose its verb item and with it the clitics
     // ("no lo ha visto"), and "been" would take the imperfect.
     Freeze(e, A);
-    SetWordFormCode(e, H, form);
+    g_synthesisHooks.setWordFormCode(e, H, form);
   } else if (InSentence(e, F0)) {
     char T[kWordTranslationSize];
     // The chain already gave the perfect auxiliary its "h": only what is
@@ -272,8 +273,8 @@ void PlacePerfectAuxiliary(CEngine* e, VerbGroup& g, int16_t A, int16_t H, int D
     if (g.anyPerfect)
       GiveAuxiliary(e, F0, form);
     else
-      SetWordTranslation(e, F0, "", kSilentParadigm, form);
-    PrependTextToTranslation(e, F0, T, 0, 0);
+      g_synthesisHooks.setWordTranslation(e, F0, "", kSilentParadigm, form);
+    g_synthesisHooks.prependTextToTranslation(e, F0, T, 0, 0);
   }
 }
 
@@ -328,7 +329,7 @@ void ShareCoordinatedChain(CEngine* e, const VerbGroup& g) {
       if (!Any(e, w, 1, "viegz")) continue;
       char T[kWordTranslationSize] = "";
       if (w == F0) LeadingText(e, w, T);
-      SetWordTranslation(e, w, T, kFixedParadigm, 0);
+      g_synthesisHooks.setWordTranslation(e, w, T, kFixedParadigm, 0);
     }
   }
 }
@@ -347,10 +348,10 @@ void ApplyPresentPassive(CEngine* e, const VerbGroup& g) {
   if (!passivePresent) return;
   int16_t w = g.F0;
   while (w < E && (!Any(e, w, 1, "viegz") || IsEmptyFixed(e, w))) ++w;
-  const int16_t item = FindVerbVariant(e, w, -1);
+  const int16_t item = g_synthesisHooks.findVerbVariant(e, w, -1);
   if (item >= 1 && item < kWordArraySize && InSentence(e, w)) {
     const int f = e->words[w].forms[item - 1] % 1000;
-    if (f >= 20 && f <= 25) SetWordFormCode(e, w, int16_t(f - 6));
+    if (f >= 20 && f <= 25) g_synthesisHooks.setWordFormCode(e, w, int16_t(f - 6));
   }
 }
 
@@ -380,8 +381,8 @@ void SynthesizeVerbGroup(CEngine* e, int16_t k) {
   g.split = V != E;
   if (Is(e, E, 1277, '+')) return;
   if (Is(e, E, 1, 'e')) {
-    SelectComplementVariants(e, V, 5);
-    if (Is(e, V, 7, 'b') && !Any(e, V, 9, "fb")) DropComplementVariants(e, V, 2);
+    g_synthesisHooks.selectComplementVariants(e, V, 5);
+    if (Is(e, V, 7, 'b') && !Any(e, V, 9, "fb")) g_synthesisHooks.dropComplementVariants(e, V, 2);
     return;
   }
   SaveGroupState(e, k);
@@ -402,9 +403,9 @@ void SynthesizeVerbGroup(CEngine* e, int16_t k) {
     const WordRecord& r = e->words[E];
     for (int j = 0; j < kWordArraySize - 1; ++j)
       if (IsVerbParadigm(e, r.paradigms[j])) P = r.forms[j];
-    SetWordFormCode(e, E, 61);
-    GetWordInflected(e, E);
-    PrependWordToTranslation(e, E, kAuxiliaryStem, kAuxiliaryParadigm, P);
+    g_synthesisHooks.setWordFormCode(e, E, 61);
+    g_synthesisHooks.getWordInflected(e, E);
+    g_synthesisHooks.prependWordToTranslation(e, E, kAuxiliaryStem, kAuxiliaryParadigm, P);
     PutLetter(e, E, 6, 'a');
   }
   RestoreGroupState(e, k, 0, 0);

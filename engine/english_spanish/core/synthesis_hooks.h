@@ -1,6 +1,7 @@
 // The rules of the Spanish transfer and synthesis that the clause stage runs:
 // the level and clause transfer, the element steps and tests, the
-// preposition choice and the clitic pronouns. The clause stage must not
+// preposition choice, the clitic pronouns and the word services (the
+// translations and their variants, word forms, predicates and moves). The clause stage must not
 // include the synthesis stage, so it calls them through these hooks; the
 // module sets them while it loads (InstallSynthesisHooks), a clause test may
 // set its own. Each hook keeps the name of its rule; once set, none is null.
@@ -16,6 +17,7 @@
 namespace en_es {
 
 class CEngine;
+struct AlternativesList;
 struct ClauseVariant;
 struct WordRecord;
 
@@ -117,6 +119,60 @@ struct SynthesisHooks {
   // Settles the word-class reading of the head word of pending segment k's
   // group from the heads of its neighbour groups.
   void (*resolveGroupHeadReading)(CEngine* engine, int16_t k) = nullptr;
+
+  // ---- The word services of the synthesis stage (word_variants.h,
+  // translation_edits.h, word_forms.h, word_predicates.h, word_moves.h) ----
+  // Translations and their variants.
+  int16_t (*setWordTranslation)(CEngine* engine, int16_t i, const char* text, int16_t paradigm, int16_t form) = nullptr;
+  int16_t (*setWordTranslationPacked)(CEngine* engine, int16_t i, const char* text, int32_t packed) = nullptr;
+  void (*prependTextToTranslation)(CEngine* engine, int16_t i, const char* t, int16_t glue, int16_t mode) = nullptr;
+  void (*prependWordToTranslation)(CEngine* engine, int16_t i, const char* w, int16_t paradigm, int16_t form) = nullptr;
+  void (*appendWordToTranslation)(CEngine* engine, int16_t i, const char* w, int16_t paradigm, int16_t form,
+                                  int16_t mode, int16_t place) = nullptr;
+  void (*insertWordIntoTranslation)(CEngine* engine, int16_t i, const char* w, int16_t paradigm,
+                                    int16_t form) = nullptr;
+  void (*prependGluedText)(CEngine* engine, int16_t i, const char* t) = nullptr;
+  int16_t (*removeVariantPrefix)(CEngine* engine, int16_t i, const char* t, int16_t whole) = nullptr;
+  int16_t (*removeLeadingComma)(CEngine* engine, int16_t i) = nullptr;
+  void (*markCommaVariants)(CEngine* engine, int16_t i) = nullptr;
+  int16_t (*selectVariantsByMarker)(CEngine* engine, int16_t i, char marker, int16_t flag, int16_t* found) = nullptr;
+  int16_t (*selectVariantsByMarkerSet)(CEngine* engine, int16_t i, const char* markers, int16_t flags) = nullptr;
+  int16_t (*filterVariantsByMarker)(CEngine* engine, int16_t keep, char marker, int16_t i) = nullptr;
+  int16_t (*filterVariantsByParadigmRange)(CEngine* engine, int16_t i, int16_t lo, int16_t hi,
+                                           unsigned char mode) = nullptr;
+  int16_t (*wordHasVariantMarker)(CEngine* engine, int16_t i, char marker) = nullptr;
+  int16_t (*dropMarkedVariants)(CEngine* engine, int16_t i, const char* allowed) = nullptr;
+  // Word forms and verb usage.
+  void (*buildWordForm)(CEngine* engine, const char* stem, int16_t paradigm, int16_t form, char* out,
+                        uint32_t options) = nullptr;
+  void (*getWordInflected)(CEngine* engine, int16_t i) = nullptr;
+  int16_t (*findVerbVariant)(CEngine* engine, int16_t i, int16_t after) = nullptr;
+  void (*setWordFormCode)(CEngine* engine, int16_t i, int16_t n) = nullptr;
+  void (*shiftVerbFormCodes)(CEngine* engine, int16_t i, int16_t c) = nullptr;
+  int16_t (*setVerbTransitivity)(CEngine* engine, int16_t i, char letter, int16_t apply) = nullptr;
+  int16_t (*selectComplementVariants)(CEngine* engine, int16_t i, int16_t kind) = nullptr;
+  int16_t (*dropComplementVariants)(CEngine* engine, int16_t i, int16_t kind) = nullptr;
+  // Leading texts of a translation and of the alternatives of a list.
+  int16_t (*takeInflectedPrefix)(CEngine* engine, int16_t i, char* out, int16_t separator) = nullptr;
+  void (*splitAlternativePrefix)(AlternativesList* list, char* out, int16_t separator) = nullptr;
+  // Word predicates and moves.
+  char (*getCodeLetter)(CEngine* engine, int16_t position, const char* code) = nullptr;
+  int16_t (*isAnimateWord)(CEngine* engine, int16_t i, char classLetter, int16_t flags) = nullptr;
+  void (*propagateAnimacy)(CEngine* engine, int16_t a, int16_t b) = nullptr;
+  bool (*isPrepositionClassH)(const char* code) = nullptr;
+  int16_t (*isSingularDeterminerAt)(CEngine* engine, int16_t i) = nullptr;
+  int16_t (*isFirstPersonPronounCode)(CEngine* engine, int16_t i) = nullptr;
+  int16_t (*isInQuestion)(CEngine* engine, int16_t i) = nullptr;
+  int16_t (*findWordWithLetter)(CEngine* engine, int16_t i, int16_t minDistance, int16_t maxDistance, int16_t direction,
+                                int16_t position, const char* letters) = nullptr;
+  int16_t (*findLinkedWord)(CEngine* engine, int16_t i) = nullptr;
+  void (*setWordBlockClassLetter)(CEngine* engine, int16_t i, char letter, int16_t mode) = nullptr;
+  void (*savePredicateState)(CEngine* engine) = nullptr;
+  void (*restorePredicateState)(CEngine* engine) = nullptr;
+  void (*swapWords)(CEngine* engine, int16_t a, int16_t b) = nullptr;
+  void (*rotateWords)(CEngine* engine, int16_t first, int16_t mid, int16_t last) = nullptr;
+  void (*swapClauseElements)(CEngine* engine, int16_t a, int16_t b, ClauseVariant* variant) = nullptr;
+  void (*moveClauseElements)(CEngine* engine, int16_t a, int16_t b, int16_t last, ClauseVariant* variant) = nullptr;
 };
 
 // The module's table; written only while the module loads (and by tests).

@@ -1,7 +1,14 @@
 // The synthesis stage's rules in the clause stage's hook table.
 #include "engine/english_spanish/synthesis/synthesis_hooks.h"
 
+#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
+#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/synthesis/clause_rule_services.h"
 #include "engine/english_spanish/synthesis/clause_transfer.h"
 #include "engine/english_spanish/synthesis/clitic_pronouns.h"
@@ -60,6 +67,48 @@ void InstallSynthesisHooks() {
   hooks.prependTextToElement = PrependTextToElement;
   hooks.adjustClauseStartText = AdjustClauseStartText;
   hooks.resolveGroupHeadReading = ResolveGroupHeadReading;
+  hooks.setWordTranslation = SetWordTranslation;
+  hooks.setWordTranslationPacked = SetWordTranslationPacked;
+  hooks.prependTextToTranslation = PrependTextToTranslation;
+  hooks.prependWordToTranslation = PrependWordToTranslation;
+  hooks.appendWordToTranslation = AppendWordToTranslation;
+  hooks.insertWordIntoTranslation = InsertWordIntoTranslation;
+  hooks.prependGluedText = PrependGluedText;
+  hooks.removeVariantPrefix = RemoveVariantPrefix;
+  hooks.removeLeadingComma = RemoveLeadingComma;
+  hooks.markCommaVariants = MarkCommaVariants;
+  hooks.selectVariantsByMarker = SelectVariantsByMarker;
+  hooks.selectVariantsByMarkerSet = SelectVariantsByMarkerSet;
+  hooks.filterVariantsByMarker = FilterVariantsByMarker;
+  hooks.filterVariantsByParadigmRange = FilterVariantsByParadigmRange;
+  hooks.wordHasVariantMarker = WordHasVariantMarker;
+  hooks.dropMarkedVariants = DropMarkedVariants;
+  hooks.buildWordForm = BuildWordForm;
+  hooks.getWordInflected = GetWordInflected;
+  hooks.findVerbVariant = FindVerbVariant;
+  hooks.setWordFormCode = SetWordFormCode;
+  hooks.shiftVerbFormCodes = ShiftVerbFormCodes;
+  hooks.setVerbTransitivity = SetVerbTransitivity;
+  hooks.selectComplementVariants = SelectComplementVariants;
+  hooks.dropComplementVariants = DropComplementVariants;
+  hooks.takeInflectedPrefix = TakeInflectedPrefix;
+  hooks.splitAlternativePrefix = SplitAlternativePrefix;
+  hooks.getCodeLetter = GetCodeLetter;
+  hooks.isAnimateWord = IsAnimateWord;
+  hooks.propagateAnimacy = PropagateAnimacy;
+  hooks.isPrepositionClassH = IsPrepositionClassH;
+  hooks.isSingularDeterminerAt = IsSingularDeterminerAt;
+  hooks.isFirstPersonPronounCode = IsFirstPersonPronounCode;
+  hooks.isInQuestion = IsInQuestion;
+  hooks.findWordWithLetter = FindWordWithLetter;
+  hooks.findLinkedWord = FindLinkedWord;
+  hooks.setWordBlockClassLetter = SetWordBlockClassLetter;
+  hooks.savePredicateState = SavePredicateState;
+  hooks.restorePredicateState = RestorePredicateState;
+  hooks.swapWords = SwapWords;
+  hooks.rotateWords = RotateWords;
+  hooks.swapClauseElements = SwapClauseElements;
+  hooks.moveClauseElements = MoveClauseElements;
 }
 
 }  // namespace en_es

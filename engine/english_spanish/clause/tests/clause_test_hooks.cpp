@@ -3,7 +3,14 @@
 // synthesis stage's rule where the test links it).
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 
+#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
+#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/lexical/lexical_rules.h"
 
 namespace en_es {
 
@@ -49,6 +56,49 @@ namespace en_es {
   if (hooks.prependTextToElement == nullptr) hooks.prependTextToElement = PrependTextToElement;
   if (hooks.adjustClauseStartText == nullptr) hooks.adjustClauseStartText = AdjustClauseStartText;
   if (hooks.resolveGroupHeadReading == nullptr) hooks.resolveGroupHeadReading = ResolveGroupHeadReading;
+  if (hooks.setWordTranslation == nullptr) hooks.setWordTranslation = SetWordTranslation;
+  if (hooks.setWordTranslationPacked == nullptr) hooks.setWordTranslationPacked = SetWordTranslationPacked;
+  if (hooks.prependTextToTranslation == nullptr) hooks.prependTextToTranslation = PrependTextToTranslation;
+  if (hooks.prependWordToTranslation == nullptr) hooks.prependWordToTranslation = PrependWordToTranslation;
+  if (hooks.appendWordToTranslation == nullptr) hooks.appendWordToTranslation = AppendWordToTranslation;
+  if (hooks.insertWordIntoTranslation == nullptr) hooks.insertWordIntoTranslation = InsertWordIntoTranslation;
+  if (hooks.prependGluedText == nullptr) hooks.prependGluedText = PrependGluedText;
+  if (hooks.removeVariantPrefix == nullptr) hooks.removeVariantPrefix = RemoveVariantPrefix;
+  if (hooks.removeLeadingComma == nullptr) hooks.removeLeadingComma = RemoveLeadingComma;
+  if (hooks.markCommaVariants == nullptr) hooks.markCommaVariants = MarkCommaVariants;
+  if (hooks.selectVariantsByMarker == nullptr) hooks.selectVariantsByMarker = SelectVariantsByMarker;
+  if (hooks.selectVariantsByMarkerSet == nullptr) hooks.selectVariantsByMarkerSet = SelectVariantsByMarkerSet;
+  if (hooks.filterVariantsByMarker == nullptr) hooks.filterVariantsByMarker = FilterVariantsByMarker;
+  if (hooks.filterVariantsByParadigmRange == nullptr)
+    hooks.filterVariantsByParadigmRange = FilterVariantsByParadigmRange;
+  if (hooks.wordHasVariantMarker == nullptr) hooks.wordHasVariantMarker = WordHasVariantMarker;
+  if (hooks.dropMarkedVariants == nullptr) hooks.dropMarkedVariants = DropMarkedVariants;
+  if (hooks.buildWordForm == nullptr) hooks.buildWordForm = BuildWordForm;
+  if (hooks.getWordInflected == nullptr) hooks.getWordInflected = GetWordInflected;
+  if (hooks.findVerbVariant == nullptr) hooks.findVerbVariant = FindVerbVariant;
+  if (hooks.setWordFormCode == nullptr) hooks.setWordFormCode = SetWordFormCode;
+  if (hooks.shiftVerbFormCodes == nullptr) hooks.shiftVerbFormCodes = ShiftVerbFormCodes;
+  if (hooks.setVerbTransitivity == nullptr) hooks.setVerbTransitivity = SetVerbTransitivity;
+  if (hooks.selectComplementVariants == nullptr) hooks.selectComplementVariants = SelectComplementVariants;
+  if (hooks.dropComplementVariants == nullptr) hooks.dropComplementVariants = DropComplementVariants;
+  if (hooks.takeInflectedPrefix == nullptr) hooks.takeInflectedPrefix = TakeInflectedPrefix;
+  if (hooks.splitAlternativePrefix == nullptr) hooks.splitAlternativePrefix = SplitAlternativePrefix;
+  if (hooks.getCodeLetter == nullptr) hooks.getCodeLetter = GetCodeLetter;
+  if (hooks.isAnimateWord == nullptr) hooks.isAnimateWord = IsAnimateWord;
+  if (hooks.propagateAnimacy == nullptr) hooks.propagateAnimacy = PropagateAnimacy;
+  if (hooks.isPrepositionClassH == nullptr) hooks.isPrepositionClassH = IsPrepositionClassH;
+  if (hooks.isSingularDeterminerAt == nullptr) hooks.isSingularDeterminerAt = IsSingularDeterminerAt;
+  if (hooks.isFirstPersonPronounCode == nullptr) hooks.isFirstPersonPronounCode = IsFirstPersonPronounCode;
+  if (hooks.isInQuestion == nullptr) hooks.isInQuestion = IsInQuestion;
+  if (hooks.findWordWithLetter == nullptr) hooks.findWordWithLetter = FindWordWithLetter;
+  if (hooks.findLinkedWord == nullptr) hooks.findLinkedWord = FindLinkedWord;
+  if (hooks.setWordBlockClassLetter == nullptr) hooks.setWordBlockClassLetter = SetWordBlockClassLetter;
+  if (hooks.savePredicateState == nullptr) hooks.savePredicateState = SavePredicateState;
+  if (hooks.restorePredicateState == nullptr) hooks.restorePredicateState = RestorePredicateState;
+  if (hooks.swapWords == nullptr) hooks.swapWords = SwapWords;
+  if (hooks.rotateWords == nullptr) hooks.rotateWords = RotateWords;
+  if (hooks.swapClauseElements == nullptr) hooks.swapClauseElements = SwapClauseElements;
+  if (hooks.moveClauseElements == nullptr) hooks.moveClauseElements = MoveClauseElements;
   return true;
 }();
 
