@@ -4,7 +4,7 @@
 // verb, the personal "a" on the English subject, the object's agreement).
 #include <cstring>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/verb_synthesis.h"

@@ -5,8 +5,9 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_workspace.h"
+#include "engine/english_spanish/clause/preposition_choice.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
@@ -25,8 +26,8 @@ namespace {
 // The noun-class letters at position 6 of a noun after a quantifier.
 const char kNounClassSet[] = "\xA1\xA3\xEF\xE8" "aby*";
 // Time letters (position 1210) of the temporal adverbials.
-const char kTimeSetA[] = "\xAB" "yB#\x18" "b\xE8" "GFsH";
-const char kTimeSetB[] = "CWEf\x1B";
+const char kTimeLettersA[] = "\xAB" "yB#\x18" "b\xE8" "GFsH";
+const char kTimeLettersB[] = "CWEf\x1B";
 
 bool InSet(int c, const char* set) { return c > 0 && std::strchr(set, c) != nullptr; }
 bool InSet(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
@@ -590,7 +591,7 @@ int16_t MakeTemporalAdverbialElement(CEngine* e) {
       if (v == 4) f = 10;
       toStep4 = true;
     }
-    if (!toStep4 && n > 1 && e0 == p0 + 2 && InSet(t, kTimeSetA) && g_synthesisHooks.isSingularDeterminerAt(e, int16_t(p0 + 1)) &&
+    if (!toStep4 && n > 1 && e0 == p0 + 2 && InSet(t, kTimeLettersA) && g_synthesisHooks.isSingularDeterminerAt(e, int16_t(p0 + 1)) &&
         IsPartitiveAfter(e, p0, q0))
       f = 3;
   }
@@ -598,13 +599,13 @@ int16_t MakeTemporalAdverbialElement(CEngine* e) {
   if (n < 2 && f == 0) return 0;
   if (f == 0) {
     const char b = InSentence(e, p0) ? GetClassBlockAt(e, p0, 'x')[1] : '\0';
-    if (b == 'f' && ((InSet(t, kTimeSetA) && !IsTimeNounElement(e, n) && !HasAdjectiveQBeforeNoun(e, n) && e0 != p0 + 1) ||
+    if (b == 'f' && ((InSet(t, kTimeLettersA) && !IsTimeNounElement(e, n) && !HasAdjectiveQBeforeNoun(e, n) && e0 != p0 + 1) ||
                      (t == 0xA1 && c5 == 'e') || t == 0x04 || (InSet(t, "\xA3S\x1D") && c5 == 'e') ||
-                     (InSet(t, kTimeSetB) && c5 == 'e') || InSet(t, "Y\"\x03"))) {
+                     (InSet(t, kTimeLettersB) && c5 == 'e') || InSet(t, "Y\"\x03"))) {
       f = 4;
-    } else if (b == 'l' && c5 == 'e' && (InSet(t, "1\x05\x06Z") || InSet(t, kTimeSetB))) {
+    } else if (b == 'l' && c5 == 'e' && (InSet(t, "1\x05\x06Z") || InSet(t, kTimeLettersB))) {
       f = 5;
-    } else if (b == 'f' && c5 == 'm' && InSet(t, kTimeSetB)) {
+    } else if (b == 'f' && c5 == 'm' && InSet(t, kTimeLettersB)) {
       f = 6;
     } else {
       return 0;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"  // AdjustIndexAfterRemoval
+#include "engine/english_spanish/clause/clause_stages.h"  // AdjustIndexAfterRemoval
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/groups/word_tests.h"

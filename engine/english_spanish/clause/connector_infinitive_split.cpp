@@ -3,7 +3,7 @@
 // becomes its finite verb.
 #include <cstdint>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/engine.h"

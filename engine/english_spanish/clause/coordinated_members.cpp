@@ -1,6 +1,6 @@
 // Runs of coordinated noun, pronoun and gerund elements: first, middle and
 // last marks at 1166, and the members of the level's coordinated subject.
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/core_stand_ins.h"

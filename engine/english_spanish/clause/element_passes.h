@@ -1,5 +1,5 @@
 // The passes over the clause element list after the element-building loop
-// (RunClauseElementPasses, declared in clause_stand_ins.h): "far from being",
+// (RunClauseElementPasses, declared in clause_stages.h): "far from being",
 // predicative complements of linking verbs, adjectives used as nouns,
 // animacy, "about" before a number and a few single-element marks.
 //

@@ -2,7 +2,7 @@
 #include "engine/english_spanish/clause/element_predicates.h"
 
 #include "engine/core/text_utils.h"
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"

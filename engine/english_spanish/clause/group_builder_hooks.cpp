@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/text_utils.h"
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/group_builder_steps.h"
 #include "engine/english_spanish/core/article_marks.h"
 #include "engine/english_spanish/core/core_stand_ins.h"

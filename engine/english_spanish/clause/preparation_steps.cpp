@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_workspace.h"
 #include "engine/english_spanish/clause/preposition_choice.h"
 #include "engine/english_spanish/core/agreement.h"

@@ -3,7 +3,7 @@
 // antecedent, and the personal "a".
 #include <cstring>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/core_stand_ins.h"

@@ -3,7 +3,7 @@
 // "there" before its predicate.
 #include <cstdint>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/level_rule_words.h"
 #include "engine/english_spanish/core/core_stand_ins.h"

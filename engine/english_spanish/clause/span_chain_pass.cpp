@@ -1,7 +1,7 @@
 // The chain pass over the accepted clause pieces in element order: the
 // marks of indirect questions, the cut at an unclosed bracket and the
 // absorption of a following stretch without predicate.
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"

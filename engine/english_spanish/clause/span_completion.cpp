@@ -3,7 +3,7 @@
 // an antecedent into a placeholder noun.
 #include <cstring>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/government_pairs.h"

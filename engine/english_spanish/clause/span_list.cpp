@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/groups/word_tests.h"

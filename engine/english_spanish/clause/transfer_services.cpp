@@ -2,7 +2,7 @@
 // operations.
 #include "engine/english_spanish/clause/transfer_services.h"
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/element_words.h"

@@ -1,12 +1,12 @@
 // The checks of the recorded clause pieces before the transfer: the
 // per-piece check, the global check that re-types misread words and asks for
 // the clause to be analysed again, and its element and predicate steps.
-// The entry points are declared in clause_stand_ins.h.
+// The entry points are declared in clause_stages.h.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 
 namespace en_es {
 

@@ -4,7 +4,7 @@
 // the next run of the rule set does not fire it on the same words again.
 #include <cstring>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/group_builder_steps.h"

@@ -3,9 +3,10 @@
 // translation. A joined leading text ends in its joining code (1 the joining
 // blank, 2 the joining apostrophe), so putting it back in front restores the
 // text as it was.
+#include "engine/english_spanish/synthesis/alternative_prefixes.h"
+
 #include <cstring>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_forms.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/synthesis/element_operations.h"

@@ -1,7 +1,7 @@
 // The general clause transfer: one analysed English clause of the current
 // level turned into Spanish order and words, in three phases (the predicate
 // phase, the element loop and the closing steps). TransferClauseEntry
-// (clause_stand_ins.h) is the entry the clause assembly calls; it passes its
+// is the entry the clause assembly calls; it passes its
 // arguments on.
 //
 // Element indexes are 1-based clause elements, 0 none; a word index outside

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 
 namespace en_es {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"                // SetGroupAgreement
+#include "engine/english_spanish/clause/clause_stages.h"                // SetGroupAgreement
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"  // MarkVerbTransitiveIfObject
 #include "engine/english_spanish/clause/government_pairs.h"              // ClearWordGovernmentPairs
 #include "engine/english_spanish/clause/preposition_government.h"        // ResolveVerbUsage, ResolveVerbGovernment

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"  // SetGroupAgreement
+#include "engine/english_spanish/clause/clause_stages.h"  // SetGroupAgreement
 #include "engine/english_spanish/clause/element_navigation.h"            // SkipToCoreElement
 #include "engine/english_spanish/clause/element_predicates.h"            // ChooseQueConnector
 #include "engine/english_spanish/core/agreement.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/clause/preposition_government.h"
@@ -23,6 +23,7 @@
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/personal_a.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 
 namespace en_es {

@@ -1,11 +1,10 @@
 // The transfer of a subordinate analysis level and the Spanish word that
 // links it to its clause ("que", "lo que", "qué", "cual", "cuál", "de
 // quién", "para", a preposition moved in front of the connector, or
-// nothing). TransferSubordinateLinks is declared in clause_stand_ins.h,
-// where the clause assembly calls it; IsWhNounConnector,
+// nothing). TransferSubordinateLinks is the entry the clause assembly
+// calls; IsWhNounConnector,
 // ChooseVerbObjectPreposition, TakeConnectorTranslation and
-// SetTranslationKeepingComma in synthesis_stand_ins.h; PrependTextToElement
-// in clause_stand_ins.h.
+// SetTranslationKeepingComma are declared in synthesis_stand_ins.h.
 //
 // F and G are the level's first and last element, c = head(F) its connector
 // word; element and word indexes outside the clause fail every test.
@@ -42,8 +41,8 @@ void PrependTextToElement(CEngine* engine, int16_t k, const char* text);
 int16_t ConnectorPositionValue(CEngine* engine, int16_t i);
 // Element d gets number value, the joining bytes 0x02 0x02 and (when not
 // empty) text with a blank in front of its first word. The preposition
-// preparation of a relative connector (PrepareRelativeConnector,
-// clause_stand_ins.h) uses it for a governed complement.
+// preparation of a relative connector (PrepareRelativeConnector)
+// uses it for a governed complement.
 void PrependElementPreposition(CEngine* engine, int16_t d, int16_t value, const char* text);
 // An empty hook point.
 void SubordinateLinkHook(CEngine* engine, int16_t point);

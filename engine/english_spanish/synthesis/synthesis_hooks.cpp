@@ -1,7 +1,7 @@
 // The synthesis stage's rules in the clause stage's hook table.
 #include "engine/english_spanish/synthesis/synthesis_hooks.h"
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/synthesis/alternative_prefixes.h"
 #include "engine/english_spanish/synthesis/clause_rule_services.h"
 #include "engine/english_spanish/synthesis/clause_transfer.h"
 #include "engine/english_spanish/synthesis/clitic_pronouns.h"
@@ -22,7 +23,10 @@
 #include "engine/english_spanish/synthesis/subordinate_links.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
+#include "engine/english_spanish/synthesis/word_moves.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
 #include "engine/english_spanish/synthesis/word_record_steps.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 
 namespace en_es {
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/government_pairs.h"

@@ -2,8 +2,8 @@
 // governed word translated as one dictionary expression, and the Spanish
 // subject of the clause settled by the verb's construction (kept, made
 // impersonal, an inserted or promoted subject pronoun, a dropped pronoun).
-// PrepareVariantTransfer (clause_stand_ins.h) is the entry the clause
-// assembly calls once per variant.
+// PrepareVariantTransfer is the entry the clause assembly calls once per
+// variant.
 //
 // Element indexes are 1-based clause elements, 0 none; an invalid word index
 // fails every test, and a mark written for it is dropped.

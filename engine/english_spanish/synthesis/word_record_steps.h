@@ -29,7 +29,7 @@ int16_t MakeSegmentVerb(CEngine* engine, int16_t k, int16_t p);
 // The head of pending segment k takes a non-verb reading from the heads of
 // the groups before and after it: a 'z' word an adjective or participle, a
 // word of subclass 'a', 'c' or 'n' an adjective or adverb, any other word
-// loses its verb reading. ResolveGroupHeadReading (clause_stand_ins.h) is
+// loses its verb reading. ResolveGroupHeadReading is
 // this step.
 void ResolveSegmentParticiple(CEngine* engine, int16_t k);
 // Coordinated verb elements f..l (marks 'b', 'c', 'e' at 1227) take the

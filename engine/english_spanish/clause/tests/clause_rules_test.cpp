@@ -10,7 +10,7 @@
 
 #include "engine/english_spanish/clause/clause_assembly.h"
 #include "engine/english_spanish/clause/clause_frame.h"
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"

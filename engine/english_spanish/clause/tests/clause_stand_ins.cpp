@@ -1,7 +1,9 @@
-// Weak defaults for the services of clause_stand_ins.h. Tests answer false,
-// steps change nothing, every rule stage hands on to the turn close, and the
-// transfer leaves the words as they are; the real one replaces each.
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+// The clause tests' weak defaults for the synthesis stage's rules and word
+// services (clause_test_hooks.h) and for the clause steps of clause_stages.h
+// a test links without their file. Tests answer false, steps change
+// nothing, every rule stage hands on to the turn close, and the transfer
+// leaves the words as they are; the real one replaces each.
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 
 #include <cstdint>

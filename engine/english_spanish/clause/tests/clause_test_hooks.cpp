@@ -3,7 +3,7 @@
 // synthesis stage's rule where the test links it).
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"

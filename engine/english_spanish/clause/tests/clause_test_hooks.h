@@ -10,10 +10,12 @@
 #include <cstdint>
 
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/clause_state.h"
 
 namespace en_es {
 
 class CEngine;
+struct AlternativesList;
 struct ClauseVariant;
 struct WordRecord;
 
@@ -62,5 +64,28 @@ void SetCuandoConnector(CEngine* engine, int16_t i);
 void PrependTextToElement(CEngine* engine, int16_t k, const char* text);
 int16_t AdjustClauseStartText(CEngine* engine, int16_t i, int16_t previousClauseEnd, int16_t flag);
 void ResolveGroupHeadReading(CEngine* engine, int16_t k);
+
+// The synthesis stage's word services that only the clause tests' stand-ins
+// and the tests call by name.
+int16_t SetWordTranslationPacked(CEngine* engine, int16_t i, const char* text, int32_t packed);
+int16_t IsFirstPersonPronounCode(CEngine* engine, int16_t i);
+void SwapClauseElements(CEngine* engine, int16_t a, int16_t b, ClauseVariant* variant);
+int16_t TakeInflectedPrefix(CEngine* engine, int16_t i, char* out, int16_t separator);
+int16_t FilterVariantsByParadigmRange(CEngine* engine, int16_t i, int16_t lo, int16_t hi, unsigned char mode);
+int16_t DropMarkedVariants(CEngine* engine, int16_t i, const char* allowed);
+int16_t FindLinkedWord(CEngine* engine, int16_t i);
+void SwapWords(CEngine* engine, int16_t a, int16_t b);
+void SplitAlternativePrefix(AlternativesList* list, char* out, int16_t separator);
+void SavePredicateState(CEngine* engine);
+void RestorePredicateState(CEngine* engine);
+int16_t IsInQuestion(CEngine* engine, int16_t i);
+void MoveClauseElements(CEngine* engine, int16_t a, int16_t b, int16_t last, ClauseVariant* variant);
+void MarkCommaVariants(CEngine* engine, int16_t i);
+int16_t ConvertVerbToSubjunctive(CEngine* engine, int16_t k, int16_t test);
+void MergeAuxiliaryIntoVerb(CEngine* engine, int16_t a, int16_t b);
+int16_t ChooseGovernmentLetterForNoun(CEngine* engine, char* kind, char* letter, char k, const char* verbCode,
+                                      const char* nounCode);
+int16_t ChooseGovernmentLetterForClass(CEngine* engine, char* kind, char* letter, char k, const char* verbCode,
+                                       const char* nounCode, const char* thirdCode);
 
 }  // namespace en_es

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 #include "engine/english_spanish/core/data_files.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 #include "engine/english_spanish/core/core_stand_ins.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/english_spanish/clause/clause_frame.h"
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/nested_stretch_end.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"

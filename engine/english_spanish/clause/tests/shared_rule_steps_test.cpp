@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/synthesis/clause_rule_services.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/clause_transfer.h"
 #include "engine/english_spanish/synthesis/synthesis_stand_ins.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/coordinated_verbs.h"
 #include "engine/english_spanish/synthesis/infinitive_clause_transfer.h"
