@@ -12,6 +12,7 @@
 #include "app/core/translation_kernel.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/device/device.h"
+#include "platform/device/file_sums.h"
 #include "platform/registry/registry.h"
 
 namespace {
@@ -47,6 +48,7 @@ void InstallDevice() {
   for (const fs::path& folder : {fs::path(ZELVO_FUZZ_DATA_DIR), fs::path(ZELVO_FUZZ_DICTIONARY_DIR)})
     for (const fs::directory_entry& file : fs::directory_iterator(folder))
       if (file.is_regular_file()) CopyInto(file.path(), kFolder);
+  FUZZ_CHECK(platform::WriteCheckFileOf(HostPath(kProgram)) && platform::WriteCheckFileOf(HostPath(kFolder)));
   SetString(u"Software\\Zelvo Labs\\Pocket Zelvo", u"Path", kProgram);
   const std::u16string key = std::u16string(kDirectionsKey) + u"\\SE";
   CRegistryKey direction;

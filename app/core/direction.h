@@ -76,9 +76,11 @@ class CDirection {
   const CDirectionTemplate* GetTemplate(int16_t index) const;
   int16_t GetCurrentTemplate() const { return currentTemplate_; }
 
-  // Loads the dictionary database and the engine and initialises the engine;
-  // true at once when bound. On failure nothing stays bound and
-  // GetBindError says why.
+  // Checks the files it loads against the check files the installer wrote
+  // beside them (the database module; the engine module and every file of the
+  // direction's folder), loads the dictionary database and the engine and
+  // initialises the engine; true at once when bound. On failure nothing stays
+  // bound and GetBindError says why, naming the file.
   bool Bind();
   // Releases the engine and the database object and closes the engine module.
   void Unbind();
@@ -98,8 +100,10 @@ class CDirection {
  private:
   void ReadTemplates(CRegistryKey& key);
   bool Fail(std::string why, HRESULT hr = E_FAIL);
+  bool CheckFiles();
   bool CreateDatabase();
-  bool CreateEngine();
+  bool FindEngine(CLSID* clsid);
+  bool CreateEngine(const CLSID& clsid);
   bool OpenDatabase();
   void DropRefusedTemplates(const std::vector<HRESULT>& results);
   void TranslateRun(std::u16string_view run, const CPlaceholderTable& placeholders);

@@ -1,6 +1,8 @@
 // Binding a direction to its dictionary database and engine module.
 #include <algorithm>
+#include <fstream>
 #include <new>
+#include <sstream>
 
 #include "app/core/direction.h"
 #include "app/core/engine_binding.h"
@@ -8,6 +10,7 @@
 #include "app/core/path_functions.h"
 #include "engine/core/itranslator.h"
 #include "platform/device/device.h"
+#include "platform/device/file_sums.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace {
@@ -33,7 +36,59 @@ std::string HostFolder(const std::string& host) {
   return !host.empty() && host.back() == '/' ? host : host + "/";
 }
 
+// The check file of a device folder, read; an empty answer, or why it cannot be used.
+std::string ReadCheckFile(const std::u16string& folder, std::vector<platform::ListedFile>* files) {
+  std::string host, why;
+  if (!MapToHost(JoinPath(folder, platform::Utf8ToUtf16(platform::kSumsFileName)), &host, &why))
+    return "the folder's check file cannot be reached: " + why;
+  std::ifstream in(host, std::ios::binary);
+  if (!in) return "the check file " + host + " does not exist: the files cannot be checked; install again";
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!platform::ParseSums(text.str(), files))
+    return "the check file " + host + " is damaged: the files cannot be checked; install again";
+  return "";
+}
+
+// Checks the named files of a folder, or with `all` every file it lists,
+// against its check file; an empty answer, or what is wrong, naming the file.
+std::string CheckFolder(const std::u16string& folder, const std::vector<std::u16string>& required, bool all) {
+  std::vector<platform::ListedFile> files;
+  std::string why = ReadCheckFile(folder, &files);
+  if (!why.empty()) return why;
+  std::vector<const platform::ListedFile*> checked;
+  for (const std::u16string& name : required) {
+    const platform::ListedFile* listed = platform::FindListed(files, platform::Utf16ToUtf8(name));
+    std::string host;
+    if (!listed) {
+      if (!MapToHost(JoinPath(folder, name), &host, &why)) return why;
+      return "the file " + host + " is not among the files the installer wrote; install again";
+    }
+    if (!all) checked.push_back(listed);
+  }
+  if (all)
+    for (const platform::ListedFile& file : files) checked.push_back(&file);
+  // Lengths first: a missing or short file is found without reading the others.
+  for (bool bytes : {false, true}) {
+    for (const platform::ListedFile* file : checked) {
+      std::string host;
+      if (!MapToHost(JoinPath(folder, platform::Utf8ToUtf16(file->name)), &host, &why)) return why;
+      why = platform::CheckListedFile(host, file->sum, bytes);
+      if (!why.empty()) return why;
+    }
+  }
+  return "";
+}
+
 }  // namespace
+
+bool CDirection::CheckFiles() {
+  std::string why = CheckFolder(rootPath_, {kDatabaseModuleName}, false);
+  if (why.empty()) {
+    why = CheckFolder(path_, {EngineModuleName(u"", prefix_)}, true);
+  }
+  return why.empty() || Fail(why);
+}
 
 bool CDirection::Fail(std::string why, HRESULT hr) {
   bindError_ = std::move(why);
@@ -70,10 +125,12 @@ bool CDirection::CreateDatabase() {
   return true;
 }
 
-bool CDirection::CreateEngine() {
-  CLSID clsid;
-  if (!GetEngineClsid(prefix_, &clsid))
-    return Fail("no engine is known for the prefix \"" + platform::Utf16ToUtf8(prefix_) + "\"");
+bool CDirection::FindEngine(CLSID* clsid) {
+  return GetEngineClsid(prefix_, clsid) ||
+         Fail("no engine is known for the prefix \"" + platform::Utf16ToUtf8(prefix_) + "\"");
+}
+
+bool CDirection::CreateEngine(const CLSID& clsid) {
   std::string host, why;
   if (!MapToHost(EngineModuleName(path_, prefix_), &host, &why))
     return Fail("the engine module cannot be reached: " + why);
@@ -128,7 +185,9 @@ bool CDirection::Bind() {
   bindError_.clear();
   outOfMemory_ = false;
   try {
-    if (!CreateDatabase() || !CreateEngine() || !OpenDatabase()) return false;
+    CLSID clsid;
+    if (!FindEngine(&clsid) || !CheckFiles() || !CreateDatabase() || !CreateEngine(clsid) || !OpenDatabase())
+      return false;
   } catch (const std::bad_alloc&) {
     return Fail("out of memory", E_OUTOFMEMORY);
   }

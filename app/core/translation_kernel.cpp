@@ -2,6 +2,8 @@
 #include "app/core/translation_kernel.h"
 
 #include "app/core/path_functions.h"
+#include "platform/device/device.h"
+#include "platform/registry/registry.h"
 
 namespace {
 
@@ -43,6 +45,17 @@ CTranslationKernel::~CTranslationKernel() { Shutdown(); }
 
 bool CTranslationKernel::Init() {
   if (!directions_.empty()) return true;
+  initError_.clear();
+  // A damaged store reads as a device without directions: say what it is.
+  if (platform::RegistryStore* registry = platform::DeviceRegistry()) {
+    const std::string damage = registry->CheckIntegrity();
+    if (!damage.empty()) {
+      const platform::Device* device = platform::CurrentDevice();
+      initError_ = "the registry of the device" +
+                   (device ? " " + device->RegistryFile().string() : std::string()) + " is damaged (" + damage + ")";
+      return false;
+    }
+  }
   CRegistryKey product;
   if (!product.Open(HKEY_CURRENT_USER, kProductKey, false)) return false;
   rootPath_ = product.GetString(u"Path", u"");

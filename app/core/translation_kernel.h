@@ -33,8 +33,10 @@ class CTranslationKernel {
   CTranslationKernel& operator=(const CTranslationKernel&) = delete;
 
   // Reads the directions (none bound); true when at least one was loaded. A
-  // second call while directions are loaded answers true at once.
+  // second call while directions are loaded answers true at once. When the
+  // device registry is damaged, GetInitError says so.
   bool Init();
+  const std::string& GetInitError() const { return initError_; }
   // Unbinds and deletes every direction.
   void Shutdown();
 
@@ -56,6 +58,7 @@ class CTranslationKernel {
 
  private:
   std::u16string rootPath_;
+  std::string initError_;
   std::vector<std::unique_ptr<CDirection>> directions_;
   int16_t current_ = -1;
 };

@@ -146,8 +146,10 @@ bool CZelvoApp::StartOn(const CClipboardCommandLineInfo& info) {
   QString why;
   if (!AttachDeviceOf(info, &why)) return Fail(why);
   try {
-    if (!kernel_->Init())
+    if (!kernel_->Init()) {
+      if (!kernel_->GetInitError().empty()) return Fail(QString::fromStdString(kernel_->GetInitError()));
       return Fail(LoadString(IDS_NOT_INSTALLED).arg(QFile::decodeName(platform::CurrentDevice()->Root().c_str())));
+    }
   } catch (const std::bad_alloc&) {
     return Fail(LoadString(IDS_INIT_FAILED));
   }

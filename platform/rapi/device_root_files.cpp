@@ -196,6 +196,22 @@ DWORD CDeviceRootRapi::GetFileAttributes(std::u16string_view path, DWORD* attrib
   }
 }
 
+DWORD CDeviceRootRapi::ReadFile(std::u16string_view path, std::vector<uint8_t>* data) {
+  data->clear();
+  try {
+    fs::path host;
+    if (DWORD error = Map(path, &host)) return error;
+    std::error_code ec;
+    if (fs::is_directory(host, ec)) return kErrorAccessDenied;
+    std::ifstream in(host, std::ios::binary);
+    if (!in) return MissingError(host);
+    data->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.bad() ? kErrorGeneric : kErrorSuccess;
+  } catch (...) {
+    return kErrorGeneric;
+  }
+}
+
 DWORD CDeviceRootRapi::CreateShortcut(std::u16string_view path, std::u16string_view target) {
   try {
     std::unique_ptr<IDeviceFileWriter> writer;

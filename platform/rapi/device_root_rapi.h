@@ -29,8 +29,7 @@ class CDeviceRootRapi final : public IRemoteDevice {
   explicit CDeviceRootRapi(const std::filesystem::path& root);
   ~CDeviceRootRapi() override;
 
-  // Why the last Connect failed (empty after a success).
-  const std::string& ConnectError() const { return connectError_; }
+  std::string ConnectError() const override { return connectError_; }
   const platform::Device& Device() const { return device_; }
 
   HRESULT Connect() override;
@@ -47,6 +46,7 @@ class CDeviceRootRapi final : public IRemoteDevice {
   DWORD CreateFileForWrite(std::u16string_view path, std::unique_ptr<IDeviceFileWriter>* writer) override;
   DWORD DeleteFile(std::u16string_view path) override;
   DWORD GetFileAttributes(std::u16string_view path, DWORD* attributes) override;
+  DWORD ReadFile(std::u16string_view path, std::vector<uint8_t>* data) override;
 
   DWORD CreateShortcut(std::u16string_view path, std::u16string_view target) override;
   DWORD ReadShortcut(std::u16string_view path, std::u16string* target) override;
@@ -58,6 +58,8 @@ class CDeviceRootRapi final : public IRemoteDevice {
   DWORD DeleteValue(Hive hive, std::u16string_view key, std::u16string_view name) override;
   DWORD DeleteKey(Hive hive, std::u16string_view key) override;
   DWORD CountSubKeys(Hive hive, std::u16string_view key, DWORD* subKeys, DWORD* values) override;
+  DWORD BeginRegistryTransaction() override;
+  DWORD EndRegistryTransaction(bool commit) override;
 
  private:
   // The host path of a device path; an error for a refused path or one of the

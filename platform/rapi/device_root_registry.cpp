@@ -79,4 +79,14 @@ DWORD CDeviceRootRapi::CountSubKeys(Hive hive, std::u16string_view key, DWORD* s
   }
 }
 
+DWORD CDeviceRootRapi::BeginRegistryTransaction() {
+  if (!connected_) return kErrorNotConnected;
+  return ErrorOf(registry_->BeginTransaction());
+}
+
+DWORD CDeviceRootRapi::EndRegistryTransaction(bool commit) {
+  if (!connected_) return kErrorNotConnected;
+  return ErrorOf(registry_->EndTransaction(commit));
+}
+
 }  // namespace platform::rapi

@@ -83,6 +83,8 @@ class IRemoteDevice {
   // Opens the connection; S_OK, or E_FAIL when there is no usable device.
   // Every other call answers kErrorNotConnected until a connection is made.
   virtual HRESULT Connect() = 0;
+  // Why the last Connect failed, for a person; empty after a success.
+  virtual std::string ConnectError() const = 0;
 
   // System information.
   virtual DWORD GetProcessorType(DWORD* processor) = 0;
@@ -105,6 +107,8 @@ class IRemoteDevice {
                                    std::unique_ptr<IDeviceFileWriter>* writer) = 0;
   virtual DWORD DeleteFile(std::u16string_view path) = 0;
   virtual DWORD GetFileAttributes(std::u16string_view path, DWORD* attributes) = 0;
+  // The whole content of a file.
+  virtual DWORD ReadFile(std::u16string_view path, std::vector<uint8_t>* data) = 0;
 
   // Shortcuts: a small file holding the target command line.
   virtual DWORD CreateShortcut(std::u16string_view path, std::u16string_view target) = 0;
@@ -123,6 +127,11 @@ class IRemoteDevice {
   virtual DWORD DeleteKey(Hive hive, std::u16string_view key) = 0;
   // kErrorFileNotFound when the key does not exist.
   virtual DWORD CountSubKeys(Hive hive, std::u16string_view key, DWORD* subKeys, DWORD* values) = 0;
+  // The registry writes between these two are one transaction: the device
+  // keeps all of them (commit) or none, also when the connection is lost
+  // before the end.
+  virtual DWORD BeginRegistryTransaction() = 0;
+  virtual DWORD EndRegistryTransaction(bool commit) = 0;
 };
 
 }  // namespace platform::rapi

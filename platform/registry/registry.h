@@ -103,6 +103,17 @@ class RegistryStore {
                  std::vector<uint8_t>* data = nullptr);
   LONG QueryInfo(KeyId key, uint32_t* subKeys, uint32_t* values);
 
+  // Makes every write until EndTransaction one transaction: other processes
+  // see all of them or none, and a process that dies before the end loses
+  // them all. Meanwhile the store is this caller's alone (one thread); a
+  // failed write inside takes back only itself. A second Begin is refused.
+  LONG BeginTransaction();
+  // Keeps (commit) or takes back what was written since BeginTransaction.
+  LONG EndTransaction(bool commit);
+
+  // Empty when the store's pages are sound, else what SQLite finds wrong.
+  std::string CheckIntegrity();
+
  private:
   explicit RegistryStore(sqlite3* db);
   LONG CheckKeyLocked(KeyId key);
@@ -114,6 +125,7 @@ class RegistryStore {
 
   sqlite3* db_;
   std::mutex lock_;
+  bool inTransaction_ = false;
 };
 
 // The store of the device this process works on: AttachDeviceRegistry opens

@@ -82,6 +82,12 @@ std::string Reason(sqlite3* db, int rc) {
   return sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
 
+// Failures of a store whose bytes are not a sound registry.
+bool IsDamage(int rc) {
+  const int primary = rc & 0xFF;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 // Opens the store for reading and writing, making its tables when missing.
 int OpenWritable(const std::filesystem::path& file, sqlite3** out) {
   sqlite3* db = nullptr;
@@ -118,9 +124,11 @@ std::string FileUri(const std::filesystem::path& file, const char* parameters) {
 
 // A store on read-only media: opened for reading only, and, when even the
 // shared-memory file of its journal cannot be made beside it, as a file
-// nobody changes. Null when neither can read the keys.
-sqlite3* OpenReadOnly(const std::filesystem::path& file, std::initializer_list<const char*> tries = {
-                                                             "mode=ro", "mode=ro&immutable=1"}) {
+// nobody changes. Null when neither can read the keys; *damage then gets
+// SQLite's words when the bytes are no sound store.
+sqlite3* OpenReadOnly(const std::filesystem::path& file,
+                      std::initializer_list<const char*> tries = {"mode=ro", "mode=ro&immutable=1"},
+                      std::string* damage = nullptr) {
   for (const char* parameters : tries) {
     sqlite3* db = nullptr;
     const std::string uri = FileUri(file, parameters);
@@ -128,6 +136,7 @@ sqlite3* OpenReadOnly(const std::filesystem::path& file, std::initializer_list<c
     if (rc == SQLITE_OK) sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM keys;", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return db;
+    if (damage && IsDamage(rc)) *damage = Reason(db, rc);
     sqlite3_close(db);
   }
   return nullptr;
@@ -152,11 +161,14 @@ std::unique_ptr<RegistryStore> RegistryStore::Open(const std::filesystem::path& 
     std::filesystem::path journal = file;
     journal += "-wal";
     const bool writer = std::filesystem::exists(journal, ec);
+    std::string damage;
     sqlite3* reader = !std::filesystem::is_regular_file(file, ec) ? nullptr
-                      : writer ? OpenReadOnly(file, {"mode=ro"})
-                               : OpenReadOnly(file, {"mode=ro&immutable=1"});
+                      : writer ? OpenReadOnly(file, {"mode=ro"}, &damage)
+                               : OpenReadOnly(file, {"mode=ro&immutable=1"}, &damage);
     if (reader) return std::unique_ptr<RegistryStore>(new RegistryStore(reader));
-    if (error) *error = "cannot read the registry " + file.string();
+    if (error)
+      *error = damage.empty() ? "cannot read the registry " + file.string()
+                              : "the registry " + file.string() + " is damaged (" + damage + ")";
     return nullptr;
   }
   sqlite3* db = nullptr;
@@ -166,7 +178,8 @@ std::unique_ptr<RegistryStore> RegistryStore::Open(const std::filesystem::path& 
   sqlite3_close(db);
   if (IsReadOnlyFailure(rc) && std::filesystem::is_regular_file(file, ec))
     if (sqlite3* reader = OpenReadOnly(file)) return std::unique_ptr<RegistryStore>(new RegistryStore(reader));
-  if (error) *error = "cannot open the registry " + file.string() + ": " + why;
+  if (error) *error = IsDamage(rc) ? "the registry " + file.string() + " is damaged (" + why + ")"
+                                   : "cannot open the registry " + file.string() + ": " + why;
   return nullptr;
 }
 
@@ -175,10 +188,16 @@ RegistryStore::RegistryStore(sqlite3* db) : db_(db) {}
 RegistryStore::~RegistryStore() { sqlite3_close(db_); }
 
 LONG RegistryStore::Begin(bool write) {
-  return StatusOf(sqlite3_exec(db_, write ? "BEGIN IMMEDIATE;" : "BEGIN;", nullptr, nullptr, nullptr));
+  const char* sql = inTransaction_ ? "SAVEPOINT call;" : write ? "BEGIN IMMEDIATE;" : "BEGIN;";
+  return StatusOf(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
 }
 
 LONG RegistryStore::Finish(LONG result) {
+  if (inTransaction_) {
+    if (result != ERROR_SUCCESS) sqlite3_exec(db_, "ROLLBACK TO call;", nullptr, nullptr, nullptr);
+    LONG released = StatusOf(sqlite3_exec(db_, "RELEASE call;", nullptr, nullptr, nullptr));
+    return result != ERROR_SUCCESS ? result : released;
+  }
   if (result == ERROR_SUCCESS) {
     LONG committed = StatusOf(sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr));
     if (committed == ERROR_SUCCESS) return ERROR_SUCCESS;
@@ -186,6 +205,37 @@ LONG RegistryStore::Finish(LONG result) {
   }
   sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
   return result;
+}
+
+LONG RegistryStore::BeginTransaction() {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (inTransaction_) return ERROR_INVALID_PARAMETER;
+  LONG result = StatusOf(sqlite3_exec(db_, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr));
+  inTransaction_ = result == ERROR_SUCCESS;
+  return result;
+}
+
+LONG RegistryStore::EndTransaction(bool commit) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (!inTransaction_) return ERROR_INVALID_PARAMETER;
+  inTransaction_ = false;
+  const int rc = commit ? sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr) : SQLITE_ERROR;
+  if (rc == SQLITE_OK) return ERROR_SUCCESS;
+  sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+  return commit ? StatusOf(rc) : ERROR_SUCCESS;
+}
+
+std::string RegistryStore::CheckIntegrity() {
+  std::lock_guard<std::mutex> hold(lock_);
+  Statement s(db_, "PRAGMA quick_check");
+  std::string found;
+  int rc;
+  while ((rc = s.Step()) == SQLITE_ROW) {
+    const std::string line = s.Text(0);
+    if (line != "ok") found += (found.empty() ? "" : "; ") + line;
+  }
+  if (rc != SQLITE_DONE && found.empty()) found = Reason(db_, rc);
+  return found;
 }
 
 LONG RegistryStore::CheckKeyLocked(KeyId key) {

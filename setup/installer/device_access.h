@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/device/file_sums.h"
 #include "platform/rapi/rapi.h"
 #include "setup/installer/user_messages.h"
 
@@ -66,18 +68,36 @@ bool DeleteDeviceRegKey(const CDeviceLink& link, const std::string& root, const 
 // Deletes the key and then each parent that is left with neither values nor
 // sub-keys, so that removing what a list wrote leaves no empty keys behind.
 void PruneEmptyDeviceKeys(const CDeviceLink& link, const std::string& root, std::string key);
+// Whether the device holds the entry's value as SetDeviceRegValue writes it.
+bool DeviceRegValueIs(const CDeviceLink& link, const RegistryEntry& entry);
+// The registry writes between the two are one transaction: the device keeps
+// all of them or none (also when the run dies before the end).
+bool BeginDeviceRegTransaction(const CDeviceLink& link);
+bool EndDeviceRegTransaction(const CDeviceLink& link, bool commit);
 
 // Files.
 // Copies a desktop file to folder\name, making missing folders. 1 on success;
 // 0 after a message (or silently for an empty source or a folder that cannot
 // be made), with the device's error in *lastError when the device refused
 // the file or its data. A file that could not be written whole is removed.
+// *copied (when given) gets the length and checksum of what was written.
 int CopyFileToDevice(const CDeviceLink& link, const std::filesystem::path& source, const std::string& folder,
-                     const std::string& name, uint32_t* lastError);
+                     const std::string& name, uint32_t* lastError, platform::FileSum* copied = nullptr);
 // Deletes folder\name (a message when that fails, unless quiet), then the
 // folder if it is left empty. Nothing happens for an empty source.
 void DeleteDeviceFile(const CDeviceLink& link, const std::string& source, const std::string& folder,
                       const std::string& name, bool quiet);
+
+// The length and checksum of folder\name; false when it cannot be read.
+bool DeviceFileSum(const CDeviceLink& link, const std::string& folder, const std::string& name,
+                   platform::FileSum* sum);
+// The check file of a folder (platform/device/file_sums.h); false when it is
+// missing or damaged.
+bool ReadDeviceCheckFile(const CDeviceLink& link, const std::string& folder, std::vector<platform::ListedFile>* files);
+// Writes the check file of a folder; an empty list deletes it (and then the
+// folder when it is left empty). False when it could not be written.
+bool WriteDeviceCheckFile(const CDeviceLink& link, const std::string& folder,
+                          const std::vector<platform::ListedFile>& files);
 
 // Shortcuts of the programs menu, the desktop (handheld PC) and the start-up folder.
 void CreateDeviceShortcuts(const CDeviceLink& link, const std::string& mainProgram, const std::string& launcher,

@@ -168,7 +168,7 @@ DeviceCheck RunDeviceChecks(const CDeviceLink& link, const fs::path& setupFolder
   return DeviceCheck::kOk;
 }
 
-bool ReportDeviceCheck(IUserMessages* messages, DeviceCheck check) {
+bool ReportDeviceCheck(const CDeviceLink& link, DeviceCheck check) {
   struct CheckMessage {
     DeviceCheck check;
     int text, caption;
@@ -179,8 +179,13 @@ bool ReportDeviceCheck(IUserMessages* messages, DeviceCheck check) {
       {DeviceCheck::kNotSupported, kIdsNotSupported, kIdsTitle, MessageIcon::kError},
       {DeviceCheck::kPreviousVersion, kIdsPreviousVersion, kIdsTitle, MessageIcon::kWarning},
   };
-  for (const CheckMessage& m : kCheckMessages)
-    if (m.check == check) messages->Show(SetupString(m.text), SetupString(m.caption), m.icon);
+  for (const CheckMessage& m : kCheckMessages) {
+    if (m.check != check) continue;
+    std::string text = SetupString(m.text);
+    const std::string reason = check == DeviceCheck::kNoDevice ? link.device->ConnectError() : std::string();
+    if (!reason.empty()) text += "\n\n" + reason;
+    link.messages->Show(text, SetupString(m.caption), m.icon);
+  }
   return check == DeviceCheck::kOk;
 }
 

@@ -44,7 +44,9 @@ enum class DeviceCheck { kOk, kNoDevice, kNotSupported, kPreviousVersion };
 DeviceCheck RunDeviceChecks(const CDeviceLink& link, const std::filesystem::path& setupFolder,
                             CComponentData* data, std::filesystem::path* sourceFolder);
 // Shows the message of a failed check (nothing for kOk); true for kOk.
-bool ReportDeviceCheck(IUserMessages* messages, DeviceCheck check);
+// A device that was not detected gets the reason the connection gave, when
+// there is one, on a line of its own after the message.
+bool ReportDeviceCheck(const CDeviceLink& link, DeviceCheck check);
 
 // Sizes of the desktop files each file list names; a message for each missing
 // list or file unless quiet.

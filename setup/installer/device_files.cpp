@@ -45,7 +45,8 @@ int WriteErrorText(uint32_t error, int otherwise) {
 // remainder, so a file of a multiple of the chunk size (or of 0 bytes) ends
 // with a write of 0 bytes. The device's error, or 0; *readFailed for a failed
 // desktop read.
-uint32_t StreamToDevice(std::ifstream& in, rapi::IDeviceFileWriter& writer, bool* readFailed) {
+uint32_t StreamToDevice(std::ifstream& in, rapi::IDeviceFileWriter& writer, bool* readFailed,
+                        platform::CFileSummer* summer) {
   std::vector<char> chunk(kDeviceWriteChunk);
   for (;;) {
     in.read(chunk.data(), kDeviceWriteChunk);
@@ -54,6 +55,7 @@ uint32_t StreamToDevice(std::ifstream& in, rapi::IDeviceFileWriter& writer, bool
       return rapi::kErrorGeneric;
     }
     uint32_t got = static_cast<uint32_t>(in.gcount());
+    summer->Add(chunk.data(), got);
     uint32_t written = 0;
     uint32_t error = writer.Write(chunk.data(), got, &written);
     if (error == rapi::kErrorSuccess && written < got) error = rapi::kErrorDiskFull;
@@ -65,7 +67,7 @@ uint32_t StreamToDevice(std::ifstream& in, rapi::IDeviceFileWriter& writer, bool
 }  // namespace
 
 int CopyFileToDevice(const CDeviceLink& link, const std::filesystem::path& source, const std::string& folder,
-                     const std::string& name, uint32_t* lastError) {
+                     const std::string& name, uint32_t* lastError, platform::FileSum* copied) {
   if (source.empty()) return 0;
   std::error_code ec;
   std::ifstream in;
@@ -84,8 +86,12 @@ int CopyFileToDevice(const CDeviceLink& link, const std::filesystem::path& sourc
     return 0;
   }
   bool readFailed = false;
-  error = StreamToDevice(in, *writer, &readFailed);
-  if (error == rapi::kErrorSuccess) return 1;
+  platform::CFileSummer summer;
+  error = StreamToDevice(in, *writer, &readFailed, &summer);
+  if (error == rapi::kErrorSuccess) {
+    if (copied) *copied = summer.Result();
+    return 1;
+  }
   writer.reset();
   // A file cut short is no use on the device: it goes.
   link.device->DeleteFile(devicePath);
@@ -105,6 +111,45 @@ void DeleteDeviceFile(const CDeviceLink& link, const std::string& source, const 
   if (link.device->DeleteFile(platform::Utf8ToUtf16(path)) != rapi::kErrorSuccess && !quiet)
     ShowError(link, SetupString(kIdsFileNotFound) + path);
   link.device->RemoveDirectory(platform::Utf8ToUtf16(folder));
+}
+
+bool DeviceFileSum(const CDeviceLink& link, const std::string& folder, const std::string& name,
+                   platform::FileSum* sum) {
+  std::vector<uint8_t> data;
+  if (link.device->ReadFile(platform::Utf8ToUtf16(folder + "\\" + name), &data) != rapi::kErrorSuccess) return false;
+  *sum = platform::SumOfBytes(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+  return true;
+}
+
+bool ReadDeviceCheckFile(const CDeviceLink& link, const std::string& folder, std::vector<platform::ListedFile>* files) {
+  std::vector<uint8_t> data;
+  files->clear();
+  if (link.device->ReadFile(platform::Utf8ToUtf16(folder + "\\" + platform::kSumsFileName), &data) !=
+      rapi::kErrorSuccess)
+    return false;
+  return platform::ParseSums(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), files);
+}
+
+bool WriteDeviceCheckFile(const CDeviceLink& link, const std::string& folder,
+                          const std::vector<platform::ListedFile>& files) {
+  const std::u16string path = platform::Utf8ToUtf16(folder + "\\" + platform::kSumsFileName);
+  if (files.empty()) {
+    link.device->DeleteFile(path);
+    link.device->RemoveDirectory(platform::Utf8ToUtf16(folder));
+    return true;
+  }
+  if (!MakeDeviceFolder(link, folder)) return false;
+  std::unique_ptr<rapi::IDeviceFileWriter> writer;
+  if (link.device->CreateFileForWrite(path, &writer) != rapi::kErrorSuccess) return false;
+  const std::string text = platform::FormatSums(files);
+  DWORD written = 0;
+  const bool done = writer->Write(text.data(), static_cast<DWORD>(text.size()), &written) == rapi::kErrorSuccess &&
+                    written == text.size() && writer->Close() == rapi::kErrorSuccess;
+  if (!done) {
+    writer.reset();
+    link.device->DeleteFile(path);
+  }
+  return done;
 }
 
 namespace {

@@ -47,20 +47,46 @@ std::string TextOf(const std::vector<uint8_t>& data) {
   return platform::Utf16ToUtf8(text);
 }
 
+// The hive, type and data an entry writes; false for an unknown root or flag.
+bool EncodeEntry(const RegistryEntry& entry, rapi::Hive* hive, uint32_t* type, std::vector<uint8_t>* data) {
+  if (!HiveOf(entry.root, hive)) return false;
+  std::string flag = CutAtBlank(entry.typeFlag);
+  *type = rapi::kRegString;
+  data->clear();
+  if (flag == "0x00000002") *data = StringData(entry.data);
+  else if (flag == "0x00010003") *type = rapi::kRegDword, *data = DwordData(entry.data);
+  // An unknown flag is a broken list line: nothing half-typed goes to the device.
+  else if (flag != "0x00000000") return false;
+  return true;
+}
+
 }  // namespace
 
 bool SetDeviceRegValue(const CDeviceLink& link, const RegistryEntry& entry) {
   rapi::Hive hive;
-  if (!HiveOf(entry.root, &hive)) return false;
-  std::string flag = CutAtBlank(entry.typeFlag);
-  uint32_t type = rapi::kRegString;
+  uint32_t type = 0;
   std::vector<uint8_t> data;
-  if (flag == "0x00000002") data = StringData(entry.data);
-  else if (flag == "0x00010003") type = rapi::kRegDword, data = DwordData(entry.data);
-  // An unknown flag is a broken list line: nothing half-typed goes to the device.
-  else if (flag != "0x00000000") return false;
+  if (!EncodeEntry(entry, &hive, &type, &data)) return false;
   return link.device->SetValue(hive, platform::Utf8ToUtf16(entry.key), platform::Utf8ToUtf16(entry.valueName),
                                type, data) == rapi::kErrorSuccess;
+}
+
+bool DeviceRegValueIs(const CDeviceLink& link, const RegistryEntry& entry) {
+  rapi::Hive hive;
+  uint32_t type = 0, readType = 0;
+  std::vector<uint8_t> data, read;
+  if (!EncodeEntry(entry, &hive, &type, &data)) return true;
+  return link.device->QueryValue(hive, platform::Utf8ToUtf16(entry.key), platform::Utf8ToUtf16(entry.valueName),
+                                 data.size() + 2, &readType, &read) == rapi::kErrorSuccess &&
+         readType == type && read == data;
+}
+
+bool BeginDeviceRegTransaction(const CDeviceLink& link) {
+  return link.device->BeginRegistryTransaction() == rapi::kErrorSuccess;
+}
+
+bool EndDeviceRegTransaction(const CDeviceLink& link, bool commit) {
+  return link.device->EndRegistryTransaction(commit) == rapi::kErrorSuccess;
 }
 
 int QueryDeviceRegValue(const CDeviceLink& link, RegistryEntry* entry) {

@@ -20,13 +20,13 @@ bool Install(const CDeviceLink& link, const fs::path& setupFolder, IWorkerHost& 
     return false;
   }
   fs::path sourceFolder;
-  if (!ReportDeviceCheck(link.messages, RunDeviceChecks(link, setupFolder, &data, &sourceFolder))) return false;
+  if (!ReportDeviceCheck(link, RunDeviceChecks(link, setupFolder, &data, &sourceFolder))) return false;
   for (int c = 0; c < kComponentCount; ++c) {
     if (!data.TakenIntoAccount(c)) continue;
     data.component[c].selected = data.installed[c] || data.Available(c);
     if (!data.component[c].selected) leftOut->push_back(ComponentName(c, data.ini) + " (" + data.unavailable[c] + ")");
   }
-  CInstallJob job{&data, sourceFolder, nullptr};
+  CInstallJob job{&data, sourceFolder, nullptr, true};
   return InstallWorker(job, link, host) == 1;
 }
 

@@ -19,7 +19,8 @@ namespace setup {
 // Reads "setup.ini" in `setupFolder`, runs the wizard's device checks, selects
 // every component taken into account that is installed already or whose files
 // are all in the device's platform folder, and runs the install worker on the
-// calling thread.
+// calling thread; the components installed already are repaired from the
+// install set (the host's Repaired hears what was mended).
 // False, after the message, for a missing or corrupt "setup.ini" or a failed
 // check: the worker did not run. Otherwise each missing list or file is shown
 // as the worker shows it and the run goes on; true once the worker has run to

@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <map>
 #include <vector>
 
 #include "platform/text/utf.h"
@@ -53,6 +54,13 @@ class CWorkerRun {
   bool InstallFiles(int c, const std::vector<std::string>& lines, bool* full);
   bool RemoveRegistry(int c, const std::vector<std::string>& lines);
   bool InstallRegistry(int c, const std::vector<std::string>& lines);
+  bool RepairFiles(int c, const std::vector<std::string>& lines, bool* full);
+  void RepairRegistry(int c, const std::vector<std::string>& lines);
+  bool Repairs(int c) const { return job_.repair && data_.installed[c] && data_.component[c].selected; }
+  // Lists files in a folder's check file; with `report` a check file that
+  // had to change is reported as repaired.
+  void ListInCheckFile(const std::string& folder, const std::vector<platform::ListedFile>& files, bool report);
+  void ForgetInCheckFile(const std::string& folder, const std::vector<std::string>& names);
   void FinalCleanup();
 
   const CInstallJob& job_;
@@ -70,14 +78,23 @@ bool CWorkerRun::ReadList(const std::filesystem::path& file, std::vector<std::st
   return false;
 }
 
+bool KeptOnRemoval(int c, const std::string& name) {
+  bool kept = false;
+  for (const char* keptName : kKeptOnKernelRemoval) kept = kept || (c == kKernel && SameText(name, keptName));
+  return kept;
+}
+
 bool CWorkerRun::RemoveFiles(int c, const std::vector<std::string>& lines) {
+  std::vector<std::string> removed;
+  for (const std::string& line : lines) {
+    std::string name = ListFileName(line);
+    if (!name.empty() && !KeptOnRemoval(c, name)) removed.push_back(name);
+  }
+  ForgetInCheckFile(data_.component[c].destination, removed);
   for (size_t k = 0; k < lines.size(); ++k) {
     if (Cancelled()) return false;
     std::string name = ListFileName(lines[k]);
-    if (name.empty()) continue;
-    bool kept = false;
-    for (const char* keptName : kKeptOnKernelRemoval) kept = kept || (c == kKernel && SameText(name, keptName));
-    if (kept || !IsPlainFileName(name)) continue;
+    if (name.empty() || KeptOnRemoval(c, name) || !IsPlainFileName(name)) continue;
     std::string folder = SameText(name, "pzlaunch.exe") ? "\\Windows" : data_.component[c].destination;
     host_.SetStatus(SetupString(kIdsDeleteFile) + folder + "\\" + name);
     host_.SetProgressPos(static_cast<int>(k + 1));
@@ -87,6 +104,8 @@ bool CWorkerRun::RemoveFiles(int c, const std::vector<std::string>& lines) {
 }
 
 bool CWorkerRun::InstallFiles(int c, const std::vector<std::string>& lines, bool* full) {
+  const std::string& destination = data_.component[c].destination;
+  std::vector<platform::ListedFile> copied;
   for (size_t k = 0; k < lines.size(); ++k) {
     if (Cancelled()) return false;
     std::string name = ListFileName(lines[k]);
@@ -102,19 +121,87 @@ bool CWorkerRun::InstallFiles(int c, const std::vector<std::string>& lines, bool
       continue;
     }
     uint32_t error = 0;
-    if (!CopyFileToDevice(link_, source, folder, deviceName, &error) && error == platform::rapi::kErrorDiskFull) {
+    platform::ListedFile file{deviceName, {}};
+    if (CopyFileToDevice(link_, source, folder, deviceName, &error, &file.sum)) {
+      if (folder == destination) copied.push_back(file);
+    } else if (error == platform::rapi::kErrorDiskFull) {
       *full = true;
       return false;
     }
   }
+  ListInCheckFile(destination, copied, false);
   return true;
+}
+
+bool CWorkerRun::RepairFiles(int c, const std::vector<std::string>& lines, bool* full) {
+  const std::string& destination = data_.component[c].destination;
+  std::vector<platform::ListedFile> listed;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (Cancelled()) return false;
+    std::string name = ListFileName(lines[k]);
+    platform::ListedFile wanted;
+    // What the install set lacks cannot be repaired from it.
+    if (!IsPlainFileName(name) || !platform::SumOfFile(job_.sourceFolder / name, &wanted.sum)) continue;
+    std::string folder;
+    DeviceTarget(c, name, destination, &folder, &wanted.name);
+    host_.SetProgressPos(static_cast<int>(k + 1));
+    platform::FileSum there;
+    const bool present = DeviceFileSum(link_, folder, wanted.name, &there);
+    if (!present || there != wanted.sum) {
+      host_.SetStatus(SetupString(kIdsCopyFile) + folder + "\\" + wanted.name);
+      uint32_t error = 0;
+      if (!CopyFileToDevice(link_, job_.sourceFolder / name, folder, wanted.name, &error)) {
+        if (error != platform::rapi::kErrorDiskFull) continue;
+        *full = true;
+        return false;
+      }
+      host_.Repaired(folder + "\\" + wanted.name + (present ? " was damaged" : " was missing") + ": copied again");
+    }
+    if (folder == destination) listed.push_back(wanted);
+  }
+  ListInCheckFile(destination, listed, true);
+  return true;
+}
+
+void CWorkerRun::ListInCheckFile(const std::string& folder, const std::vector<platform::ListedFile>& files,
+                                 bool report) {
+  if (files.empty()) return;
+  std::vector<platform::ListedFile> listed;
+  const bool sound = ReadDeviceCheckFile(link_, folder, &listed);
+  const std::vector<platform::ListedFile> before = listed;
+  for (const platform::ListedFile& file : files) platform::SetListed(&listed, file);
+  if (sound && listed == before) return;
+  const std::string path = folder + "\\" + platform::kSumsFileName;
+  if (!WriteDeviceCheckFile(link_, folder, listed)) {
+    link_.messages->Show(std::string(SetupString(kIdsCannotCreate)) + "\n" + path, SetupString(kIdsErrorCaption),
+                         MessageIcon::kError);
+    return;
+  }
+  if (report)
+    host_.Repaired(path + (sound ? " did not list every file" : " was missing or damaged") + ": written again");
+}
+
+void CWorkerRun::ForgetInCheckFile(const std::string& folder, const std::vector<std::string>& names) {
+  std::vector<platform::ListedFile> listed;
+  if (!ReadDeviceCheckFile(link_, folder, &listed)) {
+    // A damaged check file is no use to anyone: it goes with the files.
+    WriteDeviceCheckFile(link_, folder, {});
+    return;
+  }
+  bool changed = false;
+  for (const std::string& name : names) changed = platform::RemoveListed(&listed, name) || changed;
+  if (changed) WriteDeviceCheckFile(link_, folder, listed);
 }
 
 bool CWorkerRun::RemoveRegistry(int c, const std::vector<std::string>& lines) {
   // The dictionaries keep their entries under their module's key.
   bool keepKey = (c == 1 || c == 2) && data_.ini.extraDicts != 0 && data_.component[c + 2].selected;
+  BeginDeviceRegTransaction(link_);
   for (const std::string& line : lines) {
-    if (Cancelled()) return false;
+    if (Cancelled()) {
+      EndDeviceRegTransaction(link_, false);
+      return false;
+    }
     host_.SetStatus(SetupString(kIdsDeleteKey) + line);
     RegistryEntry entry = ParseRegistryLine(line, false, data_.component[c].destination);
     if (c == kKernel && SameText(entry.root, "HKLM")) {
@@ -126,17 +213,38 @@ bool CWorkerRun::RemoveRegistry(int c, const std::vector<std::string>& lines) {
     if (c == 3 || c == 4) DeleteDeviceRegKey(link_, entry.root, entry.key);
     PruneEmptyDeviceKeys(link_, entry.root, entry.key);
   }
+  EndDeviceRegTransaction(link_, true);
   removedRegistry_ = true;
   return true;
 }
 
 bool CWorkerRun::InstallRegistry(int c, const std::vector<std::string>& lines) {
+  BeginDeviceRegTransaction(link_);
   for (const std::string& line : lines) {
-    if (Cancelled()) return false;
+    if (Cancelled()) {
+      EndDeviceRegTransaction(link_, false);
+      return false;
+    }
     host_.SetStatus(SetupString(kIdsRegisterKey) + line);
     SetDeviceRegValue(link_, ParseRegistryLine(line, true, data_.component[c].destination));
   }
+  EndDeviceRegTransaction(link_, true);
   return true;
+}
+
+void CWorkerRun::RepairRegistry(int c, const std::vector<std::string>& lines) {
+  std::vector<RegistryEntry> wrong;
+  for (const std::string& line : lines) {
+    RegistryEntry entry = ParseRegistryLine(line, true, data_.component[c].destination);
+    if (!DeviceRegValueIs(link_, entry)) wrong.push_back(entry);
+  }
+  if (wrong.empty()) return;
+  BeginDeviceRegTransaction(link_);
+  for (const RegistryEntry& entry : wrong) SetDeviceRegValue(link_, entry);
+  if (!EndDeviceRegTransaction(link_, true)) return;
+  for (const RegistryEntry& entry : wrong)
+    host_.Repaired("the registry value " + entry.root + "\\" + entry.key + "\\" + entry.valueName +
+                   " was missing or wrong: written again");
 }
 
 void CWorkerRun::FinalCleanup() {
@@ -146,7 +254,10 @@ void CWorkerRun::FinalCleanup() {
   if (QueryDeviceRegValue(link_, &apps)) {
     size_t end = apps.data.find_last_not_of(" \t\r\n\v\f");
     apps.data.resize(end == std::string::npos ? 0 : end + 1);
-    if (!apps.data.empty()) DeleteDeviceFile(link_, "uninstall.exe", apps.data, "uninstall.exe", true);
+    if (!apps.data.empty()) {
+      ForgetInCheckFile(apps.data, {"uninstall.exe"});
+      DeleteDeviceFile(link_, "uninstall.exe", apps.data, "uninstall.exe", true);
+    }
   }
   if (!kernelMachineKey_.empty()) {
     DeleteDeviceRegKey(link_, "HKLM", kernelMachineKey_);
@@ -159,16 +270,17 @@ int CWorkerRun::Run() {
   // A component whose files could not be listed gets no registry entries.
   bool noFileList[kComponentCount] = {};
   for (int c = 0; c < kComponentCount; ++c) {
-    bool install = data_.ShouldInstall(c), remove = data_.ShouldRemove(c);
-    if (!install && !remove) continue;
+    bool install = data_.ShouldInstall(c), remove = data_.ShouldRemove(c), repair = Repairs(c);
+    if (!install && !remove && !repair) continue;
     if (!ReadList(ListPath(c, ".ini"), &lines)) {
-      noFileList[c] = install;
+      noFileList[c] = install || repair;
       continue;
     }
     host_.SetProgressRange(static_cast<int>(lines.size()));
     host_.SetStatus(SetupString(kIdsFileOperations));
     bool full = false;
-    if (!(install ? InstallFiles(c, lines, &full) : RemoveFiles(c, lines))) {
+    bool done = install ? InstallFiles(c, lines, &full) : remove ? RemoveFiles(c, lines) : RepairFiles(c, lines, &full);
+    if (!done) {
       if (!full) return 0;
       host_.RequestClose();
       return 1;
@@ -178,11 +290,16 @@ int CWorkerRun::Run() {
   for (int c = 0; c < kComponentCount; ++c) {
     anySelected = anySelected || (data_.TakenIntoAccount(c) && data_.component[c].selected);
     bool install = data_.ShouldInstall(c) && !noFileList[c], remove = data_.ShouldRemove(c);
-    if ((!install && !remove) || !ReadList(ListPath(c, ".reg"), &lines)) continue;
+    bool repair = Repairs(c) && !noFileList[c];
+    if ((!install && !remove && !repair) || !ReadList(ListPath(c, ".reg"), &lines)) continue;
     host_.SetStatus(SetupString(kIdsRegistryWork));
+    if (repair) {
+      RepairRegistry(c, lines);
+      continue;
+    }
     if (!(install ? InstallRegistry(c, lines) : RemoveRegistry(c, lines))) return 0;
   }
-  if (data_.ShouldInstall(kKernel))
+  if (data_.ShouldInstall(kKernel) || Repairs(kKernel))
     CreateDeviceShortcuts(link_, data_.component[kKernel].destination + "\\pzelvo.exe", kLauncherPath,
                           data_.hpcShortcuts);
   else if (data_.ShouldRemove(kKernel))

@@ -4,6 +4,11 @@
 // removes the shared entries once the whole product is gone, and asks the
 // wizard to close.
 //
+// Each component's registry entries are written (or deleted) in one
+// transaction, so that a run that dies leaves the component as it was or
+// whole. Beside the files it copies into a component's folder the worker keeps
+// the folder's check file (platform/device/file_sums.h).
+//
 // It runs on a thread of its own. It reads the component data, which nobody
 // changes while it runs, and polls the cancel flag once per list line. Status,
 // progress and the close request go through the host, which passes them to the
@@ -29,6 +34,8 @@ class IWorkerHost {
   virtual void SetProgressPos(int position) = 0;
   // The run is over (complete, or stopped on a full device).
   virtual void RequestClose() = 0;
+  // A repair run mended something: a sentence saying what.
+  virtual void Repaired(const std::string& what) { (void)what; }
 };
 
 struct CInstallJob {
@@ -37,6 +44,10 @@ struct CInstallJob {
   // files and the files they name.
   std::filesystem::path sourceFolder;
   const std::atomic<int>* cancel = nullptr;
+  // Whether an installed component that stays is checked against the install
+  // set: missing or damaged files are copied again, missing or wrong registry
+  // values written again, each reported to the host's Repaired.
+  bool repair = false;
 };
 
 // 1 after a complete run (also after a stop on a full device), 0 when cancelled.

@@ -92,7 +92,7 @@ CMainDlg::~CMainDlg() {
 
 bool CMainDlg::RunChecks() {
   DeviceCheck check = RunDeviceChecks(context_.link, setupFolder_, &context_.data, &context_.sourceFolder);
-  if (!ReportDeviceCheck(context_.link.messages, check)) return false;
+  if (!ReportDeviceCheck(context_.link, check)) return false;
   context_.maintenance = context_.data.AnyInstalled();
   return true;
 }

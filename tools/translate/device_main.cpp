@@ -8,7 +8,9 @@
 // name; by default the install set of this build (../setup beside this
 // program's folder). The device root is chosen as the installer chooses it.
 // Every component that has at least one of its files in the set is installed;
-// a missing file is reported and the run goes on. The installer's messages go
+// a missing file is reported and the run goes on. A component installed
+// already is repaired: its missing or damaged files are copied again and its
+// missing or wrong registry values written again, each said on standard error. The installer's messages go
 // to standard error; the exit status is 1 when the run could not start or a
 // write failed, 2 for a bad command line.
 #include <cstdio>
@@ -58,13 +60,17 @@ class CStderrMessages : public setup::IUserMessages {
   bool failed_ = false;
 };
 
-// The worker's status and progress are for the wizard's page only.
+// The worker's status and progress are for the wizard's page only; what a
+// run repairs is said.
 class CQuietHost : public setup::IWorkerHost {
  public:
   void SetStatus(const std::string&) override {}
   void SetProgressRange(int) override {}
   void SetProgressPos(int) override {}
   void RequestClose() override {}
+  void Repaired(const std::string& what) override {
+    std::fprintf(stderr, "zelvo-device: repaired: %s\n", what.c_str());
+  }
 };
 
 struct Options {
@@ -111,7 +117,6 @@ int Run(const Options& options) {
   CQuietHost host;
   std::vector<std::string> leftOut;
   bool done = setup::RunFullInstall({&device, &messages}, setupFolder, host, &leftOut);
-  if (!device.ConnectError().empty()) std::fprintf(stderr, "zelvo-device: %s\n", device.ConnectError().c_str());
   for (const std::string& name : leftOut)
     std::fprintf(stderr, "zelvo-device: left out: %s\n", name.c_str());
   return done && !messages.Failed() ? 0 : 1;

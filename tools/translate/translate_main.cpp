@@ -359,8 +359,9 @@ int Run(const Options& options) {
   AttachDevice(options.device);
   CTranslationKernel kernel;
   if (!kernel.Init())
-    throw Failure("no translation direction is installed on the device at " +
-                  platform::CurrentDevice()->Root().string());
+    throw Failure(!kernel.GetInitError().empty() ? kernel.GetInitError()
+                                                 : "no translation direction is installed on the device at " +
+                                                       platform::CurrentDevice()->Root().string());
   if (options.list) {
     Write(List(kernel));
     return 0;

@@ -63,7 +63,13 @@ class BindingTest : public HostFixture {
     return kernel_.GetDirection(0);
   }
   void Touch(const char* name) { std::ofstream(Host(u"\\Program Files\\Pocket Zelvo\\SE") / name) << ""; }
-  int LiveDatabases() { return Export<PFN_FakeLiveObjects>(DatabaseFile(), "FakeLiveObjects")(); }
+  // Held open for the call: a bind refused before it loads the database leaves it unloaded.
+  int LiveDatabases() {
+    platform::ModuleHandle held = platform::OpenModule(DatabaseFile().string());
+    const int live = Export<PFN_FakeLiveObjects>(DatabaseFile(), "FakeLiveObjects")();
+    platform::CloseModule(held);
+    return live;
+  }
 
   CTranslationKernel kernel_;
 };

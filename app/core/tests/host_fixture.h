@@ -13,6 +13,7 @@
 #include "app/core/tests/fake_modules.h"
 #include "platform/com/module_loader.h"
 #include "platform/device/device.h"
+#include "platform/device/file_sums.h"
 #include "platform/registry/registry.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +66,11 @@ class HostFixture : public ::testing::Test {
     SetString(u"Software\\Zelvo Labs\\Pocket Zelvo", u"Path", folder);
     fs::create_directories(Host(folder));
     fs::copy_file(ZELVO_FAKE_DATABASE, Host(folder) / "zelvoldb.dll", fs::copy_options::overwrite_existing);
+    WriteCheckFile(Host(folder));
   }
+
+  // The check file an installer writes beside the files of a folder.
+  static void WriteCheckFile(const fs::path& folder) { ASSERT_TRUE(platform::WriteCheckFileOf(folder)) << folder; }
 
   // A direction subkey; with a prefix the fake engine goes into its folder.
   std::u16string Direction(std::u16string_view subKey) {
@@ -82,6 +87,7 @@ class HostFixture : public ::testing::Test {
     fs::create_directories(Host(folder));
     fs::copy_file(ZELVO_FAKE_ENGINE, Host(folder + u"\\" + std::u16string(prefix) + u"XLAT32.DLL"),
                   fs::copy_options::overwrite_existing);
+    WriteCheckFile(Host(folder));
   }
   // A template with its display name and items.
   void AddTemplate(std::u16string_view subKey, std::u16string_view name, std::initializer_list<const char16_t*> items) {

@@ -174,6 +174,13 @@ TEST_F(Startup, ErrorsThatEndStartUpSayWhatWentWrong) {
        },
        root_,
        {"data files in", "are missing or damaged"}},
+      {"every engine module cut short or grown",
+       [&] {
+         fs::resize_file(EngineFile(u"SE"), fs::file_size(EngineFile(u"SE")) / 2);
+         std::ofstream(EngineFile(u"ES"), std::ios::app) << "x";
+       },
+       root_,
+       {"The direction Spanish-English cannot be used", "SEXLAT32.DLL is damaged", "ESXLAT32.DLL is damaged"}},
       {"every engine module missing",
        [&] {
          fs::remove(EngineFile(u"SE"));

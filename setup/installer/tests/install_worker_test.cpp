@@ -98,8 +98,11 @@ TEST_F(InstallWorkerRun, InstallsEverythingThenRemovesAModuleThenAll) {
 }
 
 TEST_F(InstallWorkerRun, FullDeviceStopsTheRunBeforeTheRegistry) {
-  // The kernel takes 60 bytes; two module files fit, the third does not.
-  WriteBytes(root_ / "device.ini", "[Device]\nStoreSize=290\n");
+  // The kernel takes 60 bytes and the check file of its folder; two module
+  // files fit, the third does not.
+  const size_t checkFile =
+      platform::FormatSums({{"pzelvo.exe", {10, 0}}, {"zelvoldb.dll", {10, 0}}, {"uninstall.exe", {10, 0}}}).size();
+  WriteBytes(root_ / "device.ini", "[Device]\nStoreSize=" + std::to_string(290 + checkFile) + "\n");
   CDeviceFixture fixture(root_);
   CComponentData data = Detect(fixture);
   SelectAll(&data);

@@ -24,10 +24,10 @@ namespace setup::testing {
 namespace fs = std::filesystem;
 namespace rapi = platform::rapi;
 
-// A fresh folder per test, removed afterwards.
-inline fs::path TestFolder(const std::string& what) {
+// A fresh folder per test, removed afterwards; `base` is where it goes.
+inline fs::path TestFolder(const std::string& what, const fs::path& base = ::testing::TempDir()) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  fs::path folder = fs::path(::testing::TempDir()) /
+  fs::path folder = base /
                     ("setup-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name() + "-" + what);
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -101,6 +101,7 @@ class CRecordingDevice : public rapi::IRemoteDevice {
   explicit CRecordingDevice(const fs::path& root) : inner(root) {}
 
   HRESULT Connect() override { return connect ? connect() : inner.Connect(); }
+  std::string ConnectError() const override { return inner.ConnectError(); }
   DWORD GetProcessorType(DWORD* p) override { return inner.GetProcessorType(p); }
   DWORD GetVersion(DWORD* a, DWORD* b) override { return inner.GetVersion(a, b); }
   DWORD GetScreenSize(int* w, int* h) override { return inner.GetScreenSize(w, h); }
@@ -125,6 +126,7 @@ class CRecordingDevice : public rapi::IRemoteDevice {
   }
   DWORD DeleteFile(std::u16string_view p) override { return inner.DeleteFile(p); }
   DWORD GetFileAttributes(std::u16string_view p, DWORD* a) override { return inner.GetFileAttributes(p, a); }
+  DWORD ReadFile(std::u16string_view p, std::vector<uint8_t>* d) override { return inner.ReadFile(p, d); }
   DWORD CreateShortcut(std::u16string_view p, std::u16string_view t) override { return inner.CreateShortcut(p, t); }
   DWORD ReadShortcut(std::u16string_view p, std::u16string* t) override { return inner.ReadShortcut(p, t); }
   DWORD SetValue(rapi::Hive h, std::u16string_view k, std::u16string_view n, DWORD t,
@@ -143,6 +145,8 @@ class CRecordingDevice : public rapi::IRemoteDevice {
   DWORD CountSubKeys(rapi::Hive h, std::u16string_view k, DWORD* s, DWORD* v) override {
     return inner.CountSubKeys(h, k, s, v);
   }
+  DWORD BeginRegistryTransaction() override { return inner.BeginRegistryTransaction(); }
+  DWORD EndRegistryTransaction(bool commit) override { return inner.EndRegistryTransaction(commit); }
 
   rapi::CDeviceRootRapi inner;
   std::function<HRESULT()> connect;  // in place of the device root's connection
@@ -159,7 +163,9 @@ class CRecordingHost : public IWorkerHost {
   void SetProgressRange(int maximum) override { ranges.push_back(maximum); }
   void SetProgressPos(int position) override { lastPosition = position; }
   void RequestClose() override { ++closeRequests; }
+  void Repaired(const std::string& what) override { repaired.push_back(what); }
   std::vector<std::string> statuses;
+  std::vector<std::string> repaired;
   std::vector<int> ranges;
   int lastPosition = 0;
   int closeRequests = 0;

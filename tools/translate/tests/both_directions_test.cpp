@@ -202,13 +202,18 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
     EXPECT_EQ(kernel.GetCurrentDirection()->Translate(step.text), step.translation);
     EXPECT_EQ(EngineOpens(counter.Take()), (std::map<std::string, int>{})) << "translating opens no engine file";
   }
-  // Each module was loaded and read each of its table files once, the other's never.
-  const std::map<std::string, int> once = {
+  // Each module was loaded and read each of its table files once, the other's
+  // never; before each of the two binds the host read every file of the
+  // direction's folder once, for its check.
+  std::map<std::string, int> once = {
       {"ES/ESXLAT32.DLL", 1}, {"SE/SEXLAT32.DLL", 1},
       {"ES/NAMES.ES", 1},   {"ES/PREFIX.ES", 1},  {"ES/TREE.ES", 1},    {"ES/TREE2.ES", 1},
       {"SE/LEXADJ.SE", 1},  {"SE/LEXNOUN.SE", 1}, {"SE/LEXOMON.SE", 1}, {"SE/LEXVERB.SE", 1},
       {"SE/NAMES.SE", 1},   {"SE/PREFIX.SE", 1},  {"SE/TREE.SE", 1},    {"SE/TREE2.SE", 1}};
-  EXPECT_EQ(bindOpens, once);
+  for (const char* folder : {"ES", "SE"})
+    for (const auto& entry : fs::directory_iterator(device / kDirectionFolder / folder))
+      ++once[std::string(folder) + "/" + entry.path().filename().string()];
+  EXPECT_EQ(bindOpens, EngineOpens(once));
   // The main program's switch unbinds first; the direction binds again.
   kernel.GetDirection(1)->Unbind();
   ASSERT_TRUE(kernel.SelectDirection(1)) << kernel.GetDirection(1)->GetBindError();
@@ -223,9 +228,10 @@ TEST_F(BothDirectionsTest, InstallerPutsTheEnglishSpanishDirectionOnADeviceAndTh
   const fs::path es = device / kDirectionFolder / "ES";
   std::set<std::string> files;
   for (const auto& entry : fs::directory_iterator(es)) files.insert(entry.path().filename().string());
-  // No FLEX file and no ALGO file: the paradigms come from the dictionary.
+  // No FLEX file and no ALGO file: the paradigms come from the dictionary;
+  // the installer's check file lists the others.
   EXPECT_EQ(files, (std::set<std::string>{"ES_general.zdb", "ES_imported.zdb", "ESXLAT32.DLL", "NAMES.ES",
-                                          "PREFIX.ES", "TREE.ES", "TREE2.ES"}));
+                                          "PREFIX.ES", "TREE.ES", "TREE2.ES", "zelvo.sum"}));
 
   Attach(device);
   {

@@ -128,7 +128,7 @@ TEST_F(TranslateCliTest, ReportsEachFailureOnStandardErrorWithStatusOne) {
       {"unreadable input", (dir_ / "missing.txt").string(), nullptr, "cannot read"},
       {"engine module missing", "",
        [](TranslateCliTest& t) { fs::remove(t.device_ / "Program Files" / "Zelvo" / "SE" / "SEXLAT32.DLL"); },
-       "cannot load the direction Spanish-English: the engine module"},
+       "SEXLAT32.DLL does not exist"},
       {"path escape in the registry", "",
        [](TranslateCliTest& t) {
          auto store = platform::RegistryStore::Open(t.device_ / "registry.db");
@@ -186,6 +186,14 @@ TEST_F(TranslateCliTest, InstallerReportsWhyItStopped) {
   Result nowhere = Run(std::string(ZELVO_DEVICE_TOOL) + " --device /proc/no-device --setup " + set_.string());
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_NE(nowhere.err.find("Your device was not detected. Verify"), std::string::npos) << nowhere.err;
+  // The reason follows the message: here a file stands where the device would be.
+  std::ofstream(dir_ / "a-file") << "not a folder";
+  Result onFile = Run(std::string(ZELVO_DEVICE_TOOL) + " --device " + (dir_ / "a-file").string() + " --setup " +
+                      set_.string());
+  EXPECT_EQ(onFile.status, 1);
+  EXPECT_NE(onFile.err.find("Your device was not detected."), std::string::npos) << onFile.err;
+  EXPECT_NE(onFile.err.find("cannot make the device folder " + (dir_ / "a-file").string()), std::string::npos)
+      << onFile.err;
 }
 
 }  // namespace
