@@ -81,6 +81,40 @@ HRESULT CDeviceRootRapi::Connect() {
   }
 }
 
+namespace {
+
+bool HoldsAnyValue(RegistryStore& store, RegistryStore::KeyId key) {
+  std::u16string name;
+  if (store.EnumValue(key, 0, &name) != ERROR_NO_MORE_ITEMS) return true;
+  for (uint32_t i = 0; store.EnumKey(key, i, &name) == ERROR_SUCCESS; ++i) {
+    RegistryStore::KeyId child = RegistryStore::kNoKey;
+    if (store.OpenKey(key, name, &child) != ERROR_SUCCESS || HoldsAnyValue(store, child)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RemoveDeviceIfEmpty(const std::filesystem::path& root) {
+  const platform::Device device(root);
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(device.Root(), ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec)) continue;
+    const std::string name = it->path().filename().string();
+    const std::string registry = device.RegistryFile().filename().string();
+    const bool own = it.depth() == 0 && (name == kDeviceProfileName || name.rfind(registry, 0) == 0);
+    if (!own) return false;
+  }
+  if (ec) return false;
+  if (fs::exists(device.RegistryFile(), ec)) {
+    std::unique_ptr<RegistryStore> store = RegistryStore::Open(device.RegistryFile(), nullptr, RegistryAccess::kRead);
+    if (!store || HoldsAnyValue(*store, RegistryStore::kCurrentUser) ||
+        HoldsAnyValue(*store, RegistryStore::kLocalMachine))
+      return false;
+  }
+  return fs::remove_all(device.Root(), ec) > 0 && !ec;
+}
+
 bool CDeviceRootRapi::MakeNewDevice() {
   std::ofstream out(device_.Root() / kDeviceProfileName, std::ios::binary);
   out << FormatDeviceProfile(DeviceProfile{});

@@ -82,6 +82,11 @@ class CDeviceRootRapi final : public IRemoteDevice {
   friend class CDeviceRootWriter;
 };
 
+// Removes the device root when nothing is left in it but what a new device
+// has: its profile, a registry that holds no value, and empty folders. True
+// when it was removed. Nobody may have its registry open.
+bool RemoveDeviceIfEmpty(const std::filesystem::path& root);
+
 // The device error of a host errno.
 DWORD DeviceErrorOfErrno(int error);
 

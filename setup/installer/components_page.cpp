@@ -151,6 +151,14 @@ bool CComponentsPage::validatePage() {
   for (int c = 0; c < kComponentCount; ++c)
     if (items_[c]) data.component[c].selected = items_[c]->checkState(0) == Qt::Checked;
   ShowRequired();
+  // Nothing is copied to a folder that is not the device's.
+  for (int c = 0; c <= 2; ++c) {
+    if (!data.ShouldInstall(c)) continue;
+    const std::string wrong = CheckDestination(data.component[c].destination);
+    if (wrong.empty()) continue;
+    context_->link.messages->Show(wrong, SetupString(kIdsTitle), MessageIcon::kError);
+    return false;
+  }
   if (data.freeMemory >= data.requiredMain) return true;
   return context_->link.messages->Show(FormatNotEnoughSpace(data.requiredMain / 1024, data.freeMemory / 1024),
                                        SetupString(kIdsNotEnoughSpaceCaption), MessageIcon::kQuestion,

@@ -1,8 +1,11 @@
 // Message boxes with Qt, and from the worker's thread.
 #include "setup/installer/qt_messages.h"
 
+#include <unistd.h>
+
 #include <QMessageBox>
 #include <QThread>
+#include <cstdio>
 
 namespace setup {
 
@@ -34,6 +37,9 @@ MessageAnswer CQtMessages::Show(const std::string& text, const std::string& capt
     owner_->raise();
     owner_->activateWindow();
   }
+  // Run from a terminal, what went wrong is said there too.
+  if ((icon == MessageIcon::kError || icon == MessageIcon::kWarning) && ::isatty(STDERR_FILENO))
+    std::fprintf(stderr, "setup: %s\n", text.c_str());
   int answer = box.exec();
   if (buttons == MessageButtons::kOk) return MessageAnswer::kOk;
   return answer == QMessageBox::Yes ? MessageAnswer::kYes : MessageAnswer::kNo;

@@ -1,6 +1,8 @@
 // The pages' effects on the component data.
 #include "setup/installer/wizard_logic.h"
 
+#include <string_view>
+
 #include "setup/installer/setup_strings.h"
 
 namespace setup {
@@ -16,6 +18,24 @@ void ApplyInstallType(CComponentData* data, bool maintenance, int choice) {
       data->component[c].selected = data->TakenIntoAccount(c) && (data->Available(c) || data->installed[c]);
   if (maintenance && choice == 1)
     for (ComponentRecord& record : data->component) record.selected = false;
+}
+
+std::string CheckDestination(const std::string& destination) {
+  bool sound = destination.size() > 1 && destination[0] == '\\' && destination.back() != '\\';
+  size_t start = 1;
+  while (sound && start <= destination.size()) {
+    size_t end = destination.find('\\', start);
+    if (end == std::string::npos) end = destination.size();
+    const std::string part = destination.substr(start, end - start);
+    sound = !part.empty() && part != "." && part != "..";
+    for (unsigned char c : part)
+      sound = sound && c >= 0x20 && std::string_view("/:*?\"<>|").find(static_cast<char>(c)) == std::string_view::npos;
+    start = end + 1;
+  }
+  if (sound) return "";
+  return "Pocket Zelvo cannot be installed to \"" + destination +
+         "\": it is not a folder of the mobile device.\nType a folder of the device, such as "
+         "\"\\Program Files\\Zelvo\".";
 }
 
 std::string DestinationRootOfMedium(const CComponentData& data, int medium) {

@@ -28,6 +28,12 @@ void ApplyInstallType(CComponentData* data, bool maintenance, int choice);
 // and 2 the storage cards).
 std::string DestinationRootOfMedium(const CComponentData& data, int medium);
 
+// Empty when `destination` is a folder of the device that the installer may
+// write to, else the message saying why not: a device folder begins with "\",
+// has no empty part, no "." or ".." part and none of the characters the
+// device refuses in names; a host path ("/home/me") is none.
+std::string CheckDestination(const std::string& destination);
+
 // The confirmation page's details: what will be installed, then what removed,
 // then what cannot be installed with the reason, one " - name" line each,
 // lines ended by "\n".

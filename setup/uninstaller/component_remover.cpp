@@ -3,6 +3,7 @@
 #include "app/core/direction.h"
 #include "app/core/path_functions.h"
 #include "app/core/registry_key.h"
+#include "platform/device/file_sums.h"
 #include "platform/device/name_fold.h"
 
 using platform::rapi::IRemoteDevice;
@@ -84,6 +85,15 @@ void CComponentRemover::RemoveKernel(const UninstallItem& item) {
     std::u16string folder;
     if (FolderOf(file.place, item, &folder)) files_.DeleteFile(JoinPath(folder, file.name));
   }
+  // The check file lists what was just deleted.
+  files_.DeleteFile(JoinPath(item.folder, platform::Utf8ToUtf16(platform::kSumsFileName)));
+}
+
+void CComponentRemover::RemoveKernelFolder(const UninstallItem& kernel) {
+  if (!kernel.readable || IsSharedFolder(kernel.folder)) return;
+  files_.DeleteFile(JoinPath(kernel.folder, platform::Utf8ToUtf16(platform::kSumsFileName)));
+  files_.DeleteFile(JoinPath(kernel.folder, u"uninstall.exe"));
+  files_.RemoveDirectory(kernel.folder);  // succeeds only when nothing is left in it
 }
 
 bool CComponentRemover::FolderOf(int place, const UninstallItem& kernel, std::u16string* folder) {

@@ -27,6 +27,9 @@ class CComponentRemover {
   // manager's files (its ".unload" file stays in all-mode: the application
   // manager that runs us that way removes it) and key.
   void RemoveSharedEntries(bool all);
+  // Once nothing is installed: the uninstaller itself and the installer's
+  // check file in the kernel's folder, and the folder when that empties it.
+  void RemoveKernelFolder(const UninstallItem& kernel);
 
  private:
   void RemoveKernel(const UninstallItem& item);

@@ -1,6 +1,8 @@
 // The program `Uninstall`: `Uninstall [--device DIR] [/all]`. The switch "all"
 // (after "/" or "-", any letter case) removes every installed part at once,
-// without a question; the device root is chosen as platform/device does.
+// without a question; the device root is chosen as platform/device does. A
+// removal that leaves nothing of the product also removes the device root
+// when nothing else is left in it.
 #pragma once
 
 #include <QString>
@@ -8,6 +10,7 @@
 
 struct CUninstallCommandLineInfo {
   bool all = false;
+  bool help = false;  // "--help", "-h", "/?": the usage, and nothing else
   QString deviceRoot;  // from --device; empty: the usual choice
 
   // One argument without its switch mark; other arguments are ignored.

@@ -1,11 +1,14 @@
 #include "setup/uninstaller/uninstall_dlg.h"
 
+#include <unistd.h>
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "platform/window/window_messages.h"
 #include "setup/uninstaller/uninstall_strings.h"
@@ -16,6 +19,9 @@ QString Text(std::u16string_view text) { return QString::fromUtf16(text.data(), 
 
 QMessageBox::StandardButton DesktopMessageBox(QWidget* owner, const QString& text, QMessageBox::StandardButtons buttons,
                                               QMessageBox::Icon icon) {
+  // Run from a terminal, what went wrong is said there too.
+  if ((icon == QMessageBox::Warning || icon == QMessageBox::Critical) && ::isatty(STDERR_FILENO))
+    std::fprintf(stderr, "Uninstall: %s\n", text.toLocal8Bit().constData());
   QMessageBox box(icon, Text(kAppName), text, buttons, owner);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -86,12 +92,19 @@ void CUninstallDlg::OnUninstall() {
 }
 
 void CUninstallDlg::UninstallSelected(bool all) {
+  removedEverything_ = false;
   QString folders;
-  for (size_t i = 1; i < items_.size(); ++i)
+  bool modulesStay = false;
+  for (size_t i = 1; i < items_.size(); ++i) {
     if (IsTicked(i)) folders += Text(items_[i].folder) + QLatin1Char('\n');
-  if (!all && !folders.isEmpty() &&
-      messageBox(this, Text(kStrFoldersDeleted) + folders + Text(kStrContinue), QMessageBox::Yes | QMessageBox::No,
-                 QMessageBox::Question) != QMessageBox::Yes)
+    modulesStay = modulesStay || (treeItems_[i] && items_[i].kind == RemovalKind::kModule && !IsTicked(i));
+  }
+  // The kernel going while translation modules stay is asked about too.
+  QString question = folders.isEmpty() ? QString() : Text(kStrFoldersDeleted) + folders;
+  if (IsTicked(0) && modulesStay) question += Text(kStrKernelNeeded);
+  if (!all && !question.isEmpty() &&
+      messageBox(this, question + Text(kStrContinue), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) !=
+          QMessageBox::Yes)
     return;
   if (!all) {
     const QString running = FindRunningProgram();
@@ -101,11 +114,20 @@ void CUninstallDlg::UninstallSelected(bool all) {
       return;
     }
   }
-  bool everyShownTicked = true;
+  bool everyShownTicked = true, removedAny = false;
   for (size_t i = 0; i < items_.size(); ++i) {
     if (!treeItems_[i]) continue;
     everyShownTicked = everyShownTicked && IsTicked(i);
-    if (all || IsTicked(i)) remover_.RemoveComponent(items_[i]);
+    if (!all && !IsTicked(i)) continue;
+    remover_.RemoveComponent(items_[i]);
+    removedAny = true;
   }
-  if (remover_.NothingLeftInstalled(all, everyShownTicked)) remover_.RemoveSharedEntries(all);
+  removedEverything_ = remover_.NothingLeftInstalled(all, everyShownTicked);
+  if (removedEverything_) {
+    remover_.RemoveSharedEntries(all);
+    remover_.RemoveKernelFolder(items_[0]);
+  }
+  if (!all && removedAny)
+    messageBox(this, Text(removedEverything_ ? kStrAllRemoved : kStrPartsRemoved), QMessageBox::Ok,
+               QMessageBox::Information);
 }

@@ -33,6 +33,8 @@ class CUninstallDlg : public QDialog {
   // Removes the shown items that are ticked (all: every shown item), after the
   // question and the running-program check when all is clear.
   void UninstallSelected(bool all);
+  // Whether the last removal left nothing of the product installed.
+  bool RemovedEverything() const { return removedEverything_; }
 
   const std::vector<UninstallItem>& Items() const { return items_; }
   // The tree line of item index; null when the item is not shown.
@@ -49,6 +51,7 @@ class CUninstallDlg : public QDialog {
   bool IsTicked(size_t index) const;
 
   bool allMode_;
+  bool removedEverything_ = false;
   CComponentRemover& remover_;
   platform::RegistryStore& registry_;
   QTreeWidget* tree_;

@@ -12,6 +12,13 @@ inline constexpr char16_t kStrModule[] = u"translation module";                 
 inline constexpr char16_t kStrInMemory[] =
     u"There is %s in the memory.\nDeinstallation cannot be continued.\nClose application and repeat operation.";
 
+// Asked when the kernel goes and translation modules stay.
+inline constexpr char16_t kStrKernelNeeded[] =
+    u"The translation modules left on the device cannot be used without the kernel files.\n";
+// Said at the end of a removal.
+inline constexpr char16_t kStrAllRemoved[] = u"Pocket Zelvo was removed from the device.";
+inline constexpr char16_t kStrPartsRemoved[] = u"The selected parts of Pocket Zelvo were removed from the device.";
+
 inline constexpr char16_t kStrDialogTitle[] = u"Deinstallation";
 inline constexpr char16_t kStrSelect[] = u"Select the program features you want to uninstall";
 inline constexpr char16_t kStrUninstallButton[] = u"Uninstall";

@@ -238,6 +238,37 @@ TEST_F(Wizard, CancelWhileTheWorkerRunsWaitsForItsEnd) {
   EXPECT_FALSE(fs::exists(root_ / "Program Files" / "Zelvo" / "SE" / "PREFIX.SE"));
 }
 
+// A destination that is no folder of the device is refused at Next, with a
+// message, before anything is copied; a sound one goes on.
+TEST_F(Wizard, RefusesADestinationOutsideTheDevice) {
+  auto wizard = Open();
+  static_cast<CInstallType*>(wizard->Page(kPageInstallType))->Button(1)->setChecked(true);  // Custom
+  wizard->next();
+  auto* components = static_cast<CComponentsPage*>(wizard->Page(kPageComponents));
+  components->Tree()->setCurrentItem(components->ItemOf(0));
+  const std::set<std::string> before = Snapshot(root_);
+  for (const char* wrong : {"\\..\\w2escape", "\\Program Files\\..\\..\\x", "/tmp/w2escape", "C:\\Zelvo", "",
+                            "\\Program Files\\", "\\a\\\\b", "\\a|b"}) {
+    fixture_->messages.shown.clear();
+    components->Destination()->setText(wrong);
+    emit components->Destination()->textEdited(wrong);
+    wizard->next();
+    EXPECT_EQ(wizard->currentId(), kPageComponents) << wrong;
+    ASSERT_EQ(fixture_->messages.shown.size(), 1u) << wrong;
+    EXPECT_EQ(fixture_->messages.shown[0].text, CheckDestination(wrong));
+    EXPECT_NE(fixture_->messages.shown[0].text.find("is not a folder of the mobile device"), std::string::npos);
+  }
+  EXPECT_EQ(Snapshot(root_), before);
+  fixture_->messages.shown.clear();
+  components->Destination()->setText("\\Storage\\My Zelvo");
+  emit components->Destination()->textEdited("\\Storage\\My Zelvo");
+  wizard->next();
+  EXPECT_EQ(wizard->currentId(), kPageConfirm);
+  EXPECT_TRUE(fixture_->messages.shown.empty());
+  fixture_->messages.answers = {MessageAnswer::kYes};
+  wizard->reject();
+}
+
 TEST_F(Wizard, NotEnoughSpaceAsksAtNext) {
   WriteBytes(root_ / "device.ini", "[Device]\nStoreSize=100\n");
   fixture_ = std::make_unique<CDeviceFixture>(root_);

@@ -180,9 +180,10 @@ TEST_F(Uninstaller, RemovesADirectionModuleAloneThenEverythingWithAll) {
   Open(false);
   Tick({"ES"});
   dialog_->UninstallSelected(false);
-  ASSERT_EQ(shown_.size(), 1u);
+  ASSERT_EQ(shown_.size(), 2u);
   EXPECT_EQ(shown_[0].text, QStringLiteral("All files in the following folders will be deleted:\n\\Program Files\\Zelvo\\ES\n"
                                            "Do you want to continue deinstallation ?"));
+  EXPECT_EQ(shown_[1].text, QStringLiteral("The selected parts of Pocket Zelvo were removed from the device."));
   EXPECT_FALSE(fs::exists(root_ / kKernelFolder / "ES"));
   EXPECT_FALSE(HasKey(RegistryStore::kCurrentUser, u"Software\\Zelvo Labs\\Pocket Zelvo\\Directions\\ES"));
   // What the other parts share stays.
@@ -200,8 +201,9 @@ TEST_F(Uninstaller, RemovesADirectionModuleAloneThenEverythingWithAll) {
   EXPECT_FALSE(waits_);
   EXPECT_TRUE(shown_.empty());
   for (const char* gone : removedByAll) EXPECT_FALSE(HasFile(gone)) << gone;
-  // The kernel's folder keeps its other files; the application manager removes the unload file.
-  EXPECT_TRUE(HasFile("Program Files/Zelvo/uninstall.exe"));
+  // The kernel's folder keeps the user's files only; the application manager removes the unload file.
+  EXPECT_FALSE(HasFile("Program Files/Zelvo/uninstall.exe"));
+  EXPECT_FALSE(HasFile("Program Files/Zelvo/zelvo.sum"));
   EXPECT_TRUE(HasFile("Program Files/Zelvo/readme.txt"));
   EXPECT_TRUE(HasFile("Windows/Pocket Zelvo 4.0.unload"));
   EXPECT_FALSE(HasKey(RegistryStore::kCurrentUser, u"Software\\Zelvo Labs"));
@@ -216,6 +218,25 @@ TEST_F(Uninstaller, TickingEveryPartRemovesTheUnloadFileToo) {
   dialog_->UninstallSelected(false);
   EXPECT_FALSE(HasFile("Windows/Pocket Zelvo 4.0.unload"));
   EXPECT_FALSE(HasKey(RegistryStore::kCurrentUser, u"Software\\Zelvo Labs"));
+  ASSERT_FALSE(shown_.empty());
+  EXPECT_EQ(shown_.back().text, QStringLiteral("Pocket Zelvo was removed from the device."));
+  EXPECT_TRUE(dialog_->RemovedEverything());
+  // Only what the user put there is left of ours.
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root_))
+    if (entry.is_regular_file() && entry.path().filename().string().rfind("registry.db", 0) != 0)
+      files.insert(entry.path().lexically_relative(root_).string());
+  EXPECT_EQ(files, (std::set<std::string>{"Program Files/Zelvo/readme.txt", "device.ini"}));
+  // Without the user's file the device root goes too, once nobody holds its registry.
+  fs::remove(root_ / kKernelFolder / "readme.txt");
+  fs::remove(root_ / kKernelFolder);
+  dialog_.reset();
+  remover_.reset();
+  files_.reset();
+  platform::DetachDeviceRegistry();
+  platform::DetachDevice();
+  EXPECT_TRUE(platform::rapi::RemoveDeviceIfEmpty(root_));
+  EXPECT_FALSE(fs::exists(root_));
 }
 
 class UninstallerRefusal : public Uninstaller, public ::testing::WithParamInterface<const char*> {};
@@ -251,12 +272,21 @@ TEST_F(Uninstaller, AnsweringNoRemovesNothing) {
   EXPECT_TRUE(HasKey(RegistryStore::kCurrentUser, u"Software\\Zelvo Labs\\Pocket Zelvo\\Directions\\SE"));
 }
 
-TEST_F(Uninstaller, KernelAloneAsksNothingAndKeepsItsFolder) {
+TEST_F(Uninstaller, KernelAloneAsksAboutTheModulesItLeavesAndKeepsItsFolder) {
   Install();
+  Open(false, QMessageBox::No);
+  Tick({"Pocket"});
+  dialog_->UninstallSelected(false);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_EQ(shown_[0].text, QStringLiteral("The translation modules left on the device cannot be used without the "
+                                           "kernel files.\nDo you want to continue deinstallation ?"));
+  EXPECT_TRUE(HasFile("Program Files/Zelvo/pzelvo.exe"));
+  shown_.clear();
   Open(false);
   Tick({"Pocket"});
   dialog_->UninstallSelected(false);
-  EXPECT_TRUE(shown_.empty());
+  ASSERT_EQ(shown_.size(), 2u);
+  EXPECT_EQ(shown_[1].text, QStringLiteral("The selected parts of Pocket Zelvo were removed from the device."));
   for (const char* gone : {"Program Files/Zelvo/pzelvo.exe", "Windows/pzlaunch.exe", "Windows/StartUp/Launcher.lnk",
                            "Windows/Start Menu/Programs/Pocket Zelvo.lnk"})
     EXPECT_FALSE(HasFile(gone)) << gone;
@@ -278,7 +308,7 @@ TEST_F(Uninstaller, HelpAloneRemovesTheHelpFolderAndItsRegistration) {
   Open(false);
   Tick({"Help"});
   dialog_->UninstallSelected(false);
-  ASSERT_EQ(shown_.size(), 1u);
+  ASSERT_EQ(shown_.size(), 2u);
   EXPECT_EQ(shown_[0].text, QStringLiteral("All files in the following folders will be deleted:\n\\Windows\\Pocket Zelvo Help\n"
                                            "Do you want to continue deinstallation ?"));
   EXPECT_FALSE(HasFile("Windows/Pocket Zelvo Help"));
@@ -338,7 +368,7 @@ TEST_F(Uninstaller, keeps_the_files_of_a_shared_folder_named_as_a_module_folder)
     Open(false);
     Tick({"SE"});
     dialog_->UninstallSelected(false);
-    EXPECT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.size(), 2u);
     EXPECT_EQ(Snapshot(), before);
     // Its registration goes all the same.
     EXPECT_FALSE(HasKey(RegistryStore::kCurrentUser, u"Software\\Zelvo Labs\\Pocket Zelvo\\Directions\\SE"));
@@ -356,6 +386,20 @@ TEST(UninstallCommandLine, AllIsASwitchInAnyCase) {
   const CUninstallCommandLineInfo info = CUninstallCommandLineInfo::Parse({"--device", "/tmp/d", "/all"});
   EXPECT_EQ(info.deviceRoot, QStringLiteral("/tmp/d"));
   EXPECT_TRUE(info.all);
+}
+
+// --help says how to call the program and touches no device.
+TEST(UninstallCommandLine, HelpPrintsTheUsageAndTouchesNoDevice) {
+  QTemporaryDir temp;
+  const QString device = temp.filePath("device");
+  qputenv("ZELVO_DEVICE", QFile::encodeName(device));
+  for (const char* help : {"--help", "-h", "/?"}) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(CUninstallApp().InitInstance({help}), 0) << help;
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("usage: Uninstall"), std::string::npos) << help;
+  }
+  EXPECT_FALSE(QFile::exists(device));
+  qunsetenv("ZELVO_DEVICE");
 }
 
 }  // namespace
