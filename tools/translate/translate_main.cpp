@@ -3,7 +3,7 @@
 //
 //   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [--jobs N] [FILE...]
 //   zelvo-translate [--device DIR] --list
-//   zelvo-translate --help | --version
+//   zelvo-translate -h | --help | --version
 //
 // --no-training keeps the rule weights of the engine's part-of-speech scoring
 // as loaded, so the same text always translates the same way in one run.
@@ -13,14 +13,16 @@
 // --jobs N: a long input is cut into windows of whole paragraphs translated
 // on as many translators in parallel as the machine has cores, at most N
 // (1: one). The output is the same as on one. With training on, or with
-// --debug, one translator works: the rule weights learn in text order, and
-// the stage trace stays in order.
+// --debug, one translator works (the rule weights learn in text order, and
+// the stage trace stays in order), and --jobs above 1 is answered on
+// standard error with the reason.
 //
 // The text comes from the files in order, or from standard input, and is
 // UTF-8; a line that is not is read as Windows-1252, with one warning naming
 // the first such line. Every input is read before anything is written; the
 // translation then goes to standard output paragraph by paragraph as each is
-// done, and each named file ends its own line of output. With standard error
+// done, and each input ends its own line of output before the next (a named
+// file also at the end). With standard error
 // on a terminal and more than a megabyte of input, a progress line is kept
 // there. Errors go to standard error; the exit status is 1 for an error and 2
 // for a bad command line.
@@ -51,7 +53,20 @@ constexpr char kUsage[] =
     "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [--jobs N]\n"
     "                       [FILE...]\n"
     "       zelvo-translate [--device DIR] --list\n"
-    "       zelvo-translate --help | --version\n";
+    "       zelvo-translate -h | --help | --version\n";
+
+// What --help adds to the usage.
+constexpr char kOptionsHelp[] =
+    "\n"
+    "  --device DIR      the device folder (default: $ZELVO_DEVICE, else\n"
+    "                    $XDG_DATA_HOME/pocket-zelvo/device)\n"
+    "  --direction NAME  es-en, en-es or a direction's prefix (default: the main program's last)\n"
+    "  --list            the installed directions: prefix, pair, name\n"
+    "  --no-training     keep the part-of-speech rule weights as loaded\n"
+    "  --debug           the engine's stages on standard error\n"
+    "  --jobs N          translators in parallel, at most N (1 to 256; default: the cores);\n"
+    "                    more than one only with --no-training and without --debug\n"
+    "  FILE...           the UTF-8 text to translate; none or \"-\": standard input\n";
 
 constexpr char kVersion[] = "zelvo-translate (Pocket Zelvo) " ZELVO_VERSION "\n";
 
@@ -88,7 +103,7 @@ struct Switch {
 };
 constexpr Switch kSwitches[] = {{"--list", &Options::list},       {"--no-training", &Options::noTraining},
                                 {"--debug", &Options::debug},     {"--help", &Options::help},
-                                {"--version", &Options::version}};
+                                {"-h", &Options::help},           {"--version", &Options::version}};
 struct Valued {
   const char* name;
   std::string Options::*value;
@@ -124,18 +139,20 @@ std::string ParseOptions(int argc, char** argv, Options* options) {
       options->*s.flag = true;
       known = true;
     }
-    // "--name value" or "--name=value".
+    // "--name value" or "--name=value"; an empty value is no value (it
+    // would quietly stand for the default).
     for (const Valued& v : kValued) {
       const std::string name = v.name;
-      if (arg.rfind(name + "=", 0) == 0) {
-        if (arg.size() == name.size() + 1) return "option '" + name + "' needs a value";
-        options->*v.value = arg.substr(name.size() + 1);
-        known = true;
-      } else if (arg == name) {
-        if (i + 1 >= argc) return "option '" + name + "' needs a value";
-        options->*v.value = argv[++i];
-        known = true;
-      }
+      std::string value;
+      if (arg.rfind(name + "=", 0) == 0)
+        value = arg.substr(name.size() + 1);
+      else if (arg != name)
+        continue;
+      else if (i + 1 < argc)
+        value = argv[++i];
+      if (value.empty()) return "option '" + name + "' needs a value";
+      options->*v.value = value;
+      known = true;
     }
     if (!known) return "unknown option '" + arg + "'";
   }
@@ -156,10 +173,12 @@ std::string PairNameOf(DWORD dirId) {
 void AttachDevice(const std::string& option) {
   std::string error;
   std::filesystem::path root = platform::ChooseDeviceRoot(option);
+  std::error_code ec;
+  if (std::filesystem::exists(root, ec) && !std::filesystem::is_directory(root, ec))
+    throw Failure("no device at " + root.string() + ": it is not a folder");
   if (!platform::AttachDevice(root, false, &error)) throw Failure(error);
   const platform::Device& device = *platform::CurrentDevice();
   // Reading never creates a registry on a device that has none.
-  std::error_code ec;
   if (!std::filesystem::exists(device.RegistryFile(), ec))
     throw Failure("Pocket Zelvo is not installed on the device at " + device.Root().string());
   if (!platform::AttachDeviceRegistry(device, &error, platform::RegistryAccess::kRead)) throw Failure(error);
@@ -296,13 +315,22 @@ void NoteLongRuns(const std::vector<Input>& inputs) {
 }
 
 // How many translators may work: the machine's cores, at most --jobs; one
-// while the rule weights train (they learn in text order) or the stages are
-// traced.
+// while the rule weights train (they learn in text order, so more would make
+// the output depend on the timing) or the stages are traced. A --jobs above 1
+// that cannot be had is answered on standard error with the reason.
 size_t TranslatorsWanted(const Options& options) {
+  const size_t asked = options.jobs.empty() ? 0 : std::stoul(options.jobs);
   const char* training = std::getenv("ZELVO_POS_TRAINING");
-  if (options.debug || !training || std::strcmp(training, "0") != 0) return 1;
-  size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  return options.jobs.empty() ? cores : std::min<size_t>(cores, std::stoi(options.jobs));
+  const char* oneReason = options.debug ? "--debug traces the stages in text order"
+                          : !training || std::strcmp(training, "0") != 0
+                              ? "the part-of-speech rule weights train in text order (--no-training lets more work)"
+                              : nullptr;
+  if (oneReason) {
+    if (asked > 1) std::fprintf(stderr, "zelvo-translate: --jobs %zu: one translator works, as %s\n", asked, oneReason);
+    return 1;
+  }
+  const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return asked == 0 ? cores : std::min(cores, asked);
 }
 
 // The current direction's translator, and up to `wanted` in all: each further
@@ -321,6 +349,12 @@ class CTranslators {
     }
   }
   const std::vector<CDirection*>& Directions() const { return directions_; }
+  // Why fewer than `wanted` work, on standard error.
+  void NoteShortfall(size_t wanted) const {
+    if (directions_.size() < wanted)
+      std::fprintf(stderr, "zelvo-translate: %zu translators work, not %zu: the direction did not bind again\n",
+                   directions_.size(), wanted);
+  }
 
  private:
   std::vector<std::unique_ptr<CTranslationKernel>> kernels_;
@@ -338,7 +372,9 @@ void TranslateInputs(CTranslationKernel& kernel, size_t wanted, const std::vecto
     windows.push_back(SplitIntoWindows(input.text, kWindowChars));
     mostWindows = std::max(mostWindows, windows.back().size());
   }
-  CTranslators translators(kernel, std::min(wanted, std::max<size_t>(mostWindows, 1)));
+  const size_t useful = std::min(wanted, std::max<size_t>(mostWindows, 1));
+  CTranslators translators(kernel, useful);
+  translators.NoteShortfall(useful);
   // One translator writes each paragraph as it is done.
   if (translators.Directions().size() == 1)
     for (size_t i = 0; i < inputs.size(); ++i) windows[i] = SplitIntoWindows(inputs[i].text, 1);
@@ -349,7 +385,9 @@ void TranslateInputs(CTranslationKernel& kernel, size_t wanted, const std::vecto
       Write(text);
       progress.Advance(windows[i][w].size);
     });
-    if (input.name != "-" && !input.text.empty() && !EndsLine(input.text)) Write("\n");
+    // A named file ends its line; standard input only before another input.
+    const bool last = i + 1 == inputs.size();
+    if ((input.name != "-" || !last) && !input.text.empty() && !EndsLine(input.text)) Write("\n");
   }
 }
 
@@ -387,7 +425,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help || options.version) {
-    std::fputs(options.help ? kUsage : kVersion, stdout);
+    std::fputs(options.help ? (std::string(kUsage) + kOptionsHelp).c_str() : kVersion, stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   int status = 1;

@@ -52,10 +52,13 @@ class TranslateConventionsTest : public HostFixture {
 };
 
 TEST_F(TranslateConventionsTest, AnswersHelpVersionAndBadOptionsTheUsualWay) {
-  Result help = Translate("--help");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("usage: zelvo-translate", 0), 0u) << help.out;
-  EXPECT_EQ(help.err, "");
+  for (const char* asked : {"--help", "-h", "--direction xx -h"}) {
+    Result help = Translate(asked);
+    EXPECT_EQ(help.status, 0) << asked;
+    EXPECT_EQ(help.out.rfind("usage: zelvo-translate", 0), 0u) << asked << ": " << help.out;
+    EXPECT_NE(help.out.find("  --jobs N "), std::string::npos) << help.out;
+    EXPECT_EQ(help.err, "") << asked;
+  }
   Result version = Translate("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("zelvo-translate (Pocket Zelvo) ", 0), 0u) << version.out;
@@ -66,6 +69,11 @@ TEST_F(TranslateConventionsTest, AnswersHelpVersionAndBadOptionsTheUsualWay) {
   const Case bad[] = {{"--bogus", "zelvo-translate: unknown option '--bogus'\nusage:"},
                       {"-x uno.txt", "zelvo-translate: unknown option '-x'\n"},
                       {"--direction", "zelvo-translate: option '--direction' needs a value\n"},
+                      // An empty value would quietly stand for the default.
+                      {"--device ''", "zelvo-translate: option '--device' needs a value\n"},
+                      {"--device=", "zelvo-translate: option '--device' needs a value\n"},
+                      {"--direction ''", "zelvo-translate: option '--direction' needs a value\n"},
+                      {"--jobs ''", "zelvo-translate: option '--jobs' needs a value\n"},
                       {"--list uno.txt", "zelvo-translate: --list takes no files\n"}};
   for (const Case& c : bad) {
     Result r = Translate(c.arguments, "uno");
@@ -94,6 +102,58 @@ TEST_F(TranslateConventionsTest, ends_each_file_on_its_own_line) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "<uno>\n<dos>\r\n<tres>\n");
   EXPECT_EQ(Translate("", "cuatro").out, "<cuatro>");
+}
+
+TEST_F(TranslateConventionsTest, ends_the_standard_input_on_its_own_line_before_the_next_input) {
+  const std::string b = File("b.txt", "dos");
+  struct Case {
+    std::string arguments;
+    const char* input;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"- " + b, "uno", "<uno>\n<dos>\n"},
+      {"- " + b, "uno\n", "<uno>\n<dos>\n"},
+      {b + " -", "uno", "<dos>\n<uno>"},
+      {"-", "uno", "<uno>"},
+  };
+  for (const Case& c : cases) {
+    Result r = Translate(c.arguments, c.input);
+    EXPECT_EQ(r.status, 0) << c.arguments << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.arguments;
+  }
+}
+
+TEST_F(TranslateConventionsTest, refuses_a_device_that_is_not_a_folder) {
+  Result r = Translate("--device " + File("plain.txt", "uno"), "uno");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "zelvo-translate: no device at " + (root_ / "plain.txt").string() + ": it is not a folder\n");
+}
+
+// More than one translator only where the output stays that of one; else a
+// line says why one works.
+TEST_F(TranslateConventionsTest, says_why_jobs_cannot_have_more_than_one_translator) {
+  struct Case {
+    const char* arguments;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"--jobs 4",
+       "zelvo-translate: --jobs 4: one translator works, as the part-of-speech rule weights train in text order "
+       "(--no-training lets more work)\n"},
+      {"--jobs 4 --no-training --debug", "zelvo-translate: --jobs 4: one translator works, as --debug traces the "
+                                         "stages in text order\n"},
+      {"--jobs 4 --no-training", ""},
+      {"--jobs 1", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    Result r = Translate(c.arguments, "uno\ndos\n");
+    EXPECT_EQ(r.status, 0) << c.arguments;
+    EXPECT_EQ(r.out, "<uno>\n<dos>\n") << c.arguments;
+    EXPECT_EQ(r.err, c.err) << c.arguments;
+  }
 }
 
 TEST_F(TranslateConventionsTest, keeps_the_text_after_a_nul_byte) {
