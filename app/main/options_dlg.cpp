@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,13 @@ QComboBox* NewCombo(QWidget* parent, const char* name, int controlId) {
   return combo;
 }
 
+// The first entry equal to the face without regard to case; -1 for none.
+int IndexOfFace(const QStringList& families, const QString& face) {
+  for (qsizetype i = 0; i < families.size(); ++i)
+    if (families[i].compare(face, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace
 
 COptionsFontsDlg::COptionsFontsDlg(QWidget* parent) : QWidget(parent) {
@@ -54,13 +62,11 @@ void COptionsFontsDlg::OnInitDialog() {
   const QSignalBlocker quiet(name_);
   name_->clear();
   name_->addItems(families);
-  name_->setCurrentIndex(-1);
-  for (qsizetype i = 0; i < families.size(); ++i) {
-    if (families[i].compare(g_editorFontName, Qt::CaseInsensitive) == 0) {
-      name_->setCurrentIndex(static_cast<int>(i));
-      break;
-    }
-  }
+  // A remembered face that is not installed (the default "Tahoma" on most
+  // desktops) is shown as the face the panes use in its place.
+  int face = IndexOfFace(families, g_editorFontName);
+  if (face < 0) face = IndexOfFace(families, QFontInfo(QFont(g_editorFontName)).family());
+  name_->setCurrentIndex(face);
   OnFontNameChange();
 }
 

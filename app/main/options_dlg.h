@@ -18,6 +18,8 @@ class COptionsFontsDlg : public QWidget {
   Q_OBJECT
  public:
   explicit COptionsFontsDlg(QWidget* parent = nullptr);
+  // Fills the faces and selects the editor font's, or when that face is not
+  // installed the one that stands in for it, and its sizes.
   void OnInitDialog();
   // Combo box 1003 changed: the sizes 8 to 28 of that face.
   void OnFontNameChange();

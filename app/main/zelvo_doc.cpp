@@ -52,6 +52,7 @@ QString CZelvoDoc::PaneText(int side) const {
 }
 
 void CZelvoDoc::SetPaneText(int side, const QString& text) {
+  if (side == kTarget) programTarget_ = text;
   if (CZelvoView* view = GetView(side)) view->setPlainText(text);
 }
 
@@ -206,10 +207,19 @@ void CZelvoDoc::OnDirectionCommand(uint32_t id) {
   if (!g_pKernel) return;
   for (int16_t i = 0; i < g_pKernel->GetCount(); ++i) {
     if (g_pKernel->GetMenuId(i) == id) {
-      SelectDirectionById(g_pKernel->GetDirID(i));
+      const int16_t before = g_pKernel->GetCurrentIndex();
+      if (SelectDirectionById(g_pKernel->GetDirID(i)) && g_pKernel->GetCurrentIndex() != before)
+        TranslateForNewDirection();
       return;
     }
   }
+}
+
+// The translation pane shows the source in the new direction, unless it
+// holds the user's own words (those stay until a Translate).
+void CZelvoDoc::TranslateForNewDirection() {
+  if (PaneText(kSource).isEmpty() || PaneText(kTarget) != programTarget_) return;
+  OnTranslateText();
 }
 
 bool CZelvoDoc::SelectDirectionById(int64_t dirId) {

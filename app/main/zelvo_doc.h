@@ -62,6 +62,8 @@ class CZelvoDoc : public QObject {
   void OnTranslateClipboard();
   void OnReturnTranslation();
   void OnTranslateOnTheFly();
+  // Switching to another direction also translates the source again, when
+  // it has text and the translation pane holds what the program put there.
   void OnDirectionCommand(uint32_t id);
   // Update handlers of those commands.
   void OnUpdateTranslateText(CCmdUI& ui) const;
@@ -87,6 +89,11 @@ class CZelvoDoc : public QObject {
 
   // Files (zelvo_doc_files.cpp).
   bool PromptOpenPath(QString& fileName, int& format);
+  // The name the save dialog of a side without a file name suggests: for the
+  // translation of an opened file, "NAME (translation).txt" beside it; else
+  // "Untitled.txt" or "Translation.txt" in the side's remembered folder or
+  // the user's documents. A side with a name keeps it.
+  QString SuggestedSaveName(int side) const;
   bool PromptSavePath(int side, QString& fileName, int& format);
   bool OnOpenDocument(const QString& path);
   bool SaveSide(int side, bool ask);
@@ -106,6 +113,7 @@ class CZelvoDoc : public QObject {
   void StopTimer();
   bool BindAtStartUp(int16_t preferred);
   void NoteBindFailure(int16_t index);
+  void TranslateForNewDirection();
 
   bool pendingChange_ = false;
   bool translating_ = false;
@@ -120,4 +128,5 @@ class CZelvoDoc : public QObject {
   int sourceFormat_ = 1;
   int targetFormat_ = 1;
   QString bindFailures_;
+  QString programTarget_;  // what the program last put into the translation pane
 };

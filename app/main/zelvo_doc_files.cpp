@@ -1,7 +1,9 @@
 // The document's files: the open and save dialogs, opening a document into
 // the source pane and saving either side in the format of its extension.
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "app/core/direction.h"
 #include "app/formats/document_formats.h"
@@ -35,7 +37,32 @@ QString FolderOf(const QString& path) {
   return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
+// Where a file dialog starts when neither the name nor the profile gives a
+// folder: the user's documents, not the folder the program was started in.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString StartFolder(const QString& fileName, const QString& remembered) {
+  if (!FolderOf(fileName).isEmpty()) return FolderOf(fileName);
+  return remembered.isEmpty() ? DocumentsFolder() : remembered;
+}
+
 }  // namespace
+
+QString CZelvoDoc::SuggestedSaveName(int side) const {
+  if (!GetFileName(side).isEmpty()) return GetFileName(side);
+  // The translation of an opened file goes beside it, named after it.
+  if (side == kTarget && !sourceFile_.isEmpty()) {
+    const QFileInfo source(sourceFile_);
+    return source.dir().filePath(source.completeBaseName() + QStringLiteral(" (translation).txt"));
+  }
+  const QString folder = GetProfileString(profile::kFileOperations,
+                                          side == kSource ? profile::kSourceFolder : profile::kTargetFolder);
+  return QDir(folder.isEmpty() ? DocumentsFolder() : folder)
+      .filePath(side == kSource ? QStringLiteral("Untitled.txt") : QStringLiteral("Translation.txt"));
+}
 
 bool CZelvoDoc::PromptOpenPath(QString& fileName, int& format) {
   FileDialogRequest request;
@@ -43,8 +70,7 @@ bool CZelvoDoc::PromptOpenPath(QString& fileName, int& format) {
   request.filters = kOpenFilters;
   request.filterIndex = 1;
   request.fileName = fileName;
-  request.folder = FolderOf(fileName);
-  if (request.folder.isEmpty()) request.folder = GetProfileString(profile::kFileOperations, profile::kSourceFolder);
+  request.folder = StartFolder(fileName, GetProfileString(profile::kFileOperations, profile::kSourceFolder));
   if (!AppServices().fileDialog(frame_, request)) return false;
   fileName = request.fileName;
   format = request.filterIndex;
@@ -60,10 +86,10 @@ bool CZelvoDoc::PromptSavePath(int side, QString& fileName, int& format) {
   request.title = LoadString(source ? IDS_SAVE_SOURCE_TITLE : IDS_SAVE_TARGET_TITLE);
   request.filters = kSaveFilters;
   request.filterIndex = 1;
-  request.fileName = fileName;
-  request.folder = FolderOf(fileName);
-  if (request.folder.isEmpty())
-    request.folder = GetProfileString(profile::kFileOperations, source ? profile::kSourceFolder : profile::kTargetFolder);
+  request.fileName = fileName.isEmpty() ? SuggestedSaveName(side) : fileName;
+  request.folder = StartFolder(request.fileName, GetProfileString(profile::kFileOperations,
+                                                                  source ? profile::kSourceFolder
+                                                                         : profile::kTargetFolder));
   if (!AppServices().fileDialog(frame_, request)) return false;
   format = std::clamp(request.filterIndex, 1, static_cast<int>(std::size(kSaveExtensions)));
   fileName = QFile::decodeName(

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QTextBlock>
 #include <fstream>
+#include <functional>
 
 #include "app/core/translation_kernel.h"
 #include "app/main/app_state.h"
@@ -94,6 +95,60 @@ TEST_F(DocCommands, DirectionSwitchIsRememberedAndTheCurrentOneDoesNothing) {
   app_.reset();
   ASSERT_TRUE(Start());
   EXPECT_EQ(g_pCurrentDirection->GetDirID(), kSpanishEnglish);
+}
+
+// A switch to another direction translates the source again, unless there is
+// none or the translation pane holds the user's own words.
+TEST_F(DocCommands, switching_the_direction_translates_the_text_again) {
+  struct Case {
+    const char* name;
+    std::function<void(AppFixture&)> arrange;
+    uint32_t command;
+    int translations;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"a translated text",
+       [](AppFixture& t) {
+         t.Source()->setPlainText("gato");
+         t.Doc()->OnTranslateText();
+       },
+       ID_DIRECTION_FIRST + 1, 1, "<gato>"},
+      {"an opened file not yet translated",
+       [](AppFixture& t) {
+         std::ofstream(t.root_ / "a.txt") << "perro";
+         ASSERT_TRUE(t.Doc()->OnOpenDocument(t.HostPath("a.txt")));
+       },
+       ID_DIRECTION_FIRST + 1, 1, "<perro>"},
+      {"the user's own translation",
+       [](AppFixture& t) {
+         t.Source()->setPlainText("gato");
+         t.Doc()->OnTranslateText();
+         t.Target()->setPlainText("my cat");
+       },
+       ID_DIRECTION_FIRST + 1, 0, "my cat"},
+      {"no source text", [](AppFixture&) {}, ID_DIRECTION_FIRST + 1, 0, ""},
+      {"the current direction",
+       [](AppFixture& t) {
+         t.Source()->setPlainText("gato");
+         t.Doc()->OnTranslateText();
+       },
+       ID_DIRECTION_FIRST, 0, "<gato>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.reset();
+    ASSERT_TRUE(WriteProfileInt(u"Kernel", u"AutoTranslate", 0));
+    ASSERT_TRUE(WriteProfileInt(u"Kernel", u"Current Direction", static_cast<int>(kEnglishSpanish)));
+    ASSERT_TRUE(Start());
+    c.arrange(*this);
+    int translations = 0;
+    QObject::connect(Doc(), &CZelvoDoc::TranslationFinished, [&] { ++translations; });
+    Frame()->RunCommand(c.command);
+    EXPECT_EQ(translations, c.translations);
+    EXPECT_EQ(Target()->toPlainText(), c.target);
+    EXPECT_EQ(beeps_, 0);
+  }
 }
 
 TEST_F(DocCommands, DirectionThatCannotBeBoundRollsBackToThePreviousOne) {

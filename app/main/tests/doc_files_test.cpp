@@ -1,4 +1,6 @@
+#include <QFileInfo>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/formats/document_formats.h"
@@ -11,7 +13,7 @@ namespace {
 using namespace zelvo;
 
 class DocFiles : public AppFixture {
- protected:
+ public:
   std::string Read(const char* name) {
     std::ifstream file(root_ / name, std::ios::binary);
     std::stringstream bytes;
@@ -110,6 +112,111 @@ TEST_F(DocFiles, SaveWithFilterGivesTheFiltersExtension) {
   EXPECT_FALSE(Doc()->SaveSide(CZelvoDoc::kSource, true));
   EXPECT_EQ(shown_.back(), LoadString(IDS_REPLACE_FILE).arg(HostPath("out.htm")));
   EXPECT_EQ(Read("out.htm"), page);
+}
+
+// Without a name of its own, the save dialog suggests one: the translation of
+// an opened file beside it, else an untitled name in the remembered folder or
+// the user's documents (never the folder the program was started in).
+TEST_F(DocFiles, save_dialog_suggests_a_name_and_a_folder) {
+  const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+  const QString documents = QString::fromStdString((root_ / "home" / "Documents").string());
+  std::filesystem::create_directories(documents.toStdString());
+  qputenv("HOME", QFile::encodeName(HostPath("home")));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(HostPath("no-config")));
+  ASSERT_TRUE(WriteProfileInt(u"Kernel", u"AutoTranslate", 0));
+  struct Case {
+    const char* name;
+    std::function<void(DocFiles&)> arrange;
+    int side;
+    QString fileName;
+  };
+  const Case cases[] = {
+      {"typed text", [](DocFiles& t) { t.TypeSource("hola"); }, CZelvoDoc::kSource, documents + "/Untitled.txt"},
+      {"its translation",
+       [](DocFiles& t) {
+         t.TypeSource("hola");
+         t.Doc()->OnTranslateText();
+       },
+       CZelvoDoc::kTarget, documents + "/Translation.txt"},
+      {"remembered folder",
+       [](DocFiles& t) {
+         WriteProfileString(u"File Operations", u"Source Folder", t.HostPath("kept"));
+         t.TypeSource("hola");
+       },
+       CZelvoDoc::kSource, HostPath("kept") + "/Untitled.txt"},
+      {"translation of an opened file",
+       [](DocFiles& t) {
+         t.Write("story.es.txt", "hola");
+         ASSERT_TRUE(t.Doc()->OnOpenDocument(t.HostPath("story.es.txt")));
+         t.Doc()->OnTranslateText();
+       },
+       CZelvoDoc::kTarget, HostPath("story.es (translation).txt")},
+      {"an opened file",
+       [](DocFiles& t) {
+         t.Write("story.txt", "hola");
+         ASSERT_TRUE(t.Doc()->OnOpenDocument(t.HostPath("story.txt")));
+       },
+       CZelvoDoc::kSource, HostPath("story.txt")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.reset();
+    WriteProfileString(u"File Operations", u"Source Folder", QString());
+    ASSERT_TRUE(Start());
+    c.arrange(*this);
+    dialogs_.clear();
+    EXPECT_FALSE(Doc()->SaveSide(c.side, true));  // the dialog is cancelled
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(dialogs_[0].fileName, c.fileName);
+    EXPECT_EQ(dialogs_[0].folder, QFileInfo(c.fileName).path());
+  }
+  qputenv("HOME", home);
+  config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+}
+
+// A side is modified by a change of its text, also by a translation the
+// program puts into the translation pane; opening or saving clears it.
+TEST_F(DocFiles, asks_to_save_only_a_side_that_changed_since_it_was_opened_or_saved) {
+  ASSERT_TRUE(WriteProfileInt(u"Kernel", u"AutoTranslate", 0));
+  struct Case {
+    const char* name;
+    std::function<void(DocFiles&)> arrange;
+    std::vector<QString> questions;
+  };
+  const Case cases[] = {
+      {"opened", [](DocFiles& t) { ASSERT_TRUE(t.Doc()->OnOpenDocument(t.HostPath("in.txt"))); }, {}},
+      {"opened and translated",
+       [](DocFiles& t) {
+         ASSERT_TRUE(t.Doc()->OnOpenDocument(t.HostPath("in.txt")));
+         t.Doc()->OnTranslateText();
+       },
+       {LoadString(IDS_TARGET_MODIFIED)}},
+      {"translated and saved",
+       [](DocFiles& t) {
+         ASSERT_TRUE(t.Doc()->OnOpenDocument(t.HostPath("in.txt")));
+         t.Doc()->OnTranslateText();
+         t.files_.push_back({t.HostPath("out.txt"), 1});
+         ASSERT_TRUE(t.Doc()->SaveSide(CZelvoDoc::kTarget, true));
+       },
+       {}},
+      {"opened and edited",
+       [](DocFiles& t) {
+         ASSERT_TRUE(t.Doc()->OnOpenDocument(t.HostPath("in.txt")));
+         t.Source()->insertPlainText("más ");
+       },
+       {LoadString(IDS_SOURCE_MODIFIED)}},
+  };
+  Write("in.txt", "hola");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.reset();
+    ASSERT_TRUE(Start());
+    c.arrange(*this);
+    shown_.clear();
+    answers_ = {Answer::kNo, Answer::kNo};
+    EXPECT_TRUE(Doc()->SaveModified());
+    EXPECT_EQ(shown_, c.questions);
+  }
 }
 
 TEST_F(DocFiles, EverySaveFormatIsReadBack) {

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QRadioButton>
 #include <filesystem>
@@ -43,15 +44,29 @@ TEST_F(Options, FontsPagePreselectsTheFaceWithoutRegardToCaseAndOkWritesTheProfi
   EXPECT_EQ(Source()->font().pixelSize(), -CMainFrame::FontHeight(20, Source()->logicalDpiY()));
 }
 
-TEST_F(Options, FaceThatIsNotInstalledKeepsTheFontName) {
+// Both boxes show the font in use: a face that is not installed (the default
+// "Tahoma" on most desktops) as the face that stands in for it.
+TEST_F(Options, shows_the_face_in_use_when_the_remembered_face_is_not_installed) {
   ASSERT_TRUE(Start());
-  g_editorFontName = "No Such Face";
-  COptionsDlg sheet(Frame());
-  EXPECT_EQ(sheet.FontsPage().NameCombo()->currentIndex(), -1);
-  EXPECT_EQ(sheet.FontsPage().SizeCombo()->count(), 0);
-  sheet.accept();
-  EXPECT_EQ(g_editorFontName, "No Such Face");
-  EXPECT_EQ(g_editorFontSize, 12);
+  struct Case {
+    const char* face;
+    int size;
+  };
+  for (const Case& c : {Case{"No Such Face", 14}, Case{"Tahoma", 12}}) {
+    SCOPED_TRACE(c.face);
+    g_editorFontName = c.face;
+    g_editorFontSize = c.size;
+    Frame()->ApplyEditorFont();
+    const QString inUse = QFontInfo(Source()->font()).family();
+    COptionsDlg sheet(Frame());
+    COptionsFontsDlg& fonts = sheet.FontsPage();
+    EXPECT_EQ(fonts.NameCombo()->currentText().toLower(), inUse.toLower());
+    ASSERT_EQ(fonts.SizeCombo()->count(), 21);
+    EXPECT_EQ(fonts.SizeCombo()->currentData().toInt(), c.size);
+    sheet.accept();
+    EXPECT_EQ(g_editorFontName, fonts.NameCombo()->currentText());
+    EXPECT_EQ(g_editorFontSize, c.size);
+  }
 }
 
 TEST_F(Options, LauncherPageClosesTheLauncherOrStartsItOnce) {
