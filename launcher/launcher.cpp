@@ -1,9 +1,14 @@
 // The launcher's start-up, its window and its message handling.
 #include "launcher/launcher.h"
 
+#include <QFile>
 #include <QMetaObject>
+#include <cstdio>
+#include <filesystem>
 
 #include "app/main/profile.h"
+#include "platform/device/device.h"
+#include "platform/registry/registry.h"
 #include "platform/window/popup_menus.h"
 
 namespace {
@@ -171,4 +176,28 @@ int LauncherMain(ILauncherDesktop& desktop, const QString& commandLine) {
   CLauncher launcher(desktop);
   if (!launcher.Start(commandLine)) return 0;
   return launcher.Run();
+}
+
+int LauncherProgram(ILauncherDesktop& desktop, const QStringList& arguments) {
+  QString device;
+  QStringList commandLine;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--device") && i + 1 < arguments.size())
+      device = arguments[++i];
+    else if (arguments[i].startsWith(QLatin1String("--device=")))
+      device = arguments[i].mid(9);
+    else
+      commandLine << arguments[i];
+  }
+  // A folder without a device is left as it is (nothing is made in it).
+  const std::filesystem::path root = platform::ChooseDeviceRoot(QFile::encodeName(device).toStdString());
+  std::string error;
+  if (root.empty() || !platform::AttachInstalledDevice(root, &error)) {
+    std::fprintf(stderr, "pzlaunch: no device: %s\n", root.empty() ? "give --device DIR" : error.c_str());
+    std::fflush(stderr);
+    CLauncher launcher(desktop);
+    launcher.ShowMissingMainProgram();
+    return 1;
+  }
+  return LauncherMain(desktop, commandLine.join(QLatin1Char(' ')));
 }

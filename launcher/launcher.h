@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ class CLauncher : public QObject {
   // and false when that fails); without: whether the path is known.
   bool FindMainProgram(bool read);
   const std::u16string& MainProgramPath() const { return mainProgramPath_; }
+  // Message 1025, as FindMainProgram shows it when the path cannot be read.
+  void ShowMissingMainProgram() { ShowLauncherMessage(IDS_CANNOT_FIND); }
   // A DWORD of the launcher's settings, or the default.
   uint32_t ReadLauncherSetting(std::u16string_view name, uint32_t defaultValue);
   bool ShouldShowLauncher();
@@ -107,6 +110,13 @@ class CLauncher : public QObject {
 
 // The launcher's program: starts it and runs its message loop; the exit code.
 int LauncherMain(ILauncherDesktop& desktop, const QString& commandLine);
+
+// pzlaunch's arguments: "--device DIR" (or "--device=DIR") picks the device,
+// the rest joined by blanks is the launcher's command line. Attaches that
+// device (ChooseDeviceRoot's default without the option) and runs
+// LauncherMain; when no device is there it shows message 1025 as a missing
+// main program does, writes why on standard error, and answers 1.
+int LauncherProgram(ILauncherDesktop& desktop, const QStringList& arguments);
 
 // The launcher's menu as its resource holds it.
 std::vector<LauncherMenuItem> LauncherMenu();

@@ -47,7 +47,8 @@ class ILauncherDesktop {
   // Whether the clipboard holds text.
   virtual bool HasClipboardText() = 0;
   virtual void Beep() = 0;
-  // A message box with the stop icon and an OK button.
+  // A message box with the stop icon and an OK button (the Qt desktop also
+  // writes the text on standard error when that is a terminal).
   virtual void ShowMessage(const QString& title, const QString& text) = 0;
 
   // Starts the program at the device path with the arguments; true when it

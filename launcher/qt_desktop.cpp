@@ -143,6 +143,11 @@ bool CQtLauncherDesktop::HasClipboardText() {
 void CQtLauncherDesktop::Beep() { QApplication::beep(); }
 
 void CQtLauncherDesktop::ShowMessage(const QString& title, const QString& text) {
+  // Run from a terminal, the message is seen there too (the box may be behind).
+  if (isatty(STDERR_FILENO)) {
+    std::fprintf(stderr, "pzlaunch: %s\n", text.toUtf8().constData());
+    std::fflush(stderr);
+  }
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
   // The launcher has no window of its own in front: the box comes to the front.
   box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -443,6 +443,34 @@ TEST_F(Launcher, AnIconThatCannotBeAddedEndsItQuietly) {
   EXPECT_EQ(LauncherMain(desktop_, ""), 0);
 }
 
+TEST_F(Launcher, without_a_device_says_it_cannot_find_pocket_zelvo_and_ends_with_1) {
+  const QString plainFile = temp_.filePath("plain");
+  QFile(plainFile).open(QIODevice::WriteOnly);
+  fs::create_directories(temp_.filePath("empty").toStdString());
+  struct Case {
+    QStringList arguments;
+    int status;
+    bool tells;
+  };
+  const Case cases[] = {
+      {{"--device", temp_.filePath("nowhere")}, 1, true},
+      {{"--device=" + temp_.filePath("empty"), "/always"}, 1, true},
+      {{"--device", plainFile}, 1, true},
+      // A device: the launcher runs (here its icon cannot be made).
+      {{"/always", "--device", temp_.filePath("device")}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    CFakeDesktop desktop;
+    desktop.iconFails = true;
+    EXPECT_EQ(LauncherProgram(desktop, c.arguments), c.status);
+    EXPECT_EQ(desktop.messages, c.tells ? QStringList{"Pocket Zelvo Launcher: Cannot find Pocket Zelvo."} : QStringList{});
+  }
+  // Nothing is made where no device was.
+  EXPECT_FALSE(fs::exists(temp_.filePath("nowhere").toStdString()));
+  EXPECT_TRUE(fs::is_empty(temp_.filePath("empty").toStdString()));
+}
+
 TEST_F(Launcher, RunsTheDevicesProgramOrTheOneBesideIt) {
   const fs::path device = platform::CurrentDevice()->Root();
   const fs::path bin = temp_.filePath("bin").toStdString();
