@@ -1,15 +1,18 @@
 // CDirection::Translate on arbitrary UTF-16 text (the input's bytes as
-// little-endian units; an odd last byte is dropped) through the real
-// Spanish-to-English engine, bound the way the main program binds it: a device
-// of the process's own with the engine, its data files, the dictionary
-// component and the sample dictionaries installed, and the registry entries
-// the installer writes. Every CR, LF and FF of the text comes back.
+// little-endian units; an odd last byte is dropped) through a real engine
+// (Spanish to English, or English to Spanish for es_direction_translate),
+// bound the way the main program binds it: a device of the process's own with
+// the engine, its data files, the dictionary component and the dictionaries
+// installed, and the registry entries the installer writes. Every CR, LF and
+// FF of the text comes back.
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/core/registry_key.h"
 #include "app/core/translation_kernel.h"
+#include "fuzz/fuzz_engine.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/device/device.h"
 #include "platform/device/file_sums.h"
@@ -20,8 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char16_t kProgram[] = u"\\Program Files\\Pocket Zelvo";
-constexpr char16_t kFolder[] = u"\\Program Files\\Pocket Zelvo\\SE";
-constexpr DWORD kSpanishEnglish = 0x00010020;  // source 32, target 1
+const std::u16string kFolder = std::u16string(kProgram) + u"\\" + fuzz::kFuzzEngine.widePrefix;
 
 fs::path HostPath(std::u16string_view devicePath) {
   fs::path host;
@@ -45,17 +47,19 @@ void InstallDevice() {
   FUZZ_CHECK(platform::AttachDeviceRegistry(*platform::CurrentDevice()));
   CopyInto(ZELVO_FUZZ_DATABASE_MODULE, kProgram);
   CopyInto(ZELVO_FUZZ_ENGINE_MODULE, kFolder);
-  for (const fs::path& folder : {fs::path(ZELVO_FUZZ_DATA_DIR), fs::path(ZELVO_FUZZ_DICTIONARY_DIR)})
+  std::vector<fs::path> folders{ZELVO_FUZZ_DATA_DIR};
+  if (fs::path(ZELVO_FUZZ_DICTIONARY_DIR) != folders[0]) folders.emplace_back(ZELVO_FUZZ_DICTIONARY_DIR);
+  for (const fs::path& folder : folders)
     for (const fs::directory_entry& file : fs::directory_iterator(folder))
       if (file.is_regular_file()) CopyInto(file.path(), kFolder);
   FUZZ_CHECK(platform::WriteCheckFileOf(HostPath(kProgram)) && platform::WriteCheckFileOf(HostPath(kFolder)));
   SetString(u"Software\\Zelvo Labs\\Pocket Zelvo", u"Path", kProgram);
-  const std::u16string key = std::u16string(kDirectionsKey) + u"\\SE";
+  const std::u16string key = std::u16string(kDirectionsKey) + u"\\" + fuzz::kFuzzEngine.widePrefix;
   CRegistryKey direction;
-  FUZZ_CHECK(direction.Open(HKEY_CURRENT_USER, key, true) && direction.SetDWORD(u"DirID", kSpanishEnglish));
-  SetString(key, u"Prefix", u"SE");
+  FUZZ_CHECK(direction.Open(HKEY_CURRENT_USER, key, true) && direction.SetDWORD(u"DirID", fuzz::kFuzzEngine.dirId));
+  SetString(key, u"Prefix", fuzz::kFuzzEngine.widePrefix);
   SetString(key, u"Path", kFolder);
-  SetString(key, u"Name", u"Spanish-English");
+  SetString(key, u"Name", fuzz::kFuzzEngine.name);
 }
 
 CDirection* BoundDirection() {

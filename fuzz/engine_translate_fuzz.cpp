@@ -1,5 +1,5 @@
-// ITranslator::Translate of the Spanish-to-English module on arbitrary 8-bit
-// text (up to its first NUL), as the host asks (no option bits). Everything the
+// ITranslator::Translate of an engine module (Spanish to English, or English
+// to Spanish for es_engine_translate) on arbitrary 8-bit text (up to its first NUL), as the host asks (no option bits). Everything the
 // engine hands to the sink is read back whole, so a length that overstates its
 // text shows. A short text is translated once more with the variant and
 // transliteration options, and goes through TranslatePhrase and IsKnownWord.
@@ -55,12 +55,12 @@ class CCheckingSink final : public zelvo::ITranslationSink {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SpanishEnglishTranslator();
+  fuzz::EngineTranslator();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  zelvo::ITranslator* translator = fuzz::SpanishEnglishTranslator();
+  zelvo::ITranslator* translator = fuzz::EngineTranslator();
   const std::string text(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
   CCheckingSink sink(0);
   translator->Translate(text.c_str(), &sink);
