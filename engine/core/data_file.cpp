@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/core/load_status.h"
 #include "platform/kelds40/kelds40.h"
 #include "platform/text/utf.h"
 
@@ -67,6 +68,21 @@ std::string JoinDataPath(const char* dataDir, const char* stem, const char* ext)
   std::string path = dataDir != nullptr ? dataDir : "";
   if (!path.empty() && path.back() != '/') path += '/';
   return path + stem + ext;
+}
+
+int16_t LoadDataFileSteps(const DataFileStep* steps, size_t count, const char* dataDir, const char* ext,
+                          size_t nameMax, int16_t (*fromDictionary)(const char* name, IDictionaryBase* dictionary),
+                          IDictionaryBase* dictionary) {
+  for (size_t i = 0; i < count; ++i) {
+    const DataFileStep& step = steps[i];
+    const std::string name = JoinDataPath(dataDir, step.stem, ext);
+    if (name.empty()) return LoadFailure(kLoadNotFound, (std::string("bad file name ") + step.stem).c_str());
+    if (nameMax > 0 && name.size() >= nameMax)
+      return LoadFailure(kLoadNotFound, (std::string(step.stem) + " file name does not fit").c_str());
+    const int16_t code = step.load != nullptr ? step.load(name.c_str()) : fromDictionary(name.c_str(), dictionary);
+    if (code != kLoadOk) return code;
+  }
+  return kLoadOk;
 }
 
 }  // namespace zelvo

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+struct IDictionaryBase;
+
 namespace zelvo {
 
 using DataFileHandle = std::FILE*;
@@ -34,6 +36,24 @@ void CloseDataFile(DataFileHandle* handle);
 // leaves the data folder. No length limit: the folder may be as long as the
 // translator accepts.
 std::string JoinDataPath(const char* dataDir, const char* stem, const char* ext);
+
+// One file of an engine's process-wide tables: its stem and its loader. A
+// null loader stands for the data the dictionary gives instead of the file.
+struct DataFileStep {
+  const char* stem;
+  int16_t (*load)(const char* name);
+};
+
+// Loads the steps in order, each from dataDir + stem + ext, stopping at the
+// first non-zero code, which it answers (0 when all loaded). A null loader
+// calls fromDictionary with the name and the dictionary. A name that cannot
+// be formed answers -21 with "bad file name " and the stem in
+// g_lastLoadError, one of nameMax characters or more (nameMax > 0) -21 with
+// the stem and " file name does not fit". What the steps loaded stays; the
+// caller frees it on failure.
+int16_t LoadDataFileSteps(const DataFileStep* steps, size_t count, const char* dataDir, const char* ext,
+                          size_t nameMax, int16_t (*fromDictionary)(const char* name, IDictionaryBase* dictionary),
+                          IDictionaryBase* dictionary);
 
 // Closes a data file at the end of a scope.
 class CDataFileCloser {

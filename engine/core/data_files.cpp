@@ -1,7 +1,5 @@
 #include "engine/core/data_files.h"
 
-#include <string>
-
 #include "engine/core/data_file.h"
 #include "engine/core/ending_tree.h"
 #include "engine/core/flex_table.h"
@@ -15,11 +13,6 @@ namespace es_en {
 
 namespace {
 
-struct DataFileStep {
-  const char* stem;
-  int16_t (*load)(const char* name);  // null: the FLEX data
-};
-
 constexpr DataFileStep kSteps[] = {
     {"PREFIX.", LoadPrefixes},    {"TREE.", LoadTree},         {"TREE2.", LoadTree2},
     {"LEXNOUN.", LoadGrammar},    {"LEXOMON.", LoadHomonymFactors}, {"FLEX.", nullptr},
@@ -30,13 +23,7 @@ static_assert(sizeof(kSteps) / sizeof(kSteps[0]) == 9);
 }  // namespace
 
 int16_t LoadDataFiles(IDictionaryBase* dictionary, const char* dataDir, const char* ext) {
-  for (const DataFileStep& step : kSteps) {
-    const std::string name = JoinDataPath(dataDir, step.stem, ext);
-    if (name.empty()) return LoadFailure(kLoadNotFound, (std::string("bad file name ") + step.stem).c_str());
-    const int16_t code = step.load != nullptr ? step.load(name.c_str()) : LoadFlex(name.c_str(), dictionary);
-    if (code != kLoadOk) return code;
-  }
-  return kLoadOk;
+  return LoadDataFileSteps(kSteps, sizeof(kSteps) / sizeof(kSteps[0]), dataDir, ext, 0, LoadFlex, dictionary);
 }
 
 void FreeSharedTables() {

@@ -91,7 +91,7 @@ struct IAlgoReceiver : IUnknown {
   ~IAlgoReceiver() = default;
 };
 
-// The engine's only interface, 23 slots. Slot 0 to 2 are IUnknown.
+// The Spanish-to-English module's interface, 23 slots. Slot 0 to 2 are IUnknown.
 struct ITranslator : IUnknown {
   // 3: binds the translator to its data folder (ending in '/'), its two-letter
   // data-file extension and the dictionary; loads the process-wide tables on
@@ -146,6 +146,47 @@ struct ITranslator : IUnknown {
 
  protected:
   ~ITranslator() = default;
+};
+
+// The interface id the English-to-Spanish module answers besides the seven.
+constexpr IID IID_ITranslator2Extra = MakeGuid("{C38D4F8C-535E-4DB6-906B-E933AC617752}");
+
+// The English-to-Spanish module's interface, 24 slots: ITranslator's
+// operations with InflectWordEx inserted as slot 21 before the two wide-text
+// operations; GetAlgoData takes an unused value, slot 19 a text object, and
+// slot 18 reads host text (Windows code page).
+struct ITranslator2 : IUnknown {
+  virtual HRESULT Initialize(const char* dataDir, const char* ext, IDictionaryBase* dictionary) = 0;  // 3
+  virtual HRESULT IsReady(int32_t* notNull) = 0;                                                      // 4
+  virtual HRESULT IsReady2(int32_t* notNull) = 0;                                                     // 5
+  virtual HRESULT GetDictionary(IDictionaryBase** out) = 0;                                           // 6
+  virtual HRESULT SetDictionary(IDictionaryBase* dictionary) = 0;                                     // 7
+  virtual HRESULT Translate(const char* text, ITranslationSink* sink) = 0;                            // 8
+  virtual HRESULT TranslatePhrase(const char* text, int16_t bufSize, char* out) = 0;                  // 9
+  virtual HRESULT IsKnownWord(const char* word, int32_t* known) = 0;                                  // 10
+  virtual HRESULT LookUpWord(int32_t flags, int32_t type, const char* word, unsigned char* buffer,
+                             int32_t bufferLength, int32_t* answerLength) = 0;                        // 11
+  virtual HRESULT InflectWord(int32_t flags, const char* stem, int32_t paradigm, int16_t form,
+                              int16_t bufSize, char* out) = 0;                                        // 12
+  virtual HRESULT TranslateTextObject(IHostTextObject* source, IHostTextObject* target) = 0;          // 13
+  virtual HRESULT GetAlgoData(IAlgoReceiver* receiver, int32_t unused) = 0;                           // 14
+  virtual HRESULT ReselectVariants(IHostPropertyBag* bag, const char16_t* first, const char16_t* separator,
+                                   const char16_t* last, char16_t** out) = 0;                         // 15
+  virtual HRESULT GetCapability(int32_t what, int32_t* out) = 0;                                      // 16
+  virtual HRESULT LookUpWordEx(int32_t flags, int32_t type, const char* word, unsigned char* buffer,
+                               int32_t bufferLength, int32_t* status, int32_t* answerLength) = 0;     // 17
+  // Host text in, engine text out; *count = characters the rules appended + 1,
+  // also those that did not fit.
+  virtual HRESULT NormalizeSpacing(const char* text, char* out, int32_t outSize, int16_t* count) = 0;  // 18
+  virtual HRESULT TranslateTextObjectChunks(IHostTextObject* document, IWideTranslationSink* outer) = 0;  // 19
+  virtual HRESULT TranslatePhraseW(const char16_t* text, int16_t bufSize, char16_t* out) = 0;         // 20
+  virtual HRESULT InflectWordEx(int32_t flags, const char* stem, int32_t paradigm, int16_t form, char extra,
+                                int16_t bufSize, char* out) = 0;                                      // 21
+  virtual HRESULT TranslateTextObjects(IHostTextObject* source, IHostTextObject* target) = 0;         // 22
+  virtual HRESULT TranslateTextW(const char16_t* text, IWideTranslationSink* outer) = 0;              // 23
+
+ protected:
+  ~ITranslator2() = default;
 };
 
 }  // namespace zelvo

@@ -70,11 +70,11 @@ void PropertyList::Add(const std::string& name, const std::string& value, int16_
 }
 
 COutputSink::COutputSink(IHostTextObject* source, IHostTextObject* target, CTranslator* owner)
-    : sourceObject(source), targetObject(target), engine(owner != nullptr ? owner->engine : nullptr),
+    : sourceObject(source), targetObject(target), engine(owner != nullptr ? static_cast<es_en::CEngine*>(owner->engine) : nullptr),
       translator(owner), sourceRef_(source), targetRef_(target) {}
 
 COutputSink::COutputSink(IWideTranslationSink* outerSink, CTranslator* owner)
-    : outer(outerSink), engine(owner != nullptr ? owner->engine : nullptr), translator(owner) {}
+    : outer(outerSink), engine(owner != nullptr ? static_cast<es_en::CEngine*>(owner->engine) : nullptr), translator(owner) {}
 
 int COutputSink::SetSourceText(const char* text, int32_t length) {
   sourceText = text;

@@ -26,11 +26,11 @@
 
 namespace es_en {
 class CEngine;
-class CTranslator;
 }  // namespace es_en
 
 namespace zelvo {
 
+class CTranslator;
 struct IHostTextObject;
 struct IHostTextSpan;
 struct IWideTranslationSink;
@@ -97,7 +97,7 @@ struct OptionEntry {
 // translator sets both (translator.cpp); in a module that sets none the path
 // leaves the reserved text as it stands.
 struct SinkEngineServices {
-  HRESULT (*translatePhrase)(es_en::CTranslator* translator, const char* text, int16_t size, char* out) = nullptr;
+  HRESULT (*translatePhrase)(CTranslator* translator, const char* text, int16_t size, char* out) = nullptr;
   void (*copyPascalText)(es_en::CEngine* engine, char* in, char* out) = nullptr;
 };
 extern SinkEngineServices g_sinkEngineServices;
@@ -107,9 +107,9 @@ class COutputSink {
   // A sink with neither outer object nor text objects (tests derive from it).
   COutputSink() = default;
   // Text-object mode: keeps a reference to each object.
-  COutputSink(IHostTextObject* source, IHostTextObject* target, es_en::CTranslator* translator);
+  COutputSink(IHostTextObject* source, IHostTextObject* target, CTranslator* translator);
   // Wide mode: outer is not referenced; it must outlive the sink.
-  COutputSink(IWideTranslationSink* outer, es_en::CTranslator* translator);
+  COutputSink(IWideTranslationSink* outer, CTranslator* translator);
   COutputSink(const COutputSink&) = delete;
   COutputSink& operator=(const COutputSink&) = delete;
 
@@ -163,7 +163,7 @@ class COutputSink {
   IHostTextObject* targetObject = nullptr;
   IWideTranslationSink* outer = nullptr;
   es_en::CEngine* engine = nullptr;
-  es_en::CTranslator* translator = nullptr;
+  CTranslator* translator = nullptr;
   const char* sourceText = nullptr;
   int32_t sourceLength = 0;
   std::u16string sourceWide;

@@ -196,14 +196,6 @@ void SplitAtPlaceholder(CTranslator* translator, IHostTextObject* target, const 
 
 }  // namespace
 
-std::u16string ReadHostText(IHostTextObject* object) {
-  HostString text = nullptr;
-  if (FAILED(object->GetText(&text)) || text == nullptr) return {};
-  std::u16string copy(text);
-  StubFreeHostString(text);
-  return copy;
-}
-
 bool FindReservedSpanIndex(CTranslator*, IHostTextObject* object, int32_t position, int32_t* index) {
   const int32_t count = RangeCount(object);
   for (int32_t i = 0; i < count; ++i) {

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <string>
+
+#include "engine/core/text_object_translation.h"
 #include "engine/spanish_english/core/framework_names.h"
 
 namespace zelvo {
@@ -21,9 +23,11 @@ struct IHostTextSpan;
 
 }  // namespace zelvo
 
-namespace es_en {
-
+namespace zelvo {
 class CTranslator;
+}  // namespace zelvo
+
+namespace es_en {
 
 // What ReadReservedSpan finds out about the reserved span at a position.
 struct ReservedSpanInfo {
@@ -66,8 +70,5 @@ void SplitSpansAtPlaceholders(CTranslator* translator, IHostTextObject* target,
 // rebuilds the source spans from the target spans' counterparts and points
 // the target spans at them.
 void RestoreTextObject(CTranslator* translator, IHostTextObject* source, IHostTextObject* target);
-
-// The object's text (empty when it cannot be read); the host string is freed.
-std::u16string ReadHostText(IHostTextObject* object);
 
 }  // namespace es_en

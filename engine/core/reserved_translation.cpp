@@ -40,7 +40,7 @@ int ResolvePlaceholder(CTranslator* translator, const std::u16string& text, std:
 }
 
 void TranslateReservedReplacement(CTranslator* translator, std::u16string* text) {
-  CEngine* engine = translator->engine;
+  const CEngineFrame* engine = translator->engine;
   if (engine == nullptr || engine->outputSink == nullptr) return;
   CStr source;
   WideToAnsiString(*text, source, kLanguageSpanish);

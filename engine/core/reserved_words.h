@@ -19,10 +19,11 @@
 
 namespace es_en {
 class CEngine;
-class CTranslator;
 }  // namespace es_en
 
 namespace zelvo {
+
+class CTranslator;
 
 // Kinds of a protected piece.
 constexpr int kReservedKeepSource = 0;   // put the source text back

@@ -94,10 +94,6 @@ std::string DescribeGroup(const char* name, const GroupSlot& g) {
 
 bool LevelIsValid(int16_t level) { return level >= 0 && level < CLAUSE_LEVELS; }
 
-void Write(CEngine* engine, const std::string& text) {
-  if (engine != nullptr) WriteTraceText(engine->traceStream, text);
-}
-
 }  // namespace
 
 std::string DescribeSentence(CEngine* engine, const char* stage) {
@@ -139,15 +135,15 @@ std::string DescribeOutputWords(CEngine* engine) {
 }
 
 void TraceSentence(CEngine* engine, const char* stage) {
-  if (engine != nullptr && engine->traceStream != nullptr) Write(engine, DescribeSentence(engine, stage));
+  TraceStage(engine, [&] { return DescribeSentence(engine, stage); });
 }
 
 void TraceClauseFrame(CEngine* engine, int16_t level, char mode) {
-  if (engine != nullptr && engine->traceStream != nullptr) Write(engine, DescribeClauseFrame(engine, level, mode));
+  TraceStage(engine, [&] { return DescribeClauseFrame(engine, level, mode); });
 }
 
 void TraceOutputWords(CEngine* engine) {
-  if (engine != nullptr && engine->traceStream != nullptr) Write(engine, DescribeOutputWords(engine));
+  TraceStage(engine, [&] { return DescribeOutputWords(engine); });
 }
 
 }  // namespace es_en

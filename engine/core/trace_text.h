@@ -18,4 +18,11 @@ std::FILE* StageTraceStreamFromEnvironment();
 // Write text to the stream and flush; nothing when it is null or text empty.
 void WriteTraceText(std::FILE* stream, const std::string& text);
 
+// One trace point of an engine: what describe() gives goes to the engine's
+// traceStream; while the trace is off describe is not run.
+template <class Engine, class Describe>
+void TraceStage(Engine* engine, Describe&& describe) {
+  if (engine != nullptr && engine->traceStream != nullptr) WriteTraceText(engine->traceStream, describe());
+}
+
 }  // namespace zelvo

@@ -1,8 +1,8 @@
-// The translate driver: every translation request ends in TranslateText,
-// which copies the request, cuts it into windows and runs each window through
-// the phases, and hands the window's target text and word offsets to the
-// caller's sink. Also the engine's calls into the sink, and the conversion of
-// the sentence into the OutputWord records the output assembly reads.
+// The translate driver of the Spanish-to-English engine: every translation
+// request ends in TranslateText (defined by the engine's driver), which runs
+// the framework's window loop (window_loop.h) over the engine's phases. Also
+// the conversion of the sentence into the OutputWord records the output
+// assembly reads.
 //
 // Sink calls go to the engine's outputSink when it is set, else to its sink;
 // their answers are ignored except where noted. Everything runs on the
@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "engine/core/sink_calls.h"
+#include "engine/core/window_loop.h"
 #include "engine/spanish_english/core/framework_names.h"
 
 namespace zelvo {
@@ -28,8 +29,6 @@ class CSentence;
 class CWord;
 struct DictEntryRecord;
 struct OutputWord;
-
-constexpr int kRequestMax = 32747;  // characters of a request that are translated
 
 // Translates text (engine text, NUL-terminated; only its first 32747
 // characters) window by window: per window PutWordOffsets, then

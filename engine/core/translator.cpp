@@ -6,31 +6,26 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/data_files.h"
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
-#include "engine/core/engine_stand_ins.h"
+#include "engine/core/engine_frame.h"
+#include "engine/core/engine_rules.h"
 #include "engine/core/load_status.h"
 #include "engine/core/module_state.h"
-#include "engine/core/output_sink.h"
-#include "engine/core/translate_driver.h"
-#include "engine/spanish_english/core/framework_names.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
-namespace es_en {
+namespace zelvo {
 
 namespace {
 
-bool IsTranslatorInterface(REFIID iid) {
+bool IsTranslatorInterface(const EngineRules& rules, REFIID iid) {
   if (iid == IID_IUnknown) return true;
   for (const IID& id : kTranslatorInterfaceIds)
     if (iid == id) return true;
-  return false;
+  return rules.extraInterfaceId != nullptr && iid == *rules.extraInterfaceId;
 }
 
 // Copies text into a field of `size` bytes when it fits; false otherwise.
 bool CopyField(const char* text, char* field, size_t size) {
-  const size_t length = std::strlen(text);
+  const size_t length = strnlen(text, size);
   if (length >= size) return false;
   std::memcpy(field, text, length + 1);
   return true;
@@ -45,16 +40,7 @@ bool IsValidExtension(const char* ext) {
 
 }  // namespace
 
-// The sink's reserved-word path calls back into this engine.
-const bool kSinkServicesSet = [] {
-  g_sinkEngineServices.translatePhrase = [](CTranslator* translator, const char* text, int16_t size, char* out) {
-    return translator->TranslatePhrase(text, size, out);
-  };
-  g_sinkEngineServices.copyPascalText = CopyPascalText;
-  return true;
-}();
-
-CTranslator::CTranslator() { ++g_liveObjects; }
+CTranslator::CTranslator() : rules(RegisteredEngineRules()) { ++g_liveObjects; }
 
 CTranslator::~CTranslator() {
   if (targetObject != nullptr) targetObject->Release();
@@ -65,8 +51,11 @@ CTranslator::~CTranslator() {
 HRESULT CTranslator::QueryInterface(REFIID iid, void** out) noexcept {
   if (out == nullptr) return E_POINTER;
   *out = nullptr;
-  if (!IsTranslatorInterface(iid)) return E_NOINTERFACE;
-  *out = static_cast<ITranslator*>(this);
+  if (!IsTranslatorInterface(*rules, iid)) return E_NOINTERFACE;
+  if (rules->face == TranslatorFace::kTranslator2)
+    *out = static_cast<ITranslator2*>(this);
+  else
+    *out = static_cast<ITranslator*>(this);
   AddRef();
   return S_OK;
 }
@@ -93,39 +82,46 @@ void CTranslator::ReleaseEngine() {
   hold.Lock();
   CModuleLockHold moduleHold;
   if (engine == nullptr) return;
-  ReleaseDictionary(engine);
-  DestroyEngine(engine);
+  rules->releaseDictionary(engine);
+  rules->destroyEngine(engine);
   engine = nullptr;
-  if (--g_engineCount == 0) FreeSharedTables();
+  if (--g_engineCount == 0) rules->freeSharedTables();
 }
 
-HRESULT CTranslator::Initialize(const char* dir, const char* extension,
-                                IDictionaryBase* dictionary) noexcept {
-  // A value too long for its field is refused rather than cut or overrun.
-  if (dir != nullptr && !CopyField(dir, dataDir, sizeof dataDir)) return E_INVALIDARG;
-  if (extension != nullptr && !CopyField(extension, ext, sizeof ext)) return E_INVALIDARG;
-  if (dir == nullptr || extension == nullptr || dictionary == nullptr) return E_INVALIDARG;
-  if (!IsValidExtension(extension)) return E_INVALIDARG;
-  CObjectLock hold(this);
-  hold.Lock();
-  CModuleLockHold moduleHold;  // left before the object lock
-  return GuardCall([&] { return InitializeLocked(dictionary); });
+// A null dictionary and a folder or extension too long for its field are
+// refused before anything uses them.
+HRESULT CTranslator::Initialize(const char* dir, const char* extension, IDictionaryBase* dictionary) noexcept {
+  return GuardCall([&]() -> HRESULT {
+    {
+      // Another translator's loader may be writing the text right now.
+      CModuleLockHold clearing;
+      ClearLoadError();
+    }
+    if (dictionary == nullptr) return E_INVALIDARG;
+    if (dir != nullptr && !CopyField(dir, dataDir, sizeof dataDir)) return E_INVALIDARG;
+    if (extension != nullptr && !CopyField(extension, ext, sizeof ext)) return E_INVALIDARG;
+    if (rules->notifyDictionary != nullptr) rules->notifyDictionary(dictionary);
+    if (dir == nullptr || extension == nullptr || !IsValidExtension(extension)) return E_INVALIDARG;
+    CObjectLock hold(this);
+    hold.Lock();
+    CModuleLockHold moduleHold;  // left before the object lock
+    return InitializeLocked(dictionary);
+  });
 }
 
 // Under the object lock and g_moduleLock.
 HRESULT CTranslator::InitializeLocked(IDictionaryBase* dictionary) {
-  ClearLoadError();
   if (engine != nullptr) return E_FAIL;
   const bool firstEngine = g_engineCount == 0;
   // A failed load frees what it loaded, so the next Initialize starts clean.
-  if (firstEngine && LoadDataFiles(dictionary, dataDir, ext) != 0) {
-    FreeSharedTables();
+  if (firstEngine && rules->loadDataFiles(dictionary, dataDir, ext) != 0) {
+    rules->freeSharedTables();
     return E_FAIL;
   }
-  InstallStageHooks();
-  engine = CreateEngine(dictionary);
+  if (rules->installStageHooks != nullptr) rules->installStageHooks();
+  engine = rules->createEngine(dictionary);
   if (engine == nullptr) {
-    if (firstEngine) FreeSharedTables();
+    if (firstEngine) rules->freeSharedTables();
     return E_OUTOFMEMORY;
   }
   ++g_engineCount;
@@ -147,8 +143,9 @@ HRESULT CTranslator::GetDictionary(IDictionaryBase** out) noexcept {
   CObjectLock hold(this);
   hold.Lock();
   if (engine == nullptr) return S_FALSE;
-  *out = engine->dictionary;
-  if (*out == nullptr) return S_FALSE;
+  IDictionaryBase* dictionary = rules->dictionaryOf(engine);
+  if (dictionary == nullptr) return S_FALSE;
+  *out = dictionary;
   (*out)->AddRef();
   return S_OK;
 }
@@ -160,8 +157,8 @@ HRESULT CTranslator::SetDictionary(IDictionaryBase* dictionary) noexcept {
   if (engine == nullptr) return S_FALSE;
   // The new reference first: the new object may be the old one, held only by us.
   dictionary->AddRef();
-  ReleaseDictionary(engine);
-  AttachDictionary(engine, dictionary);
+  rules->releaseDictionary(engine);
+  rules->attachDictionary(engine, dictionary);
   return S_OK;
 }
 
@@ -171,11 +168,11 @@ HRESULT CTranslator::Translate(const char* text, ITranslationSink* sink) noexcep
   hold.Lock();
   if (engine == nullptr) return S_FALSE;
   const HRESULT hr = GuardCall([&] {
-    TranslateText(engine, text, sink, nullptr);
+    rules->translate(engine, text, sink);
     return S_OK;
   });
   engine->sink = nullptr;  // the sink lives for this call only
   return hr;
 }
 
-}  // namespace es_en
+}  // namespace zelvo

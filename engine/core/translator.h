@@ -1,15 +1,18 @@
 // The translator object, the only object an engine module hands out, and its
-// class factory.
+// class factory; one class for both modules. The module's EngineRules
+// (engine_rules.h) say which interface table it hands out (ITranslator or
+// ITranslator2, itranslator.h) and give it the engine's rules.
 //
-// Every ITranslator operation is noexcept at the boundary: it catches
-// everything and answers an HRESULT (E_OUTOFMEMORY for exhausted memory and a
-// FatalStop, E_FAIL for anything else). Argument errors answer E_INVALIDARG
-// (E_POINTER for a missing out pointer) before any lock is taken. Operations
-// that need an engine answer S_FALSE without one.
+// Every operation is noexcept at the boundary: it catches everything and
+// answers an HRESULT (E_OUTOFMEMORY for exhausted memory and a FatalStop,
+// E_FAIL for anything else). Argument errors answer E_INVALIDARG (E_POINTER
+// for a missing out pointer) before any lock is taken. Operations that need
+// an engine answer S_FALSE without one.
 //
 // Locks: the object lock (recursive) serialises the operations of one
 // translator; Initialize and ReleaseEngine take g_moduleLock inside it.
-// GetCapability and NormalizeSpacing take no lock.
+// GetCapability and NormalizeSpacing take no lock; the text-object pair and
+// the wide-text slot take it where their engine's rules do.
 #pragma once
 
 #include <cstdint>
@@ -17,17 +20,18 @@
 #include "engine/core/crit_sec.h"
 #include "engine/core/itranslator.h"
 #include "engine/core/reserved_words.h"
-#include "engine/spanish_english/core/framework_names.h"
 
-namespace es_en {
+namespace zelvo {
 
-class CEngine;
+struct CEngineFrame;
+struct EngineRules;
 
 constexpr int kDataDirSize = 1024;  // 1023 characters and a NUL
 constexpr int kExtSize = 256;
 
-class CTranslator final : public ITranslator {
+class CTranslator final : public ITranslator, public ITranslator2 {
  public:
+  // Over the module's registered rules (RegisteredEngineRules).
   CTranslator();
 
   HRESULT QueryInterface(REFIID iid, void** out) noexcept override;
@@ -42,23 +46,26 @@ class CTranslator final : public ITranslator {
   HRESULT Translate(const char* text, ITranslationSink* sink) noexcept override;
   HRESULT TranslatePhrase(const char* text, int16_t bufSize, char* out) noexcept override;
   HRESULT IsKnownWord(const char* word, int32_t* known) noexcept override;
-  HRESULT LookUpWord(int32_t typeAndFlags, int32_t dictNumber, const char* word,
-                     unsigned char* buffer, int32_t bufferLength,
-                     int32_t* answerLength) noexcept override;
+  HRESULT LookUpWord(int32_t typeAndFlags, int32_t dictNumber, const char* word, unsigned char* buffer,
+                     int32_t bufferLength, int32_t* answerLength) noexcept override;
   HRESULT InflectWord(int32_t flags, const char* stem, int32_t code, int32_t form, int16_t bufLen,
+                      char* out) noexcept override;
+  HRESULT InflectWord(int32_t flags, const char* stem, int32_t code, int16_t form, int16_t bufLen,
                       char* out) noexcept override;
   HRESULT TranslateTextObject(IHostTextObject* source, IHostTextObject* target) noexcept override;
   HRESULT GetAlgoData(IAlgoReceiver* receiver) noexcept override;
-  HRESULT ReselectVariants(IHostPropertyBag* properties, const char16_t* first,
-                           const char16_t* separator, const char16_t* last,
-                           char16_t** out) noexcept override;
+  HRESULT GetAlgoData(IAlgoReceiver* receiver, int32_t unused) noexcept override;
+  HRESULT ReselectVariants(IHostPropertyBag* properties, const char16_t* first, const char16_t* separator,
+                           const char16_t* last, char16_t** out) noexcept override;
   HRESULT GetCapability(int32_t what, int32_t* out) noexcept override;
-  HRESULT LookUpWordEx(int32_t typeAndFlags, int32_t dictNumber, const char* word,
-                       unsigned char* buffer, int32_t bufferLength, int32_t* status,
-                       int32_t* answerLength) noexcept override;
+  HRESULT LookUpWordEx(int32_t typeAndFlags, int32_t dictNumber, const char* word, unsigned char* buffer,
+                       int32_t bufferLength, int32_t* status, int32_t* answerLength) noexcept override;
   HRESULT NormalizeSpacing(const char* in, char* out, int32_t outSize, int16_t* count) noexcept override;
   HRESULT TranslateTextObjectChunks(const char16_t* text, IWideTranslationSink* outer) noexcept override;
+  HRESULT TranslateTextObjectChunks(IHostTextObject* document, IWideTranslationSink* outer) noexcept override;
   HRESULT TranslatePhraseW(const char16_t* text, int16_t bufSize, char16_t* out) noexcept override;
+  HRESULT InflectWordEx(int32_t flags, const char* stem, int32_t code, int16_t form, char extra, int16_t bufLen,
+                        char* out) noexcept override;
   HRESULT TranslateTextObjects(IHostTextObject* source, IHostTextObject* target) noexcept override;
   HRESULT TranslateTextW(const char16_t* text, IWideTranslationSink* outer) noexcept override;
 
@@ -66,7 +73,8 @@ class CTranslator final : public ITranslator {
   // tables. Takes the object lock, then g_moduleLock. Nothing without engine.
   void ReleaseEngine();
 
-  CEngine* engine = nullptr;
+  const EngineRules* rules;
+  CEngineFrame* engine = nullptr;
   ReservedWordTable reservedWords;
   char dataDir[kDataDirSize] = {};
   char ext[kExtSize] = {};
@@ -80,7 +88,13 @@ class CTranslator final : public ITranslator {
  private:
   ~CTranslator();  // through Release only
   HRESULT InitializeLocked(IDictionaryBase* dictionary);
+  HRESULT Inflect(int32_t flags, const char* stem, int32_t code, int32_t form, int16_t bufLen, char* out);
+  HRESULT TranslateInPieces(const std::u16string& whole, IWideTranslationSink* outer);
 };
+
+// Keeps (with a reference) the text objects of the request under way and
+// lets go of the ones kept before; null clears.
+void KeepTextObjects(CTranslator* translator, IHostTextObject* source, IHostTextObject* target);
 
 // A scoped hold on a translator's object lock.
 class CObjectLock {
@@ -126,7 +140,10 @@ class CTranslatorFactory final : public IClassFactory {
 };
 
 // The body of a module's DllGetClassObject: a new factory queried for `iid`
-// when `clsid` is the module's `engineClsid`, else CLASS_E_CLASSNOTAVAILABLE.
-HRESULT GetTranslatorClassObject(REFCLSID clsid, REFCLSID engineClsid, REFIID iid, void** out) noexcept;
+// when `clsid` is the registered rules' class, else CLASS_E_CLASSNOTAVAILABLE.
+HRESULT GetTranslatorClassObject(REFCLSID clsid, REFIID iid, void** out) noexcept;
+// The body of DllCanUnloadNow: S_FALSE while an engine (and, where the rules
+// say so, a translator or class factory) is alive, else S_OK.
+HRESULT TranslatorModuleCanUnload() noexcept;
 
-}  // namespace es_en
+}  // namespace zelvo

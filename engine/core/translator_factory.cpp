@@ -1,11 +1,11 @@
 // The class factory of the translator and the body of DllGetClassObject.
 #include <new>
 
+#include "engine/core/engine_rules.h"
 #include "engine/core/module_state.h"
 #include "engine/core/translator.h"
-#include "engine/spanish_english/core/framework_names.h"
 
-namespace es_en {
+namespace zelvo {
 
 CTranslatorFactory::CTranslatorFactory() { ++g_liveObjects; }
 
@@ -54,10 +54,11 @@ HRESULT CTranslatorFactory::CreateInstance(IUnknown* outer, REFIID iid, void** o
 
 HRESULT CTranslatorFactory::LockServer(BOOL) noexcept { return E_NOTIMPL; }
 
-HRESULT GetTranslatorClassObject(REFCLSID clsid, REFCLSID engineClsid, REFIID iid, void** out) noexcept {
+HRESULT GetTranslatorClassObject(REFCLSID clsid, REFIID iid, void** out) noexcept {
   if (out == nullptr) return E_POINTER;
   *out = nullptr;
-  if (clsid != engineClsid) return CLASS_E_CLASSNOTAVAILABLE;
+  const EngineRules* rules = RegisteredEngineRules();
+  if (rules == nullptr || clsid != rules->classId) return CLASS_E_CLASSNOTAVAILABLE;
   auto* factory = new (std::nothrow) CTranslatorFactory;
   if (factory == nullptr) return E_OUTOFMEMORY;
   const HRESULT hr = factory->QueryInterface(iid, out);
@@ -68,4 +69,10 @@ HRESULT GetTranslatorClassObject(REFCLSID clsid, REFCLSID engineClsid, REFIID ii
   return hr;
 }
 
-}  // namespace es_en
+HRESULT TranslatorModuleCanUnload() noexcept {
+  const EngineRules* rules = RegisteredEngineRules();
+  if (rules != nullptr && !rules->liveObjectsKeepModule) return g_engineCount.load() == 0 ? S_OK : S_FALSE;
+  return ModuleCanUnload();
+}
+
+}  // namespace zelvo

@@ -1,6 +1,7 @@
-// The translator's text operations: phrases, known words, word forms, spacing,
-// the ALGO file and the capability query; and the slots whose stages are not
-// built yet.
+// The translator's text operations: phrases, known words, the single-word
+// look-ups, word forms, spacing, the ALGO file and the capability query. The
+// argument checks, the lock and the boundary are here; the engine's rules do
+// the work.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -8,88 +9,33 @@
 #include <string>
 
 #include "engine/core/data_file.h"
-#include "engine/core/engine.h"
-#include "engine/core/engine_stand_ins.h"
+#include "engine/core/engine_rules.h"
 #include "engine/core/module_state.h"
-#include "engine/core/placeholder_marks.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/translator.h"
-#include "engine/core/word_service.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/core/framework_names.h"
 #include "platform/kelds40/kelds40.h"
 
-namespace es_en {
+namespace zelvo {
 
 namespace {
 
-constexpr int kPhraseMax = 255;       // characters of a phrase
-constexpr int kFormBufferSize = 1025;  // BuildWordForm writes up to 1024 characters
+constexpr int kPhraseMax = 255;        // characters of a phrase
+constexpr int kFormBufferSize = 1025;  // a word form has up to 1024 characters
 constexpr uint32_t kFormFlagMissingAsAmp = 2;  // a missing form gives "&"
+constexpr int32_t kWideHeaderFlag = 0x8000;    // caller flag: 32-bit record header fields
 constexpr char kSpacedMarks[] = ".,:;?!\"(){}[]<>\xA1\xBF";
 
-// Length of the next piece of `rest`: the text before a placeholder, the
-// placeholder itself (through its closing "X"), or all of the rest. Never 0
-// for a non-empty rest, so no text is dropped.
-size_t NextPieceLength(const char* rest) {
-  const size_t length = std::strlen(rest);
-  const int p = FindPlaceholderMarker(rest);
-  if (p < 0) return length;
-  if (p > 0) return static_cast<size_t>(p);
-  const char* x = std::strchr(rest + 4, 'X');
-  return x != nullptr ? static_cast<size_t>(x - rest) + 1 : length;
-}
-
-// The phrase rule: placeholders stay, other pieces go through the phrase step
-// (which gives them back unchanged in this engine).
-std::string TranslatePhraseText(CEngine* engine, const char* text) {
-  std::string result;
-  for (const char* rest = text; *rest != '\0';) {
-    const size_t n = NextPieceLength(rest);
-    if (IsPlaceholderMarker(rest)) {
-      result.append(rest, n);
-    } else {
-      char in[kPhraseMax + 2] = {};
-      char out[kPhraseMax + 2] = {};
-      in[0] = static_cast<char>(n);
-      std::memcpy(in + 1, rest, n);
-      CopyPascalText(engine, in, out);
-      PascalToCString(out);
-      result += out;
-    }
-    rest += n;
-  }
-  return result;
-}
-
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-
-// The known-word test over a word list of its own.
-int32_t IsKnownWordIn(CEngine* engine, const char* word) {
-  struct CListScope {
-    CEngine* engine;
-    std::unique_ptr<CWordList> list;
-    ~CListScope() { engine->wordList = nullptr; }
-  } scope{engine, std::make_unique<CWordList>(engine->outputWords, &engine->wordInfo)};
-  engine->wordList = scope.list.get();
-  engine->wordCount = 1;
-  return LookUpSingleWord(engine, word);
-}
 
 }  // namespace
 
 HRESULT CTranslator::TranslatePhrase(const char* text, int16_t bufSize, char* out) noexcept {
-  if (text == nullptr || out == nullptr || bufSize <= kPhraseMax ||
-      strnlen(text, kPhraseMax + 1) > kPhraseMax)
+  if (text == nullptr || out == nullptr || bufSize <= kPhraseMax || strnlen(text, kPhraseMax + 1) > kPhraseMax)
     return E_INVALIDARG;
   CObjectLock hold(this);
   hold.Lock();
   if (engine == nullptr) return S_FALSE;
-  return GuardCall([&] {
-    const std::string result = TranslatePhraseText(engine, text);
-    if (result.size() <= kPhraseMax) std::memcpy(out, result.c_str(), result.size() + 1);
-    return S_OK;
-  });
+  return GuardCall([&] { return rules->translatePhrase(engine, text, out); });
 }
 
 HRESULT CTranslator::TranslatePhraseW(const char16_t* text, int16_t bufSize, char16_t* out) noexcept {
@@ -100,17 +46,7 @@ HRESULT CTranslator::TranslatePhraseW(const char16_t* text, int16_t bufSize, cha
   CObjectLock hold(this);
   hold.Lock();
   if (engine == nullptr) return S_FALSE;
-  return GuardCall([&] {
-    char phrase[kPhraseMax + 1] = {};
-    ConvertWideToAnsi(text, phrase);
-    ConvertAnsiToOem(32, phrase, phrase);
-    const std::string result = TranslatePhraseText(engine, phrase);
-    if (result.size() > kPhraseMax) return S_OK;
-    char host[kPhraseMax + 1] = {};
-    ConvertOemToAnsi(1, result.c_str(), host);
-    ConvertAnsiToWide(1, host, out);
-    return S_OK;
-  });
+  return GuardCall([&] { return rules->translatePhraseW(engine, text, out); });
 }
 
 HRESULT CTranslator::IsKnownWord(const char* word, int32_t* known) noexcept {
@@ -119,13 +55,13 @@ HRESULT CTranslator::IsKnownWord(const char* word, int32_t* known) noexcept {
   hold.Lock();
   if (engine == nullptr) return S_FALSE;
   return GuardCall([&] {
-    *known = IsKnownWordIn(engine, word);
+    *known = rules->isKnownWord(engine, word);
     return S_OK;
   });
 }
 
-HRESULT CTranslator::InflectWord(int32_t flags, const char* stem, int32_t code, int32_t form,
-                                 int16_t bufLen, char* out) noexcept {
+HRESULT CTranslator::Inflect(int32_t flags, const char* stem, int32_t code, int32_t form, int16_t bufLen,
+                             char* out) {
   if (stem == nullptr || out == nullptr || bufLen <= 0) return E_INVALIDARG;
   CObjectLock hold(this);
   hold.Lock();
@@ -134,8 +70,8 @@ HRESULT CTranslator::InflectWord(int32_t flags, const char* stem, int32_t code, 
   if (engine == nullptr) return S_FALSE;
   return GuardCall([&] {
     char buffer[kFormBufferSize] = {};
-    BuildWordForm(engine, stem, static_cast<int16_t>(code), static_cast<int16_t>(form), buffer,
-                  static_cast<uint32_t>(flags) | kFormFlagMissingAsAmp);
+    rules->buildWordForm(engine, stem, static_cast<int16_t>(code), static_cast<int16_t>(form), buffer,
+                         static_cast<uint32_t>(flags) | kFormFlagMissingAsAmp);
     const size_t length = std::strlen(buffer);
     if (length >= static_cast<size_t>(bufLen)) return E_INVALIDARG;
     std::memcpy(out, buffer, length + 1);
@@ -143,38 +79,60 @@ HRESULT CTranslator::InflectWord(int32_t flags, const char* stem, int32_t code, 
   });
 }
 
+HRESULT CTranslator::InflectWord(int32_t flags, const char* stem, int32_t code, int32_t form, int16_t bufLen,
+                                 char* out) noexcept {
+  return Inflect(flags, stem, code, form, bufLen, out);
+}
+
+HRESULT CTranslator::InflectWord(int32_t flags, const char* stem, int32_t code, int16_t form, int16_t bufLen,
+                                 char* out) noexcept {
+  return Inflect(flags, stem, code, form, bufLen, out);
+}
+
+// The extra letter is not read: the form is the same as slot 12's.
+HRESULT CTranslator::InflectWordEx(int32_t flags, const char* stem, int32_t code, int16_t form, char,
+                                   int16_t bufLen, char* out) noexcept {
+  return Inflect(flags, stem, code, form, bufLen, out);
+}
+
 // Blank runs fold to one blank after a word; the marks get a blank on each
 // side; blanks at the start and the end go. Host text in, engine text out.
+// Writing stops when out is full; *count is what was written + 1, or, where
+// the engine's rules say so, what the rules appended + 1.
 HRESULT CTranslator::NormalizeSpacing(const char* in, char* out, int32_t outSize, int16_t* count) noexcept {
   if (in == nullptr || out == nullptr || count == nullptr || outSize <= 0) return E_INVALIDARG;
   size_t end = std::strlen(in);
   while (end > 0 && IsBlankOrTab(in[end - 1])) --end;
   const size_t limit = static_cast<size_t>(outSize) - 1;
   size_t written = 0;
+  int32_t appended = 0;
   bool afterWord = false;
   auto put = [&](char c) {
+    ++appended;
     if (written >= limit) return false;
     out[written++] = c;
     return true;
   };
   for (size_t i = 0; i < end; ++i) {
     const char c = in[i];
-    bool ok = true;
     if (IsBlankOrTab(c)) {
-      if (afterWord) ok = put(' ');
+      if (afterWord) put(' ');
       afterWord = false;
     } else if (FindChar(c, kSpacedMarks) != 0) {
-      ok = (!afterWord || put(' ')) && put(c) && (i + 1 == end || put(' '));
+      if (afterWord) put(' ');
+      put(c);
+      if (i + 1 < end) put(' ');
       afterWord = false;
     } else {
-      ok = put(c);
+      put(c);
       afterWord = true;
     }
-    if (!ok) break;
+    if (written >= limit && !rules->spacingCountsAll) break;
   }
   out[written] = '\0';
-  *count = static_cast<int16_t>(std::min<size_t>(written + 1, INT16_MAX));
-  if (written > 0) ConvertPhraseInPlace(32, out);
+  const int32_t counted = rules->spacingCountsAll ? appended : static_cast<int32_t>(written);
+  *count = static_cast<int16_t>(std::min<int32_t>(counted + 1, INT16_MAX));
+  if (written > 0) ConvertPhraseInPlace(rules->spacingLanguage, out);
   return S_OK;
 }
 
@@ -198,6 +156,8 @@ HRESULT CTranslator::GetAlgoData(IAlgoReceiver* receiver) noexcept {
   });
 }
 
+HRESULT CTranslator::GetAlgoData(IAlgoReceiver* receiver, int32_t) noexcept { return GetAlgoData(receiver); }
+
 HRESULT CTranslator::GetCapability(int32_t what, int32_t* out) noexcept {
   if (out == nullptr) return E_POINTER;
   *out = what == 1 ? 1 : 0;
@@ -206,9 +166,8 @@ HRESULT CTranslator::GetCapability(int32_t what, int32_t* out) noexcept {
 
 // A null buffer with a positive length is refused; without an engine the
 // service answers S_FALSE instead of using a missing one.
-HRESULT CTranslator::LookUpWord(int32_t typeAndFlags, int32_t dictNumber, const char* word,
-                                unsigned char* buffer, int32_t bufferLength,
-                                int32_t* answerLength) noexcept {
+HRESULT CTranslator::LookUpWord(int32_t typeAndFlags, int32_t dictNumber, const char* word, unsigned char* buffer,
+                                int32_t bufferLength, int32_t* answerLength) noexcept {
   if (word == nullptr || answerLength == nullptr || bufferLength < 0) return E_INVALIDARG;
   if (buffer == nullptr && bufferLength > 0) return E_INVALIDARG;
   *answerLength = 0;
@@ -216,17 +175,14 @@ HRESULT CTranslator::LookUpWord(int32_t typeAndFlags, int32_t dictNumber, const 
   hold.Lock();
   if (engine == nullptr) return S_FALSE;
   return GuardCall([&]() -> HRESULT {
-    engine->lookupMode = 1;
-    engine->lookupFlags = typeAndFlags & kServiceWideHeader;
-    *answerLength = RunWordLookUp(engine, dictNumber, word, buffer, bufferLength,
-                                  typeAndFlags & ~kServiceWideHeader);
+    *answerLength = rules->lookUpWord(engine, 1, typeAndFlags & kWideHeaderFlag, dictNumber, word, buffer,
+                                      bufferLength, nullptr, typeAndFlags & ~kWideHeaderFlag);
     return S_OK;
   });
 }
 
-HRESULT CTranslator::LookUpWordEx(int32_t typeAndFlags, int32_t dictNumber, const char* word,
-                                  unsigned char* buffer, int32_t bufferLength, int32_t* status,
-                                  int32_t* answerLength) noexcept {
+HRESULT CTranslator::LookUpWordEx(int32_t typeAndFlags, int32_t dictNumber, const char* word, unsigned char* buffer,
+                                  int32_t bufferLength, int32_t* status, int32_t* answerLength) noexcept {
   if (word == nullptr || answerLength == nullptr || status == nullptr || bufferLength < 0) return E_INVALIDARG;
   if (buffer == nullptr && bufferLength > 0) return E_INVALIDARG;
   *answerLength = 0;
@@ -235,12 +191,10 @@ HRESULT CTranslator::LookUpWordEx(int32_t typeAndFlags, int32_t dictNumber, cons
   hold.Lock();
   if (engine == nullptr) return S_FALSE;
   return GuardCall([&]() -> HRESULT {
-    engine->lookupMode = 2;
-    engine->lookupFlags = typeAndFlags & kServiceWideHeader;
-    *answerLength = RunWordLookUpEx(engine, dictNumber, word, buffer, bufferLength, status,
-                                    typeAndFlags & ~kServiceWideHeader);
+    *answerLength = rules->lookUpWord(engine, 2, typeAndFlags & kWideHeaderFlag, dictNumber, word, buffer,
+                                      bufferLength, status, typeAndFlags & ~kWideHeaderFlag);
     return S_OK;
   });
 }
 
-}  // namespace es_en
+}  // namespace zelvo

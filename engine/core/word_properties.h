@@ -17,6 +17,8 @@
 
 namespace zelvo {
 
+class CTranslator;
+
 // The texts of one merge: the variants, then the mark after the first, the
 // separator between further ones and the mark after the last.
 struct VariantRequest {
@@ -31,7 +33,6 @@ struct VariantRequest {
 namespace es_en {
 
 class CEngine;
-class CTranslator;
 struct AlternativesList;
 
 // Merges the variants into *out; out is left as it was for fewer than two.

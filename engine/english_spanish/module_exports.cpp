@@ -16,7 +16,8 @@
 #include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
-#include "engine/english_spanish/core/translator.h"
+#include "engine/core/translator.h"
+#include "engine/english_spanish/driver/engine_rules.h"
 #include "engine/english_spanish/groups/main_pass.h"
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/lexical/form_readings.h"
@@ -42,9 +43,10 @@
 
 namespace {
 
-// The stages above core, handed to the driver while the module loads, before
-// any engine copies the table.
+// The engine's rules and the stages above core, handed to the framework and
+// the driver while the module loads, before any engine copies the tables.
 [[maybe_unused]] const bool g_stagesSet = [] {
+  zelvo::RegisterEngineRules(&en_es::EnglishSpanishRules());
   en_es::StageHooks& stages = en_es::g_stageHooks;
   stages.analyseLexically = en_es::AnalyseLexically;
   stages.runSpecialConstructions = en_es::RunSpecialConstructions;
@@ -107,11 +109,11 @@ namespace {
 }  // namespace
 
 ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) noexcept {
-  return zelvo::GuardCall([&] { return en_es::GetClassObject(clsid, iid, out); });
+  return zelvo::GuardCall([&] { return zelvo::GetTranslatorClassObject(clsid, iid, out); });
 }
 
 // Only translators holding an engine keep the module loaded.
-ZELVO_EXPORT HRESULT DllCanUnloadNow() noexcept { return en_es::CanUnloadNow(); }
+ZELVO_EXPORT HRESULT DllCanUnloadNow() noexcept { return zelvo::TranslatorModuleCanUnload(); }
 
 // Nothing to register: the host finds the module by its file name.
 ZELVO_EXPORT HRESULT DllRegisterServer() noexcept { return S_OK; }

@@ -15,6 +15,7 @@
 #include "engine/core/text_object_translation.h"
 #include "engine/core/translator.h"
 #include "engine/core/wide_translation_sink.h"
+#include "engine/spanish_english/driver/engine_rules.h"
 
 namespace es_en {
 
@@ -85,7 +86,7 @@ TEST_F(TextObjectTest, ReservedEntryBeforeAnyReservedWordIsUnexpected) {
 }
 
 TEST_F(TextObjectTest, InconsistentVariantListStopsPutTranslation) {
-  CEngine* engine = translator_->engine;
+  CEngine* engine = static_cast<CEngine*>(translator_->engine);
   COutputSink sink(nullptr, nullptr, translator_);
   WordInfo record;
   record.variantIndex = 1;
@@ -108,7 +109,7 @@ TEST_F(TextObjectTest, InconsistentVariantListStopsPutTranslation) {
 }
 
 TEST_F(TextObjectTest, HasReservedPrefixNeedsHashOrAmpersandBehind) {
-  CEngine* engine = translator_->engine;
+  CEngine* engine = static_cast<CEngine*>(translator_->engine);
   COutputSink sink(nullptr, nullptr, translator_);
   sink.reservedTexts = {"Zelvo"};
   engine->outputSink = &sink;

@@ -113,11 +113,6 @@ bool RowIsValid(const Tree2Row& row) {
   return true;
 }
 
-struct DataFileStep {
-  const char* stem;
-  int16_t (*load)(const char* fileName);  // null: the FLEX data
-};
-
 constexpr DataFileStep kSteps[] = {
     {"PREFIX.", LoadPrefixes}, {"TREE.", LoadTree},         {"TREE2.", LoadTree2},
     {"FLEX.", nullptr},        {"NAMES.", zelvo::LoadNamesFile},
@@ -198,20 +193,11 @@ int16_t LoadFlex(const char*, IDictionaryBase* database) {
 }
 
 int16_t LoadDataFiles(IDictionaryBase* database, const char* folder, const char* extension) {
-  for (const DataFileStep& step : kSteps) {
-    const std::string name = JoinDataPath(folder, step.stem, extension);
-    int16_t code;
-    if (name.empty() || name.size() >= kFileNameSize)
-      code = LoadFailure(kLoadNotFound, (std::string(step.stem) + " file name does not fit").c_str());
-    else
-      code = step.load != nullptr ? step.load(name.c_str()) : LoadFlex(name.c_str(), database);
-    if (code != kLoadOk) {
-      // The next Initialize loads everything again.
-      FreeSharedTables();
-      return code;
-    }
-  }
-  return kLoadOk;
+  const int16_t code = LoadDataFileSteps(kSteps, sizeof(kSteps) / sizeof(kSteps[0]), folder, extension,
+                                         kFileNameSize, LoadFlex, database);
+  // The next Initialize loads everything again.
+  if (code != kLoadOk) FreeSharedTables();
+  return code;
 }
 
 void FreeSharedTables() {

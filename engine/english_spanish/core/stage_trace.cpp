@@ -38,10 +38,6 @@ std::string DescribeRecord(const WordRecord& r, int i) {
          Text(r.translation, kWordTranslationSize) + "\"" + Paradigms(r) + "\n";
 }
 
-void Write(CEngine* engine, const std::string& text) {
-  if (engine != nullptr) WriteTraceText(engine->traceStream, text);
-}
-
 }  // namespace
 
 std::string DescribeWordRecords(CEngine* engine, const char* stage, int16_t first, int16_t last) {
@@ -73,11 +69,11 @@ std::string DescribeGroups(CEngine* engine) {
 }
 
 void TraceWordRecords(CEngine* engine, const char* stage, int16_t first, int16_t last) {
-  if (engine != nullptr && engine->traceStream != nullptr) Write(engine, DescribeWordRecords(engine, stage, first, last));
+  TraceStage(engine, [&] { return DescribeWordRecords(engine, stage, first, last); });
 }
 
 void TraceGroups(CEngine* engine) {
-  if (engine != nullptr && engine->traceStream != nullptr) Write(engine, DescribeGroups(engine));
+  TraceStage(engine, [&] { return DescribeGroups(engine); });
 }
 
 }  // namespace en_es

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "engine/core/window_loop.h"
 #include "engine/english_spanish/core/framework_names.h"
 
 namespace zelvo {
@@ -24,8 +25,6 @@ struct ITranslationSink;
 namespace en_es {
 
 class CEngine;
-
-inline constexpr int kRequestMax = 32747;  // characters of a request that are translated
 
 // text may be null (translated as empty). sink and adapter may be null.
 void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* adapter);

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "engine/core/names_format.h"
-#include "engine/english_spanish/core/translator.h"
+#include "engine/core/itranslator.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace es_test {

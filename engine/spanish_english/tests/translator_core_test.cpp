@@ -39,7 +39,7 @@ class TranslatorCoreTest : public ::testing::Test {
   }
   ITranslator* NewTranslator() {
     void* out = nullptr;
-    EXPECT_EQ(GetTranslatorClassObject(CLSID_SpanishEnglishEngine, CLSID_SpanishEnglishEngine, IID_IClassFactory, &out),
+    EXPECT_EQ(GetTranslatorClassObject(CLSID_SpanishEnglishEngine, IID_IClassFactory, &out),
               S_OK);
     auto* factory = static_cast<IClassFactory*>(out);
     EXPECT_EQ(factory->CreateInstance(nullptr, IID_ITranslator, &out), S_OK);
