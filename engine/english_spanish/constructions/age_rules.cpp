@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -51,7 +52,7 @@ void ApplyAgePhrase(CEngine* engine) {
     for (int v = 0; v < reading->Count(); ++v) {
       const TranslationVariant* variant = reading->GetAt(v);
       char form[kWordFormSize] = {};
-      BuildWordForm(engine, variant->text, variant->paradigm, variant->form, form, 0);
+      g_laterRules.buildWordForm(engine, variant->text, variant->paradigm, variant->form, form, 0);
       text += form;
       text += ' ';
     }

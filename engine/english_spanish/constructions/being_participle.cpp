@@ -9,6 +9,7 @@
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/construction_hooks.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -29,7 +30,7 @@ constexpr char kVery[] = "muy";
 bool In(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 char Sub(CEngine* engine, int i) { return CodeLetter(engine, i, 2); }
 bool IsAdverbial(CEngine* engine, int i, int verb) {
-  return i <= TokenCount(engine) && IsAdverbLike(engine, int16_t(i), int16_t(verb));
+  return i <= TokenCount(engine) && g_laterRules.isAdverbLike(engine, int16_t(i), int16_t(verb));
 }
 char AdverbBlockLetter(CEngine* engine, int i, int k) {
   const char* block = GetClassBlockAt(engine, int16_t(i), 'd');
@@ -155,7 +156,7 @@ void BuildPassiveCode(CEngine* engine, int n, int f, bool headFound, char* code)
   code[kPassiveMarkPosition - 1] = 'Z';
   code[kGerundKindPosition - 1] = 'a';
   if (headFound) code[kPhraseHeadPosition - 1] = 'c';
-  CopyGovernmentPairs(engine, code, code, 'p', 'i');
+  g_laterRules.copyGovernmentPairs(engine, code, code, 'p', 'i');
 }
 
 // The participle at f keeps the translations it has after "being".

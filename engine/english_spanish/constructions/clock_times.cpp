@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/constructions/constructions_stand_ins.h"
@@ -248,7 +249,7 @@ int16_t ChooseSpanishPreposition(CEngine* engine, int16_t i, char* text, char co
   flags |= 0x24;
   if (CodeLetter(engine, i, kTimeMark) == 'T') flags |= 0x100;
   const PrepositionChoice* row = nullptr;
-  if (!FindPrepositionChoice(engine, c, context, flags, &row) || row == nullptr) return 0;
+  if (!g_laterRules.findPrepositionChoice(engine, c, context, flags, &row) || row == nullptr) return 0;
   if (text != nullptr) std::snprintf(text, kWordTranslationSize, "%s", row->text);
   // The rows carry no form number: the form is the default 0.
   return int16_t(1 + ConvertNumberFormCode(0, false));

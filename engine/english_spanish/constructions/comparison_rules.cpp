@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/quotes_brackets.h"
@@ -32,7 +33,7 @@ char Block(CEngine* engine, int16_t i, char c, int k) {
 bool In(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 bool NumberLike(CEngine* engine, int16_t i) { return In(CodeLetter(engine, i, kNumberLikePosition), "tu\xED"); }
 bool SingularDeterminer(CEngine* engine, int16_t i) {
-  return TokenAt(engine, i) != nullptr && IsSingularDeterminer(engine, GetWordCode(engine, i)) != 0;
+  return TokenAt(engine, i) != nullptr && g_laterRules.isSingularDeterminer(engine, GetWordCode(engine, i)) != 0;
 }
 char NounSubclass(CEngine* engine, int16_t i) { return TokenAt(engine, i) != nullptr ? GetNounSubclassAt(engine, i) : 0; }
 

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/form_readings.h"
@@ -70,7 +71,7 @@ void DropMarked(CEngine* engine, int16_t i, const char* set) {
 }
 
 // The last word of the noun group that starts at i, or 0.
-int16_t GroupEnd(CEngine* engine, int16_t i) { return int16_t(IsGroupOfType(engine, 3, 3, i, 0, 0)); }
+int16_t GroupEnd(CEngine* engine, int16_t i) { return int16_t(g_laterRules.isGroupOfType(engine, 3, 3, i, 0, 0)); }
 
 // Group 1: more, most, less and least before an adjective.
 int16_t GradedAdjective(CEngine* engine, int16_t* cursor) {

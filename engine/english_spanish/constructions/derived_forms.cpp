@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -37,10 +38,10 @@ int DeriveLyAdverb(CEngine* engine, int16_t i) {
       char built[kWordFormSize];
       std::string text;
       if (formText[0] != '\0' && std::strcmp(formText, "&") != 0) {
-        BuildWordForm(engine, variant->text, variant->paradigm, 5, built, 0);
+        g_laterRules.buildWordForm(engine, variant->text, variant->paradigm, 5, built, 0);
         text = built;
       } else {
-        BuildWordForm(engine, variant->text, variant->paradigm, 2, built, 0);
+        g_laterRules.buildWordForm(engine, variant->text, variant->paradigm, 2, built, 0);
         text = std::string(built) + "mente";
       }
       CopyCut(variant->text, text.c_str(), kVariantTextSize - 1);

@@ -15,6 +15,7 @@
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -66,7 +67,7 @@ int16_t NeedsMultiwordSplit(CEngine* engine, int16_t n) {
                                      CodeLetter(engine, k, 2) == '1'; };
     const bool before = (n >= 2 && verb1(n - 1)) || (n >= 3 && verb1(n - 2));
     if (before && In(c, "ze") && CodeLetter(engine, n, 18) == '0' &&
-        IsGroupOfType(engine, 4, 3, int16_t(n + 1), 0, 0) != 0)
+        g_laterRules.isGroupOfType(engine, 4, 3, int16_t(n + 1), 0, 0) != 0)
       return 1;
   }
   return 0;
@@ -198,19 +199,19 @@ int16_t SplitExpressionTail(CEngine* engine, int16_t i) {
   if (engine->wordList->InsertToken(i + 1, temporary) == 0) return 0;
   const char* c = temporary->code;
   bool wanted = false;
-  const int last = IsGroupOfType(engine, 4, 3, int16_t(i + 1), 0, 1);
+  const int last = g_laterRules.isGroupOfType(engine, 4, 3, int16_t(i + 1), 0, 1);
   if (last <= i + 1) {
     const char* n3 = GetClassBlockAt(engine, int16_t(i + 1), 'n');
     const char letter3 = n3 != nullptr ? n3[2] : '\0', letter4 = n3 != nullptr ? n3[3] : '\0';
     const char* qq = q.c_str();
-    const bool qPrepH = !q.empty() && HasPrepositionClass(engine, qq) && IsPrepositionClassH(qq);
+    const bool qPrepH = !q.empty() && HasPrepositionClass(engine, qq) && g_laterRules.isPrepositionClassH(qq);
     if (HasAnyCodeClass(engine, c, "no3hqr") && qPrepH) wanted = true;
     else if (!q.empty() && q[0] == '=' && IsFiniteVerbAt(engine, int16_t(i + 3)) != 0 &&
              In(letter3, "h\x99\x9BK54$Q\x9D\x9E\xA4\xE4x+"))
       wanted = true;
-    else if (c[0] == 'p' && IsGroupOfType(engine, 4, 3, int16_t(i + 2), 0, 0) != 0) wanted = true;
+    else if (c[0] == 'p' && g_laterRules.isGroupOfType(engine, 4, 3, int16_t(i + 2), 0, 0) != 0) wanted = true;
     else if (c[0] == 'g' && !(TokenAt(engine, i - 1) != nullptr && IsVerbCode(engine, TokenAt(engine, i - 1)->code)) &&
-             IsGroupOfType(engine, 4, 3, int16_t(i + 2), 0, 0) != 0)
+             g_laterRules.isGroupOfType(engine, 4, 3, int16_t(i + 2), 0, 0) != 0)
       wanted = true;
     else if (!q.empty() && q[0] == 'h' && (In(letter3, "nvc") || In(letter4, "1z"))) wanted = true;
   }

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/pair_links.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -185,7 +186,7 @@ class GapMatch {
     if (Type("lqr")) {
       l_ = 0;
       if (h_ > 0) {
-        const int end = IsGroupOfType(e_, 5, 3, int16_t(m_ + g_), 0, 0);
+        const int end = g_laterRules.isGroupOfType(e_, 5, 3, int16_t(m_ + g_), 0, 0);
         h_ = l_ = (end != 0 && end < m_ + g_ + h_) ? int16_t(end - (m_ + g_) + 1) : int16_t(1);
       }
     }
@@ -223,7 +224,7 @@ class GapMatch {
     if (Type("cdhilmrt")) AdverbialGap();
     if (type_ == 'f') {
       const int s = m_ + g_ + (question_ && NP(W(1)) ? 1 : 0);
-      a_ = IsGroupOfType(e_, 0, 3, int16_t(s), int16_t(m_ + n_ - 1), 1) != 0;
+      a_ = g_laterRules.isGroupOfType(e_, 0, 3, int16_t(s), int16_t(m_ + n_ - 1), 1) != 0;
     }
     if (Type("eq")) PredicativeGap();
     if (Type("lqr")) {
@@ -436,7 +437,7 @@ class GapMatch {
     // export, so no two tokens share a record.
     if (IsVerbFormCode(e_, d->code) != 0 && IsVerbFormCode(e_, e1_->code) == 0 && Type("cdh") &&
         Cat(m_ + n_) == 'c' && Adj(m_ + n_ + 1) && !(Cat(m_ + n_ + 1) == '0' && Sub(m_ + n_ + 1) == 'p') &&
-        IsGroupOfType(e_, 3, 3, int16_t(m_ + n_ + 1), 0, 0) == 0) {
+        g_laterRules.isGroupOfType(e_, 3, 3, int16_t(m_ + n_ + 1), 0, 0) == 0) {
       if (CToken* made = NewTokenFromEntry(*d, e_->scanPos, 'W')) {
         made->lookupMark = 1;
         made->wordId = -1;
@@ -475,7 +476,7 @@ class GapMatch {
       std::string text(1025, '\0');
       int16_t value = 0;
       if (letter != '0' && char((pair >> 8) & 0xFF) == letter &&
-          GetSpanishPreposition(e_, char(pair & 0xFF), &value, text.data()) != 0) {
+          g_laterRules.getSpanishPreposition(e_, char(pair & 0xFF), &value, text.data()) != 0) {
         Export(p, r0.get());
         r0->code[4] = '0';
         CopyCut(r0->translation, (std::string(text.c_str()) + "#").c_str(), kTranslationSize - 1);
@@ -649,7 +650,7 @@ class GapMatch {
           d->code[3] = nounLetter;
           SetTemplateBlock(e_, d->code, 'n');
         }
-        if (type_ == 'c' || HasEntryVariantMarker(e_, e1_.get(), 'X') != 0) SetBlockClassLetter(e_, d->code, 'X', 1);
+        if (type_ == 'c' || HasEntryVariantMarker(e_, e1_.get(), 'X') != 0) g_laterRules.setBlockClassLetter(e_, d->code, 'X', 1);
         governed = true;
         Write(m_ + h_ + 1, *d);
       }
@@ -715,7 +716,7 @@ class GapMatch {
     if (governed && Exists(m_ + h_ + 1)) {
       const int s2 = m_ + h_ + 1;
       if (Cat(s2) == 'a' && At(s2, 3) == 'r') SetCodeLetter(e_, s2, 8, look_->code[8]);
-      CopyGovernmentPairs(e_, look_->code, TokenAt(e_, s2)->code, Type("bi") ? 't' : 'i', Cat(s2));
+      g_laterRules.copyGovernmentPairs(e_, look_->code, TokenAt(e_, s2)->code, Type("bi") ? 't' : 'i', Cat(s2));
       if (In(c5, "dy") && c6 == 'y' && Type("cfq")) {
         SetCodeLetter(e_, s2, 6, '\xA4');
         SetCodeLetter(e_, head, 5, '0');
@@ -793,7 +794,7 @@ int16_t IsVerbFormCode(CEngine*, const char* code) {
 int16_t GroupLengthAt(CEngine* engine, int16_t a, int16_t b, int16_t mode) {
   if (TokenAt(engine, a) == nullptr) return 0;
   if (mode == 2 || mode == 4) {
-    const int last = IsGroupOfType(engine, mode == 2 ? 3 : 4, 3, a, 0, mode == 2 ? 0 : 0x1000);
+    const int last = g_laterRules.isGroupOfType(engine, mode == 2 ? 3 : 4, 3, a, 0, mode == 2 ? 0 : 0x1000);
     return last != 0 ? int16_t(last - a + 1) : int16_t(0);
   }
   if (b == -1) {
@@ -802,7 +803,7 @@ int16_t GroupLengthAt(CEngine* engine, int16_t a, int16_t b, int16_t mode) {
     return 0;
   }
   if (TokenAt(engine, b) == nullptr || b < a) return 0;
-  return IsGroupOfType(engine, (mode & 1) != 0 ? 1 : 0, 3, a, b, 0) != 0 ? int16_t(b - a + 1) : int16_t(0);
+  return g_laterRules.isGroupOfType(engine, (mode & 1) != 0 ? 1 : 0, 3, a, b, 0) != 0 ? int16_t(b - a + 1) : int16_t(0);
 }
 
 int16_t MatchGappedExpression(CEngine* engine, PhraseWordSlot* parts, int16_t count, int16_t) {

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -319,7 +320,7 @@ void ApplyNameCase(CEngine* engine, int16_t i) {
       const bool feminine = IsNounParadigm(engine, variant->paradigm) && GetNounGenderLetter(engine, variant->paradigm) == 'f';
       if (variant->paradigm != kFixedParadigm) {
         char built[kWordFormSize];
-        BuildWordForm(engine, variant->text, variant->paradigm, variant->form, built, 0);
+        g_laterRules.buildWordForm(engine, variant->text, variant->paradigm, variant->form, built, 0);
         if (built[0] != '\0' && std::strchr(built, '&') == nullptr) CopyText(variant->text, built);
         variant->paradigm = int16_t(nounBase + (feminine ? 157 : 7));
         variant->form = 1;

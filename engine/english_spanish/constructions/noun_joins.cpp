@@ -5,6 +5,7 @@
 
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
@@ -82,7 +83,7 @@ void JoinNounOfTimeNoun(CEngine* engine, int16_t* cursor) {
 
 void RecodeMarkedNounBlock(CEngine* engine) {
   const int16_t c = engine != nullptr ? engine->currentWord : 0;
-  if (TokenAt(engine, c) != nullptr && GetNounFeature5At(engine, c) == 'P') SetWordBlockClassLetter(engine, c, 'N', 1);
+  if (TokenAt(engine, c) != nullptr && GetNounFeature5At(engine, c) == 'P') g_laterRules.setWordBlockClassLetter(engine, c, 'N', 1);
 }
 
 }  // namespace en_es

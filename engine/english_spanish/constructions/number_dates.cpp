@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
@@ -545,7 +546,7 @@ int16_t RecogniseNumbersAndDates(CEngine* engine) {
       bool day = IsDayNumber(engine, int16_t(e)) && !InPreposition(engine, m - 1);
       char dayKind = 0;
       if (day && Category(engine, e - 1) == ',' && NumberOf(engine, e, nullptr, &dayKind) && dayKind == '4' &&
-          IsGroupOfType(engine, 4, 3, int16_t(e), 0, 1) > e)
+          g_laterRules.isGroupOfType(engine, 4, 3, int16_t(e), 0, 1) > e)
         day = false;
       if (day) {
         d = int16_t(e);

@@ -9,6 +9,7 @@
 
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/construction_phase.h"
@@ -683,7 +684,7 @@ int16_t ApplyNumberContextRules(CEngine* engine, int16_t i0, int32_t value, char
   // More than, less than after a noun: "a house with over 5 rooms".
   const char place = CodeLetter(engine, i - 1, 5);
   if ((kind == '3' || kind == '4') && i > 2 && Category(engine, i - 1) == 'p' && (place == 'u' || place == 'o') &&
-      GetNounFeatureAt(engine, int16_t(i - 2), 6) == 'p' && IsGroupOfType(engine, 4, 3, int16_t(i), 0, 0) == i) {
+      GetNounFeatureAt(engine, int16_t(i - 2), 6) == 'p' && g_laterRules.isGroupOfType(engine, 4, 3, int16_t(i), 0, 0) == i) {
     CToken* number = TokenAt(engine, i);
     number->AddTranslation(kFixedParadigm, 0, place == 'o' ? "con m\xA0s de" : "con menos de", false);
     FixWordTranslations(engine, int16_t(i));

@@ -13,6 +13,7 @@
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -40,13 +41,13 @@ int16_t RightOrLeftAfterPossessive(CEngine* engine, int16_t k) {
   const bool noun = Category(engine, k) == 'n' && CodeLetter(engine, k, 5) == 's' && CodeLetter(engine, k, 28) != 'N';
   const bool determiner = Category(engine, k) == 's' && CodeLetter(engine, k, 5) == 'p';
   if (!noun && !determiner) return 0;
-  if (IsGroupOfType(engine, 2, 3, int16_t(k + 1), 0, 0) == 0) return 0;
+  if (g_laterRules.isGroupOfType(engine, 2, 3, int16_t(k + 1), 0, 0) == 0) return 0;
   int b = 0;
   if (determiner && IsParticleOrPlace(engine, k - 1)) {
     b = k - 1;
   } else {
     for (int h = k - 1; h >= 1; --h)
-      if (IsParticleOrPlace(engine, h) && IsGroupOfType(engine, 4, 3, int16_t(h + 1), int16_t(k + 1), 0) == k) b = h;
+      if (IsParticleOrPlace(engine, h) && g_laterRules.isGroupOfType(engine, 4, 3, int16_t(h + 1), int16_t(k + 1), 0) == k) b = h;
   }
   if (b == 0) return 0;
   if (determiner) {
@@ -56,8 +57,8 @@ int16_t RightOrLeftAfterPossessive(CEngine* engine, int16_t k) {
     std::memcpy(adjective->code, "n00ec000o", 9);
     adjective->SetTranslation(int16_t(NounParadigmBase() + 151), 1, side == 'r' ? "derecha" : "izquierda");
     // "a la derecha": the particle and a place preposition govern "a".
-    SetGovernmentPair(engine, adjective->code, 'f', '=', 'B');
-    SetGovernmentPair(engine, adjective->code, 'f', 'l', 'B');
+    g_laterRules.setGovernmentPair(engine, adjective->code, 'f', '=', 'B');
+    g_laterRules.setGovernmentPair(engine, adjective->code, 'f', 'l', 'B');
     return 1;
   }
   SetCodeLetter(engine, k, 5, 'c');
@@ -157,7 +158,7 @@ int16_t HasAfterPossessive(CEngine* engine, int16_t k) {
   if (CodeLetter(engine, next, 2) == '6' && next < TokenCount(engine) &&
       HasCodeClass(engine, TokenAt(engine, next)->code, 'p'))
     return 0;
-  if (IsGroupOfType(engine, 2, 3, next, 0, 0) == 0 || HasNounReading(engine, next) != 0) return 0;
+  if (g_laterRules.isGroupOfType(engine, 2, 3, next, 0, 0) == 0 || HasNounReading(engine, next) != 0) return 0;
 
   // The stem of a word that is not a plain possessive noun.
   const bool stemmed = !singular || CodeLetter(engine, k, 28) == 'N';

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -105,7 +106,7 @@ bool TranslatePrefixedWord(CEngine* e, const char* prefix, int16_t i) {
     std::strcpy(rendering, "a favor de ");
     char* block = GetClassExtBlock(e, token->code, 'n');
     if (block != e->scratchCode) block[kProNounLetter - 1] = 'Y';
-    SetBlockClassLetter(e, token->code, 'X', 1);
+    g_laterRules.setBlockClassLetter(e, token->code, 'X', 1);
   }
   if (std::strcmp(prefix, "re") == 0) {
     TranslateRePrefix(e, token, hyphenated);

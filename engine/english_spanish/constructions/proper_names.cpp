@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
@@ -494,7 +495,7 @@ int16_t QuotedName(CEngine* engine, int16_t c) {
       std::memcpy(open->code, "n00ec000o", 9);
       std::memset(open->code + 9, ' ', 16);
     }
-    SetBlockClassLetter(engine, open->code, 'X', 1);
+    g_laterRules.setBlockClassLetter(engine, open->code, 'X', 1);
     return 1;
   }
   if (NounLetter(engine, c, 4) == '5') {

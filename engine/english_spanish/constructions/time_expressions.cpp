@@ -7,6 +7,7 @@
 
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -171,7 +172,7 @@ int16_t FindTimeExpression(CEngine* engine, int16_t* cursor, int16_t* start, int
   const bool verbAfter = (In(q[0], "vz") && In(q[1], "12346") && !clash && sentenceStart) || p[0] == ',' ||
                          p[0] == '\xAF' || (p[0] == 'j' && !In(p[1], "\xA1rh")) ||
                          (s > 1 && p[0] == 'c' && In(t.At(s - 1, 1), ",.:?!;"));
-  const bool prepAfter = IsPrepositionClassH(q);
+  const bool prepAfter = g_laterRules.isPrepositionClassH(q);
   const bool p1 = p[1] == '1';
   const bool f1 = f == '1';
   const bool nq = IsNounCode(engine, q) && In(q[5], kDays) && q[4] == 's';
@@ -233,7 +234,7 @@ int16_t FindTimeExpression(CEngine* engine, int16_t* cursor, int16_t* start, int
         if (q[0] == 'x' && !In(t.At(e + 2, 1), "vzy")) return 0;
         const bool nounOrAdverb = IsNounCode(engine, p) || IsAdverbCode(engine, p);
         if (!(nounOrAdverb && Letter(engine, p, 'a', 4) != 'q' && !HasCodeClass(engine, p, 'j'))) {
-          if (e > 1 && IsGroupOfType(engine, 0, 3, int16_t(e - 1), int16_t(e), 0) != 0) return 0;
+          if (e > 1 && g_laterRules.isGroupOfType(engine, 0, 3, int16_t(e - 1), int16_t(e), 0) != 0) return 0;
           if (In(q[0], "vz")) return 0;
           if (In(Letter(engine, q, 'n', 3), kDays) && In(t.At(e + 2, 1), "vz")) return 0;
         }
@@ -459,7 +460,7 @@ int16_t RenderTimeExpression(CEngine* engine, int16_t start, int16_t end, int16_
     case 16:
     case 17:
     case 18:
-      if (kind != 18 && start < end && IsSingularDeterminer(engine, GetWordCode(engine, int16_t(d))) != 0)
+      if (kind != 18 && start < end && g_laterRules.isSingularDeterminer(engine, GetWordCode(engine, int16_t(d))) != 0)
         r.AddText(gender == 'f' ? "una" : "un");
       else
         r.AddArticle();
@@ -490,7 +491,7 @@ int16_t RenderTimeExpression(CEngine* engine, int16_t start, int16_t end, int16_
     default:
       return 0;
   }
-  SetVariantAgreement(engine, end, 'e', '1', 0, 0, 1);
+  g_laterRules.setVariantAgreement(engine, end, 'e', '1', 0, 0, 1);
   if (r.preposition[0] != '\0') r.AddText(r.preposition);
   if (split && !remainder.empty()) last->AddTranslation(kFixedParadigm, 0, remainder.c_str(), true);
   return 1;
@@ -523,9 +524,9 @@ void ApplyFrequencyPhrase(CEngine* engine, int16_t a) {
   const TranslationVariant v = *pv;
   const TranslationVariant w = *pw;
   char form[kWordFormSize] = {};
-  BuildWordForm(engine, v.text, v.paradigm, v.form, form, 0);
+  g_laterRules.buildWordForm(engine, v.text, v.paradigm, v.form, form, 0);
   const std::string first = std::string(GetNounGenderLetter(engine, v.paradigm) == 'f' ? "de la " : "del ") + form;
-  BuildWordForm(engine, w.text, w.paradigm, v.form, form, 0);
+  g_laterRules.buildWordForm(engine, w.text, w.paradigm, v.form, form, 0);
   const std::string second = std::string(GetNounGenderLetter(engine, w.paradigm) == 'f' ? "por la " : "por el ") + form;
   CToken* token = TokenAt(engine, b);
   token->DeleteAll();

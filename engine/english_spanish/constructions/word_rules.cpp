@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
@@ -115,7 +116,7 @@ int SlashGroupEnd(CEngine* engine, int n) {
   if (Category(engine, n + 1) != 'c' || CodeLetter(engine, n + 1, 5) != '/' ||
       CodeLetter(engine, n + 1, kSlashDone) == '/')
     return 0;
-  const int end = IsGroupOfType(engine, 4, 3, int16_t(n + 2), 0, 0);
+  const int end = g_laterRules.isGroupOfType(engine, 4, 3, int16_t(n + 2), 0, 0);
   return end > n + 2 ? end : 0;
 }
 
@@ -451,7 +452,7 @@ void JoinNounIntoNext(CEngine* engine) {
     const TranslationVariant* variant = first->GetAt(v);
     next->AddTranslation(variant->paradigm, variant->form, variant->text, true);
   }
-  SetWordBlockClassLetter(engine, int16_t(n + 1), 'N', 1);
+  g_laterRules.setWordBlockClassLetter(engine, int16_t(n + 1), 'N', 1);
   engine->wordList->RemoveWord(n);
 }
 
@@ -486,7 +487,7 @@ void ApplyWordRules(CEngine* engine) {
   DropAbbreviationPoint(engine);
   JoinNounOfNoun(engine);
   const int16_t at = engine->currentWord;
-  if (TokenAt(engine, at) != nullptr && IsSingularDeterminer(engine, TokenAt(engine, at)->code) != 0)
+  if (TokenAt(engine, at) != nullptr && g_laterRules.isSingularDeterminer(engine, TokenAt(engine, at)->code) != 0)
     ApplyNumberNounRules(engine, int16_t(at + 2));
   ApplyAgePhrases(engine);
   JoinNounIntoNext(engine);

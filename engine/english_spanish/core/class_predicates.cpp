@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 
 namespace en_es {
 
@@ -44,7 +45,7 @@ bool IsNotClass1Verb(CEngine*, const char* code) {
 
 namespace {
 bool SubtypeIn(CEngine* engine, int16_t i, const char* set) {
-  char letter = GetCodeLetter(engine, 5, GetWordCode(engine, i));
+  char letter = g_laterRules.getCodeLetter(engine, 5, GetWordCode(engine, i));
   return letter != 0 && std::strchr(set, letter) != nullptr;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 
@@ -40,7 +41,7 @@ void DropComplements(CEngine* e, int16_t i, int16_t kind) {
 
 // The variants marked with each of the marks go (a last one keeps its text).
 void DropEachMarked(CEngine* e, int16_t i, const char* marks) {
-  for (const char* m = marks; *m != '\0'; ++m) FilterVariantsByMarker(e, 0, *m, i);
+  for (const char* m = marks; *m != '\0'; ++m) g_laterRules.filterVariantsByMarker(e, 0, *m, i);
 }
 
 // The special marks dropped from every word, those dropped only with 0xB0
@@ -102,13 +103,13 @@ int16_t KeepPlainTranslations(CEngine* e, int16_t i, const char* marks) {
 
   if (!ValidWord(e, i)) return 0;
   SetTransitivity(e, i, '-', 1);
-  for (char m : {'P', '\x0E', '\xB8'}) SelectVariantsByMarker(e, i, m, 0, nullptr);
-  if (WordHasVariantMarker(e, i, '\xB0') != 0) DropEachMarked(e, i, kMarksWithB0);
+  for (char m : {'P', '\x0E', '\xB8'}) g_laterRules.selectVariantsByMarker(e, i, m, 0, nullptr);
+  if (g_laterRules.wordHasVariantMarker(e, i, '\xB0') != 0) DropEachMarked(e, i, kMarksWithB0);
   DropEachMarked(e, i, kSpecialMarks);
   const char* code = e->words[i].code;
   switch (code[0]) {
     case 'n':
-      FilterVariantsByMarker(e, 0, 'F', i);
+      g_laterRules.filterVariantsByMarker(e, 0, 'F', i);
       break;
     case 'v':
       if ((code[6 - 1] == '0' || code[6 - 1] == ' ') && code[23 - 1] != 'p') {
@@ -120,7 +121,7 @@ int16_t KeepPlainTranslations(CEngine* e, int16_t i, const char* marks) {
       break;
     case 'a':
     case 'e':
-      SelectVariantsByMarker(e, i, '\x11', 1, nullptr);
+      g_laterRules.selectVariantsByMarker(e, i, '\x11', 1, nullptr);
       break;
     default:
       break;

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/property_exchange.h"
 #include "engine/english_spanish/core/word_class.h"
 
@@ -128,7 +129,7 @@ void DropDuplicateAlternativeForms(CEngine* e, AlternativesList* list) {
     const int end = GetAlternativeEnd(list, k);
     for (int j = k; j >= 0 && j <= end; ++j) {
       char form[kWordTranslationSize] = {};
-      BuildWordForm(e, GetPartText(list, j), GetPartParadigm(list, j), GetPartForm(list, j), form, 0);
+      g_laterRules.buildWordForm(e, GetPartText(list, j), GetPartParadigm(list, j), GetPartForm(list, j), form, 0);
       if (j > k) text += ' ';
       text += form;
     }

@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/output_assembly.h"
 #include "engine/english_spanish/core/output_assembly_internal.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
@@ -168,7 +169,7 @@ void CWindowAssembler::InflectParts(WordRecord& w) {
     const bool holdsId = k == size_t(kWordArraySize - 1) && w.paradigms[kWordArraySize - 2] == 0;
     if (paradigm == kAltFixedParadigm || holdsId) continue;  // an empty stem still takes its ending
     char form[kWordTranslationSize] = {};
-    BuildWordForm(e_, text.c_str(), paradigm, w.forms[k], form, 0);
+    g_laterRules.buildWordForm(e_, text.c_str(), paradigm, w.forms[k], form, 0);
     size_t n = std::strlen(form);
     if (n > 0 && form[n - 1] == '&') form[--n] = '\0';  // the paradigm lacks the form
     if (n == 0) {

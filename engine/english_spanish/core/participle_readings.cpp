@@ -5,6 +5,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -86,11 +87,11 @@ bool MakeParticiple(CEngine* e, int16_t i, char c, int16_t* groupPosition, int16
     KeepAdjectiveTranslations(e, i);
   else
     KeepVerbTranslations(e, i);
-  if (WordHasVariantMarker(e, i, kKeptVariantMark)) {
-    SelectVariantsByMarker(e, i, kKeptVariantMark, 1, nullptr);
+  if (g_laterRules.wordHasVariantMarker(e, i, kKeptVariantMark)) {
+    g_laterRules.selectVariantsByMarker(e, i, kKeptVariantMark, 1, nullptr);
   } else {
     if (g_readingHooks.selectVerbUsageVariants != nullptr) g_readingHooks.selectVerbUsageVariants(e, i, 1);
-    FilterVariantsByMarker(e, 0, '=', i);
+    g_laterRules.filterVariantsByMarker(e, 0, '=', i);
   }
   char* code = GetWordCode(e, i);
   if (c == 'a')

@@ -7,6 +7,7 @@
 #include "engine/core/char_class.h"
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
 
 namespace en_es {
@@ -32,8 +33,8 @@ void EraseMarkers(char* text) {
 
 // A causal preposition at word p: its translation, the adverb code at a.
 int16_t MakeCausal(CEngine* e, int16_t a, int16_t p, const char* text) {
-  TrimTranslationTail(e, a, 0);
-  SetWordTranslation(e, p, text, kFixedParadigm, 0);
+  g_laterRules.trimTranslationTail(e, a, 0);
+  g_laterRules.setWordTranslation(e, p, text, kFixedParadigm, 0);
   WordRecord* preposition = GroupWord(e, p);
   preposition->code[4] = '5';
   preposition->code[3] = '0';

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -337,7 +338,7 @@ std::string VariantForm(CEngine* engine, const TranslationVariant& v) {
   if (v.paradigm == kFixedParadigm || v.paradigm <= 0) return v.text;
   const size_t marks = MarkPartEnd(v.text);
   char form[kWordFormSize] = {};
-  BuildWordForm(engine, v.text + marks, v.paradigm, v.form, form, kFormOptions);
+  g_laterRules.buildWordForm(engine, v.text + marks, v.paradigm, v.form, form, kFormOptions);
   const size_t n = std::strlen(form);
   if (n > 0 && form[n - 1] == '&') return "&";
   return std::string(v.text, marks) + form;
@@ -466,7 +467,7 @@ std::string HomonymProperties(CEngine* engine, CToken* token, int h, int16_t cla
   const bool formClass = std::strpbrk(classes, "osmq") != nullptr || (classNumber == 1 && noun) || classNumber == 2;
   int value = 1;
   if (formClass && last->form != 1) value = last->form;
-  else if (noun && HasWordForm(engine, first->paradigm, 1) == 0) value = 2;
+  else if (noun && g_laterRules.hasWordForm(engine, first->paradigm, 1) == 0) value = 2;
   p.push_back(char(3));
   p.push_back(char(2));
   p.push_back(char(value & 0xFF));

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_info_table.h"
 #include "engine/english_spanish/core/word_list.h"
 
@@ -207,7 +208,7 @@ void FixWordTranslations(CEngine* engine, int16_t i) {
         stem = tab + 1;
       }
       form[0] = '\0';
-      BuildWordForm(engine, stem, variant->paradigm, variant->form, form, 0);
+      g_laterRules.buildWordForm(engine, stem, variant->paradigm, variant->form, form, 0);
       form[kTextMax] = '\0';
       CopyText(variant->text, marks);
       AppendText(variant->text, form);

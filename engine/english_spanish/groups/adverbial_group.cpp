@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -47,7 +48,7 @@ PreRule RuleR(AdverbialCall& c) {
   const int16_t w = c.W();
   // R1
   if (Has(e, w + 1, 1, 'n') && Has(e, w + 1, 7, 'j')) {
-    SetWordTranslation(e, w, "derech", kAdjectiveOA, 1);
+    g_laterRules.setWordTranslation(e, w, "derech", kAdjectiveOA, 1);
     return PreRule::kAdjective;
   }
   // R2
@@ -80,7 +81,7 @@ PreRule RuleR(AdverbialCall& c) {
 PreRule RuleBackH(AdverbialCall& c) {
   CEngine* e = c.e;
   const int16_t w = c.W();
-  const int16_t j = PreviousWordSkippingModifier(e, w);
+  const int16_t j = g_laterRules.previousWordSkippingModifier(e, w);
   const bool breakAfter = IsNounPhraseBreakAfter(e, w) != 0;
   if (BeginsWith(e, w, "en ") && HasOneOf(e, j, 1, "iv") && Has(e, j, 14, 'r') && breakAfter) {
     SetCodeTemplate(e, w, "d0");
@@ -105,7 +106,7 @@ PreRule RuleByAdverbLetter(AdverbialCall& c, char letter) {
   CEngine* e = c.e;
   if (letter == 'b' || letter == '8') {
     // The time and place rules may move the current word.
-    if (ChooseTimePlacePreposition(e, c.w) != 0) return Finish();
+    if (g_laterRules.chooseTimePlacePreposition(e, c.w) != 0) return Finish();
   }
   const int16_t w = c.W();
   if (letter == '\xA4') {
@@ -114,7 +115,7 @@ PreRule RuleByAdverbLetter(AdverbialCall& c, char letter) {
     return Finish();
   }
   if (letter == 'o') {
-    if (IsDeterminerOrQuantifier(e, c.At(-1)) != 0 || (Has(e, w - 1, 1, 'n') && Has(e, w - 1, 5, 's')))
+    if (g_laterRules.isDeterminerOrQuantifier(e, c.At(-1)) != 0 || (Has(e, w - 1, 1, 'n') && Has(e, w - 1, 5, 's')))
       MakeAdjectiveBeforeTo(e, w, ' ');
     else
       MakeAdverbBeforeTo(e, w);
@@ -128,7 +129,7 @@ PreRule RuleByAdverbLetter(AdverbialCall& c, char letter) {
   PutLetter(e, w, 5, '0');
   PutLetter(e, w, 4, 'd');
   SetFixedTranslation(e, w, "");
-  PrependWordToTranslation(e, c.At(1), "mucho", kFixedText, 0);
+  g_laterRules.prependWordToTranslation(e, c.At(1), "mucho", kFixedText, 0);
   return Finish();
 }
 
@@ -136,7 +137,7 @@ PreRule RunPreRules(AdverbialCall& c) {
   CEngine* e = c.e;
   const int16_t w = c.W();
   if (Block(e, w, 'n', 3) == '\xEE') {
-    if (!Has(e, w - 1, 1, 't') && InSentence(e, w + 1) && IsPrepositionClassH(e->words[w + 1].code)) {
+    if (!Has(e, w - 1, 1, 't') && InSentence(e, w + 1) && g_laterRules.isPrepositionClassH(e->words[w + 1].code)) {
       MakeAlAdverb(e, w);
       return Finish();
     }
@@ -194,7 +195,7 @@ bool RunAdjectiveReadings(AdverbialCall& c) {
       IsGroupOfType(e, 3, 3, w, 0, 0) != 0 &&
       (FindChar(Block(e, w, 'd', 3), "cb") == 0 || Block(e, c.At(1), 'r', 2) != 'c'))
     return keepNouns();
-  if (HasOneOf(e, w, 2, "89") && IsSingularDeterminerAt(e, h) != 0 && Has(e, w + 1, 1, 's') && Has(e, w + 1, 2, '3'))
+  if (HasOneOf(e, w, 2, "89") && g_laterRules.isSingularDeterminerAt(e, h) != 0 && Has(e, w + 1, 1, 's') && Has(e, w + 1, 2, '3'))
     return keepNouns();
   if (HasOneOf(e, w + 1, 1, ",c") && Has(e, w + 2, 1, 'a') &&
       (Block(e, w, 'a', 2) == 'a' || Block(e, w, 'a', 4) == 'n') && Block(e, w, 'n', 4) != 'g') {
@@ -246,7 +247,7 @@ AdverbialFamily FindAdverbialFamily(char subclass) {
 void MakeAdverbialAdjective(AdverbialCall& call) { MakeAdjectiveOnly(call.e, call.W()); }
 
 void SetFixedTranslation(CEngine* e, int16_t i, const char* text) {
-  if (InSentence(e, i)) SetWordTranslation(e, i, text, kFixedText, 0);
+  if (InSentence(e, i)) g_laterRules.setWordTranslation(e, i, text, kFixedText, 0);
 }
 
 void SetLongAdverbTemplate(CEngine* e, int16_t i) {

@@ -6,6 +6,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/adverbial_group.h"
@@ -89,7 +90,7 @@ AdverbialEnd PrepositionOrAdverb(AdverbialCall& c) {
       MakePrepositionAt(e, w);
       PlainAdverbCode(e, c.At(1));
       SetFixedTranslation(e, c.At(1), "@");
-      SwapWords(e, w, c.At(1));
+      g_laterRules.swapWords(e, w, c.At(1));
     } else {
       KeepAdverbTranslations(e, w);
       PlainAdverbCode(e, w);
@@ -175,7 +176,7 @@ AdverbialEnd RunNoClassFamily(AdverbialCall& c) {
     toStep5 = true;
   }
   if (!toStep5) {
-    if (IsPreModifierOrPreposition(e, c.At(-1)) != 0 || HasOneOf(e, w - 1, 1, "ljvicm")) {
+    if (g_laterRules.isPreModifierOrPreposition(e, c.At(-1)) != 0 || HasOneOf(e, w - 1, 1, "ljvicm")) {
       if (HasOneOf(e, w + 1, 1, "na") || Has(e, w + 1, 2, '8')) {
         PutLetter(e, w, 1, Has(e, w + 1, 29, '(') ? 'n' : 'a');
         PutLetter(e, w, 1126, 'p');
@@ -183,7 +184,7 @@ AdverbialEnd RunNoClassFamily(AdverbialCall& c) {
         PutLetter(e, w, 1, 'n');
         PutLetter(e, w, 4, 'e');
         PutLetter(e, w, 1126, 'p');
-        if (!Has(e, w - 1, 1, 't')) SetWordBlockClassLetter(e, w, 'X', 1);
+        if (!Has(e, w - 1, 1, 't')) g_laterRules.setWordBlockClassLetter(e, w, 'X', 1);
       }
     } else if (HasOneOf(e, w, 30, "LC") && IsCodePairAt(e, c.At(1), "00") == 0 &&
                (w == e->firstWord || IsCodePairAt(e, c.At(-1), "00") == 0) && !Has(e, w - 1, 1126, 'p') &&
@@ -251,7 +252,7 @@ AdverbialEnd RunAdjectiveOrNounFamily(AdverbialCall& c) {
   if ((Has(e, w + 1, 1, 'y') || (Has(e, w + 1, 1, 'x') && Has(e, w - 1, 1, 'p'))) && !last &&
       !Has(e, w + 1, 29, '(') && (HasOneOf(e, w - 1, 1, "tpas") || w == c.ClauseStart()) &&
       !HasOneOf(e, w + 2, 1241, kSemantic1241) && HasOneOf(e, w + 1, 2, "6b") &&
-      IsDeterminerOrQuantifier(e, c.At(2)) == 0) {
+      g_laterRules.isDeterminerOrQuantifier(e, c.At(2)) == 0) {
     MakeAdjectiveOnly(e, w);
     DropVerbReadingAt(e, c.At(1));
     return AdverbialEnd::kClose;
@@ -274,7 +275,7 @@ AdverbialEnd RunAdjectiveOrNounFamily(AdverbialCall& c) {
     if (Has(e, w + 1, 1, ',') && Has(e, w, 7, 'g')) return Noun8(c);
     const int16_t from = hWord ? h : w;
     const int16_t span = static_cast<int16_t>(from - c.previousClauseEnd);
-    const int16_t v = span >= 1 ? FindWordWithLetter(e, from, 1, span, 1, 1, "v") : int16_t(0);
+    const int16_t v = span >= 1 ? g_laterRules.findWordWithLetter(e, from, 1, span, 1, 1, "v") : int16_t(0);
     if (InSentence(e, v) && (Has(e, v, 4, 'p') || Block(e, v, 'v', 4) == 'p') && Has(e, w + 2, 1, 'z') &&
         Has(e, w + 2, 2, '0'))
       return Noun8(c);

@@ -5,6 +5,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -24,7 +25,7 @@ constexpr char kPositionSixSet[] = "yb\xA3\xA1" "a\xE8";
 char Block(CEngine* e, int16_t i, char c, int k) { return GetClassBlockAt(e, i, c)[k - 1]; }
 
 // Only the invariable variants (paradigms 31999 to 32001) stay.
-void KeepInvariableVariants(CEngine* e, int16_t i) { FilterVariantsByParadigmRange(e, i, 31999, 32001, '1'); }
+void KeepInvariableVariants(CEngine* e, int16_t i) { g_laterRules.filterVariantsByParadigmRange(e, i, 31999, 32001, '1'); }
 
 char* CodeAt(CEngine* e, int16_t i) { return WordOrDummy(e, i).code; }
 
@@ -75,7 +76,7 @@ AdverbialEnd RunCorrelativeFamily(AdverbialCall& c) {
     SetFixedTranslation(e, w, "tampoco");
     return AdverbialEnd::kClose;
   }
-  const int16_t j = PreviousWordSkippingModifier(e, w);
+  const int16_t j = g_laterRules.previousWordSkippingModifier(e, w);
   if (InSentence(e, j) && HasOneOf(e, j, 1, "vi") && Has(e, j, 14, 'r') && !HasOneOf(e, w + 1, 1, ".,!?:;")) {
     KeepPronounTranslations(e, w);
     SetLongAdverbTemplate(e, w);
@@ -96,10 +97,10 @@ AdverbialEnd RunCorrelativeFamily(AdverbialCall& c) {
     }
     SelectPronounClass(e, CodeAt(e, w));
     const char* markers = "}_\xF8\\";
-    SelectVariantsByMarkerSet(e, w, markers, 0);
+    g_laterRules.selectVariantsByMarkerSet(e, w, markers, 0);
     return AdverbialEnd::kClose;
   }
-  if (SelectVariantsByMarkerSet(e, w, ">", 1) == 0) SetVerbTransitivity(e, w, ' ', 1);
+  if (g_laterRules.selectVariantsByMarkerSet(e, w, ">", 1) == 0) g_laterRules.setVerbTransitivity(e, w, ' ', 1);
   KeepAdjectiveTranslations(e, w);
   if (Has(e, w, 9, 'd')) {
     SetCodeTemplate(e, w, "hc0m2" "         ");  // and 9 blanks
@@ -115,7 +116,7 @@ AdverbialEnd RunConnectorFamily(AdverbialCall& c) {
   GroupAnalysis& g = e->groups;
   if (Has(e, w + 1, 1, 'm') && Has(e, w + 1, 6, 'o')) {
     MakePrepositionAt(e, w);
-  } else if (IsPronounOfClassRM(e, c.At(1)) != 0 || Has(e, w - 1, 1, '(')) {
+  } else if (g_laterRules.isPronounOfClassRM(e, c.At(1)) != 0 || Has(e, w - 1, 1, '(')) {
     PutLetter(e, w, 1, 'j');
     KeepInvariableTranslations(e, w);
     OpenClause(e, &g.clauseCount, c.pendingMark, c.pendingValue);
@@ -152,7 +153,7 @@ bool ClauseHasItsVerbBefore(const AdverbialCall& c) {
   for (int16_t k = c.At(-1); k >= c.ClauseStart() && k >= 1; --k) {
     if (!Has(e, k, 1, 'v')) continue;
     if (Has(e, k, 8, 'x')) return false;
-    if (IsInQuestion(e, c.W()) != 0)
+    if (g_laterRules.isInQuestion(e, c.W()) != 0)
       for (int16_t j = static_cast<int16_t>(k + 1); j < c.W(); ++j)
         if (HasOneOf(e, j, 1, "mn")) return false;
     return true;
@@ -169,9 +170,9 @@ AdverbialEnd RunParticleFamily(AdverbialCall& c) {
     PutLetter(e, w + 1, 1, '0');
     PutLetter(e, w + 1, 2, 't');
     PutLetter(e, w + 1, 4, 'e');
-    SetWordTranslation(e, c.At(1), "aquel", kAdjectiveAquel, 1);
+    g_laterRules.setWordTranslation(e, c.At(1), "aquel", kAdjectiveAquel, 1);
   }
-  const bool rmBefore = IsPronounOfClassRM(e, c.At(-1)) != 0;
+  const bool rmBefore = g_laterRules.isPronounOfClassRM(e, c.At(-1)) != 0;
   if (!rmBefore || (Has(e, w - 1, 4, 'e') && Has(e, w - 1, 5, '3'))) {
     if (!(Has(e, w + 1, 1, '=') || (Has(e, w - 1, 1, 'j') && Has(e, w - 1, 2, 'r')))) {
       if (HasOneOf(e, w - 1, 1, "pt")) {
@@ -234,7 +235,7 @@ AdverbialEnd RunDegreePronounFamily(AdverbialCall& c) {
       } else if (!c.NoGroups()) {
         PushGroup(e, e->words[w].code, w, w);
       }
-      SettleVerbTranslations(e, w);
+      g_laterRules.settleVerbTranslations(e, w);
       return AdverbialEnd::kEndNow;
     }
   }
@@ -303,7 +304,7 @@ AdverbialEnd RunPreModifierFamily(AdverbialCall& c) {
   CEngine* e = c.e;
   const int16_t w = c.W();
   const bool adjectiveNext = (Has(e, w + 1, 1, '0') && Has(e, w + 1, 2, 'q')) || Has(e, w + 1, 1, 'h');
-  if (IsPreModifierOrPreposition(e, c.At(-1)) != 0) {
+  if (g_laterRules.isPreModifierOrPreposition(e, c.At(-1)) != 0) {
     MakeAdjectiveOrEight(c, adjectiveNext);
     return AdverbialEnd::kClose;
   }
@@ -313,7 +314,7 @@ AdverbialEnd RunPreModifierFamily(AdverbialCall& c) {
     return AdverbialEnd::kClose;
   }
   SetCodeTemplate(e, w, "p00100k000");
-  FilterVariantsByParadigmRange(e, w, 31000, 32001, '1');
+  g_laterRules.filterVariantsByParadigmRange(e, w, 31000, 32001, '1');
   return AdverbialEnd::kClose;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/groups/finite_verb_rules.h"
 #include "engine/english_spanish/groups/verb_chains.h"
 #include "engine/english_spanish/groups/verbless_clause.h"
@@ -165,9 +166,9 @@ Step RuleY12(Words& t) {
   }
   if (!t.In(w + 1, 1, "v.:;-!?") && !IsBoundary(t, w + 1) && !IsBoundary(t, w + 2)) {
     if (t.Is(w, 1, 'x') && t.Is(w, 19, '\xEA') && t.Is(w + 1, 1, '=')) {
-      SetWordTranslation(t.e, t.f.w, "", kFixedTextParadigm, 0);
+      g_laterRules.setWordTranslation(t.e, t.f.w, "", kFixedTextParadigm, 0);
       PutLetter(t.e, w, 1, 'd');
-      SetWordTranslation(t.e, static_cast<int16_t>(w + 1), "gracias a", kFixedTextParadigm, 0);
+      g_laterRules.setWordTranslation(t.e, static_cast<int16_t>(w + 1), "gracias a", kFixedTextParadigm, 0);
       PutLetter(t.e, w + 1, 1, 'p');
       return Go(kDone);
     }
@@ -459,7 +460,7 @@ Step RuleY43Y(Words& t) {
     if (!(t.Is(w + 1, 1, '0') && t.Is(w + 1, 2, '9') && t.Is(w + 1, 13, 'c'))) {
       if (!t.RIs(1, 'c')) {
         if (w >= b + 5 || !t.RIs(1, ',')) return Jump(Q1);
-        if (!(t.Word(w + 1) && IsPreModifierOrPreposition(t.e, static_cast<int16_t>(w + 1)) != 0) &&
+        if (!(t.Word(w + 1) && g_laterRules.isPreModifierOrPreposition(t.e, static_cast<int16_t>(w + 1)) != 0) &&
             !t.Is(w + 1, 1, 'm'))
           return Go(kNonVerb);
       } else {
@@ -553,7 +554,7 @@ bool OpensNounPhrase(const Words& t, int w, int d) {
 
 bool HasInfinitiveGovernment(const Words& t, int w) {
   for (const char english : {'t', 'i', 's', 'p'})
-    if (WordHasGovernmentPair(t.e, static_cast<int16_t>(w), english, '=') != 0) return true;
+    if (g_laterRules.wordHasGovernmentPair(t.e, static_cast<int16_t>(w), english, '=') != 0) return true;
   return false;
 }
 

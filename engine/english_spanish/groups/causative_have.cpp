@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -47,7 +48,7 @@ int16_t VerbBase() {
 bool IsCausativeHave(CEngine* e, int16_t a) {
   if (IsOptionSet(e, "ProcessHaveSmthPartII", "no") != 0 || a < 0) return false;
   if (!ObjectFollows(e, a)) return false;
-  const int16_t c = FindWordWithLetter(e, a, 2, 4, 0, 1, "ze");
+  const int16_t c = g_laterRules.findWordWithLetter(e, a, 2, 4, 0, 1, "ze");
   if (c == 0 || !VerbGroupEndsAfter(e, c) || Has(e, c, 12, 'i')) return false;
   const int16_t end = static_cast<int16_t>(Has(e, c - 1, 1, 'd') ? c - 2 : c - 1);
   if (IsGroupOfType(e, 1, 3, static_cast<int16_t>(a + 1), end, 1) == 0) return false;
@@ -57,7 +58,7 @@ bool IsCausativeHave(CEngine* e, int16_t a) {
 
 bool IsHaveObjectPattern(CEngine* e, int16_t a) {
   if (a < 0 || !ObjectFollows(e, a)) return false;
-  const int16_t c = FindWordWithLetter(e, a, 2, 4, 0, 1, "yvz");
+  const int16_t c = g_laterRules.findWordWithLetter(e, a, 2, 4, 0, 1, "yvz");
   if (c == 0 || IsFiniteVerbAt(e, c) == 0) return false;
   if (c == a + 2 && Has(e, a + 1, 1, 'm') && HasOneOf(e, a + 1, 7, "Ppif")) return true;
   const int b = c - 1;
@@ -89,18 +90,18 @@ int16_t ApplyCausativeHave(CEngine* e, int16_t a, char* code, char*) {
       e->words[j + 2] = e->words[j];
       if (e->words[j + 2].paradigms[kWordArraySize - 2] == 0 && id != 0)
         e->words[j + 2].paradigms[kWordArraySize - 1] = id;
-      RotateWords(e, a, static_cast<int16_t>(j - 1), static_cast<int16_t>(j + 1));
+      g_laterRules.rotateWords(e, a, static_cast<int16_t>(j - 1), static_cast<int16_t>(j + 1));
       j = static_cast<int16_t>(j + 2);
     }
     code[1] = e->words[j].code[1];
   }
   // 3. The participle's readings.
   KeepVerbTranslations(e, j);
-  if (IsAnimateWord(e, static_cast<int16_t>(j - 1), 'n', 0) != 0) {
+  if (g_laterRules.isAnimateWord(e, static_cast<int16_t>(j - 1), 'n', 0) != 0) {
     int16_t found = 0;
-    SelectVariantsByMarker(e, j, '\xFB', 1, &found);
+    g_laterRules.selectVariantsByMarker(e, j, '\xFB', 1, &found);
   } else {
-    FilterVariantsByMarker(e, 0, '\xFB', j);
+    g_laterRules.filterVariantsByMarker(e, 0, '\xFB', j);
   }
   // 4.-5. Letters and government pairs.
   char* jc = e->words[j].code;
@@ -115,8 +116,8 @@ int16_t ApplyCausativeHave(CEngine* e, int16_t a, char* code, char*) {
   const char category = code[0];
   code[0] = 'v';
   for (char set : {'i', 't', 's', 'p'}) {
-    CopyGovernmentPairs(e, jc, code, set, set);
-    ClearWordGovernmentPairs(e, j, set);
+    g_laterRules.copyGovernmentPairs(e, jc, code, set, set);
+    g_laterRules.clearWordGovernmentPairs(e, j, set);
   }
   code[0] = category;
   code[1208] = 'd';
@@ -126,30 +127,30 @@ int16_t ApplyCausativeHave(CEngine* e, int16_t a, char* code, char*) {
   const bool get = Has(e, a, 13, 'g');
   char built[kWordTranslationSize] = {};
   if (!get) {
-    SetWordFormCode(e, j, 1);
+    g_laterRules.setWordFormCode(e, j, 1);
     std::memcpy(built, e->words[j].translation, kWordTranslationSize);
     int16_t count = kWordArraySize;
-    InflectTranslation(e, built, e->words[j].paradigms, e->words[j].forms, &count);
+    g_laterRules.inflectTranslation(e, built, e->words[j].paradigms, e->words[j].forms, &count);
     char* end = std::strchr(built, '#');
     if (end != nullptr) *end = '\0';
   } else if (Has(e, a, 4, '8')) {
-    SetWordFormCode(e, j, 10);
+    g_laterRules.setWordFormCode(e, j, 10);
   } else if ((code[3] != 'p' && !Has(e, a, 4, '9')) || e->groups.chainCode[4] == 'm') {
-    SetWordFormCode(e, j, 1);
+    g_laterRules.setWordFormCode(e, j, 1);
   }
   // 7.-8. a takes the participle's code; the participle's place vanishes.
-  SwapWordCodes(e, a, j);
-  if (Has(e, j, 19, 'i')) CopyWordGovernmentPairs(e, j, j, 'i', 't');
+  g_laterRules.swapWordCodes(e, a, j);
+  if (Has(e, j, 19, 'i')) g_laterRules.copyWordGovernmentPairs(e, j, j, 'i', 't');
   if (!get) {
     // The construction stays on a: "h" (909, a's form) before the realised
     // participle text.
-    SetWordTranslation(e, a, built, kFixed, 0);
-    PrependWordToTranslation(e, a, "h", 909, static_cast<int16_t>(aForm % 1000));
+    g_laterRules.setWordTranslation(e, a, built, kFixed, 0);
+    g_laterRules.prependWordToTranslation(e, a, "h", 909, static_cast<int16_t>(aForm % 1000));
   }
   std::memset(e->words[j].code, ' ', 14);
   std::memcpy(e->words[j].code, "d0000000", 8);
   e->words[j].code[1195] = 'p';
-  SetWordTranslation(e, j, "", kFixed, 0);
+  g_laterRules.setWordTranslation(e, j, "", kFixed, 0);
   // 9.
   e->groups.causativeForm = aForm;
   e->words[a].code[1278] = 'm';
@@ -171,9 +172,9 @@ void ApplyHaveObjectPattern(CEngine* e, int16_t a, char* code) {
   if (i == 0) return;
   code[11] = 'w';
   KeepVerbTranslations(e, i);
-  SetWordTranslation(e, a, "h", static_cast<int16_t>(VerbBase() + 9), WordOrDummy(e, a).forms[0]);
+  g_laterRules.setWordTranslation(e, a, "h", static_cast<int16_t>(VerbBase() + 9), WordOrDummy(e, a).forms[0]);
   DropNounTranslations(e, i);
-  if (Has(e, i, 2, '5')) SetWordTranslation(e, i, "h", 909, 1);
+  if (Has(e, i, 2, '5')) g_laterRules.setWordTranslation(e, i, "h", 909, 1);
   e->words[i].code[0] = 'v';
   e->words[i].code[1] = '0';
   e->words[i].code[3] = '\xE9';

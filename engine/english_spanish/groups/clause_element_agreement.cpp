@@ -6,6 +6,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
@@ -16,15 +17,15 @@ int16_t Head(CEngine* e, int k) {
   return k >= 0 && k < kElementSlots ? e->clause.elementHead[k] : int16_t(0);
 }
 
-bool Animate(CEngine* e, int16_t w) { return InSentence(e, w) && IsAnimateWord(e, w, 'n', 0) != 0; }
+bool Animate(CEngine* e, int16_t w) { return InSentence(e, w) && g_laterRules.isAnimateWord(e, w, 'n', 0) != 0; }
 
-bool Keep(CEngine* e, int16_t w, const char* mark) { return SelectVariantByText(e, w, mark, 0) != 0; }
+bool Keep(CEngine* e, int16_t w, const char* mark) { return g_laterRules.selectVariantByText(e, w, mark, 0) != 0; }
 
 // Only the variants between the noun base and the end of the adjective range.
 void KeepNounToAdjective(CEngine* e, int16_t h) {
   const int16_t lo = FlexHeaderValue(16);
   const int16_t hi = int16_t(FlexHeaderValue(17) + FlexHeaderValue(5));
-  FilterVariantsByParadigmRange(e, h, lo, hi, '1');
+  g_laterRules.filterVariantsByParadigmRange(e, h, lo, hi, '1');
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ void AgreeElementGroup(CEngine* e, int16_t k) {
                                 !Has(e, after, 2, '3')))
       return;
     if (!Keep(e, h, "\xFB")) {
-      if (IsThirdPluralPersonalPronoun(e, after)) return;
+      if (g_laterRules.isThirdPluralPersonalPronoun(e, after)) return;
       if (!Keep(e, h, "N")) return;
     }
     if (Has(e, h, 1, 'n')) KeepNounToAdjective(e, h);

@@ -5,6 +5,7 @@
 
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -37,8 +38,8 @@ bool VerbGroupEndsAfter(const CEngine* e, int i) {
   return Has(e, n, 1, '0') && HasOneOf(e, n, 2, "\xA8lrpc");
 }
 
-void SetFixed(CEngine* e, int16_t i, const char* text) { SetWordTranslation(e, i, text, kFixedParadigm, 0); }
-void KeepFixed(CEngine* e, int16_t i) { FilterVariantsByParadigmRange(e, i, 31999, 32001, '1'); }
+void SetFixed(CEngine* e, int16_t i, const char* text) { g_laterRules.setWordTranslation(e, i, text, kFixedParadigm, 0); }
+void KeepFixed(CEngine* e, int16_t i) { g_laterRules.filterVariantsByParadigmRange(e, i, 31999, 32001, '1'); }
 void OverwriteHead(CEngine* e, int16_t i, const char* head) {
   if (InSentence(e, i)) std::memcpy(e->words[i].code, head, std::strlen(head));
 }
@@ -70,7 +71,7 @@ bool BuildInfinitiveConnector(CEngine* e, int16_t* w, int16_t* verbGroupEnd) {
   if (category == 'v' && subclass == '1') {
     if (HasOneOf(e, f, 1, "zge")) {
       if (!Has(e, f, 1, 'g')) code[6 - 1] = 'a';
-      CopyVerbFeaturesToGroup(e, code, f);
+      g_laterRules.copyVerbFeaturesToGroup(e, code, f);
       ClearPersonDigit(code);
       head = f;
     } else {
@@ -81,7 +82,7 @@ bool BuildInfinitiveConnector(CEngine* e, int16_t* w, int16_t* verbGroupEnd) {
   } else if (category == 'v' && subclass == '6') {
     if (HasOneOf(e, f, 1, "ze")) {
       code[7 - 1] = 'p';
-      CopyVerbFeaturesToGroup(e, code, f);
+      g_laterRules.copyVerbFeaturesToGroup(e, code, f);
       head = f;
     } else {
       code[16 - 1] = 't';
@@ -90,13 +91,13 @@ bool BuildInfinitiveConnector(CEngine* e, int16_t* w, int16_t* verbGroupEnd) {
   } else if (category == 'v' && subclass == '5') {
     code[16 - 1] = 't';
     code[19 - 1] = 't';
-    SetWordTranslation(e, v, "h", kImpersonalParadigm, 1);
+    g_laterRules.setWordTranslation(e, v, "h", kImpersonalParadigm, 1);
   } else if (category == 'v' || category == 'y') {
     if (category == 'y') MakeVerbAt(e, v);
-    CopyVerbFeaturesToGroup(e, code, v);
+    g_laterRules.copyVerbFeaturesToGroup(e, code, v);
     ClearPersonDigit(code);
   } else if (category == 'z') {
-    CopyVerbFeaturesToGroup(e, code, v);
+    g_laterRules.copyVerbFeaturesToGroup(e, code, v);
   } else {
     return false;
   }
@@ -111,7 +112,7 @@ bool BuildInfinitiveConnector(CEngine* e, int16_t* w, int16_t* verbGroupEnd) {
 void BuildConnectorBeforeTo(CEngine* e, int16_t w) {
   char& subclass = e->words[w].code[2 - 1];
   if (w > e->firstWord && Has(e, w - 1, 1, 'p')) {
-    TranslateParaConnector(e, w, e->words[w].code);
+    g_laterRules.translateParaConnector(e, w, e->words[w].code);
   } else if (subclass == 'h') {
     KeepFixed(e, w);
     subclass = '0';
@@ -138,11 +139,11 @@ bool BuildPlainConnector(CEngine* e, int16_t* w) {
   const bool adjective = (Has(e, n, 1, 'a') || Has(e, n, 2, 'v')) && AheadIn(e, m, 1, ".,pdv0=");
   if (!(participle || preposition || adjective) || AheadIn(e, m, 1, "nxy") || Ahead(e, m, 2) == '8') return false;
   if (Has(e, n, 1, 'p')) {
-    SetWordTranslation(e, n, Has(e, n, 5, 'c') ? "desconectad" : "conectad", kAdjectiveParadigm, 1);
+    g_laterRules.setWordTranslation(e, n, Has(e, n, 5, 'c') ? "desconectad" : "conectad", kAdjectiveParadigm, 1);
     OverwriteHead(e, n, "av000000000");
   }
   *w = n;
-  BuildConnectorParticipleGroup(e, w, w0);
+  g_laterRules.buildConnectorParticipleGroup(e, w, w0);
   return true;
 }
 
@@ -174,7 +175,7 @@ bool SettleHowWord(CEngine* e, int16_t w, int16_t base) {
     KeepAdjectiveTranslations(e, w);
     return false;
   }
-  if ((FirstOfClause(w, base) || HasOneOf(e, w - 1, 1, "\",")) && IsSingularDeterminerAt(e, n) != 0) {
+  if ((FirstOfClause(w, base) || HasOneOf(e, w - 1, 1, "\",")) && g_laterRules.isSingularDeterminerAt(e, n) != 0) {
     KeepAdjectiveTranslations(e, w);
     OverwriteHead(e, w, "s00000000");
     PutLetter(e, w, 1308, 'w');
@@ -207,21 +208,21 @@ bool SettleHowWord(CEngine* e, int16_t w, int16_t base) {
 // Subclass 0xA1 ("what", "which").
 void SettleWhatWord(CEngine* e, int16_t w) {
   const int16_t n = static_cast<int16_t>(w + 1);
-  const bool question = IsInQuestion(e, w) != 0;
+  const bool question = g_laterRules.isInQuestion(e, w) != 0;
   const bool ofNext = Has(e, n, 1, 'p') && Has(e, n, 5, 'h');
   if (ofNext || question) {
     DropPronounTranslations(e, w);
     KeepAdjectiveTranslations(e, w);
   } else if (Has(e, n, 1, 'x') && Has(e, n, 7, '5')) {
     e->words[w].code[2 - 1] = '0';
-    SetWordTranslation(e, w, "", kEmptyArticleParadigm, 1);
+    g_laterRules.setWordTranslation(e, w, "", kEmptyArticleParadigm, 1);
     MakeVerbAt(e, n);
   } else if ((w > e->firstWord && Has(e, w - 1, 1, 'p')) || (Has(e, n, 1, 's') && Has(e, n, 2, '3'))) {
-    SelectVariantsByMarkerSet(e, w, kMarkedVariantSet, 0);
+    g_laterRules.selectVariantsByMarkerSet(e, w, kMarkedVariantSet, 0);
   } else if (HasOneOf(e, n, 1, "vz")) {
     SetFixed(e, w, "que");
   } else {
-    DropMarkedVariants(e, w, nullptr);
+    g_laterRules.dropMarkedVariants(e, w, nullptr);
     if (VerbGroupEndsAfter(e, w)) DropNounTranslations(e, w);
   }
 }
@@ -236,7 +237,7 @@ void SettleWhReadings(CEngine* e, int16_t w, int16_t base) {
     SetFixed(e, w, "o");
   }
   if (subclass == '\xA1' || subclass == 'r') FindWhPronounClause(e, w, base);
-  if (Has(e, w, 5, '\xE7') && Has(e, w + 1, 1, ',') && Has(e, w, 30, 'L') && IsInQuestion(e, w) == 0) {
+  if (Has(e, w, 5, '\xE7') && Has(e, w + 1, 1, ',') && Has(e, w, 30, 'L') && g_laterRules.isInQuestion(e, w) == 0) {
     PutLetter(e, w, 1, 'd');
     SetFixed(e, w, "bueno");
   }
@@ -263,14 +264,14 @@ void BuildConnectorGroup(CEngine* e, int16_t* w, int16_t* verbGroupEnd, char* pe
     KeepVerbTranslations(e, m);
     char code[kCodeSize + 1];
     std::memcpy(code, e->blankCode, kCodeSize + 1);
-    CopyVerbFeaturesToGroup(e, code, m);
+    g_laterRules.copyVerbFeaturesToGroup(e, code, m);
     code[0] = 'i';
     for (int p : {29, 30, 1232}) code[p - 1] = e->words[m].code[p - 1];
     *w = m;
     PushGroup(e, code, m, m);
     return;
   }
-  TranslateQuien(e, w0);
+  g_laterRules.translateQuien(e, w0);
   if (!FirstOfClause(w0, previousClauseEnd)) OpenClause(e, &e->groups.clauseCount, pendingMark, pendingValue);
   PushOwn(e, w0);
 }

@@ -5,6 +5,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -60,8 +61,8 @@ void FocusWord(CEngine* e, int16_t a) {
     }
   }
   if (Has(e, a, 5, 'h')) {
-    FilterVariantsByMarker(e, 1, '\xF8', a);
-    GetWordInflected(e, a);
+    g_laterRules.filterVariantsByMarker(e, 1, '\xF8', a);
+    g_laterRules.getWordInflected(e, a);
     SetLongAdverbTemplate(e, a);
   }
 }
@@ -89,14 +90,14 @@ void ComparativeWord(CEngine* e, int16_t a, int16_t next) {
   SelectAdverbClass(e, CodeOf(e, a));
   MarkBeforeBoundary(e, a, next, true);
   if (Has(e, a - 1, 1, 'd') && Has(e, a - 1, 6, 'c')) {
-    SelectVariantsByMarkerSet(e, static_cast<int16_t>(a - 1), "!", 0);
+    g_laterRules.selectVariantsByMarkerSet(e, static_cast<int16_t>(a - 1), "!", 0);
     if (Has(e, a, 1101, 'x')) PutLetter(e, a - 1, 1101, 'x');
   }
 }
 
 void VeryWord(CEngine* e, int16_t a, int16_t next) {
   if (Has(e, a + 1, 1, '0') && Has(e, a + 1, 2, 'r') && HasOneOf(e, a + 1, 4, "ml"))
-    SelectVariantsByMarkerSet(e, a, "!", 0);
+    g_laterRules.selectVariantsByMarkerSet(e, a, "!", 0);
   else
     SetFixedTranslation(e, a, "muy");
   const int16_t head = e->clause.pendingPhraseHead;
@@ -129,7 +130,7 @@ void ByClass(CEngine* e, int16_t a, int16_t first, int16_t next) {
     case 'l':
       if (!HasVariantMarkerIn(e, a, "\xB0=!%")) {
         const char keep[] = {kMuchMarker, '\0'};
-        SelectVariantsByMarkerSet(e, a, keep, 0);
+        g_laterRules.selectVariantsByMarkerSet(e, a, keep, 0);
       }
       MakeAdverbAt(e, a);
       break;

@@ -5,12 +5,13 @@
 
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {
 
-void KeepOnlyInvariableVariants(CEngine* e, int16_t i) { FilterVariantsByParadigmRange(e, i, 31999, 32001, '1'); }
+void KeepOnlyInvariableVariants(CEngine* e, int16_t i) { g_laterRules.filterVariantsByParadigmRange(e, i, 31999, 32001, '1'); }
 
 void SetShortAdverbTemplate(CEngine* e, int16_t i) {
   char* code = WordOrDummy(e, i).code;
@@ -28,7 +29,7 @@ void SetAdverbHeadKeeping3(CEngine* e, int16_t i) {
 bool HasVariantMarkerIn(CEngine* e, int16_t i, const char* set) {
   if (!InSentence(e, i) || set == nullptr) return false;
   for (const char* m = set; *m != '\0'; ++m)
-    if (WordHasVariantMarker(e, i, *m) != 0) return true;
+    if (g_laterRules.wordHasVariantMarker(e, i, *m) != 0) return true;
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
@@ -24,13 +25,13 @@ bool CheckAdjectiveNounElement(CEngine* e, int16_t k) {
   const int16_t next = HeadOfElement(e, k + 1);
   if (!Has(e, next, 1, 'n') || !HasOneOf(e, GetElementStart(e, static_cast<int16_t>(k + 1)), 1, "aen")) return false;
   if (Has(e, h, 1, 'n') && !Has(e, h, 5, 's') && Has(e, h, 6, '\x1C')) {
-    RemoveClauseElement(e, k);
+    g_laterRules.removeClauseElement(e, k, {});
     return true;
   }
   if (Has(e, h, 1, 'n')) PutLetter(e, h, 5, 's');
   for (int16_t i = next; i > h; --i)
     if (Has(e, i, 1288, 'N')) PutLetter(e, i, 1288, ' ');
-  RemoveClauseElement(e, k);
+  g_laterRules.removeClauseElement(e, k, {});
   return true;
 }
 

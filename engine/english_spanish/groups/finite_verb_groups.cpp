@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/groups/finite_verb_rules.h"
 #include "engine/english_spanish/groups/group_scanner.h"
@@ -158,15 +159,15 @@ void ApplyVerbOutcome(CEngine* e, int16_t* lastVerb, int16_t w, const char* refe
   int16_t scratch = *lastVerb;
   switch (outcome) {
     case VerbOutcome::kPastVerb:
-      BuildReclassifiedVerbGroup(e, lastVerb, w, reference, 0);
+      g_laterRules.buildReclassifiedVerbGroup(e, lastVerb, w, reference, 0);
       if (g.groupCount == before) *lastVerb = w;
       break;
     case VerbOutcome::kFiniteVerb:
-      BuildFiniteVerbGroupAt(e, lastVerb, w, 0);
+      g_laterRules.buildFiniteVerbGroupAt(e, lastVerb, w, 0);
       if (g.groupCount == before) *lastVerb = w;
       break;
     case VerbOutcome::kThirdPerson:
-      BuildSimpleVerbGroup(e, lastVerb, w);
+      g_laterRules.buildSimpleVerbGroup(e, lastVerb, w);
       if (g.groupCount == before) *lastVerb = w;
       break;
     case VerbOutcome::kParticiple:

@@ -9,6 +9,7 @@
 #include "engine/core/text_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/finite_verb_groups.h"
 #include "engine/english_spanish/groups/group_search.h"
@@ -66,7 +67,7 @@ struct Words {
   }
   int16_t Find(int i, int lo, int hi, bool back, int k, const char* set) const {
     if (hi < lo) return 0;
-    return FindWordWithLetter(e, static_cast<int16_t>(i), static_cast<int16_t>(lo), static_cast<int16_t>(hi),
+    return g_laterRules.findWordWithLetter(e, static_cast<int16_t>(i), static_cast<int16_t>(lo), static_cast<int16_t>(hi),
                               back ? 1 : 0, static_cast<int16_t>(k), set);
   }
   int Group(int type, int kind, int s, int end, int flags) const {
@@ -87,12 +88,12 @@ struct Words {
   bool Dymh(int i) const { return Word(i) && IsSubtypeDymh(e, static_cast<int16_t>(i)); }
   bool Hl46(int i) const { return Word(i) && IsSubtypeHl46(e, static_cast<int16_t>(i)); }
   bool Hl46Code(const char* code) const {
-    const char c = GetCodeLetter(e, 5, code);
+    const char c = g_laterRules.getCodeLetter(e, 5, code);
     return c != '\0' && FindChar(c, "hl46") != 0;
   }
   bool Gyzm(int i) const {
     if (!Word(i)) return false;
-    const char c = GetCodeLetter(e, 5, e->words[i].code);
+    const char c = g_laterRules.getCodeLetter(e, 5, e->words[i].code);
     return c != '\0' && FindChar(c, "gyzm") != 0;
   }
   bool ClauseEnd(int i) const { return i != 0 && IsClauseEnd(e, static_cast<int16_t>(i)); }

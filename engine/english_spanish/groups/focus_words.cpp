@@ -4,6 +4,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -33,7 +34,7 @@ AdverbialEnd KindW(AdverbialCall& c) {
     } else if (HasOneOf(e, w - 1, 1, "mn")) {
       SetCodeTemplate(e, w, "d0");
       SetFixedTranslation(e, w, "en absoluto");
-    } else if (IsPronounOfClassRM(e, c.At(1)) != 0) {
+    } else if (g_laterRules.isPronounOfClassRM(e, c.At(1)) != 0) {
       SetCodeTemplate(e, w, "j0000");
       KeepOnlyInvariableVariants(e, w);
     } else {
@@ -43,7 +44,7 @@ AdverbialEnd KindW(AdverbialCall& c) {
   }
   if (HasOneOf(e, w - 1, 1, "vpg")) {
     SetCodeTemplate(e, w, "s0");
-    SetWordTranslation(e, w, "cual", kAdjectiveCual, 1);
+    g_laterRules.setWordTranslation(e, w, "cual", kAdjectiveCual, 1);
   } else {
     SetCodeTemplate(e, w, "0l01w");
   }
@@ -59,8 +60,8 @@ void KeepPronounNumber(AdverbialCall& c) {
   const int16_t u = FindNeighbourSkippingAdverbs(e, w, static_cast<int16_t>(w - c.ClauseStart()), 0);
   if (InSentence(e, u) && Has(e, u, 1, 'v') && Has(e, u, 14, 'r') && Has(e, u, 3, 'e')) PutLetter(e, w, 4, 'e');
   if (!Has(e, w, 1, 'm')) return;
-  if (Has(e, w, 4, 'm')) SelectVariantsByMarker(e, w, kPluralPronounMark, 1, nullptr);
-  else if (Has(e, w, 4, 'e')) SelectVariantsByMarker(e, w, kSingularPronounMark, 1, nullptr);
+  if (Has(e, w, 4, 'm')) g_laterRules.selectVariantsByMarker(e, w, kPluralPronounMark, 1, nullptr);
+  else if (Has(e, w, 4, 'e')) g_laterRules.selectVariantsByMarker(e, w, kSingularPronounMark, 1, nullptr);
 }
 
 void PronounNumberByNext(AdverbialCall& c) {
@@ -107,7 +108,7 @@ AdverbialEnd KindT(AdverbialCall& c) {
   if (IsLinkingWord(e, static_cast<int16_t>(a - 1)) != 0 && InSentence(e, s) && HasAdjectiveReading(e, s) != 0) {
     SetLongAdverbTemplate(e, w);
     KeepPronounTranslations(e, w);
-    SelectVariantsByMarker(e, w, Has(e, a - 1, 3, 'm') ? kPluralPronounMark : kSingularPronounMark, 1, nullptr);
+    g_laterRules.selectVariantsByMarker(e, w, Has(e, a - 1, 3, 'm') ? kPluralPronounMark : kSingularPronounMark, 1, nullptr);
     KeepPronounNumber(c);
     return Done();
   }
@@ -132,7 +133,7 @@ AdverbialEnd DropPronoun(AdverbialCall& c) {
   DropPronounReadingAt(e, w);
   if (Has(e, w, 5, 't') && Has(e, w + 1, 1, 't') && Has(e, w + 1, 4, '0')) PutLetter(e, w + 1, 1308, '4');
   if (Has(e, w, 5, '=')) {
-    const int16_t u = FindWordWithLetter(e, w, 2, 5, 0, 5, "a");
+    const int16_t u = g_laterRules.findWordWithLetter(e, w, 2, 5, 0, 5, "a");
     if (InSentence(e, u) && Has(e, u, 2, '\xA8')) SetFixedTranslation(e, u, "que");
   }
   return Done();
@@ -177,7 +178,7 @@ AdverbialEnd RunFocusFamily(AdverbialCall& c) {
   // 5
   if (kind == 'n' && (Has(e, w + 1, 1, 'n') || (Has(e, w + 1, 1, '0') && Has(e, w + 1, 2, '8'))) &&
       Has(e, w + 2, 1, 'c') && Has(e, w + 2, 5, 'c') && Has(e, w + 3, 1, '=')) {
-    PrependWordToTranslation(e, c.At(1), "otr", kAdjectiveOther, 1);
+    g_laterRules.prependWordToTranslation(e, c.At(1), "otr", kAdjectiveOther, 1);
     SetFixedTranslation(e, c.At(2), kSolo);
     DropPronounReadingAt(e, w);
     return Done();
@@ -194,7 +195,7 @@ AdverbialEnd RunFocusFamily(AdverbialCall& c) {
     } else {
       MakePronounAt(e, w);
       PutLetter(e, w, 4, 'm');
-      SelectVariantsByMarker(e, w, kPluralPronounMark, 1, nullptr);
+      g_laterRules.selectVariantsByMarker(e, w, kPluralPronounMark, 1, nullptr);
       SetCodeTemplate(e, c.At(1), "p000000");
       SetFixedTranslation(e, c.At(1), "excepto");
     }
@@ -206,8 +207,8 @@ AdverbialEnd RunFocusFamily(AdverbialCall& c) {
     return Done();
   }
   // 8
-  if (InSentence(e, w + 1) && IsPrepositionClassH(e->words[w + 1].code)) {
-    SelectVariantsByMarkerSet(e, w, "}_", 0);
+  if (InSentence(e, w + 1) && g_laterRules.isPrepositionClassH(e->words[w + 1].code)) {
+    g_laterRules.selectVariantsByMarkerSet(e, w, "}_", 0);
     RemoveCodeClass(e, e->words[w].code, 'm');
     if (kind == 't' && Has(e, w + 2, 1, 't') && Has(e, w + 2, 4, '0')) PutLetter(e, w + 1, 1308, '4');
     return Done();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_grammar.h"
 #include "engine/english_spanish/groups/group_words.h"
@@ -200,7 +201,7 @@ bool CheckGroupHead(CEngine* e, int16_t s, int16_t end, int flags) {
     for (int16_t i = s; i < end; ++i)
       if (Sub(e, i) == 'q' && At(e, i, 1327) != 'v') return false;
     if (!AgreementHolds(e, s, end, flags)) return false;
-  } else if (!(flags & kGroupNoFinal00) && Begins(e, l, "00") && GuessNounOrAdjectiveRole(e, end) == 'n') {
+  } else if (!(flags & kGroupNoFinal00) && Begins(e, l, "00") && g_laterRules.guessNounOrAdjectiveRole(e, end) == 'n') {
     // accepted as a noun
   } else if (catL == 'v' && ((Sub(e, l) == '2' && At(e, l, 4) == '6') || (Sub(e, l) == '3' && At(e, l, 9) == 'g'))) {
     if (!AgreementHolds(e, s, end, flags)) return false;
@@ -269,7 +270,7 @@ bool IsPronounGroupWord(CEngine* e, int16_t a, int flags) {
   const int16_t n = int16_t(a + 1);
   if ((flags & kGroupNoAFWord) && Cat(e, a) == '\xAF') return false;
   if (!HasClass(e, a, 'm')) return false;
-  if (HasClass(e, a, 'q') && !IsPrepositionClassH(GetWordCode(e, n)) && Block(e, a, 'q', 5) == 'D') return false;
+  if (HasClass(e, a, 'q') && !g_laterRules.isPrepositionClassH(GetWordCode(e, n)) && Block(e, a, 'q', 5) == 'D') return false;
   if ((flags & kGroupNoReflexive) && Block(e, a, 'm', 3) == 'r') return false;
   if (HasClass(e, a, 'r') && (Block(e, n, 'a', 6) == 'g' || Block(e, n, 'd', 4) == 'g')) return false;
   return true;

@@ -3,6 +3,7 @@
 
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -49,8 +50,8 @@ void WriteTemplate(CEngine* e, int16_t i, const char* head, size_t length) {
 // The selection of a quantifier or numeral of subclass 'q': the number
 // readings stay, the pronoun readings go.
 void SelectQuantityReadings(CEngine* e, int16_t o) {
-  SelectVariantsByMarkerSet(e, o, kQuantityMarks, 3);
-  for (const char* m = kPronounReadingMarks; *m != 0; ++m) FilterVariantsByMarker(e, 0, *m, o);
+  g_laterRules.selectVariantsByMarkerSet(e, o, kQuantityMarks, 3);
+  for (const char* m = kPronounReadingMarks; *m != 0; ++m) g_laterRules.filterVariantsByMarker(e, 0, *m, o);
 }
 
 bool IsAdjective(CEngine* e, int16_t i) { return IsAdjectiveCode(e, GetWordCode(e, i)); }
@@ -99,7 +100,7 @@ void NumeralWord(CEngine* e, int16_t s, int16_t p, int16_t h, int16_t o) {
         for (int k = 0; k < kWordArraySize && w->paradigms[k] != 0; ++k)
           w->forms[k] = MapFormCode(e, w->paradigms[k], w->forms[k], 0);
     } else if (At(e, o, 6) != 'e' && NumeralModifiesHead(e, s, o, c)) {
-      FilterVariantsByMarker(e, 1, '\x0F', o);
+      g_laterRules.filterVariantsByMarker(e, 1, '\x0F', o);
       WriteTemplate(e, o, kAdjectiveTemplate, 27);
       Set(e, o, 30 + 7, 'b');  // long block letter 7 of the adjective
       // Behind degree adverbs only ("fewer than 10 people") the numeral
@@ -133,12 +134,12 @@ void PerWordRules(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t flags, ch
       case 'd': {
         const int16_t n = int16_t(o + 1);
         if (o == p && o < h && !(flags & 0x1) && !IsNumberLike(e, h) && At(e, o, 5) != 't' &&
-            !(Cat(e, n) == 'n' && At(e, n, 1140) == 'g') && WordHasVariantMarker(e, o, '\x0F')) {
-          SelectVariantsByMarkerSet(e, o, "\x0F", 0);
+            !(Cat(e, n) == 'n' && At(e, n, 1140) == 'g') && g_laterRules.wordHasVariantMarker(e, o, '\x0F')) {
+          g_laterRules.selectVariantsByMarkerSet(e, o, "\x0F", 0);
         } else if (o != h) {
-          FilterVariantsByMarker(e, 0, '\x0F', o);
+          g_laterRules.filterVariantsByMarker(e, 0, '\x0F', o);
         }
-        ChooseDeArticle(e, o);
+        g_laterRules.chooseDeArticle(e, o);
         break;
       }
       case 'h':
@@ -162,8 +163,8 @@ void PerWordRules(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t flags, ch
         const int16_t n = int16_t(h + 1);
         if (o == s && h == s + 1 && At(e, o, 4) == '0' && At(e, h, 1210) == '\xEF' &&
             (Block(e, n, 'j', 2) == 'h' || (Block(e, int16_t(s - 1), 'x', 2) == 'z' && IsWordIndex(e, n) &&
-                                            In(Cat(e, n), "pvc,.-") && !IsPrepositionClassH(GetWordCode(e, n))))) {
-          SetWordTranslation(e, o, "aquel", 721, 1);
+                                            In(Cat(e, n), "pvc,.-") && !g_laterRules.isPrepositionClassH(GetWordCode(e, n))))) {
+          g_laterRules.setWordTranslation(e, o, "aquel", 721, 1);
           Set(e, o, 1, 's');
         }
         break;
@@ -182,10 +183,10 @@ void HeadCategoryRules(CEngine* e, int16_t s, int16_t p, int16_t h) {
   if (cat == 's' && Sub(e, h) == 'm') {
     if ((Cat(e, n) == 'n' && At(e, n2, 1138) == 'i') ||
         (Cat(e, n) == 'd' && Cat(e, n2) == 'n' && At(e, n2, 1138) == 'i')) {
-      SetWordTranslation(e, h, kFixedEmpty, kFixedParadigm, 0);
+      g_laterRules.setWordTranslation(e, h, kFixedEmpty, kFixedParadigm, 0);
     } else {
       int16_t found = 0;
-      SelectVariantsByMarker(e, h, '\xF8', 1, &found);
+      g_laterRules.selectVariantsByMarker(e, h, '\xF8', 1, &found);
       WriteTemplate(e, h, kPronounTemplate, 11);
     }
   } else if (cat == 's' && h != p) {
@@ -208,7 +209,7 @@ void HeadCategoryRules(CEngine* e, int16_t s, int16_t p, int16_t h) {
       const char number = At(e, h, 4);
       WriteTemplate(e, h, number == 'e' ? "n00ec000o" : "n00mc000o", 9);
       Set(e, h, 1340, number);
-      if (s == h) SetWordBlockClassLetter(e, h, 'X', 1);
+      if (s == h) g_laterRules.setWordBlockClassLetter(e, h, 'X', 1);
     }
     Set(e, h, 1308, 'n');
   } else if (cat == 'm' && s + 1 == h) {
@@ -256,7 +257,7 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
     }
   }
   // 4. The head's number from its determiner.
-  if (Cat(e, h) == 'n' && (At(e, h, 4) == 'r' || (At(e, h, 4) == 'm' && WordHasVariantMarker(e, h, '\xB1')))) {
+  if (Cat(e, h) == 'n' && (At(e, h, 4) == 'r' || (At(e, h, 4) == 'm' && g_laterRules.wordHasVariantMarker(e, h, '\xB1')))) {
     char number = 0;
     for (int16_t i = p; i >= s; --i) {
       if (IsNoun(e, i)) break;
@@ -269,8 +270,8 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
     if (number == 0 && s >= 3 && At(e, owner, 25) == 's')
       number = (At(e, h, 6) != 'D' || AtIn(e, owner, 1278, " 0") || AtIn(e, owner, 4, "em")) ? 'm' : 'e';
     if (number != 0) {
-      FilterVariantsByMarker(e, number == 'm' ? 1 : 0, '\xB1', h);
-      FilterVariantsByMarker(e, number == 'e' ? 1 : 0, '\xBA', h);
+      g_laterRules.filterVariantsByMarker(e, number == 'm' ? 1 : 0, '\xB1', h);
+      g_laterRules.filterVariantsByMarker(e, number == 'e' ? 1 : 0, '\xBA', h);
       Set(e, h, 4, number);
     }
   }
@@ -283,14 +284,14 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
     }
   // 6. Numeral or article, measure word, unit.
   if (h == s + 2 && p == s + 1 && At(e, h, 1210) == '\xEF' && AtIn(e, p, 1210, kUnitLetters) &&
-      (IsSingularDeterminerAt(e, s) || Cat(e, s) == 'h' || Begins(e, s, "s3"))) {
-    SetWordTranslation(e, h, kFixedEmpty, kFixedParadigm, 0);
+      (g_laterRules.isSingularDeterminerAt(e, s) || Cat(e, s) == 'h' || Begins(e, s, "s3"))) {
+    g_laterRules.setWordTranslation(e, h, kFixedEmpty, kFixedParadigm, 0);
     if (WordRecord* w = Record(e, h)) {
       std::memcpy(w->code, e->blankCode, kUnpackedCodeSize);
       WriteTemplate(e, h, kAdverbTemplate, 27);
     }
     Set(e, p, 5, 'c');
-    RotateWords(e, s, p, h);
+    g_laterRules.rotateWords(e, s, p, h);
   }
   // 7.
   if (At(e, h, 3) == 'r') Set(e, h, 2, 'g');
@@ -304,7 +305,7 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
       if (IsNoun(e, i)) {
         fSet = At(e, i, 7) == 't';
         f = fSet ? At(e, i, 1210) : 0;
-        if (fSet && (f == '\x05' || f == '\x06')) FilterVariantsByMarker(e, 0, '\x0F', i);
+        if (fSet && (f == '\x05' || f == '\x06')) g_laterRules.filterVariantsByMarker(e, 0, '\x0F', i);
         continue;
       }
       if (!fSet) continue;
@@ -314,10 +315,10 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
         const int16_t choice = ChooseTimeAdjectiveForm(e, GetWordCode(e, i), f, preposition, &entry);
         if (choice != 0) {
           Set(e, i, 37, (choice & 2) ? 'b' : '0');
-          if (entry.text[0] != 0) SetWordTranslation(e, i, entry.text, entry.paradigm, entry.form);
+          if (entry.text[0] != 0) g_laterRules.setWordTranslation(e, i, entry.text, entry.paradigm, entry.form);
         }
       }
-      if (At(e, i, 1278) != 'l' && SelectVariantsByMarkerSet(e, i, "^", 0) && Cat(e, i) == 'h' && At(e, i, 7) == '&')
+      if (At(e, i, 1278) != 'l' && g_laterRules.selectVariantsByMarkerSet(e, i, "^", 0) && Cat(e, i) == 'h' && At(e, i, 7) == '&')
         Set(e, i, 7, '0');
     }
   }
@@ -326,7 +327,7 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
     if (found && HasClass(e, i, 'N')) DropClassNAt(e, i);
     const int16_t n = int16_t(i + 1);
     if (i < h && At(e, i, 1327) == 'x' && (Cat(e, n) == 'h' || IsNumberLike(e, n))) {
-      SetWordTranslation(e, i, "aproximadamente", kFixedParadigm, 0);
+      g_laterRules.setWordTranslation(e, i, "aproximadamente", kFixedParadigm, 0);
       const int16_t b = int16_t(i - 1);
       if (Cat(e, b) == 't' && At(e, b, 4) == 'e') WriteTemplate(e, i, kAdverbTemplate, 30);
       else WriteTemplate(e, i, kApproximateTemplate, 19);
@@ -337,24 +338,24 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
       while (j < h - 2 && Cat(e, int16_t(j + 1)) == 'c' && Cat(e, int16_t(j + 2)) == 'h') j = int16_t(j + 2);
       int16_t o = i;
       while (o > s && In(Cat(e, int16_t(o - 1)), "daec")) --o;
-      RotateWords(e, o, i, j);
+      g_laterRules.rotateWords(e, o, i, j);
       i = j;
     }
   }
   // 11. "de" nouns and units after a quantity.
   if (Block(e, h, 'n', 3) == 'A' && IsNoun(e, h)) {
-    JoinDeTranslation(e, h, s);
+    g_laterRules.joinDeTranslation(e, h, s);
     Set(e, h, 7, 'p');
   } else if (HasQuantityBeforeUnit(e, v, h)) {
-    SetWordTranslation(e, h, "ve", 453, -1);
+    g_laterRules.setWordTranslation(e, h, "ve", 453, -1);
     if (At(e, h, 4) == 'e') Set(e, h, 9, '\xEF');
     Set(e, h, 1121, 'T');
   }
   // 12.
-  ApplyPersonaRule(e, h, s);
+  g_laterRules.applyPersonaRule(e, h, s);
   // 13. An adverbial head ends the finalisation.
   if (s < h && AtIn(e, h, 1271, "lm") && (h <= 1 || !AtIn(e, int16_t(h - 1), 1278, "0 ")) &&
-      !IsPrepositionClassH(GetWordCode(e, int16_t(h + 1)))) {
+      !g_laterRules.isPrepositionClassH(GetWordCode(e, int16_t(h + 1)))) {
     WriteTemplate(e, h, kAdverbTemplate, 30);
     Set(e, h, 6, 'g');
     if (code != nullptr) std::memcpy(code, GetWordCode(e, h), kCodePositions);
@@ -369,7 +370,7 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
         noun = k;
         break;
       }
-    FilterVariantsByMarker(e, 1, '\xBD', noun);
+    g_laterRules.filterVariantsByMarker(e, 1, '\xBD', noun);
     i = noun;
   }
   // 15.
@@ -381,12 +382,12 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
     for (int16_t i = s; i <= p; ++i) {
       if (Cat(e, i) == 'a') Set(e, i, 37, '0');
       if (AtIn(e, i, 1081, "sa")) u = i;
-      if (IsSingularDeterminerAt(e, i)) {
+      if (g_laterRules.isSingularDeterminerAt(e, i)) {
         article = i;
         break;
       }
     }
-    if (u != 0 && article > u) RotateWords(e, u, int16_t(article - 1), article);
+    if (u != 0 && article > u) g_laterRules.rotateWords(e, u, int16_t(article - 1), article);
   }
   // 17.
   if (At(e, h, 6) == '&' && Cat(e, s) == 'h' && (At(e, s, 4) == 'm' || At(e, s, 1278) == 's')) {
@@ -400,7 +401,7 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
   if (At(e, h, 3) == 'f') ch2 = 'f';
   // 19. A quantity before "of".
   const int16_t after = int16_t(h + 1);
-  if (IsPrepositionClassH(GetWordCode(e, after))) {
+  if (g_laterRules.isPrepositionClassH(GetWordCode(e, after))) {
     const bool numeral = Cat(e, h) == 'h';
     if ((Cat(e, h) == 's' && Sub(e, h) != 'm') || numeral) {
       if (!numeral && At(e, h, 5) == 'a') Set(e, h, 4, 'e');
@@ -410,7 +411,7 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
       Set(e, h, 1, 'n');
       Set(e, h, 2, '0');
       for (int k = 8; k <= 10; ++k) Set(e, h, k, '0');
-      SelectVariantsByMarkerSet(e, h, "}_", 0);
+      g_laterRules.selectVariantsByMarkerSet(e, h, "}_", 0);
     }
     Set(e, after, 25, 'h');
   }
@@ -423,13 +424,13 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
       clause.elementCount < kElementSlots) {
     const int16_t last = clause.elementHead[clause.elementCount];
     const int16_t before = clause.elementHead[clause.elementCount - 1];
-    if (IsPrepositionClassH(GetWordCode(e, last)) && Cat(e, before) == 'n' && At(e, before, 1327) == 'e')
+    if (g_laterRules.isPrepositionClassH(GetWordCode(e, last)) && Cat(e, before) == 'n' && At(e, before, 1327) == 'e')
       Set(e, before, 25, 's');
   }
   // 22.
-  if (s >= 3 && IsNoun(e, h) && IsPrepositionClassH(GetWordCode(e, int16_t(s - 1))) &&
+  if (s >= 3 && IsNoun(e, h) && g_laterRules.isPrepositionClassH(GetWordCode(e, int16_t(s - 1))) &&
       Cat(e, int16_t(s - 2)) == 'n' && At(e, int16_t(s - 2), 7) == 't')
-    FilterVariantsByMarker(e, 1, '\x0F', int16_t(s - 2));
+    g_laterRules.filterVariantsByMarker(e, 1, '\x0F', int16_t(s - 2));
   // 23. The head's code for the clause element.
   if (code != nullptr) {
     std::memcpy(code, GetWordCode(e, h), kCodePositions);
@@ -444,9 +445,9 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
   if (s >= 3 && Cat(e, preposition) == 'p' &&
       ((Cat(e, owner) == 'n' && (At(e, owner, 25) == 's' || (At(e, preposition, 5) == 'h' && At(e, owner, 7) == '&'))) ||
        (Cat(e, owner) == 'j' && Sub(e, owner) == '\xA1')) &&
-      IsAnimateWord(e, h, Cat(e, h), 0) && !AtIn(e, owner, 1278, "li") &&
+      g_laterRules.isAnimateWord(e, h, Cat(e, h), 0) && !AtIn(e, owner, 1278, "li") &&
       (At(e, owner, 1278) == ' ' || Cat(e, s) != 'm'))
-    PropagateAnimacy(e, h, owner);
+    g_laterRules.propagateAnimacy(e, h, owner);
   // 25.
   if (Cat(e, h) == 'n') {
     Set(e, s, 1288, 'N');

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_words.h"
 
@@ -174,7 +175,7 @@ bool MatchGroupElement(CEngine* e, int16_t* position, int16_t end, char letter, 
         successorPrevious = 'h';
         break;
       }
-      if (classes[0] == '0' && GuessNounOrAdjectiveRole(e, w) == 'a') {
+      if (classes[0] == '0' && g_laterRules.guessNounOrAdjectiveRole(e, w) == 'a') {
         taken = 1;
         SetSuccessors(successors, "an");
         break;
@@ -209,7 +210,7 @@ bool MatchGroupElement(CEngine* e, int16_t* position, int16_t end, char letter, 
         taken = 1;
         if (!(sub == 'g' || At(e, w, 3) == 'r' || Block(e, int16_t(w + 1), 'n', 6) == 'g'))
           SetSuccessors(successors, "n");
-      } else if (classes[0] == '0' && GuessNounOrAdjectiveRole(e, w) == 'n') {
+      } else if (classes[0] == '0' && g_laterRules.guessNounOrAdjectiveRole(e, w) == 'n') {
         taken = 1;
         SetSuccessors(successors, "n");
       } else if (cat == 's' && sub == '3' && previous != 'n') {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_extent.h"
 #include "engine/english_spanish/groups/group_words.h"
@@ -43,7 +44,7 @@ bool IsNounOrEight(CEngine* e, int16_t i) { return Cat(e, i) == 'n' || Sub(e, i)
 
 bool AfterVerbWithRb(CEngine* e, int16_t i) { return In(Cat(e, i), "vi") && AtIn(e, i, 14, "rb"); }
 
-bool IsPrepositionH(CEngine* e, int16_t i) { return IsPrepositionClassH(GetWordCode(e, i)); }
+bool IsPrepositionH(CEngine* e, int16_t i) { return g_laterRules.isPrepositionClassH(GetWordCode(e, i)); }
 
 bool QuantityTest(CEngine* e, int16_t c, int16_t b) {
   if (Cat(e, c) == 'h' && (Sub(e, c) != 'q' || At(e, b, 4) == 'e')) return true;
@@ -208,7 +209,7 @@ bool SkipGroupOpeners(CEngine* e, GroupIterator* it, int16_t end) {
     it->flags |= kScanDegreeStart;
     return true;
   }
-  if (i > it->current && i < end && IsSingularDeterminerAt(e, i)) {
+  if (i > it->current && i < end && g_laterRules.isSingularDeterminerAt(e, i)) {
     it->current = int16_t(i + 1);
     return true;
   }
@@ -261,7 +262,7 @@ bool ScanAdjectiveModifier(CEngine* e, GroupIterator* it, int16_t end) {
 
   bool headPartTest = true;
   if (it->flags & kScanDegreeStart) {
-    if (!IsSingularDeterminerAt(e, int16_t(c + 1))) {
+    if (!g_laterRules.isSingularDeterminerAt(e, int16_t(c + 1))) {
       if (Cat(e, int16_t(c + 1)) != 'c') it->flags &= ~kScanDegreeStart;
       headPartTest = false;
     } else {

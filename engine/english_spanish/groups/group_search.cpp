@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/groups/group_scanner.h"
@@ -142,7 +143,7 @@ int16_t LastFreeNominalStart(CEngine* e) {
 }
 
 bool IsSubtypeVzmh35(CEngine* e, int16_t i) {
-  return In(GetCodeLetter(e, 5, GetWordCode(e, i)), "vzmh35");
+  return In(g_laterRules.getCodeLetter(e, 5, GetWordCode(e, i)), "vzmh35");
 }
 
 bool IsMarkedNominalCode(CEngine*, const char* code) {
@@ -162,16 +163,16 @@ void AddPredicate(CEngine* e, int16_t group) {
   for (int16_t k = 0; k < c.predicateCount; ++k)
     if (c.predicates[k] == group) return;  // listed once
   if (c.predicateCount == 0) {
-    InsertPredicate(e, 0, group, 0);
+    g_laterRules.insertPredicate(e, 0, group, 0);
     return;
   }
   for (int16_t k = int16_t(c.predicateCount - 1); k >= 1; --k) {
     if (c.predicates[k] <= group) {
-      InsertPredicate(e, k, group, 1);
+      g_laterRules.insertPredicate(e, k, group, 1);
       return;
     }
   }
-  InsertPredicate(e, 0, group, c.predicates[0] < group ? 1 : 0);
+  g_laterRules.insertPredicate(e, 0, group, c.predicates[0] < group ? 1 : 0);
 }
 
 }  // namespace en_es

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
@@ -45,11 +46,11 @@ void ClearPersonDigit(char* code) {
 }
 
 bool HasMarkedVariants(CEngine* e, int16_t i, const char* marks) {
-  return InSentence(e, i) && SelectVariantByText(e, i, marks, 0) != 0;
+  return InSentence(e, i) && g_laterRules.selectVariantByText(e, i, marks, 0) != 0;
 }
 
 void SetFixed(CEngine* e, int16_t i, const char* text) {
-  if (InSentence(e, i)) SetWordTranslation(e, i, text, kFixed, 0);
+  if (InSentence(e, i)) g_laterRules.setWordTranslation(e, i, text, kFixed, 0);
 }
 
 void PutIfIn(CEngine* e, int16_t i, int p, char c) {
@@ -58,8 +59,8 @@ void PutIfIn(CEngine* e, int16_t i, int p, char c) {
 
 // The perfect case of the auxiliary prefix: "estando" or "sido" and "h".
 void PrependPerfect(CEngine* e, int16_t i, int16_t form) {
-  PrependWordToTranslation(e, i, HasMarkedVariants(e, i, kEstarMark) ? "estando" : "sido", kFixed, 0);
-  PrependWordToTranslation(e, i, "h", kHaber, form);
+  g_laterRules.prependWordToTranslation(e, i, HasMarkedVariants(e, i, kEstarMark) ? "estando" : "sido", kFixed, 0);
+  g_laterRules.prependWordToTranslation(e, i, "h", kHaber, form);
 }
 
 // The 'M' case of the auxiliary prefix.
@@ -68,7 +69,7 @@ void PerfectSerCase(CEngine* e, int16_t i, int16_t form, bool unlessNounSer) {
   if (unlessNounSer && e->words[i].paradigms[0] == NounBaseParadigm() + 2) return;
   e->words[i].paradigms[0] = kSer;
   SetFixed(e, i, "sido");
-  PrependWordToTranslation(e, i, "h", kHaber, form);
+  g_laterRules.prependWordToTranslation(e, i, "h", kHaber, form);
 }
 
 // The passive prefix of the infinitive and adverbial readings: the perfect
@@ -77,9 +78,9 @@ void PassivePrefix(CEngine* e, int16_t i, int16_t form) {
   if (Has(e, i, 1104, 'H'))
     PrependPerfect(e, i, form);
   else if (HasMarkedVariants(e, i, kEstarMark))
-    PrependWordToTranslation(e, i, "est", kEstar, form);
+    g_laterRules.prependWordToTranslation(e, i, "est", kEstar, form);
   else
-    PrependWordToTranslation(e, i, "", kSer, form);
+    g_laterRules.prependWordToTranslation(e, i, "", kSer, form);
 }
 
 void VerbReading(CEngine* e, int16_t i, char* result, char transitivity) {
@@ -93,7 +94,7 @@ void VerbReading(CEngine* e, int16_t i, char* result, char transitivity) {
   PutIfIn(e, i, 2, '0');
   *result = 'g';
   ClearPersonDigit(CodeOf(e, i));
-  SetVerbTransitivity(e, i, transitivity, 1);
+  g_laterRules.setVerbTransitivity(e, i, transitivity, 1);
 }
 
 void ThatBecomesConnector(CEngine* e, int16_t i) {
@@ -124,7 +125,7 @@ void BuildNounFormRecord(CEngine* e, WordRecord* out, int16_t i, const char* mar
   if (!InSentence(e, i) || marks[0] == '\0') return;
   WordRecord& w = e->words[i];
   const WordRecord saved = w;
-  if (SelectVariantByText(e, i, marks, 0) == 0) return;
+  if (g_laterRules.selectVariantByText(e, i, marks, 0) == 0) return;
   char scratch = '0';
   MakeVerbalNoun(e, i, &scratch, 1);
   if (i == 1 || !HasOneOf(e, i - 1, 1, "tash")) {
@@ -138,7 +139,7 @@ void BuildNounFormRecord(CEngine* e, WordRecord* out, int16_t i, const char* mar
         int16_t& form = GetAlternativeFormRef(list, k);
         if (form % 1000 == 700) form = 1;
         char built[kWordFormSize];
-        BuildWordForm(e, GetPartText(list, k), GetPartParadigm(list, k), form, built, 0);
+        g_laterRules.buildWordForm(e, GetPartText(list, k), GetPartParadigm(list, k), form, built, 0);
         SetPartText(list, k, built, -1);
         GetAlternativeParadigmRef(list, k) = int16_t(NounBaseParadigm() + 4);
       }
@@ -205,7 +206,7 @@ void InflectVariantsForForm(CEngine* e, int16_t i, int16_t keep, int16_t fix) {
     GetAlternativeFormRef(list, k) = 61;
     if (fix) {
       char built[kWordFormSize];
-      BuildWordForm(e, GetPartText(list, k), paradigm, 61, built, 0);
+      g_laterRules.buildWordForm(e, GetPartText(list, k), paradigm, 61, built, 0);
       SetPartText(list, k, built, -1);
       GetAlternativeParadigmRef(list, k) = kFixed;
       GetAlternativeFormRef(list, k) = 0;
@@ -248,7 +249,7 @@ void TranslateIngAsAdverbial(CEngine* e, int16_t i, char* result) {
 bool KeepIngVerbReading(CEngine* e, int16_t i, char* result) {
   KeepVerbTranslations(e, i);
   *result = 'g';
-  return SelectComplementVariants(e, i, 0) != 0;
+  return g_laterRules.selectComplementVariants(e, i, 0) != 0;
 }
 
 void TranslateIngAsInfinitive(CEngine* e, int16_t i, char* result, int16_t w) {
@@ -270,15 +271,15 @@ void TranslateIngAsInfinitive(CEngine* e, int16_t i, char* result, int16_t w) {
     if (HasOneOf(e, w, 1, "vi")) {
       PutLetter(e, w, 19, 't');
     } else if (Has(e, w, 1, 'n')) {
-      ClearWordGovernmentPairs(e, w, 'f');
+      g_laterRules.clearWordGovernmentPairs(e, w, 'f');
       PutLetter(e, w, 6, '\xA4');
     }
   }
   PutLetter(e, i, 4, '\xE9');
-  CopyVerbFeaturesToGroup(e, scratch, i);
+  g_laterRules.copyVerbFeaturesToGroup(e, scratch, i);
   ClearPersonDigit(scratch);
   std::memcpy(e->words[i].code, scratch, kCodeSize);
-  if (!Has(e, i, 1136, 'Z')) SetWordFormCode(e, i, 1);
+  if (!Has(e, i, 1136, 'Z')) g_laterRules.setWordFormCode(e, i, 1);
   *result = 'i';
   PutLetter(e, i, 1310, 'i');
   if (preposition) PutLetter(e, i, 1249, 'p');
@@ -296,7 +297,7 @@ void TranslateIngAsGerund(CEngine* e, int16_t i, char* result, int16_t) {
     SetNextWordCursor(e, int16_t(i + 1));
     if (Has(e, i, 1104, 'H')) {
       SetFixed(e, i, HasMarkedVariants(e, i, kEstarMark) ? "estando" : "sido");
-      PrependWordToTranslation(e, i, "h", kHaber, 62);
+      g_laterRules.prependWordToTranslation(e, i, "h", kHaber, 62);
     }
     PutLetter(e, i, 3, '0');
     PutLetter(e, i, 1, 'g');
@@ -316,18 +317,18 @@ void TranslateIngAsGerund(CEngine* e, int16_t i, char* result, int16_t) {
     PutLetter(e, i, 2, 'p');
     const bool perfect = Has(e, i, 1104, 'H');
     const char* aux = HasMarkedVariants(e, i, kEstarMark) ? "estando" : perfect ? "sido" : "siendo";
-    PrependWordToTranslation(e, i, aux, kFixed, 0);
-    if (perfect) PrependWordToTranslation(e, i, "h", kHaber, 62);
+    g_laterRules.prependWordToTranslation(e, i, aux, kFixed, 0);
+    if (perfect) g_laterRules.prependWordToTranslation(e, i, "h", kHaber, 62);
     EmptyDeterminerPreposition(e, i);
   }
   std::memcpy(WordOrDummy(e, 0).code, e->blankCode, kCodeSize);
   KeepVerbTranslations(e, i);
   if (Has(e, i + 1, 1, kThat)) {
-    SelectComplementVariants(e, i, 3);
+    g_laterRules.selectComplementVariants(e, i, 3);
   } else {
     const int16_t t = FindNeighbourSkippingAdverbs(e, i, 5, 1);
     const bool noObject = t != 0 && IsGroupOfType(e, 4, 3, t, 0, 0) == 0;
-    SetVerbTransitivity(e, i, noObject ? '1' : ' ', 0);
+    g_laterRules.setVerbTransitivity(e, i, noObject ? '1' : ' ', 0);
   }
   PutLetter(e, i, 1245, ' ');
   PutLetter(e, i, 2, 'g');
@@ -355,11 +356,11 @@ void TranslateIngAsAdjective(CEngine* e, int16_t i) {
     DropNounTranslations(e, i);
   } else {
     int16_t found = 0;
-    SelectVariantsByMarker(e, i, '\x1D', 1, &found);
+    g_laterRules.selectVariantsByMarker(e, i, '\x1D', 1, &found);
     if (!found) {
       KeepVerbTranslations(e, i);
       DropNounReadingAt(e, i);
-      SetVerbTransitivity(e, i, '1', 1);
+      g_laterRules.setVerbTransitivity(e, i, '1', 1);
       AlternativesHolder holder;
       AlternativesList* list = AcquireAlternativesList(&holder);
       if (list != nullptr) {
@@ -377,7 +378,7 @@ void TranslateIngAsAdjective(CEngine* e, int16_t i) {
       }
     }
   }
-  MakeGerundNoun(e, i, 0);
+  g_laterRules.makeGerundNoun(e, i, 0);
   char* c = e->words[i].code;
   c[0] = 'a';
   if (c[7] == 'F') c[7] = 'f';
@@ -393,7 +394,7 @@ void TranslateIngAsNoun(CEngine* e, int16_t i, char* result) {
   WordRecord rec;
   const bool build = HasOneOf(e, i, 2, "03r");
   if (build) BuildNounFormRecord(e, &rec, i, kNounFormMarks);
-  MakeGerundNoun(e, i, 1);
+  g_laterRules.makeGerundNoun(e, i, 1);
   if (HasOneOf(e, i, 3, "Rrd")) {
     *result = 'u';
     PutLetter(e, i, 2, 'g');
@@ -406,7 +407,7 @@ void TranslateIngAsNoun(CEngine* e, int16_t i, char* result) {
 
 void TranslateIngAsVerbalNoun(CEngine* e, int16_t i, char* result) {
   if (!InSentence(e, i)) return;
-  if (TranslateGerundAuxiliaries(e, i)) {
+  if (g_laterRules.translateGerundAuxiliaries(e, i)) {
     PutLetter(e, i, 1077, '+');
     *result = 'U';
     return;
@@ -435,16 +436,16 @@ void TranslateIngAsVerbalNoun(CEngine* e, int16_t i, char* result) {
   }
   const bool beforeGroup = IsNounBeforeGroupAt(e, i);
   ThatBecomesConnector(e, i);
-  MakeGerundNoun(e, i, 1);
+  g_laterRules.makeGerundNoun(e, i, 1);
   *result = 'u';
   if (Has(e, i + 1, 1, 'm') && Has(e, i + 1, 6, 'r')) PutLetter(e, i, 2, '0');
   if (build) AppendNounRecord(e, i, &rec);
-  if (beforeGroup) SelectVariantByText(e, i, "\xBE", 0);
+  if (beforeGroup) g_laterRules.selectVariantByText(e, i, "\xBE", 0);
 }
 
 void ResolveIngNounOrAdjective(CEngine* e, int16_t i, char* result) {
   if (!InSentence(e, i)) return;
-  if (TranslateGerundAuxiliaries(e, i)) {
+  if (g_laterRules.translateGerundAuxiliaries(e, i)) {
     PutLetter(e, i, 1077, '+');
     *result = 'U';
     return;
@@ -465,7 +466,7 @@ void ResolveIngNounOrAdjective(CEngine* e, int16_t i, char* result) {
 void ResolveIngVerbalNoun(CEngine* e, int16_t i, char* result, int16_t kind) {
   if (!InSentence(e, i)) return;
   if (kind == 0 && IsGroupOfType(e, 4, 3, int16_t(i + 1), 0, 0) != 0) kind = 2;
-  if (TranslateGerundAuxiliaries(e, i)) {
+  if (g_laterRules.translateGerundAuxiliaries(e, i)) {
     PutLetter(e, i, 1077, '+');
     *result = 'U';
     return;
@@ -493,7 +494,7 @@ int16_t MakeVerbalNoun(CEngine* e, int16_t i, char* result, int mode) {
         Has(e, i + 1, 1, 'h') || Has(e, i - 1, 28, 'N') || Has(e, i + 1, 28, 'N') ||
         (HasOneOf(e, i - 1, 1, "vzxy") && Has(e, i - 1, 14, 'b')) ||
         (i > 2 && Has(e, i - 1, 1, 'd') && HasOneOf(e, i - 2, 1, "vzxy") &&
-         GetCodeLetter(e, 7, e->words[i - 2].code) != '\0');
+         g_laterRules.getCodeLetter(e, 7, e->words[i - 2].code) != '\0');
     if (fails) {
       PutLetter(e, i, 1341, 'X');
       return 0;
@@ -503,7 +504,7 @@ int16_t MakeVerbalNoun(CEngine* e, int16_t i, char* result, int mode) {
   w.code[19] = w.code[8];
   w.code[1076] = '+';
   KeepVerbTranslations(e, i);
-  MakeGerundNoun(e, i, 1);
+  g_laterRules.makeGerundNoun(e, i, 1);
   *result = 'U';
   w.code[0] = 'n';
   w.code[3] = 'e';
@@ -530,8 +531,8 @@ void MakeParticipleWord(CEngine* e, int16_t w, int16_t i) {
     KeepAdjectiveTranslations(e, w);
   } else {
     KeepVerbTranslations(e, w);
-    if (!SelectComplementVariants(e, w, 5)) SetVerbTransitivity(e, w, ' ', 1);
-    FilterVariantsByMarker(e, 0, '=', w);
+    if (!g_laterRules.selectComplementVariants(e, w, 5)) g_laterRules.setVerbTransitivity(e, w, ' ', 1);
+    g_laterRules.filterVariantsByMarker(e, 0, '=', w);
   }
   PutLetter(e, w, 1, 'e');
 }
@@ -541,7 +542,7 @@ void MakeNonFiniteGroupCode(CEngine* e, int16_t w, char* code) {
   const bool perfectHave = Has(e, w, 1, 'z') && Has(e, w, 2, '6');
   const char p12 = LetterAt(e, w, 12);
   const char p9 = LetterAt(e, w, 9);
-  CopyVerbFeaturesToGroup(e, code, w);
+  g_laterRules.copyVerbFeaturesToGroup(e, code, w);
   ClearPersonDigit(code);
   code[0] = 'i';
   code[1] = 'j';
@@ -556,7 +557,7 @@ void MakeNonFiniteGroupCode(CEngine* e, int16_t w, char* code) {
 char ChooseVerbalNounLetter(CEngine* e, int16_t i, int16_t flag, int16_t j) {
   if (Has(e, i, 7, 'b') && Has(e, i + 1, 1, 'a')) return 'u';
   if (!Has(e, i, 12, 'i') && flag != 0 &&
-      (j == 0 || !CodeHasAAt115(e, GetWordCode(e, i)) || IsAnimateCode(e, GetWordCode(e, j), 'n', 0)))
+      (j == 0 || !CodeHasAAt115(e, GetWordCode(e, i)) || g_laterRules.isAnimateCode(e, GetWordCode(e, j), 'n', 0)))
     return 'u';
   return 'n';
 }
@@ -603,7 +604,7 @@ bool ConvertCoordinatedIngForms(CEngine* e, int16_t i, char* templateCode) {
     PutLetter(e, w, 2, templateCode[1]);
     LookUpIngForm(e, w);
     PutLetter(e, w, 9, templateCode[15]);
-    SetWordFormCode(e, w, 62);
+    g_laterRules.setWordFormCode(e, w, 62);
     const int16_t next = int16_t(w + 2);
     if (!Has(e, next, 1, 'g') || ApplyCausativeHave(e, next, templateCode, scratch) == 0) return true;
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/groups/group_words.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
@@ -17,7 +18,7 @@ using group_words::Sub;
 namespace {
 
 bool LogicalIn(CEngine* e, const char* code, int p, const char* set) {
-  return code != nullptr && In(GetCodeLetter(e, static_cast<int16_t>(p), code), set);
+  return code != nullptr && In(g_laterRules.getCodeLetter(e, static_cast<int16_t>(p), code), set);
 }
 
 int16_t SecondBoundary(CEngine* e) {

@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/stage_trace.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/group_stack.h"
@@ -44,7 +45,7 @@ void StartSentence(CEngine* e) {
   g.phraseCount = 0;
   g.phraseStart[0] = g.phraseEnd[0] = 0;
   g.phraseStart[1] = g.phraseEnd[1] = 0;
-  for (int16_t w = 1; w <= last; ++w) PrepareParticipleWord(e, w);
+  for (int16_t w = 1; w <= last; ++w) g_laterRules.prepareParticipleWord(e, w);
   SaveOriginalWords(e);  // without the copy, look-ups of saved words find nothing
   PrepareSentenceWordsEntry(e);
   const int16_t before = static_cast<int16_t>(e->firstWord - 1);
@@ -59,7 +60,7 @@ void StartSentence(CEngine* e) {
   c.infinitiveCount = 0;
   c.rerunCheckOff = 0;
   e->groupSaveDepth = 0;
-  ResetTransferSentenceState(e);
+  g_laterRules.resetTransferSentenceState(e);
   g.previousClauseEnd = before;
   ResetDummyWord(e, before);
   ResetDummyWord(e, 0);
@@ -95,7 +96,7 @@ bool PrepareWalkWord(CEngine* e, int16_t& w) {
     HandleCategory7Word(e, &copy);
   }
   const char adjective4 = GetClassBlockAt(e, w, 'a')[3];
-  if (adjective4 == 'q' || adjective4 == '\xA4') AdjustAdjectiveBeforeQuantifier(e, w);
+  if (adjective4 == 'q' || adjective4 == '\xA4') g_laterRules.adjustAdjectiveBeforeQuantifier(e, w);
   return true;
 }
 
@@ -167,12 +168,12 @@ int16_t CloseClause(CEngine* e, int16_t last, bool open) {
   if (open) OpenClause(e, &g.clauseCount, &g.pendingMark, &g.pendingValue);
   if (g.pendingSegments != 0) ResolvePendingSegments(e);
   if (e->traceStream != nullptr) TraceGroups(e);
-  PrepareClause(e, last, g.previousClauseEnd);
+  g_laterRules.prepareClause(e, last, g.previousClauseEnd);
   last = AdjustClauseEnd(e, g.previousClauseEnd, last);
   bool done = false;
   for (int run = 1; run <= kClauseRuleRunsMax && !done; ++run) {
     e->clause.rerunCheckOff = run == kClauseRuleRunsMax ? 1 : 0;
-    done = RunClauseRules(e, &last, g.previousClauseEnd) != 0;
+    done = g_laterRules.runClauseRules(e, &last, g.previousClauseEnd) != 0;
   }
   e->clause.rerunCheckOff = 0;
   if (!done) DropUnfinishedClause(e);
@@ -198,7 +199,7 @@ void ParseAndTransferSentence(CEngine* e) {
 }
 
 int16_t FinishClauseEntry(CEngine* e, int16_t first, int16_t last, int16_t) {
-  const int16_t answer = FinishClause(e, first, last);
+  const int16_t answer = g_laterRules.finishClause(e, first, last);
   if (e->traceStream != nullptr)
     TraceWordRecords(e, "clause after its transfer and finishing", static_cast<int16_t>(first + 1), last);
   return answer;

@@ -3,6 +3,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_stack.h"
@@ -85,7 +86,7 @@ bool AuxiliaryChain(CEngine* e, int16_t& w, bool takeModals) {
 
 void ParticipleAction(CEngine* e, int16_t& w) {
   GroupAnalysis& g = e->groups;
-  if (!AuxiliaryChain(e, w, true)) BuildAuxiliaryFallbackGroup(e, w, g.previousClauseEnd, &g.verbGroupEnd);
+  if (!AuxiliaryChain(e, w, true)) g_laterRules.buildAuxiliaryFallbackGroup(e, w, g.previousClauseEnd, &g.verbGroupEnd);
 }
 
 void GerundAction(CEngine* e, int16_t& w) {
@@ -99,7 +100,7 @@ void ModalRule(CEngine* e, int16_t& w) {
   const bool dropped = e->clause.predicateCount > 0 && InSentence(e, head) &&
                        std::strncmp(e->words[head].translation, kModalDropPrefix, 3) == 0;
   if (IsClauseEnd(e, Next(w, 1))) std::strcpy(WordOrDummy(e, w).translation, dropped ? "@#" : "no#");
-  ModalWordHook(e, w);
+  g_laterRules.modalWordHook(e, w);
   PushWordGroup(e, w);
 }
 
@@ -145,7 +146,7 @@ void ParticleRule(CEngine* e, int16_t& w) {
     return;
   }
   GroupAnalysis& g = e->groups;
-  HandleToParticle(e, &w, &g.verbGroupEnd, 1);
+  g_laterRules.handleToParticle(e, &w, &g.verbGroupEnd, 1);
   const int16_t top = g.groupCount;
   if (top < 1) return;  // nothing was pushed: there is no word before the particle's group
   const int16_t before = g.groupHead[top - 1];
@@ -165,13 +166,13 @@ void QuantifierRule(CEngine* e, int16_t& w) {
     return;
   }
   if (Has(e, w, 5, 's')) {
-    const int16_t f = FindWordWithLetter(e, w, 2, 15, 0, 1, "\xAF");
+    const int16_t f = g_laterRules.findWordWithLetter(e, w, 2, 15, 0, 1, "\xAF");
     if (f != 0 && !Has(e, f - 1, 1, 'p') && !HasOneOf(e, f + 1, 1, "v.?!;") && InSentence(e, f))
       std::memcpy(e->words[f].code, "jj000", 5);
   }
   if (Has(e, w, 5, 'o') && Has(e, w - 1, 1, 'c') && Has(e, w - 2, 1, 'a')) PutLetter(e, w, 1, 'a');
   if (Has(e, w, 2, 'm') && Has(e, w + 1, 1, 's')) {
-    SelectVariantsByMarker(e, w, '\xF8', 1, nullptr);
+    g_laterRules.selectVariantsByMarker(e, w, '\xF8', 1, nullptr);
     DropAdjectiveTranslations(e, w);
     std::memcpy(WordOrDummy(e, w).code, "m00e3oP", 7);
   }
@@ -183,11 +184,11 @@ void QuantifierRule(CEngine* e, int16_t& w) {
 
 void DeterminerRule(CEngine* e, int16_t& w) {
   if (Has(e, w + 1, 1, 'h')) {
-    if (Has(e, w, 4, '0')) DeterminerWordHook(e, Next(w, 1));
-  } else if (Has(e, w, 4, '0') && IsComparativeWord(e, Next(w, 1)) == 1) {
+    if (Has(e, w, 4, '0')) g_laterRules.determinerWordHook(e, Next(w, 1));
+  } else if (Has(e, w, 4, '0') && g_laterRules.isComparativeWord(e, Next(w, 1)) == 1) {
     for (int i = w + 3; i <= w + kCorrelativeReach && InSentence(e, i); ++i) {
-      if (Has(e, i, 1, 't') && Has(e, i, 4, '0') && IsComparativeWord(e, Next(i, 1)) == 1 && Has(e, i - 1, 1, ',')) {
-        MarkComparativeCorrelative(e, w, static_cast<int16_t>(i));
+      if (Has(e, i, 1, 't') && Has(e, i, 4, '0') && g_laterRules.isComparativeWord(e, Next(i, 1)) == 1 && Has(e, i - 1, 1, ',')) {
+        g_laterRules.markComparativeCorrelative(e, w, static_cast<int16_t>(i));
         break;
       }
     }
@@ -201,9 +202,9 @@ void PushAction(CEngine* e, int16_t& w) { PushWordGroup(e, w); }
 void InfinitiveAction(CEngine* e, int16_t& w) { InfinitiveRule(e, w); }
 void VerbAction(CEngine* e, int16_t& w) { VerbGroupStep(e, w, false); }
 
-void AdverbAction(CEngine* e, int16_t& w) { TranslateAdverbWord(e, w, e->groups.previousClauseEnd); }
-void ConjunctionAction(CEngine* e, int16_t& w) { TranslateConjunctionWord(e, w, e->groups.verbGroupEnd); }
-void PrepositionAction(CEngine* e, int16_t& w) { TranslatePrepositionWord(e, w, e->groups.verbGroupEnd); }
+void AdverbAction(CEngine* e, int16_t& w) { g_laterRules.translateAdverbWord(e, w, e->groups.previousClauseEnd); }
+void ConjunctionAction(CEngine* e, int16_t& w) { g_laterRules.translateConjunctionWord(e, w, e->groups.verbGroupEnd); }
+void PrepositionAction(CEngine* e, int16_t& w) { g_laterRules.translatePrepositionWord(e, w, e->groups.verbGroupEnd); }
 
 void AdverbialAction(CEngine* e, int16_t& w) {
   GroupAnalysis& g = e->groups;

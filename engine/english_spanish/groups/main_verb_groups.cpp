@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -48,8 +49,8 @@ bool IsNounOrVerbAt(CEngine* e, int i) {
 void CodeBegins(CEngine* e, int i, const char* text) {
   if (InSentence(e, i)) std::memcpy(e->words[i].code, text, std::strlen(text));
 }
-void Empty(CEngine* e, int i) { SetWordTranslation(e, static_cast<int16_t>(i), "", kFixed, 0); }
-void Fixed(CEngine* e, int i, const char* text) { SetWordTranslation(e, static_cast<int16_t>(i), text, kFixed, 0); }
+void Empty(CEngine* e, int i) { g_laterRules.setWordTranslation(e, static_cast<int16_t>(i), "", kFixed, 0); }
+void Fixed(CEngine* e, int i, const char* text) { g_laterRules.setWordTranslation(e, static_cast<int16_t>(i), text, kFixed, 0); }
 
 bool IsVerbGroupEndOrArticleAfterAt(CEngine* e, int i) {
   return IsVerbGroupEndAfter(e, i) || Cat(e, i + 1, "ts") || Sub(e, i + 1, "st");
@@ -86,7 +87,7 @@ bool NounWillOrForce(MainVerb& m) {
   if (!applies) return false;
   std::memcpy(e->words[w].code, e->blankCode, kCodeSize);
   CodeBegins(e, w, "n00ec010o");
-  SetWordTranslation(e, m.w, will ? "voluntad" : "fuerza", will ? 452 : 451, 1);
+  g_laterRules.setWordTranslation(e, m.w, will ? "voluntad" : "fuerza", will ? 452 : 451, 1);
   m.PushSelf();
   return true;
 }
@@ -105,7 +106,7 @@ bool MonthMay(MainVerb& m) {
   CodeBegins(e, w, "n00ec000o");
   e->words[w].code[5] = kA1;
   e->words[w].code[1209] = kA1;
-  SetWordTranslation(e, m.w, "mayo", 301, 1);
+  g_laterRules.setWordTranslation(e, m.w, "mayo", 301, 1);
   m.PushSelf();
   return true;
 }
@@ -116,7 +117,7 @@ bool ParenthesisBetweenCommas(MainVerb& m) {
   CEngine* e = m.e;
   const int w = m.w;
   if (!Has(e, w + 1, 1, ',') || IsAdverbAt(e, w + 2, false)) return false;
-  const int16_t c = FindWordWithLetter(e, static_cast<int16_t>(w + 1), 3, 10, 0, 1, ",");
+  const int16_t c = g_laterRules.findWordWithLetter(e, static_cast<int16_t>(w + 1), 3, 10, 0, 1, ",");
   if (c == 0 || !InSentence(e, c)) return false;
   const bool verbAfter = Cat(e, c + 1, "viy") || (Has(e, c + 1, 1, 'z') && Sub(e, c + 1, "q5mi"));
   const bool applies = (verbAfter && Sub(e, w, "2345")) || (Cat(e, c + 1, "ez") && Has(e, w, 2, '6'));
@@ -128,7 +129,7 @@ bool ParenthesisBetweenCommas(MainVerb& m) {
   CodeBegins(e, w, "d000000");
   Empty(e, w);
   e->words[w].paradigms[kWordArraySize - 1] = commaId;
-  AppendWordToTranslation(e, static_cast<int16_t>(c - 1), ",", kFixed, 0, 0, 0);
+  g_laterRules.appendWordToTranslation(e, static_cast<int16_t>(c - 1), ",", kFixed, 0, 0, 0);
   m.PushSelf();
   return true;
 }
@@ -158,8 +159,8 @@ int16_t ComplementWord(MainVerb& m) {
     char text[1025] = {};
     const int16_t n = ChooseSpanishPreposition(e, static_cast<int16_t>(s + 1), text, place, 0, 0);
     if (n > 0) Fixed(e, s + 1, text);
-    GetWordInflected(e, static_cast<int16_t>(s + 1));
-    GetWordInflected(e, static_cast<int16_t>(s + 2));
+    g_laterRules.getWordInflected(e, static_cast<int16_t>(s + 1));
+    g_laterRules.getWordInflected(e, static_cast<int16_t>(s + 2));
     SetCodeTemplate(e, static_cast<int16_t>(s + 1), "d0000000");
     SetCodeTemplate(e, static_cast<int16_t>(s + 2), "d0000000");
     a = s + 3;
@@ -208,7 +209,7 @@ bool ConditionalBeforePronoun(MainVerb& m, int16_t a) {
   Fixed(e, w, "podr\xA1" "a usted");
   char code[kGroupCodeSize];
   std::memcpy(code, e->blankCode, kGroupCodeSize);
-  CopyVerbFeaturesToGroup(e, code, m.w);
+  g_laterRules.copyVerbFeaturesToGroup(e, code, m.w);
   std::memcpy(code, "v300000000", 10);
   code[11] = 'l';
   code[12] = '0';
@@ -238,7 +239,7 @@ void OtherReadings(MainVerb& m, int16_t a) {
     adverbs("tanto");
     return;
   }
-  if (IsSingularDeterminerAt(e, static_cast<int16_t>(w + 1)) && Has(e, w + 2, 2, 'q') && Has(e, w + 2, 5, 'l') &&
+  if (g_laterRules.isSingularDeterminerAt(e, static_cast<int16_t>(w + 1)) && Has(e, w + 2, 2, 'q') && Has(e, w + 2, 5, 'l') &&
       Cat(e, w + 3, "zeag") && IsVerbGroupEndOrArticleAfterAt(e, w + 3)) {
     adverbs("un poco");
     return;
@@ -248,7 +249,7 @@ void OtherReadings(MainVerb& m, int16_t a) {
     if (j == w && !Has(e, w, 4, '3')) return;
     if (Has(e, j + 1, 1, 'y') && Has(e, j + 1, 7, 'h') && Cat(e, j + 2, "gc")) {
       Fixed(e, j + 1, "menos");
-      SetWordFormCode(e, static_cast<int16_t>(j + 2), 1);
+      g_laterRules.setWordFormCode(e, static_cast<int16_t>(j + 2), 1);
       if (Has(e, j + 2, 1, 'g')) {
         e->words[j + 1].code[4] = 'g';
       } else {
@@ -283,8 +284,8 @@ bool AdjectiveUse(MainVerb& m) {
   const int w = m.w;
   if (!Has(e, w, 4, '\xE9')) return false;
   if (Has(e, w - 1, 1, 't')) {
-    SetVerbTransitivity(e, m.w, ' ', 1);
-    for (char pair : {'t', 'i', 's', 'p'}) ClearWordGovernmentPairs(e, m.w, pair);
+    g_laterRules.setVerbTransitivity(e, m.w, ' ', 1);
+    for (char pair : {'t', 'i', 's', 'p'}) g_laterRules.clearWordGovernmentPairs(e, m.w, pair);
     CodeBegins(e, w, "a0000000a");
     e->words[w].code[1305] = 'v';
     m.PushSelf();
@@ -293,7 +294,7 @@ bool AdjectiveUse(MainVerb& m) {
   if (Has(e, w - 1, 1, 's')) {
     char* code = e->groups.chainCode;
     std::memcpy(code, e->blankCode, kCodeSize);
-    CopyVerbFeaturesToGroup(e, code, m.w);
+    g_laterRules.copyVerbFeaturesToGroup(e, code, m.w);
     code[0] = code[2] = 'i';
     if (!m.recompute) PushGroup(e, code, m.w, m.w);
     return true;
@@ -317,7 +318,7 @@ int16_t ApplyInversion(CEngine* e, int16_t* wp, int16_t b) {
   if (w > 1 && w == t + 1 && IsAdverbAt(e, w - 1, false) && Has(e, w - 1, 5, 'G')) {
     int16_t from = static_cast<int16_t>(w);
     for (;;) {
-      const int16_t hit = FindWordWithLetter(e, from, 1, 250, 0, 1, "p");
+      const int16_t hit = g_laterRules.findWordWithLetter(e, from, 1, 250, 0, 1, "p");
       if (hit == 0) break;
       if (Has(e, hit, 5, '8')) {
         P = hit;
@@ -332,7 +333,7 @@ int16_t ApplyInversion(CEngine* e, int16_t* wp, int16_t b) {
                  (Has(e, w, 2, '6') && Has(e, w, 7, 'p') && w == b + 1) || P != 0;
   const int k = Has(e, w + 1, 1, 'f') ? w + 1 : w;
   const bool R = Has(e, k + 1, 1, 'm') && !HasOneOf(e, k + 1, 7, "kn");
-  const bool question = IsInQuestion(e, static_cast<int16_t>(w)) != 0;
+  const bool question = g_laterRules.isInQuestion(e, static_cast<int16_t>(w)) != 0;
   auto subjectLike = [&](int i) { return Cat(e, i, "mtsn\xAF" "a") || Sub(e, i, "t8"); };
   if (!V && !(question && (w == b + 1 || subjectLike(w + 1) || (Has(e, w + 1, 1, 'f') && subjectLike(w + 2)))))
     return 0;
@@ -388,9 +389,9 @@ int16_t ApplyInversion(CEngine* e, int16_t* wp, int16_t b) {
   if (accepted == 0) return 0;
   const int i = accepted;
   if (P != 0) {
-    SetCuandoConnector(e, P);
+    g_laterRules.setCuandoConnector(e, P);
     e->words[P].code[1143] = 's';
-    SelectVariantByText(e, static_cast<int16_t>(w - 1), "\x0F", 0);
+    g_laterRules.selectVariantByText(e, static_cast<int16_t>(w - 1), "\x0F", 0);
     e->words[w].code[1143] = '2';
   }
   e->words[w].code[21] = 'T';
@@ -399,11 +400,11 @@ int16_t ApplyInversion(CEngine* e, int16_t* wp, int16_t b) {
     Fixed(e, w - 1, "tampoco");
   }
   const bool vPlain = !Cat(e, v, "at") && !Has(e, v, 2, '8') && !Has(e, v, 1153, 'x');
-  RotateWords(e, static_cast<int16_t>(w), static_cast<int16_t>(k), static_cast<int16_t>(ePos));
+  g_laterRules.rotateWords(e, static_cast<int16_t>(w), static_cast<int16_t>(k), static_cast<int16_t>(ePos));
   e->words[w].code[1204] = 'b';
   if (vPlain && !question && !(Has(e, v + 1, 1, 'c') && Has(e, v + 1, 5, 'e')) && !Cat(e, w - 1, "jn") &&
       Has(e, i - 1, 2, '6') && w == b + 1)
-    PrependWordToTranslation(e, static_cast<int16_t>(w), "si", kFixed, 0);
+    g_laterRules.prependWordToTranslation(e, static_cast<int16_t>(w), "si", kFixed, 0);
   const int moved = w + ePos - k;
   if (Has(e, moved, 30, 'L')) e->words[moved].code[29] = ' ';
   *wp = static_cast<int16_t>(w - 1);

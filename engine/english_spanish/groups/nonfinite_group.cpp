@@ -5,6 +5,7 @@
 
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/ing_readings.h"
@@ -52,7 +53,7 @@ void HandleCommaInGroups(CEngine* e, int16_t a, int16_t b, char* result) {
     PutLetter(e, i, 2, 'g');
     *result = 'u';
     if (Has(e, s + 2, 1, 'm')) PutLetter(e, s + 2, 6, '0');
-    if (IsNounBeforeGroupAt(e, a)) SelectVariantByText(e, a, "\xBE", 0);
+    if (IsNounBeforeGroupAt(e, a)) g_laterRules.selectVariantByText(e, a, "\xBE", 0);
   }
   PutLetter(e, i, 1245, ' ');
 }

@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -84,7 +85,7 @@ Out Decide(Ing& s, const char* name, Out o) {
 }
 
 void SetFixed(CEngine* e, int16_t i, const char* text) {
-  if (InSentence(e, i)) SetWordTranslation(e, i, text, kFixed, 0);
+  if (InSentence(e, i)) g_laterRules.setWordTranslation(e, i, text, kFixed, 0);
 }
 
 // The translation text itself (its items' paradigms stay).
@@ -110,7 +111,7 @@ void CodeUpToNul(CEngine* e, char* out, int16_t w) {
   std::memcpy(out, c, n);
 }
 
-bool Animate(CEngine* e, int16_t w) { return InSentence(e, w) && IsAnimateWord(e, w, 'n', 0) != 0; }
+bool Animate(CEngine* e, int16_t w) { return InSentence(e, w) && g_laterRules.isAnimateWord(e, w, 'n', 0) != 0; }
 
 bool Has114(const Ing& s) { return CodeHasAAt114(s.e, s.Code(s.i)); }
 
@@ -173,11 +174,11 @@ bool Governed(Ing& s, int16_t p, const char* pcode) {
   CEngine* e = s.e;
   const int16_t vg = e->groups.verbGroup;
   if (vg > 0 && vg < kGroupSlots && InSentence(e, e->groups.groupHead[vg]) &&
-      GovernsPreposition(e, pcode, s.Code(e->groups.groupHead[vg]), "") != 0)
+      g_laterRules.governsPreposition(e, pcode, s.Code(e->groups.groupHead[vg]), "") != 0)
     return true;
-  const int16_t pw = PreviousWordSkippingModifier(e, p);
+  const int16_t pw = g_laterRules.previousWordSkippingModifier(e, p);
   if (InSentence(e, pw) && s.Is(pw, 1209, 'r')) return true;
-  return p > 1 && GovernsPreposition(e, pcode, s.Code(p - 1), "nadf") != 0;
+  return p > 1 && g_laterRules.governsPreposition(e, pcode, s.Code(p - 1), "nadf") != 0;
 }
 
 // Removes groups while prev lies before the head of the top group, then
@@ -219,7 +220,7 @@ Out ObjectKindTest(Ing& s) {
   if (s.In(s.i, 2, "f3") || s.Is(s.i, 7, 'u')) return Adjective(s, "object-kind.adjective");
   const bool pastTense = s.In(prev, 1, "as") && s.Is(s.i, 12, 'r') && !s.Is(s.i, 9, 's');
   if (!s.Is(s.i, 12, 't') && !pastTense && !s.Is(s.nx, 1, 'z') && NounFeatureScore(s.e, int16_t(s.i + 1)) == 0) {
-    if (s.G1 == 0 || !Has114(s) || IsAnimateCode(s.e, s.Code(s.G1), 'n', 0))
+    if (s.G1 == 0 || !Has114(s) || g_laterRules.isAnimateCode(s.e, s.Code(s.G1), 'n', 0))
       return Adjective(s, "object-kind.plain-adjective");
   }
   return NounOrAdjective(s, "object-kind.noun-or-adjective");
@@ -381,7 +382,7 @@ Out NegationRule(Ing& s, const char* n) {
     ResolveIngVerbalNoun(e, i, s.r, 0);
   else
     ResolveIngNounOrAdjective(e, i, s.r);
-  const int16_t p = PreviousWordSkippingModifier(e, i);
+  const int16_t p = g_laterRules.previousWordSkippingModifier(e, i);
   GroupAnalysis& g = e->groups;
   for (int c = i - 1 - p; c > 0 && g.groupCount > 0; --c) --g.groupCount;
   PushWordCode(e, int16_t(p + 1), i, i);
@@ -477,7 +478,7 @@ Out CoordinatedVerbExit(Ing& s) {
   KeepVerbTranslations(e, i);
   char* code = g.ingGroupCode;
   std::memcpy(code, WordOrDummy(e, oldX).code, kCodeSize);
-  CopyVerbFeaturesToGroup(e, code, i);
+  g_laterRules.copyVerbFeaturesToGroup(e, code, i);
   if (code[26] != '\0' && !(code[26] >= '1' && code[26] <= '6')) code[26] = ' ';
   code[1276] = '-';
   std::memcpy(e->words[i].code, code, kCodeSize);
@@ -485,7 +486,7 @@ Out CoordinatedVerbExit(Ing& s) {
   ++g.groupCount;
   AddPredicate(e, 0);
   --g.groupCount;
-  if (InSentence(e, oldX)) SetWordFormCode(e, i, e->words[oldX].forms[0]);
+  if (InSentence(e, oldX)) g_laterRules.setWordFormCode(e, i, e->words[oldX].forms[0]);
   return Decide(s, "closing.continuing.second-predicate", Out::kEnd);
 }
 
@@ -543,7 +544,7 @@ Out ClosingRules(Ing& s) {
     if (s.Is(nx, 1, 'v') || IsVerbAfterIngNoun(e, i, nx)) return NounOrAdjective(s, "closing.modifier-before-verb");
     if (s.Is(prev, 1, 't') && s.Is(nx, 1, 's') && s.Is(nx, 2, '3')) return Adjective(s, "closing.modifier-quantifier");
     if (s.Is(nx, 1, 'z') && s.Is(nx, 2, 'n') && CodeHasAAt114(e, s.Code(nx))) {
-      SetVerbTransitivity(e, i, ' ', 1);
+      g_laterRules.setVerbTransitivity(e, i, ' ', 1);
       return Adjective(s, "closing.modifier-participle");
     }
     if (prev + 1 < k && s.G1 != 0 && s.Is(k - 1, 1, 'd')) return Adjective(s, "closing.modifier-adverb");
@@ -606,7 +607,7 @@ Out ClosingRules(Ing& s) {
       name = "closing.preposition.verbal-noun";
     } else {
       TranslateIngAsInfinitive(e, i, s.r, prev);
-      SelectVariantByText(e, prev, "\x0F", 0);
+      g_laterRules.selectVariantByText(e, prev, "\x0F", 0);
     }
     return PushBackToPrev(s, name);
   }
@@ -637,7 +638,7 @@ Out ClosingRules(Ing& s) {
       return Adjective(s, "closing.conjunction.f-adjective");
     const int16_t X = *s.X;
     if (s.b < X && X < i && s.Is(X, 8, 'c')) {
-      const int16_t j = FindWordWithLetter(e, i, 1, int16_t(k - X), 1, 1, "j");
+      const int16_t j = g_laterRules.findWordWithLetter(e, i, 1, int16_t(k - X), 1, 1, "j");
       if (j == 0 || s.Is(j, 2, kDegree)) {
         if (s.Is(prev, 1, ',')) return Gerund(s, "closing.continuing.gerund");
         return CoordinatedVerbExit(s);
@@ -705,7 +706,7 @@ Out BackwardScan(Ing& s) {
     // 2. Degree word.
     const bool degree = s.Is(prev, 2, kDegree) && s.Is(prev, 1081, 's');
     if (((s.Is(prev, 1, 'd') && !s.Is(prev, 3, 'f') && s.In(prev, 5, "jc")) || degree) && s.Is(prev + 1, 1, 'g')) {
-      const bool adjectiveLike = SelectVariantByText(e, i, "\x1D", 1) != 0 || s.G1 != 0 || HasAdjectiveReading(e, i);
+      const bool adjectiveLike = g_laterRules.selectVariantByText(e, i, "\x1D", 1) != 0 || s.G1 != 0 || HasAdjectiveReading(e, i);
       if (s.Is(prev, 1, '0') && degree) {
         if (prev < 3 || !s.In(prev - 1, 1, "c,")) {
           if (prev == s.sb + 1) {
@@ -731,7 +732,7 @@ Out BackwardScan(Ing& s) {
           MakeAdverbAt(e, prev);
           PutLetter(e, prev, 6, 'g');
           SetFixed(e, prev, "as\xA1");
-          if (s.Is(k + 1, 1, ',')) SetVerbTransitivity(e, i, '1', 1);
+          if (s.Is(k + 1, 1, ',')) g_laterRules.setVerbTransitivity(e, i, '1', 1);
           return Gerund(s, "scan.degree.asi");
         }
         TranslateIngAsAdjective(e, i);
@@ -803,19 +804,19 @@ Out BackwardScan(Ing& s) {
       if (s.Is(prev - 1, 7, 'b')) {
         TranslateIngAsInfinitive(e, i, s.r, int16_t(prev - 1));
         PutLetter(e, prev - 1, 6, '0');
-        SelectVariantByText(e, int16_t(i - 2), "\xFE", 0);
+        g_laterRules.selectVariantByText(e, int16_t(i - 2), "\xFE", 0);
         WordRecord& w = WordOrDummy(e, k - 2);
         size_t n = std::strlen(w.translation);
         if (s.Is(k - 2, 4, '+') && n > 0) w.translation[--n] = '\0';
         if (n + 4 < sizeof w.translation) std::strcat(w.translation, " de#");
         std::memcpy(w.code, "p00000", 6);
         w.code[6] = '\0';
-        SwapWords(e, int16_t(i - 1), i);
+        g_laterRules.swapWords(e, int16_t(i - 1), i);
         PutLetter(e, i, 3, 'i');
       }
       if (s.Is(prev - 1, 7, 'k')) {
         TranslateIngAsInfinitive(e, i, s.r, prev);
-        SelectVariantByText(e, int16_t(i - 2), "\xFE", 0);
+        g_laterRules.selectVariantByText(e, int16_t(i - 2), "\xFE", 0);
         PutLetter(e, i, 3, 'i');
       }
       return Decide(s, "scan.adverb.infinitive", Out::kEnd);
@@ -901,11 +902,11 @@ Out InClause(Ing& s) {
       return Decide(s, "inside.passive-after-possessive", Out::kEnd);
     }
     if (s.Is(left, 2, 'l') && s.Is(left, 1197, '\x04')) {
-      SelectVariantByText(e, prev, "\xFE", 0);
+      g_laterRules.selectVariantByText(e, prev, "\xFE", 0);
       return NounOrAdjective(s, "inside.passive-after-particle");
     }
   }
-  const int16_t pm = PreviousWordSkippingModifier(e, i);
+  const int16_t pm = g_laterRules.previousWordSkippingModifier(e, i);
   const bool pronounCase = s.Is(pm, 1, 'm') && s.Is(pm, 1170, 'b');
   const bool nominalLeft = ((s.In(left, 1, "nm") && !s.Is(left, 9, 'r') && !s.In(left, 28, ".\"N")) ||
                             (s.In(left, 1, "xy") && !s.Is(left, 5, 'y'))) &&
@@ -926,7 +927,7 @@ Out InClause(Ing& s) {
       if (pronounCase) {
         DropAdjectiveReadingAt(e, i);
         DropNounReadingAt(e, i);
-        SetVerbTransitivity(e, i, (s.G1 != 0 || s.G2 != 0) ? ' ' : '1', 1);
+        g_laterRules.setVerbTransitivity(e, i, (s.G1 != 0 || s.G2 != 0) ? ' ' : '1', 1);
         PutLetter(e, i, 2, '0');
         return Decide(s, "inside.after-pronoun", Out::kEnd);
       }
@@ -985,8 +986,8 @@ Out InClause(Ing& s) {
 Out Cascade(Ing& s) {
   CEngine* e = s.e;
   const int16_t k = s.k;
-  SetPrevWordCursor(e, PreviousWordSkippingModifier(e, s.i));
-  SelectVariantsByMarker(e, s.i, 'K', 0, nullptr);
+  SetPrevWordCursor(e, g_laterRules.previousWordSkippingModifier(e, s.i));
+  g_laterRules.selectVariantsByMarker(e, s.i, 'K', 0, nullptr);
   const bool opens = s.sb == k - 1 || (k == s.sb + 2 && k >= 2 && s.Is(k - 1, 1, 'f')) ||
                      (k > 2 && k == s.sb + 3 && s.In(k - 1, 1, "df") && s.In(k - 2, 1, "df"));
   return opens ? ClauseStart(s) : InClause(s);
@@ -1010,7 +1011,7 @@ Out RuleN0(Ing& s) {
     LoadWordAlternatives(list, &e->words[k]);
     ResetAlternativesList(list);
     list->plain = 0;
-    SetWordTranslation(e, k, "ser", int16_t(FlexHeaderValue(16) + 2), 1);
+    g_laterRules.setWordTranslation(e, k, "ser", int16_t(FlexHeaderValue(16) + 2), 1);
   }
   std::memcpy(e->words[k].code, "n00ec0p0p", 9);
   e->words[k].code[9] = '\0';
@@ -1023,7 +1024,7 @@ Out RuleN1(Ing& s) {
   const int16_t k = s.k, b = s.b;
   bool armed = false;
   if (b + 2 < k && s.Is(k - 1, 1, 'p') && s.Is(k - 1, 5, 'h') && s.Is(k - 2, 1, 'n') && s.Is(k - 2, 6, '\xE4')) {
-    SelectVariantsByMarker(e, int16_t(k - 2), '\x0F', 1, nullptr);
+    g_laterRules.selectVariantsByMarker(e, int16_t(k - 2), '\x0F', 1, nullptr);
     armed = true;
   }
   static const char kSix[] = "YVJK54\x96\x98\x99\x9B";
@@ -1032,7 +1033,7 @@ Out RuleN1(Ing& s) {
     return Out::kNo;
   // The noun's government pair for the preposition's letter.
   const char letter = s.L(k - 1, 5);
-  const bool paired = letter != '0' && GovernsPreposition(e, s.Code(k - 1), s.Code(k - 2), "") != 0;
+  const bool paired = letter != '0' && g_laterRules.governsPreposition(e, s.Code(k - 1), s.Code(k - 2), "") != 0;
   if (!(paired || letter == 'h' || armed)) return Out::kNo;
   const bool being = s.Is(k, 2, '1');
   SetFixed(e, int16_t(k - 1), "");
@@ -1094,14 +1095,14 @@ Out SubclassRules(Ing& s) {
         SetPrevWordCursor(e, prev);
         if ((s.In(k - 1, 1, "vi") && IsSubtypeGyzm(e, int16_t(k - 1))) || s.Is(prev, 1, 'p') || s.Is(prev, 2, 'l')) {
           if (s.Is(prev, 1, 'p') && s.Is(prev, 9, 'g'))
-            SelectVariantByText(e, prev, "\x0F", 0);
+            g_laterRules.selectVariantByText(e, prev, "\x0F", 0);
           else
-            SelectVariantsByMarker(e, prev, '\xFE', 1, nullptr);
+            g_laterRules.selectVariantsByMarker(e, prev, '\xFE', 1, nullptr);
           if (s.Is(prev, 2, 'l')) {
             std::memcpy(e->words[prev].code, "p00", 3);
             PutLetter(e, prev, 7, '0');
             KeepVerbTranslations(e, prev);
-            SetWordFormCode(e, i, 1);
+            g_laterRules.setWordFormCode(e, i, 1);
             if (InSentence(e, i - 1) && AllTranslationsAre(e, int16_t(i - 1), "antes")) SetFixed(e, int16_t(i - 1), "antes de");
             return Decide(s, "subclass-d.preposition", Out::kEnd);
           }
@@ -1115,13 +1116,13 @@ Out SubclassRules(Ing& s) {
         if ((k > 1 && s.In(k - 1, 1, "pt")) || (s.Is(k - 1, 1, 's') && s.Is(k - 1, 5, 'p') && !s.Is(k - 1, 2, 'm'))) {
           DropAdverbReadingAt(e, i);
           ResolveIngVerbalNoun(e, i, s.r, 0);
-          SetWordFormCode(e, i, 700);
+          g_laterRules.setWordFormCode(e, i, 700);
           PutLetter(e, k, 1077, '+');
           return Decide(s, "subclass-g.verbal-noun", Out::kEnd);
         }
         PutLetter(e, i, 1, 'p');
         PutLetter(e, i, 4, s.L(i, 22));
-        FilterVariantsByParadigmRange(e, i, 31999, 32001, '1');
+        g_laterRules.filterVariantsByParadigmRange(e, i, 31999, 32001, '1');
         return Decide(s, "subclass-g.preposition", Out::kEnd);
       case 'z':
         return NounOrAdjective(s, "subclass-z.noun-or-adjective");
@@ -1132,7 +1133,7 @@ Out SubclassRules(Ing& s) {
   // Subclass 's' ("following").
   const bool leftVerb = s.In(left, 1, "vi") && !s.Is(left, 19, 'i');
   if (s.In(left, 1, "tap") || ((leftVerb || s.sb == k - 1) && !s.In(nx, 1, "tas0"))) {
-    FilterVariantsByParadigmRange(e, i, 31999, 32001, ' ');
+    g_laterRules.filterVariantsByParadigmRange(e, i, 31999, 32001, ' ');
     if (s.In(nx, 1, ":vp")) {
       std::memcpy(e->words[i].code, "n00ec000000", 11);
       SetFixed(e, i, "lo siguiente");
@@ -1182,8 +1183,8 @@ Out BeingParticiple(Ing& s) {
       } else {
         if (alsoI) KeepVerbTranslations(e, i);
         KeepVerbTranslations(e, next);
-        if (!SelectComplementVariants(e, next, 5)) SetVerbTransitivity(e, next, ' ', 1);
-        FilterVariantsByMarker(e, 0, '=', next);
+        if (!g_laterRules.selectComplementVariants(e, next, 5)) g_laterRules.setVerbTransitivity(e, next, ' ', 1);
+        g_laterRules.filterVariantsByMarker(e, 0, '=', next);
       }
     };
     if (i - 1 <= b) {
@@ -1209,18 +1210,18 @@ Out BeingParticiple(Ing& s) {
       s.resume = next;
       return Decide(s, "being.participle-group", Out::kPushed);
     }
-    SetWordFormCode(e, i, 1);
+    g_laterRules.setWordFormCode(e, i, 1);
     if (s.Is(prev, 9, 'g'))
-      SelectVariantByText(e, prev, "\x0F", 0);
+      g_laterRules.selectVariantByText(e, prev, "\x0F", 0);
     else
-      SelectVariantsByMarker(e, prev, '\xFE', 1, nullptr);
+      g_laterRules.selectVariantsByMarker(e, prev, '\xFE', 1, nullptr);
     if (s.Is(next, 16, 'x')) {
       KeepAdjectiveTranslations(e, next);
     } else {
       KeepVerbTranslations(e, next);
-      SetWordFormCode(e, next, 61);
-      if (!SelectComplementVariants(e, next, 5)) SetVerbTransitivity(e, next, ' ', 1);
-      FilterVariantsByMarker(e, 0, '=', next);
+      g_laterRules.setWordFormCode(e, next, 61);
+      if (!g_laterRules.selectComplementVariants(e, next, 5)) g_laterRules.setVerbTransitivity(e, next, ' ', 1);
+      g_laterRules.filterVariantsByMarker(e, 0, '=', next);
     }
     if (!s.Is(prev, 1, 'v') && s.Is(prev, 2, 'l')) PutLetter(e, prev, 1, 'd');
     const int16_t prevIndex = s.Is(prev, 1, 'd') ? int16_t(prev - 1) : prev;
@@ -1239,12 +1240,12 @@ Out BeingParticiple(Ing& s) {
     return Decide(s, "being.after-preposition-participle", Out::kPushed);
   }
   if (!s.Is(k, 1321, 'i')) {
-    SetWordFormCode(e, i, 62);
+    g_laterRules.setWordFormCode(e, i, 62);
     if (s.Is(next, 1, 'a')) SetNextWordCursor(e, int16_t(next + 1));
     s.G1 = s.E1 = s.objEnd = s.objExt = 0;
     PutLetter(e, i, 3, 'R');
     PutLetter(e, i, 4, 'M');
-    const int16_t c = PreviousWordSkippingModifier(e, i) != 0 ? CountOpenBracketsBefore(e, i) : int16_t(0);
+    const int16_t c = g_laterRules.previousWordSkippingModifier(e, i) != 0 ? CountOpenBracketsBefore(e, i) : int16_t(0);
     if (k - c == s.sb + 1) s.sb = int16_t(i - 1);
     PutLetter(e, i, 2, '0');
     PutLetter(e, i, 9, 'Y');
@@ -1267,18 +1268,18 @@ Out Being(Ing& s) {
   CEngine* e = s.e;
   const int16_t i = s.i, k = s.k;
   DropNounReadingAt(e, i);
-  const bool estar = SelectVariantByText(e, int16_t(i + 1), "\xB8", 0) != 0;
+  const bool estar = g_laterRules.selectVariantByText(e, int16_t(i + 1), "\xB8", 0) != 0;
   const bool perfect = s.Is(k, 1104, 'H');
   if (estar && perfect) {
     SetFixed(e, i, "estando");
-    PrependWordToTranslation(e, i, "h", 901, 62);
+    g_laterRules.prependWordToTranslation(e, i, "h", 901, 62);
   } else if (estar) {
-    SetWordTranslation(e, i, "est", 907, 62);
+    g_laterRules.setWordTranslation(e, i, "est", 907, 62);
   } else if (perfect) {
     SetFixed(e, i, "sido");
-    PrependWordToTranslation(e, i, "h", 901, 62);
+    g_laterRules.prependWordToTranslation(e, i, "h", 901, 62);
   } else {
-    FilterVariantsByMarker(e, 0, '^', i);
+    g_laterRules.filterVariantsByMarker(e, 0, '^', i);
   }
   PutLetter(e, i, 4, 'M');
   SetNextWordCursor(e, s.Is(i + 1, 1, 'f') ? int16_t(i + 2) : int16_t(i + 1));
@@ -1288,7 +1289,7 @@ Out Being(Ing& s) {
     SetNextWordCursor(e, ++next);
   }
   if (s.connector || s.Is(k, 1321, 'i')) {
-    SetWordTranslation(e, i, "", 902, 13);
+    g_laterRules.setWordTranslation(e, i, "", 902, 13);
     TranslateIngAsInfinitive(e, i, s.r, s.Prev());
     char* code = e->groups.ingGroupCode;
     CodeUpToNul(e, code, k);
@@ -1302,7 +1303,7 @@ Out Being(Ing& s) {
     return Decide(s, "being.connector-infinitive", Out::kPushed);
   }
   if (s.Is(next, 1, 'g')) TranslateIngAsAdjective(e, next);
-  const int16_t prev = PreviousWordSkippingModifier(e, i);
+  const int16_t prev = g_laterRules.previousWordSkippingModifier(e, i);
   SetPrevWordCursor(e, prev);
   if (prev < 1) return BeingParticiple(s);
   // The governed-preposition gate and rule F.
@@ -1311,7 +1312,7 @@ Out Being(Ing& s) {
       (s.Is(prev, 1, '0') && s.Is(prev, 2, 'l') && s.Is(prev, 5, 's') && s.Is(prev, 7, 'k'))) {
     SetFixed(e, prev, "");
     if (!(InSentence(e, prev) && s.Is(prev, 1, 'p'))) PutLetter(e, prev, 1, 'd');
-    SetWordFormCode(e, i, 62);
+    g_laterRules.setWordFormCode(e, i, 62);
     PutLetter(e, i, 2, 'g');
     PutLetter(e, i, 9, 'Y');
     PutLetter(e, i, 12, 't');
@@ -1324,7 +1325,7 @@ Out Being(Ing& s) {
     return Decide(s, "being.rule-F", Out::kEnd);
   }
   if (s.Is(prev, 1, '0') && s.Is(prev, 2, 'l') && s.Is(prev, 1197, '\x02')) {
-    SelectVariantByText(e, prev, "\xFE", 0);
+    g_laterRules.selectVariantByText(e, prev, "\xFE", 0);
     ResolveIngNounOrAdjective(e, i, s.r);
     PutLetter(e, i, 36, 'X');
     return Decide(s, "being.after-particle", Out::kEnd);
@@ -1332,14 +1333,14 @@ Out Being(Ing& s) {
   if (s.Is(prev, 2, kDegree) && s.Is(prev, 1081, 'a')) {
     MakeAdverbAt(e, prev);
     if (s.In(next, 1, "ez")) {
-      SetWordFormCode(e, next, 61);
+      g_laterRules.setWordFormCode(e, next, 61);
       PutLetter(e, next, 1, 'e');
       PutLetter(e, next, 2, '\xE8');
     }
     if (s.Is(next, 1, 'a'))
       SetFixed(e, i, "");
     else
-      SetWordFormCode(e, i, 62);
+      g_laterRules.setWordFormCode(e, i, 62);
     PutLetter(e, i, 9, 'Y');
     PutLetter(e, i, 2, '0');
     PutLetter(e, i, 12, 't');
@@ -1352,7 +1353,7 @@ Out Being(Ing& s) {
     std::memcpy(c, "n00ec000o                     ", 30);
     c[30] = '\0';
     MakeVerbAt(e, i);
-    SetWordFormCode(e, i, 700);
+    g_laterRules.setWordFormCode(e, i, 700);
     PutLetter(e, k, 1077, '+');
     PutLetter(e, i, 2, 'g');
     PutLetter(e, i, 8, 'Y');
@@ -1384,8 +1385,8 @@ Out Having(Ing& s) {
   GroupAnalysis& g = e->groups;
   SetNextWordCursor(e, s.Is(i + 1, 1, 'f') ? int16_t(i + 2) : int16_t(i + 1));
   int16_t next = s.Next();
-  FilterVariantsByMarker(e, 0, 'K', next);
-  SelectVariantsByMarker(e, next, 'J', 0, nullptr);
+  g_laterRules.filterVariantsByMarker(e, 0, 'K', next);
+  g_laterRules.selectVariantsByMarker(e, next, 'J', 0, nullptr);
   while (next < k + 3 && (s.Is(next, 1, 'd') || s.In(next, 2, "9l"))) {
     KeepAdverbTranslations(e, next);
     PutLetter(e, next, 1, 'd');
@@ -1395,23 +1396,23 @@ Out Having(Ing& s) {
   const int16_t left = s.Left();
   const bool possessive = (s.Is(left, 1, 's') && s.Is(left, 5, 'p')) || (s.Is(left, 1, 'n') && s.Is(left, 5, 's'));
   if (s.In(next, 1, "ez")) {
-    SelectVariantsByMarker(e, i, ']', 1, nullptr);
+    g_laterRules.selectVariantsByMarker(e, i, ']', 1, nullptr);
     if (s.In(next, 2, "61")) PutLetter(e, next, 12, 't');
     const int16_t prev = int16_t(i - CountOpenBracketsBefore(e, i) - 1);
     SetPrevWordCursor(e, prev);
     if (b < prev && possessive) {
       const char L = (s.NG(next + 1, 0) != 0 && !s.Is(next, 12, 'i')) ? 'g' : 'n';
       DropNounReadingAt(e, next);
-      if (s.Is(next, 1, 'z') && s.Is(next, 2, 'i')) SetWordFormCode(e, next, 61);
+      if (s.Is(next, 1, 'z') && s.Is(next, 2, 'i')) g_laterRules.setWordFormCode(e, next, 61);
       PutLetter(e, next, 1, 'g');
       PutLetter(e, next, 2, 'p');
       const char remembered = s.L(next, 9);
-      MakeGerundNoun(e, next, 1);
+      g_laterRules.makeGerundNoun(e, next, 1);
       if (next >= 0 && next < kElementSlots) e->clause.elementHead[next] = next;
       if (remembered != 'E') FixVerbFormFlags(e, next, 1);
       KeepVerbTranslations(e, next);
       PutLetter(e, next, 2, L);
-      PrependWordToTranslation(e, next, "h", 901, 700);
+      g_laterRules.prependWordToTranslation(e, next, "h", 901, 700);
       PutLetter(e, k, 1077, '+');
       PutLetter(e, next, 1136, 'H');
       SetFixed(e, i, "");
@@ -1426,17 +1427,17 @@ Out Having(Ing& s) {
     }
     int16_t p = prev;
     if (b < p && (s.Is(p, 1, 'd') || s.Is(p, 2, '9'))) {
-      SetVerbTransitivity(e, next, ' ', 1);
+      g_laterRules.setVerbTransitivity(e, next, ' ', 1);
       PutLetter(e, next, 1, 'd');
       SetPrevWordCursor(e, p = int16_t(p - 1));
     }
     if (s.Is(p, 1, 'f')) SetPrevWordCursor(e, p = int16_t(p - 1));
     if (b < p && (s.Is(p, 2, 'l') || s.Is(p, 1, 'p') || s.Is(p, 3, 'r'))) {
-      FilterVariantsByParadigmRange(e, p, 31999, 32001, '1');
-      SetWordFormCode(e, i, 1);
-      if (InSentence(e, next) && e->words[next].forms[0] == 1) SetWordFormCode(e, next, 61);
-      SelectVariantsByMarker(e, i, ']', 1, nullptr);
-      if (s.Is(k - 1, 1, 'f')) PrependWordToTranslation(e, int16_t(i - 1), "no", kFixed, 0);
+      g_laterRules.filterVariantsByParadigmRange(e, p, 31999, 32001, '1');
+      g_laterRules.setWordFormCode(e, i, 1);
+      if (InSentence(e, next) && e->words[next].forms[0] == 1) g_laterRules.setWordFormCode(e, next, 61);
+      g_laterRules.selectVariantsByMarker(e, i, ']', 1, nullptr);
+      if (s.Is(k - 1, 1, 'f')) g_laterRules.prependWordToTranslation(e, int16_t(i - 1), "no", kFixed, 0);
       for (int c = i - 1 - p; c > 0 && g.groupCount > 0; --c) --g.groupCount;
       PushWordCode(e, int16_t(p + 1), i, i);
       char* code = g.ingGroupCode;
@@ -1446,7 +1447,7 @@ Out Having(Ing& s) {
       return Decide(s, "having.after-preposition", Out::kPushed);
     }
     KeepVerbTranslations(e, next);
-    SetVerbTransitivity(e, next, ' ', 1);
+    g_laterRules.setVerbTransitivity(e, next, ' ', 1);
     if (b < p) {
       if (s.Is(p, 1, ',')) PutLetter(e, next, 2, 'g');
       PutLetter(e, next, 1, 'g');
@@ -1479,7 +1480,7 @@ Out Having(Ing& s) {
   if (s.connector || s.Is(k, 1321, 'i')) return InfinitiveStep(s, "having.infinitive");
   if (s.Is(k + 1, 1, '=')) {
     PutLetter(e, i, 5, 'd');
-    SetWordTranslation(e, i, "necesidad", int16_t(FlexHeaderValue(16) + 152), 1);
+    g_laterRules.setWordTranslation(e, i, "necesidad", int16_t(FlexHeaderValue(16) + 152), 1);
     PutLetter(e, i, 18, '\xA4');
   }
   if (possessive) {
@@ -1488,7 +1489,7 @@ Out Having(Ing& s) {
     ResolveIngVerbalNoun(e, i, s.r, 0);
     PutLetter(e, k, 1341, ' ');
     PutLetter(e, i, 8, 't');
-    SetWordFormCode(e, i, 700);
+    g_laterRules.setWordFormCode(e, i, 700);
     PutLetter(e, k, 1077, '+');
     PutLetter(e, k, 1138, 'i');
     return Decide(s, "having.verbal-noun", Out::kEnd);

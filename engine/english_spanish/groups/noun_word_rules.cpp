@@ -3,6 +3,7 @@
 // nouns inside the clause.
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/groups_stand_ins.h"
 #include "engine/english_spanish/groups/word_code_steps.h"
@@ -19,14 +20,14 @@ constexpr char kNoNameBefore[] = "\xA1\x04" "1";
 
 bool ExpressionRules(CEngine* e, int16_t i) {
   if (Has(e, i, 6, '\xE4') && Has(e, i + 1, 1, '=') && HasOneOf(e, i + 2, 1, "viy")) {
-    SelectVariantsByMarker(e, i, '\x0F', 1, nullptr);
+    g_laterRules.selectVariantsByMarker(e, i, '\x0F', 1, nullptr);
     return true;
   }
   if (Has(e, i, 6, '\xC5') &&
       (Has(e, i + 1, 1, 'g') ||
        (HasOneOf(e, i + 1, 1, "zea") && IsNounPhraseBreakAfter(e, static_cast<int16_t>(i + 1)) != 0))) {
     SetCodeTemplate(e, i, "d000000000");
-    SetWordTranslation(e, i, "a mitad", kFixedText, 0);
+    g_laterRules.setWordTranslation(e, i, "a mitad", kFixedText, 0);
     return true;
   }
   return false;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/groups/finite_verb_rules.h"
 #include "engine/english_spanish/groups/group_stack.h"
@@ -35,7 +36,7 @@ void PushOneWord(CEngine* e, int16_t w) {
 Step ConnectorReading(Words& t) {
   const int16_t w = t.f.w;
   SetHead(t.e, w, "j0000p");
-  FilterVariantsByParadigmRange(t.e, w, kFixedTextParadigm - 1, kFixedTextParadigm + 1, '1');
+  g_laterRules.filterVariantsByParadigmRange(t.e, w, kFixedTextParadigm - 1, kFixedTextParadigm + 1, '1');
   PushOneWord(t.e, w);
   return Go(kDone);
 }
@@ -54,12 +55,12 @@ Step RuleZ1(Words& t) {
   if (a != 0 && e5 != 0 && n != 0 && (t.Is(n, 1, 'v') || t.Pair(n, "z6"))) return ConnectorReading(t);
   if (t.RIs(1, ',') && t.Find(w, 1, 5, false, 1, "\xAF") != 0) {
     SetHead(t.e, t.f.w, "j0000p");
-    SetWordTranslation(t.e, t.f.w, "a condici\xA2n", kFixedTextParadigm, 0);
+    g_laterRules.setWordTranslation(t.e, t.f.w, "a condici\xA2n", kFixedTextParadigm, 0);
     PushOneWord(t.e, t.f.w);
     return Go(kDone);
   }
   PutLetter(t.e, w, 2, '0');
-  FilterVariantsByParadigmRange(t.e, t.f.w, kFixedTextParadigm - 1, kFixedTextParadigm + 1, ' ');
+  g_laterRules.filterVariantsByParadigmRange(t.e, t.f.w, kFixedTextParadigm - 1, kFixedTextParadigm + 1, ' ');
   return Next();
 }
 
@@ -76,7 +77,7 @@ Step RuleZ2(Words& t) {
   const int w = t.f.w;
   if (t.Is(w, 13, 'l') && ((t.Is(w - 1, 1, 'n') && !t.Is(w + 1, 1, 'n')) ||
                            (t.Is(w + 1, 1, 'n') && t.Is(w + 1, 7, 'g')) ||
-                           (t.Word(w + 1) && IsDeterminerOrQuantifier(t.e, static_cast<int16_t>(w + 1)) != 0))) {
+                           (t.Word(w + 1) && g_laterRules.isDeterminerOrQuantifier(t.e, static_cast<int16_t>(w + 1)) != 0))) {
     PutLetter(t.e, w, 2, '0');
     DropAdjectiveTranslations(t.e, t.f.w);
   }
@@ -111,7 +112,7 @@ Step RuleZ5(Words& t) {
         t.Is(w + 2, 1, 'v'))
       return Go(kPart);
     if (t.In(w + 1, 1, ".,!?")) return Go(kAdj);
-    TranslateConsidering(t.e, t.f.w);
+    g_laterRules.translateConsidering(t.e, t.f.w);
     PushOneWord(t.e, t.f.w);
     return Go(kDone);
   }
@@ -234,7 +235,7 @@ Step RuleZ15(Words& t) {
   if (t.RIs(1, 'g') && t.RIs(1327, 'N')) return Go(kAdj);
   if ((t.RIs(2, '\xA8') && !t.RIs(5, 's')) || t.RIs(2, 'l')) {
     if (t.RIs(2, '\xA8') && t.In(w + 1, 1, ".,") && t.Is(w, 2, 'q')) {
-      FilterVariantsByParadigmRange(t.e, t.f.p, 31000, 32001, ' ');
+      g_laterRules.filterVariantsByParadigmRange(t.e, t.f.p, 31000, 32001, ' ');
       return Go(kPart);
     }
     if (t.In(w + 1, 1, "nyxa") || t.Is(w + 1, 2, '8')) return Go(kPart);
@@ -242,7 +243,7 @@ Step RuleZ15(Words& t) {
     const int drop = w - p;
     g.groupCount = static_cast<int16_t>(g.groupCount > drop ? g.groupCount - drop : 0);
     int16_t at = t.f.w;
-    BuildConnectorParticipleGroup(t.e, &at, t.f.p);
+    g_laterRules.buildConnectorParticipleGroup(t.e, &at, t.f.p);
     *t.f.lastVerb = at;
     return Go(kDone);
   }
@@ -559,7 +560,7 @@ Step RuleZ40(Words& t) {
     const int f = t.In(w + 1, 1, "fd") ? w + 2 : w + 1;
     if (t.Is(f, 1, '=') && t.Finite(f + 1) && t.Dymh(w)) {
       if (t.Blk(w, 'v', 4) == 'w' && t.Is(w - 1, 1, 'n') &&
-          IsAnimateWord(t.e, static_cast<int16_t>(w - 1), 'n', 0) == 0 && t.Blk(w - 1, 'n', 6) != 'g')
+          g_laterRules.isAnimateWord(t.e, static_cast<int16_t>(w - 1), 'n', 0) == 0 && t.Blk(w - 1, 'n', 6) != 'g')
         return Go(kPart);
       return Go(kPast);
     }

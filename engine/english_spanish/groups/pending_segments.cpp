@@ -4,6 +4,7 @@
 #include "engine/english_spanish/groups/pending_segments.h"
 
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/groups/finite_verb_groups.h"
 #include "engine/english_spanish/groups/group_scanner.h"
@@ -43,11 +44,11 @@ bool ScanAt(CEngine* e, int16_t a, int16_t limit, int16_t* after, int16_t* end) 
   return it.found != 0 && it.groupEnd >= a;
 }
 
-void Reject(CEngine* e, int i) { RejectPendingSegment(e, static_cast<int16_t>(i)); }
+void Reject(CEngine* e, int i) { g_laterRules.rejectPendingSegment(e, static_cast<int16_t>(i)); }
 
 void Accept(CEngine* e, int i, int j) {
   KeepPendingVerb(e, static_cast<int16_t>(i));
-  MakePendingPredicate(e, static_cast<int16_t>(i), static_cast<int16_t>(j));
+  g_laterRules.makePendingPredicate(e, static_cast<int16_t>(i), static_cast<int16_t>(j));
 }
 
 // "The boys play and the girls sing": the pending word after its own
@@ -143,7 +144,7 @@ void ResolvePendingSegments(CEngine* e) {
         Accept(e, i, j);
       } else if (joins) {
         KeepVerbTranslations(e, w);
-        MakePendingPredicate(e, static_cast<int16_t>(i), static_cast<int16_t>(j));
+        g_laterRules.makePendingPredicate(e, static_cast<int16_t>(i), static_cast<int16_t>(j));
       } else {
         Reject(e, i);
       }

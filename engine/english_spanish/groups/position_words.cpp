@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -55,7 +56,7 @@ bool AdjectiveGovernsNextWord(CEngine* e, int16_t i) {
   char copy[kCodeSize + 1];
   std::memcpy(copy, e->words[i].code, sizeof copy);
   SelectAdjectiveClass(e, copy);
-  return GovernsPreposition(e, e->words[i + 1].code, copy, nullptr) != 0;
+  return g_laterRules.governsPreposition(e, e->words[i + 1].code, copy, nullptr) != 0;
 }
 
 AdverbialEnd FinalTest(AdverbialCall& c) {
@@ -63,7 +64,7 @@ AdverbialEnd FinalTest(AdverbialCall& c) {
   const int16_t w = c.W();
   const bool afterStart = w > c.ClauseStart();
   if (InSentence(e, w + 2) &&
-      (Has(e, w + 1, 1, 'n') || (Has(e, w + 1, 1, 'x') && IsPreModifier(e, c.At(2)) != 0)))
+      (Has(e, w + 1, 1, 'n') || (Has(e, w + 1, 1, 'x') && g_laterRules.isPreModifier(e, c.At(2)) != 0)))
     return Adjective(c);
   if (Has(e, w + 1, 2, '8')) return Adjective(c);
   if (HasOneOf(e, w + 1, 1, ",c") && Has(e, w + 2, 1, 'a')) {
@@ -77,7 +78,7 @@ AdverbialEnd FinalTest(AdverbialCall& c) {
     return Adjective(c);
   if (afterStart && Has(e, w - 1, 1, 'd') && HasOneOf(e, w + 1, 1, "anyx")) return Adjective(c);
   if (w > c.previousClauseEnd + 2 && ((Has(e, w - 1, 1, 'd') && Has(e, w - 1, 4, 'd')) || Has(e, w - 1, 1, 'f')) &&
-      (IsLinkingWord(e, c.At(-2)) != 0 || IsDeterminerOrQuantifier(e, c.At(-2)) != 0))
+      (IsLinkingWord(e, c.At(-2)) != 0 || g_laterRules.isDeterminerOrQuantifier(e, c.At(-2)) != 0))
     return AdjectiveA0(c);
   if (HasOneOf(e, w, 32, "0 ")) return Adverb(c);
   if (AdjectiveGovernsNextWord(e, w)) {
@@ -111,16 +112,16 @@ AdverbialEnd RunPositionFamilyFromStep2(AdverbialCall& c) {
   if (HasNounReading(e, c.At(1)) != 0 && Has(e, w + 2, 1, 'v') && !(Has(e, w - 1, 1, 'j') && Has(e, w - 1, 5, 'h')))
     MakeNounAt(e, c.At(1));
   // 3
-  if (afterStart && Block(e, c.At(-1), 'x', 2) == '8' && IsPreModifier(e, c.At(1)) != 0) return Adverb(c);
+  if (afterStart && Block(e, c.At(-1), 'x', 2) == '8' && g_laterRules.isPreModifier(e, c.At(1)) != 0) return Adverb(c);
   // 4
   if (Has(e, w + 1, 1, 'g') && HasOneOf(e, w + 1, 2, "16p"))
     return HasOneOf(e, w - 1, 1, "ts") ? Adjective(c) : Adverb(c);
   // 5
-  if (Has(e, w - 1, 1, 'd') && HasOneOf(e, w - 1, 1081, "sa") && IsSingularDeterminerAt(e, c.At(1)) != 0 &&
+  if (Has(e, w - 1, 1, 'd') && HasOneOf(e, w - 1, 1081, "sa") && g_laterRules.isSingularDeterminerAt(e, c.At(1)) != 0 &&
       !Has(e, w, 11, 'o'))
     return Adjective(c);
   // 6
-  if (HasOneOf(e, w, 11, "b8")) SetVerbTransitivity(e, w, ' ', 1);
+  if (HasOneOf(e, w, 11, "b8")) g_laterRules.setVerbTransitivity(e, w, ' ', 1);
   // 7
   if (HasOneOf(e, w - 1, 1210, kTimeLetters1210)) return Adverb(c);
   // 8
@@ -157,8 +158,8 @@ AdverbialEnd RunPositionFamilyFromStep2(AdverbialCall& c) {
       IsGroupOfType(e, 4, 3, c.At(3), 0, 0) != 0)
     return Adjective(c);
   // 13
-  if (afterStart && IsPreModifierOrPreposition(e, c.At(-1)) != 0) {
-    if (IsDeterminerOrQuantifier(e, c.At(-1)) == 0 &&
+  if (afterStart && g_laterRules.isPreModifierOrPreposition(e, c.At(-1)) != 0) {
+    if (g_laterRules.isDeterminerOrQuantifier(e, c.At(-1)) == 0 &&
         (HasOneOf(e, w + 1, 1, "=pts") || IsClauseEnd(e, c.At(1)) ||
          (Has(e, w + 1, 1, '0') && HasOneOf(e, w + 1, 2, "qrl\xA8"))))
       return Adverb(c);
@@ -184,7 +185,7 @@ AdverbialEnd Tail(AdverbialCall& c) {
     if (Has(e, w, 5, 'a') && HasOneOf(e, k, 1, "vz") && Has(e, k, 13, 'u') && Has(e, k + 1, 1, 'm') &&
         Has(e, k + 1, 2, '3')) {
       SetCodeTemplate(e, k, "v0090000000i000");
-      SetWordTranslation(e, k, "d", kVerbD, 1);
+      g_laterRules.setWordTranslation(e, k, "d", kVerbD, 1);
       KeepAdverbTranslations(e, w);
       SetCodeTemplate(e, static_cast<int16_t>(k + 1), "d0000000");
       SetFixedTranslation(e, static_cast<int16_t>(k + 1), "");
@@ -192,7 +193,7 @@ AdverbialEnd Tail(AdverbialCall& c) {
     }
   }
   if (Has(e, w, 5, 's')) {
-    const int16_t r = FindWordWithLetter(e, w, 2, 10, 0, 1, "\xAF");
+    const int16_t r = g_laterRules.findWordWithLetter(e, w, 2, 10, 0, 1, "\xAF");
     if (InSentence(e, r) && !Has(e, r - 1, 1, 'p') && !(Has(e, r - 1, 1, 'm') && HasOneOf(e, r - 1, 7, "bn")) &&
         !IsVerb(e, static_cast<int16_t>(r + 1))) {
       SetCodeTemplate(e, r, "jj");
@@ -215,9 +216,9 @@ bool DegreeBeforePredicate(AdverbialCall& c, int16_t a) {
       SetCodeTemplate(e, w, "d0");
     }
   }
-  int16_t h = FindWordWithLetter(e, w, 2, 10, 0, 2, "\xA8");
+  int16_t h = g_laterRules.findWordWithLetter(e, w, 2, 10, 0, 2, "\xA8");
   while (InSentence(e, h) && Has(e, h, 5, 'a') && Has(e, h - 1, 1, 'c')) {
-    const int16_t again = FindWordWithLetter(e, h, 2, 10, 0, 2, "\xA8");
+    const int16_t again = g_laterRules.findWordWithLetter(e, h, 2, 10, 0, 2, "\xA8");
     if (again == h) break;
     h = again;
   }
@@ -226,7 +227,7 @@ bool DegreeBeforePredicate(AdverbialCall& c, int16_t a) {
   if (Has(e, w, 5, 'a')) SetFixedTranslation(e, w, "tan");
   SetCodeTemplate(e, w, "d00d00000");
   PutLetter(e, w, 9, '\xA8');
-  if (FindWordWithLetter(e, h, 2, 10, 0, 2, "\xA8") == 0) {
+  if (g_laterRules.findWordWithLetter(e, h, 2, 10, 0, 2, "\xA8") == 0) {
     PutLetter(e, w, 1331, 'f');
     PutLetter(e, h, 1331, 'l');
     KeepAdverbTranslations(e, h);
@@ -284,11 +285,11 @@ AdverbialEnd RunOpeningDegreeFamily(AdverbialCall& c) {
   // 6
   if (Has(e, w, 5, 's') && Block(e, c.At(-1), 'c', 2) == 'e' && w >= 3) {
     const int16_t g = FindGroupStart(e, c.At(-2), 0, nullptr);
-    const bool singular = InSentence(e, g) && IsSingularDeterminerAt(e, g) != 0;
+    const bool singular = InSentence(e, g) && g_laterRules.isSingularDeterminerAt(e, g) != 0;
     if (InSentence(e, g) && (Has(e, g, 1, 'h') || singular)) {
       if (singular) {
         std::memcpy(CodeOf(e, g), "h00e1000", 8);
-        SetWordTranslation(e, g, "un", kAdjectiveOA, 1);
+        g_laterRules.setWordTranslation(e, g, "un", kAdjectiveOA, 1);
       }
       std::memcpy(CodeOf(e, c.At(-1)), "d0000000", 8);
       std::memcpy(CodeOf(e, w), "d0000000", 8);
@@ -300,7 +301,7 @@ AdverbialEnd RunOpeningDegreeFamily(AdverbialCall& c) {
   // 7
   const bool predicateAhead = (HasOneOf(e, a, 1, "aze") || HasOneOf(e, a, 2, "89v") || c.fragment != 0) &&
                               !Has(e, a, 12, 'a') &&
-                              (IsGroupBreakAfter(e, a) != 0 || IsSingularDeterminerAt(e, static_cast<int16_t>(a + 1)) != 0);
+                              (IsGroupBreakAfter(e, a) != 0 || g_laterRules.isSingularDeterminerAt(e, static_cast<int16_t>(a + 1)) != 0);
   if (InSentence(e, a) &&
       (predicateAhead || (Has(e, w + 1, 1, 'd') && IsGroupBreakAfter(e, c.At(1)) != 0))) {
     if (DegreeBeforePredicate(c, a)) return AdverbialEnd::kClose;
@@ -318,7 +319,7 @@ AdverbialEnd RunOpeningDegreeFamily(AdverbialCall& c) {
       PutLetter(e, w, 1331, 'f');
       PutLetter(e, k, 1331, 'l');
       if (Has(e, k, 1, '0')) SetFixedTranslation(e, k, "como");
-      SetWordTranslation(e, c.At(1), Has(e, w + 1, 5, 'l') ? "tan poc" : "tant", kAdjectiveOther, 1);
+      g_laterRules.setWordTranslation(e, c.At(1), Has(e, w + 1, 5, 'l') ? "tan poc" : "tant", kAdjectiveOther, 1);
       SetFixedTranslation(e, w, "");
       break;
     }
@@ -331,7 +332,7 @@ AdverbialEnd RunOpeningDegreeFamily(AdverbialCall& c) {
     return Tail(c);
   }
   // 10
-  if (IsPronounOfClassRM(e, c.At(1)) != 0 &&
+  if (g_laterRules.isPronounOfClassRM(e, c.At(1)) != 0 &&
       (Has(e, w + 2, 1, 'v') || (Has(e, w + 2, 1, 'y') && Has(e, w + 1, 4, 'm')))) {
     PutLetter(e, w, 1, 'j');
     DropAdverbTranslations(e, w);
@@ -356,11 +357,11 @@ AdverbialEnd RunOpeningDegreeFamily(AdverbialCall& c) {
     SetFixedTranslation(e, c.At(1), "@");
     // The workspace's own clause-opening state, whatever the caller passed.
     OpenClause(e, &e->groups.clauseCount, &e->groups.pendingMark, &e->groups.pendingValue);
-    PrependWordToTranslation(e, Has(e, w + 3, 1, '.') ? c.At(3) : c.At(4), kTambien, kFixed, 0);
+    g_laterRules.prependWordToTranslation(e, Has(e, w + 3, 1, '.') ? c.At(3) : c.At(4), kTambien, kFixed, 0);
     if (Has(e, w + 2, 1, 'm')) e->words[w + 2].forms[0] = kPronounMemberForm;
   } else if (Has(e, w + 1, 1, 'v') && (Has(e, w + 1, 2, '5') || HasOneOf(e, w + 1, 3, "es")) &&
              (w == c.ClauseStart() || Has(e, w - 1, 1, ','))) {
-    SetVerbTransitivity(e, w, ' ', 1);
+    g_laterRules.setVerbTransitivity(e, w, ' ', 1);
     SetCodeTemplate(e, w, "d0");
     PutLetter(e, w, 5, 'p');
   }

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
@@ -102,7 +103,7 @@ void BuildReflexivePronounGroup(CEngine* e, int16_t i) {
   const char before = LetterAt(e, i - 1, 1);
   bool emphatic = false;
   if (before == 'g' && Has(e, i - 1, 2, 'g')) {
-    if (!HasOneOf(e, i - 1, 36, "0 ")) SelectVariantsByMarker(e, static_cast<int16_t>(i - 1), '=', 0, nullptr);
+    if (!HasOneOf(e, i - 1, 36, "0 ")) g_laterRules.selectVariantsByMarker(e, static_cast<int16_t>(i - 1), '=', 0, nullptr);
     if (Has(e, i - 1, 12, 'i')) {
       emphatic = true;
     } else {
@@ -130,7 +131,7 @@ void BuildReflexivePronounGroup(CEngine* e, int16_t i) {
   if (emphatic) {
     std::memcpy(e->words[i].code, "dr0000000", 9);
     e->words[i].forms[0] = 1;
-    AppendWordToTranslation(e, i, "mism", static_cast<int16_t>(FlexHeaderValue(17) + 111), form, 0, 0);
+    g_laterRules.appendWordToTranslation(e, i, "mism", static_cast<int16_t>(FlexHeaderValue(17) + 111), form, 0, 0);
     PushOne(e, i);
   }
 }

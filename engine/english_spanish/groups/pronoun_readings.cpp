@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/main_pass_internal.h"
@@ -67,7 +68,7 @@ void ChoosePossessiveOrPronoun(CEngine* e, int16_t w) {
     if (pronoun) MakePossessiveDeterminer(e, w);
     return;
   }
-  if (WordHasVariantMarker(e, w, kPronounMark) == 0) return;
+  if (g_laterRules.wordHasVariantMarker(e, w, kPronounMark) == 0) return;
   KeepPronounTranslations(e, w);
   if (!KeepsPersonalPronoun(e, w)) {
     WriteHead(e, w, kStandaloneHead);

@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_search.h"
@@ -24,7 +25,7 @@ constexpr int16_t kFixedTextParadigm = 32000;
 void SetHead(CEngine* e, int16_t i, const char* head) {
   if (InSentence(e, i)) std::memcpy(e->words[i].code, head, std::strlen(head));
 }
-void Empty(CEngine* e, int16_t i) { SetWordTranslation(e, i, "", kFixedTextParadigm, 0); }
+void Empty(CEngine* e, int16_t i) { g_laterRules.setWordTranslation(e, i, "", kFixedTextParadigm, 0); }
 bool IsN7Plural(const CEngine* e, int i) { return Has(e, i, 1, 'n') && Has(e, i, 2, '7') && Has(e, i, 4, 'm'); }
 bool PrepositionHw(const CEngine* e, int i) { return Has(e, i, 1, 'p') && HasOneOf(e, i, 5, "hw"); }
 bool FiniteAt(CEngine* e, int i) { return InSentence(e, i) && IsFiniteVerbAt(e, static_cast<int16_t>(i)) != 0; }
@@ -34,8 +35,8 @@ bool FiniteAt(CEngine* e, int i) { return InSentence(e, i) && IsFiniteVerbAt(e, 
 // determiner carries it ("el de la casa", "este"), elsewhere it is "uno".
 void Noun(CEngine* e, int16_t i) {
   SetOneNounCode(e->words[i].code);
-  SetWordTranslation(e, i, Has(e, i - 1, 1, 't') ? "" : "uno", kFixedTextParadigm, 0);
-  SetWordBlockClassLetter(e, i, 'X', 1);
+  g_laterRules.setWordTranslation(e, i, Has(e, i - 1, 1, 't') ? "" : "uno", kFixedTextParadigm, 0);
+  g_laterRules.setWordBlockClassLetter(e, i, 'X', 1);
 }
 void Plain(CEngine* e, int16_t i) {
   SetOneNounCode(e->words[i].code);
@@ -52,9 +53,9 @@ void ContextAfter(CEngine* e, int16_t i) {
   if (HasOneOf(e, i - 1, 1, "ase") || Has(e, i - 1, 2, '8')) return Plain(e, i);
   if (Has(e, i - 1, 1, 't') || (Has(e, i - 1, 1, 'n') && Has(e, i - 1, 2, 'g'))) return Noun(e, i);
   if (HasOneOf(e, i + 1, 1, "j\xAF")) {
-    SelectVariantByText(e, i, "}_\xF8\\", 0);
+    g_laterRules.selectVariantByText(e, i, "}_\xF8\\", 0);
     SetOneNounCode(e->words[i].code);
-    SetWordBlockClassLetter(e, i, 'X', 1);
+    g_laterRules.setWordBlockClassLetter(e, i, 'X', 1);
     return;
   }
   const int16_t h = InSentence(e, i + 1) ? SkipAdverbRun(e, static_cast<int16_t>(i + 1)) : int16_t(0);
@@ -73,7 +74,7 @@ void ContextAfter(CEngine* e, int16_t i) {
       KeepPronounTranslations(e, i);
     } else {
       PutLetter(e, i, 1308, 'o');
-      MakeOnePronoun(e, i);
+      g_laterRules.makeOnePronoun(e, i);
     }
     return;
   }
@@ -102,7 +103,7 @@ bool EarlyCases(CEngine* e, int16_t i) {
     return true;
   }
   if (Has(e, i + 1, 1, 'p') && Has(e, i + 1, 5, 'f') && Has(e, i + 2, 1, 'j') && Has(e, i + 2, 2, '\xA1')) {
-    MakeOnePronoun(e, i);
+    g_laterRules.makeOnePronoun(e, i);
     return true;
   }
   if (Has(e, i - 1, 1, 'v') && Has(e, i + 1, 1, '=') && FiniteAt(e, i + 2)) {
@@ -127,7 +128,7 @@ bool EarlyCases(CEngine* e, int16_t i) {
     return true;
   }
   if (Has(e, i + 1, 1, 'z') && Has(e, i + 1, 2, '6') && Has(e, i + 1, 7, 'p')) {
-    MakeOnePronoun(e, i);
+    g_laterRules.makeOnePronoun(e, i);
     return true;
   }
   if (Has(e, i + 1, 1, '=') && FiniteAt(e, i + 2)) return false;
@@ -177,11 +178,11 @@ void MakeOnePersonalPronoun(CEngine* e, int16_t i) {
 void TranslateOneAsUno(CEngine* e, int16_t i) {
   const bool afterConnector = Has(e, i - 1, 1, 'j');
   if (!afterConnector) {
-    if (!(i >= 3 && IsSingularDeterminerAt(e, static_cast<int16_t>(i - 2)) != 0)) return;
-    if (!(InSentence(e, i + 1) && IsPrepositionClassH(e->words[i + 1].code)))
-      SetWordTranslation(e, i, "uno", static_cast<int16_t>(FlexHeaderValue(16) + 4), 1);
+    if (!(i >= 3 && g_laterRules.isSingularDeterminerAt(e, static_cast<int16_t>(i - 2)) != 0)) return;
+    if (!(InSentence(e, i + 1) && g_laterRules.isPrepositionClassH(e->words[i + 1].code)))
+      g_laterRules.setWordTranslation(e, i, "uno", static_cast<int16_t>(FlexHeaderValue(16) + 4), 1);
   }
-  SetWordBlockClassLetter(e, i, 'X', 1);
+  g_laterRules.setWordBlockClassLetter(e, i, 'X', 1);
 }
 
 void BuildQuantifierGroup(CEngine* e, int16_t i) {

@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -29,7 +30,7 @@ constexpr char kMas[] = "m\xA0s";
 char Block(CEngine* e, int16_t i, char c, int k) { return InSentence(e, i) ? GetClassBlockAt(e, i, c)[k - 1] : '0'; }
 char* CodeOf(CEngine* e, int16_t i) { return WordOrDummy(e, i).code; }
 bool IsVerb(CEngine* e, int16_t i) { return InSentence(e, i) && IsVerbCode(e, e->words[i].code); }
-bool IsPrepositionH(CEngine* e, int16_t i) { return InSentence(e, i) && IsPrepositionClassH(e->words[i].code); }
+bool IsPrepositionH(CEngine* e, int16_t i) { return InSentence(e, i) && g_laterRules.isPrepositionClassH(e->words[i].code); }
 bool NumberLike(CEngine* e, int16_t i) { return HasOneOf(e, i, 1241, kSemantic1241); }
 bool SingularDeterminerBefore(CEngine* e, int16_t i) { return Has(e, i - 1, 1, 't') && Has(e, i - 1, 4, 'e'); }
 
@@ -61,10 +62,10 @@ void Correlatives(AdverbialCall& c) {
       PutLetter(e, w, 1331, 'f');
       PutLetter(e, k, 1331, 'l');
       SetFixedTranslation(e, k, "como");
-      SetWordTranslation(e, w, Has(e, w, 5, 'l') ? "tan poc" : "tant", kAdjectiveOther, 1);
+      g_laterRules.setWordTranslation(e, w, Has(e, w, 5, 'l') ? "tan poc" : "tant", kAdjectiveOther, 1);
       continue;
     }
-    const int16_t r = FindWordWithLetter(e, w, 2, 10, 0, 1, "\xAF");
+    const int16_t r = g_laterRules.findWordWithLetter(e, w, 2, 10, 0, 1, "\xAF");
     if (InSentence(e, r) && !Has(e, r - 1, 1, 'p') && !(Has(e, r - 1, 1, 'm') && HasOneOf(e, r - 1, 7, "bn")) &&
         !IsVerb(e, static_cast<int16_t>(r + 1))) {
       SetCodeTemplate(e, r, "jj");
@@ -79,14 +80,14 @@ bool BeforeAndApproximation(AdverbialCall& c, bool done) {
   const int16_t w = c.W();
   const bool adjectiveBefore = HasAdjectiveReading(e, c.At(-1)) != 0;
   if (Has(e, w, 5, 'e') && (adjectiveBefore || (Has(e, w - 1, 1, 'd') && HasOneOf(e, w - 1, 7, "gx")))) {
-    InsertWordIntoTranslation(e, c.At(-1), "bastante", kFixed, 0);
+    g_laterRules.insertWordIntoTranslation(e, c.At(-1), "bastante", kFixed, 0);
     SetLongAdverbTemplate(e, w);
     SetFixedTranslation(e, w, "");
     if (adjectiveBefore) {
       char* a = GetClassBlockAt(e, c.At(-1), 'a');
       if (FindChar(a[2], "eihj") != 0) a[2] = 'p';
     }
-    SwapWords(e, c.At(-1), w);
+    g_laterRules.swapWords(e, c.At(-1), w);
     return true;
   }
   if (Has(e, w, 5, 's') && (Has(e, w + 1, 1, 'h') || NumberLike(e, c.At(1)))) {
@@ -103,7 +104,7 @@ bool ComparativeAfter(CEngine* e, int16_t n) {
 }
 
 void KeepDegreeAdverb(CEngine* e, int16_t w) {
-  SelectVariantsByMarkerSet(e, w, "!", 0);
+  g_laterRules.selectVariantsByMarkerSet(e, w, "!", 0);
   MakeAdverbAt(e, w);
   PutLetter(e, w, 4, 'k');
 }
@@ -170,7 +171,7 @@ AdverbialEnd RunQuantityFamily(AdverbialCall& c) {
       std::memcpy(CodeOf(e, n), "d0000000", 8);
       PutLetter(e, n, 6, 'w');
       PutLetter(e, n, 1160, 'p');
-      SwapWords(e, w, n);
+      g_laterRules.swapWords(e, w, n);
       if (!c.NoGroups()) PushGroup(e, e->words[w].code, w, w);
       *c.w = n;
       w = n;
@@ -191,7 +192,7 @@ AdverbialEnd RunQuantityFamily(AdverbialCall& c) {
   if (Has(e, w + 1, 1, 'p') && Has(e, w + 1, 5, 'h')) {
     PutLetter(e, w, 1, 'h');
     BlankAfterDeterminerBlock(e, w, 30);
-    SelectVariantsByMarkerSet(e, w, "}_", 2);
+    g_laterRules.selectVariantsByMarkerSet(e, w, "}_", 2);
     return AdverbialEnd::kClose;
   }
   // 7
@@ -203,7 +204,7 @@ AdverbialEnd RunQuantityFamily(AdverbialCall& c) {
   if (IsGroupOfType(e, 2, 3, w, 0, 0) != 0) return NounGroupOpening(c);
   // 9
   if (HasOneOf(e, w + 1, 1, "ze") && HasVariantMarkerIn(e, w, "=")) {
-    SelectVariantsByMarkerSet(e, w, "=", 0);
+    g_laterRules.selectVariantsByMarkerSet(e, w, "=", 0);
     SetLongAdverbTemplate(e, w);
     PutLetter(e, w, 4, 'k');
     PutLetter(e, w, 6, 'd');
@@ -221,13 +222,13 @@ AdverbialEnd RunQuantityFamily(AdverbialCall& c) {
     SetCodeTemplate(e, w, "hq0000&0");
     PutLetter(e, w, 7, '0');
     SetFixedTranslation(e, c.At(-1), "");
-    SetWordTranslation(e, w, "tant", kAdjectiveOA, 1);
+    g_laterRules.setWordTranslation(e, w, "tant", kAdjectiveOA, 1);
     return AdverbialEnd::kClose;
   }
   // 12
   PutLetter(e, w, 1, 'h');
   BlankAfterDeterminerBlock(e, w, 28);
-  SelectVariantsByMarkerSet(e, w, "\x0F^>\xB1\xBA", 3);
+  g_laterRules.selectVariantsByMarkerSet(e, w, "\x0F^>\xB1\xBA", 3);
   return AdverbialEnd::kClose;
 }
 
@@ -239,7 +240,7 @@ AdverbialEnd AdjectiveRule(AdverbialCall& c) {
   const bool superlative = HasOneOf(e, w, 4, "st");
   if (Has(e, w + 1, 1, 'd')) {
     SetCodeTemplate(e, w, superlative ? "d100000s00" : "d100000c00");
-    if (!Has(e, w - 1, 1, 't') && superlative) PrependWordToTranslation(e, w, "el", kFixed, 0);
+    if (!Has(e, w - 1, 1, 't') && superlative) g_laterRules.prependWordToTranslation(e, w, "el", kFixed, 0);
     PutLetter(e, w, 6, 'd');
   } else {
     char head[] = "am00000000";
@@ -300,7 +301,7 @@ AdverbialEnd RunComparativeDegreeFamily(AdverbialCall& c) {
   if (Has(e, w, 4, 'm') && Has(e, w - 1, 1, 'h') && !Has(e, w - 1, 2, 'q')) {
     SetCodeTemplate(e, w, "a0");
     SetFixedTranslation(e, w, "@");
-    PrependWordToTranslation(e, c.At(-1), kMas, kFixed, 0);
+    g_laterRules.prependWordToTranslation(e, c.At(-1), kMas, kFixed, 0);
     return AdverbialEnd::kClose;
   }
   // 4
@@ -329,21 +330,21 @@ AdverbialEnd RunComparativeDegreeFamily(AdverbialCall& c) {
       SetCodeTemplate(e, w, "d0000");
     } else {
       SetCodeTemplate(e, w, "d1000");
-      if (HasOneOf(e, w, 4, "st")) PrependWordToTranslation(e, w, "el", kFixed, 0);
+      if (HasOneOf(e, w, 4, "st")) g_laterRules.prependWordToTranslation(e, w, "el", kFixed, 0);
     }
     if (Block(e, c.At(1), 'x', 2) != '8') return AdverbialEnd::kClose;
     const int16_t z = c.At(2);
     const bool nominal = Has(e, z, 1, 'h') || NumberLike(e, z);
-    if (!(nominal || (Has(e, z, 1, 's') && Has(e, z, 2, '3')) || IsSingularDeterminerAt(e, z) != 0))
+    if (!(nominal || (Has(e, z, 1, 's') && Has(e, z, 2, '3')) || g_laterRules.isSingularDeterminerAt(e, z) != 0))
       return AdverbialEnd::kClose;
     SetLongAdverbTemplate(e, c.At(1));
     PutLetter(e, w, 6, 'w');
     if (nominal || (InSentence(e, z) && GetNounFeature5At(e, z) == '&'))
-      PrependTextToTranslation(e, w, "de ", 1, 0);
+      g_laterRules.prependTextToTranslation(e, w, "de ", 1, 0);
     else
-      PrependTextToTranslation(e, w, "que ", 1, 0);
+      g_laterRules.prependTextToTranslation(e, w, "que ", 1, 0);
     SetFixedTranslation(e, c.At(1), "");
-    SwapWords(e, w, c.At(1));
+    g_laterRules.swapWords(e, w, c.At(1));
     return AdverbialEnd::kClose;
   }
   // 9

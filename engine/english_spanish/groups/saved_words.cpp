@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
@@ -71,9 +72,9 @@ void NominalizeVerbAt(CEngine* e, int16_t i) {
     std::memcpy(word.code, e->blankCode, kCodeSize);
     std::memcpy(word.code, "n00ec010o", 9);
     if (number == '6')
-      SetWordTranslation(e, i, "voluntad", kParadigmVoluntad, 1);
+      g_laterRules.setWordTranslation(e, i, "voluntad", kParadigmVoluntad, 1);
     else
-      SetWordTranslation(e, i, "fuerza", kParadigmFuerza, 1);
+      g_laterRules.setWordTranslation(e, i, "fuerza", kParadigmFuerza, 1);
     return;
   }
   PutLetter(e, i, 1, 'g');

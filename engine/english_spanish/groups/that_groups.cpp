@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_stack.h"
@@ -25,10 +26,10 @@ bool Is(CEngine* e, int i, int k, char c) { return Has(e, i, k, c); }
 bool In(CEngine* e, int i, int k, const char* set) { return HasOneOf(e, i, k, set); }
 bool Logical10In(CEngine* e, int i, const char* set) {
   if (!InSentence(e, i)) return false;
-  const char c = GetCodeLetter(e, 10, e->words[i].code);
+  const char c = g_laterRules.getCodeLetter(e, 10, e->words[i].code);
   return c != '\0' && FindChar(c, set) != 0;
 }
-bool PreModifier(CEngine* e, int i) { return InSentence(e, i) && IsPreModifier(e, static_cast<int16_t>(i)) != 0; }
+bool PreModifier(CEngine* e, int i) { return InSentence(e, i) && g_laterRules.isPreModifier(e, static_cast<int16_t>(i)) != 0; }
 
 void SetHead(CEngine* e, int16_t i, const char* head) {
   if (InSentence(e, i)) std::memcpy(e->words[i].code, head, std::strlen(head));
@@ -67,7 +68,7 @@ struct That {
   void Que() {
     PutLetter(e, W, 1, 'j');
     PutLetter(e, W, 2, '\xA1');
-    SetWordTranslation(e, W, "que", kFixedTextParadigm, 0);
+    g_laterRules.setWordTranslation(e, W, "que", kFixedTextParadigm, 0);
     Open();
   }
   bool N1StartsVerb() const {
@@ -75,7 +76,7 @@ struct That {
   }
   void Complement(int16_t x, int16_t y) {
     if (!N1StartsVerb()) {
-      if (!MarkQuestionGerund(e, x)) SelectComplementVariants(e, y, 1);
+      if (!MarkQuestionGerund(e, x)) g_laterRules.selectComplementVariants(e, y, 1);
       MakeThatConnector(e, W);
     }
     Open();
@@ -151,7 +152,7 @@ void RuleTwelve(That& t) {
   }
   if (Is(e, Z, 1, 'j')) return t.Pronoun();
   if (Is(e, Z, 1, 'm') && Is(e, Z, 7, 'f')) {
-    SetWordTranslation(e, t.W, "que", kFixedTextParadigm, 0);
+    g_laterRules.setWordTranslation(e, t.W, "que", kFixedTextParadigm, 0);
     PutLetter(e, W, 1, 'j');
     PutLetter(e, W, 2, 'r');
     return t.Open();
@@ -165,7 +166,7 @@ void RuleTwelve(That& t) {
   if (Is(e, Z, 1, 'c') && (W == B + 2 || In(e, W + 1, 1, "ny"))) return t.Pronoun();
   if (W < e->wordCount &&
       (In(e, W + 1, 1, "vzx") || (Is(e, W + 1, 1, 'y') && !Is(e, W + 2, 1, 'p') && InSentence(e, W + 2) &&
-                                  IsPreModifierOrPreposition(e, static_cast<int16_t>(W + 2)) != 0))) {
+                                  g_laterRules.isPreModifierOrPreposition(e, static_cast<int16_t>(W + 2)) != 0))) {
     if ((Is(e, Z, 1, 'c') && !Is(e, W + 1, 4, 'm')) ||
         (Is(e, W + 1, 1, 'z') && !Is(e, W + 1, 2, 'i') && Is(e, W + 2, 1, 'p')))
       return t.Est();
@@ -191,7 +192,7 @@ void MakeDemonstrativePronoun(CEngine* e, int16_t paradigm, int16_t form, const 
                               int16_t* noPush) {
   if (!InSentence(e, i)) return;
   SetHead(e, i, Has(e, i, 1327, 'b') ? "m00e3m0s000" : "m00e3mps000");
-  SetWordTranslation(e, i, text, paradigm, form);
+  g_laterRules.setWordTranslation(e, i, text, paradigm, form);
   if (form == 1) PutLetter(e, i, 2, '0');
   if (i > 1 && Has(e, i - 1, 1, 'p')) PutLetter(e, i, 6, '0');
   if (noPush == nullptr || *noPush == 0) PushOne(e, i);
@@ -200,7 +201,7 @@ void MakeDemonstrativePronoun(CEngine* e, int16_t paradigm, int16_t form, const 
 void MakeThatPronoun(CEngine* e, int16_t i) {
   if (i < Boundary(e) && !Has(e, i + 1, 1, 'x') && IsGroupOfType(e, 4, 3, i, 0, 0x3) != 0) {
     SetHead(e, i, "s00e00");
-    SetWordTranslation(e, i, "aquel", 721, 1);
+    g_laterRules.setWordTranslation(e, i, "aquel", 721, 1);
     PushOne(e, i);
     return;
   }
@@ -210,7 +211,7 @@ void MakeThatPronoun(CEngine* e, int16_t i) {
 void MakeAquelQuantifier(CEngine* e, int16_t i) {
   if (!InSentence(e, i)) return;
   SetHead(e, i, "s00e00000");
-  SetWordTranslation(e, i, "aquel", 721, 1);
+  g_laterRules.setWordTranslation(e, i, "aquel", 721, 1);
   PushOne(e, i);
 }
 
@@ -219,7 +220,7 @@ void MakeThatConnector(CEngine* e, int16_t i) {
   PutLetter(e, i, 1, 'j');
   PutLetter(e, i, 2, 'j');
   const char set[] = {kThat, '\0'};
-  const int16_t c = FindWordWithLetter(e, i, 3, 20, 0, 1, set);
+  const int16_t c = g_laterRules.findWordWithLetter(e, i, 3, 20, 0, 1, set);
   if (c > 0 && HasOneOf(e, c - 1, 1, "c,") && !Has(e, c + 1, 1, 'v')) {
     PutLetter(e, c, 1, 'j');
     PutLetter(e, c, 2, 'j');
@@ -264,7 +265,7 @@ bool NoClauseAfterThat(CEngine* e, int16_t W) {
 
 bool MarkQuestionGerund(CEngine* e, int16_t i) {
   if (!Has(e, i, 1, 'g') || !Has(e, i, 1245, '?')) return false;
-  if (SelectComplementVariants(e, i, 1) != 0) PutLetter(e, i, 2, 'p');
+  if (g_laterRules.selectComplementVariants(e, i, 1) != 0) PutLetter(e, i, 2, 'p');
   return true;
 }
 
@@ -325,15 +326,15 @@ void BuildThatGroup(CEngine* e, int16_t W, int16_t previousClauseEnd, int16_t la
     return t.Open();
   }
   if (t.ZCounts() && Is(e, Z, 1210, '\xEF') && Is(e, Z, 4, 'e') &&
-      !(InSentence(e, W + 1) && IsPrepositionClassH(e->words[W + 1].code)) && !In(e, W + 1, 1, "vzx")) {
-    SetWordTranslation(e, W, "que", kFixedTextParadigm, 0);
+      !(InSentence(e, W + 1) && g_laterRules.isPrepositionClassH(e->words[W + 1].code)) && !In(e, W + 1, 1, "vzx")) {
+    g_laterRules.setWordTranslation(e, W, "que", kFixedTextParadigm, 0);
     PutLetter(e, W, 1, 'j');
     PutLetter(e, W, 2, '0');
     return t.Open();
   }
   if (Is(e, W + 1, 2, 'q') && Is(e, W + 1, 5, '\xA8')) {
     SetHead(e, W, "d0000000");
-    SetWordTranslation(e, W, "tan", kFixedTextParadigm, 0);
+    g_laterRules.setWordTranslation(e, W, "tan", kFixedTextParadigm, 0);
     return t.Open();
   }
   if (NoClauseAfterThat(e, W)) return t.Pronoun();
@@ -344,9 +345,9 @@ void BuildThatGroup(CEngine* e, int16_t W, int16_t previousClauseEnd, int16_t la
     if (Is(e, W + 1, 1, 'v')) return t.Est();
     MakeThatConnector(e, W);
     if (In(e, W - 1, 1, "vi"))
-      SelectComplementVariants(e, static_cast<int16_t>(W - 1), 1);
+      g_laterRules.selectComplementVariants(e, static_cast<int16_t>(W - 1), 1);
     else if (In(e, W - 2, 1, "vi"))
-      SelectComplementVariants(e, static_cast<int16_t>(W - 2), 1);
+      g_laterRules.selectComplementVariants(e, static_cast<int16_t>(W - 2), 1);
     return t.Open();
   }
   if (W > first + 1 && Is(e, Z, 1, 'p') && Is(e, PZ, 1, 'a')) return t.Pronoun();
@@ -355,7 +356,7 @@ void BuildThatGroup(CEngine* e, int16_t W, int16_t previousClauseEnd, int16_t la
                               (Is(e, W - 1, 1, 'p') && IsGroupOfType(e, 4, 3, W, 0, 0) > W);
   if (!infinitiveTest) {
     if (!t.N1StartsVerb()) {
-      SelectComplementVariants(e, lastVerb, 1);
+      g_laterRules.selectComplementVariants(e, lastVerb, 1);
       MakeThatConnector(e, W);
     }
     return t.Open();
@@ -363,7 +364,7 @@ void BuildThatGroup(CEngine* e, int16_t W, int16_t previousClauseEnd, int16_t la
   if (G != 0 && Is(e, G, 10, 'c')) return t.Complement(Z, G);
   if (t.ZCounts() && In(e, Z, 1, "vgi") && Logical10In(e, Z, "p") &&
       (!InSentence(e, W + 1) || (!In(e, W + 1, 1, "nay") && !Is(e, W + 1, 2, '8')) || Is(e, W + 1, 2, 'g'))) {
-    if (!MarkQuestionGerund(e, Z)) SelectComplementVariants(e, Z, 1);
+    if (!MarkQuestionGerund(e, Z)) g_laterRules.selectComplementVariants(e, Z, 1);
     MakeThatConnector(e, W);
     PutLetter(e, Z, Is(e, Z, 1, 'g') ? 10 : 17, 't');
     return t.Open();
@@ -374,22 +375,22 @@ void BuildThatGroup(CEngine* e, int16_t W, int16_t previousClauseEnd, int16_t la
 }
 
 bool FindWhPronounClause(CEngine* e, int16_t W, int16_t base) {
-  int16_t d = FindWordWithLetter(e, W, 3, 15, 1, 1, "m");
+  int16_t d = g_laterRules.findWordWithLetter(e, W, 3, 15, 1, 1, "m");
   for (int guard = 0; guard < 16 && d > 0; ++guard) {
     if (W - d + 1 > 14) return false;
     int g = d + 2;
     if (Has(e, g, 1, 'd')) ++g;
     const int pc = e->clause.predicateCount;
     const bool opener = d == base + 1 || HasOneOf(e, d - 1, 1, ",c\"") || Has(e, d - 1, 2, 'j');
-    const bool pronounAfter = Has(e, W, 2, 'r') && InSentence(e, g) && IsPronounRMOrNounP(e, static_cast<int16_t>(g)) != 0;
+    const bool pronounAfter = Has(e, W, 2, 'r') && InSentence(e, g) && g_laterRules.isPronounRMOrNounP(e, static_cast<int16_t>(g)) != 0;
     const bool object = (HasOneOf(e, g, 1, "ps") && !Has(e, g, 2, '3')) ||
                         (Has(e, g, 1, 'f') && HasOneOf(e, g + 1, 1, "pst")) || pronounAfter;
     if (Has(e, d, 2, '3') && Has(e, d + 1, 1, 'v') && HasOneOf(e, d + 1, 14, "ri") && !Has(e, d + 1, 1130, 'h') &&
         opener && !Has(e, W - 1, 1, 'p') && ((pc >= 1 && object) || (pc == 2 && Has(e, g, 1, 'j')))) {
-      MarkEmbeddedSubject(e, d);
+      g_laterRules.markEmbeddedSubject(e, d);
       return true;
     }
-    d = FindWordWithLetter(e, d, 1, static_cast<int16_t>(d - base - 1), 1, 1, "m");
+    d = g_laterRules.findWordWithLetter(e, d, 1, static_cast<int16_t>(d - base - 1), 1, 1, "m");
   }
   return false;
 }

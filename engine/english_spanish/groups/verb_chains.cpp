@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/translation_edits.h"
@@ -74,7 +75,7 @@ struct AuxChainState {
 
 char SlotSub(const AuxChainState& s, int k) { return s.slotCode[k][1]; }
 
-void Vanish(CEngine* e, int16_t i) { SetWordTranslation(e, i, "", kFixed, 0); }
+void Vanish(CEngine* e, int16_t i) { g_laterRules.setWordTranslation(e, i, "", kFixed, 0); }
 
 bool IsAdverbCodeAt(CEngine* e, int16_t i, bool strict) {
   return InSentence(e, i) && IsAdverbCode(e, e->words[i].code, strict);
@@ -238,7 +239,7 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f);
 void PassiveMainForm(CEngine* e, AuxChainState& s, const Finish& f, bool mainFree, int16_t mainVerb) {
   if (!mainFree) return;
   const bool f64 = FindChar(f.voice, " 0xr") != 0 && !f.infinitive && !f.mark8 && !f.E && f.M;
-  SetWordFormCode(e, mainVerb, f64 ? 64 : 61);
+  g_laterRules.setWordFormCode(e, mainVerb, f64 ? 64 : 61);
   (void)s;
 }
 
@@ -264,14 +265,14 @@ void ModalReentry(CEngine* e, AuxChainState& s, const Finish& f, bool mainFree) 
   const int16_t main = s.slotWord[s.verbalCount - 1];
   if (s.pattern == 38) {
     if (IsVerbParadigm(e, WordOrDummy(e, s.slotWord[1]).paradigms[0]) && f.infinitive)
-      SetWordFormCode(e, s.slotWord[1], 1);
+      g_laterRules.setWordFormCode(e, s.slotWord[1], 1);
     else if (mainFree)
-      SetWordFormCode(e, main, 1);
+      g_laterRules.setWordFormCode(e, main, 1);
   } else if (f.infinitive) {
-    SetWordFormCode(e, s.slotWord[1], 1);
+    g_laterRules.setWordFormCode(e, s.slotWord[1], 1);
   }
   code[1302] = static_cast<char>(code[1302] + 1);
-  if (s.headSlot == 0) SetWordFormCode(e, s.slotWord[0], 10);
+  if (s.headSlot == 0) g_laterRules.setWordFormCode(e, s.slotWord[0], 10);
 }
 
 int16_t VerbBase();
@@ -281,8 +282,8 @@ int16_t VerbBase();
 // vanish as adverbs.
 void ModalWithHAdverb(CEngine* e, AuxChainState& s, char* code) {
   const int n = s.verbalCount;
-  SetWordTranslation(e, s.slotWord[0], "c", 969, 10);
-  SetWordFormCode(e, s.slotWord[n - 1], 1);
+  g_laterRules.setWordTranslation(e, s.slotWord[0], "c", 969, 10);
+  g_laterRules.setWordFormCode(e, s.slotWord[n - 1], 1);
   for (int k = 1; k < n - 1; ++k) {
     const int16_t w = s.slotWord[k];
     if (!InSentence(e, w)) continue;
@@ -306,7 +307,7 @@ void ApplyModalForms(CEngine* e, AuxChainState& s, const Finish& f, char* code) 
   const bool modal = s0[1] == '3';
   const int p = s.pattern;
   auto firstForm = [&](int form) {
-    if (noHead) SetWordFormCode(e, first, static_cast<int16_t>(form));
+    if (noHead) g_laterRules.setWordFormCode(e, first, static_cast<int16_t>(form));
   };
   if (modal && s0[7] == 'd' && s0[8] == 's') {
     firstForm(52);
@@ -323,21 +324,21 @@ void ApplyModalForms(CEngine* e, AuxChainState& s, const Finish& f, char* code) 
     firstForm(p == 40 || p == 41 || p == 43 || p == 45 ? 52 : 10);
   } else if (modal && (s0[3] == '0' || s0[3] == '5') && s0[7] == 'd') {
     firstForm(f.P ? 16 : 10);
-    SelectComplementVariants(e, first, 0);
+    g_laterRules.selectComplementVariants(e, first, 0);
   } else if (p == 34 && s1[6] == 'w' && Has(e, static_cast<int16_t>(s.lastWord + 1), 1, '=')) {
     if (InSentence(e, s.lastWord)) {
       char* w = e->words[s.lastWord].code;
       std::memset(w, ' ', 27);
       std::memcpy(w, "v30000rd", 8);
     }
-    SetWordFormCode(e, s.lastWord, 10);
+    g_laterRules.setWordFormCode(e, s.lastWord, 10);
   } else if (modal && s0[8] == 'o') {
     firstForm(52);
   } else if (p == 34 && s1[1] == '3' && s1[8] == 'o') {
-    SetWordFormCode(e, s.lastWord, 52);
+    g_laterRules.setWordFormCode(e, s.lastWord, 52);
   } else if (s0[1] == '2' && p == 1 && s.headSlot < s.verbalCount) {
-    SetWordTranslation(e, s.lastWord, "", static_cast<int16_t>(VerbBase() + 8), 13);
-    AppendWordToTranslation(e, s.lastWord, "a", kFixed, 0, 0, 0);
+    g_laterRules.setWordTranslation(e, s.lastWord, "", static_cast<int16_t>(VerbBase() + 8), 13);
+    g_laterRules.appendWordToTranslation(e, s.lastWord, "a", kFixed, 0, 0, 0);
   }
 }
 
@@ -380,15 +381,15 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
     auto free = [&](int form) {
       if (!mainFree) return;
       KeepVerbTranslations(e, main);
-      SetWordFormCode(e, main, static_cast<int16_t>(form));
+      g_laterRules.setWordFormCode(e, main, static_cast<int16_t>(form));
     };
     const bool k5 = s.connectorKind == 5;
     auto conditionalFirst = [&](const char* stem, int16_t paradigm) {
       if (k5) {
-        SetWordTranslation(e, first, "pref", 1000, 10);
-        SetWordTranslation(e, s.slotWord[1], stem, paradigm, 1);
+        g_laterRules.setWordTranslation(e, first, "pref", 1000, 10);
+        g_laterRules.setWordTranslation(e, s.slotWord[1], stem, paradigm, 1);
       } else {
-        SetWordTranslation(e, first, stem, paradigm, 52);
+        g_laterRules.setWordTranslation(e, first, stem, paradigm, 52);
       }
     };
     // With no head slot, the first word takes the auxiliary in the
@@ -396,11 +397,11 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
     auto auxiliaryFirst = [&](const char* stem, int16_t paradigm, bool past, bool conditional, int form) {
       if (!noHead) return;
       if (past)
-        SetWordTranslation(e, first, stem, paradigm, 4);
+        g_laterRules.setWordTranslation(e, first, stem, paradigm, 4);
       else if (conditional)
         conditionalFirst(stem, paradigm);
       else
-        SetWordTranslation(e, first, stem, paradigm, static_cast<int16_t>(form));
+        g_laterRules.setWordTranslation(e, first, stem, paradigm, static_cast<int16_t>(form));
     };
     switch (p) {
       case 1: case 17: case 18: case 26: case 34: case 36:
@@ -408,7 +409,7 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
         if (p == 17 || p == 18) free(4);
         else if (p == 26) {
           if (k5) {
-            SetWordTranslation(e, first, "pref", 1000, 10);
+            g_laterRules.setWordTranslation(e, first, "pref", 1000, 10);
             free(1);
           } else {
             free(52);
@@ -420,7 +421,7 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
         }
         if (p == 36 && !Has(e, first, 22, 'T') && !Has(e, first - 1, 1, 'd') &&
             !AllTranslationsAre(e, static_cast<int16_t>(first + 1), "realmente")) {
-          SetWordTranslation(e, first, "realmente", kFixed, 0);
+          g_laterRules.setWordTranslation(e, first, "realmente", kFixed, 0);
           std::memset(e->words[first].code, ' ', 28);
           std::memcpy(e->words[first].code, "d0000000", 8);
           code[1260] = 'd';
@@ -438,7 +439,7 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
         if (p == 19) free(4);
         else if (p == 28) {
           if (k5) {
-            SetWordTranslation(e, first, "pref", 1000, 10);
+            g_laterRules.setWordTranslation(e, first, "pref", 1000, 10);
             free(1);
           } else {
             free(52);
@@ -448,7 +449,7 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
         }
         break;
       case 7: case 21: case 29:
-        if (s.headSlot < n - 1 && n >= 2) SetWordTranslation(e, s.slotWord[n - 2], "est", 907, 61);
+        if (s.headSlot < n - 1 && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "est", 907, 61);
         if (s.headSlot < n - 2 && n >= 3) Vanish(e, s.slotWord[n - 3]);
         auxiliaryFirst("h", 901, p == 21, p == 29, t);
         free(62);
@@ -460,22 +461,22 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
         break;
       case 9: case 11: case 15: case 23: case 31:
         VanishRange(e, s, h1, n - 2);
-        if (s.headSlot < n - 1 && n >= 2) SetWordTranslation(e, s.slotWord[n - 2], "", 902, 61);
+        if (s.headSlot < n - 1 && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "", 902, 61);
         auxiliaryFirst("h", 901, p == 23, p == 31, t);
         PassiveMainForm(e, s, f, mainFree, main);
         break;
       case 10:
         VanishRange(e, s, h1, n - 1);
-        if (noHead) SetWordTranslation(e, first, "est", 907, static_cast<int16_t>(t));
-        if (s.headSlot < n - 1 && n >= 2) SetWordTranslation(e, s.slotWord[n - 2], "", 902, 62);
+        if (noHead) g_laterRules.setWordTranslation(e, first, "est", 907, static_cast<int16_t>(t));
+        if (s.headSlot < n - 1 && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "", 902, 62);
         PassiveMainForm(e, s, f, mainFree, main);
         break;
       case 39:
         if (noHead) {
           KeepVerbTranslations(e, main);
-          SetWordFormCode(e, first, 10);
+          g_laterRules.setWordFormCode(e, first, 10);
         }
-        if (f.infinitive && n >= 2) SetWordTranslation(e, s.slotWord[n - 2], "est", 907, 1);
+        if (f.infinitive && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "est", 907, 1);
         free(62);
         code[7] = 'c';
         break;
@@ -484,10 +485,10 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
         free(52);
         break;
       case 52:
-        if (noHead) SetWordTranslation(e, first, "acab", 903, static_cast<int16_t>(t));
+        if (noHead) g_laterRules.setWordTranslation(e, first, "acab", 903, static_cast<int16_t>(t));
         if (mainFree) {
           free(1);
-          PrependGluedText(e, main, "de ");
+          g_laterRules.prependGluedText(e, main, "de ");
         }
         break;
       default:
@@ -632,13 +633,13 @@ bool IsGoingAdverbAt(CEngine* e, int16_t j) {
 void SettleGoingToInfinitive(CEngine* e, int16_t H, int16_t I, int16_t head) {
   if (!InSentence(e, I)) return;
   if (I == head) {
-    SwapWordCodes(e, H, I);
+    g_laterRules.swapWordCodes(e, H, I);
     Vanish(e, H);
     return;
   }
   const char* code = e->groups.chainCodePointer;
   if (FindChar(code[5], "0 ") != 0 && FindChar(code[6], "0 ") != 0 && code[7] == 'c') {
-    SetWordFormCode(e, static_cast<int16_t>(I + 1), e->words[I].forms[0]);
+    g_laterRules.setWordFormCode(e, static_cast<int16_t>(I + 1), e->words[I].forms[0]);
   } else {
     e->words[I].code[26] = e->words[H].code[26];
     std::memcpy(e->words[H].code, e->words[I].code, kCode);
@@ -661,7 +662,7 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
   char savedCode[kCode], savedH[kCode];
   std::memcpy(savedCode, code, kCode);
   std::memcpy(savedH, e->words[H].code, kCode);
-  const int16_t verbVariant = FindVerbVariant(e, H, -1);
+  const int16_t verbVariant = g_laterRules.findVerbVariant(e, H, -1);
   int16_t hForm = e->words[H].forms[verbVariant > 0 && verbVariant < kWordArraySize ? verbVariant - 1 : 0];
   const bool beforeHead = s.headSlot < n;
   const int16_t I = s.slotWord[n];
@@ -669,7 +670,7 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
   if (s.toKind == 1) {
     if (beforeHead) {
       if (s.modalToConditional) {
-        SetWordTranslation(e, H, "deb", static_cast<int16_t>(VerbBase() + 4), 10);
+        g_laterRules.setWordTranslation(e, H, "deb", static_cast<int16_t>(VerbBase() + 4), 10);
       } else {
         WordRecord& r = e->words[H];
         std::strcpy(r.translation, "t&que#");
@@ -687,11 +688,11 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
       // "be going to": the infinitive takes H's place in a synthetic
       // future (a conditional after a past form) and H vanishes.
       goingTo = true;
-      SelectVariantByText(e, static_cast<int16_t>(T - 1), "\xBE", 0);
+      g_laterRules.selectVariantByText(e, static_cast<int16_t>(T - 1), "\xBE", 0);
       Vanish(e, H);
-      if (Has(e, I, 1, 'v') && Has(e, I, 2, '5')) SetWordTranslation(e, I, "h", 909, 1);
+      if (Has(e, I, 1, 'v') && Has(e, I, 2, '5')) g_laterRules.setWordTranslation(e, I, "h", 909, 1);
       else KeepVerbTranslations(e, I);
-      SwapWordCodes(e, H, I);
+      g_laterRules.swapWordCodes(e, H, I);
       hForm = f.P ? (f.M ? 55 : 52) : (f.M ? 7 : 4);
       PutLetter(e, static_cast<int16_t>(T - 1), 1101, 'L');
     } else if (beforeHead) {
@@ -706,14 +707,14 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
       built.paradigms[1] = built.paradigms[2] = 902;
       built.forms[1] = built.forms[2] = 1;
       const int16_t id = own.paradigms[kWordArraySize - 1];
-      MergeSlotVariants(e, &own, &built);
+      g_laterRules.mergeSlotVariants(e, &own, &built);
       e->words[H] = built;
       if (e->words[H].paradigms[kWordArraySize - 2] == 0) e->words[H].paradigms[kWordArraySize - 1] = id;
     }
     std::memcpy(e->words[H].code, "v30200rds ", 10);
   } else {
     int16_t found = 0;
-    if (beforeHead) SelectVariantsByMarker(e, H, '+', 0, &found);
+    if (beforeHead) g_laterRules.selectVariantsByMarker(e, H, '+', 0, &found);
     std::memcpy(e->words[H].code, "v30000000 ", 10);
     if (f.P) e->words[H].code[6] = 'p';
     e->words[H].code[4] = code[1];
@@ -755,7 +756,7 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
   if (i >= n - 1 && i < kChainSlots && s.slotWord[i] != 0) {
     int16_t form = hForm;
     if (s.toKind == 1 && form >= 14 && form <= 19) form = static_cast<int16_t>(form + 6);
-    SetWordFormCode(e, s.slotWord[i], form);
+    g_laterRules.setWordFormCode(e, s.slotWord[i], form);
   }
   if (goingTo) SettleGoingToInfinitive(e, H, I, reHead);
   *head = reHead;
@@ -801,7 +802,7 @@ int GroupContinuation(CEngine* e, AuxChainState& s, int16_t r, int16_t* start, i
     }
   }
   takeLetters = passive || (eLetter && !noLetters);
-  CopyVerbFeaturesToGroup(e, code, M);
+  g_laterRules.copyVerbFeaturesToGroup(e, code, M);
   std::memcpy(code, e->words[E].code, 11);
   const char* w0 = WordOrDummy(e, first).code;
   code[23] = w0[2];
@@ -836,17 +837,17 @@ int GroupContinuation(CEngine* e, AuxChainState& s, int16_t r, int16_t* start, i
   }
   if (noLetters && !eLetter) k = 1;
   const int16_t f = BorrowedForm(e, E, k, g.groupStart[r]);
-  if (Has(e, M, 1, 'v') && Has(e, M, 2, '5')) SetWordTranslation(e, M, "h", 909, f);
+  if (Has(e, M, 1, 'v') && Has(e, M, 2, '5')) g_laterRules.setWordTranslation(e, M, "h", 909, f);
   if (takeLetters && Has(e, M, 16, 'x')) {
     code[1328] = 'x';
     KeepAdjectiveTranslations(e, M);
   } else {
     KeepVerbTranslations(e, M);
-    SetWordFormCode(e, M, f);
+    g_laterRules.setWordFormCode(e, M, f);
   }
   if (passive) {
-    if (code[5] != 'x') SetWordFormCode(e, M, 61);
-    SetWordTranslation(e, first, "", 902, f);
+    if (code[5] != 'x') g_laterRules.setWordFormCode(e, M, 61);
+    g_laterRules.setWordTranslation(e, first, "", 902, f);
   }
   BuildDegreeAdverbGroup(e, StretchStart(e, s.start), M, s.verbalCount, s.slotWord, 0);
   CompleteVerbGroupCode(e, M, p, n, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
@@ -904,7 +905,7 @@ int PredicateContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t*
     if (p == 12 || HasOneOf(e, first, 1, "viy")) noLetters = true;
   }
   const bool takeLetters = passive || (eLetter && !noLetters);
-  CopyVerbFeaturesToGroup(e, code, M);
+  g_laterRules.copyVerbFeaturesToGroup(e, code, M);
   std::memcpy(code, e->words[E].code, 11);
   char* ec = e->words[E].code;
   // F last: when the partner is the clause's only predicate it is F too,
@@ -952,17 +953,17 @@ int PredicateContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t*
     if (HasOneOf(e, w, 1, "viegz") && --k == 0) break;
     --w;
   }
-  const int16_t v = FindVerbVariant(e, w, -1);
+  const int16_t v = g_laterRules.findVerbVariant(e, w, -1);
   int16_t f = v > 0 ? WordOrDummy(e, w).forms[v - 1] : static_cast<int16_t>(noLetters && p != 12 ? 1 : 61);
   if (f > 2000) f = static_cast<int16_t>(f - 2000);
   else if (f > 1000) f = static_cast<int16_t>(f - 1000);
-  if (Has(e, M, 1, 'v') && Has(e, M, 2, '5')) SetWordTranslation(e, M, "h", 909, f);
+  if (Has(e, M, 1, 'v') && Has(e, M, 2, '5')) g_laterRules.setWordTranslation(e, M, "h", 909, f);
   if (takeLetters && Has(e, M, 16, 'x')) {
     code[1328] = 'x';
     KeepAdjectiveTranslations(e, M);
   } else {
     KeepVerbTranslations(e, M);
-    SetWordFormCode(e, M, f);
+    g_laterRules.setWordFormCode(e, M, f);
   }
   BuildDegreeAdverbGroup(e, StretchStart(e, s.start), M, s.verbalCount, s.slotWord, 0);
   CompleteVerbGroupCode(e, M, p, n, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
@@ -1003,7 +1004,7 @@ int16_t ReadConnectiveAdverbs(CEngine* e, AuxChainState& s, bool conditional) {
   int16_t target = 0;
   if (kind != 0)
     for (int16_t from = last;;) {
-      const int16_t hit = FindWordWithLetter(e, from, 1, 250, 0, 1, "p");
+      const int16_t hit = g_laterRules.findWordWithLetter(e, from, 1, 250, 0, 1, "p");
       if (hit == 0) break;
       if (Has(e, hit, 5, '8')) {
         target = hit;
@@ -1025,30 +1026,30 @@ int16_t ReadConnectiveAdverbs(CEngine* e, AuxChainState& s, bool conditional) {
 void SetConnectiveTarget(CEngine* e, AuxChainState& s, char* code, int16_t target, bool& gerund, Finish& f) {
   switch (s.connectorKind) {
     case 1:
-      SetCuandoConnector(e, target);
+      g_laterRules.setCuandoConnector(e, target);
       PutLetter(e, target, 1144, 's');
       code[1143] = '1';
       break;
     case 4:
-      SetLinkingA(e, target, 0);
+      g_laterRules.setLinkingA(e, target, 0);
       code[1143] = '4';
       break;
     case 5:
-      SetLinkingA(e, target, IsFiniteVerbAt(e, static_cast<int16_t>(target + 1)));
+      g_laterRules.setLinkingA(e, target, IsFiniteVerbAt(e, static_cast<int16_t>(target + 1)));
       code[1143] = '5';
       Vanish(e, s.connectorWord);
       gerund = true;
       f.conditional = false;
       break;
     case 6:
-      SetCuandoConnector(e, target);
+      g_laterRules.setCuandoConnector(e, target);
       PutLetter(e, target, 1144, 's');
       code[1143] = '6';
       PutLetter(e, s.connectorWord, 1144, '6');
-      SelectVariantByText(e, s.connectorWord, "\x0F", 0);
+      g_laterRules.selectVariantByText(e, s.connectorWord, "\x0F", 0);
       break;
     case 8:
-      SetLinkingA(e, target, 1);
+      g_laterRules.setLinkingA(e, target, 1);
       code[1143] = '8';
       break;
     default:
@@ -1109,7 +1110,7 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   if (!probe && HasCodeClass(e, WordOrDummy(e, main).code, '7')) MakeVerbAt(e, main);
   // The head takes this code: without the main verb's features it would lose
   // its long block and a plain verb's complement kind (group position 17).
-  CopyVerbFeaturesToGroup(e, code, main);
+  g_laterRules.copyVerbFeaturesToGroup(e, code, main);
   if (!probe) SetConnectiveTarget(e, s, code, connectiveTarget, gerund, f);
   const char* mv = WordOrDummy(e, main).code;
   // Code letters.
@@ -1153,7 +1154,7 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
     code[10] = s0[3];
   }
   if (s.pattern == 34 || s.pattern == 36 || s.pattern == 37) code[24] = 'd';
-  if (!probe && Has(e, main, 1, 'v') && Has(e, main, 2, '5')) SetWordTranslation(e, main, "h", 909, 1);
+  if (!probe && Has(e, main, 1, 'v') && Has(e, main, 2, '5')) g_laterRules.setWordTranslation(e, main, "h", 909, 1);
   if (gerund) code[3] = 'r';
   else if (f.P) code[3] = 'p';
   if (f.future) code[4] = 'f';
@@ -1230,7 +1231,7 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   }
   FinishAuxiliaryGroup(e, s, f);
   if (conditionalForm && !probe) {
-    SetWordFormCode(e, s.slotWord[0], (f.P || f.E) ? 52 : 55);
+    g_laterRules.setWordFormCode(e, s.slotWord[0], (f.P || f.E) ? 52 : 55);
     code[4] = 'c';
   }
   g.firstAuxiliaryWord = savedAux;
@@ -1260,7 +1261,7 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
         }
       }
       s.lastWord = next;
-      SwapWords(e, mainAt, s.lastWord);
+      g_laterRules.swapWords(e, mainAt, s.lastWord);
       mainAt = s.lastWord;
       s.slotWord[n - 1] = mainAt;
     }
@@ -1287,7 +1288,7 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
     while (i < s.verbalCount - 1 && HasNoTranslation(e, s.slotWord[i]) != 0) ++i;
     if (i >= s.verbalCount - 1) i = s.verbalCount - 1;
     if (i >= s.headSlot && !(i == s.verbalCount - 1 && code[5] == 'x') && i < s.verbalCount - 1)
-      SetWordFormCode(e, s.slotWord[i], 1);
+      g_laterRules.setWordFormCode(e, s.slotWord[i], 1);
   }
   if (p == 51 || p == 50) code[11] = 'm';
   else if (!probe)
@@ -1532,7 +1533,7 @@ int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int
     } else {
       if (d != g.previousClauseEnd + 1) {
         int16_t found = 0;
-        SelectVariantsByMarker(e, d, '\xFE', 0, &found);
+        g_laterRules.selectVariantsByMarker(e, d, '\xFE', 0, &found);
       }
       SelectAdverbClass(e, e->words[d].code);
       KeepAdverbTranslations(e, d);
@@ -1598,7 +1599,7 @@ int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int
       IsFiniteVerbAt(e, s.slotWord[1]) != 0 && (s.slotCode[1][1] != '5' || s.slotCode[2][0] != 'i')) {
     std::memcpy(s0, "v30200rds ", 10);
     std::memcpy(e->words[s.slotWord[0]].code, "v30200rds ", 10);
-    SetWordTranslation(e, s.slotWord[0], "deb", 904, 13);
+    g_laterRules.setWordTranslation(e, s.slotWord[0], "deb", 904, 13);
     Vanish(e, s.betterAdverb);
     s.connectorKind = 8;
   }
@@ -1655,13 +1656,13 @@ int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int
   }
   // "should" at the clause start reads "si".
   const int16_t sw0 = s.slotWord[0];
-  if (s.pattern == 1 && (flags & kChainRecursive) == 0 && IsInQuestion(e, sw0) == 0 && !s.auxSeen &&
+  if (s.pattern == 1 && (flags & kChainRecursive) == 0 && g_laterRules.isInQuestion(e, sw0) == 0 && !s.auxSeen &&
       Has(e, sw0, 2, '3') && Has(e, sw0, 9, 's') &&
       (sw0 == g.previousClauseEnd + 1 || (Has(e, sw0 - 1, 1, 'c') && Has(e, sw0 - 1, 2, '0')))) {
     std::memset(code, ' ', 27);
     std::memcpy(code, "d0000000", 8);
     code[0] = 'j';
-    if (!s.probe()) SetWordTranslation(e, sw0, "si", kFixed, 0);
+    if (!s.probe()) g_laterRules.setWordTranslation(e, sw0, "si", kFixed, 0);
     return 1;
   }
   // An auxiliary word whose next word is an adverb.
@@ -1744,7 +1745,7 @@ void CompleteVerbGroupCode(CEngine* e, int16_t m, int pattern, int n, const int1
         !(IsAdverbCodeAt(e, static_cast<int16_t>(m + 1), false) && BlockLetter(e, static_cast<int16_t>(m + 1), 'd', 2) == 'g'))
       MakeAdjectiveAt(e, static_cast<int16_t>(m + 1));
     auto connected = [&](int16_t i) {
-      SetWordTranslation(e, i, Has(e, i, 5, 'l') ? "conectad" : "desconectad", 601, 1);
+      g_laterRules.setWordTranslation(e, i, Has(e, i, 5, 'l') ? "conectad" : "desconectad", 601, 1);
       std::memcpy(e->words[i].code, "a0000000a ", 10);
     };
     if (prep(R) && HasOneOf(e, R, 5, "lc") && HasOneOf(e, R + 1, 1, ".,;()cjp")) {
@@ -1755,7 +1756,7 @@ void CompleteVerbGroupCode(CEngine* e, int16_t m, int pattern, int n, const int1
     }
     if (Has(e, m + 1, 1, 'c') && Has(e, m + 1, 5, 'c')) {
       PutLetter(e, m + 1, 1, 'd');
-      SetWordTranslation(e, static_cast<int16_t>(m + 1), "s\xA2lo", kFixed, 0);
+      g_laterRules.setWordTranslation(e, static_cast<int16_t>(m + 1), "s\xA2lo", kFixed, 0);
     }
     code[1208] = 'r';
     return;
@@ -1830,9 +1831,9 @@ void MakeCoordinatedVerbGroup(CEngine* e, int16_t i) {
   code[1276] = '-';
   if (code[5] == 'x') {
     KeepAdjectiveTranslations(e, i);
-  } else if (SelectComplementVariants(e, i, 5) == 0) {
+  } else if (g_laterRules.selectComplementVariants(e, i, 5) == 0) {
     KeepVerbTranslations(e, i);
-    SetVerbTransitivity(e, i, ' ', 1);
+    g_laterRules.setVerbTransitivity(e, i, ' ', 1);
   }
   PushGroup(e, code, i, i);
   AddPredicate(e, 0);

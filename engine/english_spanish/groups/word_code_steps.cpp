@@ -6,6 +6,7 @@
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -100,11 +101,11 @@ int16_t MakeAdjectiveNoun(CEngine* e, int16_t i) {
   noun[3] = 'r';
   noun[1308 - 1] = 'a';
   WordRecord& word = WordOrDummy(e, i);
-  CopyGovernmentPairs(e, word.code, noun, 'a', 'n');
+  g_laterRules.copyGovernmentPairs(e, word.code, noun, 'a', 'n');
   std::memcpy(word.code, noun, 27);
   std::memcpy(word.code + 30, noun + 30, kCodeSize - 30);
   ChooseComplementByNextWord(e, i);
-  return SelectVariantsByMarkerSet(e, i, "A", 0);
+  return g_laterRules.selectVariantsByMarkerSet(e, i, "A", 0);
 }
 
 int16_t MakeNounAndBuildGroup(CEngine* e, int16_t i) {
@@ -123,13 +124,13 @@ void MakeAlAdverb(CEngine* e, int16_t i) {
 void TranslateNotAdverb(CEngine* e, int16_t i) {
   if (Has(e, i - 1, 1, 'v')) {
     PutLetter(e, i - 1, 27, '2');
-    SetWordTranslation(e, i, "", kFixedText, 0);
+    g_laterRules.setWordTranslation(e, i, "", kFixedText, 0);
     SetCodeTemplate(e, i, "d0000000");
     return;
   }
   SetCodeTemplate(e, i, "d0000");
   PutLetter(e, i, 1309, '0');
-  SetWordTranslation(e, i, "no", kFixedText, 0);
+  g_laterRules.setWordTranslation(e, i, "no", kFixedText, 0);
 }
 
 void SetCodeTemplate(CEngine* e, int16_t i, const char* text) {
@@ -185,13 +186,13 @@ int16_t FindCorrelativePartner(CEngine* e, int16_t i, int16_t b) {
   if (oneOf(i + 1, 1, ",c")) return 0;
   if (oneOf(i + 1, 1, "ts") && oneOf(partner + 1, 1, "vzy")) return 0;
   if (nounMOrX(i + 1) && !nounMOrX(partner + 1)) return 0;
-  if (IsWordIndex(e, Next(i, 1)) && IsPrepositionClassH(GetWordCode(e, Next(i, 1)))) return 0;
+  if (IsWordIndex(e, Next(i, 1)) && g_laterRules.isPrepositionClassH(GetWordCode(e, Next(i, 1)))) return 0;
   if (at(i - 1, 1) == 'm' && at(i - 1, 4) == 'm') return 0;
   if (oneOf(i + 1, 1, "vyzi") && (i == b + 1 || oneOf(i - 1, 1, ",cd"))) return 0;
   return static_cast<int16_t>(partner);
 }
 
-void KeepMarkedAdverbVariants(CEngine* e, int16_t i) { SelectVariantsByMarkerSet(e, i, "\xB0\xFE", 0); }
+void KeepMarkedAdverbVariants(CEngine* e, int16_t i) { g_laterRules.selectVariantsByMarkerSet(e, i, "\xB0\xFE", 0); }
 
 void CleanVariantMarks(CEngine* e, int16_t i) {
   if (!InSentence(e, i)) return;

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/lexical/entry_building.h"
@@ -341,10 +342,10 @@ namespace {
 // Form mode 2, with the retry in mode 0 when the form is undefined.
 std::string RealiseItem(CEngine* engine, const std::string& stem, int16_t paradigm, int16_t form) {
   char out[kTranslationSize] = {};
-  BuildWordForm(engine, stem.c_str(), paradigm, form, out, 2);
+  g_laterRules.buildWordForm(engine, stem.c_str(), paradigm, form, out, 2);
   if (std::strcmp(out, "&") != 0) return out;
   const int16_t retry = IsNounParadigm(engine, paradigm) && form > 1 ? int16_t(form - 1) : int16_t(1);
-  BuildWordForm(engine, stem.c_str(), paradigm, retry, out, 0);
+  g_laterRules.buildWordForm(engine, stem.c_str(), paradigm, retry, out, 0);
   return std::strcmp(out, "&") == 0 ? stem : std::string(out);
 }
 

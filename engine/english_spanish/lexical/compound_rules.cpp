@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -70,7 +71,7 @@ int LinkLetterRank(char letter) {
 
 void PrepositionOrCon(CEngine* engine, char letter, char* link) {
   int16_t value = 0;
-  if (GetSpanishPreposition(engine, letter, &value, link) == 0 || link[0] == '\0') std::strcpy(link, "con");
+  if (g_laterRules.getSpanishPreposition(engine, letter, &value, link) == 0 || link[0] == '\0') std::strcpy(link, "con");
 }
 
 void PrependLink(CEngine* engine, const char* link, DictEntryRecord* entry) {
@@ -262,8 +263,8 @@ void BuildGerundCompound(CEngine* engine, const DictEntryRecord* p, const DictEn
   char former[kCodeSize];
   std::memcpy(former, o->code, kCodeSize);
   SetWorkingCode(engine, o->code, "080ec000o00000a");
-  CopyGovernmentPairs(engine, former, o->code, 't', 'n');
-  CopyGovernmentPairs(engine, former, o->code, 't', 'a');
+  g_laterRules.copyGovernmentPairs(engine, former, o->code, 't', 'n');
+  g_laterRules.copyGovernmentPairs(engine, former, o->code, 't', 'a');
 }
 
 void BuildAdverbGerundCompound(CEngine* engine, const DictEntryRecord* p, const DictEntryRecord* q,
@@ -277,7 +278,7 @@ void BuildAdverbGerundCompound(CEngine* engine, const DictEntryRecord* p, const 
   CombineCompoundParts(engine, &adverb, &verb, source, o, kGlueHyphen);
   WriteCodeHead(o->code, "a0000000a                  ");
   o->code[2] = 'G';
-  CopyGovernmentPairs(engine, verb.code, o->code, 't', 'a');
+  g_laterRules.copyGovernmentPairs(engine, verb.code, o->code, 't', 'a');
 }
 
 namespace {
@@ -294,8 +295,8 @@ void FinishGerundCompound(CEngine* engine, DictEntryRecord* o2, const DictEntryR
     std::memcpy(o->code + 9, o2->code + 3, 6);
   }
   WriteCodeHead(o->code, "08G");
-  CopyGovernmentPairs(engine, verb->code, o->code, 't', 'n');
-  CopyGovernmentPairs(engine, verb->code, o->code, 't', 'a');
+  g_laterRules.copyGovernmentPairs(engine, verb->code, o->code, 't', 'n');
+  g_laterRules.copyGovernmentPairs(engine, verb->code, o->code, 't', 'a');
 }
 
 void VerbReadingForGerund(CEngine* engine, DictEntryRecord* verb, char firstMark) {
@@ -371,7 +372,7 @@ void BuildNounGerundCompound(CEngine* engine, const DictEntryRecord* p, const Di
   VerbReadingForGerund(engine, &verb, '!');
   char link[kTranslationSize] = {};
   int16_t value = 0;
-  GetSpanishPreposition(engine, verb.code[8], &value, link);
+  g_laterRules.getSpanishPreposition(engine, verb.code[8], &value, link);
   RealiseEntryItems(engine, &noun, 1);
   if (link[0] != '\0') {
     PrependTextToEntry(engine, " ", &noun);

@@ -4,6 +4,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/lexical/compound_building.h"
 #include "engine/english_spanish/lexical/compound_rules.h"
 #include "engine/english_spanish/lexical/compound_rules_internal.h"
@@ -130,7 +131,7 @@ bool BuildPrepositionLink(CEngine* engine, DictEntryRecord* m, DictEntryRecord* 
   char link[kTranslationSize] = {};
   int16_t value = 0;
   int16_t number = 1;
-  if (TranslateGovernedPreposition(engine, link, &value, m->translation, m->code, p->code, q->code,
+  if (g_laterRules.translateGovernedPreposition(engine, link, &value, m->translation, m->code, p->code, q->code,
                                    kGovernedMode) != 0) {
     number = int16_t(value + 1);
   } else {
@@ -156,7 +157,7 @@ bool BuildPrepositionalAdjective(CEngine* engine, DictEntryRecord* p, DictEntryR
   char link[kTranslationSize] = {};
   int16_t value = 0;
   int16_t number = 1;
-  if (TranslateGovernedPreposition(engine, link, &value, p->translation, p->code, nullptr, q->code,
+  if (g_laterRules.translateGovernedPreposition(engine, link, &value, p->translation, p->code, nullptr, q->code,
                                    kGovernedMode) != 0)
     number = int16_t(value + 1);
   else

@@ -225,10 +225,7 @@ void RunWordRules(CEngine* engine) {
     return;
   Call(engine, hooks.recogniseNumbersAndDates);
   TranslateApproximateQuantity(engine);
-  // Without a hook the per-token rules run through their weak default
-  // (contractions and negated verbs) until their stage owns them.
-  if (hooks.applyTokenRules != nullptr) Call(engine, hooks.applyTokenRules);
-  else ApplyTokenRules(engine);
+  Call(engine, hooks.applyTokenRules);
 }
 
 }  // namespace

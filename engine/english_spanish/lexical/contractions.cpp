@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -80,11 +81,11 @@ bool IsHadAdverb(CEngine* engine, int i) {
 bool ReadsHas(CEngine* engine, int i, int n) {
   const char next = CategoryAt(engine, i + 1);
   if (i + 2 < n && next == 'd' && IsOneOf(CategoryAt(engine, i + 2), "ze") &&
-      (IsPhraseBoundaryAfter(engine, static_cast<int16_t>(i + 2)) == 0 || CodeAt(engine, i + 2, 12) == 'i'))
+      (g_laterRules.isPhraseBoundaryAfter(engine, static_cast<int16_t>(i + 2)) == 0 || CodeAt(engine, i + 2, 12) == 'i'))
     return true;
   if (i + 1 >= n || !IsOneOf(next, "ez")) return false;
   const char after = CategoryAt(engine, i + 2);
-  return IsPhraseBoundaryAfter(engine, static_cast<int16_t>(i + 1)) == 0 || IsOneOf(after, "ts") ||
+  return g_laterRules.isPhraseBoundaryAfter(engine, static_cast<int16_t>(i + 1)) == 0 || IsOneOf(after, "ts") ||
          (after == 'm' && CodeAt(engine, i + 2, 6) != 'r') || CodeAt(engine, i + 1, 12) == 'i' ||
          CodeAt(engine, i + 1, 2) == '1';
 }
@@ -212,7 +213,7 @@ void ExpandContractions(CEngine* engine) {
   const char subclass = word->code[1];
   word->code[1] = '4';
   int j = i + 1;
-  while (j < n && IsAdverbLike(engine, static_cast<int16_t>(j), static_cast<int16_t>(i))) ++j;
+  while (j < n && g_laterRules.isAdverbLike(engine, static_cast<int16_t>(j), static_cast<int16_t>(i))) ++j;
   word->code[1] = subclass;
 
   if (category == '7' && ReadsHas(engine, i, n)) row = 5;

@@ -9,6 +9,7 @@
 
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -160,7 +161,7 @@ int16_t MatchExpressionAt(CEngine* engine, PhraseWordSlot* slots, int16_t count,
     int marked = 0;
     for (int k = 0; k < words && k < count; ++k) marked += slots[k].mark != 0 ? 1 : 0;
     const bool enough = words > *covered + 1 && (*covered == 0 || (words >= 2 && words > marked));
-    if (enough && MatchGappedExpression(engine, slots, words, 0) != 0) {
+    if (enough && g_laterRules.matchGappedExpression(engine, slots, words, 0) != 0) {
       *covered = words;
       return words;
     }

@@ -5,6 +5,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -116,7 +117,7 @@ void DeriveDegree(CEngine* engine, DictEntryRecord* a, int kind) {
   std::memcpy(saved, a->code, kCodeSize);
   const int16_t i = static_cast<int16_t>(list->Count() + 1);
   if (AddWordFromLookup(engine, *a, i) == 0) return;
-  DeriveMenteAdverb(engine, i, kind);
+  g_laterRules.deriveMenteAdverb(engine, i, kind);
   if (CToken* token = list->Get(i)) token->ToDictEntryRecord(a);
   list->RemoveWord(i);
   std::memcpy(a->code, saved, kCodeSize);

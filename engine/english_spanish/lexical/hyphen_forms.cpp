@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_forms.h"
@@ -297,7 +298,7 @@ bool TranslateKeyOrSymbolWord(CEngine* engine, const char* word) {
       TextEqualsIgnoreCase(engine, head, "alt")) {
     MakeLiteralEntry(engine, WrittenTokenText(engine), &e);
     SetWorkingCodeTemplate(engine, e.code, "n00ec000o", 30);
-    SetBlockClassLetter(engine, e.code, 'X', 1);
+    g_laterRules.setBlockClassLetter(engine, e.code, 'X', 1);
     e.code[1340] = 'X';
   } else if (std::strpbrk(word, "@=+^*/") != nullptr) {
     MakeLiteralEntry(engine, WrittenTokenText(engine), &e);
@@ -334,7 +335,7 @@ void FixVerbItemsAsText(CEngine* engine, DictEntryRecord* entry, int16_t enable)
       const int16_t old = entry->forms[i];
       const int16_t form = old > 2000 ? 2001 : old > 1000 ? 1001 : 1;
       char built[kWordFormSize];
-      BuildWordForm(engine, item, paradigm, form, built, 0);
+      g_laterRules.buildWordForm(engine, item, paradigm, form, built, 0);
       CopyCut(item, built, kWordFormSize - 2);
       if (separator != '\0') {
         n = std::strlen(item);

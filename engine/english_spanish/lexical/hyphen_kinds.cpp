@@ -5,6 +5,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/lexical/compound_building.h"
 #include "engine/english_spanish/lexical/compound_rules.h"
@@ -81,7 +82,7 @@ void PrepositionMiddle(const Action& a) {
   char link[kTranslationSize] = {};
   int16_t value = 0;
   int16_t number;
-  if (TranslateGovernedPreposition(engine, link, &value, s->e3.translation, s->e3.code, s->e1.code, s->e2.code,
+  if (g_laterRules.translateGovernedPreposition(engine, link, &value, s->e3.translation, s->e3.code, s->e1.code, s->e2.code,
                                    kGovernedMode) != 0) {
     MakeLiteralEntry(engine, std::strcmp(link, "@") == 0 ? "" : link, &s->e3);
     number = int16_t(value + 1);

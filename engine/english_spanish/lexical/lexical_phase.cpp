@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -131,7 +132,7 @@ void AnalyseMixedPiece(CEngine* engine) {
     return;
   }
   NormaliseCurrentText(engine);
-  if (ParseOrdinalNumber(engine, engine->currentText) != 0) {
+  if (g_laterRules.parseOrdinalNumber(engine, engine->currentText) != 0) {
     StoreCurrentEntry(engine);
     return;
   }

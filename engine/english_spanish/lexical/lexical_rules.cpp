@@ -15,6 +15,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -130,7 +131,7 @@ char ScanAhead(CEngine* engine, int16_t from, char* word) {
 // ---- Number + unit + adjective ---------------------------------------------
 
 bool NumberLike(CEngine* engine, const CToken* n) {
-  return n->code[0] == 'h' || (n->code[0] == 's' && n->code[1] == '3') || IsSingularDeterminer(engine, n->code) != 0;
+  return n->code[0] == 'h' || (n->code[0] == 's' && n->code[1] == '3') || g_laterRules.isSingularDeterminer(engine, n->code) != 0;
 }
 bool UnitNoun(CEngine* engine, int16_t u) {
   const char subclass = GetNounSubclassAt(engine, u);
@@ -207,7 +208,7 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
     return 0;
   }
   int16_t before = static_cast<int16_t>(i - 3);
-  if (ApplyQuantityComparison(engine, &before) != 0) {
+  if (g_laterRules.applyQuantityComparison(engine, &before) != 0) {
     i = static_cast<int16_t>(before + 3);
     if (i <= 2 || i > list->Count()) return 0;
   }
@@ -216,13 +217,13 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
   CToken* u = list->Get(ui);
   x = list->Get(i);
   if (x->FindHomonymWithCodeChar(kUnitMark) == 0) return 0;
-  if (n->code[0] != 'h') TranslateCardinal(engine, ni, 1, '4');
+  if (n->code[0] != 'h') g_laterRules.translateCardinal(engine, ni, 1, '4');
   KeepNounTranslations(engine, ui);
   u->KeepHomonymsWithCodeChar(kUnitReadingMark);
 
   int32_t value = 0;
   char kind = '0';
-  if (GetTokenNumber(engine, ni, &value, &kind) == 0) value = 0;
+  if (g_laterRules.getTokenNumber(engine, ni, &value, &kind) == 0) value = 0;
   if (value == 0 && n->code[1] == 'q' && n->code[5] == 'e') value = 1;
 
   const int marked = x->FindHomonymWithCodeChar(kUnitMark) - 1;
@@ -234,11 +235,11 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
   if (CTranslationList* reading = u->GetAt(0)) {
     for (int v = 0; v < reading->Count(); ++v) {
       const TranslationVariant* variant = reading->GetAt(v);
-      const int16_t form = IsNounParadigm(engine, variant->paradigm) ? NumberFormFor(value, 0) : variant->form;
+      const int16_t form = IsNounParadigm(engine, variant->paradigm) ? g_laterRules.numberFormFor(value, 0) : variant->form;
       n->AddTranslation(variant->paradigm, form, variant->text, true);
     }
   }
-  SetVariantAgreement(engine, ni, 'e', 'm', 1, 0, 1);
+  g_laterRules.setVariantAgreement(engine, ni, 'e', 'm', 1, 0, 1);
   x->KeepHomonymsWithCodeChar(kUnitMark);
   if (const TranslationVariant* first = x->GetVariant(0, 0)) {
     char text[kVariantTextSize];
@@ -259,7 +260,7 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
         const TranslationVariant* variant = reading->GetAt(v);
         // The forms of the texts, without their mark parts.
         const char* tab = std::strchr(variant->text, '\t');
-        BuildWordForm(engine, tab != nullptr ? tab + 1 : variant->text, variant->paradigm, variant->form, form, 0);
+        g_laterRules.buildWordForm(engine, tab != nullptr ? tab + 1 : variant->text, variant->paradigm, variant->form, form, 0);
         if (!joined.empty()) joined += ' ';
         joined += form;
       }

@@ -12,6 +12,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -44,7 +45,7 @@ void SetTranslation(DictEntryRecord* entry, const std::string& text) {
 // The Spanish form of a stem; the stem itself when the form is undefined.
 std::string RealiseStem(CEngine* engine, const std::string& stem, int16_t paradigm, int16_t form) {
   char out[kTranslationSize] = {};
-  BuildWordForm(engine, stem.c_str(), paradigm, form, out, kFormMode);
+  g_laterRules.buildWordForm(engine, stem.c_str(), paradigm, form, out, kFormMode);
   return std::strcmp(out, "&") == 0 ? stem : std::string(out);
 }
 
@@ -221,7 +222,7 @@ int16_t SetItemFormsOfClass(CEngine* engine, DictEntryRecord* entry, int16_t f, 
 void AgreeEntryMasculine(CEngine* engine, DictEntryRecord* entry) {
   CTemporaryWord word(engine, *entry);
   if (word.Index() == 0) return;
-  SetVariantAgreement(engine, word.Index(), 'e', 'm', 1, 0, 1);
+  g_laterRules.setVariantAgreement(engine, word.Index(), 'e', 'm', 1, 0, 1);
   word.Export(entry);
 }
 
@@ -241,7 +242,7 @@ int16_t TranslatePrefixedPart(CEngine* engine, const char* prefix, DictEntryReco
   CTemporaryWord word(engine, *entry);
   if (word.Index() == 0) return 0;
   engine->compoundFlags = int16_t(engine->compoundFlags | kJoinedHyphenWord);
-  const bool result = TranslatePrefixedWord(engine, prefix, word.Index());
+  const bool result = g_laterRules.translatePrefixedWord(engine, prefix, word.Index());
   engine->compoundFlags = int16_t(engine->compoundFlags & ~kJoinedHyphenWord);
   word.Export(entry);
   return result ? 1 : 0;

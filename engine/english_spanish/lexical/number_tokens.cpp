@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
@@ -221,7 +222,7 @@ int16_t AnalyseNumberWithUnit(CEngine* engine) {
   char* text = engine->currentText;
   DictEntryRecord& record = engine->entryRecords[0];
   const int n = std::min<int>(engine->tokenLength, static_cast<int>(strnlen(text, kTextMax)));
-  if (n <= 0 || !IsDigitClass(text[0]) || text[0] == '0') return AnalyseDecadeNumber(engine, text);
+  if (n <= 0 || !IsDigitClass(text[0]) || text[0] == '0') return g_laterRules.analyseDecadeNumber(engine, text);
 
   const char last = text[n - 1];
   const char before = n >= 2 ? text[n - 2] : '\0';
@@ -244,7 +245,7 @@ int16_t AnalyseNumberWithUnit(CEngine* engine) {
     AddCurrent(engine, engine->scanPos);
     return 1;
   } else {
-    if (AnalyseDecadeNumber(engine, text) != 0) return 1;
+    if (g_laterRules.analyseDecadeNumber(engine, text) != 0) return 1;
     record.code[0] = 'N';
     return 0;
   }

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -85,7 +86,7 @@ void RemoveAndStepBack(CEngine* engine, int i) {
 // Whether the year at i is read as a year (with the preposition before it)
 // rather than as the number of a group that starts with it.
 bool ReadsAsYear(CEngine* engine, int i) {
-  const int e = IsGroupOfType(engine, 3, 3, static_cast<int16_t>(i), 0, 2049);
+  const int e = g_laterRules.isGroupOfType(engine, 3, 3, static_cast<int16_t>(i), 0, 2049);
   if (e == 0) return true;
   const int b = i - 1;
   if (CategoryAt(engine, b) == 't' && CodeAt(engine, b, 4) == '0') return true;
@@ -107,7 +108,7 @@ int16_t RenderYear(CEngine* engine, int i) {
     CToken* about = TokenAt(engine, i - 1);
     std::memcpy(about->code, kAboutCode, sizeof kAboutCode - 1);
     about->SetTranslation(kFixedParadigm, 0, "aproximadamente");
-    if (i >= 3 && ChooseSpanishPreposition(engine, static_cast<int16_t>(i - 2), text, 'Y',
+    if (i >= 3 && g_laterRules.chooseSpanishPreposition(engine, static_cast<int16_t>(i - 2), text, 'Y',
                                            static_cast<int16_t>(i), 0) != 0) {
       engine->wordList->Swap(i - 1, i - 2);
       chosen = true;
@@ -116,7 +117,7 @@ int16_t RenderYear(CEngine* engine, int i) {
       chosen = true;
     }
   } else if (i >= 2) {
-    chosen = ChooseSpanishPreposition(engine, static_cast<int16_t>(i - 1), text, 'Y', static_cast<int16_t>(i),
+    chosen = g_laterRules.chooseSpanishPreposition(engine, static_cast<int16_t>(i - 1), text, 'Y', static_cast<int16_t>(i),
                                       0) != 0;
   }
 
@@ -161,7 +162,7 @@ int16_t RenderYear(CEngine* engine, int i) {
     std::memcpy(year->code, kYearNounCode, sizeof kYearNounCode - 1);
     year->code[5] = 'Y';
     year->code[1307] = 'y';
-    SetWordBlockClassLetter(engine, static_cast<int16_t>(i), 'X', 1);
+    g_laterRules.setWordBlockClassLetter(engine, static_cast<int16_t>(i), 'X', 1);
   }
   return 0;
 }
@@ -206,7 +207,7 @@ void TakeNumbers(CEngine* engine, int i, int f) {
       }
     }
   }
-  if (HasBlockClassLetter(engine, static_cast<int16_t>(i - 1), 'X', 1) == 0) noun->code[1340] = 'N';
+  if (g_laterRules.hasBlockClassLetter(engine, static_cast<int16_t>(i - 1), 'X', 1) == 0) noun->code[1340] = 'N';
   JoinTokenRange(engine, static_cast<int16_t>(i - 1), static_cast<int16_t>(f), static_cast<int16_t>(i - 1));
   for (int k = f; k >= i; --k) engine->wordList->RemoveWord(k);
   engine->currentWord = static_cast<int16_t>(i - 1);
@@ -248,7 +249,7 @@ int16_t TranslateApproximateQuantity(CEngine* engine) {
   if (flag == 0) {
     int32_t value = 0;
     char kind = '0';
-    GetTokenNumber(engine, static_cast<int16_t>(i), &value, &kind);
+    g_laterRules.getTokenNumber(engine, static_cast<int16_t>(i), &value, &kind);
     const TranslationVariant* first = t->GetVariant(0, 0);
     if (kind == '3' && value >= 1700 && value <= 2100 && first != nullptr && std::strlen(first->text) == 4 &&
         !InSet("\"()", t->code[28]) && ReadsAsYear(engine, i) && RenderYear(engine, i) != 0)
@@ -279,7 +280,7 @@ int16_t TranslateApproximateQuantity(CEngine* engine) {
   }
 
   // A number followed by the letter p ("10p").
-  if (flag == 0 && MatchTextPattern(engine, "hp", text) != 0) {
+  if (flag == 0 && g_laterRules.matchTextPattern(engine, "hp", text) != 0) {
     CToken* token = TokenAt(engine, engine->currentWord);
     std::memset(token->code, ' ', kPenceCodeLength);
     std::memcpy(token->code, kPenceCode, sizeof kPenceCode - 1);

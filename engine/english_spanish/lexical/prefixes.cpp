@@ -9,6 +9,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/tokens.h"
@@ -224,7 +225,7 @@ bool AnalysePrefixedWord(CEngine* engine, char* word, DictEntryRecord* out) {
     restore();
     return false;
   }
-  if (!TranslatePrefixedWord(engine, prefix, engine->currentWord)) {
+  if (!g_laterRules.translatePrefixedWord(engine, prefix, engine->currentWord)) {
     for (int h = 0; h < token->Count(); ++h) PrefixHomonym(token, h, prefix, RenderingOfRow(r));
   }
   // The prefix rule may have replaced the token.

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -93,7 +94,7 @@ void StoreCurrent(CEngine* engine) {
 }
 
 int16_t Fail(CEngine* engine, const char* word) {
-  LookUpAbbreviation(engine, word, &engine->entryRecords[0]);
+  g_laterRules.lookUpAbbreviation(engine, word, &engine->entryRecords[0]);
   ResetCurrentToken(engine, word);
   return 0;
 }
@@ -172,7 +173,7 @@ Derived Derive(CEngine* engine, const char* word, bool enumerate) {
   switch (engine->readingMark) {
     case 'D':
       if (engine->singleWordMode != 0) return Derived::kNo;
-      if (DeriveMenteAdverb(engine, i, 0) != 0) return Derived::kYes;
+      if (g_laterRules.deriveMenteAdverb(engine, i, 0) != 0) return Derived::kYes;
       if (engine->entryNumber < 0) {
         ResetCurrentToken(engine, word);
         return Derived::kFail;
@@ -194,7 +195,7 @@ Derived Derive(CEngine* engine, const char* word, bool enumerate) {
     case 'L':
       if (IsNounAt(engine, i) == 0) return Derived::kReject;
       KeepNounTranslations(engine, i);
-      return DeriveMenteAdverb(engine, i, 2) != 0 ? Derived::kYes : Derived::kNo;
+      return g_laterRules.deriveMenteAdverb(engine, i, 2) != 0 ? Derived::kYes : Derived::kNo;
     default:
       return Derived::kNo;
   }

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list.h"
@@ -305,7 +306,7 @@ int16_t AttachLetterDesignator(CEngine* engine, int16_t i) {
       return 0;
     }
   } else if ((text[0] == 'a' || text[0] == 'A') && text[1] == '\0') {
-    if (i < list->Count() && IsGroupOfType(engine, 4, 3, i, 0, 0) != 0) {
+    if (i < list->Count() && g_laterRules.isGroupOfType(engine, 4, 3, i, 0, 0) != 0) {
       const CToken* next = list->Get(i + 1);
       if (next == nullptr || next->code[0] != '"') return 0;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/english_spanish/core/char_utils.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/marker_filters.h"
@@ -311,7 +312,7 @@ int16_t HandleRomanNumeral(CEngine* engine, int16_t force) {
   }
   const size_t length = std::strlen(text);
   if (text[0] != '\0' && std::strchr("ILVX", text[0]) != nullptr && (length > 2 || text[0] == 'X') &&
-      ParseOrdinalNumber(engine, text) != 0) {
+      g_laterRules.parseOrdinalNumber(engine, text) != 0) {
     StoreCurrentEntry(engine);
     if (CToken* token = TokenAt(engine, engine->currentWord)) token->tokenClass = 'N';
     return 1;

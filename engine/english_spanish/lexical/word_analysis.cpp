@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/compound_building.h"
@@ -149,7 +150,7 @@ int CurrencyAmount(CEngine* engine, char* lower, DictEntryRecord* entry) {
   list->Get(list->Count())->ToDictEntryRecord(&amount);
   if (entry->code[1238] == '&') PrependTextToEntry(engine, "de ", &amount);
   std::memcpy(entry->code, kCurrencyCode, sizeof kCurrencyCode - 1);
-  SetBlockClassLetter(engine, entry->code, 'X', 1);
+  g_laterRules.setBlockClassLetter(engine, entry->code, 'X', 1);
   entry->code[1237] = '$';
   DictEntryRecord combined;
   CombineCompoundParts(engine, entry, &amount, lower, &combined, kFirstPartHead);
@@ -173,7 +174,7 @@ int AnalyseWordForms(CEngine* engine, char* text, char* lower, DictEntryRecord* 
     return recoded != 0 ? kWordRecoded : kWordNotFound;
   }
   const size_t n = std::strlen(text);
-  if (IsDigit(text[0]) && text[n - 1] != '-' && ParseOrdinalNumber(engine, text) != 0) {
+  if (IsDigit(text[0]) && text[n - 1] != '-' && g_laterRules.parseOrdinalNumber(engine, text) != 0) {
     engine->tokenClass = 'H';
     CopyEntry(entry, &engine->entryRecords[0]);
     return kWordFound;

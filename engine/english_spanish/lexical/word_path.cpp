@@ -7,6 +7,7 @@
 
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
@@ -337,7 +338,7 @@ void AnalyseWordPiece(CEngine* engine) {
   if (HandleRomanNumeral(engine, 0) != 0 || JoinBracketedPlural(engine) != 0 ||
       AnalyseSingleLetterToken(engine, engine->tokenLength) != 0 || AnalyseNoToken(engine) != 0)
     return;
-  if (LookUpAbbreviation(engine, engine->currentText, &engine->entryRecords[0]) != 0) {
+  if (g_laterRules.lookUpAbbreviation(engine, engine->currentText, &engine->entryRecords[0]) != 0) {
     BuildTokenFromLookup(engine);
     return;
   }

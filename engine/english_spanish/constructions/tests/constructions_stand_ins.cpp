@@ -53,4 +53,8 @@ __attribute__((weak)) bool FindPrepositionChoice(CEngine*, unsigned char classLe
 // No pair is written.
 __attribute__((weak)) int16_t SetGovernmentPair(CEngine*, char*, char, unsigned char, unsigned char) { return 0; }
 
+// Referenced by constructions_test_hooks.cpp, so that every test binary over the
+// stage links the weak defaults above.
+void LinkConstructionsStandIns() {}
+
 }  // namespace en_es

@@ -271,4 +271,8 @@ __attribute__((weak)) int16_t ChooseTimeAdjectiveForm(CEngine*, const char*, cha
   return 0;
 }
 
+// Referenced by core_test_hooks.cpp, so that every test binary over the
+// stage links the weak defaults above.
+void LinkCoreStandIns() {}
+
 }  // namespace en_es

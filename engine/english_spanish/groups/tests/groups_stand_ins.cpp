@@ -256,4 +256,8 @@ __attribute__((weak)) int16_t IsAnimateCode(CEngine*, char*, char, int16_t) { re
 __attribute__((weak)) int16_t GovernsPreposition(CEngine*, const char*, const char*, const char*) { return 0; }
 __attribute__((weak)) int16_t IsThirdPluralPersonalPronoun(CEngine*, int16_t) { return 0; }
 
+// Referenced by groups_test_hooks.cpp, so that every test binary over the
+// stage links the weak defaults above.
+void LinkGroupsStandIns() {}
+
 }  // namespace en_es

@@ -354,4 +354,8 @@ namespace en_es {
 // Stands in for the gap check of dictionary expressions: none is accepted.
 __attribute__((weak)) int16_t MatchGappedExpression(CEngine*, PhraseWordSlot*, int16_t, int16_t) { return 0; }
 
+// Referenced by lexical_test_hooks.cpp, so that every test binary over the
+// stage links the weak defaults above.
+void LinkLexicalStandIns() {}
+
 }  // namespace en_es
