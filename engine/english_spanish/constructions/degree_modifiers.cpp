@@ -196,6 +196,86 @@ int16_t GradedAdverbOrNumeral(CEngine* engine, int16_t* cursor) {
   return 0;
 }
 
+// The merge of the degree adverb d into the word t it modifies.
+int16_t MergeDegreeAdverb(CEngine* engine, int16_t* cursor, int16_t t, int16_t d, bool alternatives, char action) {
+  // The merge of d into t.
+  if (CodeLetter(engine, d, 5) == 'c') {
+    if (!alternatives && (action == 'a' || action == 'c')) SetCodeLetter(engine, t, 6, 'c');
+    if (TranslationVariant* first = FirstVariant(engine, d)) {
+      CopyText(first->text, kTooMuch);
+      first->paradigm = kFixedParadigm;
+      first->form = 0;
+    }
+    if (t + 1 < TokenCount(engine) && Category(engine, t + 1) == 't' && CodeLetter(engine, t + 1, 4) == 'e') {
+      engine->wordList->MoveItem(t, d - 1);  // 0-based: token t + 1 before token d
+      t = int16_t(t + 1);
+      d = int16_t(d + 1);
+    }
+  }
+  CToken* modifier = TokenAt(engine, d);
+  CToken* word = TokenAt(engine, t);
+  modifier->EraseCodeChars(
+      "\x03\x05\x06\x11}_>^\xF8\\\x10\xFE\xB0\xB9\xBA\xBB\x0F\x14\xBC\xB1\x19\xBD\xBE"
+      "SVWZGR1234$=|!%+~\xFB\x7F\xCE])\x1D\xB8\x1A");
+  if (NumberLike(engine, d)) SetCodeLetter(engine, t, kNumberLikePosition, CodeLetter(engine, d, kNumberLikePosition));
+  if (Block(engine, d, 'd', 2) == 'x') SetCodeLetter(engine, t, 1153, 'x');
+  // A case letter that is about to move is first written into the
+  // translations of its own token.
+  const char dCase = modifier->code[kCasePosition - 1], tCase = word->code[kCasePosition - 1];
+  if (dCase == 'C') {
+    SplitPossessive(engine, d, 0);
+    modifier->code[kCasePosition - 1] = tCase;
+  } else if (tCase == 'L') {
+    SplitPossessive(engine, t, 0);
+    word->code[kCasePosition - 1] = dCase;
+  } else if (tCase == 'C') {
+    modifier->code[kCasePosition - 1] = tCase;
+  } else if (dCase == 'L') {
+    SplitPossessive(engine, d, 0);
+    modifier->code[kCasePosition - 1] = tCase;
+  }
+  const CTranslationList* degree = modifier->Count() > 0 ? modifier->GetAt(0) : nullptr;
+  for (int v = degree != nullptr ? degree->Count() - 1 : -1; v >= 0; --v) {
+    const TranslationVariant* dv = degree->GetAt(v);
+    const bool fixed = dv->paradigm == kFixedParadigm && dv->form == 0;
+    if (alternatives) {
+      for (int h = 0; h < word->Count(); ++h)
+        for (int j = 0; j < word->GetAt(h)->Count(); ++j) {
+          TranslationVariant* wv = word->GetAt(h)->GetAt(j);
+          if (!IsAdjectiveParadigm(engine, wv->paradigm)) continue;
+          if (fixed) {
+            const std::string text = std::string(dv->text) + " " + wv->text;
+            CopyText(wv->text, text.c_str());
+          } else {
+            word->GetAt(h)->InsertAt(j, NewTranslationVariant(dv->text, dv->paradigm, dv->form));
+            ++j;
+          }
+        }
+    } else if (fixed && !IsEmptyFixedVariant(FirstVariant(engine, t))) {
+      word->PrefixAllTranslations(" ");
+      word->PrefixAllTranslations(dv->text);
+    } else {
+      word->AddTranslation(dv->paradigm, dv->form, dv->text, false);
+    }
+  }
+  engine->wordInfo.InheritSpan(modifier->wordId, word->wordId);
+  word->wordId = modifier->wordId;
+  modifier->wordId = -1;
+  if (t > 2 && CodeLetter(engine, d, 1327) == 'v' && HeadIs(engine, int16_t(t - 2), "t0")) {
+    CToken* article = TokenAt(engine, int16_t(t - 2));
+    engine->wordInfo.InheritSpan(article->wordId, word->wordId);
+    word->wordId = article->wordId;
+    article->wordId = -1;
+    engine->wordList->RemoveWord(t - 2);
+    t = int16_t(t - 1);
+    d = int16_t(d - 1);
+    word->PrefixAllTranslations("un ");
+  }
+  engine->wordList->RemoveWord(d);
+  *cursor = int16_t(t - 1);
+  return 1;
+}
+
 // Group 3: a degree adverb d before the word t it modifies.
 int16_t DegreeAdverb(CEngine* engine, int16_t* cursor) {
   int16_t t = *cursor;
@@ -312,82 +392,7 @@ int16_t DegreeAdverb(CEngine* engine, int16_t* cursor) {
       DropNounReadingAt(engine, t);
     return 0;
   }
-  // The merge of d into t.
-  if (CodeLetter(engine, d, 5) == 'c') {
-    if (!alternatives && (action == 'a' || action == 'c')) SetCodeLetter(engine, t, 6, 'c');
-    if (TranslationVariant* first = FirstVariant(engine, d)) {
-      CopyText(first->text, kTooMuch);
-      first->paradigm = kFixedParadigm;
-      first->form = 0;
-    }
-    if (t + 1 < TokenCount(engine) && Category(engine, t + 1) == 't' && CodeLetter(engine, t + 1, 4) == 'e') {
-      engine->wordList->MoveItem(t, d - 1);  // 0-based: token t + 1 before token d
-      t = int16_t(t + 1);
-      d = int16_t(d + 1);
-    }
-  }
-  CToken* modifier = TokenAt(engine, d);
-  CToken* word = TokenAt(engine, t);
-  modifier->EraseCodeChars(
-      "\x03\x05\x06\x11}_>^\xF8\\\x10\xFE\xB0\xB9\xBA\xBB\x0F\x14\xBC\xB1\x19\xBD\xBE"
-      "SVWZGR1234$=|!%+~\xFB\x7F\xCE])\x1D\xB8\x1A");
-  if (NumberLike(engine, d)) SetCodeLetter(engine, t, kNumberLikePosition, CodeLetter(engine, d, kNumberLikePosition));
-  if (Block(engine, d, 'd', 2) == 'x') SetCodeLetter(engine, t, 1153, 'x');
-  // A case letter that is about to move is first written into the
-  // translations of its own token.
-  const char dCase = modifier->code[kCasePosition - 1], tCase = word->code[kCasePosition - 1];
-  if (dCase == 'C') {
-    SplitPossessive(engine, d, 0);
-    modifier->code[kCasePosition - 1] = tCase;
-  } else if (tCase == 'L') {
-    SplitPossessive(engine, t, 0);
-    word->code[kCasePosition - 1] = dCase;
-  } else if (tCase == 'C') {
-    modifier->code[kCasePosition - 1] = tCase;
-  } else if (dCase == 'L') {
-    SplitPossessive(engine, d, 0);
-    modifier->code[kCasePosition - 1] = tCase;
-  }
-  const CTranslationList* degree = modifier->Count() > 0 ? modifier->GetAt(0) : nullptr;
-  for (int v = degree != nullptr ? degree->Count() - 1 : -1; v >= 0; --v) {
-    const TranslationVariant* dv = degree->GetAt(v);
-    const bool fixed = dv->paradigm == kFixedParadigm && dv->form == 0;
-    if (alternatives) {
-      for (int h = 0; h < word->Count(); ++h)
-        for (int j = 0; j < word->GetAt(h)->Count(); ++j) {
-          TranslationVariant* wv = word->GetAt(h)->GetAt(j);
-          if (!IsAdjectiveParadigm(engine, wv->paradigm)) continue;
-          if (fixed) {
-            const std::string text = std::string(dv->text) + " " + wv->text;
-            CopyText(wv->text, text.c_str());
-          } else {
-            word->GetAt(h)->InsertAt(j, NewTranslationVariant(dv->text, dv->paradigm, dv->form));
-            ++j;
-          }
-        }
-    } else if (fixed && !IsEmptyFixedVariant(FirstVariant(engine, t))) {
-      word->PrefixAllTranslations(" ");
-      word->PrefixAllTranslations(dv->text);
-    } else {
-      word->AddTranslation(dv->paradigm, dv->form, dv->text, false);
-    }
-  }
-  engine->wordInfo.InheritSpan(modifier->wordId, word->wordId);
-  word->wordId = modifier->wordId;
-  modifier->wordId = -1;
-  if (t > 2 && CodeLetter(engine, d, 1327) == 'v' && HeadIs(engine, int16_t(t - 2), "t0")) {
-    CToken* article = TokenAt(engine, int16_t(t - 2));
-    engine->wordInfo.InheritSpan(article->wordId, word->wordId);
-    word->wordId = article->wordId;
-    article->wordId = -1;
-    engine->wordList->RemoveWord(t - 2);
-    t = int16_t(t - 1);
-    d = int16_t(d - 1);
-    word->PrefixAllTranslations("un ");
-  }
-  engine->wordList->RemoveWord(d);
-  *cursor = int16_t(t - 1);
-  return 1;
+  return MergeDegreeAdverb(engine, cursor, t, d, alternatives, action);
 }
 
 // Group 4: a quantity word before a comparative.

@@ -429,6 +429,189 @@ class GapMatch {
     return block != nullptr ? block[2] : '\0';
   }
 
+  // Steps 16 to 23 of the rebuild: adjective objects, the gap's adverbs and
+  // marks, a governed second part and the head marks.
+  void RebuildGapMarks(std::unique_ptr<DictEntryRecord>& d, char c5, char c6, int end, bool removed, bool second,
+                       bool governed) {
+    // 16. An adjective object takes its adjective variants.
+    if (Type("cd") && h_ > 0 && Exists(m_ + g_ + l_ - 1)) {
+      const int a = m_ + g_ + l_ - 1;
+      Export(a, d.get());
+      if (HasEntryVariantMarker(e_, d.get(), '\x19') != 0) {
+        FilterEntryVariantsByMarker(e_, d.get(), '\x19');
+        int k = 0;
+        while (k < kVariants && d->paradigms[k] != 0) ++k;
+        if (k > 0) {
+          if (d->paradigms[k - 1] == kFixedParadigm) d->paradigms[k - 1] = int16_t(FirstAdjectiveParadigm() + 1);
+          d->forms[k - 1] = 1;
+          for (int j = k; j < kVariants; ++j) {
+            if (j != kVariants - 1) d->paradigms[j] = 0;
+            d->forms[j] = 0;
+          }
+          for (int j = 0; j < kCodeSize - 1; ++j) d->code[j] = j < 26 ? '0' : ' ';
+          std::memcpy(d->code, "a0000000a", 9);
+          d->code[36] = 'b';
+          if (type_ == 'd') InflectEntryVariants(e_, d.get(), 1);
+          Write(a, *d);
+        }
+      }
+    }
+    // 17. Adverbs in the gap.
+    if (Type("dhilt") && l_ > 0) {
+      const int a = m_ + g_ + l_ - 1;
+      if (l_ > 1 && Cat(a) == '0' && Sub(a) == 'r' && Adv(a - 1) && In(DLetter3(a - 1), "cb")) {
+        MakeAdverbAt(e_, int16_t(a - 1));
+        if (CToken* t = TokenAt(e_, a - 1)) t->KeepHomonymsWithCodeChar("!");
+      }
+      if (Exists(a)) MakeAdverbAt(e_, int16_t(a));
+    }
+    // 18. Gap marks.
+    for (int k = h_; k >= g_ && k >= 1; --k) SetCodeLetter(e_, m_ + g_ + k - 1, kGapWordMark, 'i');
+    if (Type("di") && l_ > 0 && removed)
+      for (int k = h_; k >= g_ && k >= 1; --k) SetCodeLetter(e_, m_ + g_ + k - 1, kGapWordMark, 'v');
+    // 19. The adverbs of a 'c' gap move in front of the head, each token
+    // with its own word id and case; the other words keep their order.
+    int moved = 0;
+    if (type_ == 'c' && h_ > 0) {
+      for (int k = h_; k >= 1; --k) {
+        const int t = m_ + g_ + k - 1 + moved;
+        if (!Adv(t) || At(t, 4) == 'd') continue;
+        for (int j = t; j > m_; --j) e_->wordList->Swap(j, j - 1);
+        ++moved;
+      }
+    }
+    // The head now stands after the moved adverbs; its marks go there, not
+    // to the first adverb.
+    const int head = m_ + moved;
+    // 20. A governed second part.
+    if (governed && Exists(m_ + h_ + 1)) {
+      const int s2 = m_ + h_ + 1;
+      if (Cat(s2) == 'a' && At(s2, 3) == 'r') SetCodeLetter(e_, s2, 8, look_->code[8]);
+      g_laterRules.copyGovernmentPairs(e_, look_->code, TokenAt(e_, s2)->code, Type("bi") ? 't' : 'i', Cat(s2));
+      if (In(c5, "dy") && c6 == 'y' && Type("cfq")) {
+        SetCodeLetter(e_, s2, 6, '\xA4');
+        SetCodeLetter(e_, head, 5, '0');
+        SetCodeLetter(e_, head, 6, '0');
+      } else if (Type("hi")) {
+        const char c10 = look_->code[9];
+        char a = c6 == 'y' ? 'i' : c6 == 'x' ? 'e' : c6 == 'h' ? 'b' : '0';
+        if (IsDymh45DLetter(e_, c5) == 0) a = '0';
+        const char b = In(c10, "tczp") ? 'n' : In(c10, "gjhia") ? 'g' : '0';
+        SetCodeLetter(e_, s2, 6, b == '0' ? a : a == '0' ? b : 'h');
+      }
+    }
+    // 21.
+    if (type_ == 'b' && c5 == 'g' && Cat(m_ + h_ + 1) == 'p') SetCodeLetter(e_, m_ + h_ + 1, 9, 'g');
+    // 22. Pair number.
+    if (sp_ && homonyms_ > 1) {
+      const char link = char(NextPairLink(e_));
+      SetCodeLetter(e_, head, kPairMark, link);
+      SetCodeLetter(e_, m_ + h_ + 1, kPairMark, link);
+    }
+    // 23. Head marks.
+    SetCodeLetter(e_, head, kHeadMark, '1');
+    if (second) SetCodeLetter(e_, m_ + h_ + 1, kHeadMark, '2');
+    if (Exists(m_ + end) && Prep(m_ + end)) SetCodeLetter(e_, m_ + end, kHeadMark, 'p');
+    FreeDictEntryRecord(d.get());
+  }
+
+  // Steps 11 to 23 of the rebuild: the combined entry into the head, the
+  // second part, the gap's adverbs and marks.
+  void RebuildHead(std::unique_ptr<DictEntryRecord>& d, char c5, char c6, bool prep, int end, bool removed) {
+    // 11. The combined entry into the head.
+    if (type_ == 'b' && e1_->code[2] == 'r') e1_->code[2] = '0';
+    Write(m_, *e1_, false);
+    if (g_ > 1) {
+      InheritTokenSpan(e_, m_, m_ + g_ - 1);
+      for (int k = m_ + g_ - 1; k > m_; --k) Remove(k);
+      end -= g_ - 1;
+      g_ = 1;
+    }
+    // 12. The first noun after the gap gives the noun letter.
+    char nounLetter = 'e';
+    int nounAt = 0;
+    if (Type("cfq")) {
+      for (int i = h_ > 0 ? g_ + h_ : 1; i <= end - 1; ++i) {
+        if (!Noun(m_ + i)) continue;
+        Export(m_ + i, d.get());
+        if (const char* block = GetClassBlock(e_, d->code, 'n')) nounLetter = block[0];
+        nounAt = m_ + i;
+        break;
+      }
+    }
+    // 13. The second part after the gap.
+    bool second = false, governed = false;
+    const int s = m_ + (h_ > 0 ? g_ + h_ : 1);
+    if (sp_) {
+      if (Exists(s) && Exists(m_ + end - 1))
+        e_->wordInfo.MergeSpans(TokenAt(e_, s)->wordId, TokenAt(e_, m_ + end - 1)->wordId);
+      const int times = h_ > 0 ? end - (g_ + h_ + 1) : end - 2;
+      for (int k = 0; k < times; ++k) Remove(s);
+      bool adjective = false;
+      for (int k = 0; k < kVariants && e2_->paradigms[k] != 0; ++k)
+        adjective = adjective || IsAdjectiveParadigm(e_, e2_->paradigms[k]);
+      if (Type("hi") || adjective) {
+        if (!(type_ == 'b' && prep)) {
+          SetCodeHead(e2_->code, "a0000000a");
+          SetTemplateBlock(e_, e2_->code, 'a');
+          if (prep && type_ != 'h') e2_->code[2] = 'r';
+          e2_->code[1290] = 'a';
+          for (int k = 1; k <= h_; ++k) {
+            if (!Adv(W(k)) || (Cat(W(k)) == '0' && Sub(W(k)) == '\xA8')) continue;
+            if (k > 1 && Cat(W(k)) == '0' && Sub(W(k)) == 'r' && Adv(W(k - 1)) && In(DLetter3(W(k - 1)), "cb"))
+              TokenAt(e_, W(k - 1))->KeepHomonymsWithCodeChar("!");
+            MakeAdverbAt(e_, int16_t(W(k)));
+            if (k > 1 && At(W(k), 1327) == 'v' && CodeHeadEquals(Code(W(k - 1)), "t00e", 2) != 0)
+              TokenAt(e_, W(k))->PrefixAllTranslations("un ");
+          }
+          governed = true;
+        }
+      } else {
+        SetCodeHead(e2_->code, "d0000000");
+        SetTemplateBlock(e_, e2_->code, 'a');
+      }
+      e2_->code[1310] = look_->code[11];
+      Write(m_ + h_ + 1, *e2_, false);
+      second = true;
+    } else if (type_ == 'f') {
+      // The noun of the gap is repeated as a noun in the expression's last word.
+      Export(nounAt != 0 ? nounAt : m_ + end - 1, d.get());
+      MakeNounEntry(e_, d.get(), 0);
+      if (m_ + (h_ > 0 ? g_ + h_ : 0) != m_ + end - 1) InheritTokenSpan(e_, m_ + (h_ > 0 ? g_ + h_ : 0), m_ + end - 1);
+      const int times = h_ > 0 ? end - (g_ + h_ + 1) : end - 2;
+      for (int k = 0; k < times; ++k) Remove(s);
+      Write(s, *d);
+    }
+    // 14. A noun second part.
+    if (second && Type("cfqs")) {
+      Export(m_ + h_ + 1, d.get());
+      const int16_t adjective = FirstAdjectiveParadigm();
+      bool allAdjective = true;
+      for (int k = 0; k < kVariants; ++k) allAdjective = allAdjective && d->paradigms[k] >= adjective;
+      if (!allAdjective) {
+        if (IsNounCode(e_, d->code)) {
+          SelectNounClass(e_, d->code);
+        } else {
+          SetCodeHead(d->code, "n00ec000o");
+          if (prep) d->code[2] = 'r';
+          d->code[3] = nounLetter;
+          SetTemplateBlock(e_, d->code, 'n');
+        }
+        if (type_ == 'c' || HasEntryVariantMarker(e_, e1_.get(), 'X') != 0) g_laterRules.setBlockClassLetter(e_, d->code, 'X', 1);
+        governed = true;
+        Write(m_ + h_ + 1, *d);
+      }
+    }
+    // 15. An adverb second part.
+    if (second && Type("jkp")) {
+      Export(m_ + h_ + 1, d.get());
+      SetCodeHead(d->code, "d0000000");
+      governed = false;
+      Write(m_ + h_ + 1, *d);
+    }
+    RebuildGapMarks(d, c5, c6, end, removed, second, governed);
+  }
+
   void Rebuild() {
     auto d = std::make_unique<DictEntryRecord>();
     Export(m_, d.get());
@@ -571,177 +754,7 @@ class GapMatch {
       --h_;
       --end;
     }
-    // 11. The combined entry into the head.
-    if (type_ == 'b' && e1_->code[2] == 'r') e1_->code[2] = '0';
-    Write(m_, *e1_, false);
-    if (g_ > 1) {
-      InheritTokenSpan(e_, m_, m_ + g_ - 1);
-      for (int k = m_ + g_ - 1; k > m_; --k) Remove(k);
-      end -= g_ - 1;
-      g_ = 1;
-    }
-    // 12. The first noun after the gap gives the noun letter.
-    char nounLetter = 'e';
-    int nounAt = 0;
-    if (Type("cfq")) {
-      for (int i = h_ > 0 ? g_ + h_ : 1; i <= end - 1; ++i) {
-        if (!Noun(m_ + i)) continue;
-        Export(m_ + i, d.get());
-        if (const char* block = GetClassBlock(e_, d->code, 'n')) nounLetter = block[0];
-        nounAt = m_ + i;
-        break;
-      }
-    }
-    // 13. The second part after the gap.
-    bool second = false, governed = false;
-    const int s = m_ + (h_ > 0 ? g_ + h_ : 1);
-    if (sp_) {
-      if (Exists(s) && Exists(m_ + end - 1))
-        e_->wordInfo.MergeSpans(TokenAt(e_, s)->wordId, TokenAt(e_, m_ + end - 1)->wordId);
-      const int times = h_ > 0 ? end - (g_ + h_ + 1) : end - 2;
-      for (int k = 0; k < times; ++k) Remove(s);
-      bool adjective = false;
-      for (int k = 0; k < kVariants && e2_->paradigms[k] != 0; ++k)
-        adjective = adjective || IsAdjectiveParadigm(e_, e2_->paradigms[k]);
-      if (Type("hi") || adjective) {
-        if (!(type_ == 'b' && prep)) {
-          SetCodeHead(e2_->code, "a0000000a");
-          SetTemplateBlock(e_, e2_->code, 'a');
-          if (prep && type_ != 'h') e2_->code[2] = 'r';
-          e2_->code[1290] = 'a';
-          for (int k = 1; k <= h_; ++k) {
-            if (!Adv(W(k)) || (Cat(W(k)) == '0' && Sub(W(k)) == '\xA8')) continue;
-            if (k > 1 && Cat(W(k)) == '0' && Sub(W(k)) == 'r' && Adv(W(k - 1)) && In(DLetter3(W(k - 1)), "cb"))
-              TokenAt(e_, W(k - 1))->KeepHomonymsWithCodeChar("!");
-            MakeAdverbAt(e_, int16_t(W(k)));
-            if (k > 1 && At(W(k), 1327) == 'v' && CodeHeadEquals(Code(W(k - 1)), "t00e", 2) != 0)
-              TokenAt(e_, W(k))->PrefixAllTranslations("un ");
-          }
-          governed = true;
-        }
-      } else {
-        SetCodeHead(e2_->code, "d0000000");
-        SetTemplateBlock(e_, e2_->code, 'a');
-      }
-      e2_->code[1310] = look_->code[11];
-      Write(m_ + h_ + 1, *e2_, false);
-      second = true;
-    } else if (type_ == 'f') {
-      // The noun of the gap is repeated as a noun in the expression's last word.
-      Export(nounAt != 0 ? nounAt : m_ + end - 1, d.get());
-      MakeNounEntry(e_, d.get(), 0);
-      if (m_ + (h_ > 0 ? g_ + h_ : 0) != m_ + end - 1) InheritTokenSpan(e_, m_ + (h_ > 0 ? g_ + h_ : 0), m_ + end - 1);
-      const int times = h_ > 0 ? end - (g_ + h_ + 1) : end - 2;
-      for (int k = 0; k < times; ++k) Remove(s);
-      Write(s, *d);
-    }
-    // 14. A noun second part.
-    if (second && Type("cfqs")) {
-      Export(m_ + h_ + 1, d.get());
-      const int16_t adjective = FirstAdjectiveParadigm();
-      bool allAdjective = true;
-      for (int k = 0; k < kVariants; ++k) allAdjective = allAdjective && d->paradigms[k] >= adjective;
-      if (!allAdjective) {
-        if (IsNounCode(e_, d->code)) {
-          SelectNounClass(e_, d->code);
-        } else {
-          SetCodeHead(d->code, "n00ec000o");
-          if (prep) d->code[2] = 'r';
-          d->code[3] = nounLetter;
-          SetTemplateBlock(e_, d->code, 'n');
-        }
-        if (type_ == 'c' || HasEntryVariantMarker(e_, e1_.get(), 'X') != 0) g_laterRules.setBlockClassLetter(e_, d->code, 'X', 1);
-        governed = true;
-        Write(m_ + h_ + 1, *d);
-      }
-    }
-    // 15. An adverb second part.
-    if (second && Type("jkp")) {
-      Export(m_ + h_ + 1, d.get());
-      SetCodeHead(d->code, "d0000000");
-      governed = false;
-      Write(m_ + h_ + 1, *d);
-    }
-    // 16. An adjective object takes its adjective variants.
-    if (Type("cd") && h_ > 0 && Exists(m_ + g_ + l_ - 1)) {
-      const int a = m_ + g_ + l_ - 1;
-      Export(a, d.get());
-      if (HasEntryVariantMarker(e_, d.get(), '\x19') != 0) {
-        FilterEntryVariantsByMarker(e_, d.get(), '\x19');
-        int k = 0;
-        while (k < kVariants && d->paradigms[k] != 0) ++k;
-        if (k > 0) {
-          if (d->paradigms[k - 1] == kFixedParadigm) d->paradigms[k - 1] = int16_t(FirstAdjectiveParadigm() + 1);
-          d->forms[k - 1] = 1;
-          for (int j = k; j < kVariants; ++j) {
-            if (j != kVariants - 1) d->paradigms[j] = 0;
-            d->forms[j] = 0;
-          }
-          for (int j = 0; j < kCodeSize - 1; ++j) d->code[j] = j < 26 ? '0' : ' ';
-          std::memcpy(d->code, "a0000000a", 9);
-          d->code[36] = 'b';
-          if (type_ == 'd') InflectEntryVariants(e_, d.get(), 1);
-          Write(a, *d);
-        }
-      }
-    }
-    // 17. Adverbs in the gap.
-    if (Type("dhilt") && l_ > 0) {
-      const int a = m_ + g_ + l_ - 1;
-      if (l_ > 1 && Cat(a) == '0' && Sub(a) == 'r' && Adv(a - 1) && In(DLetter3(a - 1), "cb")) {
-        MakeAdverbAt(e_, int16_t(a - 1));
-        if (CToken* t = TokenAt(e_, a - 1)) t->KeepHomonymsWithCodeChar("!");
-      }
-      if (Exists(a)) MakeAdverbAt(e_, int16_t(a));
-    }
-    // 18. Gap marks.
-    for (int k = h_; k >= g_ && k >= 1; --k) SetCodeLetter(e_, m_ + g_ + k - 1, kGapWordMark, 'i');
-    if (Type("di") && l_ > 0 && removed)
-      for (int k = h_; k >= g_ && k >= 1; --k) SetCodeLetter(e_, m_ + g_ + k - 1, kGapWordMark, 'v');
-    // 19. The adverbs of a 'c' gap move in front of the head, each token
-    // with its own word id and case; the other words keep their order.
-    int moved = 0;
-    if (type_ == 'c' && h_ > 0) {
-      for (int k = h_; k >= 1; --k) {
-        const int t = m_ + g_ + k - 1 + moved;
-        if (!Adv(t) || At(t, 4) == 'd') continue;
-        for (int j = t; j > m_; --j) e_->wordList->Swap(j, j - 1);
-        ++moved;
-      }
-    }
-    // The head now stands after the moved adverbs; its marks go there, not
-    // to the first adverb.
-    const int head = m_ + moved;
-    // 20. A governed second part.
-    if (governed && Exists(m_ + h_ + 1)) {
-      const int s2 = m_ + h_ + 1;
-      if (Cat(s2) == 'a' && At(s2, 3) == 'r') SetCodeLetter(e_, s2, 8, look_->code[8]);
-      g_laterRules.copyGovernmentPairs(e_, look_->code, TokenAt(e_, s2)->code, Type("bi") ? 't' : 'i', Cat(s2));
-      if (In(c5, "dy") && c6 == 'y' && Type("cfq")) {
-        SetCodeLetter(e_, s2, 6, '\xA4');
-        SetCodeLetter(e_, head, 5, '0');
-        SetCodeLetter(e_, head, 6, '0');
-      } else if (Type("hi")) {
-        const char c10 = look_->code[9];
-        char a = c6 == 'y' ? 'i' : c6 == 'x' ? 'e' : c6 == 'h' ? 'b' : '0';
-        if (IsDymh45DLetter(e_, c5) == 0) a = '0';
-        const char b = In(c10, "tczp") ? 'n' : In(c10, "gjhia") ? 'g' : '0';
-        SetCodeLetter(e_, s2, 6, b == '0' ? a : a == '0' ? b : 'h');
-      }
-    }
-    // 21.
-    if (type_ == 'b' && c5 == 'g' && Cat(m_ + h_ + 1) == 'p') SetCodeLetter(e_, m_ + h_ + 1, 9, 'g');
-    // 22. Pair number.
-    if (sp_ && homonyms_ > 1) {
-      const char link = char(NextPairLink(e_));
-      SetCodeLetter(e_, head, kPairMark, link);
-      SetCodeLetter(e_, m_ + h_ + 1, kPairMark, link);
-    }
-    // 23. Head marks.
-    SetCodeLetter(e_, head, kHeadMark, '1');
-    if (second) SetCodeLetter(e_, m_ + h_ + 1, kHeadMark, '2');
-    if (Exists(m_ + end) && Prep(m_ + end)) SetCodeLetter(e_, m_ + end, kHeadMark, 'p');
-    FreeDictEntryRecord(d.get());
+    RebuildHead(d, c5, c6, prep, end, removed);
   }
 
   bool SoMuchAt(int i) {

@@ -296,8 +296,8 @@ struct LaterRules {
   // it acted.
   int16_t (*translateGerundAuxiliaries)(CEngine* engine, int16_t i) = nullptr;
   void (*translatePrepositionWord)(CEngine* engine, int16_t w, int16_t verbGroupEnd) = nullptr;
-  // Defined there; core_stand_ins.cpp keeps weak defaults for the earlier
-  // stages' tests.
+  // Flag 0: the last entry of every group of word i's translation loses its
+  // last word ("a causa de" before "debido a" keeps "a causa").
   void (*trimTranslationTail)(CEngine* engine, int16_t i, int16_t flag) = nullptr;
   // Word i's code holds the government pair (English letter, Spanish letter).
   int16_t (*wordHasGovernmentPair)(CEngine* engine, int16_t i, char english, char spanish) = nullptr;

@@ -228,6 +228,111 @@ void HeadCategoryRules(CEngine* e, int16_t s, int16_t p, int16_t h) {
 
 }  // namespace
 
+// Rules 13 to 25 of the finalisation: the head's own rules once the modifiers
+// are settled.
+void FinaliseGroupHead(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t flags, char* code, char ch2) {
+  // 13. An adverbial head ends the finalisation.
+  if (s < h && AtIn(e, h, 1271, "lm") && (h <= 1 || !AtIn(e, int16_t(h - 1), 1278, "0 ")) &&
+      !g_laterRules.isPrepositionClassH(GetWordCode(e, int16_t(h + 1)))) {
+    WriteTemplate(e, h, kAdverbTemplate, 30);
+    Set(e, h, 6, 'g');
+    if (code != nullptr) std::memcpy(code, GetWordCode(e, h), kCodePositions);
+    return;
+  }
+  // 14. After a '%' word the next noun keeps its 0xBD readings.
+  for (int16_t i = s; i < h; ++i) {
+    if (At(e, i, 3) != '%') continue;
+    int16_t noun = h;
+    for (int16_t k = int16_t(i + 1); k <= p; ++k)
+      if (IsNoun(e, k)) {
+        noun = k;
+        break;
+      }
+    g_laterRules.filterVariantsByMarker(e, 1, '\xBD', noun);
+    i = noun;
+  }
+  // 15.
+  PerWordRules(e, s, p, h, flags, &ch2);
+  // 16. A degree word, an adjective and a singular article.
+  if (flags & kScanArticleAfterDegree) {
+    int16_t u = 0;
+    int16_t article = 0;
+    for (int16_t i = s; i <= p; ++i) {
+      if (Cat(e, i) == 'a') Set(e, i, 37, '0');
+      if (AtIn(e, i, 1081, "sa")) u = i;
+      if (g_laterRules.isSingularDeterminerAt(e, i)) {
+        article = i;
+        break;
+      }
+    }
+    if (u != 0 && article > u) g_laterRules.rotateWords(e, u, int16_t(article - 1), article);
+  }
+  // 17.
+  if (At(e, h, 6) == '&' && Cat(e, s) == 'h' && (At(e, s, 4) == 'm' || At(e, s, 1278) == 's')) {
+    Set(e, h, 4, 'm');
+    if (WordRecord* w = Record(e, h))
+      for (int k = 0; k < kWordArraySize && w->paradigms[k] != 0; ++k)
+        if (IsNounParadigm(e, w->paradigms[k])) w->forms[k] = 2;
+  }
+  // 18.
+  if (At(e, h, 3) == 'r') Set(e, h, 2, 'g');
+  if (At(e, h, 3) == 'f') ch2 = 'f';
+  // 19. A quantity before "of".
+  const int16_t after = int16_t(h + 1);
+  if (g_laterRules.isPrepositionClassH(GetWordCode(e, after))) {
+    const bool numeral = Cat(e, h) == 'h';
+    if ((Cat(e, h) == 's' && Sub(e, h) != 'm') || numeral) {
+      if (!numeral && At(e, h, 5) == 'a') Set(e, h, 4, 'e');
+      if (numeral) Set(e, h, 1308, 'n');
+      Set(e, h, 25, 's');
+      if (numeral || s == h) Set(e, h, 1341, 'X');
+      Set(e, h, 1, 'n');
+      Set(e, h, 2, '0');
+      for (int k = 8; k <= 10; ++k) Set(e, h, k, '0');
+      g_laterRules.selectVariantsByMarkerSet(e, h, "}_", 0);
+    }
+    Set(e, after, 25, 'h');
+  }
+  // 20.
+  HeadCategoryRules(e, s, p, h);
+  // 21. A plural head after "of" marks the noun before it.
+  const ClauseWorkspace& clause = e->clause;
+  // Element 0 stands for the word before the clause.
+  if (In(Cat(e, h), "mn") && AtIn(e, h, 4, "mr") && clause.elementCount >= 1 &&
+      clause.elementCount < kElementSlots) {
+    const int16_t last = clause.elementHead[clause.elementCount];
+    const int16_t before = clause.elementHead[clause.elementCount - 1];
+    if (g_laterRules.isPrepositionClassH(GetWordCode(e, last)) && Cat(e, before) == 'n' && At(e, before, 1327) == 'e')
+      Set(e, before, 25, 's');
+  }
+  // 22.
+  if (s >= 3 && IsNoun(e, h) && g_laterRules.isPrepositionClassH(GetWordCode(e, int16_t(s - 1))) &&
+      Cat(e, int16_t(s - 2)) == 'n' && At(e, int16_t(s - 2), 7) == 't')
+    g_laterRules.filterVariantsByMarker(e, 1, '\x0F', int16_t(s - 2));
+  // 23. The head's code for the clause element.
+  if (code != nullptr) {
+    std::memcpy(code, GetWordCode(e, h), kCodePositions);
+    code[2] = ch2;
+    if (code[1] == 'g') code[1284] = 'g';
+    if (In(Cat(e, h), "mn") && g_readingHooks.determineArticleMark != nullptr)
+      g_readingHooks.determineArticleMark(e, s, p, h, code);
+  }
+  // 24. Animacy to the noun the preposition depends on.
+  const int16_t owner = int16_t(s - 2);
+  const int16_t preposition = int16_t(s - 1);
+  if (s >= 3 && Cat(e, preposition) == 'p' &&
+      ((Cat(e, owner) == 'n' && (At(e, owner, 25) == 's' || (At(e, preposition, 5) == 'h' && At(e, owner, 7) == '&'))) ||
+       (Cat(e, owner) == 'j' && Sub(e, owner) == '\xA1')) &&
+      g_laterRules.isAnimateWord(e, h, Cat(e, h), 0) && !AtIn(e, owner, 1278, "li") &&
+      (At(e, owner, 1278) == ' ' || Cat(e, s) != 'm'))
+    g_laterRules.propagateAnimacy(e, h, owner);
+  // 25.
+  if (Cat(e, h) == 'n') {
+    Set(e, s, 1288, 'N');
+    if (s == h && code != nullptr) code[1287] = 'N';
+  }
+}
+
 void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, int32_t flags, char* code) {
   if (e == nullptr || e->words == nullptr) return;
   char ch2 = At(e, h, 3);
@@ -353,106 +458,7 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
   }
   // 12.
   g_laterRules.applyPersonaRule(e, h, s);
-  // 13. An adverbial head ends the finalisation.
-  if (s < h && AtIn(e, h, 1271, "lm") && (h <= 1 || !AtIn(e, int16_t(h - 1), 1278, "0 ")) &&
-      !g_laterRules.isPrepositionClassH(GetWordCode(e, int16_t(h + 1)))) {
-    WriteTemplate(e, h, kAdverbTemplate, 30);
-    Set(e, h, 6, 'g');
-    if (code != nullptr) std::memcpy(code, GetWordCode(e, h), kCodePositions);
-    return;
-  }
-  // 14. After a '%' word the next noun keeps its 0xBD readings.
-  for (int16_t i = s; i < h; ++i) {
-    if (At(e, i, 3) != '%') continue;
-    int16_t noun = h;
-    for (int16_t k = int16_t(i + 1); k <= p; ++k)
-      if (IsNoun(e, k)) {
-        noun = k;
-        break;
-      }
-    g_laterRules.filterVariantsByMarker(e, 1, '\xBD', noun);
-    i = noun;
-  }
-  // 15.
-  PerWordRules(e, s, p, h, flags, &ch2);
-  // 16. A degree word, an adjective and a singular article.
-  if (flags & kScanArticleAfterDegree) {
-    int16_t u = 0;
-    int16_t article = 0;
-    for (int16_t i = s; i <= p; ++i) {
-      if (Cat(e, i) == 'a') Set(e, i, 37, '0');
-      if (AtIn(e, i, 1081, "sa")) u = i;
-      if (g_laterRules.isSingularDeterminerAt(e, i)) {
-        article = i;
-        break;
-      }
-    }
-    if (u != 0 && article > u) g_laterRules.rotateWords(e, u, int16_t(article - 1), article);
-  }
-  // 17.
-  if (At(e, h, 6) == '&' && Cat(e, s) == 'h' && (At(e, s, 4) == 'm' || At(e, s, 1278) == 's')) {
-    Set(e, h, 4, 'm');
-    if (WordRecord* w = Record(e, h))
-      for (int k = 0; k < kWordArraySize && w->paradigms[k] != 0; ++k)
-        if (IsNounParadigm(e, w->paradigms[k])) w->forms[k] = 2;
-  }
-  // 18.
-  if (At(e, h, 3) == 'r') Set(e, h, 2, 'g');
-  if (At(e, h, 3) == 'f') ch2 = 'f';
-  // 19. A quantity before "of".
-  const int16_t after = int16_t(h + 1);
-  if (g_laterRules.isPrepositionClassH(GetWordCode(e, after))) {
-    const bool numeral = Cat(e, h) == 'h';
-    if ((Cat(e, h) == 's' && Sub(e, h) != 'm') || numeral) {
-      if (!numeral && At(e, h, 5) == 'a') Set(e, h, 4, 'e');
-      if (numeral) Set(e, h, 1308, 'n');
-      Set(e, h, 25, 's');
-      if (numeral || s == h) Set(e, h, 1341, 'X');
-      Set(e, h, 1, 'n');
-      Set(e, h, 2, '0');
-      for (int k = 8; k <= 10; ++k) Set(e, h, k, '0');
-      g_laterRules.selectVariantsByMarkerSet(e, h, "}_", 0);
-    }
-    Set(e, after, 25, 'h');
-  }
-  // 20.
-  HeadCategoryRules(e, s, p, h);
-  // 21. A plural head after "of" marks the noun before it.
-  const ClauseWorkspace& clause = e->clause;
-  // Element 0 stands for the word before the clause.
-  if (In(Cat(e, h), "mn") && AtIn(e, h, 4, "mr") && clause.elementCount >= 1 &&
-      clause.elementCount < kElementSlots) {
-    const int16_t last = clause.elementHead[clause.elementCount];
-    const int16_t before = clause.elementHead[clause.elementCount - 1];
-    if (g_laterRules.isPrepositionClassH(GetWordCode(e, last)) && Cat(e, before) == 'n' && At(e, before, 1327) == 'e')
-      Set(e, before, 25, 's');
-  }
-  // 22.
-  if (s >= 3 && IsNoun(e, h) && g_laterRules.isPrepositionClassH(GetWordCode(e, int16_t(s - 1))) &&
-      Cat(e, int16_t(s - 2)) == 'n' && At(e, int16_t(s - 2), 7) == 't')
-    g_laterRules.filterVariantsByMarker(e, 1, '\x0F', int16_t(s - 2));
-  // 23. The head's code for the clause element.
-  if (code != nullptr) {
-    std::memcpy(code, GetWordCode(e, h), kCodePositions);
-    code[2] = ch2;
-    if (code[1] == 'g') code[1284] = 'g';
-    if (In(Cat(e, h), "mn") && g_readingHooks.determineArticleMark != nullptr)
-      g_readingHooks.determineArticleMark(e, s, p, h, code);
-  }
-  // 24. Animacy to the noun the preposition depends on.
-  const int16_t owner = int16_t(s - 2);
-  const int16_t preposition = int16_t(s - 1);
-  if (s >= 3 && Cat(e, preposition) == 'p' &&
-      ((Cat(e, owner) == 'n' && (At(e, owner, 25) == 's' || (At(e, preposition, 5) == 'h' && At(e, owner, 7) == '&'))) ||
-       (Cat(e, owner) == 'j' && Sub(e, owner) == '\xA1')) &&
-      g_laterRules.isAnimateWord(e, h, Cat(e, h), 0) && !AtIn(e, owner, 1278, "li") &&
-      (At(e, owner, 1278) == ' ' || Cat(e, s) != 'm'))
-    g_laterRules.propagateAnimacy(e, h, owner);
-  // 25.
-  if (Cat(e, h) == 'n') {
-    Set(e, s, 1288, 'N');
-    if (s == h && code != nullptr) code[1287] = 'N';
-  }
+  return FinaliseGroupHead(e, s, p, h, flags, code, ch2);
 }
 
 }  // namespace en_es

@@ -44,84 +44,14 @@ bool GrammarAllows(char category, char subclass, const char* grammar) {
   return false;
 }
 
-bool MatchGroupElement(CEngine* e, int16_t* position, int16_t end, char letter, const char* grammar,
-                       char previous) {
-  const int16_t w = *position;
-  if (w > end || !IsWordIndex(e, w)) return false;
-  const char cat = Cat(e, w);
-  const char sub = Sub(e, w);
-  if (!GrammarAllows(cat, sub, grammar)) return false;
-
-  // Neighbours; 0 names the code of '0' letters.
-  int16_t next = 0;
-  if (w < end) next = (w + 1 < end && IsQuote(e, w + 1)) ? int16_t(w + 2) : int16_t(w + 1);
-  int16_t prev = 0;
-  if (previous != '0') prev = IsQuote(e, int16_t(w - 1)) ? int16_t(w - 2) : int16_t(w - 1);
-
-  char classes[kClassStringSize] = {};
-  const bool hasClasses = Classes(e, w, classes);
+// The nominal elements of TakeGroupElement: adjectives, pronouns,
+// quantifiers and nouns.
+int16_t TakeNominalElement(CEngine* e, int16_t w, char letter, char previous, char cat, char sub,
+                           int16_t next, int16_t prev, const char* classes, bool hasClasses, char* successors,
+                           char& successorPrevious) {
   auto has = [&](char c) { return std::strchr(classes, c) != nullptr && c != 0; };
-
-  char successors[kSuccessorSize] = {};
-  char successorPrevious = letter;
   int16_t taken = 0;  // words taken
   switch (letter) {
-    case 't':
-      if (cat == 't' && w < end) {
-        taken = 1;
-        SetSuccessors(successors, "dasnh");
-      }
-      break;
-    case 'h':
-      if (!hasClasses) break;
-      if (previous != '0' && At(e, end, 1308) == 'h') break;
-      if (has('h') || has('q')) {
-        taken = 1;
-        SetSuccessors(successors, has('q') ? "san" : "ascn");
-      } else if (IsNumberLike(e, w)) {
-        taken = 1;
-        SetSuccessors(successors, "an");
-      }
-      break;
-    case 'd': {
-      if (!hasClasses) break;
-      if (has('r')) {
-        taken = 1;
-        const int16_t q = int16_t(w + 1);
-        const char r2 = Block(e, w, 'r', 2);
-        if (q < end && r2 == 'c' && Cat(e, q) == 'p' && At(e, q, 5) == '8') {
-          taken = 2;
-          SetSuccessors(successors, "th");
-        } else if (q < end && r2 == 's' && Cat(e, q) == 'p' && At(e, q, 5) == 'h') {
-          taken = 2;
-          SetSuccessors(successors, "tshdan");
-        } else {
-          SetSuccessors(successors, "and");
-        }
-        break;
-      }
-      if (!has('d') || cat == ',') break;
-      if (previous == 't' && cat == 'd') {
-        taken = 1;
-        SetSuccessors(successors, "a");
-        if (At(e, w, 6) == 'w') AddSuccessors(successors, "th");
-        if (Block(e, w, 'd', 2) == 'v') AddSuccessors(successors, "n");
-      } else if (Block(e, w, 'd', 3) == 'w') {
-        taken = 1;
-        SetSuccessors(successors, "th");
-      } else if (In(Block(e, w, 'd', 3), kDegreeLetters) || (previous != '0' && Block(e, w, 'd', 1) == 'f')) {
-        taken = 1;
-        SetSuccessors(successors, "a");
-      }
-      break;
-    }
-    case 'c':
-      if (!hasClasses) break;
-      if (has('c') || cat == ',') {
-        taken = 1;
-        SetSuccessors(successors, previous == 'h' ? "h" : "ad");
-      }
-      break;
     case 'a': {
       if (!hasClasses) break;
       if (In(At(e, w, 3), "rR") || Block(e, w, 'a', 3) == 'v') {
@@ -225,6 +155,101 @@ bool MatchGroupElement(CEngine* e, int16_t* position, int16_t end, char letter, 
     default:
       break;
   }
+  return taken;
+}
+
+// The words that element `letter` takes at word w (0 when it does not match
+// there) and, in successors and successorPrevious, what may follow them.
+int16_t TakeGroupElement(CEngine* e, int16_t w, int16_t end, char letter, char previous, char cat, char sub,
+                         int16_t next, int16_t prev, const char* classes, bool hasClasses, char* successors,
+                         char& successorPrevious) {
+  auto has = [&](char c) { return std::strchr(classes, c) != nullptr && c != 0; };
+  int16_t taken = 0;  // words taken
+  switch (letter) {
+    case 't':
+      if (cat == 't' && w < end) {
+        taken = 1;
+        SetSuccessors(successors, "dasnh");
+      }
+      break;
+    case 'h':
+      if (!hasClasses) break;
+      if (previous != '0' && At(e, end, 1308) == 'h') break;
+      if (has('h') || has('q')) {
+        taken = 1;
+        SetSuccessors(successors, has('q') ? "san" : "ascn");
+      } else if (IsNumberLike(e, w)) {
+        taken = 1;
+        SetSuccessors(successors, "an");
+      }
+      break;
+    case 'd': {
+      if (!hasClasses) break;
+      if (has('r')) {
+        taken = 1;
+        const int16_t q = int16_t(w + 1);
+        const char r2 = Block(e, w, 'r', 2);
+        if (q < end && r2 == 'c' && Cat(e, q) == 'p' && At(e, q, 5) == '8') {
+          taken = 2;
+          SetSuccessors(successors, "th");
+        } else if (q < end && r2 == 's' && Cat(e, q) == 'p' && At(e, q, 5) == 'h') {
+          taken = 2;
+          SetSuccessors(successors, "tshdan");
+        } else {
+          SetSuccessors(successors, "and");
+        }
+        break;
+      }
+      if (!has('d') || cat == ',') break;
+      if (previous == 't' && cat == 'd') {
+        taken = 1;
+        SetSuccessors(successors, "a");
+        if (At(e, w, 6) == 'w') AddSuccessors(successors, "th");
+        if (Block(e, w, 'd', 2) == 'v') AddSuccessors(successors, "n");
+      } else if (Block(e, w, 'd', 3) == 'w') {
+        taken = 1;
+        SetSuccessors(successors, "th");
+      } else if (In(Block(e, w, 'd', 3), kDegreeLetters) || (previous != '0' && Block(e, w, 'd', 1) == 'f')) {
+        taken = 1;
+        SetSuccessors(successors, "a");
+      }
+      break;
+    }
+    case 'c':
+      if (!hasClasses) break;
+      if (has('c') || cat == ',') {
+        taken = 1;
+        SetSuccessors(successors, previous == 'h' ? "h" : "ad");
+      }
+      break;
+    default:
+      return TakeNominalElement(e, w, letter, previous, cat, sub, next, prev, classes, hasClasses, successors,
+                                successorPrevious);
+  }
+  return taken;
+}
+
+bool MatchGroupElement(CEngine* e, int16_t* position, int16_t end, char letter, const char* grammar,
+                       char previous) {
+  const int16_t w = *position;
+  if (w > end || !IsWordIndex(e, w)) return false;
+  const char cat = Cat(e, w);
+  const char sub = Sub(e, w);
+  if (!GrammarAllows(cat, sub, grammar)) return false;
+
+  // Neighbours; 0 names the code of '0' letters.
+  int16_t next = 0;
+  if (w < end) next = (w + 1 < end && IsQuote(e, w + 1)) ? int16_t(w + 2) : int16_t(w + 1);
+  int16_t prev = 0;
+  if (previous != '0') prev = IsQuote(e, int16_t(w - 1)) ? int16_t(w - 2) : int16_t(w - 1);
+
+  char classes[kClassStringSize] = {};
+  const bool hasClasses = Classes(e, w, classes);
+
+  char successors[kSuccessorSize] = {};
+  char successorPrevious = letter;
+  const int16_t taken = TakeGroupElement(e, w, end, letter, previous, cat, sub, next, prev, classes, hasClasses,
+                                           successors, successorPrevious);
   if (taken == 0) return false;
 
   int16_t at = int16_t(w + taken);

@@ -142,101 +142,9 @@ Out CoordinatedVerbExit(Ing& s) {
   return Decide(s, "closing.continuing.second-predicate", Out::kEnd);
 }
 
-Out ClosingRules(Ing& s) {
-  CEngine* e = s.e;
-  const int16_t i = s.i, k = s.k, nx = s.nx, prev = s.Prev();
-  const int16_t left = s.Left();
-  // 1. After a participle of a noun, or a 'd' preposition.
-  if (((s.Is(prev, 1, 'e') && s.Is(prev - 1, 1, 'n')) || (s.Is(prev, 1, 'p') && s.Is(prev, 5, 'd'))) &&
-      !s.Is(nx, 1, 'v')) {
-    PutLetter(e, i, 2, 'g');
-    *s.r = 'd';
-    if (!s.Is(i, 12, 'i') || !s.Is(nx, 1, 'n') || s.In(i, 3, "rdR")) return Gerund(s, "closing.participle-gerund");
-    if (Has114(s) && s.G1 != 0 && !Animate(e, s.G1)) {
-      ResolveIngVerbalNoun(e, i, s.r, 0);
-      PutLetter(e, i, 2, '0');
-      return Decide(s, "closing.participle-verbal-noun", Out::kEnd);
-    }
-    return Adjective(s, "closing.participle-adjective");
-  }
-  // 2. After a possessive.
-  if (s.Is(prev, 1, 's') && s.Is(prev, 5, 'p') && !s.Is(i, 2, 'r')) {
-    const bool kept = (s.E1 != 0 && s.Is(i, 12, 'i') && Has114(s)) ||
-                      (s.Is(i, 12, 't') && (Has114(s) || CodeHasIAt115(e, s.Code(i))) && Animate(e, s.G1));
-    const bool toStep3 = (s.G1 != 0 && s.G2 == 0 && !s.Is(s.G1, 9, 'p') && !kept) || s.In(nx, 1, "mc");
-    if (!toStep3) {
-      if ((s.G1 == 0 && s.G2 == 0) || (s.Is(nx, 1, '0') && s.Is(nx, 2, 'p')))
-        return NounOrAdjective(s, "closing.possessive.noun");
-      if (prev + 1 < k && s.G1 != 0) return Adjective(s, "closing.possessive.adjective");
-      if (!s.Is(s.G1, 9, 'p') && !kept) return VerbalNoun(s, 0, "closing.possessive.verbal-noun");
-      return Adjective(s, "closing.possessive.adjective");
-    }
-  }
-  // 3 and 4. After an adjective or quantifier within the current verb group.
-  const int16_t vg = e->groups.verbGroup;
-  const int16_t vh = vg > 0 && vg < kGroupSlots && vg <= e->groups.groupCount ? e->groups.groupHead[vg] : int16_t(0);
-  const bool verbAfter = InSentence(e, vh) && vh > prev - 3 && s.Is(vh, 14, 'r');
-  if (s.Is(prev, 1, 'a') && s.Is(prev, 35, 'b') && verbAfter) {
-    if (s.G1 != 0 && s.Is(i, 12, 'i')) return Adjective(s, "closing.predicative.adjective");
-    TranslateIngAsGerund(e, i, s.r, s.sb);
-    PutLetter(e, prev, 1291, 'a');
-    return Decide(s, "closing.predicative.gerund", Out::kEnd);
-  }
-  if (s.In(prev, 1, "sha") && (s.Is(i, 1136, 'Z') || s.Is(i, 4, 'M'))) {
-    if (s.Is(prev, 1, 'a') && verbAfter) {
-      ResolveIngNounOrAdjective(e, i, s.r);
-      *s.r = 'i';
-      PutLetter(e, prev, 1291, 'a');
-      return Decide(s, "closing.passive.noun", Out::kEnd);
-    }
-    return Intransitive(s, "closing.passive.verb");
-  }
-  // 5. After a determiner, adjective, quantifier or pronoun.
-  if (s.In(prev, 1, "tash") || (s.Is(prev, 1, 'e') && s.Is(prev, 18, '0'))) {
-    if (s.Is(nx, 1, 'v') || IsVerbAfterIngNoun(e, i, nx)) return NounOrAdjective(s, "closing.modifier-before-verb");
-    if (s.Is(prev, 1, 't') && s.Is(nx, 1, 's') && s.Is(nx, 2, '3')) return Adjective(s, "closing.modifier-quantifier");
-    if (s.Is(nx, 1, 'z') && s.Is(nx, 2, 'n') && CodeHasAAt114(e, s.Code(nx))) {
-      g_laterRules.setVerbTransitivity(e, i, ' ', 1);
-      return Adjective(s, "closing.modifier-participle");
-    }
-    if (prev + 1 < k && s.G1 != 0 && s.Is(k - 1, 1, 'd')) return Adjective(s, "closing.modifier-adverb");
-    s.e->groups.ingRule = "closing.modifier";
-    return VerbObjectSteps(s);
-  }
-  // 6. Before a stop or a verb.
-  if (s.In(nx, 1, ".:;,v!")) {
-    if (s.In(prev, 1, "c,")) {
-      if (s.Is(prev - 1, 1, 'g') && s.Is(prev - 1, 2, 'g')) {
-        if (s.Is(prev - 1, 22, '?') || *s.r == 'd') return Adverbial(s, "closing.stop.after-adverbial");
-        return Gerund(s, "closing.stop.after-gerund");
-      }
-      if (s.Is(prev - 1, 1, 'g') && *s.r == 'g') return Intransitive(s, "closing.stop.after-verb");
-      if (*s.r == 'i' && s.Is(k - 2, 1, 'i')) return InfinitiveAfter(s, prev, "closing.stop.after-infinitive");
-      if (s.Is(prev, 1, ',') && k + 2 == s.Second() && std::strchr("UunN", *s.r) == nullptr)
-        return Gerund(s, "closing.stop.comma-gerund");
-      if (s.Is(prev, 1, 'c') && k + 2 == s.Second() && s.Is(prev - 1, 1, 'a'))
-        return Adjective(s, "closing.stop.coordinated-adjective");
-      return NounOrAdjective(s, "closing.stop.noun-or-adjective");
-    }
-    if (s.Is(prev, 1, 'v') && s.Is(prev, 24, 'r') && IsSubtypeGyzmCode(e, s.Code(prev)))
-      return InfinitiveAfter(s, prev, "closing.stop.infinitive");
-    return NounOrAdjective(s, "closing.stop.noun-or-adjective");
-  }
-  // 7. "en lugar de".
-  if (s.Is(left, 1, 'p') && s.Is(left, 5, '\xEB')) {
-    SetText(e, left, "en lugar de#");
-    SetPrevWordCursor(e, int16_t(i - 1));
-    return InfinitiveAfter(s, int16_t(i - 1), "closing.instead-of");
-  }
-  // 8. Infinitive of purpose.
-  if ((s.Is(prev, 1, '=') || (s.Is(prev, 1, 'p') && s.Is(prev, 5, 't'))) && !s.Is(i, 4, 'M')) {
-    const char* nb = GetClassBlock(e, s.Code(k + 1), 'n');
-    const bool noun = IsNounCode(e, s.Code(k + 1)) && nb != nullptr && (nb[3] == 'i' || nb[3] == '\xA3');
-    if (s.Is(k + 1, 1, 't') || noun) {
-      TranslateIngAsInfinitive(e, i, s.r, prev);
-      return PushBackToPrev(s, "closing.purpose");
-    }
-  }
+// Closing rules 9 to 12: after a preposition, a verbal complement, a conjunction
+// or a comma, and the remaining cases; prev and left as ClosingRules read them.
+Out ClosingRulesAfterPreposition(Ing& s, CEngine* e, int16_t i, int16_t k, int16_t nx, int16_t prev, int16_t left) {
   // 9. Preposition before.
   if (s.Is(prev, 1, 'p')) {
     const bool without = s.Is(prev, 5, '\xE6');
@@ -348,6 +256,184 @@ Out ClosingRules(Ing& s) {
   return Transitive(s, "closing.rest.verb");
 }
 
+Out ClosingRules(Ing& s) {
+  CEngine* e = s.e;
+  const int16_t i = s.i, k = s.k, nx = s.nx, prev = s.Prev();
+  const int16_t left = s.Left();
+  // 1. After a participle of a noun, or a 'd' preposition.
+  if (((s.Is(prev, 1, 'e') && s.Is(prev - 1, 1, 'n')) || (s.Is(prev, 1, 'p') && s.Is(prev, 5, 'd'))) &&
+      !s.Is(nx, 1, 'v')) {
+    PutLetter(e, i, 2, 'g');
+    *s.r = 'd';
+    if (!s.Is(i, 12, 'i') || !s.Is(nx, 1, 'n') || s.In(i, 3, "rdR")) return Gerund(s, "closing.participle-gerund");
+    if (Has114(s) && s.G1 != 0 && !Animate(e, s.G1)) {
+      ResolveIngVerbalNoun(e, i, s.r, 0);
+      PutLetter(e, i, 2, '0');
+      return Decide(s, "closing.participle-verbal-noun", Out::kEnd);
+    }
+    return Adjective(s, "closing.participle-adjective");
+  }
+  // 2. After a possessive.
+  if (s.Is(prev, 1, 's') && s.Is(prev, 5, 'p') && !s.Is(i, 2, 'r')) {
+    const bool kept = (s.E1 != 0 && s.Is(i, 12, 'i') && Has114(s)) ||
+                      (s.Is(i, 12, 't') && (Has114(s) || CodeHasIAt115(e, s.Code(i))) && Animate(e, s.G1));
+    const bool toStep3 = (s.G1 != 0 && s.G2 == 0 && !s.Is(s.G1, 9, 'p') && !kept) || s.In(nx, 1, "mc");
+    if (!toStep3) {
+      if ((s.G1 == 0 && s.G2 == 0) || (s.Is(nx, 1, '0') && s.Is(nx, 2, 'p')))
+        return NounOrAdjective(s, "closing.possessive.noun");
+      if (prev + 1 < k && s.G1 != 0) return Adjective(s, "closing.possessive.adjective");
+      if (!s.Is(s.G1, 9, 'p') && !kept) return VerbalNoun(s, 0, "closing.possessive.verbal-noun");
+      return Adjective(s, "closing.possessive.adjective");
+    }
+  }
+  // 3 and 4. After an adjective or quantifier within the current verb group.
+  const int16_t vg = e->groups.verbGroup;
+  const int16_t vh = vg > 0 && vg < kGroupSlots && vg <= e->groups.groupCount ? e->groups.groupHead[vg] : int16_t(0);
+  const bool verbAfter = InSentence(e, vh) && vh > prev - 3 && s.Is(vh, 14, 'r');
+  if (s.Is(prev, 1, 'a') && s.Is(prev, 35, 'b') && verbAfter) {
+    if (s.G1 != 0 && s.Is(i, 12, 'i')) return Adjective(s, "closing.predicative.adjective");
+    TranslateIngAsGerund(e, i, s.r, s.sb);
+    PutLetter(e, prev, 1291, 'a');
+    return Decide(s, "closing.predicative.gerund", Out::kEnd);
+  }
+  if (s.In(prev, 1, "sha") && (s.Is(i, 1136, 'Z') || s.Is(i, 4, 'M'))) {
+    if (s.Is(prev, 1, 'a') && verbAfter) {
+      ResolveIngNounOrAdjective(e, i, s.r);
+      *s.r = 'i';
+      PutLetter(e, prev, 1291, 'a');
+      return Decide(s, "closing.passive.noun", Out::kEnd);
+    }
+    return Intransitive(s, "closing.passive.verb");
+  }
+  // 5. After a determiner, adjective, quantifier or pronoun.
+  if (s.In(prev, 1, "tash") || (s.Is(prev, 1, 'e') && s.Is(prev, 18, '0'))) {
+    if (s.Is(nx, 1, 'v') || IsVerbAfterIngNoun(e, i, nx)) return NounOrAdjective(s, "closing.modifier-before-verb");
+    if (s.Is(prev, 1, 't') && s.Is(nx, 1, 's') && s.Is(nx, 2, '3')) return Adjective(s, "closing.modifier-quantifier");
+    if (s.Is(nx, 1, 'z') && s.Is(nx, 2, 'n') && CodeHasAAt114(e, s.Code(nx))) {
+      g_laterRules.setVerbTransitivity(e, i, ' ', 1);
+      return Adjective(s, "closing.modifier-participle");
+    }
+    if (prev + 1 < k && s.G1 != 0 && s.Is(k - 1, 1, 'd')) return Adjective(s, "closing.modifier-adverb");
+    s.e->groups.ingRule = "closing.modifier";
+    return VerbObjectSteps(s);
+  }
+  // 6. Before a stop or a verb.
+  if (s.In(nx, 1, ".:;,v!")) {
+    if (s.In(prev, 1, "c,")) {
+      if (s.Is(prev - 1, 1, 'g') && s.Is(prev - 1, 2, 'g')) {
+        if (s.Is(prev - 1, 22, '?') || *s.r == 'd') return Adverbial(s, "closing.stop.after-adverbial");
+        return Gerund(s, "closing.stop.after-gerund");
+      }
+      if (s.Is(prev - 1, 1, 'g') && *s.r == 'g') return Intransitive(s, "closing.stop.after-verb");
+      if (*s.r == 'i' && s.Is(k - 2, 1, 'i')) return InfinitiveAfter(s, prev, "closing.stop.after-infinitive");
+      if (s.Is(prev, 1, ',') && k + 2 == s.Second() && std::strchr("UunN", *s.r) == nullptr)
+        return Gerund(s, "closing.stop.comma-gerund");
+      if (s.Is(prev, 1, 'c') && k + 2 == s.Second() && s.Is(prev - 1, 1, 'a'))
+        return Adjective(s, "closing.stop.coordinated-adjective");
+      return NounOrAdjective(s, "closing.stop.noun-or-adjective");
+    }
+    if (s.Is(prev, 1, 'v') && s.Is(prev, 24, 'r') && IsSubtypeGyzmCode(e, s.Code(prev)))
+      return InfinitiveAfter(s, prev, "closing.stop.infinitive");
+    return NounOrAdjective(s, "closing.stop.noun-or-adjective");
+  }
+  // 7. "en lugar de".
+  if (s.Is(left, 1, 'p') && s.Is(left, 5, '\xEB')) {
+    SetText(e, left, "en lugar de#");
+    SetPrevWordCursor(e, int16_t(i - 1));
+    return InfinitiveAfter(s, int16_t(i - 1), "closing.instead-of");
+  }
+  // 8. Infinitive of purpose.
+  if ((s.Is(prev, 1, '=') || (s.Is(prev, 1, 'p') && s.Is(prev, 5, 't'))) && !s.Is(i, 4, 'M')) {
+    const char* nb = GetClassBlock(e, s.Code(k + 1), 'n');
+    const bool noun = IsNounCode(e, s.Code(k + 1)) && nb != nullptr && (nb[3] == 'i' || nb[3] == '\xA3');
+    if (s.Is(k + 1, 1, 't') || noun) {
+      TranslateIngAsInfinitive(e, i, s.r, prev);
+      return PushBackToPrev(s, "closing.purpose");
+    }
+  }
+  return ClosingRulesAfterPreposition(s, e, i, k, nx, prev, left);
+}
+
+// Scan rule 3: the verb before the -ing word (prev, the scanned word).
+Out VerbBeforeRules(Ing& s, CEngine* e, int16_t i, int16_t prev) {
+  if (IsSubtypeGyzmCode(e, s.Code(prev))) return InfinitiveAfter(s, prev, "scan.verb.infinitive");
+  if (s.Is(prev, 1165, '2') && !s.Is(prev, 12, '0') && !s.Is(prev, 6, '0') && !s.Is(prev, 1, 'i')) {
+    MakeVerbAt(e, i);
+    return Adjective(s, "scan.verb.adjective");
+  }
+  if (s.Is(prev, 1175, 'q') || (!s.Is(prev, 6, '0') && s.Is(prev, 15, 'i'))) {
+    s.e->groups.ingRule = "scan.verb.clause-start";
+    return ClauseStartFromStep2(s);
+  }
+  if (s.Is(prev, 14, 'b') && s.Is(prev, 19, 'i')) {
+    if ((!s.Is(i, 12, 'r') && s.G1 != 0) || (s.Is(i, 7, 'b') && s.Is(s.nx, 1, 'a') && s.G1 == 0))
+      return Gerund(s, "scan.verb.gerund");
+    return Adjective(s, "scan.verb.adjective");
+  }
+  if (!s.Is(prev, 6, '0') || s.Is(prev, 19, 'i')) {
+    if (s.G1 < 1 || !s.In(s.E1 + 1, 1, "vxyz") || (!s.Is(prev, 14, 't') && !s.Is(prev, 12, 'd')))
+      return Gerund(s, "scan.verb.continuing-gerund");
+    return ClauseStartFromStep2(s);
+  }
+  if (s.Is(prev, 17, 'b')) {
+    if (s.Is(i, 2, 'r')) return VerbalNounLookUp(s, "scan.verb.verbal-noun");
+    if (s.G1 != 0) return ClauseStartFromStep2(s);
+    if (s.G2 == 0) return NounOrAdjective(s, "scan.verb.noun");
+    return VerbalNoun(s, 0, "scan.verb.verbal-noun");
+  }
+  if (s.In(prev, 19, "tr")) {
+    if (s.Is(i, 2, 'r')) return VerbalNounLookUp(s, "scan.verb.object-verbal-noun");
+    if (s.In(s.nx, 1, "st") || (s.Is(s.nx, 1, '0') && s.In(s.nx, 2, "stqr"))) {
+      if (s.Is(i, 12, '0')) return NounOrAdjective(s, "scan.verb.object-noun");
+      return VerbalNoun(s, 0, "scan.verb.object-verbal-noun");
+    }
+    SetPrevWordCursor(e, int16_t(i - 1));
+    s.e->groups.ingRule = "scan.verb.object";
+    return VerbObjectSteps(s);
+  }
+  return Adverbial(s, "scan.verb.adverbial");
+}
+
+// Scan rule 2: a degree word before the -ing word (prev, the scanned word).
+Out DegreeWordBeforeRules(Ing& s, CEngine* e, int16_t i, int16_t k, int16_t prev, bool degree) {
+  const bool adjectiveLike = g_laterRules.selectVariantByText(e, i, "\x1D", 1) != 0 || s.G1 != 0 || HasAdjectiveReading(e, i);
+  if (s.Is(prev, 1, '0') && degree) {
+    if (prev < 3 || !s.In(prev - 1, 1, "c,")) {
+      if (prev == s.sb + 1) {
+        MakeAdverbAt(e, prev);
+        return ClauseStartFromStep2(s);
+      }
+      if (adjectiveLike)
+        TranslateIngAsAdjective(e, i);
+      else
+        TranslateIngAsIntransitiveVerb(e, i, s.r);
+      MakeAdverbAt(e, prev);
+      SetFixed(e, prev, "tan");
+      return Decide(s, "scan.degree.tan", Out::kEnd);
+    }
+    if (!s.Is(prev - 2, 1, 'a')) {
+      if (s.objExt != 0 && s.In(s.objExt + 1, 1, "vz")) {
+        MakeAdverbAt(e, prev);
+        PutLetter(e, prev, 6, 'g');
+        return ClauseStartFromStep2(s);
+      }
+      if (*s.r == 'u') return VerbalNoun(s, 0, "scan.degree.verbal-noun");
+      if (*s.r == 'i') return InfinitiveAfter(s, prev, "scan.degree.infinitive");
+      MakeAdverbAt(e, prev);
+      PutLetter(e, prev, 6, 'g');
+      SetFixed(e, prev, "as\xA1");
+      if (s.Is(k + 1, 1, ',')) g_laterRules.setVerbTransitivity(e, i, '1', 1);
+      return Gerund(s, "scan.degree.asi");
+    }
+    TranslateIngAsAdjective(e, i);
+    MakeAdverbAt(e, prev);
+    SetFixed(e, prev, "tan");
+    return Decide(s, "scan.degree.tan", Out::kEnd);
+  }
+  if (adjectiveLike) return Adjective(s, "scan.degree.adjective");
+  return Intransitive(s, "scan.degree.verb");
+}
+
 Out BackwardScan(Ing& s) {
   CEngine* e = s.e;
   const int16_t i = s.i, k = s.k, b = s.b;
@@ -357,83 +443,10 @@ Out BackwardScan(Ing& s) {
     const int16_t prev = scan;
     // 2. Degree word.
     const bool degree = s.Is(prev, 2, kDegree) && s.Is(prev, 1081, 's');
-    if (((s.Is(prev, 1, 'd') && !s.Is(prev, 3, 'f') && s.In(prev, 5, "jc")) || degree) && s.Is(prev + 1, 1, 'g')) {
-      const bool adjectiveLike = g_laterRules.selectVariantByText(e, i, "\x1D", 1) != 0 || s.G1 != 0 || HasAdjectiveReading(e, i);
-      if (s.Is(prev, 1, '0') && degree) {
-        if (prev < 3 || !s.In(prev - 1, 1, "c,")) {
-          if (prev == s.sb + 1) {
-            MakeAdverbAt(e, prev);
-            return ClauseStartFromStep2(s);
-          }
-          if (adjectiveLike)
-            TranslateIngAsAdjective(e, i);
-          else
-            TranslateIngAsIntransitiveVerb(e, i, s.r);
-          MakeAdverbAt(e, prev);
-          SetFixed(e, prev, "tan");
-          return Decide(s, "scan.degree.tan", Out::kEnd);
-        }
-        if (!s.Is(prev - 2, 1, 'a')) {
-          if (s.objExt != 0 && s.In(s.objExt + 1, 1, "vz")) {
-            MakeAdverbAt(e, prev);
-            PutLetter(e, prev, 6, 'g');
-            return ClauseStartFromStep2(s);
-          }
-          if (*s.r == 'u') return VerbalNoun(s, 0, "scan.degree.verbal-noun");
-          if (*s.r == 'i') return InfinitiveAfter(s, prev, "scan.degree.infinitive");
-          MakeAdverbAt(e, prev);
-          PutLetter(e, prev, 6, 'g');
-          SetFixed(e, prev, "as\xA1");
-          if (s.Is(k + 1, 1, ',')) g_laterRules.setVerbTransitivity(e, i, '1', 1);
-          return Gerund(s, "scan.degree.asi");
-        }
-        TranslateIngAsAdjective(e, i);
-        MakeAdverbAt(e, prev);
-        SetFixed(e, prev, "tan");
-        return Decide(s, "scan.degree.tan", Out::kEnd);
-      }
-      if (adjectiveLike) return Adjective(s, "scan.degree.adjective");
-      return Intransitive(s, "scan.degree.verb");
-    }
+    if (((s.Is(prev, 1, 'd') && !s.Is(prev, 3, 'f') && s.In(prev, 5, "jc")) || degree) && s.Is(prev + 1, 1, 'g'))
+      return DegreeWordBeforeRules(s, e, i, k, prev, degree);
     // 3. Verb before.
-    if (s.In(prev, 1, "vi") && !s.Is(prev, 24, 'r')) {
-      if (IsSubtypeGyzmCode(e, s.Code(prev))) return InfinitiveAfter(s, prev, "scan.verb.infinitive");
-      if (s.Is(prev, 1165, '2') && !s.Is(prev, 12, '0') && !s.Is(prev, 6, '0') && !s.Is(prev, 1, 'i')) {
-        MakeVerbAt(e, i);
-        return Adjective(s, "scan.verb.adjective");
-      }
-      if (s.Is(prev, 1175, 'q') || (!s.Is(prev, 6, '0') && s.Is(prev, 15, 'i'))) {
-        s.e->groups.ingRule = "scan.verb.clause-start";
-        return ClauseStartFromStep2(s);
-      }
-      if (s.Is(prev, 14, 'b') && s.Is(prev, 19, 'i')) {
-        if ((!s.Is(i, 12, 'r') && s.G1 != 0) || (s.Is(i, 7, 'b') && s.Is(s.nx, 1, 'a') && s.G1 == 0))
-          return Gerund(s, "scan.verb.gerund");
-        return Adjective(s, "scan.verb.adjective");
-      }
-      if (!s.Is(prev, 6, '0') || s.Is(prev, 19, 'i')) {
-        if (s.G1 < 1 || !s.In(s.E1 + 1, 1, "vxyz") || (!s.Is(prev, 14, 't') && !s.Is(prev, 12, 'd')))
-          return Gerund(s, "scan.verb.continuing-gerund");
-        return ClauseStartFromStep2(s);
-      }
-      if (s.Is(prev, 17, 'b')) {
-        if (s.Is(i, 2, 'r')) return VerbalNounLookUp(s, "scan.verb.verbal-noun");
-        if (s.G1 != 0) return ClauseStartFromStep2(s);
-        if (s.G2 == 0) return NounOrAdjective(s, "scan.verb.noun");
-        return VerbalNoun(s, 0, "scan.verb.verbal-noun");
-      }
-      if (s.In(prev, 19, "tr")) {
-        if (s.Is(i, 2, 'r')) return VerbalNounLookUp(s, "scan.verb.object-verbal-noun");
-        if (s.In(s.nx, 1, "st") || (s.Is(s.nx, 1, '0') && s.In(s.nx, 2, "stqr"))) {
-          if (s.Is(i, 12, '0')) return NounOrAdjective(s, "scan.verb.object-noun");
-          return VerbalNoun(s, 0, "scan.verb.object-verbal-noun");
-        }
-        SetPrevWordCursor(e, int16_t(i - 1));
-        s.e->groups.ingRule = "scan.verb.object";
-        return VerbObjectSteps(s);
-      }
-      return Adverbial(s, "scan.verb.adverbial");
-    }
+    if (s.In(prev, 1, "vi") && !s.Is(prev, 24, 'r')) return VerbBeforeRules(s, e, i, prev);
     // 4. Adverb or negation before.
     if (s.In(prev, 1, "df")) {
       if (b + 1 < k && ((s.Is(k - 2, 1, 'n') && !s.Is(k - 2, 5, 's')) || s.Is(k - 2, 28, 'N'))) {

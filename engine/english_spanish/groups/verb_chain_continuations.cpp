@@ -299,184 +299,11 @@ void SetConnectiveTarget(CEngine* e, AuxChainState& s, char* code, int16_t targe
   }
 }
 
-int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* groupFirst, int16_t* head,
-                       int16_t callerHead, int16_t callerFirst) {
-  GroupAnalysis& g = e->groups;
-  char* code = g.chainCodePointer;
-  const bool probe = s.probe();
-  if (s.zTemplate && (s.pattern == 1 || (s.toAfterFinite == 0 && !s.auxSeen)) && s.mode != 2)
-    return Decline(s, start, groupFirst, head);
-  DetectToConstruction(e, s);
-  if (s.mode == 1 && callerHead == callerFirst) {
-    if (!probe) {
-      if (s.negationWord != 0 && s.negationWord < s.entryStart) PutLetter(e, s.start, 1262, 'n');
-      else if (Has(e, s.entryStart, 7, '^')) PutLetter(e, s.start, 1262, 'p');
-    }
-    return Decline(s, start, groupFirst, head);
-  }
-  if (!s.toFound && ((s.flags & kChainNeedTo) != 0 || ((s.flags & kChainNeedToPattern1) != 0 && s.pattern == 1)))
-    return Decline(s, start, groupFirst, head);
-  if (!probe && s.toAfterFinite != 0) {
-    Vanish(e, s.toAfterFinite);
-    PutLetter(e, s.toAfterFinite, 1, 'd');
-  }
-  if (s.pattern == 5 && s.justAdverb != 0 && s.justAdverb < s.slotWord[1] && !s.toFound && !probe) {
-    Vanish(e, s.justAdverb);
-    s.pattern = 52;
-  }
-  if (!probe && s.removedAux != 0) Vanish(e, s.removedAux);
-  const int n = s.verbalCount;
-  const int16_t main = s.slotWord[n - 1];
-  bool conditionalForm = false;
-  if (s.pattern == 1 && InSentence(e, main)) {
-    const WordRecord& r = e->words[main];
-    for (int v = 0; v < kWordArraySize - 1 && r.paradigms[v] != 0; ++v)
-      if (IsVerbParadigm(e, r.paradigms[v]) && (r.forms[v] == 55 || r.forms[v] == 52)) conditionalForm = true;
-  }
-  const unsigned pf = PatternFlags(s.pattern);
-  Finish f;
-  bool perfect = (pf & kF) != 0, progressive = (pf & kG) != 0;
-  const bool passive = (pf & kP) != 0;
-  f.future = (pf & kU) != 0;
-  f.conditional = (pf & kC) != 0;
-  bool gerund = (pf & kR) != 0;
-  f.P = (pf & kA) != 0;
-  if (s.pattern == 46) {
-    if (Has(e, s.slotWord[0], 4, '9')) f.P = true;
-    else gerund = true;
-  }
-  s.groupFirst = s.slotWord[0];
-  s.lastWord = (s.auxSeen && n == 1) ? s.start : main;
-  const int16_t connectiveTarget = ReadConnectiveAdverbs(e, s, f.conditional);
-  if (!probe && HasCodeClass(e, WordOrDummy(e, main).code, '7')) MakeVerbAt(e, main);
-  // The head takes this code: without the main verb's features it would lose
-  // its long block and a plain verb's complement kind (group position 17).
-  g_laterRules.copyVerbFeaturesToGroup(e, code, main);
-  if (!probe) SetConnectiveTarget(e, s, code, connectiveTarget, gerund, f);
-  const char* mv = WordOrDummy(e, main).code;
-  // Code letters.
-  f.voice = passive ? mv[15] : '0';
-  if (passive) {
-    if (f.voice == 'x') code[1328] = 'x';
-    s.hAdverb = 0;
-  }
-  if ((s.flags & kChainAfterTo) != 0 && FindChar(f.voice, "0 x") == 0) f.voice = '0';
-  const char* s0 = s.slotCode[0];
-  if ((mv[3] == kE9 || (mv[0] == 'z' && FindChar(mv[1], "q5mi") != 0)) &&
-      (s.pattern == 1 || ((s.pattern == 34 || s.pattern == 36 || s.pattern == 37) && s0[6] != 'p' && s0[4] != '3')))
-    code[10] = kE9;
-  if (IsDigit16(s0[1])) {
-    code[1] = s0[4];
-    code[2] = s0[5];
-    if (FindChar(s0[1], "13456") != 0) code[3] = s0[6];
-    code[26] = s0[26];
-    if (s.pattern == 1) std::memset(code + 11, '0', 5);
-    if (s0[1] == '6' && s0[5] != 'e' && s0[4] != '3') {
-      s.slotCode[0][4] = s0[6];
-      if (s0[6] != 'p') code[2] = 'm';
-    }
-  } else if (s0[1] == '0' && s0[3] == '8') {
-    code[1] = '3';
-    code[2] = 'e';
-  } else if (Has(e, s.slotWord[0], 1, 'z')) {
-    f.P = true;
-  }
-  f.E = code[2] == 'e';
-  f.M = code[2] == 'm';
-  if (s.pattern == 1 && s0[1] == '0') {
-    switch (s0[3]) {
-      case 'q': f.P = f.E = true; break;
-      case '8': case 'm': gerund = f.E = true; break;
-      case '9': case 'z': f.P = true; break;
-      case 's': f.P = f.M = true; break;
-      case 'n': case kE9: gerund = f.M = true; break;
-      default: break;
-    }
-    code[10] = s0[3];
-  }
-  if (s.pattern == 34 || s.pattern == 36 || s.pattern == 37) code[24] = 'd';
-  if (!probe && Has(e, main, 1, 'v') && Has(e, main, 2, '5')) g_laterRules.setWordTranslation(e, main, "h", 909, 1);
-  if (gerund) code[3] = 'r';
-  else if (f.P) code[3] = 'p';
-  if (f.future) code[4] = 'f';
-  else if (f.conditional) code[4] = 'c';
-  const char lastSub = s.slotCode[n - 1][1];
-  if (!IsDigit16(lastSub)) {
-    if (passive) {
-      code[5] = (f.voice == '0' || f.voice == ' ') ? 'a' : f.voice;
-      const char l17 = mv[16];
-      if (l17 == '\0' || l17 == ' ' || l17 == '0') {
-        code[11] = code[12] = '0';
-      } else {
-        code[11] = 'v';
-        code[12] = l17 == 'v' ? '0' : l17;
-      }
-      code[15] = mv[17];
-      code[16] = mv[18];
-      code[18] = (mv[8] == 'f' || mv[8] == 'b' || code[15] != '0') ? 'r' : 'i';
-      code[1097] = mv[8];
-    } else {
-      code[11] = mv[4];
-    }
-  } else if (passive) {
-    code[5] = 'a';
-    code[18] = (mv[8] == 'f' || mv[8] == 'b') ? 'r' : 'i';
-  }
-  if (passive && (mv[0] == 'z' || mv[0] == 'e')) {
-    code[17] = mv[19];
-    code[19] = mv[12];
-  }
-  if (f.E) code[2] = 'e';
-  else if (f.M) code[2] = 'm';
-  if (perfect) code[6] = 'p';
-  if (progressive) code[7] = 'c';
-  if (code[3] == 'r') gerund = true;
-  if (code[3] == 'p') f.P = true;
-  const int p = s.pattern;
-  if ((p == 5 || p == 9 || p == 52 || p == 7 || p == 11 || p == 36 || p == 34 || p == 37 || p == 46) && !f.P && !f.E)
-    code[10] = kE9;
-  if (!probe) {
-    const char* lv = s.slotCode[n - 1];
-    const bool haveLike = FindChar(lv[0], "vei") != 0 && lv[1] == '6';
-    if ((haveLike || lv[12] == 'g') && IsCausativeHave(e, main)) {
-      char scratch[kCode];
-      ApplyCausativeHave(e, main, code, scratch);
-    } else if (haveLike && IsHaveObjectPattern(e, main)) {
-      ApplyHaveObjectPattern(e, main, code);
-    }
-  }
-  const int16_t savedAux = g.firstAuxiliaryWord, savedAdverb = g.firstAdverbWord;
-  const bool oneWord = p == 1 || p == 8 || p == 6 || p == 10;
-  const bool slot0Infinitive = Has(e, s.slotWord[0], 1, 'i') || (IsFiniteVerbCode(s0) && s0[7] == 'i');
-  if (oneWord && slot0Infinitive) {
-    if (Has(e, s.slotWord[0], 1, 'v')) f.mark8 = true;
-    else f.infinitive = true;
-  }
-  if ((s.flags & kChainInfinitive) != 0) f.infinitive = true;
-  code[0] = 'v';
-  if (f.infinitive) {
-    if (s0[1] == '1') code[1] = 'e';
-    code[2] = 'i';
-    code[10] = kE9;
-  } else if (f.mark8) {
-    code[7] = 'i';
-  }
-  if (s.negationWord != 0 && s.negationWord < s.lastWord) code[1261] = 'n';
-  if (f.infinitive) code[0] = 'i';
-  if (passive) s.toFound = false;
-  if (s.toFound && s.toKind == 2) {
-    int16_t j = static_cast<int16_t>(s.toWord - 1);
-    while (j > 0 && HasOneOf(e, j, 1, "\x22" "f")) --j;
-    if (Has(e, s.slotWord[0], 2, '3') || Has(e, j, 2, 'q') || (Has(e, j, 2, '9') && !Has(e, j, 11, 'g')))
-      s.toFound = false;
-  }
-  FinishAuxiliaryGroup(e, s, f);
-  if (conditionalForm && !probe) {
-    g_laterRules.setWordFormCode(e, s.slotWord[0], (f.P || f.E) ? 52 : 55);
-    code[4] = 'c';
-  }
-  g.firstAuxiliaryWord = savedAux;
-  g.firstAdverbWord = savedAdverb;
+// The direct continuation's words and the tail of its group code, once the
+// code letters are set.
+int DirectContinuationWords(CEngine* e, AuxChainState& s, int16_t* start, int16_t* groupFirst, int16_t* head,
+                            GroupAnalysis& g, char* code, bool probe, int n, int16_t main, Finish f, bool perfect,
+                            const char* s0, int p, bool oneWord, bool slot0Infinitive) {
   // Words.
   if (!probe && s.auxSeen && (s.verbalCount == 1 || (g.firstAuxiliaryWord != 0 && g.firstAuxiliaryWord == g.firstAdverbWord &&
                                                    g.firstAuxiliaryWord > main)) &&
@@ -593,6 +420,196 @@ int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* gr
   *head = s.lastWord;
   if (toHead != 0) *start = *groupFirst = s.slotWord[0];
   return 1;
+}
+
+// The direct continuation's code letters of voice, aspect and the
+// infinitive, from the chain's last slot on.
+int DirectContinuationVoice(CEngine* e, AuxChainState& s, int16_t* start, int16_t* groupFirst, int16_t* head,
+                            GroupAnalysis& g, char* code, bool probe, int n, int16_t main, bool conditionalForm,
+                            Finish f, bool perfect, bool progressive, bool passive, const char* mv, const char* s0) {
+  const char lastSub = s.slotCode[n - 1][1];
+  if (!IsDigit16(lastSub)) {
+    if (passive) {
+      code[5] = (f.voice == '0' || f.voice == ' ') ? 'a' : f.voice;
+      const char l17 = mv[16];
+      if (l17 == '\0' || l17 == ' ' || l17 == '0') {
+        code[11] = code[12] = '0';
+      } else {
+        code[11] = 'v';
+        code[12] = l17 == 'v' ? '0' : l17;
+      }
+      code[15] = mv[17];
+      code[16] = mv[18];
+      code[18] = (mv[8] == 'f' || mv[8] == 'b' || code[15] != '0') ? 'r' : 'i';
+      code[1097] = mv[8];
+    } else {
+      code[11] = mv[4];
+    }
+  } else if (passive) {
+    code[5] = 'a';
+    code[18] = (mv[8] == 'f' || mv[8] == 'b') ? 'r' : 'i';
+  }
+  if (passive && (mv[0] == 'z' || mv[0] == 'e')) {
+    code[17] = mv[19];
+    code[19] = mv[12];
+  }
+  if (f.E) code[2] = 'e';
+  else if (f.M) code[2] = 'm';
+  if (perfect) code[6] = 'p';
+  if (progressive) code[7] = 'c';
+  if (code[3] == 'p') f.P = true;
+  const int p = s.pattern;
+  if ((p == 5 || p == 9 || p == 52 || p == 7 || p == 11 || p == 36 || p == 34 || p == 37 || p == 46) && !f.P && !f.E)
+    code[10] = kE9;
+  if (!probe) {
+    const char* lv = s.slotCode[n - 1];
+    const bool haveLike = FindChar(lv[0], "vei") != 0 && lv[1] == '6';
+    if ((haveLike || lv[12] == 'g') && IsCausativeHave(e, main)) {
+      char scratch[kCode];
+      ApplyCausativeHave(e, main, code, scratch);
+    } else if (haveLike && IsHaveObjectPattern(e, main)) {
+      ApplyHaveObjectPattern(e, main, code);
+    }
+  }
+  const int16_t savedAux = g.firstAuxiliaryWord, savedAdverb = g.firstAdverbWord;
+  const bool oneWord = p == 1 || p == 8 || p == 6 || p == 10;
+  const bool slot0Infinitive = Has(e, s.slotWord[0], 1, 'i') || (IsFiniteVerbCode(s0) && s0[7] == 'i');
+  if (oneWord && slot0Infinitive) {
+    if (Has(e, s.slotWord[0], 1, 'v')) f.mark8 = true;
+    else f.infinitive = true;
+  }
+  if ((s.flags & kChainInfinitive) != 0) f.infinitive = true;
+  code[0] = 'v';
+  if (f.infinitive) {
+    if (s0[1] == '1') code[1] = 'e';
+    code[2] = 'i';
+    code[10] = kE9;
+  } else if (f.mark8) {
+    code[7] = 'i';
+  }
+  if (s.negationWord != 0 && s.negationWord < s.lastWord) code[1261] = 'n';
+  if (f.infinitive) code[0] = 'i';
+  if (passive) s.toFound = false;
+  if (s.toFound && s.toKind == 2) {
+    int16_t j = static_cast<int16_t>(s.toWord - 1);
+    while (j > 0 && HasOneOf(e, j, 1, "\x22" "f")) --j;
+    if (Has(e, s.slotWord[0], 2, '3') || Has(e, j, 2, 'q') || (Has(e, j, 2, '9') && !Has(e, j, 11, 'g')))
+      s.toFound = false;
+  }
+  FinishAuxiliaryGroup(e, s, f);
+  if (conditionalForm && !probe) {
+    g_laterRules.setWordFormCode(e, s.slotWord[0], (f.P || f.E) ? 52 : 55);
+    code[4] = 'c';
+  }
+  g.firstAuxiliaryWord = savedAux;
+  g.firstAdverbWord = savedAdverb;
+  return DirectContinuationWords(e, s, start, groupFirst, head, g, code, probe, n, main, f, perfect, s0, p, oneWord,
+                                 slot0Infinitive);
+}
+
+int DirectContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t* groupFirst, int16_t* head,
+                       int16_t callerHead, int16_t callerFirst) {
+  GroupAnalysis& g = e->groups;
+  char* code = g.chainCodePointer;
+  const bool probe = s.probe();
+  if (s.zTemplate && (s.pattern == 1 || (s.toAfterFinite == 0 && !s.auxSeen)) && s.mode != 2)
+    return Decline(s, start, groupFirst, head);
+  DetectToConstruction(e, s);
+  if (s.mode == 1 && callerHead == callerFirst) {
+    if (!probe) {
+      if (s.negationWord != 0 && s.negationWord < s.entryStart) PutLetter(e, s.start, 1262, 'n');
+      else if (Has(e, s.entryStart, 7, '^')) PutLetter(e, s.start, 1262, 'p');
+    }
+    return Decline(s, start, groupFirst, head);
+  }
+  if (!s.toFound && ((s.flags & kChainNeedTo) != 0 || ((s.flags & kChainNeedToPattern1) != 0 && s.pattern == 1)))
+    return Decline(s, start, groupFirst, head);
+  if (!probe && s.toAfterFinite != 0) {
+    Vanish(e, s.toAfterFinite);
+    PutLetter(e, s.toAfterFinite, 1, 'd');
+  }
+  if (s.pattern == 5 && s.justAdverb != 0 && s.justAdverb < s.slotWord[1] && !s.toFound && !probe) {
+    Vanish(e, s.justAdverb);
+    s.pattern = 52;
+  }
+  if (!probe && s.removedAux != 0) Vanish(e, s.removedAux);
+  const int n = s.verbalCount;
+  const int16_t main = s.slotWord[n - 1];
+  bool conditionalForm = false;
+  if (s.pattern == 1 && InSentence(e, main)) {
+    const WordRecord& r = e->words[main];
+    for (int v = 0; v < kWordArraySize - 1 && r.paradigms[v] != 0; ++v)
+      if (IsVerbParadigm(e, r.paradigms[v]) && (r.forms[v] == 55 || r.forms[v] == 52)) conditionalForm = true;
+  }
+  const unsigned pf = PatternFlags(s.pattern);
+  Finish f;
+  bool perfect = (pf & kF) != 0, progressive = (pf & kG) != 0;
+  const bool passive = (pf & kP) != 0;
+  f.future = (pf & kU) != 0;
+  f.conditional = (pf & kC) != 0;
+  bool gerund = (pf & kR) != 0;
+  f.P = (pf & kA) != 0;
+  if (s.pattern == 46) {
+    if (Has(e, s.slotWord[0], 4, '9')) f.P = true;
+    else gerund = true;
+  }
+  s.groupFirst = s.slotWord[0];
+  s.lastWord = (s.auxSeen && n == 1) ? s.start : main;
+  const int16_t connectiveTarget = ReadConnectiveAdverbs(e, s, f.conditional);
+  if (!probe && HasCodeClass(e, WordOrDummy(e, main).code, '7')) MakeVerbAt(e, main);
+  // The head takes this code: without the main verb's features it would lose
+  // its long block and a plain verb's complement kind (group position 17).
+  g_laterRules.copyVerbFeaturesToGroup(e, code, main);
+  if (!probe) SetConnectiveTarget(e, s, code, connectiveTarget, gerund, f);
+  const char* mv = WordOrDummy(e, main).code;
+  // Code letters.
+  f.voice = passive ? mv[15] : '0';
+  if (passive) {
+    if (f.voice == 'x') code[1328] = 'x';
+    s.hAdverb = 0;
+  }
+  if ((s.flags & kChainAfterTo) != 0 && FindChar(f.voice, "0 x") == 0) f.voice = '0';
+  const char* s0 = s.slotCode[0];
+  if ((mv[3] == kE9 || (mv[0] == 'z' && FindChar(mv[1], "q5mi") != 0)) &&
+      (s.pattern == 1 || ((s.pattern == 34 || s.pattern == 36 || s.pattern == 37) && s0[6] != 'p' && s0[4] != '3')))
+    code[10] = kE9;
+  if (IsDigit16(s0[1])) {
+    code[1] = s0[4];
+    code[2] = s0[5];
+    if (FindChar(s0[1], "13456") != 0) code[3] = s0[6];
+    code[26] = s0[26];
+    if (s.pattern == 1) std::memset(code + 11, '0', 5);
+    if (s0[1] == '6' && s0[5] != 'e' && s0[4] != '3') {
+      s.slotCode[0][4] = s0[6];
+      if (s0[6] != 'p') code[2] = 'm';
+    }
+  } else if (s0[1] == '0' && s0[3] == '8') {
+    code[1] = '3';
+    code[2] = 'e';
+  } else if (Has(e, s.slotWord[0], 1, 'z')) {
+    f.P = true;
+  }
+  f.E = code[2] == 'e';
+  f.M = code[2] == 'm';
+  if (s.pattern == 1 && s0[1] == '0') {
+    switch (s0[3]) {
+      case 'q': f.P = f.E = true; break;
+      case '8': case 'm': gerund = f.E = true; break;
+      case '9': case 'z': f.P = true; break;
+      case 's': f.P = f.M = true; break;
+      case 'n': case kE9: gerund = f.M = true; break;
+      default: break;
+    }
+    code[10] = s0[3];
+  }
+  if (s.pattern == 34 || s.pattern == 36 || s.pattern == 37) code[24] = 'd';
+  if (!probe && Has(e, main, 1, 'v') && Has(e, main, 2, '5')) g_laterRules.setWordTranslation(e, main, "h", 909, 1);
+  if (gerund) code[3] = 'r';
+  else if (f.P) code[3] = 'p';
+  if (f.future) code[4] = 'f';
+  else if (f.conditional) code[4] = 'c';
+  return DirectContinuationVoice(e, s, start, groupFirst, head, g, code, probe, n, main, conditionalForm, f, perfect,
+                                 progressive, passive, mv, s0);
 }
 
 }  // namespace verb_chain

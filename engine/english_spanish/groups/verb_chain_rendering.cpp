@@ -129,6 +129,138 @@ void ApplyModalForms(CEngine* e, AuxChainState& s, const Finish& f, char* code) 
   }
 }
 
+// The Spanish of the chain's words by its pattern (not in a probe): the head
+// slot's word and the auxiliaries before it.
+void RenderChainWords(CEngine* e, AuxChainState& s, Finish& f, char* code, int n, int16_t main, int16_t first,
+                      bool adjectiveMark, int p, bool modal) {
+  const bool mainFree = s.headSlot < n && !adjectiveMark;
+  const bool noHead = s.headSlot == 0;
+  const int t = f.P ? (f.M ? 19 : 16) : (f.E ? 10 : 13);
+  const int h1 = s.headSlot > 1 ? s.headSlot : 1;
+  auto free = [&](int form) {
+    if (!mainFree) return;
+    KeepVerbTranslations(e, main);
+    g_laterRules.setWordFormCode(e, main, static_cast<int16_t>(form));
+  };
+  const bool k5 = s.connectorKind == 5;
+  auto conditionalFirst = [&](const char* stem, int16_t paradigm) {
+    if (k5) {
+      g_laterRules.setWordTranslation(e, first, "pref", 1000, 10);
+      g_laterRules.setWordTranslation(e, s.slotWord[1], stem, paradigm, 1);
+    } else {
+      g_laterRules.setWordTranslation(e, first, stem, paradigm, 52);
+    }
+  };
+  // With no head slot, the first word takes the auxiliary in the
+  // pattern's tense: the past (form 4), the conditional, or form.
+  auto auxiliaryFirst = [&](const char* stem, int16_t paradigm, bool past, bool conditional, int form) {
+    if (!noHead) return;
+    if (past)
+      g_laterRules.setWordTranslation(e, first, stem, paradigm, 4);
+    else if (conditional)
+      conditionalFirst(stem, paradigm);
+    else
+      g_laterRules.setWordTranslation(e, first, stem, paradigm, static_cast<int16_t>(form));
+  };
+  switch (p) {
+    case 1: case 17: case 18: case 26: case 34: case 36:
+      VanishRange(e, s, s.headSlot, n - 1);
+      if (p == 17 || p == 18) free(4);
+      else if (p == 26) {
+        if (k5) {
+          g_laterRules.setWordTranslation(e, first, "pref", 1000, 10);
+          free(1);
+        } else {
+          free(52);
+        }
+      } else if (f.P) {
+        free(HasOneOf(e, main, 2, "16") ? (f.M ? 19 : 16) : (f.M ? 25 : 22));
+      } else {
+        free(f.E ? 10 : 13);
+      }
+      if (p == 36 && !Has(e, first, 22, 'T') && !Has(e, first - 1, 1, 'd') &&
+          !AllTranslationsAre(e, static_cast<int16_t>(first + 1), "realmente")) {
+        g_laterRules.setWordTranslation(e, first, "realmente", kFixed, 0);
+        std::memset(e->words[first].code, ' ', 28);
+        std::memcpy(e->words[first].code, "d0000000", 8);
+        code[1260] = 'd';
+      }
+      break;
+    case 5: case 13: case 20: case 27: case 4:
+      if (p != 4) {
+        VanishRange(e, s, h1, n - 1);
+        auxiliaryFirst("h", 901, p == 20, p == 27, t);
+      }
+      free(61);
+      break;
+    case 6: case 12: case 19: case 28:
+      VanishRange(e, s, s.headSlot, n - 1);
+      if (p == 19) free(4);
+      else if (p == 28) {
+        if (k5) {
+          g_laterRules.setWordTranslation(e, first, "pref", 1000, 10);
+          free(1);
+        } else {
+          free(52);
+        }
+      } else {
+        free(t);
+      }
+      break;
+    case 7: case 21: case 29:
+      if (s.headSlot < n - 1 && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "est", 907, 61);
+      if (s.headSlot < n - 2 && n >= 3) Vanish(e, s.slotWord[n - 3]);
+      auxiliaryFirst("h", 901, p == 21, p == 29, t);
+      free(62);
+      break;
+    case 8: case 14: case 22: case 30: case 37: case 46: case 47: case 48:
+      VanishRange(e, s, h1, n - 1);
+      auxiliaryFirst("", 902, p == 22 || p == 47, p == 30 || p == 48, f.P ? (f.M ? 25 : 22) : (f.E ? 10 : 13));
+      PassiveMainForm(e, s, f, mainFree, main);
+      break;
+    case 9: case 11: case 15: case 23: case 31:
+      VanishRange(e, s, h1, n - 2);
+      if (s.headSlot < n - 1 && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "", 902, 61);
+      auxiliaryFirst("h", 901, p == 23, p == 31, t);
+      PassiveMainForm(e, s, f, mainFree, main);
+      break;
+    case 10:
+      VanishRange(e, s, h1, n - 1);
+      if (noHead) g_laterRules.setWordTranslation(e, first, "est", 907, static_cast<int16_t>(t));
+      if (s.headSlot < n - 1 && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "", 902, 62);
+      PassiveMainForm(e, s, f, mainFree, main);
+      break;
+    case 39:
+      if (noHead) {
+        KeepVerbTranslations(e, main);
+        g_laterRules.setWordFormCode(e, first, 10);
+      }
+      if (f.infinitive && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "est", 907, 1);
+      free(62);
+      code[7] = 'c';
+      break;
+    case 50: case 51:
+      VanishRange(e, s, s.headSlot, n - 1);
+      free(52);
+      break;
+    case 52:
+      if (noHead) g_laterRules.setWordTranslation(e, first, "acab", 903, static_cast<int16_t>(t));
+      if (mainFree) {
+        free(1);
+        g_laterRules.prependGluedText(e, main, "de ");
+      }
+      break;
+    default:
+      if (!modal) {
+        s.verbalCount = 1;
+        s.groupFirst = s.lastWord = s.start;
+      }
+      break;
+  }
+  if (modal) ModalReentry(e, s, f, mainFree);
+  ApplyModalForms(e, s, f, code);
+}
+
 void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
   char* code = e->groups.chainCodePointer;
   const int n = s.verbalCount;
@@ -161,132 +293,7 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
   if (probe) {
     if (modal) ModalReentry(e, s, f, false);
   } else {
-    const bool mainFree = s.headSlot < n && !adjectiveMark;
-    const bool noHead = s.headSlot == 0;
-    const int t = f.P ? (f.M ? 19 : 16) : (f.E ? 10 : 13);
-    const int h1 = s.headSlot > 1 ? s.headSlot : 1;
-    auto free = [&](int form) {
-      if (!mainFree) return;
-      KeepVerbTranslations(e, main);
-      g_laterRules.setWordFormCode(e, main, static_cast<int16_t>(form));
-    };
-    const bool k5 = s.connectorKind == 5;
-    auto conditionalFirst = [&](const char* stem, int16_t paradigm) {
-      if (k5) {
-        g_laterRules.setWordTranslation(e, first, "pref", 1000, 10);
-        g_laterRules.setWordTranslation(e, s.slotWord[1], stem, paradigm, 1);
-      } else {
-        g_laterRules.setWordTranslation(e, first, stem, paradigm, 52);
-      }
-    };
-    // With no head slot, the first word takes the auxiliary in the
-    // pattern's tense: the past (form 4), the conditional, or form.
-    auto auxiliaryFirst = [&](const char* stem, int16_t paradigm, bool past, bool conditional, int form) {
-      if (!noHead) return;
-      if (past)
-        g_laterRules.setWordTranslation(e, first, stem, paradigm, 4);
-      else if (conditional)
-        conditionalFirst(stem, paradigm);
-      else
-        g_laterRules.setWordTranslation(e, first, stem, paradigm, static_cast<int16_t>(form));
-    };
-    switch (p) {
-      case 1: case 17: case 18: case 26: case 34: case 36:
-        VanishRange(e, s, s.headSlot, n - 1);
-        if (p == 17 || p == 18) free(4);
-        else if (p == 26) {
-          if (k5) {
-            g_laterRules.setWordTranslation(e, first, "pref", 1000, 10);
-            free(1);
-          } else {
-            free(52);
-          }
-        } else if (f.P) {
-          free(HasOneOf(e, main, 2, "16") ? (f.M ? 19 : 16) : (f.M ? 25 : 22));
-        } else {
-          free(f.E ? 10 : 13);
-        }
-        if (p == 36 && !Has(e, first, 22, 'T') && !Has(e, first - 1, 1, 'd') &&
-            !AllTranslationsAre(e, static_cast<int16_t>(first + 1), "realmente")) {
-          g_laterRules.setWordTranslation(e, first, "realmente", kFixed, 0);
-          std::memset(e->words[first].code, ' ', 28);
-          std::memcpy(e->words[first].code, "d0000000", 8);
-          code[1260] = 'd';
-        }
-        break;
-      case 5: case 13: case 20: case 27: case 4:
-        if (p != 4) {
-          VanishRange(e, s, h1, n - 1);
-          auxiliaryFirst("h", 901, p == 20, p == 27, t);
-        }
-        free(61);
-        break;
-      case 6: case 12: case 19: case 28:
-        VanishRange(e, s, s.headSlot, n - 1);
-        if (p == 19) free(4);
-        else if (p == 28) {
-          if (k5) {
-            g_laterRules.setWordTranslation(e, first, "pref", 1000, 10);
-            free(1);
-          } else {
-            free(52);
-          }
-        } else {
-          free(t);
-        }
-        break;
-      case 7: case 21: case 29:
-        if (s.headSlot < n - 1 && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "est", 907, 61);
-        if (s.headSlot < n - 2 && n >= 3) Vanish(e, s.slotWord[n - 3]);
-        auxiliaryFirst("h", 901, p == 21, p == 29, t);
-        free(62);
-        break;
-      case 8: case 14: case 22: case 30: case 37: case 46: case 47: case 48:
-        VanishRange(e, s, h1, n - 1);
-        auxiliaryFirst("", 902, p == 22 || p == 47, p == 30 || p == 48, f.P ? (f.M ? 25 : 22) : (f.E ? 10 : 13));
-        PassiveMainForm(e, s, f, mainFree, main);
-        break;
-      case 9: case 11: case 15: case 23: case 31:
-        VanishRange(e, s, h1, n - 2);
-        if (s.headSlot < n - 1 && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "", 902, 61);
-        auxiliaryFirst("h", 901, p == 23, p == 31, t);
-        PassiveMainForm(e, s, f, mainFree, main);
-        break;
-      case 10:
-        VanishRange(e, s, h1, n - 1);
-        if (noHead) g_laterRules.setWordTranslation(e, first, "est", 907, static_cast<int16_t>(t));
-        if (s.headSlot < n - 1 && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "", 902, 62);
-        PassiveMainForm(e, s, f, mainFree, main);
-        break;
-      case 39:
-        if (noHead) {
-          KeepVerbTranslations(e, main);
-          g_laterRules.setWordFormCode(e, first, 10);
-        }
-        if (f.infinitive && n >= 2) g_laterRules.setWordTranslation(e, s.slotWord[n - 2], "est", 907, 1);
-        free(62);
-        code[7] = 'c';
-        break;
-      case 50: case 51:
-        VanishRange(e, s, s.headSlot, n - 1);
-        free(52);
-        break;
-      case 52:
-        if (noHead) g_laterRules.setWordTranslation(e, first, "acab", 903, static_cast<int16_t>(t));
-        if (mainFree) {
-          free(1);
-          g_laterRules.prependGluedText(e, main, "de ");
-        }
-        break;
-      default:
-        if (!modal) {
-          s.verbalCount = 1;
-          s.groupFirst = s.lastWord = s.start;
-        }
-        break;
-    }
-    if (modal) ModalReentry(e, s, f, mainFree);
-    ApplyModalForms(e, s, f, code);
+    RenderChainWords(e, s, f, code, n, main, first, adjectiveMark, p, modal);
   }
   // Modal letter.
   const char* s0 = s.slotCode[0];

@@ -52,6 +52,92 @@ void PlaceFiniteAuxiliary(CEngine* e, int16_t a, int16_t) {
   g.firstAuxiliaryWord = 0;
 }
 
+// The reader's adjustments once the chain is classified, and the dispatch to
+// the continuation that builds its group.
+int16_t FinishReadingChain(CEngine* e, int16_t* start, int16_t* groupFirst, int16_t* head, char* code, int flags,
+                           GroupAnalysis& g, AuxChainState& s, int16_t callerHead, int16_t callerFirst, char* s0) {
+  // Adjustments.
+  const int16_t lastVerbal = s.slotWord[s.verbalCount - 1];
+  const int16_t w0 = s.start;
+  const bool canAdverb = (Has(e, w0, 1, 'v') && Has(e, w0, 2, '3') && Has(e, w0, 7, 'p') && Has(e, w0, 8, 'c')) ||
+                         (Has(e, w0, 2, '3') && HasOneOf(e, w0, 4, "13") && Has(e, w0, 7, 'r') && HasOneOf(e, w0, 8, "0 c"));
+  if (s.hAdverb != 0 && (s.hAdverb > s.slotWord[1] || !canAdverb)) s.hAdverb = 0;
+  auto dropAux = [&]() {
+    s.auxSeen = false;
+    g.firstAuxiliaryWord = 0;
+  };
+  if (const int16_t x = g.firstAuxiliaryWord; x != 0) {
+    if ((s.verbalCount != 1 && x != g.firstAdverbWord) || (flags & kChainRecursive) != 0 || !IsDigit16(s0[1])) {
+      if (x > lastVerbal) dropAux();
+    } else {
+      const int16_t after = s.verbalCount < kChainSlots ? s.slotWord[s.verbalCount] : int16_t(0);
+      bool drop = after != 0 && after <= x;
+      if (!drop && x > lastVerbal + 1) {
+        drop = x == g.firstAdverbWord;
+        if (!drop) {
+          // The probe must leave this call's chain fields as they are.
+          const int16_t adverb = g.firstAdverbWord, saved = g.savedChainStart;
+          drop = ProbeVerbChain(e, 1, 0, static_cast<int16_t>(x + 1), 0) != 0;
+          g.firstAdverbWord = adverb;
+          g.savedChainStart = saved;
+          g.chainCodePointer = code;
+          g.firstAuxiliaryWord = x;
+        }
+      }
+      if (drop) dropAux();
+    }
+    if (g.firstAuxiliaryWord != 0 && (flags & kChainAfterTo) != 0 && s.verbalCount == 1 && s0[1] == '1' &&
+        g.firstAuxiliaryWord == s.slotWord[0] + 1)
+      dropAux();
+  }
+  // "should" at the clause start reads "si".
+  const int16_t sw0 = s.slotWord[0];
+  if (s.pattern == 1 && (flags & kChainRecursive) == 0 && g_laterRules.isInQuestion(e, sw0) == 0 && !s.auxSeen &&
+      Has(e, sw0, 2, '3') && Has(e, sw0, 9, 's') &&
+      (sw0 == g.previousClauseEnd + 1 || (Has(e, sw0 - 1, 1, 'c') && Has(e, sw0 - 1, 2, '0')))) {
+    std::memset(code, ' ', 27);
+    std::memcpy(code, "d0000000", 8);
+    code[0] = 'j';
+    if (!s.probe()) g_laterRules.setWordTranslation(e, sw0, "si", kFixed, 0);
+    return 1;
+  }
+  // An auxiliary word whose next word is an adverb.
+  if (const int16_t x = g.firstAuxiliaryWord; x != 0 && x != g.firstAdverbWord && s.adverbAfterAux == x + 1) {
+    const int16_t a = s.adverbAfterAux;
+    const char b2 = IsAdverbCodeAt(e, a, false) ? BlockLetter(e, a, 'd', 2) : '\0';
+    if (a < lastVerbal) {
+      if ((b2 != '\0' && FindChar(b2, "cqo") != 0) || (Has(e, a, 1, '0') && Has(e, a, 2, 'q'))) dropAux();
+      else s.removedAux = x;
+    } else if (b2 != '\0' && FindChar(b2, "qc") != 0) {
+      dropAux();
+    }
+  }
+  if (s.finiteTemplate && s.pattern == 1) {
+    std::memcpy(s0, WordOrDummy(e, s.slotWord[0]).code, kCodeSize);
+    NormaliseChainSlot(e, s0);
+    if (s.zTemplate) s.finiteTemplate = false;
+  }
+  if (s.negationWord != 0 && s.negationWord > lastVerbal) s.negationWord = 0;
+  // Dispatch: a lone verb form first looks for the group it continues.
+  const int p = s.pattern;
+  const bool lone = s.verbalCount == 1 || p == 16 || p == 14 || p == 8 || s.finiteTemplate;
+  const char* lv = s.slotCode[s.verbalCount - 1];
+  const bool haveLike = FindChar(lv[0], "vei") != 0 && lv[1] == '6';
+  const bool causative = ((haveLike || lv[12] == 'g') && IsCausativeHave(e, s.start)) ||
+                         (haveLike && IsHaveObjectPattern(e, s.start));
+  if (!s.probe() && s.mode != 2 && lone && !causative) {
+    const int search = 8 + ((p == 16 || p == 14 || p == 8) ? 4 : 0) + (s.finiteTemplate ? 16 : 0) +
+                       ((flags & 0x40) != 0 ? 2 : (flags & 0x20) != 0 ? 1 : 0);
+    const int16_t r = FindCoordinatedVerbGroup(e, s.slotWord[0], search);
+    if (r != 0) return static_cast<int16_t>(GroupContinuation(e, s, r, start, groupFirst, head));
+    const int kind = (flags & 0x40) != 0 ? 2 : (flags & 0x20) != 0 ? 1 : 0;
+    if (FindCoordinatedPredicate(e, s.slotWord[0], kind + (s.finiteTemplate ? 16 : 0)) != 0 &&
+        PredicateContinuation(e, s, start, groupFirst, head) != 0)
+      return 1;
+  }
+  return static_cast<int16_t>(DirectContinuation(e, s, start, groupFirst, head, callerHead, callerFirst));
+}
+
 int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int16_t* head, char* code, int flags) {
   GroupAnalysis& g = e->groups;
   AuxChainState s;
@@ -163,86 +249,7 @@ int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int
   if (s.verbalCount == 0) return Decline(s, start, groupFirst, head);
   if (s.finiteTemplate && (s.pattern == 1 || (s.toAfterFinite == 0 && !s.auxSeen)) && s.mode != 2 && !s.zTemplate)
     return Decline(s, start, groupFirst, head);
-  // Adjustments.
-  const int16_t lastVerbal = s.slotWord[s.verbalCount - 1];
-  const int16_t w0 = s.start;
-  const bool canAdverb = (Has(e, w0, 1, 'v') && Has(e, w0, 2, '3') && Has(e, w0, 7, 'p') && Has(e, w0, 8, 'c')) ||
-                         (Has(e, w0, 2, '3') && HasOneOf(e, w0, 4, "13") && Has(e, w0, 7, 'r') && HasOneOf(e, w0, 8, "0 c"));
-  if (s.hAdverb != 0 && (s.hAdverb > s.slotWord[1] || !canAdverb)) s.hAdverb = 0;
-  auto dropAux = [&]() {
-    s.auxSeen = false;
-    g.firstAuxiliaryWord = 0;
-  };
-  if (const int16_t x = g.firstAuxiliaryWord; x != 0) {
-    if ((s.verbalCount != 1 && x != g.firstAdverbWord) || (flags & kChainRecursive) != 0 || !IsDigit16(s0[1])) {
-      if (x > lastVerbal) dropAux();
-    } else {
-      const int16_t after = s.verbalCount < kChainSlots ? s.slotWord[s.verbalCount] : int16_t(0);
-      bool drop = after != 0 && after <= x;
-      if (!drop && x > lastVerbal + 1) {
-        drop = x == g.firstAdverbWord;
-        if (!drop) {
-          // The probe must leave this call's chain fields as they are.
-          const int16_t adverb = g.firstAdverbWord, saved = g.savedChainStart;
-          drop = ProbeVerbChain(e, 1, 0, static_cast<int16_t>(x + 1), 0) != 0;
-          g.firstAdverbWord = adverb;
-          g.savedChainStart = saved;
-          g.chainCodePointer = code;
-          g.firstAuxiliaryWord = x;
-        }
-      }
-      if (drop) dropAux();
-    }
-    if (g.firstAuxiliaryWord != 0 && (flags & kChainAfterTo) != 0 && s.verbalCount == 1 && s0[1] == '1' &&
-        g.firstAuxiliaryWord == s.slotWord[0] + 1)
-      dropAux();
-  }
-  // "should" at the clause start reads "si".
-  const int16_t sw0 = s.slotWord[0];
-  if (s.pattern == 1 && (flags & kChainRecursive) == 0 && g_laterRules.isInQuestion(e, sw0) == 0 && !s.auxSeen &&
-      Has(e, sw0, 2, '3') && Has(e, sw0, 9, 's') &&
-      (sw0 == g.previousClauseEnd + 1 || (Has(e, sw0 - 1, 1, 'c') && Has(e, sw0 - 1, 2, '0')))) {
-    std::memset(code, ' ', 27);
-    std::memcpy(code, "d0000000", 8);
-    code[0] = 'j';
-    if (!s.probe()) g_laterRules.setWordTranslation(e, sw0, "si", kFixed, 0);
-    return 1;
-  }
-  // An auxiliary word whose next word is an adverb.
-  if (const int16_t x = g.firstAuxiliaryWord; x != 0 && x != g.firstAdverbWord && s.adverbAfterAux == x + 1) {
-    const int16_t a = s.adverbAfterAux;
-    const char b2 = IsAdverbCodeAt(e, a, false) ? BlockLetter(e, a, 'd', 2) : '\0';
-    if (a < lastVerbal) {
-      if ((b2 != '\0' && FindChar(b2, "cqo") != 0) || (Has(e, a, 1, '0') && Has(e, a, 2, 'q'))) dropAux();
-      else s.removedAux = x;
-    } else if (b2 != '\0' && FindChar(b2, "qc") != 0) {
-      dropAux();
-    }
-  }
-  if (s.finiteTemplate && s.pattern == 1) {
-    std::memcpy(s0, WordOrDummy(e, s.slotWord[0]).code, kCodeSize);
-    NormaliseChainSlot(e, s0);
-    if (s.zTemplate) s.finiteTemplate = false;
-  }
-  if (s.negationWord != 0 && s.negationWord > lastVerbal) s.negationWord = 0;
-  // Dispatch: a lone verb form first looks for the group it continues.
-  const int p = s.pattern;
-  const bool lone = s.verbalCount == 1 || p == 16 || p == 14 || p == 8 || s.finiteTemplate;
-  const char* lv = s.slotCode[s.verbalCount - 1];
-  const bool haveLike = FindChar(lv[0], "vei") != 0 && lv[1] == '6';
-  const bool causative = ((haveLike || lv[12] == 'g') && IsCausativeHave(e, s.start)) ||
-                         (haveLike && IsHaveObjectPattern(e, s.start));
-  if (!s.probe() && s.mode != 2 && lone && !causative) {
-    const int search = 8 + ((p == 16 || p == 14 || p == 8) ? 4 : 0) + (s.finiteTemplate ? 16 : 0) +
-                       ((flags & 0x40) != 0 ? 2 : (flags & 0x20) != 0 ? 1 : 0);
-    const int16_t r = FindCoordinatedVerbGroup(e, s.slotWord[0], search);
-    if (r != 0) return static_cast<int16_t>(GroupContinuation(e, s, r, start, groupFirst, head));
-    const int kind = (flags & 0x40) != 0 ? 2 : (flags & 0x20) != 0 ? 1 : 0;
-    if (FindCoordinatedPredicate(e, s.slotWord[0], kind + (s.finiteTemplate ? 16 : 0)) != 0 &&
-        PredicateContinuation(e, s, start, groupFirst, head) != 0)
-      return 1;
-  }
-  return static_cast<int16_t>(DirectContinuation(e, s, start, groupFirst, head, callerHead, callerFirst));
+  return FinishReadingChain(e, start, groupFirst, head, code, flags, g, s, callerHead, callerFirst, s0);
 }
 
 void CompleteVerbGroupCode(CEngine* e, int16_t m, int pattern, int n, const int16_t* S, char* code, int, int, int,

@@ -134,16 +134,21 @@ void PairReadings(const Action& a, DictEntryRecord* x, DictEntryRecord* y, DictE
   }
 }
 
-// The kind's action; its result (1 built).
-int Run(const Action& a) {
-  HyphenCompound* s = a.s;
-  CEngine* engine = a.engine;
-  DictEntryRecord* e1 = &s->e1;
-  DictEntryRecord* e2 = &s->e2;
-  DictEntryRecord* e3 = &s->e3;
-  DictEntryRecord* out = a.out;
-  const char* text = s->text;
-  const int16_t kinds = int16_t(s->r1 | s->r2);
+// The parts an action works on, by name.
+struct KindParts {
+  HyphenCompound* s;
+  CEngine* engine;
+  DictEntryRecord* e1;
+  DictEntryRecord* e2;
+  DictEntryRecord* e3;
+  DictEntryRecord* out;
+  const char* text;
+};
+KindParts PartsOf(const Action& a) { return {a.s, a.engine, &a.s->e1, &a.s->e2, &a.s->e3, a.out, a.s->text}; }
+
+// Kinds 1 to 20: the parts as they are, through a middle word or a prefix.
+int RunSimpleKinds(const Action& a) {
+  const auto [s, engine, e1, e2, e3, out, text] = PartsOf(a);
   switch (s->kind) {
     case 1: a.Combine(e1, e2, out, 0); break;
     case 2: a.Combine(e1, e2, out, a.GlueOfSecond()); break;
@@ -201,6 +206,15 @@ int Run(const Action& a) {
     case 20:
       if (!BuildPrepositionalAdjective(engine, e1, e2, out)) return kCompoundSplit;
       break;
+    default: return kCompoundSplit;
+  }
+  return kCompoundBuilt;
+}
+
+// Kinds 21 to 35: a particle, participle or number with the other part.
+int RunPairKinds(const Action& a) {
+  const auto [s, engine, e1, e2, e3, out, text] = PartsOf(a);
+  switch (s->kind) {
     case 21:
       MakePrepositionEntry(engine, e1);
       MakeAdjectiveEntry(engine, e2);
@@ -280,6 +294,16 @@ int Run(const Action& a) {
       CopyEntryText(e1->headword, s->p1, kHeadwordSize - 1);
       BuildNumberCompoundText(engine, e1, e2, text, out);
       break;
+    default: return kCompoundSplit;
+  }
+  return kCompoundBuilt;
+}
+
+// Kinds 36 on: ages, merged pairs and the kinds of the parts' classes.
+int RunJoinedKinds(const Action& a) {
+  const auto [s, engine, e1, e2, e3, out, text] = PartsOf(a);
+  const int16_t kinds = int16_t(s->r1 | s->r2);
+  switch (s->kind) {
     case 36:
     case 46: {
       if (s->kind == 46) {
@@ -402,6 +426,14 @@ int Run(const Action& a) {
     default: return kCompoundSplit;
   }
   return kCompoundBuilt;
+}
+
+// The kind's action; its result (1 built).
+int Run(const Action& a) {
+  const int kind = a.s->kind;
+  if (kind <= 20) return RunSimpleKinds(a);
+  if (kind <= 35) return RunPairKinds(a);
+  return RunJoinedKinds(a);
 }
 
 }  // namespace
