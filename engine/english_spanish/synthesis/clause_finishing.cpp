@@ -1,4 +1,5 @@
 // Clause finishing: the last clause-level rules over a closed clause.
+#include "engine/english_spanish/clause/transfer_services.h"
 #include "engine/english_spanish/synthesis/clause_finishing.h"
 
 #include <cstring>
@@ -16,7 +17,6 @@
 #include "engine/english_spanish/synthesis/clause_transfer_access.h"
 #include "engine/english_spanish/synthesis/negation_words.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/verb_element_placement.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_moves.h"

@@ -12,7 +12,7 @@
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/synthesis/clause_transfer_access.h"
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+#include "engine/english_spanish/synthesis/modal_variants.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/verb_complement_check.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/preposition_government.h"
+#include "engine/english_spanish/clause/transfer_services.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -16,8 +17,9 @@
 #include "engine/english_spanish/synthesis/clause_transfer_access.h"
 #include "engine/english_spanish/synthesis/element_operations.h"
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
+#include "engine/english_spanish/synthesis/governed_prepositions.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+#include "engine/english_spanish/synthesis/subordinate_links.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_moves.h"

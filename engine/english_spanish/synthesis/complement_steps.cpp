@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"        // SetGroupAgreement
 #include "engine/english_spanish/clause/element_navigation.h"      // SkipToCoreElement
 #include "engine/english_spanish/clause/preposition_government.h"  // ResolveVerbUsage
+#include "engine/english_spanish/clause/transfer_services.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -19,7 +20,6 @@
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
 #include "engine/english_spanish/synthesis/verb_complement_check.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"

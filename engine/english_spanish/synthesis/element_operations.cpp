@@ -1,4 +1,6 @@
 // Relative-level start, nested stretches and word editing inside elements.
+#include "engine/english_spanish/clause/element_predicates.h"
+#include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/synthesis/element_operations.h"
 
 #include <cstring>
@@ -7,7 +9,8 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/synthesis/record_access.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+#include "engine/english_spanish/synthesis/subordinate_links.h"
+#include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
 #include "engine/english_spanish/synthesis/word_variants.h"

@@ -1,6 +1,10 @@
 // The element steps of the clause transfers: complement prepositions,
 // inserted words, adverbs and degree words, "de" with its article, the clitic
 // bookkeeping of prepositional pronouns and the small tests and hook points.
+#include "engine/english_spanish/clause/clause_transfer_preparation.h"
+#include "engine/english_spanish/clause/government_pairs.h"
+#include "engine/english_spanish/clause/transfer_rule_steps.h"
+#include "engine/english_spanish/core/invariable_translations.h"
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 
 #include <cstdio>
@@ -17,9 +21,10 @@
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/synthesis/element_steps_internal.h"
+#include "engine/english_spanish/synthesis/governed_prepositions.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+#include "engine/english_spanish/synthesis/subordinate_links.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
 #include "engine/english_spanish/synthesis/word_variants.h"

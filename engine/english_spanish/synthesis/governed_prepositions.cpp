@@ -1,12 +1,13 @@
 // The Spanish preposition a government letter calls for before a clause
 // element, with the personal "a" of an animate object.
+#include "engine/english_spanish/synthesis/governed_prepositions.h"
+
 #include <cstring>
 
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/synthesis/personal_a.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 
 namespace en_es {
 

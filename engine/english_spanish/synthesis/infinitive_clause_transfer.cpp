@@ -2,6 +2,8 @@
 // complement clauses, degree constructions before an infinitive and the
 // infinitive stretch of a larger clause. The twin of the general clause
 // transfer, without a subject phase: the infinitive's code decides.
+#include "engine/english_spanish/clause/transfer_services.h"
+#include "engine/english_spanish/synthesis/governed_prepositions.h"
 #include "engine/english_spanish/synthesis/infinitive_clause_transfer.h"
 
 #include <cstring>
@@ -22,7 +24,7 @@
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+#include "engine/english_spanish/synthesis/subordinate_links.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
 #include "engine/english_spanish/synthesis/verb_complement_check.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"

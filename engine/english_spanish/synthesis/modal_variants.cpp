@@ -1,12 +1,13 @@
 // The modal step of the clause transfer: an element's modal keeps its
-// variants marked 0x0F (declared in synthesis_stand_ins.h).
+// variants marked 0x0F.
+#include "engine/english_spanish/synthesis/modal_variants.h"
+
 #include <cstdint>
 
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/word_tests.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 
 namespace en_es {
 namespace {

@@ -15,11 +15,11 @@
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/groups/clause_element_agreement.h"
 #include "engine/english_spanish/lexical/lexical_stand_ins.h"
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/noun_group_words.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 
 namespace en_es {
 

@@ -13,7 +13,6 @@
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 
 namespace en_es {
 namespace {

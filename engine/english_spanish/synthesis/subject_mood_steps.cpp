@@ -8,7 +8,10 @@
 
 #include "engine/english_spanish/clause/clause_stages.h"  // SetGroupAgreement
 #include "engine/english_spanish/clause/element_navigation.h"            // SkipToCoreElement
+#include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/element_predicates.h"            // ChooseQueConnector
+#include "engine/english_spanish/clause/transfer_rule_steps.h"
+#include "engine/english_spanish/clause/transfer_services.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/translation_edits.h"
@@ -18,7 +21,6 @@
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"

@@ -1,5 +1,7 @@
 // The transfer of a subordinate analysis level and its connector word.
+#include "engine/english_spanish/clause/transfer_rule_steps.h"
 #include "engine/english_spanish/synthesis/clause_transfer.h"
+#include "engine/english_spanish/synthesis/governed_prepositions.h"
 #include "engine/english_spanish/synthesis/infinitive_clause_transfer.h"
 #include "engine/english_spanish/synthesis/subordinate_links.h"
 
@@ -22,7 +24,6 @@
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/personal_a.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 

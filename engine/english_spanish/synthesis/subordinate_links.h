@@ -2,9 +2,7 @@
 // links it to its clause ("que", "lo que", "qué", "cual", "cuál", "de
 // quién", "para", a preposition moved in front of the connector, or
 // nothing). TransferSubordinateLinks is the entry the clause assembly
-// calls; IsWhNounConnector,
-// ChooseVerbObjectPreposition, TakeConnectorTranslation and
-// SetTranslationKeepingComma are declared in synthesis_stand_ins.h.
+// calls.
 //
 // F and G are the level's first and last element, c = head(F) its connector
 // word; element and word indexes outside the clause fail every test.
@@ -60,5 +58,16 @@ void TransferSubordinateLinks(CEngine* engine, int16_t clauseLastWord, int16_t p
 // text: a buffer of kWordTranslationSize bytes, filled with the preposition
 // put in front of the connector.
 void PrepareRelativeConnector(CEngine* engine, char* text, int16_t k, int16_t* out, int16_t flag);
+
+// 1 when connector element k is a wh-word that stands for a noun.
+int16_t IsWhNounConnector(CEngine* engine, int16_t k);
+// Moves particle word i's translation (without its '#', at most 20
+// characters; "@" gives "") into text and leaves it "@#".
+void TakeConnectorTranslation(CEngine* engine, int16_t i, char* text);
+// Word i gets the fixed translation text, keeping a leading comma mark.
+void SetTranslationKeepingComma(CEngine* engine, int16_t i, const char* text);
+// The preposition of the object element k of the verb whose code is given;
+// 1 when one was chosen.
+int16_t ChooseVerbObjectPreposition(CEngine* engine, const char* code, int16_t* value, char* text, int16_t k);
 
 }  // namespace en_es

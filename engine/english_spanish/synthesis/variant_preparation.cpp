@@ -1,6 +1,9 @@
 // Clause-variant preparation: subject members, the verb + governed word
 // expression, the construction kinds and the Spanish subject pronoun.
+#include "engine/english_spanish/clause/transfer_services.h"
+#include "engine/english_spanish/synthesis/governed_prepositions.h"
 #include "engine/english_spanish/synthesis/level_predicate_services.h"
+#include "engine/english_spanish/synthesis/subordinate_links.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
 
 #include <cstring>
@@ -20,10 +23,10 @@
 #include "engine/english_spanish/synthesis/clause_transfer_access.h"
 #include "engine/english_spanish/synthesis/element_operations.h"
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/verb_complement_check.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
+#include "engine/english_spanish/synthesis/word_pair_expression.h"
 
 namespace en_es {
 

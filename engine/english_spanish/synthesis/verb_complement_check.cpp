@@ -1,4 +1,5 @@
 // The verb complement check on clause elements and groups.
+#include "engine/english_spanish/clause/transfer_services.h"
 #include "engine/english_spanish/synthesis/verb_complement_check.h"
 
 #include <cstring>
@@ -11,7 +12,6 @@
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/synthesis/record_access.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
 
 namespace en_es {

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
+#include "engine/english_spanish/clause/transfer_services.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/core/alternatives.h"

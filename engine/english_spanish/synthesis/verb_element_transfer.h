@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "engine/english_spanish/core/agreement.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"  // FindStrandedPreposition
 
 namespace en_es {
 
@@ -41,8 +40,8 @@ void AgreeParticiplesAfterVerb(CEngine* engine, int16_t k, int16_t e);
 bool ReadElementAgreement(CEngine* engine, int16_t k, AgreementFeatures* out);
 // k's head has '3', '1' or 'l' at 20, or 'h' at 1209.
 bool IsUsageClass31lOrH(CEngine* engine, int16_t k);
-// int16_t FindStrandedPreposition(CEngine* engine, int16_t k, int16_t e) is
-// declared in synthesis_stand_ins.h: the preposition element left without
-// its object in k..e (e = -1: up to the next verb), or 0.
+// The preposition element left without its object in k..e (e = -1: up to
+// the next verb), or 0.
+int16_t FindStrandedPreposition(CEngine* engine, int16_t k, int16_t e);
 
 }  // namespace en_es

@@ -1,5 +1,6 @@
 // Word-code predicates, block class letters, letter search, animacy,
 // element access, linked words and the predicate state.
+#include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
 
 #include <cstring>
@@ -8,7 +9,6 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/synthesis/record_access.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
 
 namespace en_es {

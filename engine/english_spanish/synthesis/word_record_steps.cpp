@@ -14,7 +14,6 @@
 #include "engine/english_spanish/core/word_forms.h"
 #include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 
 namespace en_es {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/clause_transfer.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+#include "engine/english_spanish/synthesis/modal_variants.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 
 namespace en_es {

@@ -13,7 +13,7 @@
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
+#include "engine/english_spanish/synthesis/governed_prepositions.h"
 
 namespace en_es {
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
 #include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/subordinate_links.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 
 namespace en_es {

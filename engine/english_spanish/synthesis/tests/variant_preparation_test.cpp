@@ -6,9 +6,9 @@
 
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/code_positions.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 #include "engine/english_spanish/synthesis/variant_preparation.h"
+#include "engine/english_spanish/synthesis/word_pair_expression.h"
 
 namespace en_es {
 

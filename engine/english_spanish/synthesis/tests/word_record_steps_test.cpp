@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/english_spanish/synthesis/modal_variants.h"
 #include "engine/english_spanish/synthesis/word_record_steps.h"
-#include "engine/english_spanish/synthesis/synthesis_stand_ins.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 
 namespace en_es {
