@@ -1,6 +1,6 @@
 // The module's rules of the later stages for the earlier ones
 // (core/later_rules.h), set while the module loads, before any engine exists.
-#include "engine/english_spanish/clause/clause_stand_ins.h"
+#include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/clause/group_builder_steps.h"
 #include "engine/english_spanish/clause/preposition_choice.h"
