@@ -11,10 +11,11 @@ cd "$(dirname "$0")"
 
 # apertium-eng-spa: the lexicon the dictionary build imports; lttoolbox-dev: its lt-print;
 # wordnet-base: the English verb frames the verb letters are derived from; debian-handbook:
-# its English and Spanish editions are the quality test's development corpus.
+# its English and Spanish editions are the quality test's development corpus; wamerican,
+# wbritish: the word lists the American and British spellings are paired from.
 PACKAGES=(cmake ninja-build g++ ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libsqlite3-dev qt6-base-dev clang libclang-rt-14-dev apertium-eng-spa lttoolbox-dev
-          wordnet-base debian-handbook)
+          wordnet-base debian-handbook wamerican wbritish)
 JOBS=$(nproc)
 
 install_missing() {

@@ -495,7 +495,7 @@ bool CEnglishSpanishImport::SpanishItems(const Word& w, ClassOut* out, std::ostr
 }
 
 bool CEnglishSpanishImport::EnglishClass(const Pair& pair, const std::string& headword, ClassOut* out,
-                                         std::ostream& report, std::ostream& expect) {
+                                         std::ostream& report, std::ostream& expect, const std::string& spelledFrom) {
   const Word& e = pair.english;
   out->letter = e.cls[0];
   // A name takes no article: 'g' at 9, with 'p' at 7 for a person and 'g'
@@ -514,6 +514,20 @@ bool CEnglishSpanishImport::EnglishClass(const Pair& pair, const std::string& he
     // A name the generator writes under gender tags only ("Josep" <m><sg>)
     // is its own singular form.
     if (e.cls == "n" && !e.tag.empty() && full[0].empty() && full[1].empty()) full[0] = {headword};
+    // The other spelling: every form respelled, each one in that spelling's list.
+    if (!spelledFrom.empty()) {
+      if (!e.tag.empty()) return false;
+      for (std::vector<std::string>& spellings : full)
+        for (std::string& form : spellings) {
+          const std::string respelled = Respell(form, spelledFrom, headword);
+          if (respelled.empty() || !spellings_->FormHolds(headword, form, respelled)) {
+            report << SourceText(headword) << "\t" << e.cls << "\tthe forms of " << SourceText(spelledFrom)
+                   << " have no respelling in the word list\n";
+            return false;
+          }
+          form = respelled;
+        }
+    }
     std::vector<bool> care(count, true);
     char conjugation = '0';
     // A modal's base form is its present ("must").
@@ -630,6 +644,15 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
                             slotSpanish == wanted;
     if (slot == nullptr || isWanted || (!slotWanted && rank > 0 && (newRank == 0 || newRank > rank))) slot = &p;
   }
+  // A headword's other spelling (American, British) that no entry has
+  // takes the headword's pairs ("center" those of "centre").
+  std::map<std::string, std::string> respelled;
+  if (spellings_ != nullptr)
+    for (const auto& [headword, classes] : entries) {
+      const std::string other = spellings_->VariantOf(headword);
+      if (!other.empty() && !entries.count(other) && !core_.count(other)) respelled[other] = headword;
+    }
+  for (const auto& [other, headword] : respelled) entries[other] = entries[headword];
   // The inflected forms of the verbs a noun may be spelled like: such a
   // noun meets the verb's reading in the look-up and is read as a
   // noun-or-verb word ("meeting" of "meet", "thought" of "think").
@@ -643,15 +666,19 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
   out << "dictionary ES " << number << "\n";
   for (const auto& [headword, classes] : entries) {
     if (core_.count(headword)) ++counts_.inCore;
+    // The hand-kept letters go by the spelling the package writes.
+    const auto respelledFrom = respelled.find(headword);
+    const std::string spelledFrom = respelledFrom != respelled.end() ? respelledFrom->second : "";
+    const std::string& lettersWord = spelledFrom.empty() ? headword : spelledFrom;
     std::vector<ClassOut> parts;
     for (const char* c = kClassOrder; *c; ++c) {
       const auto found = classes.find(*c);
       if (found == classes.end()) continue;
       // A class letters.txt leaves out ("food" alimentario beside comida).
-      if (letters_ != nullptr && letters_->Omits(headword, *c)) continue;
+      if (letters_ != nullptr && letters_->Omits(lettersWord, *c)) continue;
       ClassOut part;
       std::ostringstream expectPart;
-      if (EnglishClass(*found->second, headword, &part, report, expectPart)) {
+      if (EnglishClass(*found->second, headword, &part, report, expectPart, spelledFrom)) {
         parts.push_back(std::move(part));
         expect << expectPart.str();
       }
@@ -668,7 +695,7 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
       return std::any_of(p.homonym.begin(), p.homonym.end(),
                          [](const std::string& line) { return line.find(" | ") != std::string::npos; });
     };
-    bool other = verbForms.count(headword) != 0;
+    bool other = verbForms.count(lettersWord) != 0;
     for (const ClassOut& p : parts) other |= p.letter == 'v' || p.letter == 'a';
     for (ClassOut& p : parts) {
       if (!other || p.letter != 'n' || !inflects(p)) continue;
@@ -700,14 +727,14 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
       std::string keyClasses;
       for (const auto& [k, c] : keys_)
         if (k == key) keyClasses = c;
-      added = letters_->ItemsFor(headword, key, keyClasses, shortBlocks_, report);
+      added = letters_->ItemsFor(lettersWord, key, keyClasses, shortBlocks_, report);
       if (!added.empty() && core_.count(headword))
         report << SourceText(headword) << "\t" << keyClasses << "\tletters written, but the core's entry wins\n";
       for (ClassOut& p : parts)
-        if (letters_->Pronominal(headword, p.letter) && !AddPronominalFlag(&p.homonym))
+        if (letters_->Pronominal(lettersWord, p.letter) && !AddPronominalFlag(&p.homonym))
           report << SourceText(headword) << "\t" << keyClasses << "\tpronominal left out: no verb form to flag\n";
       for (ClassOut& p : parts) {
-        const std::vector<std::string> marks = letters_->Marks(headword, p.letter);
+        const std::vector<std::string> marks = letters_->Marks(lettersWord, p.letter);
         if (!marks.empty() && !AddGroupMarks(&p.homonym, marks))
           report << SourceText(headword) << "\t" << keyClasses << "\tmarks left out: no group or over five marks\n";
       }
@@ -720,6 +747,11 @@ void CEnglishSpanishImport::Write(int number, std::ostream& out, std::ostream& r
     for (const ClassOut& p : parts)
       for (const std::string& line : p.homonym) out << line << '\n';
     ++counts_.entries;
+    if (!spelledFrom.empty()) {
+      ++counts_.respelled;
+      report << SourceText(headword) << "\t" << letters << "\tthe other spelling of " << SourceText(spelledFrom)
+             << "\n";
+    }
     counts_.phrases += headword.find(' ') != std::string::npos;
     counts_.classes += static_cast<int>(parts.size());
     for (const ClassOut& p : parts) ++counts_.byClass[std::string(1, p.letter)];

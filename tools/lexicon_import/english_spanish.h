@@ -17,6 +17,7 @@
 
 #include "tools/dictc/paradigm_source.h"
 #include "tools/lexicon_import/entry_letters.h"
+#include "tools/lexicon_import/spelling_variants.h"
 #include "tools/lexicon_import/tag_table.h"
 
 namespace lexicon_import {
@@ -84,7 +85,7 @@ std::string SourceText(const std::string& engine);
 
 struct EnglishSpanishCounts {
   int entries = 0, phrases = 0, classes = 0, overLimits = 0, noKey = 0, noParadigm = 0, numbers = 0;
-  int spanishItems = 0, spanishInflected = 0, spanishFixed = 0, inCore = 0;
+  int spanishItems = 0, spanishInflected = 0, spanishFixed = 0, inCore = 0, respelled = 0;
   std::map<std::string, int> byClass;
 };
 
@@ -105,6 +106,9 @@ class CEnglishSpanishImport {
     letters_ = letters;
     shortBlocks_ = std::move(shortBlocks);
   }
+  // The American and British spellings (kept by the caller): a headword's
+  // other spelling that no entry has gets the headword's entry.
+  void SetSpellingVariants(const CSpellingVariants* spellings) { spellings_ = spellings; }
 
   // Writes the dictionary source (dictionary number `number`), the entries
   // left out with their reasons to `report`, and the forms every written
@@ -140,8 +144,10 @@ class CEnglishSpanishImport {
     int items = 0;
     size_t textLength = 0;
   };
+  // `spelledFrom`: the headword whose forms, respelled, are `headword`'s
+  // (its other spelling), or empty.
   bool EnglishClass(const Pair& pair, const std::string& headword, ClassOut* out, std::ostream& report,
-                    std::ostream& expect);
+                    std::ostream& expect, const std::string& spelledFrom = "");
   bool SpanishItems(const Word& w, ClassOut* out, std::ostream& expect);
   FormTable TableOf(const Forms& forms, const std::string& formClass, const std::string& gender, int count,
                     bool secondSpellings) const;
@@ -157,6 +163,7 @@ class CEnglishSpanishImport {
   EnglishSpanishCounts counts_;
   CEntryLetters* letters_ = nullptr;
   std::map<char, int> shortBlocks_;
+  const CSpellingVariants* spellings_ = nullptr;
 };
 
 // The class keys of a class-block catalogue ("key XX CLASSES" lines, in

@@ -5,14 +5,16 @@
 //   zelvo-lexicon-import-es --lt-print PROGRAM --package DIR --tags TAGS.txt
 //       --catalogue CATALOGUE.txt --header H.txt --english E.txt --spanish S.txt
 //       --core SOURCE... -o ES_imported.txt --paradigms-out DIR --report REPORT.txt
-//       --expect FORMS.txt [--letters LETTERS.txt]
+//       --expect FORMS.txt [--letters LETTERS.txt] [--american WORDS --british WORDS]
 //
 // Writes the imported entries (dictionary number 1), the paradigm source
 // with the appended paradigms (DIR/paradigm_header.txt,
 // paradigms_english.txt, paradigms_spanish.txt), the entries left out with
 // their reasons, and the forms each written paradigm must give (read by the
 // checks). Output is sorted by headword: one package gives the same bytes.
-// LETTERS.txt adds hand-kept code letters to named headwords (entry_letters.h).
+// LETTERS.txt adds hand-kept code letters to named headwords (entry_letters.h);
+// the American and British word lists give a headword's other spelling its
+// entry (spelling_variants.h).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -38,7 +40,7 @@ using dictc::WriteFile;
 
 struct Arguments {
   std::string ltPrint, package, tags, catalogue, header, english, spanish, output, paradigmsOut, report, expect;
-  std::string letters;  // optional
+  std::string letters, american, british;  // optional
   std::vector<std::string> core;
 };
 
@@ -55,6 +57,8 @@ bool ParseArguments(int argc, char** argv, Arguments* out) {
     for (const auto& [name, field] : kOptions)
       if (arg == name) target = field;
     if (arg == "--letters") target = &out->letters;
+    if (arg == "--american") target = &out->american;
+    if (arg == "--british") target = &out->british;
     if (target != nullptr) {
       if (++i >= argc) return false;
       *target = argv[i];
@@ -69,7 +73,7 @@ bool ParseArguments(int argc, char** argv, Arguments* out) {
   }
   for (const auto& [name, field] : kOptions)
     if (field->empty()) return false;
-  return true;
+  return out->american.empty() == out->british.empty();
 }
 
 // The headwords of the core sources ("entry" lines), engine text.
@@ -129,7 +133,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: zelvo-lexicon-import-es --lt-print PROGRAM --package DIR --tags FILE --catalogue FILE "
                  "--header FILE --english FILE --spanish FILE --core SOURCE... -o OUTPUT --paradigms-out DIR "
-                 "--report FILE --expect FILE [--letters FILE]\n");
+                 "--report FILE --expect FILE [--letters FILE] [--american FILE --british FILE]\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -155,8 +159,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  lexicon_import::CSpellingVariants spellings;
+  if (!args.american.empty() && !spellings.Load(args.american, args.british, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   lexicon_import::CEnglishSpanishImport import(tags, paradigms, std::move(keys), std::move(core));
   if (!args.letters.empty()) import.SetEntryLetters(&letters, std::move(shortBlocks));
+  if (!args.american.empty()) import.SetSpellingVariants(&spellings);
   if (!ReadPackage(args, &import, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
@@ -180,7 +190,8 @@ int main(int argc, char** argv) {
   std::printf("English-to-Spanish import: %d entries (%d phrases, %d also in the core), %d classes (", c.entries,
               c.phrases, c.inCore, c.classes);
   for (const auto& [cls, n] : c.byClass) std::printf(" %s %d", cls.c_str(), n);
-  std::printf(" ); %d Spanish items, %d with a paradigm\n", c.spanishItems, c.spanishInflected);
+  std::printf(" ); %d Spanish items, %d with a paradigm; %d other spellings\n", c.spanishItems, c.spanishInflected,
+              c.respelled);
   std::printf("  left out: %d over the limits, %d classes without a key, %d without an English paradigm, "
               "%d numbers (digits, numerals of several words; see %s)\n",
               c.overLimits, c.noKey, c.noParadigm, c.numbers, args.report.c_str());

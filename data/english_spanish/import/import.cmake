@@ -51,6 +51,20 @@ endif()
 message(STATUS "English-to-Spanish dictionary: the core dictionary and the lexicon of "
                "apertium-eng-spa in ${ES_LEXICON_PACKAGE}")
 
+# The American and British word lists (wamerican, wbritish): a headword's
+# other spelling gets its entry ("center" that of "centre").
+zelvo_debian_package_folder(ES_AMERICAN_WORDS wamerican american-english)
+zelvo_debian_package_folder(ES_BRITISH_WORDS wbritish british-english)
+set(ES_SPELLING_ARGS "")
+set(ES_SPELLING_FILES "")
+if(ES_AMERICAN_WORDS AND ES_BRITISH_WORDS)
+  set(ES_SPELLING_FILES ${ES_AMERICAN_WORDS}/american-english ${ES_BRITISH_WORDS}/british-english)
+  set(ES_SPELLING_ARGS --american ${ES_AMERICAN_WORDS}/american-english --british ${ES_BRITISH_WORDS}/british-english)
+else()
+  message(STATUS "English-to-Spanish dictionary: no American and British word lists (wamerican, wbritish); "
+                 "the package's spellings only")
+endif()
+
 set(ES_IMPORT_OUT ${CMAKE_CURRENT_BINARY_DIR}/import)
 set(ES_IMPORTED ${ES_IMPORT_OUT}/ES_imported.txt)
 set(ES_IMPORT_REPORT ${ES_IMPORT_OUT}/ES_import_report.txt)
@@ -71,8 +85,9 @@ add_custom_command(
           --header ${es_header} --english ${es_english} --spanish ${es_spanish}
           --core ${ES_DICTIONARY_SOURCES} -o ${ES_IMPORTED} --paradigms-out ${ES_IMPORT_OUT}/paradigms
           --report ${ES_IMPORT_REPORT} --expect ${ES_IMPORT_EXPECT} --letters ${ES_IMPORT_DIR}/letters.txt
+          ${ES_SPELLING_ARGS}
   DEPENDS zelvo-lexicon-import-es ${ES_IMPORT_PACKAGE_FILES} ${ES_IMPORT_DIR}/tags.txt ${ES_CATALOGUE}
-          ${ES_IMPORT_DIR}/letters.txt
+          ${ES_IMPORT_DIR}/letters.txt ${ES_SPELLING_FILES}
           ${ES_PARADIGM_SOURCES} ${ES_DICTIONARY_SOURCES}
   COMMENT "Importing the English-to-Spanish lexicon of apertium-eng-spa"
   VERBATIM)

@@ -914,3 +914,54 @@ TEST(LexiconImportEnglishSpanish, DefaultAndOmitLinesChooseTheTranslations) {
 }
 
 }  // namespace
+
+// The other spelling of a headword that one word list alone holds takes the
+// headword's entry with its forms respelled ("center", "centers" of
+// "centre"); a class whose respelled forms the list lacks is left out (the
+// verb "centre": "centred" is no American word), and so is a word both
+// lists hold or one that has an entry of its own.
+TEST(LexiconImportEnglishSpanish, OtherSpellingsTakeTheHeadwordsEntry) {
+  CSpellingVariants spellings;
+  spellings.Parse("center\ncenters\ncentered\ncolor\ncolors\ncatalog\ncatalogue\ntheater\nmeter\nmetre\n",
+                  "centre\ncentres\ncentred\ncolour\ncolours\ncatalogue\ntheatre\nmeter\nmetre\n");
+  EXPECT_EQ(spellings.VariantOf("centre"), "center");
+  EXPECT_EQ(spellings.VariantOf("color"), "colour");
+  EXPECT_EQ(spellings.VariantOf("catalogue"), "");  // in both lists
+  EXPECT_EQ(spellings.VariantOf("catalog"), "catalogue");
+  EXPECT_EQ(spellings.VariantOf("metre"), "");
+  EXPECT_EQ(Respell("colours", "colour", "color"), "colors");
+  EXPECT_EQ(Respell("centred", "centre", "center"), "centerd");
+  EXPECT_EQ(Respell("cataloguing", "catalogue", "catalog"), "");
+
+  EsImportTables tables;
+  ASSERT_NO_FATAL_FAILURE(tables.Load());
+  CEnglishSpanishImport import(tables.tags, tables.paradigms, std::move(tables.keys), {});
+  import.SetSpellingVariants(&spellings);
+  import.AddPair("centre<n>", "centro<n><m>");
+  import.AddPair("centre<vblex>", "centrar<vblex>");
+  import.AddPair("theatre<n>", "teatro<n><m>");
+  import.AddPair("theater<n>", "sala<n><f>");
+  for (const auto& [analysis, surface] : std::vector<std::pair<std::string, std::string>>{
+           {"centre<n><sg>", "centre"}, {"centre<n><pl>", "centres"}, {"centre<vblex><inf>", "centre"},
+           {"centre<vblex><pres>", "centre"}, {"centre<vblex><pri><p3><sg>", "centres"},
+           {"centre<vblex><past>", "centred"}, {"centre<vblex><pp>", "centred"}, {"centre<vblex><ger>", "centring"},
+           {"theatre<n><sg>", "theatre"}, {"theatre<n><pl>", "theatres"}, {"theater<n><sg>", "theater"},
+           {"theater<n><pl>", "theaters"}})
+    import.AddEnglishForm(analysis, surface);
+  std::ostringstream out, report, expect;
+  import.Write(1, out, report, expect);
+  const std::string text = out.str();
+  const size_t center = text.find("entry center\n");
+  ASSERT_NE(center, std::string::npos) << text;
+  const std::string entry = text.substr(center, text.find("\nentry", center) - center);
+  EXPECT_NE(entry.find("english n book ending 0"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("tr centro"), std::string::npos) << entry;
+  EXPECT_EQ(entry.find("english v"), std::string::npos) << entry;
+  EXPECT_NE(expect.str().find("E\tcenter\tn\tcenter\tcenters\n"), std::string::npos) << expect.str();
+  EXPECT_NE(report.str().find("center\tn\tthe other spelling of centre\n"), std::string::npos) << report.str();
+  EXPECT_EQ(import.counts().respelled, 1);
+  // "theater" has its own pair: it keeps it.
+  const size_t theater = text.find("entry theater\n");
+  ASSERT_NE(theater, std::string::npos);
+  EXPECT_NE(text.substr(theater, 120).find("tr sala"), std::string::npos) << text.substr(theater, 120);
+}
