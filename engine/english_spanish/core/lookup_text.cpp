@@ -98,6 +98,21 @@ bool EndsWithIgnoreCase(const std::string& word, const char* end) {
   return true;
 }
 
+// The adverb particles of English phrasal verbs that are no prepositions
+// of place as well ("live on the second floor" is no "live on").
+constexpr const char* PHRASAL_PARTICLES[] = {"up", "down", "off", "out", "away", "back"};
+
+// Whether the rest of the text (from its blank on) begins with a particle word.
+bool StartsWithParticle(const std::string& rest) {
+  const size_t from = rest.find_first_not_of(' ');
+  if (from == std::string::npos) return false;
+  const size_t end = rest.find_first_of(" .,;:!?", from);
+  const std::string word = rest.substr(from, end == std::string::npos ? std::string::npos : end - from);
+  for (const char* particle : PHRASAL_PARTICLES)
+    if (word.size() == std::strlen(particle) && EndsWithIgnoreCase(word, particle)) return true;
+  return false;
+}
+
 // Words of a headword; a gap marker ("{" and a digit) is no word.
 int CountPhraseWords(const char* headword) {
   int count = 0;
@@ -192,6 +207,7 @@ class CTextLookup {
   PhraseWordSlot* slots_ = nullptr;
   int16_t slotCount_ = 0;
   int16_t lastSlots_ = 0;  // slots covered by the last expression query
+  bool onlyExpressions_ = false;  // the last query's word only heads expressions there
 };
 
 bool CTextLookup::Query(const std::string& key, int16_t dict, int flags, DictEntryRecord* entry,
@@ -211,8 +227,11 @@ bool CTextLookup::Query(const std::string& key, int16_t dict, int flags, DictEnt
     *used = number;
     return *status != 0;
   }
-  LookUpEntryCore(engine_, key.c_str(), entry, phrase, matchLength, status, &number, used, flags, options_,
-                  resultIndex);
+  const int16_t result = LookUpEntryCore(engine_, key.c_str(), entry, phrase, matchLength, status, &number, used,
+                                         flags, options_, resultIndex);
+  // Answered, but not found: the dictionary has the word as the head of
+  // expressions only.
+  onlyExpressions_ = result == 0 && *status == 0 && *used >= 0;
   return *status != 0;
 }
 
@@ -310,8 +329,13 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
     int16_t matchLength = 0, status = 0, used = dict;
     ClearLookupRecord(phrase.get());
     if (!Query(key, dict, flags_ & ~kLookupPlain, entry.get(), phrase.get(), &matchLength, &status, &used,
-               &resultIndex))
-      return;
+               &resultIndex)) {
+      // The word itself may be a later dictionary's ("pay" beside the
+      // core's "pay {2} back").
+      if (!onlyExpressions_ || used < 0 || used >= kExpressionDictionaries) return;
+      dict = static_cast<int16_t>(used + 1);
+      continue;
+    }
     bool nextDictionary = false;
     if (matchLength > 0 && phrase->headword[0] != '\0') {
       if (std::strchr(phrase->headword, '{') != nullptr)
@@ -331,6 +355,11 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
     if (slots_ == nullptr && !TakeSingle(*entry, candidate, word) && dict >= 0) nextDictionary = true;
     if (resultIndex != 0) continue;
     const bool expressionNumber = used >= kExpressionDictionaries;
+    // A later dictionary may hold a phrasal verb, or a longer one, that the
+    // verb's own lacks (the imported ones of a core verb: "get up", "give up
+    // smoking"); its single-word result is dropped for the kept one.
+    if (slots_ == nullptr && kept.hasSingle[2] && used >= 0 && !expressionNumber && StartsWithParticle(rest))
+      nextDictionary = true;
     if (!nextDictionary || used < 0 || expressionNumber != (slots_ != nullptr)) return;
     dict = static_cast<int16_t>(used + 1);
   }

@@ -97,6 +97,38 @@ void SplitPhraseToken(CEngine* engine, int16_t i) {
   }
 }
 
+// Whether a dictionary expression of the phrase token's first word covers
+// more words than the phrase over the phrase and the words after it, or as
+// many from an earlier dictionary: else the phrase stays one token ("give up
+// smoking" beside "give {2} back"; "give up" beside "give {2} up").
+bool ExpressionCoversPhrase(CEngine* engine, int16_t i) {
+  const CToken* token = TokenAt(engine, i);
+  const std::vector<std::string> words = BlankSeparated(token->sourceText);
+  std::vector<PhraseWordSlot> slots(kPhraseWordSlots), after(kPhraseWordSlots);
+  int16_t count = 0;
+  for (const std::string& w : words) {
+    if (count >= kPhraseWordSlots) break;
+    std::memset(&slots[count], 0, sizeof slots[count]);
+    CopyCut(slots[count++].text, w.c_str(), kExpressionWordMax);
+  }
+  const int16_t more = FillExpressionSlots(engine, static_cast<int16_t>(i + 1), false, after.data());
+  for (int k = 0; k < more && count < kPhraseWordSlots; ++k) slots[count++] = after[k];
+  auto entry = std::make_unique<DictEntryRecord>();
+  auto phrase = std::make_unique<LookupRecord>();
+  InitDictEntryRecord(entry.get());
+  ClearLookupRecord(phrase.get());
+  const int16_t savedCount = engine->phraseWordCount;
+  int16_t status = 0, length = 0, covered = count, dict = kExpressionDictionaries;
+  MatchDictionaryExpression(engine, slots[0].text, entry.get(), phrase.get(),
+                            kExpressionWindowOption | kExpressionOnlyOption, &status, &length, slots.data(), &covered,
+                            &dict);
+  engine->phraseWordCount = savedCount;
+  if (status == 0) return false;
+  const int16_t phraseWords = int16_t(words.size());
+  return covered > phraseWords ||
+         (covered == phraseWords && dict - kExpressionDictionaries < token->dictNumber);
+}
+
 }  // namespace
 
 void JoinExpressionWords(CEngine* engine, int16_t i, const PhraseWordSlot* slots, int16_t count) {
@@ -246,7 +278,10 @@ void SplitMultiwordToken(CEngine* engine) {
   const int16_t i = engine->currentWord;
   CToken* token = TokenAt(engine, i);
   if (token == nullptr || token->lookupMark == 0) return;
-  if (std::strchr(token->sourceText, ' ') != nullptr) SplitPhraseToken(engine, i);
+  if (std::strchr(token->sourceText, ' ') != nullptr) {
+    if (!ExpressionCoversPhrase(engine, i)) return;
+    SplitPhraseToken(engine, i);
+  }
   std::vector<PhraseWordSlot> slots(kPhraseWordSlots), sourceSlots;
   int16_t matched = 0, sourceCount = 0;
   for (bool tokenTexts : {false, true}) {

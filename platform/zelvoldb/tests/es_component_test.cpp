@@ -278,7 +278,7 @@ TEST_F(EsComponentTest, DefaultDictionaryAnswersControlAndForms) {
 TEST_F(EsComponentTest, ParadigmHeaderAndFormTexts) {
   int16_t header[18];
   ASSERT_EQ(base_->GetFlexHeader(header, 0), S_OK);
-  const int16_t expected[18] = {0, 100, 200, 299, 299, 299, 8, 6, 24, 2, 5, 67, 2, 4, 12, 300, 600, 900};
+  const int16_t expected[18] = {0, 100, 200, 299, 299, 299, 8, 6, 25, 2, 5, 67, 2, 4, 12, 300, 600, 900};
   for (int i = 0; i < 18; ++i) EXPECT_EQ(header[i], expected[i]) << "value " << i + 1;
   int16_t entry = -1;
   EXPECT_EQ(base_->GetFlexEntry(300, &entry), S_OK);

@@ -204,8 +204,10 @@ TEST_F(ExpressionsTest, SplitActsOnlyOnAMarkedToken) {
   EXPECT_TRUE(g_gapHeadwords.empty());
 }
 
-// A marked phrase token is split into its words, each looked up again.
-TEST_F(ExpressionsTest, SplitPutsAPhraseTokensWordsApart) {
+// A marked phrase token stays whole when no expression of its first word
+// covers more of its words: split, the phrase was lost ("give up smoking"
+// beside "give {2} back").
+TEST_F(ExpressionsTest, SplitKeepsAPhraseNoExpressionCovers) {
   Analyse("I saw New York today.");
   int i = 0;
   for (int k = 1; k <= Count(); ++k)
@@ -215,10 +217,8 @@ TEST_F(ExpressionsTest, SplitPutsAPhraseTokensWordsApart) {
   Token(i)->lookupMark = 1;
   engine_->currentWord = int16_t(i);
   SplitMultiwordToken(engine_);
-  ASSERT_EQ(Count(), before + 1);
-  EXPECT_TRUE(TextEqualsIgnoreCase(engine_, Token(i)->sourceText, "new"));
-  EXPECT_TRUE(TextEqualsIgnoreCase(engine_, Token(i + 1)->sourceText, "york"));
-  EXPECT_EQ(Token(i)->code[0], 'a');  // "new" found again as itself
+  ASSERT_EQ(Count(), before);
+  EXPECT_TRUE(TextEqualsIgnoreCase(engine_, Token(i)->sourceText, "new york"));
 }
 
 TEST_F(ExpressionsTest, RelookUpWordPutsTheWordsTokenInPlace) {
