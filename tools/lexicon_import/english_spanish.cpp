@@ -339,6 +339,32 @@ void CEnglishSpanishImport::AddPair(const std::string& english, const std::strin
   pairs_.push_back(std::move(p));
 }
 
+namespace {
+
+// The package writes the -s form of a few verbs that end in a sibilant
+// without its "e" ("teachs", "cashs", "annexs"): the lemma's word plus "es".
+std::string MendSibilantS(const std::string& lemma, const std::string& surface) {
+  const std::vector<std::string> lemmaWords = SplitWords(lemma);
+  std::vector<std::string> words = SplitWords(surface);
+  bool mended = false;
+  for (std::string& word : words) {
+    if (word.size() < 3 || word.back() != 's') continue;
+    const std::string base = word.substr(0, word.size() - 1);
+    const bool sibilant = (base.ends_with("ch") && !base.ends_with("mach")) || base.ends_with("sh") ||
+                          base.ends_with("x") || base.ends_with("ss") || base.ends_with("zz");
+    if (sibilant && std::find(lemmaWords.begin(), lemmaWords.end(), base) != lemmaWords.end()) {
+      word = base + "es";
+      mended = true;
+    }
+  }
+  if (!mended) return surface;
+  std::string out;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
+}  // namespace
+
 void CEnglishSpanishImport::AddEnglishForm(const std::string& analysis, const std::string& surface) {
   Word w;
   std::vector<std::string> formTags;
@@ -347,6 +373,8 @@ void CEnglishSpanishImport::AddEnglishForm(const std::string& analysis, const st
   if (!wantedEnglish_.count(key)) return;
   std::string text;
   if (!ToEngineText(surface, &text)) return;
+  if (w.cls == "v" && std::find(formTags.begin(), formTags.end(), "p3") != formTags.end())
+    text = MendSibilantS(w.lemma, text);
   Forms& forms = englishForms_[key];
   for (const FormKey& k : tags_.KeysOf(EnglishFormClass(w.cls), formTags)) forms.byKey[k].push_back({"", text});
 }

@@ -39,6 +39,7 @@ set(ES_DICTIONARY_SOURCES
   ${ES_DICTIONARY_DIR}/core_comparisons.txt
   ${ES_DICTIONARY_DIR}/core_gapped_expressions.txt
   ${ES_DICTIONARY_DIR}/core_phrasal_verbs.txt
+  ${ES_DICTIONARY_DIR}/core_place_names.txt
   ${ES_DICTIONARY_DIR}/core_main_pass_words.txt
   ${ES_DICTIONARY_DIR}/core_ing_words.txt
   ${ES_DICTIONARY_DIR}/core_connectors.txt)
