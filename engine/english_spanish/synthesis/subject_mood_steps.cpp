@@ -530,10 +530,10 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
     const int16_t hc = Head(e, p + 1);
     const bool clauseComplement = In(Cat(e, hc), "ij") || Cat(e, hc) == kKindAF || Cat(e, hc) == kKindA1 ||
                                   At(e, hc, 3) == kKindAF;
-    if (k18 == 'a') {
-      drop = true;
-    } else if ((k18 == 'c' || k18 == 'i') && clauseComplement) {
-      drop = true;
+    // Spanish leaves out the subject "it" of any other verb ("It works.":
+    // Funciona., not "Esto trabaja.").
+    drop = true;
+    if ((k18 == 'c' || k18 == 'i') && clauseComplement) {
       if (k18 == 'c') {
         int16_t form = 0;
         CollapseCompoundTense(e, p, &form, 1);

@@ -291,12 +291,14 @@ TEST_F(SubjectMoodSteps, dummy_it_before_a_copula_is_dropped_or_becomes_esto) {
   Subjects(1, {1});
   TransferItSubject(engine_, 2, 2, Word(2).code);
   EXPECT_STREQ(Word(1).translation, "#");
-  // Verb code 'a' at 18 ("it rains"): dropped.
-  Sentence({"m3 | ello", "v0 18=a | llov/904/10", ".0"});
-  OneWordElements();
-  Subjects(1, {1});
-  TransferItSubject(engine_, 2, 2, Word(2).code);
-  EXPECT_STREQ(Word(1).translation, "#");
+  // Any other verb, 'a' at 18 ("it rains") or not ("it works"): dropped.
+  for (const char* verb : {"v0 18=a | llov/904/10", "v0 | trabaj/903/10"}) {
+    Sentence({"m3 | ello", verb, ".0"});
+    OneWordElements();
+    Subjects(1, {1});
+    TransferItSubject(engine_, 2, 2, Word(2).code);
+    EXPECT_STREQ(Word(1).translation, "#") << verb;
+  }
 }
 
 // The conversion with the direction's own paradigms.
