@@ -134,6 +134,10 @@ void TransferProbablyClause(CEngine* engine, int16_t h, int16_t* p);
 void TransferItSubject(CEngine* engine, int16_t p, int16_t v, const char* verbCode);
 void TransferFirstPersonSubject(CEngine* engine, int16_t p, const char* verbCode);
 void DropSubjectPronoun(CEngine* engine, int16_t s, const char* verbCode);
+// "be" with a person noun: no article after "a" (a profession), and the
+// feminine of a noun in -o or -or for a woman ("She is a doctor.": Ella es
+// m\x82dica).
+void AgreePredicatePersonNoun(CEngine* engine, int16_t p, const char* verbCode);
 void MarkPredicateInfinitive(CEngine* engine, int16_t k);
 
 }  // namespace en_es

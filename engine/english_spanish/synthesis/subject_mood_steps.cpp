@@ -555,6 +555,42 @@ void TransferFirstPersonSubject(CEngine* e, int16_t, const char*) {
   if (Valid(e, sh)) SetWordTranslation(e, sh, "@", kFixed, 0);
 }
 
+void AgreePredicatePersonNoun(CEngine* e, int16_t p, const char* code) {
+  // "ser" only ("There is a man": Hay un hombre).
+  if (CodeAt(code, 14) != 'r' || HasVerbChainMark(e, code) || FirstParadigm(e, VerbWordOf(e, p)) != VerbBase() + 2)
+    return;
+  const int16_t c = int16_t(p + 1);
+  if (c > e->clause.elementCount) return;
+  const int16_t a = Start(e, c), h = Head(e, c);
+  if (Cat(e, h) != 'n' || At(e, h, 7) != 'p' || At(e, h, 4) == 'm') return;
+  // A profession or kind of person alone after "a": no article.
+  const char* article = Rec(e, a).sourceWord;
+  if (h == a + 1 && Cat(e, a) == 't' &&
+      (std::strcmp(article, "a") == 0 || std::strcmp(article, "an") == 0 || std::strcmp(article, "A") == 0)) {
+    DropWord(e, a);
+    Put(e, h, kPosArticleMark, 'X');
+  }
+  // A woman subject: the noun in -o or -or takes its feminine (m\x82dica,
+  // profesora).
+  const int16_t subject = e->clause.levelSubject[Level(e)];
+  if (subject == 0) return;
+  char number = 'e', gender = 'm', person = '3';
+  GetWordAgreementLetters(e, Head(e, subject), &number, &gender, &person, nullptr, true);
+  const int16_t paradigm = FirstParadigm(e, h), feminine = int16_t(NounBase() + 151);
+  std::string text = Text(e, h);
+  if (gender != 'f' || paradigm == kFixed || paradigm >= feminine || text.size() < 3 || text.back() != '#' ||
+      text.find_first_of("#&") != text.size() - 1)
+    return;
+  text.pop_back();
+  if (text.back() == 'o')
+    text.back() = 'a';
+  else if (text.ends_with("or"))
+    text += 'a';
+  else
+    return;
+  SetWordTranslation(e, h, text.c_str(), feminine, FirstForm(e, h));
+}
+
 void DropSubjectPronoun(CEngine* e, int16_t s, const char* code) {
   if (!Valid(e, s) || Cat(e, s) != 'm' || At(e, s, 1327) != 'b') return;
   if (In(CodeAt(code, 14), "rb") || HasVerbChainMark(e, code) || CodeAt(code, 1233) == 'b') DropWord(e, s);

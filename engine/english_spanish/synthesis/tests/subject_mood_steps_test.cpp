@@ -301,6 +301,32 @@ TEST_F(SubjectMoodSteps, dummy_it_before_a_copula_is_dropped_or_becomes_esto) {
   }
 }
 
+// "ser" and a person noun after "a": the article goes, and a woman's noun in
+// -o or -or takes its feminine; "haber" keeps both.
+TEST_F(SubjectMoodSteps, person_noun_after_ser_loses_the_article_and_agrees_with_a_woman) {
+  struct Case {
+    const char* subject;
+    const char* verb;
+    const char* noun;
+    const char* article;
+    const char* translation;
+  };
+  const Case cases[] = {
+      {"n00ec src:woman | mujer/451/1", "v0 14=r | /902/10", "m\x82" "dico/301/1", "#", "m\x82" "dica#"},
+      {"n00ec src:woman | mujer/451/1", "v0 14=r | /902/10", "profesor/431/1", "#", "profesora#"},
+      {"n00ec src:man | hombre/301/1", "v0 14=r | /902/10", "m\x82" "dico/301/1", "#", "m\x82" "dico#"},
+      {"n00ec src:woman | mujer/451/1", "v0 14=r | /911/10", "m\x82" "dico/301/1", "un#", "m\x82" "dico#"},
+  };
+  for (const Case& c : cases) {
+    Sentence({c.subject, c.verb, "t00e src:a | un/724/1", std::string("n00e00p00 src:doctor | ") + c.noun, ".0"});
+    Elements({{1, 1}, {2, 2}, {3, 4}, {5, 5}});
+    Subjects(1, {1});
+    AgreePredicatePersonNoun(engine_, 2, Word(2).code);
+    EXPECT_STREQ(Word(3).translation, c.article) << c.subject << " " << c.noun;
+    EXPECT_STREQ(Word(4).translation, c.translation) << c.subject << " " << c.noun;
+  }
+}
+
 // The conversion with the direction's own paradigms.
 class SubjunctiveForms : public DictionaryTest {};
 
