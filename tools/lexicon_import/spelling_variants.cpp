@@ -47,17 +47,18 @@ void CSpellingVariants::Parse(const std::string& american, const std::string& br
 
 std::string CSpellingVariants::VariantOf(const std::string& word) const {
   if (empty() || !LowerAscii(word)) return "";
-  const bool inAmerican = american_.count(word) != 0, inBritish = british_.count(word) != 0;
-  if (inAmerican == inBritish) return "";
-  // From the spelling of one list the change leads to a word the other list
-  // alone holds.
-  const std::unordered_set<std::string>& other = inAmerican ? british_ : american_;
-  const std::unordered_set<std::string>& own = inAmerican ? american_ : british_;
-  for (const auto& [us, uk] : kChanges) {
-    const std::string from = inAmerican ? us : uk, to = inAmerican ? uk : us;
-    for (size_t at = word.find(from); at != std::string::npos; at = word.find(from, at + 1)) {
-      const std::string candidate = word.substr(0, at) + to + word.substr(at + from.size());
-      if (other.count(candidate) && !own.count(candidate)) return candidate;
+  // The change leads from a word of one list to a word that the other list
+  // alone holds ("catalogue", in both lists, to the American "catalog").
+  for (const bool toAmerican : {true, false}) {
+    const std::unordered_set<std::string>& from = toAmerican ? british_ : american_;
+    const std::unordered_set<std::string>& to = toAmerican ? american_ : british_;
+    if (!from.count(word)) continue;
+    for (const auto& [us, uk] : kChanges) {
+      const std::string part = toAmerican ? uk : us, other = toAmerican ? us : uk;
+      for (size_t at = word.find(part); at != std::string::npos; at = word.find(part, at + 1)) {
+        const std::string candidate = word.substr(0, at) + other + word.substr(at + part.size());
+        if (to.count(candidate) && !from.count(candidate)) return candidate;
+      }
     }
   }
   return "";

@@ -17,8 +17,9 @@ class CSpellingVariants {
   // For tests: the lists as texts, one word a line.
   void Parse(const std::string& american, const std::string& british);
 
-  // The other spelling of `word` (lower-case ASCII): a word that only the
-  // other list holds, made of `word` by one change; "" for none.
+  // The other spelling of `word` (lower-case ASCII, in one list or both): a
+  // word that the other list alone holds, made of `word` by one change; ""
+  // for none.
   std::string VariantOf(const std::string& word) const;
   // Whether `respelled`, a form of the spelling `like` (a word VariantOf
   // gave) made of `form`, may stand: the list of `like` holds it, or the

@@ -232,6 +232,10 @@ void HandleRun(CEngine* e, GroupWalk* g, int16_t l, int16_t m, bool inflecting, 
       if (!(x == m && inflecting)) Put(e, x, 9, '0');
     }
   }
+  // An adjective that Spanish puts first ("hermosa") stays before the noun
+  // when a run after it has gone behind ("una hermosa mesa vieja").
+  if (inflecting && l == m && g->marks[0] < b && Cat(e, l + 1) == 'n' && WordHasVariantMarker(e, l, 'B') != 0)
+    return;
   if (inflecting) {
     MoveInflectingRun(e, g, l, m);
     return;

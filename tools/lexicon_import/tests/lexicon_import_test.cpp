@@ -918,7 +918,7 @@ TEST(LexiconImportEnglishSpanish, DefaultAndOmitLinesChooseTheTranslations) {
 // The other spelling of a headword that one word list alone holds takes the
 // headword's entry with its forms respelled ("center", "centers" of
 // "centre"); a class whose respelled forms the list lacks is left out (the
-// verb "centre": "centred" is no American word), and so is a word both
+// verb "centre": "centred" is no American word), and so is a spelling both
 // lists hold or one that has an entry of its own.
 TEST(LexiconImportEnglishSpanish, OtherSpellingsTakeTheHeadwordsEntry) {
   CSpellingVariants spellings;
@@ -926,8 +926,8 @@ TEST(LexiconImportEnglishSpanish, OtherSpellingsTakeTheHeadwordsEntry) {
                   "centre\ncentres\ncentred\ncolour\ncolours\ncatalogue\ntheatre\nmeter\nmetre\n");
   EXPECT_EQ(spellings.VariantOf("centre"), "center");
   EXPECT_EQ(spellings.VariantOf("color"), "colour");
-  EXPECT_EQ(spellings.VariantOf("catalogue"), "");  // in both lists
-  EXPECT_EQ(spellings.VariantOf("catalog"), "catalogue");
+  EXPECT_EQ(spellings.VariantOf("catalogue"), "catalog");  // in both lists
+  EXPECT_EQ(spellings.VariantOf("catalog"), "");           // "catalogue" is American too
   EXPECT_EQ(spellings.VariantOf("metre"), "");
   EXPECT_EQ(Respell("colours", "colour", "color"), "colors");
   EXPECT_EQ(Respell("centred", "centre", "center"), "centerd");
