@@ -120,7 +120,7 @@ void PronounForms(CEngine* e, int16_t k, int16_t c) {
     if (Valid(e, e->selectedValencyB[k].argumentPos) && Valid(e, p) && VerbCode130Is2At(e, p) != 0 &&
         (Code3(e, c, 'e') || Code3(e, c, 'f'))) {
       // A plural demonstrative keeps its number ("Estos son ...": These are ...).
-      const bool plural = CanBeSingularAt(e, c, 'm') == 0;
+      const bool plural = CanBePluralAt(e, c, 'm') != 0 && CanBeSingularAt(e, c, 'm') == 0;
       SetTranslationAt(e, c, Code3(e, c, 'e') ? (plural ? "these" : "this") : (plural ? "those" : "that"));
     } else {
       SetPronounForm(e, c, e->candidateGroup[k].govValue == 2 ? 2 : 1);

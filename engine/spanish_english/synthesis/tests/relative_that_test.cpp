@@ -68,6 +68,15 @@ TEST_F(RelativeThatTest, DemonstrativeBecomesThisOnlyWithTheEntryAndATypeTwoVerb
   e_->selectedValencyB[0].argumentPos = 1;
   TranslateRelativeThat(e_.get(), 0);
   EXPECT_EQ(At(c_), "that");
+  // A plural demonstrative keeps its number.
+  Build({}, Pronoun({{3, 'e'}}, {{{1, 2}, {6, 2}}}), {{130, '2'}});
+  e_->selectedValencyB[0].argumentPos = 1;
+  TranslateRelativeThat(e_.get(), 0);
+  EXPECT_EQ(At(c_), "these");
+  Build({}, Pronoun({{3, 'f'}}, {{{1, 2}, {6, 2}}}), {{130, '2'}});
+  e_->selectedValencyB[0].argumentPos = 1;
+  TranslateRelativeThat(e_.get(), 0);
+  EXPECT_EQ(At(c_), "those");
   Build({}, Pronoun({{3, 'e'}}), {{130, '2'}});
   TranslateRelativeThat(e_.get(), 0);
   EXPECT_EQ(At(c_), "que") << "without the entry only the form changes";
