@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/words.h"
 
 using namespace es_en;
 

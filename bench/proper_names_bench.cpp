@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/names_table.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 
 using namespace es_en;

@@ -4,8 +4,8 @@
 // a trie node that names a record.
 #include <cstring>
 
-#include "engine/core/ending_tree.h"
 #include "engine/core/load_status.h"
+#include "engine/spanish_english/core/ending_tree.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace es_en;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/core/entry_codec.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/framework.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace es_en;

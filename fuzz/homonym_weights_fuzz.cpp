@@ -1,7 +1,7 @@
 // The LEXOMON loader on arbitrary bytes. Weights step within 0..100 once
 // loaded, whatever the file held.
-#include "engine/core/group_tables.h"
 #include "engine/core/load_status.h"
+#include "engine/spanish_english/core/group_tables.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace es_en;

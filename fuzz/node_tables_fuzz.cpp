@@ -1,7 +1,7 @@
 // The node-table loaders (LEXNOUN, LEXADJ, LEXVERB) on arbitrary bytes; the
 // first byte picks the table, the rest is the file.
-#include "engine/core/group_tables.h"
 #include "engine/core/load_status.h"
+#include "engine/spanish_english/core/group_tables.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace es_en;

@@ -2,7 +2,7 @@
 // inside the 40 records: the analysis walks a group from its head by these
 // counts.
 #include "engine/core/load_status.h"
-#include "engine/core/prefix_table.h"
+#include "engine/spanish_english/core/prefix_table.h"
 #include "fuzz/fuzz_support.h"
 
 #include <cstring>

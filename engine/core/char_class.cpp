@@ -1,7 +1,6 @@
 // The class table and case maps of engine text. Byte values are written in
 // hexadecimal: code page 850 letters are not spelled in the sources.
 #include "engine/core/char_class.h"
-#include "engine/spanish_english/core/framework_names.h"
 
 #include <array>
 #include <cstddef>
@@ -190,9 +189,7 @@ bool IsUpperLetter(char ch, int mode) {
   return ToUpperChar(ch, mode) == ch && ToLowerChar(ch, mode) != ch;
 }
 
-}  // namespace zelvo
-
-namespace es_en {
 extern const std::array<uint8_t, 256> g_upperCp850 = BuildMap(LexicalUpperOf);
 extern const std::array<uint8_t, 256> g_lowerCp850 = BuildMap(LexicalLowerOf);
-}  // namespace es_en
+
+}  // namespace zelvo

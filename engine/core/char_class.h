@@ -4,11 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include "engine/spanish_english/core/framework_names.h"
-
-namespace es_en {
-class CEngine;
-}  // namespace es_en
 
 namespace zelvo {
 
@@ -40,14 +35,9 @@ char ToLowerChar(char ch, int mode);
 // True when ToUpperChar leaves ch unchanged and ToLowerChar changes it.
 bool IsUpperLetter(char ch, int mode);
 
-}  // namespace zelvo
-
-namespace es_en {
 // The code page 850 maps of the lexical rules (explicit pairs, then the class
 // table), one byte per byte; index them with the byte as unsigned.
 extern const std::array<uint8_t, 256> g_upperCp850;
 extern const std::array<uint8_t, 256> g_lowerCp850;
-// Those maps. The engine is not used. Characters without a case come back unchanged.
-inline char ToUpperCp850(CEngine* /*engine*/, char ch) { return char(g_upperCp850[uint8_t(ch)]); }
-inline char ToLowerCp850(CEngine* /*engine*/, char ch) { return char(g_lowerCp850[uint8_t(ch)]); }
-}  // namespace es_en
+
+}  // namespace zelvo

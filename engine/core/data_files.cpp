@@ -1,13 +1,13 @@
 #include "engine/core/data_files.h"
 
 #include "engine/core/data_file.h"
-#include "engine/core/ending_tree.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/group_tables.h"
 #include "engine/core/load_status.h"
 #include "engine/core/names_table.h"
-#include "engine/core/prefix_table.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/ending_tree.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/prefix_table.h"
 
 namespace es_en {
 

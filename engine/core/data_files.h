@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
 
 struct IDictionaryBase;
 

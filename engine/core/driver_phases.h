@@ -1,11 +1,11 @@
 // The phases the translate driver calls for each window. Each engine module
 // defines them with its rules (lexical analysis, syntax, transfer, synthesis
-// and output assembly); driver_stand_ins.cpp holds the least behaviour of
-// those whose owners have not landed.
+// and output assembly).
 #pragma once
 
 #include <cstdint>
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/framework.h"
 
 namespace es_en {
 

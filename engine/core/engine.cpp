@@ -4,7 +4,8 @@
 #include <new>
 
 #include "engine/core/stage_trace.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/framework.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace es_en {

@@ -16,13 +16,14 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/core/automaton_state.h"
-#include "engine/core/clause_area.h"
 #include "engine/core/engine_frame.h"
 #include "engine/core/lookup_records.h"
-#include "engine/core/output_word.h"
 #include "engine/core/word_info_table.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/automaton_state.h"
+#include "engine/spanish_english/core/clause_area.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/output_word.h"
 
 struct IDictionaryBase;
 struct IDictionaryLookup;

@@ -1,5 +1,4 @@
 #include "engine/core/entry_codec.h"
-#include "engine/spanish_english/core/framework_names.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,12 +20,6 @@ struct EntryCodecCursor {
   char* out;
   char* outEnd;
 };
-
-// Position of the NUL within size bytes, -1 when there is none.
-int MeasureField(const char* field, int size) {
-  const void* nul = std::memchr(field, 0, static_cast<size_t>(std::max(size, 0)));
-  return nul ? static_cast<int>(static_cast<const char*>(nul) - field) : -1;
-}
 
 bool PutField(const char* field, int length, char* out, int outSize) {
   if (outSize < length + 1) return false;
@@ -128,37 +121,6 @@ int16_t UnpackExtension(const EntryFields& in, const EntryFields& out, int textL
   return kCodecOk;
 }
 
-// The record's part shared by both records: grammar code, pairs and text.
-template <class Record>
-void FillRecordBody(const EntryBlock& block, Record* record) {
-  std::memcpy(record->grammarCode, block.grammarCode, kRecordCodeSize);
-  record->grammarCode[kRecordCodeSize - 1] = 0;
-  for (int i = 0; i < kRecordParts; ++i) {
-    record->codes[i] = block.pairs[i].code;
-    record->forms[i] = block.pairs[i].form;
-  }
-  int length = MeasureField(block.translation, kBlockTextSize);
-  if (length < 0) length = kBlockTextSize;
-  if (length > kRecordTextSize - 1) {
-    // A text past the record keeps 1023 characters and its closing '#'.
-    std::memcpy(record->translation, block.translation, kRecordTextSize - 2);
-    record->translation[kRecordTextSize - 2] = '#';
-    record->translation[kRecordTextSize - 1] = 0;
-    return;
-  }
-  std::memcpy(record->translation, block.translation, static_cast<size_t>(length));
-  record->translation[length] = 0;
-}
-
-template <class Record>
-void EmptyRecord(Record* record) {
-  record->headword[0] = 0;
-  record->grammarCode[0] = 0;
-  std::memset(record->codes, 0, sizeof record->codes);
-  std::memset(record->forms, 0, sizeof record->forms);
-  record->translation[0] = 0;
-}
-
 EntryFields FieldsOf(const EntryBlock* block) {
   auto* b = const_cast<EntryBlock*>(block);
   return {b->headword, kHeadwordSize, b->grammarCode, kRecordCodeSize, b->pairs, kBlockPairs,
@@ -166,6 +128,11 @@ EntryFields FieldsOf(const EntryBlock* block) {
 }
 
 }  // namespace
+
+int MeasureField(const char* field, int size) {
+  const void* nul = std::memchr(field, 0, static_cast<size_t>(std::max(size, 0)));
+  return nul ? static_cast<int>(static_cast<const char*>(nul) - field) : -1;
+}
 
 int16_t UnpackEntryFields(const EntryFields& in, const EntryFields& out) {
   int headwordLength = MeasureField(in.headword, in.headwordSize);
@@ -205,40 +172,3 @@ void ShortEntryToBlock(const ShortEntry* in, EntryBlock* out) {
 }
 
 }  // namespace zelvo
-
-namespace es_en {
-void BlockToDictEntryRecord(const EntryBlock* block, DictEntryRecord* entry) {
-  EntryBlock local;
-  entry->recordWord = 0;
-  if (UnpackEntryBlock(block, &local) != kCodecOk) {
-    EmptyRecord(entry);
-    return;
-  }
-  size_t length = std::min<size_t>(strlen(local.headword), kHeadwordSize - 1);
-  std::memset(entry->headword, ' ', kHeadwordSize - 1);
-  std::memcpy(entry->headword, local.headword, length);
-  entry->headword[kHeadwordSize - 1] = 0;
-  FillRecordBody(local, entry);
-}
-
-void BlockToLookupRecord(const EntryBlock* block, LookupRecord* phrase) {
-  EntryBlock local;
-  phrase->headwordLength = 0;
-  phrase->flag1 = phrase->flag2 = 0;
-  if (UnpackEntryBlock(block, &local) != kCodecOk) {
-    EmptyRecord(phrase);
-    return;
-  }
-  size_t length = std::min<size_t>(strlen(local.headword), kHeadwordSize - 1);
-  std::memcpy(phrase->headword, local.headword, length);
-  phrase->headword[length] = 0;
-  phrase->headwordLength = static_cast<int16_t>(length);
-  FillRecordBody(local, phrase);
-}
-
-void DecodeShortEntry(const ShortEntry* in, DictEntryRecord* out) {
-  EntryBlock block;
-  ShortEntryToBlock(in, &block);
-  BlockToDictEntryRecord(&block, out);
-}
-}  // namespace es_en

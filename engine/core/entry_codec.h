@@ -14,7 +14,6 @@
 #include <cstdint>
 
 #include "engine/core/lookup_records.h"
-#include "engine/spanish_english/core/framework_names.h"
 
 namespace zelvo {
 
@@ -40,6 +39,9 @@ struct EntryFields {
   int textSize;
 };
 
+// Position of the NUL within size bytes, -1 when there is none.
+int MeasureField(const char* field, int size);
+
 // Copies the fields of `in` into `out`, unpacking a packed entry. Every write
 // stays inside out's capacities (an entry that would pass them answers 6).
 int16_t UnpackEntryFields(const EntryFields& in, const EntryFields& out);
@@ -51,17 +53,3 @@ int16_t UnpackEntryBlock(const EntryBlock* in, EntryBlock* out);
 void ShortEntryToBlock(const ShortEntry* in, EntryBlock* out);
 
 }  // namespace zelvo
-
-namespace es_en {
-// The block (unpacked) as the word record: headword blank-filled to 127, the
-// grammar code with NUL at 1023, the first 50 pairs, the text. A block that
-// cannot be unpacked gives an empty record. Homonym numbers and the dictionary
-// number are left to the caller.
-void BlockToDictEntryRecord(const EntryBlock* block, DictEntryRecord* entry);
-// The same into the phrase record: headword NUL-terminated and not filled, its
-// length behind it, the two flag bytes cleared.
-void BlockToLookupRecord(const EntryBlock* block, LookupRecord* phrase);
-
-// ShortEntryToBlock then BlockToDictEntryRecord (the host's reserved words).
-void DecodeShortEntry(const ShortEntry* in, DictEntryRecord* out);
-}  // namespace es_en

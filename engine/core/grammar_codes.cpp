@@ -2,12 +2,12 @@
 #include "engine/core/grammar_codes.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/homonym_scan.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/verb_codes.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/verb_codes.h"
 
 namespace es_en {
 
@@ -119,8 +119,8 @@ int16_t GetCode360DigitAt(CEngine* e, int16_t pos) { return WordGetCode360Digit(
 #define ZELVO_BODY_FirstSet(e, w, cls, k, fixed) WordSetCode(e, w, k, ch)
 
 #define ZELVO_MEMBER ZELVO_MEMBER_DEFINE
-#include "engine/core/grammar_members.inc"
-#include "engine/core/verb_members.inc"
+#include "engine/spanish_english/core/grammar_members.inc"
+#include "engine/spanish_english/core/verb_members.inc"
 #undef ZELVO_MEMBER
 
 // --- Further members ---------------------------------------------------------------------------

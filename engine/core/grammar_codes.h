@@ -11,9 +11,9 @@
 
 #include <cstdint>
 
-#include "engine/core/homonym_scan.h"
-#include "engine/core/member_forms.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/member_forms.h"
 
 namespace es_en {
 
@@ -119,7 +119,7 @@ int16_t WordGetClassParadigm(CEngine* engine, CWord* word, char cls, char rule);
 #define ZELVO_EXTRA_FirstSet , char ch
 
 #define ZELVO_MEMBER ZELVO_MEMBER_DECLARE
-#include "engine/core/grammar_members.inc"
+#include "engine/spanish_english/core/grammar_members.inc"
 #undef ZELVO_MEMBER
 
 // --- Further members -----------------------------------------------------------------

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include "engine/spanish_english/core/framework_names.h"
 
 namespace zelvo {
 
@@ -23,38 +22,6 @@ struct CodeFormPair {
   int16_t code;
   int16_t form;
 };
-
-}  // namespace zelvo
-
-namespace es_en {
-// The word entry of a look-up.
-struct DictEntryRecord {
-  char headword[kHeadwordSize];       // filled with blanks up to 127 characters, NUL last
-  int16_t recordWord;                 // 0 after a look-up
-  char grammarCode[kRecordCodeSize];  // NUL in its last byte
-  int16_t codes[kRecordParts];        // paradigm code per translation part; 0 ends the list
-  int16_t forms[kRecordParts];        // requested form per part
-  int16_t homonymNumbers[kRecordParts];  // 1-based homonym of each part
-  char translation[kRecordTextSize];  // parts joined by '&', each homonym closed by '#'
-  int16_t dictNumber;                 // dictionary that answered; -2 before a look-up
-};
-
-// The phrase entry of a look-up: headword NUL-terminated, not blank-filled.
-struct LookupRecord {
-  char headword[kHeadwordSize];
-  int16_t headwordLength;
-  uint8_t flag1;
-  uint8_t flag2;
-  char grammarCode[kRecordCodeSize];
-  int16_t codes[kRecordParts];
-  int16_t forms[kRecordParts];
-  int16_t homonymNumbers[kRecordParts];
-  char translation[kRecordTextSize];
-  int16_t dictNumber;
-};
-}  // namespace es_en
-
-namespace zelvo {
 
 // The short answer of the older database slots and of the host's reserved words.
 struct ShortEntry {

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/engine_stand_ins.h"
 #include "engine/core/host_text_objects.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/placeholder_marks.h"
@@ -12,7 +11,7 @@
 #include "engine/core/text_utils.h"
 #include "engine/core/translator.h"
 #include "engine/core/wide_translation_sink.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/words.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace zelvo {

@@ -11,6 +11,8 @@
 #include "engine/core/sink_text.h"
 #include "engine/core/translator.h"
 #include "engine/core/wide_translation_sink.h"
+#include "engine/spanish_english/core/reserved_translation.h"
+#include "engine/spanish_english/core/word_variants.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace zelvo {

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "engine/core/word_info_table.h"
-#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "engine/core/word_info_table.h"
-#include "engine/spanish_english/core/framework_names.h"
 
 namespace es_en {
 

@@ -6,7 +6,6 @@
 #include <new>
 
 #include "engine/core/placeholder_marks.h"
-#include "engine/spanish_english/core/framework_names.h"
 
 namespace zelvo {
 
@@ -81,13 +80,7 @@ int ReservedWordTable::GetNumber(int n, int* out) const {
   return 1;
 }
 
-}  // namespace zelvo
-
-namespace es_en {
-bool IsUntranslatableChar(CEngine*, WCHAR c) { return InRanges(kUntranslatableRanges, c); }
-}  // namespace es_en
-
-namespace zelvo {
+bool IsUntranslatableChar(WCHAR c) { return InRanges(kUntranslatableRanges, c); }
 
 bool IsVowelW(WCHAR c) { return InRanges(kVowelRanges, c); }
 
@@ -98,12 +91,12 @@ void InsertPlaceholdersW(ReservedWordTable* table, std::u16string* text) {
   table->Clear();
   size_t c = 0;
   while (c < text->size()) {
-    if (!es_en::IsUntranslatableChar(nullptr, (*text)[c])) {
+    if (!IsUntranslatableChar((*text)[c])) {
       ++c;
       continue;
     }
     size_t end = c;
-    while (end < text->size() && es_en::IsUntranslatableChar(nullptr, (*text)[end])) ++end;
+    while (end < text->size() && IsUntranslatableChar((*text)[end])) ++end;
     const std::u16string run = text->substr(c, end - c);
     const std::u16string token = MakePlaceholder(run, table->Count());
     table->Add(run, kReservedKeepSource, u"");

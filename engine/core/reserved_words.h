@@ -1,5 +1,5 @@
 // The translator's table of protected text pieces and the placeholder
-// insertion and resolution on wide text.
+// insertion on wide text (the resolution is each engine's).
 //
 // A host that translates through the text-object or wide-text operations can
 // mark pieces the engine must not translate normally (reserved words); the
@@ -15,15 +15,8 @@
 #include <vector>
 
 #include "platform/text/utf.h"
-#include "engine/spanish_english/core/framework_names.h"
-
-namespace es_en {
-class CEngine;
-}  // namespace es_en
 
 namespace zelvo {
-
-class CTranslator;
 
 // Kinds of a protected piece.
 constexpr int kReservedKeepSource = 0;   // put the source text back
@@ -47,14 +40,8 @@ struct ReservedWordTable {
   std::vector<int> kinds;
 };
 
-}  // namespace zelvo
-
-namespace es_en {
 // U+FF00-FFFF, U+E000-F8FF, U+0400-04FF and U+00D7.
-bool IsUntranslatableChar(CEngine* engine, WCHAR c);
-}  // namespace es_en
-
-namespace zelvo {
+bool IsUntranslatableChar(WCHAR c);
 
 // Latin vowels with their accented forms (A E I O U Y, U+00C0-00FF ranges,
 // U+0178).
@@ -69,17 +56,3 @@ int CodePageClassOf(WCHAR c);
 void InsertPlaceholdersW(ReservedWordTable* table, std::u16string* text);
 
 }  // namespace zelvo
-
-namespace es_en {
-// The first placeholder of text (prefix, at least one digit, "X"): its
-// position, with *markerLength its length and *out the text that replaces
-// it. Without apply that is the source text; with apply kind 2 gives the
-// replacement and kind 1 the translation of the source. A number outside the
-// table gives the empty text. -1 when text holds no placeholder.
-int ResolvePlaceholder(CTranslator* translator, const std::u16string& text, std::u16string* out,
-                       int* markerLength, bool apply);
-
-// Kind 1: text is translated as a phrase in place, only while the
-// translator's engine serves a request with a COutputSink; on failure it stays.
-void TranslateReservedReplacement(CTranslator* translator, std::u16string* text);
-}  // namespace es_en

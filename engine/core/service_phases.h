@@ -1,13 +1,13 @@
 // Operations of the lexical rules and of later stages that the framework's
 // services call (the single-word look-up service, the variant export). The
-// rule libraries of each engine module define them; service_stand_ins.cpp
-// holds the least behaviour of those whose owners have not landed.
+// rule libraries of each engine module define them.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/lookup_records.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/framework.h"
 
 namespace es_en {
 
@@ -32,10 +32,6 @@ void CompleteNewWord(CEngine* engine, int16_t* position);
 // a word was made at wordCount.
 int16_t StripEndingsAndLookUp(CEngine* engine, char* word, int16_t* endingLength, int16_t minimumMatch,
                               int16_t mode);
-
-// ---- Clause analysis ----------------------------------------------------------
-// Inserts a copy of word before 1-based position pos of the word list.
-void InsertWordListWordAt(CEngine* engine, int pos, CWord* word);
 
 // ---- Output assembly -----------------------------------------------------------
 struct AlternativesList;

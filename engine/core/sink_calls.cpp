@@ -11,7 +11,7 @@
 #include "engine/core/output_sink.h"
 #include "engine/core/translate_driver.h"
 #include "engine/core/word_info_maps.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
 
 namespace zelvo {
 

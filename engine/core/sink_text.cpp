@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/output_word.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/text_utils.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/output_word.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace es_en {

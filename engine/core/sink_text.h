@@ -13,7 +13,7 @@
 
 #include "engine/core/output_sink.h"
 #include "engine/core/property_names.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
 #include "platform/com/com.h"
 #include "platform/text/utf.h"
 

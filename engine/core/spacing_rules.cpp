@@ -6,11 +6,19 @@
 #include <cstdint>
 
 #include "engine/core/char_class.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/core/char_tests.h"
 
 namespace es_en {
 
 namespace {
+
+using zelvo::CHAR_CONTROL;
+using zelvo::CHAR_DIGIT;
+using zelvo::CHAR_LOWER;
+using zelvo::CHAR_SEPARATOR;
+using zelvo::CHAR_UPPER;
+using zelvo::CHAR_WORD_PUNCT;
+using zelvo::g_charClass;
 
 constexpr uint8_t kLetterOrDigit = 0x2F;
 constexpr uint8_t kLetter = CHAR_LOWER | CHAR_UPPER;

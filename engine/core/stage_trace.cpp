@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/words.h"
 #include "engine/core/trace_text.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/core/trace_text.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
 
 namespace es_en {
 

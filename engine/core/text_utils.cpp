@@ -5,7 +5,6 @@
 #include <new>
 
 #include "engine/core/cstr.h"
-#include "engine/spanish_english/core/framework_names.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace zelvo {
@@ -176,37 +175,8 @@ int CompareNoCaseAsciiN(const char* a, const char* b, int n) {
   return 0;
 }
 
-}  // namespace zelvo
-
-// --- Character tests and constant hooks ---------------------------------------
-
-namespace es_en {
-int IsQuoteChar(CEngine*, char ch) { return InSet("\"'", ch); }
-int IsQuoteMark(CEngine*, char ch) { return InSet("\"'", ch); }
-int IsBracketChar(CEngine*, char ch) { return InSet("()<>[]{}", ch); }
-int IsOpeningBracket(CEngine*, char ch) { return InSet("(<[{", ch); }
-int IsClosingBracket(CEngine*, char ch) { return InSet(")>]}", ch); }
-int IsApostrophe(CEngine*, char ch) { return InSet("'\xC2", ch); }
-int IsAmpOrHash(CEngine*, char ch) { return InSet("&#", ch); }
-int IsVowelAEIO(CEngine*, char ch) { return InSet("AEIOaeio", ch); }
-
-int IsVowelChar(CEngine*, char ch) {
-  static constexpr char kVowels[] =
-      "AEIOUYaeiouy"
-      "\x81\x82\x83\x84\x85\x88\x89\x8A\x8B\x8C\x8E\x90\x91\x92\x93\x96\x97\x9A"
-      "\xA0\xA1\xA2\xA3\xB3\xB4\xB5\xB6\xB7\xC4\xD2\xD3\xD4\xD6\xD7\xD8\xE0\xE2"
-      "\xE9\xEA\xEB";
-  return InSet(kVowels, ch);
-}
-
-int ReturnFalseHook(CEngine*, char) { return 0; }
-int LexicalWordHook() { return 0; }
-CEngine* EngineIdentityHook(CEngine* engine) { return engine; }
-}  // namespace es_en
-
 // --- Host wide strings <-> engine text ------------------------------------------
 
-namespace zelvo {
 
 int AnsiToWideString(std::u16string& out, const char* text, int16_t language) {
   if (text == nullptr || text[0] == '\0') return 0;

@@ -1,6 +1,5 @@
-// C-string functions of the rule code, the character-set tests and constant
-// hooks of the language layer, the wide <-> engine text conversions, and the
-// engine's do-nothing automation functions.
+// C-string functions of the rule code, the wide <-> engine text conversions,
+// and the engine's do-nothing automation functions.
 //
 // Engine text is NUL-terminated code page 850. Search results are 1-based
 // positions, 0 = not found; copy starts are 0-based. A bound dstMax counts
@@ -14,11 +13,6 @@
 
 #include "platform/com/com.h"
 #include "platform/text/utf.h"
-#include "engine/spanish_english/core/framework_names.h"
-
-namespace es_en {
-class CEngine;
-}  // namespace es_en
 
 namespace zelvo {
 
@@ -77,23 +71,6 @@ int CompareNoCaseAscii(const char* a, const char* b);
 int CompareNoCaseAsciiN(const char* a, const char* b, int n);  // 0 when n <= 0
 
 }  // namespace zelvo
-
-// --- Character tests and constant hooks (engine unused; non-zero = member) ---
-
-namespace es_en {
-int IsQuoteChar(CEngine* engine, char ch);       // " '
-int IsQuoteMark(CEngine* engine, char ch);       // " '
-int IsBracketChar(CEngine* engine, char ch);     // ( ) < > [ ] { }
-int IsOpeningBracket(CEngine* engine, char ch);  // ( < [ {
-int IsClosingBracket(CEngine* engine, char ch);  // ) > ] }
-int IsApostrophe(CEngine* engine, char ch);      // 0x27 0xC2
-int IsAmpOrHash(CEngine* engine, char ch);       // & #
-int IsVowelAEIO(CEngine* engine, char ch);       // A E I O a e i o
-int IsVowelChar(CEngine* engine, char ch);       // vowels with their accented forms
-int ReturnFalseHook(CEngine* engine, char ch);   // always 0
-int LexicalWordHook();                           // always 0
-CEngine* EngineIdentityHook(CEngine* engine);    // engine unchanged
-}  // namespace es_en
 
 // --- Host wide strings <-> engine text (through the language library) ---------
 

@@ -13,7 +13,8 @@
 
 #include "engine/core/sink_calls.h"
 #include "engine/core/window_loop.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/framework.h"
 
 namespace zelvo {
 

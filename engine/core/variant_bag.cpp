@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/alternatives_list.h"
 #include "engine/core/property_names.h"
 #include "engine/core/text_utils.h"
 
@@ -59,7 +58,7 @@ HRESULT WriteVariantsToBag(IUnknown*, IHostPropertyBag* bag) {
                                                  {"VAR_DICT_TR%dBASE%dOEM", "VAR_TR%dBASE%dOEM"},
                                                  {"VAR_DICT_TR%dNTP%d", "VAR_TR%dNTP%d"},
                                                  {"VAR_DICT_TR%dOFS%d", "VAR_TR%dOFS%d"}};
-  for (int i = 1; i <= std::min<int32_t>(count.number, es_en::kAlternativePartsMax); ++i)
+  for (int i = 1; i <= std::min<int32_t>(count.number, kVariantPartsMax); ++i)
     for (const auto& family : kFamilies) {
       const std::string to = PropertyName(family[0], 1, i);
       if (FAILED(hr = RemoveIfPresent(bag, to)) || FAILED(hr = CopyValue(bag, PropertyName(family[1], 1, i), to, nullptr)))

@@ -6,6 +6,9 @@
 
 namespace zelvo {
 
+// The most translation parts a word's variant lists.
+inline constexpr int kVariantPartsMax = 50;
+
 // Copies variant 1 into the bag's "VAR_DICT_..." properties when the bag
 // holds "ONE_VARIANT"; 0 or the bag's error. The translator is not read.
 HRESULT WriteVariantsToBag(IUnknown* translator, IHostPropertyBag* bag);

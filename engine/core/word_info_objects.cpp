@@ -4,8 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/options.h"
 #include "engine/core/word_info_table.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

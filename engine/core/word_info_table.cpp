@@ -6,8 +6,8 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/words.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

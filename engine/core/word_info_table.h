@@ -21,7 +21,7 @@
 #include "engine/core/cstr.h"
 #include "engine/core/dyn_array.h"
 #include "engine/core/word_info_maps.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
 
 namespace es_en {
 

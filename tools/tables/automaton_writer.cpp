@@ -17,8 +17,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/group_tables.h"
 #include "engine/spanish_english/automata/group_walk.h"
+#include "engine/spanish_english/core/group_tables.h"
 #include "tools/tables/binary_output.h"
 #include "tools/tables/source_text.h"
 #include "tools/tables/table_writers.h"

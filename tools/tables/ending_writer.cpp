@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 
-#include "engine/core/ending_tree.h"
+#include "engine/spanish_english/core/ending_tree.h"
 #include "platform/kelds40/kelds40.h"
 #include "tools/tables/binary_output.h"
 #include "tools/tables/source_text.h"

@@ -13,11 +13,11 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/ending_tree.h"
-#include "engine/core/group_tables.h"
 #include "engine/core/load_status.h"
 #include "engine/core/names_table.h"
-#include "engine/core/prefix_table.h"
+#include "engine/spanish_english/core/ending_tree.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/prefix_table.h"
 #include "tools/tables/binary_output.h"
 #include "tools/tables/source_text.h"
 #include "tools/tables/table_writers.h"

@@ -2,7 +2,7 @@
 // left out for an empty one; for English to Spanish it is the Spanish
 // rendering). Exactly 40 records (38 in the English layout) in strictly
 // ascending byte order of the prefix (code page 850).
-#include "engine/core/prefix_table.h"
+#include "engine/spanish_english/core/prefix_table.h"
 #include "tools/tables/binary_output.h"
 #include "tools/tables/source_text.h"
 #include "tools/tables/table_writers.h"

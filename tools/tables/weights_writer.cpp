@@ -8,7 +8,7 @@
 // 0..100, the range training keeps; the file stores each as weight + 20.
 #include <map>
 
-#include "engine/core/group_tables.h"
+#include "engine/spanish_english/core/group_tables.h"
 #include "tools/tables/binary_output.h"
 #include "tools/tables/source_text.h"
 #include "tools/tables/table_writers.h"

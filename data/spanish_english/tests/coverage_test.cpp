@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "built_dictionary.h"
-#include "engine/core/ending_tree.h"
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/word_form.h"
+#include "engine/spanish_english/core/ending_tree.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/word_form.h"
 #include "engine/spanish_english/tests/built_direction.h"
 #include "engine/spanish_english/tests/service_records.h"
 #include "tools/dictc/source_text.h"

@@ -9,8 +9,8 @@
 
 #include "built_dictionary.h"
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/word_form.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/word_form.h"
 
 namespace es_en {
 

@@ -20,6 +20,16 @@ namespace es_en {
 
 namespace fake_host {
 
+using zelvo::HostString;
+using zelvo::HostValue;
+using zelvo::IHostTextObject;
+using zelvo::IHostTextSpan;
+using zelvo::kHostTrue;
+using zelvo::VT_BOOL;
+using zelvo::VT_BSTR;
+using zelvo::VT_EMPTY;
+using zelvo::VT_I2;
+
 struct Property {
   uint16_t type = VT_EMPTY;
   int32_t number = 0;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -14,7 +14,7 @@
 
 namespace es_en {
 
-class CRecordingSink final : public ITranslationSink {
+class CRecordingSink final : public zelvo::ITranslationSink {
  public:
   // One call, in order: its name, and for PutTranslation and PutWordOffsets
   // the index into `translations` / `offsets`.
@@ -53,7 +53,7 @@ class CRecordingSink final : public ITranslationSink {
     Record("GetReservedWordEntry", 0);
     const std::string* key = ReservedAt(text);
     if (key == nullptr) return E_FAIL;
-    std::memcpy(entry, &reserved.at(*key), sizeof(ShortEntry));
+    std::memcpy(entry, &reserved.at(*key), sizeof(zelvo::ShortEntry));
     return S_OK;
   }
   HRESULT GetOptionFlags(int32_t* flags, int32_t reservedArgument) override {
@@ -95,7 +95,7 @@ class CRecordingSink final : public ITranslationSink {
   int32_t optionFlags = 0;
   bool flagsWritten = true;
   HRESULT optionResult = S_OK;
-  std::map<std::string, ShortEntry> reserved;
+  std::map<std::string, zelvo::ShortEntry> reserved;
 
   // Records.
   std::vector<Call> calls;

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -8,13 +8,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/output_sink.h"
-#include "engine/core/output_word.h"
 #include "engine/core/sink_text.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/core/tests/quiet_wide_sink.h"
 #include "engine/core/text_object_translation.h"
 #include "engine/core/translator.h"
 #include "engine/core/wide_translation_sink.h"
+#include "engine/spanish_english/core/output_word.h"
 #include "engine/spanish_english/driver/engine_rules.h"
 
 namespace es_en {

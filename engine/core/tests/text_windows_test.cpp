@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/output_word.h"
+#include "engine/spanish_english/core/output_word.h"
 
 namespace es_en {
 

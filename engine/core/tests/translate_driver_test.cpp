@@ -14,8 +14,9 @@
 #include "engine/core/options.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/tests/recording_sink.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

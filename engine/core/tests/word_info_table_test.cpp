@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -1,13 +1,13 @@
 // The evidence context of the clause-stage settling: word tests over
 // sentence positions and the weight sums with their training.
 #include "engine/core/engine.h"
-#include "engine/core/group_tables.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

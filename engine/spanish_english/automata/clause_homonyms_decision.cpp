@@ -4,8 +4,8 @@
 #include "engine/spanish_english/automata/clause_homonyms.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

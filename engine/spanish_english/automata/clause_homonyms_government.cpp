@@ -2,10 +2,10 @@
 // the clause government of the clause analysis, in the record shape of the
 // prepositional frames (position, then the governing word).
 #include "engine/core/engine.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -2,10 +2,10 @@
 // the partial reset of its role records and the re-analysis with the
 // predicate it holds, the sub-clause index restored afterwards.
 #include "engine/core/engine.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -1,11 +1,11 @@
 // ResolvePosInClause: the evidence steps in their order, then the decision
 // and the transfer's rule for a word left with one class.
 #include "engine/core/engine.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -9,36 +9,26 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/core/engine.h"
 #include "engine/spanish_english/automata/pos22_services.h"
-#include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/frame_records.h"
-#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/nominal_tests.h"
-#include "engine/spanish_english/core/subject_fit.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/subject_fit.h"
 
 namespace es_en {
 
 class CEngine;
 
-// 1 when a start rule found where level k begins and opened the level there
-// (its records reset, its predicate from the current sub-clause entry); 0 when
-// none fired and the level was left as it was.
-int16_t ApplyClauseLevelRules(CEngine* engine, int16_t k, int16_t flag);
 // The government of the word at pos by a verb of level k: on success
 // out->position is pos and out->predicatePosition the verb whose government
 // frame takes it; both stay -1 when there is none.
 void FindLevelGovernment(CEngine* engine, PrepositionalFrame* out, int16_t k, int16_t pos);
-// The transfer's rule for a word left with readings of one class.
-void ApplyResolvedWordRule(CEngine* engine, int16_t pos);
-// Makes level k's candidate group its subject where the predicate's verb mark
-// allows it. It answers nothing here: the caller compares the subject and the
-// candidate before and after.
-void PromoteGroupToSubject(CEngine* engine, int16_t k, char mode);
 
 // The clause rules it runs, handed in through the driver's hooks
 // (core/stage_hooks.h): DelimitSubClause (an unset hook leaves clauseEnd[k]

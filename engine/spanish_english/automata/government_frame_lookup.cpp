@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/homonym_scan.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/noun_group_bounds_words.h"
 
 namespace es_en {

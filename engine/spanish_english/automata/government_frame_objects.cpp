@@ -3,10 +3,12 @@
 // exist only in the sentence stage; in the lexical phase the verb word itself
 // stands for every alternative and no second pass is made.
 #include "engine/core/engine.h"
-#include "engine/core/homonym_scan.h"
-#include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/core/noun_group_bounds_words.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/automata/government_frame_objects.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/noun_group_bounds_words.h"
 
 namespace es_en {
 

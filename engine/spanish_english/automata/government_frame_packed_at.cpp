@@ -2,8 +2,10 @@
 // recording version of it in its place, and a file of its own lets them do so
 // while the other look-ups still link.
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -1,12 +1,12 @@
 // The adjective-group automaton: its action table, the driver over the word
 // list and the finishing pass.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_walk.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

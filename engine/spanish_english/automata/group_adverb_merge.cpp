@@ -6,12 +6,12 @@
 #include <new>
 #include <string>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <new>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_joining.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_joining.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

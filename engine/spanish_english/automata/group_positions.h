@@ -1,5 +1,5 @@
 // Group position bookkeeping: keeping the positions that a noun-group walk
-// stores (NounGroupState, engine/core/automaton_state.h) on their words while
+// stores (NounGroupState, engine/spanish_english/core/automaton_state.h) on their words while
 // rules delete, insert and move words of the word list; the questions every
 // group rule asks about a group record; and the group flags of the words.
 //

@@ -1,5 +1,5 @@
 // The walk that the noun-, adjective- and verb-group automata share: a node
-// table (engine/core/group_tables.h), a condition evaluator and an action
+// table (engine/spanish_english/core/group_tables.h), a condition evaluator and an action
 // executor per automaton, and a call stack of (calling node, position) pairs.
 //
 // Positions are 1-based word-list positions. The tables are process-wide and
@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "engine/core/group_tables.h"
+#include "engine/spanish_english/core/group_tables.h"
 
 namespace es_en {
 

@@ -3,20 +3,20 @@
 
 #include <cstdint>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/dictionary_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_joining.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_joining.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/clock_times.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 

@@ -4,6 +4,8 @@
 // word-list positions; the passes join, split and delete words in place.
 #pragma once
 
+#include "engine/spanish_english/lexical/lexical_phase.h"
+
 namespace es_en {
 
 class CEngine;
@@ -20,5 +22,7 @@ void ApplyWordListRules(CEngine* engine);
 // grammar-code position 401 drops its readings marked 0xBE (when some but not
 // all have the mark).
 void DropUnmarkedShortCodeReadings(CEngine* engine);
+
+void ApplyLexicalWordRules(CEngine* engine);
 
 }  // namespace es_en

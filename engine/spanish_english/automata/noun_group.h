@@ -47,6 +47,9 @@ void BuildGroupFunctionWords(CEngine* engine, int16_t& position);
 void ChooseDeterminerTranslation(CEngine* engine, int16_t determiner, int16_t noun);
 // 0 none, 1 mark '2', 2 mark '4', 3 mark '1' or a class-s reading of letter 8
 // 'l', 4 mark 0xD4 (the first that holds in the order '2', '1', '4', 0xD4, 'l').
+// 1 when positions a and e must not be joined as an attribute group (may apply
+// the "aged" rule before answering 0).
+int16_t ApplyAgedRule(CEngine* engine, int16_t a, int16_t e);
 int16_t GetArticleMarkClass(CEngine* engine, CWord* word);
 int16_t GetArticleMarkClassAt(CEngine* engine, int16_t position);
 int16_t GetArticleMarkClassAlt(CEngine* engine, int16_t position, int16_t alternative);

@@ -1,11 +1,11 @@
 // Actions of the noun-group table that collect groups: records, the position
 // stack, the masks, joined followers, parentheses and the end of a run.
-#include "engine/core/homonym_filters.h"
-#include "engine/core/homonym_scan.h"
-#include "engine/core/word_joining.h"
 #include "engine/spanish_english/automata/group_noun_walk.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/word_joining.h"
 
 namespace es_en {
 

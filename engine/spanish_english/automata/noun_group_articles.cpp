@@ -1,17 +1,19 @@
 // Determiners and articles: the translation of a determiner chosen by the
 // marks of its readings and its noun, the article-mark classes, inserted
 // article words, and the "aged" rule of age expressions.
-#include "engine/core/features.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/homonym_scan.h"
 #include "engine/core/options.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_form.h"
-#include "engine/core/word_joining.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
+#include "engine/spanish_english/core/features.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_form.h"
+#include "engine/spanish_english/core/word_joining.h"
 
 namespace es_en {
 

@@ -1,9 +1,9 @@
 // Attaching a post-modifying adjective or participle to the open group it
 // agrees with: coordinated nouns, de-chains and coordinated singulars.
-#include "engine/core/features.h"
-#include "engine/core/homonym_scan.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
+#include "engine/spanish_english/core/features.h"
+#include "engine/spanish_english/core/homonym_scan.h"
 
 namespace es_en {
 

@@ -1,10 +1,11 @@
 // Conditions of the noun-group table: letter tests by code range, and code 1
 // by its argument (part-of-speech letters, state flags and the procedures).
-#include "engine/core/features.h"
-#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
-#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

@@ -2,14 +2,14 @@
 // emphatic "mismo" becomes "-self" on its head, a subordinator becomes
 // "than", misplaced modifiers move to their group, and the determiners of the
 // top group get their translations.
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_joining.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
-#include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/quantifier_rules.h"
+#include "engine/spanish_english/automata/verb_group.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_joining.h"
 
 namespace es_en {
 

@@ -1,14 +1,14 @@
 // An article, determiner, adverb or pronoun before a de whose complement is
 // the following group: "el de Juan" (the one of), "mucho de", "mas de diez"
 // (more than), "uno de ellos".
-#include "engine/core/flex_table.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/homonym_scan.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_joining.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_joining.h"
 
 namespace es_en {
 

@@ -1,13 +1,13 @@
 // The end of a run of noun groups: de-chains joined into attribute groups,
 // animate de-complements turned into English possessives, and the group spans
 // written onto the words.
-#include "engine/core/homonym_scan.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/translation_access.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
 #include "engine/spanish_english/automata/quantifier_rules.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/translation_access.h"
 
 namespace es_en {
 

@@ -1,8 +1,8 @@
 // The noun-group walk's bookkeeping: masks, the two stacks and the record
 // patterns that the conditions and the completion ask about.
-#include "engine/core/flex_table.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
+#include "engine/spanish_english/core/flex_table.h"
 
 namespace es_en {
 

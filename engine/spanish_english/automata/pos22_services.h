@@ -14,14 +14,4 @@ namespace es_en {
 
 class CEngine;
 
-// For an adjective, the noun to its right that it modifies (adjectives,
-// commas and coordinations between are skipped); -1 none, -2 when the word
-// cannot modify a noun to its right (adjective_attachment.h).
-int16_t FindModifiedNounRight(CEngine* engine, int16_t pos);
-// The government record with which the word at pos in class cls governs a
-// prepositional dependent (otherPos -1: any); all zero when nothing matches.
-// Its argumentMask and searchResult are the two result entries the scores test.
-void FindPrepGovernment(CEngine* engine, PrepositionalFrame* out, int16_t pos, char cls, int16_t otherPos,
-                        int16_t level);
-
 }  // namespace es_en

@@ -6,6 +6,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/spanish_english/automata/pos_modifier_context.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/spanish_english/automata/pos_modifier_context.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 

@@ -4,13 +4,13 @@
 #include <iterator>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

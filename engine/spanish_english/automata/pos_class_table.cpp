@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

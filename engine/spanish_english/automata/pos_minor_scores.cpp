@@ -4,9 +4,9 @@
 // follows a preposition.
 #include <iterator>
 
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/pos_minor_context.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

@@ -1,14 +1,16 @@
 // The shared terms of the adjective, adverb, determiner and pronoun scores.
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 
-#include "engine/core/class_tests.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/noun_group_bounds.h"
+#include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/pos22_services.h"
-#include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/noun_group_bounds.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

@@ -4,10 +4,11 @@
 #include <iterator>
 
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

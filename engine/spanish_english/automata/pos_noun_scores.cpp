@@ -3,12 +3,14 @@
 // coordination, appositions, names and capitals.
 #include <iterator>
 
+#include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/pos_decisions.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

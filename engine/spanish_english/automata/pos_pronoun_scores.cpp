@@ -6,9 +6,12 @@
 // answer 0 for it without trying a rule.
 #include <iterator>
 
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/automata/government_frame_objects.h"
 #include "engine/spanish_english/automata/pos_modifier_context.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

@@ -3,14 +3,16 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/engine.h"
-#include "engine/core/group_tables.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/group_services.h"
-#include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {

@@ -1,6 +1,6 @@
 // The score functions of the part-of-speech disambiguation and the table
 // that binds each candidate class to its pair of them and its two rows of
-// the rule weights (g_homonymFactors, engine/core/group_tables.h).
+// the rule weights (g_homonymFactors, engine/spanish_english/core/group_tables.h).
 //
 // Every score function takes the engine and the scored word-list position
 // and answers the sum of the weights of its rules that held (never

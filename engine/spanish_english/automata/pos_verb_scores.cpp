@@ -3,12 +3,16 @@
 // before participles and infinitives, clitics and coordinated verbs.
 #include <iterator>
 
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/automata/adjective_attachment.h"
+#include "engine/spanish_english/automata/government_frame_objects.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

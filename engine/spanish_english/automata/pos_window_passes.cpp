@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/group_tables.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

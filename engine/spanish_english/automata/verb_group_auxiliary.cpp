@@ -3,20 +3,20 @@
 // (column 8), and the form of its dependent verb D.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/clause_area.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_joining.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_area.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_joining.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -1,19 +1,19 @@
 // The verb-group automaton: its condition and action codes and the driver
 // that walks LEXVERB from every word of the list.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/group_tables.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/group_walk.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -1,20 +1,20 @@
 // Joining a verb group into one word, and the aspect periphrases: could have,
 // stop doing, have just done, the progressive and the stative participle.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_joining.h"
 #include "engine/spanish_english/automata/group_positions.h"
-#include "engine/spanish_english/core/feature_restrictions.h"
-#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_joining.h"
 
 namespace es_en {
 

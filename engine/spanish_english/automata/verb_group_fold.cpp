@@ -1,17 +1,17 @@
 // FoldParticleIntoVerb: the negation particle goes into the verb it negates,
 // clitics move in front of the verb that governs their non-finite verb.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

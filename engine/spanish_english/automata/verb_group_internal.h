@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/core/flex_table.h"
+#include "engine/spanish_english/core/flex_table.h"
 
 namespace es_en {
 

@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -5,13 +5,14 @@
 // relative_clause_start.cpp.
 #include "engine/spanish_english/clause/clause_level_rules.h"
 
+#include "engine/core/char_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -3,20 +3,22 @@
 // (group 7). The inserted word gets a word-information record of its own.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/core/stage_hooks.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

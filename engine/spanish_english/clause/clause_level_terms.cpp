@@ -1,17 +1,18 @@
 // The position tests that the clause-level rule groups share.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/saying_clauses.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

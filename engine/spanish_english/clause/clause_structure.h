@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "engine/core/features.h"
+#include "engine/spanish_english/core/features.h"
 
 namespace es_en {
 
@@ -33,22 +33,5 @@ void ReorderWordsBetweenVerbs(CEngine* engine, int16_t k, ValencySlot* frame);
 
 // --- Services of the valency and synthesis rules this pass calls ---------------------
 // (the synthesis lead rule is reached through core/stage_hooks.h)
-
-// Whether level k opens with a relative word whose antecedent is found.
-int16_t TestRelativeAntecedent(CEngine* engine, int16_t k, char mode);
-// Marks the antecedent of level k's relative clause; may move *start.
-void MarkRelativeAntecedent(CEngine* engine, int16_t k, int16_t* start);
-int16_t RestrictRelativeClauseForms(CEngine* engine, int16_t k, char state);
-int16_t TestFrontedSubordinate(CEngine* engine, int16_t k);
-void AdjustFrontedSubordinateTense(CEngine* engine, int16_t k);
-// 0 nothing, 2 a "hace" construction was rewritten (the sweep ends), other
-// values another temporal phrase.
-int16_t TranslateTemporalConjunctions(CEngine* engine, int16_t k);
-// The second member of level k after its end, or -1.
-int16_t FindCoordinatedContinuation(CEngine* engine, int16_t k);
-void MakePredicateNonFinite(CEngine* engine, int16_t k, int16_t a);
-// May change *state.
-void TranslateCommaSayClause(CEngine* engine, int16_t k, int16_t start, char* state);
-void TranslateFactThat(CEngine* engine, int16_t k);
 
 }  // namespace es_en

@@ -9,17 +9,13 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 
 class CEngine;
 class CWord;
-
-// Services of the synthesis folder.
-void TransferClause(CEngine* engine, int16_t k, char mode, int16_t attach);
-void ApplySubjectCandidateRules(CEngine* engine, int16_t k, char mode);
 
 namespace clause_structure {
 

@@ -3,14 +3,15 @@
 // complements and coordinated nouns of the same kind follow; "de" ... "a"
 // ranges read "from" ... "to"; an adverb between a conjunction and a noun
 // joins the noun.
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
+#include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
-#include "engine/spanish_english/core/article_words.h"
-#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

@@ -2,11 +2,12 @@
 // the prepositional phrase after it takes the phrase into its position, with
 // the preposition translated for that governor, then further phrases with the
 // same preposition and lists of coordinated nouns.
-#include "engine/core/homonym_filters.h"
-#include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {

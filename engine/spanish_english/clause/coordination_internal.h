@@ -12,14 +12,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/rule_services.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 
@@ -55,10 +55,6 @@ void TranslateCoordinationWith(CEngine* engine, int16_t k, const CoordinationPas
 // interrogatives, negative coordination, both-and pairs, the inserted
 // copula), in their order.
 CoordinationRuleTable SecondScanLaterRules();
-
-// English preposition rendering of a participle ("born") after an agreeing
-// noun; owned by the synthesis.
-void TranslateBorn(CEngine* engine, int16_t pos, int16_t k);
 
 // The rule groups in their order, one function per rule.
 #define COORDINATION_NOUN_RULES(X)                                                                   \

@@ -2,10 +2,11 @@
 // participles joined by separators (a participle next to an adjective may
 // read "born"), a comma pair of adjectives, two phrases under one
 // preposition, and a noun with its apposition.
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 

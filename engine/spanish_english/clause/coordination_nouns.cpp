@@ -2,10 +2,11 @@
 // conjunction, comma series, and two nouns under one preposition fold into
 // one position. The rule picks the conjunct that heads the position, links
 // the other to it, and widens the number so that a plural verb agrees.
-#include "engine/core/feature_tests.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {

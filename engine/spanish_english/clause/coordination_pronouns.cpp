@@ -2,9 +2,9 @@
 // commas and a comparison preposition before a list read "like"; a noun or
 // pronoun coordinated with a personal pronoun folds into one position headed
 // by the first person before the second and the second before the third.
-#include "engine/core/feature_tests.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_tests.h"
 
 namespace es_en {
 

@@ -40,8 +40,4 @@ COORDINATION_PAIR_RULES(COORDINATION_DECLARE_RULE)
 bool EnterCopulaSubClause(CEngine* e, int v);
 }  // namespace coordination
 
-// The preposition's government value v reaches the complement at p of level
-// k (owned by the valency rules).
-void PropagatePrepositionValue(CEngine* engine, int16_t k, int16_t p, int16_t v);
-
 }  // namespace es_en

@@ -2,15 +2,16 @@
 // qué" as "why", a noun pair at the clause end, two nouns under one
 // complement and a subject joined by a comparison word. None of these
 // examines the cursor again.
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_alternatives.h"
-#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 
 namespace es_en {
 

@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/coordination_second.h"
-#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

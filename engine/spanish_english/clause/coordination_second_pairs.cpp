@@ -6,15 +6,15 @@
 #include <new>
 
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/coordination_second.h"
-#include "engine/spanish_english/core/group_alternatives.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

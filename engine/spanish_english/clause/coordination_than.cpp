@@ -1,9 +1,9 @@
 // Than-comparisons and subject attachments: a comparative word, the
 // subordinator "que" and the compared term fold into one position with the
 // subordinator rendered "than"; a comma and a determiner join a subject.
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 
 namespace es_en {
 

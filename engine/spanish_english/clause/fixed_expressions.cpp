@@ -4,13 +4,13 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/feature_tests.h"
-#include "engine/core/features.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/features.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {

@@ -3,7 +3,7 @@
 // the fixed_expressions*, time_adverbials* and sentence_adverbs* files.
 #pragma once
 
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 
@@ -33,8 +33,5 @@ inline constexpr char kSubordinator[] = "a000000";
 }  // namespace fixed_words
 
 class CEngine;
-// 1 when the word at p is already an argument or a governed complement of
-// level k (owned by the valency rules).
-int16_t IsBoundArgument(CEngine* engine, int16_t p, int16_t k);
 
 }  // namespace es_en

@@ -3,20 +3,20 @@
 // gate, the edge rule, the list of patterns and the focus-word tests, and
 // two patterns of level 0 when the gate fails. The English itself comes from
 // TranslateFocusPhrases.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/clause/clause_level_internal.h"
-#include "engine/spanish_english/core/stage_hooks.h"
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/group_alternatives.h"
-#include "engine/spanish_english/clause/relative_start_internal.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
+#include "engine/spanish_english/clause/clause_level_internal.h"
+#include "engine/spanish_english/clause/relative_start_internal.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -1,16 +1,17 @@
 // The government of a sub-clause by a verb of the enclosing level or by an
 // adjective right before it, read from the governor's verb frames.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_scan.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"  // HasPrepGovernor
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/group_alternatives.h"
-#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/clause/group_alternative_government.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"  // IsClauseOpenerAt
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -3,18 +3,19 @@
 // after a separator, or the verb itself. A particle of code 3 'i' before the
 // verb group is folded into the next word on the way, and the predicate is
 // marked with verb code 417 'i'; the fold stays whatever start is chosen.
-#include "engine/core/class_tests.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/valency_frames.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

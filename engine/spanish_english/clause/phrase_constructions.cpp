@@ -2,9 +2,9 @@
 // cursor: "at the distance of", "why", a preposition joined into a quantity,
 // "from ... to" ranges, and the noun group joined with its modifier, the
 // governed preposition and the complement.
-#include "engine/core/paradigm_classes.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {

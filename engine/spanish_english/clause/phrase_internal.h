@@ -12,10 +12,10 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -4,13 +4,14 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/flex_table.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/automata/noun_group.h"
-#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

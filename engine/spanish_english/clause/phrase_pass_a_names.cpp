@@ -4,11 +4,11 @@
 // the apposition after a comma.
 #include <cstring>
 
-#include "engine/core/rule_services.h"
 #include "engine/core/service_phases.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/rule_services.h"
 
 namespace es_en {
 

@@ -2,10 +2,10 @@
 // something", particles and adverbs before a noun, bracketed and dashed
 // additions, closing marks, kind nouns, ordinal adjectives, chains of nouns
 // joined by "de" and two measure nouns.
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

@@ -1,17 +1,18 @@
 // Pass C, the "de" complement of a noun: the preposition is translated for
 // the word that governs it, the complement joins its noun, and further
 // complements and coordinated nouns of the same kind join the same position.
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
-#include "engine/spanish_english/core/stage_hooks.h"
-#include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {
 

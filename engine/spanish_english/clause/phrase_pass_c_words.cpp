@@ -2,16 +2,17 @@
 // a verb repeated for a second subject, names with codes and numbers,
 // bracketed additions, "as soon as", adverbs fused with participles,
 // numerals made nouns, "in", and adjectives moved to their noun.
-#include "engine/core/flex_table.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_joining.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_joining.h"
 
 namespace es_en {
 

@@ -2,21 +2,23 @@
 // verbs, an adverb and adjective between commas, a repeated preposition,
 // nouns after a "de"-like conjunction (D16 to D21), then one chain (D22 to
 // D34) that builds "per", "than", "as" and "the ... the".
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/frame_records.h"
-#include "engine/spanish_english/lexical/reading_normalisation.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {
 

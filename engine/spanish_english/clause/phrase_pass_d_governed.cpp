@@ -3,19 +3,20 @@
 // participles that govern a noun or an adjective (D10 to D13, procedures W,
 // X and Y), a participle inside the noun's position (D14) and an adjective
 // that governs a preposition (D15).
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
-#include "engine/spanish_english/core/clause_navigation.h"
-#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

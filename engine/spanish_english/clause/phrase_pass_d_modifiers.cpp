@@ -2,19 +2,21 @@
 // noun before it takes the preposition it governs and the complement (rules
 // D1 to D7 and procedure R); a preposition that no governor explains after
 // a participle reads "by".
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
-#include "engine/spanish_english/core/clause_navigation.h"
-#include "engine/spanish_english/core/nominal_tests.h"
-#include "engine/spanish_english/core/preposition_translation.h"
 
 namespace es_en {
 

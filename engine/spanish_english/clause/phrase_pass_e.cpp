@@ -2,9 +2,9 @@
 // of two nouns reads "like"; the pass ends at the first finite verb.
 #include <cstring>
 
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
 #include "engine/spanish_english/clause/phrase_pass_d.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/translation_access.h"
 
 namespace es_en {
 

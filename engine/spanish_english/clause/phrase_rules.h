@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "engine/core/features.h"
+#include "engine/spanish_english/core/features.h"
 
 namespace es_en {
 

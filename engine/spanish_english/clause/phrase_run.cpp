@@ -2,6 +2,7 @@
 // runs them in every pass over the clause. Kept apart from the frame so a
 // test that records the driver's calls can stand in for this one alone.
 #include "engine/core/engine.h"
+#include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/dates_prepositions.h"

@@ -3,13 +3,13 @@
 // English relative clause then opens with the preposition itself.
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/relative_start_internal.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/clause/clause_fixup_rules.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -2,12 +2,13 @@
 // "suddenly" (moved before the subject or the predicate), "de todos modos"
 // -> "anyway", "de este modo" -> "thus", "por esto" -> "that's why" or
 // "because of it", "sobre todo" -> "especially".
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
-#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/clause/sentence_adverbs.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

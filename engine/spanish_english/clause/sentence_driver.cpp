@@ -4,11 +4,11 @@
 
 #include "engine/core/driver_phases.h"
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_drivers.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

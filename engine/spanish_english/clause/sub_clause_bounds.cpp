@@ -3,20 +3,20 @@
 // verb) and branch I, the rules for a level followed by another verb.
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/clause/sub_clause_bounds_internal.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/clause_area.h"
 #include "engine/core/engine.h"
+#include "engine/spanish_english/core/clause_area.h"
 
 namespace es_en {
 

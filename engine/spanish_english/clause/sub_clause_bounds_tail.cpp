@@ -3,19 +3,20 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/clause/sub_clause_bounds_internal.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -1,14 +1,14 @@
 // OpenEmbeddedClause: level 0 framed around the embedded clause that the
 // clause-structure pass has opened as level 1, either the words before it
 // or, after a separator, the words after it.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

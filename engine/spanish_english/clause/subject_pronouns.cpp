@@ -7,15 +7,15 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
+#include "engine/spanish_english/clause/clause_level_internal.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -1,19 +1,19 @@
 // SearchSubjectCandidate: an inverted subject right of the predicate, with
 // the predicate's expected subject as a guide; a last resort for levels
 // that have an object but no subject.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -1,14 +1,14 @@
 // SearchSubjectNearPredicate: the nearest agreeing subject left of the
 // predicate outside comma insertions, else an inverted subject right of it.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/slot_records.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

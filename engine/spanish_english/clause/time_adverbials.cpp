@@ -1,9 +1,9 @@
 // Time adverbials of "a" and a time noun: "a veces" -> "sometimes", "a todas
 // horas" -> "all the time", "a los pocos segundos" -> "in a few seconds".
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {

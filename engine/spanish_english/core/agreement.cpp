@@ -3,14 +3,14 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/agreement_classes.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_tables.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

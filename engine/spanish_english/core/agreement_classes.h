@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/feature_tests.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_tests.h"
 
 namespace es_en {
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/article_choice.h"
 #include "engine/spanish_english/core/group_words.h"

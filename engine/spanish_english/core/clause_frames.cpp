@@ -3,12 +3,12 @@
 #include <initializer_list>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/slot_records.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -33,19 +33,5 @@ inline ClauseGovernmentEntry EmptyClauseGovernment(int16_t governor) {
 // subordinator of code 3 'e' after d, over prepositions) opens by the word at
 // d in class cls ('v', 'n' or 'a'); at most three candidates are weighed.
 void FindPrepGovernment(CEngine* engine, ClauseGovernmentEntry* out, int16_t d, char cls, int16_t s, int16_t c);
-// The present field of FindPrepGovernment's record.
-int16_t GetPrepGovernmentResult(CEngine* engine, int16_t d, char cls, int16_t s, int16_t c);
-// The government of subordinator p by the word before it (over one
-// preposition, adverbs and folded clauses).
-void FindPrepGovernor(CEngine* engine, ClauseGovernmentEntry* out, int16_t p, int16_t c);
-// The present field of FindPrepGovernor(p, -1).
-int16_t HasPrepGovernor(CEngine* engine, int16_t p);
-// Word-list stage only: the first adjective verb frame at d that governs the
-// clause subordinator s (-1: searched) opens; empty in the sentence stage.
-void FindAdjectiveClauseGovernment(CEngine* engine, ClauseGovernmentEntry* out, int16_t d, char cls, int16_t s);
-// Fills level k's openerFrame from the governor of the subordinator at b or
-// from the government by level k - 1's predicate. 1 when the level is
-// governed, else 0.
-int16_t SetOpenerFrame(CEngine* engine, int16_t k, int16_t b);
 
 }  // namespace es_en

@@ -1,12 +1,13 @@
 // Clause navigation: clause openers and the verb searches left and right.
 #include "engine/spanish_english/core/clause_navigation.h"
 
-#include "engine/core/rule_services.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

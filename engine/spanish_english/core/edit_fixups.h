@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "engine/core/engine.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/slot_records.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -1,10 +1,10 @@
 // Collecting, de-duplicating, copying and filtering feature rows.
 #include <initializer_list>
 
-#include "engine/core/homonym_scan.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_rows.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

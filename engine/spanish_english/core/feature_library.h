@@ -1,13 +1,13 @@
 // The feature-matrix library of the Spanish rules: agreement tests, row
 // operations, reading filters and number changes over the FeatureMatrix of
-// each reading (columns in engine/core/features.h). Every rule module states
+// each reading (columns in engine/spanish_english/core/features.h). Every rule module states
 // its person, number, gender and verb-form conditions through these, so two
 // stages never answer the agreement question differently.
 //
 // Conventions:
 // - Free functions over the engine context; the word, position or matrix
 //   worked on comes next. Positions follow the position rule of GetWordAt
-//   (engine/core/word_access.h): 1-based word-list entries in the lexical
+//   (engine/spanish_english/core/word_access.h): 1-based word-list entries in the lexical
 //   phase, 0-based sentence slots (their current alternative) afterwards.
 //   Callers pass valid positions; a position, word or matrix that names
 //   nothing answers 0 and changes nothing.
@@ -22,8 +22,8 @@
 
 #include <cstdint>
 
-#include "engine/core/features.h"
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/core/features.h"
+#include "engine/spanish_english/core/rule_services.h"
 
 namespace es_en {
 
@@ -134,7 +134,7 @@ void ForcePluralAt(CEngine* engine, int16_t pos);
 // '?', '&', '-': 1 when a row matched and the matrix is not empty after; 'x': 1.
 int16_t FeatureMatrixOp(CEngine* engine, FeatureMatrix* matrix, char op, int16_t col1, int16_t val1,
                         int16_t col2, int16_t val2, int16_t col3, int16_t val3, int16_t col4, int16_t val4);
-// ApplyFeatureOp (engine/core/rule_services.h) on the verb readings.
+// ApplyFeatureOp (engine/spanish_english/core/rule_services.h) on the verb readings.
 int16_t ApplyVerbFeatureOp(CEngine* engine, CWord* word, char op, int16_t col1, int16_t val1, int16_t col2,
                            int16_t val2, int16_t col3, int16_t val3, int16_t col4, int16_t val4);
 // ApplyFeatureOp on every word of the list; the number that answered 1.
@@ -154,7 +154,7 @@ int16_t UnifyFeatures3(CEngine* engine, CWord* word1, int16_t cls1, CWord* word2
 
 // --- Agreement tests (they never change a word) ---------------------------------------
 //
-// AgreesAt and AgreesWithWord are declared in engine/core/rule_services.h.
+// AgreesAt and AgreesWithWord are declared in engine/spanish_english/core/rule_services.h.
 // A row of the first word agrees with a row of the second when (in this
 // order) mode 1 and the genders share a bit; mode 2 and the numbers share a
 // bit; or gender and number are each 0 on the first word's side or share a
@@ -173,7 +173,7 @@ int16_t NounAlternativeAgrees(CEngine* engine, int16_t pos, int16_t pos2, char c
 
 // Whether the word's readings of class cls can be plural (singular); class 0
 // tries each class the word has (a noun counts as singular only with a
-// gender). CanBePluralAt and CanBeSingularAt: engine/core/rule_services.h.
+// gender). CanBePluralAt and CanBeSingularAt: engine/spanish_english/core/rule_services.h.
 int16_t CanBePlural(CEngine* engine, CWord* word, char cls);
 int16_t CanBeSingular(CEngine* engine, CWord* word, char cls);
 // 1 when one of the 20 rows of the reading (of class cls, 0 any) has the

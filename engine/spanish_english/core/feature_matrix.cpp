@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/feature_tables.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

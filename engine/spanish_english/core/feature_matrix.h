@@ -1,9 +1,9 @@
 // Feature matrices of the Spanish readings.
 //
 // Every reading carries up to 20 feature rows (person, number, gender, verb
-// form, animacy; columns in engine/core/features.h) that the agreement rules
+// form, animacy; columns in engine/spanish_english/core/features.h) that the agreement rules
 // narrow. DecodeFeatureMatrix (declared with the other rule services in
-// engine/core/rule_services.h) builds them from the reading's class letter and
+// engine/spanish_english/core/rule_services.h) builds them from the reading's class letter and
 // the letter or small number the dictionary put at a fixed grammar-code
 // position; FeatureMatrixFromLetter builds a free-standing matrix from one
 // inflection letter. Both are pure table decoders: they read only the reading
@@ -20,8 +20,8 @@
 
 #include <cstdint>
 
-#include "engine/core/features.h"
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/core/features.h"
+#include "engine/spanish_english/core/rule_services.h"
 
 namespace es_en {
 

@@ -1,8 +1,8 @@
 // The row operations of the rules: '?' test, '&' keep, '-' take out, 'x' set,
 // over one matrix or over the readings of one class.
-#include "engine/core/homonym_scan.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_rows.h"
+#include "engine/spanish_english/core/homonym_scan.h"
 
 namespace es_en {
 

@@ -2,14 +2,14 @@
 // whose sense belongs to one gender or one number chosen or dropped.
 #include <initializer_list>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/homonym_scan.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_rows.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -46,8 +46,6 @@ void CopyFirstMatrixToAll(CEngine* engine, CWord* source, CWord* target);
 // last argument is not read. A subject pronoun of position 3 '4' or '8'
 // turns the verb's leading third-person dictionary rows into second person.
 void UnifyOnColumns(CEngine* engine, CWord* subject, CWord* verb, int16_t number, int16_t gender, int16_t unused);
-// The same with the current alternative of sentence slot pos as subject.
-void UnifyOnColumnsAt(CEngine* engine, int16_t pos, CWord* verb, int16_t number, int16_t gender, int16_t unused);
 // UnifyOnColumnsAt with gender 7, then the verb's current person, number,
 // gender and animacy (0, 1, 2, 4) take the dictionary values (5, 6, 7, 9);
 // the form columns 3 and 8 stay.

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/features.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/features.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

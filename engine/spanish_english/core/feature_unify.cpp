@@ -2,9 +2,9 @@
 // a narrowing of all of them to their common values.
 #include <initializer_list>
 
-#include "engine/core/homonym_scan.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_rows.h"
+#include "engine/spanish_english/core/homonym_scan.h"
 
 namespace es_en {
 

@@ -1,6 +1,6 @@
 // The frame records of a reading with the fields the lexical decoders write.
 //
-// A reading (CHomonym, engine/core/words.h) owns its frame lists as blocks of
+// A reading (CHomonym, engine/spanish_english/core/words.h) owns its frame lists as blocks of
 // the framework's storage types: the valency frame (6 ValencySlot), the
 // complement slots (16 entries in ValencySlot storage), the prepositional
 // frames (8 in ClauseGovernment storage), the noun frames (10 GovernmentFrame)
@@ -19,7 +19,7 @@
 #include <new>
 #include <utility>
 
-#include "engine/core/features.h"
+#include "engine/spanish_english/core/features.h"
 
 namespace es_en {
 

@@ -2,14 +2,14 @@
 // right edge, the noun a participle belongs to, and the nesting filter.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_scan.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "engine/core/clause_area.h"
+#include "engine/spanish_english/core/clause_area.h"
 #include "engine/spanish_english/core/frame_records.h"
 
 namespace es_en {
@@ -42,13 +42,5 @@ int16_t FilterByNestingLevel(CEngine* engine, int16_t pos, int16_t& j);
 // the record with word d, the governor and the frame's values, or the empty
 // record (all zero, word and predicateVariant -1).
 void FindClauseGovernment(CEngine* engine, GovernmentRecord* out, int16_t k, int16_t d);
-// 1 when FindClauseGovernment finds a governor.
-int16_t HasClauseGovernor(CEngine* engine, int16_t k, int16_t d);
-
-// --- Services of the clause rules used here -------------------------------------
-
-// 1 when some position strictly between a and b (either order) holds a word
-// whose first reading's letter is ','; else 0.
-int16_t HasCommaBetween(CEngine* engine, int16_t a, int16_t b);
 
 }  // namespace es_en

@@ -1,9 +1,9 @@
 // The object, subject and complement slots of a level, and the compaction
 // that keeps objects, subjects and clitics in front.
 #include "engine/core/engine.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/slot_records.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -1,9 +1,10 @@
 // Nominal and adverbial word tests.
 #include "engine/spanish_english/core/nominal_tests.h"
 
-#include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/valency_records.h"

@@ -5,14 +5,14 @@
 #include <iterator>
 #include <new>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

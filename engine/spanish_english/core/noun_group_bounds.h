@@ -9,10 +9,10 @@
 
 #include <cstdint>
 
-#include "engine/core/rule_services.h"                  // FindGroupNoun
 #include "engine/spanish_english/core/group_services.h"  // Start, End, Head(Ex)
 #include "engine/spanish_english/core/pos_scoring_services.h"  // FindPartitiveQuantifier
 #include "engine/spanish_english/core/pos_services.h"  // IsPre/PostModifierOf
+#include "engine/spanish_english/core/rule_services.h"                  // FindGroupNoun
 
 namespace es_en {
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

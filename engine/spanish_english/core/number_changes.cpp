@@ -1,9 +1,9 @@
 // Widening a word to the other number, and forcing one number.
 #include "engine/core/engine.h"
-#include "engine/core/homonym_scan.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_rows.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

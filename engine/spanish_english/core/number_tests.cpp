@@ -1,10 +1,10 @@
 // Whether a word can be plural or singular, and whether a reading carries the
 // dictionary's plural or singular.
-#include "engine/core/homonym_scan.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/agreement_classes.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_rows.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -18,9 +18,6 @@ class CEngine;
 // (person and number), 1 when it can, 2 when it can only with the verb's
 // other verb mark.
 int16_t TestSubjectVerbAgreement(CEngine* engine, int16_t subjectPos, int16_t verbPos);
-// The position of the word that governs the word at pos as kind ('a', 'e',
-// 'n'), -1 when none.
-int16_t FindGoverningWordPos(CEngine* engine, int16_t pos, char kind);
 
 // --- Group searches --------------------------------------------------------------
 
@@ -33,20 +30,5 @@ int16_t IsPostModifierOf(CEngine* engine, int16_t i, int16_t j);
 // --- Class rule sets of the transfer ---------------------------------------------
 // A rule set that takes the position by reference may move it after joining
 // or deleting words; the caller goes on after the position it leaves.
-
-void TranslateLocalAdjective(CEngine* engine, int16_t& pos);
-void TranslateSuchAsLike(CEngine* engine, int16_t& pos);
-void TranslateYourApproximately(CEngine* engine, int16_t pos);
-void TranslateAnotherThose(CEngine* engine, int16_t pos);
-void TranslateThatDeterminer(CEngine* engine, int16_t pos);
-// 1 when the participle became an adjective reading.
-int16_t TranslateOne(CEngine* engine, int16_t& pos);
-void JoinCoordinatedAdverbs(CEngine* engine, int16_t& pos);
-void TranslateAs(CEngine* engine, int16_t& pos);
-void TranslateAfter(CEngine* engine, int16_t& pos);
-void TranslateNullWord(CEngine* engine, int16_t& pos);
-void TranslateNumeralQuantities(CEngine* engine, int16_t pos);
-// Called before the first part-of-speech pass; does nothing.
-void DisambiguationHookNoOp(CEngine* engine);
 
 }  // namespace es_en

@@ -1,9 +1,9 @@
 // Joining a range of positions into one and splitting one into two.
 #include <new>
 
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/edit_fixups.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

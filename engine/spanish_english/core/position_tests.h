@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -4,12 +4,12 @@
 #include <initializer_list>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/valency_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

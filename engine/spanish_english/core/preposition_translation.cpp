@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/reading_marks.h"
 #include "engine/spanish_english/core/english_preposition.h"
+#include "engine/spanish_english/core/reading_marks.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

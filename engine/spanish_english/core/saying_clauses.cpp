@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

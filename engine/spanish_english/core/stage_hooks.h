@@ -7,11 +7,12 @@
 
 #include <cstdint>
 
-#include "engine/core/features.h"
+#include "engine/spanish_english/core/features.h"
 
 namespace es_en {
 
 class CEngine;
+class CToken;
 class CWord;
 struct AlternativesList;
 struct ComplementSlot;
@@ -77,6 +78,14 @@ struct SeStageHooks {
   void (*promoteMarkedObjectToSubject)(CEngine* engine, int16_t k) = nullptr;
   // The imperative synthesis the clause structure runs on an opener's level.
   void (*synthesizeImperative)(CEngine* engine, int16_t level, char mode) = nullptr;
+  // Rules of later stages that the core stage runs: the readings of a word
+  // built from a look-up token (lexical), the attribute-group test and the
+  // group opening of the noun-group rules (automata), the noun-group
+  // resolution of a position (transfer).
+  void (*buildHomonymCodes)(CWord*, CToken*) = nullptr;
+  int16_t (*applyAgedRule)(CEngine*, int16_t, int16_t) = nullptr;
+  int16_t (*groupOpensWithNoun)(CEngine*, int16_t) = nullptr;
+  void (*resolveSlotNounGroup)(CEngine*, int16_t, int16_t, int16_t, int16_t, int16_t) = nullptr;
   // Rules of the automata stage that the core stage runs.
   int16_t (*hasVerbGovernment)(CEngine*, CWord*, char, int16_t, int16_t) = nullptr;
   void (*getVerbPrepGovernmentAt)(CEngine*, PackedGovernment*, int16_t, char, int16_t, int16_t) = nullptr;
@@ -246,6 +255,18 @@ inline void RunPromoteMarkedObjectToSubject(CEngine* e, int16_t k) {
 }
 inline void RunSynthesizeImperative(CEngine* e, int16_t level, char mode) {
   RunStageHook(g_stageHooks.synthesizeImperative, e, level, mode);
+}
+
+// The core stage runs these rules of the lexical, automata and transfer stages.
+inline void RunBuildHomonymCodes(CWord* word, CToken* token) { RunStageHook(g_stageHooks.buildHomonymCodes, word, token); }
+inline int16_t RunApplyAgedRule(CEngine* e, int16_t a, int16_t end) {
+  return g_stageHooks.applyAgedRule != nullptr ? g_stageHooks.applyAgedRule(e, a, end) : static_cast<int16_t>(0);
+}
+inline int16_t RunGroupOpensWithNoun(CEngine* e, int16_t g) {
+  return g_stageHooks.groupOpensWithNoun != nullptr ? g_stageHooks.groupOpensWithNoun(e, g) : static_cast<int16_t>(0);
+}
+inline void RunResolveSlotNounGroup(CEngine* e, int16_t a1, int16_t a2, int16_t a3, int16_t a4, int16_t a5) {
+  RunStageHook(g_stageHooks.resolveSlotNounGroup, e, a1, a2, a3, a4, a5);
 }
 
 // The core stage runs these rules of the automata stage.

@@ -1,9 +1,9 @@
 // Subject fit tests.
 #include "engine/spanish_english/core/subject_fit.h"
 
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/rule_services.h"
 
 namespace es_en {
 

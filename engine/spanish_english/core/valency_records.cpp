@@ -2,8 +2,8 @@
 // lists of a reading.
 #include "engine/spanish_english/core/valency_records.h"
 
-#include "engine/core/homonym_filters.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -3,7 +3,7 @@
 // reading's valencyList), the verb frames (5 VerbFrame) and the
 // clause-government entries (8 ClauseGovernment).
 //
-// The storage types live in engine/core/features.h and the lexical decoders
+// The storage types live in engine/spanish_english/core/features.h and the lexical decoders
 // (engine/spanish_english/core/frame_records.h) write them; this header
 // names the fields the clause rules read, in the records' byte order, and
 // gives each list its end rule. A list the reading does not have is null and
@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/features.h"
+#include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/core/frame_records.h"
 
 namespace es_en {

@@ -1,10 +1,11 @@
 // Verb alternative and clause lead tests.
 #include "engine/spanish_english/core/verb_alternatives.h"
 
+#include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/valency_records.h"

@@ -4,11 +4,11 @@
 #include "engine/core/data_files.h"
 #include "engine/core/driver_phases.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_stand_ins.h"
 #include "engine/core/itranslator.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/translate_driver.h"
 #include "engine/core/translator.h"
+#include "engine/spanish_english/lexical/quote_pairs.h"
 
 namespace es_en {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine_rules.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
 
 namespace es_en {
 

@@ -13,7 +13,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/module_state.h"
 #include "engine/core/output_sink.h"
-#include "engine/core/reserved_spans.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/sink_text.h"
 #include "engine/core/text_object_translation.h"
@@ -22,7 +21,9 @@
 #include "engine/core/variant_bag.h"
 #include "engine/core/wide_translation_sink.h"
 #include "engine/core/word_properties.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/reserved_spans.h"
+#include "engine/spanish_english/core/word_variants.h"
 
 namespace es_en {
 

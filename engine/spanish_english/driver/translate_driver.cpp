@@ -9,8 +9,8 @@
 #include "engine/core/module_state.h"
 #include "engine/core/stage_trace.h"
 #include "engine/core/window_loop.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

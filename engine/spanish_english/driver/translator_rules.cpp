@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/engine_stand_ins.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_form.h"
-#include "engine/core/word_service.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/word_form.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/driver/engine_rules.h"
+#include "engine/spanish_english/lexical/quote_pairs.h"
+#include "engine/spanish_english/lexical/word_service.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace es_en {

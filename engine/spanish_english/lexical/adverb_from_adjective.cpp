@@ -2,12 +2,12 @@
 // adjectives take their adverb form, and readings whose paradigms lack that
 // form give way to those that have it.
 #include "engine/core/engine.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_form.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_form.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
 namespace es_en {

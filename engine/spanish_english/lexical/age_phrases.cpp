@@ -1,7 +1,7 @@
 // Ages: "un ni\xA4o de 5 a\xA4os" (the adjective "5-year-old" for the noun),
 // "Juan, de 30" ("30-year-old"), "los mayores de 18 a\xA4os" ("person
 // older"), "un hombre mayor de 30 a\xA4os" ("older").
-#include "engine/core/flex_table.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"

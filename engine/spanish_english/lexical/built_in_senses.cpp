@@ -4,10 +4,10 @@
 #include <iterator>
 #include <new>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/homonym_scan.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {

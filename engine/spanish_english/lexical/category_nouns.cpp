@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/lookup_records.h"
+#include "engine/spanish_english/core/entry_records.h"
 
 namespace es_en {
 

@@ -7,6 +7,8 @@
 // exactly (engine text, code page 850).
 #pragma once
 
+#include "engine/spanish_english/core/entry_records.h"
+
 namespace es_en {
 
 class CEngine;

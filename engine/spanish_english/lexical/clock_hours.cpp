@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/char_class.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/lexical/clock_times.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 

@@ -3,11 +3,11 @@
 // it takes the whole time and reads "it is ...".
 #include "engine/spanish_english/lexical/clock_times.h"
 
-#include "engine/core/flex_table.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/lexical/number_rule_helpers.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {

@@ -6,9 +6,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 
 namespace es_en {

@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/features.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_joining.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/lexical/clock_times.h"
-#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/features.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_joining.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/lexical/clock_times.h"
 
 namespace es_en {
 

@@ -1,8 +1,9 @@
 // Elapsed times, ages, centuries and period ends: "hace dos a\xA4os" ("two
 // years ago"), "hace dos a\xA4os que" ("for two years"), "a los veinte a\xA4os"
 // ("at the age of twenty"), "el siglo XX", "el s. XX", "a finales de".
-#include "engine/core/features.h"
+#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/lexical/dates_rules.h"

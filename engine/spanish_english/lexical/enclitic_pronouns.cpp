@@ -5,18 +5,18 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_scan.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
-#include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
+#include "engine/spanish_english/lexical/unlisted_tokens.h"
 
 namespace es_en {
 

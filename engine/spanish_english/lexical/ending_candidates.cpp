@@ -6,9 +6,10 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/class_tests.h"
-#include "engine/core/dictionary_lookup.h"
 #include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/case_maps.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/token_lookup.h"
 

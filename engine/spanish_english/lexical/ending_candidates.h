@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/core/ending_tree.h"
+#include "engine/spanish_english/core/ending_tree.h"
 
 namespace es_en {
 

@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/homonym_scan.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_form.h"
+#include "engine/spanish_english/core/case_maps.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_form.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
 namespace es_en {

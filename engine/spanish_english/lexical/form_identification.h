@@ -6,7 +6,7 @@
 // pronominal adjectives get a form code at position 2; verbs get '*' there and
 // one feature row per matching form.
 //
-// Spanish paradigm ranges (inflection header h[0..17], engine/core/flex_table.h):
+// Spanish paradigm ranges (inflection header h[0..17], engine/spanish_english/core/flex_table.h):
 // nouns 1..h[13], adjectives and pronominal adjectives h[13]+1..h[14], verbs
 // h[14]+1..h[15]; h[6], h[7], h[8] forms per paradigm. Engine text, code page
 // 850. Nothing is reported: a form that does not fit answers kNoForm.

@@ -4,12 +4,15 @@
 
 #include <cstring>
 
+#include "engine/core/char_tests.h"
 #include "engine/core/driver_phases.h"
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/translate_driver.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/lexical/dates_rules.h"
+#include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/quote_pairs.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 

@@ -41,20 +41,9 @@ void SetLexicalStepObserver(LexicalStepObserver observer);
 
 void RecognizeProperNameAt(CEngine* engine);    // may set wordCount to 0: restart
 int16_t NumberRulesHook(CEngine* engine);       // non-zero: skip the numeral steps
-void ApplyNumeralRules(CEngine* engine);
-void TranslateDateExpressions(CEngine* engine);
 void ApplyNumberRulesAtWord(CEngine* engine);
-void FoldParticleIntoVerb(CEngine* engine);
 void RecognizePhraseAtWord(CEngine* engine);
-void FoldParticleIntoNextWord(CEngine* engine);
-void ResolvePosFirstPass(CEngine* engine);
-void RunAdjGram(CEngine* engine);
-void RunVerbGram(CEngine* engine);
-void ResolvePosSecondPass(CEngine* engine);
-void ApplyLexicalWordRules(CEngine* engine);
-void ApplyNounGroupGrammar(CEngine* engine);
 void DropMarkedReadings(CEngine* engine);
-void ResolveLatticeHomonyms(CEngine* engine);
 
 // "al", "del" at p: p keeps the preposition (all of the span but its last
 // character); a new article word at p+1 (empty text, translation "@") takes

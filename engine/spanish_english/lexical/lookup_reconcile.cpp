@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/class_tests.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/spelling_tests.h"
 

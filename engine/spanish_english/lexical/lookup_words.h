@@ -12,10 +12,11 @@
 #include <new>
 
 #include "engine/core/engine.h"
-#include "engine/core/homonym_scan.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -53,9 +53,11 @@ int16_t CollectPhraseFromWords(CEngine* engine, int16_t word);
 int16_t CollectPhraseFromSlots(CEngine* engine, int16_t position, int16_t alternative);
 int16_t CollectParticiplePhrase(CEngine* engine, int16_t position, int16_t alternative, CWord* word);
 
-// InsertPhraseAsWord (lookup_stand_ins.h of the framework declares it for the
-// look-up): n when the expression the window's first n slots matched was
-// inserted at start position p (alternative a; -1 in the lexical stage).
+// Builds the multi-word expression that the window's first n words matched as
+// one word at position p (alternative a; -1 in the lexical stage), checks it
+// against the words around p and merges it into them; n when inserted, 0 when
+// refused (the words stay as they were). The dictionary look-up calls it.
+int16_t InsertPhraseAsWord(CEngine* engine, zelvo::PhraseWord* window, int16_t n, int16_t p, int16_t a);
 
 // --- Frame check ---------------------------------------------------------------
 // 1 accept, 0 refuse; gap1 and gap2 (-1 on entry) get the member positions.

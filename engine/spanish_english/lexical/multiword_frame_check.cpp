@@ -4,13 +4,13 @@
 // and the gap letters are tables; each row is one rule.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/multiword_internal.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -4,17 +4,17 @@
 // with sub-kind '4' the member g takes the second share of the English.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/word_access.h"
 #include "engine/core/word_info_table.h"
-#include "engine/core/word_joining.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_joining.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/multiword_internal.h"

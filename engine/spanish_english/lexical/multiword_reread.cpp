@@ -3,13 +3,13 @@
 // position with its noun readings only.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/dictionary_lookup.h"
 #include "engine/core/engine.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/multiword_internal.h"
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/features.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/features.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/multiword_internal.h"
 

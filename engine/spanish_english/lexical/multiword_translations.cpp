@@ -2,7 +2,7 @@
 // fixed-text parts, section marks, short-code carriers and the shape check.
 #include <cstring>
 
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 
 namespace es_en {

@@ -7,12 +7,13 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/class_tests.h"
-#include "engine/core/dictionary_lookup.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/case_maps.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 

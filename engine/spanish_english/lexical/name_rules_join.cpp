@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/engine_utils.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/word_info_table.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/engine_utils.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/proper_names_internal.h"
 

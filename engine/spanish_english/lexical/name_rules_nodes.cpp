@@ -7,10 +7,10 @@
 #include "engine/core/char_class.h"
 #include "engine/core/cstr.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_stand_ins.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/engine_utils.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/proper_names_internal.h"
 

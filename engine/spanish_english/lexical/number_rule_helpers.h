@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

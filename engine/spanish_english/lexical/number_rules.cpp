@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "engine/core/char_class.h"
-#include "engine/core/dictionary_lookup.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/lexical/clock_times.h"
 #include "engine/spanish_english/lexical/colour_interrogatives.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/numerals.h"

@@ -6,6 +6,7 @@
 #include "engine/core/char_class.h"
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/tokenizer.h"

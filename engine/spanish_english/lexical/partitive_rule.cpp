@@ -4,11 +4,11 @@
 // takes the gender, number and animacy of what it counts.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/lookup_words.h"

@@ -3,12 +3,12 @@
 // a noun phrase is marked, and the noun part lends its codes to the phrase.
 #include <cstring>
 
-#include "engine/core/dictionary_lookup.h"
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/lexical/token_scanner.h"
-#include "engine/spanish_english/lexical/tokenizer.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/phrase_parts.h"
+#include "engine/spanish_english/lexical/token_scanner.h"
+#include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
 namespace es_en {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/engine.h"
-#include "engine/core/features.h"
+#include "engine/spanish_english/core/features.h"
 
 namespace es_en {
 

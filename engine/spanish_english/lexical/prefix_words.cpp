@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/prefix_table.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/prefix_table.h"
 
 namespace es_en {
 

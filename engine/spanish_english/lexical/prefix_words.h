@@ -1,11 +1,12 @@
 // Words made of a Spanish prefix and a known word, over the PREFIX table
-// (Spanish prefixes and their English texts, engine/core/prefix_table.h).
+// (Spanish prefixes and their English texts, engine/spanish_english/core/prefix_table.h).
 // Texts are code page 850 C strings; an unloaded table finds nothing.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/lookup_records.h"
+#include "engine/spanish_english/core/entry_records.h"
 
 namespace es_en {
 

@@ -2,9 +2,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "engine/core/homonym_scan.h"
-#include "engine/spanish_english/lexical/frame_builders.h"
 #include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/lexical/frame_builders.h"
 
 namespace es_en {
 

@@ -9,11 +9,11 @@
 #include "engine/core/char_class.h"
 #include "engine/core/cstr.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_stand_ins.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/engine_utils.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

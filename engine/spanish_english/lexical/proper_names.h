@@ -60,7 +60,7 @@ int16_t GetNameParadigm(CEngine* engine, int16_t position);
 // Rewrites `text` (a translation text, at most 86 characters) in place with
 // the letter case of the word at the position.
 void CopyWordCase(CEngine* engine, int16_t position, char* text);
-// GetCaseClass (text, mode) itself is the framework's: engine/core/engine_stand_ins.h.
+// GetCaseClass (text, mode) itself is the core's: engine_utils.h.
 
 int32_t GetNameFlagsAt(CEngine* engine, int16_t position);
 int32_t GetNameClassBitsAt(CEngine* engine, int16_t position);

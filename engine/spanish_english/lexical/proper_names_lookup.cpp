@@ -6,13 +6,13 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/names_table.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
 #include "engine/core/word_info_table.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 
 namespace es_en {

@@ -3,12 +3,13 @@
 
 #include <cstring>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/dictionary_lookup.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/translation_access.h"
-#include "engine/spanish_english/lexical/token_scanner.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
+#include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
 
 namespace es_en {

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/homonym_scan.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/reading_rows.h"
 
 namespace es_en {

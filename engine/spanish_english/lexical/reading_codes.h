@@ -8,7 +8,7 @@
 // code position 2, its long block from position 30, and the entry's second
 // block at 350..356 and 360..376; it goes to the readings whose translations
 // belong to that part of speech (paradigm ranges of the inflection header,
-// engine/core/flex_table.h). Engine text, code page 850. Nothing is reported.
+// engine/spanish_english/core/flex_table.h). Engine text, code page 850. Nothing is reported.
 #pragma once
 
 #include <cstdint>

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "engine/core/homonym_scan.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/frame_builders.h"
 
 namespace es_en {

@@ -4,7 +4,7 @@
 // filled in. Called whenever a word's readings have been built or rebuilt;
 // running it again over the same word adds no sense twice. Engine text, code
 // page 850; the built-in senses take their paradigm codes from the inflection
-// header (verbParadigmStart, engine/core/flex_table.h). Nothing is reported.
+// header (verbParadigmStart, engine/spanish_english/core/flex_table.h). Nothing is reported.
 #pragma once
 
 #include <cstdint>

@@ -6,16 +6,17 @@
 #include "engine/core/char_class.h"
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/case_maps.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
+#include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
-#include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
-#include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
+#include "engine/spanish_english/lexical/unlisted_tokens.h"
 
 namespace es_en {
 

@@ -1,5 +1,6 @@
 // The fixed points of the tokenizer where a language module could act. This
 // engine does nothing at them: texts stay unchanged and every answer is 0.
+#include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 
 namespace es_en {

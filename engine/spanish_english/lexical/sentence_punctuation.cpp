@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_joining.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/word_joining.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 

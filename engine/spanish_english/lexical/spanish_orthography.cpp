@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/case_maps.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
 namespace es_en {

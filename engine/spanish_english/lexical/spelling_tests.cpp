@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/case_maps.h"
 
 namespace es_en {
 

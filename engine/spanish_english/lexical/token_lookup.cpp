@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/dictionary_lookup.h"
-#include "engine/core/translation_access.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/phrase_entry_check.h"
 #include "engine/spanish_english/lexical/spelling_tests.h"

@@ -4,11 +4,12 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_utils.h"
 #include "engine/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/engine_utils.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 

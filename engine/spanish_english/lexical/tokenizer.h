@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "engine/core/lookup_records.h"
+#include "engine/spanish_english/core/entry_records.h"
 
 namespace es_en {
 

@@ -3,19 +3,21 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/class_tests.h"
-#include "engine/core/dictionary_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/lexical/token_scanner.h"
-#include "engine/spanish_english/lexical/tokenizer.h"
-#include "engine/spanish_english/lexical/unlisted_tokens.h"
+#include "engine/spanish_english/core/case_maps.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/prefix_words.h"
+#include "engine/spanish_english/lexical/token_scanner.h"
+#include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
 #include "engine/spanish_english/lexical/unknown_words.h"
+#include "engine/spanish_english/lexical/unlisted_tokens.h"
 
 namespace es_en {
 

@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"

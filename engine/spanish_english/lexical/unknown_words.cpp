@@ -6,14 +6,14 @@
 
 #include <cstring>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/dictionary_lookup.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/ending_candidates.h"
-#include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/token_lookup.h"
+#include "engine/spanish_english/lexical/tokenizer.h"
 
 namespace es_en {
 

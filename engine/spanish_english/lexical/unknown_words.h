@@ -1,5 +1,5 @@
 // Words missing from the dictionary, analysed by their endings. The word is
-// read backwards through the ending trie (TREE file, engine/core/ending_tree.h);
+// read backwards through the ending trie (TREE file, engine/spanish_english/core/ending_tree.h);
 // every ending found offers up to ten replacement endings (TREE2 records), and
 // each accepted replacement turns the word into a candidate dictionary form
 // (stem + replacement) that is looked up. Candidates come shortest cut ending

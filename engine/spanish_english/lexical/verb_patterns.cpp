@@ -1,9 +1,9 @@
 // Verb patterns (5 VerbPattern) of verb and adjective readings.
 #include <iterator>
 
-#include "engine/core/homonym_scan.h"
-#include "engine/spanish_english/lexical/frame_builders.h"
 #include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/homonym_scan.h"
+#include "engine/spanish_english/lexical/frame_builders.h"
 
 namespace es_en {
 

@@ -7,22 +7,22 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/core/word_info_table.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/synthesis/adverb_placement.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/synthesis/verbs/verb_services.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/synthesis/adverb_placement.h"
+#include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
 namespace es_en {
 

@@ -4,20 +4,21 @@
 // predicate, candidate and slot words are read afresh after each move.
 #include <string_view>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/synthesis/clause_synthesis.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/synthesis/verbs/verb_services.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/saying_clauses.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/synthesis/clause_synthesis.h"
+#include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
 namespace es_en {
 

@@ -17,7 +17,21 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/clause_passes.h"  // SynthesizeClause
+#include "engine/spanish_english/synthesis/argument_placement_rebinding.h"
+#include "engine/spanish_english/synthesis/clitic_slot_rebuild.h"
+#include "engine/spanish_english/synthesis/dummy_subjects.h"
+#include "engine/spanish_english/synthesis/questions.h"
+#include "engine/spanish_english/synthesis/subject_candidate_rules.h"
+#include "engine/spanish_english/synthesis/subject_clitic_order.h"
+#include "engine/spanish_english/synthesis/verb_frames_construction.h"
+#include "engine/spanish_english/transfer/of_arguments.h"
+#include "engine/spanish_english/transfer/subject_candidate_settle.h"
+#include "engine/spanish_english/transfer/subject_object_arbitration.h"
+#include "engine/spanish_english/valency/predicate_readings.h"
+#include "engine/spanish_english/valency/predicate_split.h"
+#include "engine/spanish_english/valency/subject_features.h"
 
 namespace es_en {
 
@@ -89,5 +103,8 @@ void PreparePredicateForm(CEngine* engine, int16_t k) noexcept;
 void OrderClauseArguments(CEngine* engine, int16_t k) noexcept;
 // A sentence-initial subject before an infinitive phrase moves next to its verb.
 void MoveSubjectBeforeInfinitivePhrase(CEngine* engine, int16_t k) noexcept;
+
+// Analyses level k and, in mode 0, writes its English.
+void SynthesizeClause(CEngine* engine, int16_t k, char mode);
 
 }  // namespace es_en

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/engine.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 
 namespace es_en {

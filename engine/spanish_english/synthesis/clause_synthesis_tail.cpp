@@ -1,16 +1,16 @@
 // The clause synthesis driver, second half: the clause rules and role marks,
 // the English verb form, the tail passes and the clause transfer; and the
 // predicate-complement rules ("belong").
-#include "engine/core/class_tests.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/verb_group.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 #include "engine/spanish_english/synthesis/clause_synthesis_run.h"
 #include "engine/spanish_english/synthesis/possessive_determiners.h"

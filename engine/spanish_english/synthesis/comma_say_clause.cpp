@@ -5,19 +5,21 @@
 // transfer runs and its positions become one.
 #include <cstring>
 
-#include "engine/core/feature_tests.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
 #include "engine/spanish_english/synthesis/comma_say_clause.h"
 #include "engine/spanish_english/synthesis/comma_say_clause_words.h"
 #include "engine/spanish_english/synthesis/fact_that.h"
-#include "engine/spanish_english/core/clause_government.h"
-#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/valency/clause_transfer.h"
+#include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
 

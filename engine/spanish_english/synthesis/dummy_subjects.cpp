@@ -6,17 +6,17 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/synthesis/english_prepositions.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/core/feature_restrictions.h"
-#include "engine/spanish_english/core/nominal_tests.h"
 
 namespace es_en {
 

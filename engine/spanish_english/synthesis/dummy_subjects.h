@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/clause_synthesis_services.h"
+
 namespace es_en {
 
 class CEngine;
@@ -12,5 +14,8 @@ class CEngine;
 int16_t InsertFrameDummySubject(CEngine* engine, int16_t k);
 // "they" or "one" before the predicate of an impersonal clause.
 void InsertImpersonalSubject(CEngine* engine, int16_t k);
+
+void ChooseDummySubject(CEngine* engine, int16_t k, char mode);
+void TranslateImpersonalSubject(CEngine* engine, int16_t k, char mode);
 
 }  // namespace es_en

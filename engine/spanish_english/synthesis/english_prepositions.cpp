@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/verb_group.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/phrase_services.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/transfer/noun_groups.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/english_preposition.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {
 

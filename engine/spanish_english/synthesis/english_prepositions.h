@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/spanish_english/clause/phrase_services.h"
+
 namespace es_en {
 
 class CEngine;
@@ -42,5 +44,9 @@ void TranslateFramePreposition(CEngine* engine, CWord* word, char code);
 void TranslateSuchAsAlongWith(CEngine* engine, int16_t pos, int16_t k);
 // A participle at pos of level k after an agreeing noun becomes "born".
 void TranslateBorn(CEngine* engine, int16_t pos, int16_t k);
+
+// The direction rules for the word at pos after a preposition ("wherefrom",
+// "till"); the two further arguments are not read.
+void TranslateDirectionPreposition(CEngine* engine, int16_t pos, int16_t unused1, int16_t unused2);
 
 }  // namespace es_en

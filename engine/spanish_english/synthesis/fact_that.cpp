@@ -4,20 +4,23 @@
 // English preposition in front of the clause.
 #include <cstring>
 
-#include "engine/core/feature_tests.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
 #include "engine/spanish_english/synthesis/comma_say_clause_words.h"
 #include "engine/spanish_english/synthesis/fact_that.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/core/feature_restrictions.h"
-#include "engine/spanish_english/core/nominal_tests.h"
-#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/transfer/personal_a_object.h"
+#include "engine/spanish_english/transfer/predicate_arguments.h"
 
 namespace es_en {
 

@@ -3,19 +3,19 @@
 // the focused word ("on", "really", "the place", "this", "this is the
 // person", "and now", "the fact"), with the Spanish copula or the candidate
 // word deleted where English has no counterpart.
-#include "engine/core/feature_tests.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/synthesis/focus_phrases.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
 #include "engine/spanish_english/synthesis/comma_say_clause_words.h"
+#include "engine/spanish_english/synthesis/focus_phrases.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/core/predicate_tests.h"
 
 namespace es_en {
 

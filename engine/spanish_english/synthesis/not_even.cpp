@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/group_alternatives.h"
-#include "engine/spanish_english/synthesis/not_even.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/not_even.h"
 
 namespace es_en {
 

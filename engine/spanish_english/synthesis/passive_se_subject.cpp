@@ -4,10 +4,11 @@
 // searches pass over it when the verb wants an animate subject ("vende").
 #include "engine/spanish_english/synthesis/passive_se_subject.h"
 
-#include "engine/core/class_tests.h"
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -2,14 +2,14 @@
 // person, number and gender choose among "his", "her", "its" and "their".
 #include "engine/spanish_english/synthesis/possessive_determiners.h"
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

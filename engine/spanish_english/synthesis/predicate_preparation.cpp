@@ -4,18 +4,18 @@
 // reading is never removed.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/synthesis/clause_synthesis.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/synthesis/verbs/verb_services.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/synthesis/clause_synthesis.h"
+#include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
 namespace es_en {
 

@@ -4,24 +4,25 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
 #include "engine/core/options.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/transfer/noun_groups.h"
-#include "engine/spanish_english/core/preposition_translation.h"
-#include "engine/spanish_english/synthesis/pronoun_rules.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/pronoun_rules.h"
+#include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {
 

@@ -5,10 +5,15 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/clause_transfer_steps.h"
+
 namespace es_en {
 
 class CEngine;
 
 void TranslateSubjectSlotPronoun(CEngine* engine, int16_t i, int16_t k);
+
+void TranslatePossessivePronoun(CEngine* engine, int16_t k);
+void TranslateReflexivePronoun(CEngine* engine, int16_t slot, int16_t k);
 
 }  // namespace es_en

@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/word_form.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/synthesis/verbs/verb_services.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_form.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
 namespace es_en {
 

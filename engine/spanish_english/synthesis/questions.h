@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/clause_synthesis_services.h"
+
 namespace es_en {
 
 class CEngine;
@@ -15,5 +17,7 @@ void BuildQuestionAuxiliary(CEngine* engine, int16_t pos);
 // not before it becomes do not.
 void TranslateNotAtPredicate(CEngine* engine, int16_t k);
 void RepairProgressiveAtAlt(CEngine* engine, int16_t pos, int16_t a);
+
+void SynthesizeQuestionForm(CEngine* engine, int16_t k);
 
 }  // namespace es_en

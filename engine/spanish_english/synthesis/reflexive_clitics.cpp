@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/synthesis/verbs/verb_services.h"
 
 namespace es_en {
 

@@ -4,16 +4,17 @@
 // ends it. Mode 'T' (sub-clause) and 'X' (insert) skip the rules so marked.
 #include <cstring>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/synthesis/verb_frames.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 #include "engine/spanish_english/core/saying_clauses.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/synthesis/subject_candidate_rules.h"
+#include "engine/spanish_english/synthesis/verb_frames.h"
 
 namespace es_en {
 

@@ -2,18 +2,25 @@
 // clause level, how its clitics are read, and the level's flag byte:
 // 1 pronominal reading, 2 a subject, 4 none, 8 a verb frame governs the
 // clause, 0x10 the clitic is an indirect object.
-#include "engine/core/flex_table.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/synthesis/verb_frames.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/synthesis/subject_clitic_order.h"
+#include "engine/spanish_english/synthesis/verb_frames.h"
+#include "engine/spanish_english/synthesis/verb_frames_construction.h"
+#include "engine/spanish_english/transfer/except_rule.h"
+#include "engine/spanish_english/valency/object_slots.h"
+#include "engine/spanish_english/valency/predicate_readings.h"
 
 namespace es_en {
 

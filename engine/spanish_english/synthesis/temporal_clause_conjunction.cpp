@@ -4,19 +4,19 @@
 
 #include <cstdint>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_joining.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_joining.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -4,12 +4,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/synthesis/those_the_one.h"
 
 namespace es_en {
 

@@ -5,20 +5,21 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/lexical/clock_times.h"
 #include "engine/spanish_english/synthesis/time_groups.h"
-#include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/synthesis/time_prepositions.h"
 #include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {

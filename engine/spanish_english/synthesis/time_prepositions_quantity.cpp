@@ -4,18 +4,19 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/synthesis/time_groups.h"
 #include "engine/spanish_english/core/article_words.h"
-#include "engine/spanish_english/transfer/noun_groups.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/time_groups.h"
+#include "engine/spanish_english/synthesis/time_prepositions_quantity.h"
+#include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/built_direction.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 

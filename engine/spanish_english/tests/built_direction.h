@@ -12,6 +12,7 @@
 
 #include "engine/core/itranslator.h"
 #include "engine/core/tests/recording_sink.h"
+#include "engine/spanish_english/core/framework.h"
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/driver_phases.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

@@ -2,8 +2,8 @@
 // pronoun-or-subordinator word reads, over the direction's dictionary.
 #include <gtest/gtest.h>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

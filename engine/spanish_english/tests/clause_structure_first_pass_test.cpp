@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

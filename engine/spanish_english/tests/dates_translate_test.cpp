@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/itranslator.h"
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 

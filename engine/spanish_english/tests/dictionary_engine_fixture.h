@@ -14,7 +14,7 @@
 #include "engine/core/data_files.h"
 #include "engine/core/driver_phases.h"
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/word_form.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/word_form.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/automata/government_frame_objects.h"
 #include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/core/noun_group_bounds.h"
 #include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/noun_group_bounds.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/itranslator.h"
+#include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/tests/fake_dictionary.h"
-#include "engine/spanish_english/core/framework_names.h"
 #include "platform/com/module_loader.h"
 
 namespace es_en {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/multiword_internal.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"

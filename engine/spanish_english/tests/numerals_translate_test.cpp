@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
+#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "testing/lexicon.h"
 
 namespace es_en {

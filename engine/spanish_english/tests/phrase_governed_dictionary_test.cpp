@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 

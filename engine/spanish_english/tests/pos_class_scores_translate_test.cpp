@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
+#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {
 

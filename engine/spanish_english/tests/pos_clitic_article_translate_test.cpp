@@ -7,10 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+#include "engine/spanish_english/automata/group_adjective.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
+#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {
 

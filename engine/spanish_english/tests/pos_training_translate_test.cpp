@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/group_tables.h"
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
+#include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {
 

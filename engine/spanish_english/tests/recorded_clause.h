@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/itranslator.h"
+#include "engine/spanish_english/core/framework.h"
 
 namespace es_en {
 

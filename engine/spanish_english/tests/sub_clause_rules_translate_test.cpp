@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/driver_phases.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 #include "engine/spanish_english/tests/recorded_clause.h"
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/word_access.h"
-#include "engine/core/word_form.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_form.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

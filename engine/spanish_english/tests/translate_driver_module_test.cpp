@@ -9,6 +9,7 @@
 
 #include "engine/core/itranslator.h"
 #include "engine/core/tests/recording_sink.h"
+#include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/tests/fake_dictionary.h"
 #include "platform/com/module_loader.h"
 

@@ -7,13 +7,13 @@
 
 #include "engine/core/data_files.h"
 #include "engine/core/engine.h"
-#include "engine/core/ending_tree.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/load_status.h"
 #include "engine/core/module_state.h"
 #include "engine/core/names_table.h"
-#include "engine/core/prefix_table.h"
 #include "engine/core/translator.h"
+#include "engine/spanish_english/core/ending_tree.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/prefix_table.h"
 #include "engine/spanish_english/tests/fake_dictionary.h"
 
 namespace es_en {

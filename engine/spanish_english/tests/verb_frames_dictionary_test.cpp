@@ -3,11 +3,12 @@
 // object and its object clitic as the English subject.
 #include <gtest/gtest.h>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
+#include "engine/spanish_english/synthesis/verb_frames_construction.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

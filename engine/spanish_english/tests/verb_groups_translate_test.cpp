@@ -8,11 +8,11 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/group_tables.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/verb_group.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

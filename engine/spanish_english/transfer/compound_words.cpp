@@ -4,11 +4,11 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/dictionary_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/unknown_words.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/automata/group_positions.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

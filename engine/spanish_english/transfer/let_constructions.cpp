@@ -3,14 +3,15 @@
 // clauses; and the row helpers of the let rules.
 #include "engine/spanish_english/transfer/let_constructions.h"
 
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
-#include "engine/spanish_english/core/predicate_tests.h"
-#include "engine/spanish_english/valency/relative_clauses.h"
-#include "engine/spanish_english/core/verb_alternatives.h"
 #include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/verb_alternatives.h"
+#include "engine/spanish_english/valency/relative_clauses.h"
 
 namespace es_en {
 

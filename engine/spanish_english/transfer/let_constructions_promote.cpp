@@ -3,11 +3,13 @@
 // the rows left becomes the subject through the verb's '*' government.
 // (Kept alone in its file: some tests give the function a recording
 // definition of their own.)
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/transfer/let_constructions.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/subject_fit.h"
+#include "engine/spanish_english/transfer/let_constructions.h"
 
 namespace es_en {
 

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
-#include "engine/core/word_form.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/article_words.h"
-#include "engine/spanish_english/core/group_words.h"
-#include "engine/spanish_english/transfer/noun_groups.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/group_words.h"
+#include "engine/spanish_english/core/word_form.h"
+#include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {
 

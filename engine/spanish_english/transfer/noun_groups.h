@@ -41,6 +41,10 @@ void FinishNounGroupTranslation(CEngine* engine, int16_t position, int16_t first
 // filters heads and modifiers by number, semantic class and fixed marks, and
 // finishes each group.
 void TranslateNounGroupsAt(CEngine* engine, int16_t position);
+// Noun-group resolution over the alternatives of one sentence position (the
+// further parameters are not read).
+void ResolveSlotNounGroup(CEngine* engine, int16_t position, int16_t b, int16_t c, int16_t unused1,
+                          int16_t unused2);
 // A one-word group (first == last) inside quotes or brackets whose
 // translation begins with the opening mark becomes three alternatives: the
 // mark, the word, the closing mark; head, first and last then name the word.

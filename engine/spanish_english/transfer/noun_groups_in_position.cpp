@@ -4,13 +4,13 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/group_words.h"
-#include "engine/spanish_english/transfer/noun_groups.h"
 #include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/group_words.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {
 

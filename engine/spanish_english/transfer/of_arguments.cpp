@@ -10,13 +10,15 @@
 // to -1; positions are re-read after each edit.
 #include <algorithm>
 
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/translation_access.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/transfer/subject_object_arbitration.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/transfer/of_arguments.h"
+#include "engine/spanish_english/transfer/subject_object_arbitration.h"
 
 namespace es_en {
 

@@ -3,10 +3,10 @@
 // folded clause at the level's opening position.
 #include <cstring>
 
-#include "engine/core/feature_tests.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/predicate_subject_internal.h"
-#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

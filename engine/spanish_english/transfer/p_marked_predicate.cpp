@@ -5,13 +5,14 @@
 // plural), and a joined verb group is reduced to its verb.
 #include <cstring>
 
-#include "engine/core/feature_tests.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 

@@ -1,12 +1,13 @@
 #include "engine/spanish_english/transfer/personal_a_object.h"
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -2,12 +2,13 @@
 // level's prepositional nouns to its predicate's government frames.
 #include <cstring>
 
-#include "engine/core/feature_tests.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/subject_search.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/predicate_subject_internal.h"
-#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/valency/object_slots.h"
 
 namespace es_en {

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "engine/core/clause_area.h"
+#include "engine/spanish_english/core/clause_area.h"
 
 namespace es_en {
 

@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/feature_tests.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/transfer/predicate_subject_steps.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/transfer/predicate_subject_steps.h"
+#include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
 

@@ -1,10 +1,13 @@
 // The clitic context of the subject search: which of the pronouns right
 // before the predicate are its subject candidates. Rules b to h are tried in
 // order when the nearer pronoun need not be the object; rule i otherwise.
-#include "engine/core/feature_tests.h"
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/automata/government_frame_objects.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/transfer/predicate_subject_steps.h"
 
 namespace es_en {

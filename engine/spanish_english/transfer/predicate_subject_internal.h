@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

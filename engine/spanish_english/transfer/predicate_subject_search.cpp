@@ -2,12 +2,16 @@
 // and the collection of candidates before and after the predicate.
 #include <cstring>
 
-#include "engine/core/feature_tests.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/transfer/predicate_subject_steps.h"
-#include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
 

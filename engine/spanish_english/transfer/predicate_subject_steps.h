@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/core/clause_area.h"
-#include "engine/core/features.h"
+#include "engine/spanish_english/core/clause_area.h"
+#include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/transfer/predicate_subject_internal.h"
 
 namespace es_en {

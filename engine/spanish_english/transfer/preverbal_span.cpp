@@ -1,4 +1,5 @@
 // TranslateEven and TakeSubjectFromCoordinatedVerb.
+#include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/transfer/preverbal_span.h"
 

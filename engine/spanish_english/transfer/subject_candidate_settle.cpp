@@ -3,11 +3,13 @@
 // subject slots completed around it: nouns beside the verb, coordinated
 // subjects, a personal-"a" noun for a pronoun subject, a clitic-doubled
 // candidate, and (plain mode) appositions between commas.
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/lexical/proper_names.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/transfer/subject_object_arbitration.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/subject_fit.h"
+#include "engine/spanish_english/lexical/proper_names.h"
+#include "engine/spanish_english/transfer/subject_candidate_settle.h"
+#include "engine/spanish_english/transfer/subject_object_arbitration.h"
 
 namespace es_en {
 

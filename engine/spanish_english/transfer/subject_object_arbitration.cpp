@@ -4,11 +4,13 @@
 // file holds the driver and the first sixteen.
 #include "engine/spanish_english/transfer/subject_object_arbitration.h"
 
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/core/saying_clauses.h"
+#include "engine/spanish_english/transfer/predicate_arguments.h"
+#include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
 

@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
@@ -114,5 +116,7 @@ void ArbitrateEarlyRules(const Arb& a);
 void ArbitrateLateRules(const Arb& a);
 
 }  // namespace arbitration
+
+void ArbitrateSubjectAndObject(CEngine* engine, int16_t k);
 
 }  // namespace es_en

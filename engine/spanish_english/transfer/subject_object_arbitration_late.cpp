@@ -3,12 +3,13 @@
 // and subject after the verb, clitic doubling of an animate subject.
 #include <cstring>
 
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/transfer/subject_object_arbitration.h"
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/predicate_tests.h"
-#include "engine/spanish_english/valency/relative_clauses.h"
 #include "engine/spanish_english/core/subject_fit.h"
+#include "engine/spanish_english/transfer/subject_object_arbitration.h"
+#include "engine/spanish_english/valency/relative_clauses.h"
 
 namespace es_en {
 

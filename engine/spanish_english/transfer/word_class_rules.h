@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/group_words.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

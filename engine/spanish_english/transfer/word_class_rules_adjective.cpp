@@ -2,13 +2,15 @@
 // position class, "such as" / "as" / "like", "per year", and the adjective
 // used as a noun ("one", or "thing" after the neuter article).
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_services.h"
-#include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/transfer/word_class_rules.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_adjective.h"
+#include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
 

@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_common.h"
 
 namespace es_en {
 

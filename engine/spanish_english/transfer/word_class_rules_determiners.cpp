@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_determiners.h"
 
 namespace es_en {
 

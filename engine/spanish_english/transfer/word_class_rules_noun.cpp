@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/compound_nouns.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_noun.h"
 
 namespace es_en {
 

@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_null.h"
 
 namespace es_en {
 

@@ -2,15 +2,19 @@
 // in, the participle used as a noun ("one", or after the neuter article),
 // and the participle made an adjective inside its noun's group.
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/noun_group_bounds.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/valency_frames.h"
+#include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_participle.h"
+#include "engine/spanish_english/valency/government_search.h"
+#include "engine/spanish_english/valency/valency_frames_match.h"
 
 namespace es_en {
 

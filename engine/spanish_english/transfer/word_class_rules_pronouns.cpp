@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_pronouns.h"
 
 namespace es_en {
 

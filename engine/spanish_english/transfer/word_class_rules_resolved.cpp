@@ -4,8 +4,10 @@
 #include "engine/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/transfer/word_class_rules.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_pronouns.h"
+#include "engine/spanish_english/transfer/word_class_rules_resolved.h"
 
 namespace es_en {
 

@@ -5,14 +5,16 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_verb.h"
+#include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
 

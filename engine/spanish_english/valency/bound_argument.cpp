@@ -1,13 +1,15 @@
 // IsBoundArgument: whether a word is already an argument or a governed
 // complement of its clause level.
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/valency/bound_argument.h"
 
 namespace es_en {
 

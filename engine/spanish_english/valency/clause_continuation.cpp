@@ -4,16 +4,16 @@
 
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_structure.h"
-#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

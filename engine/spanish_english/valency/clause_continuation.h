@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/clause/clause_structure.h"
+
 namespace es_en {
 
 class CEngine;
@@ -13,5 +15,8 @@ class CEngine;
 // silent copy of it (translated "@") is inserted before that member; readings
 // may be narrowed also when the answer is -1.
 int16_t FindClauseContinuation(CEngine* engine, int16_t k);
+
+// The second member of level k after its end, or -1.
+int16_t FindCoordinatedContinuation(CEngine* engine, int16_t k);
 
 }  // namespace es_en

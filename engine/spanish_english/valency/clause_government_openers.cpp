@@ -2,8 +2,9 @@
 // in the word-list stage, and the opener frame of a clause level.
 #include <cstring>
 
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/valency/clause_government_internal.h"
+#include "engine/spanish_english/valency/clause_government_openers.h"
 
 namespace es_en {
 

@@ -4,17 +4,18 @@
 // and object of the governing clause.
 #include <cstring>
 
+#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/agreement_tests.h"
-#include "engine/spanish_english/valency/clause_government_internal.h"
-#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/saying_clauses.h"
 #include "engine/spanish_english/core/subject_fit.h"
 #include "engine/spanish_english/core/valency_frames.h"
+#include "engine/spanish_english/valency/clause_government_internal.h"
+#include "engine/spanish_english/valency/valency_frames_governor.h"
 
 namespace es_en {
 

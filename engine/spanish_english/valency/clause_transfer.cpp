@@ -6,13 +6,14 @@
 
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/valency/clause_transfer_internal.h"
+#include "engine/spanish_english/clause/sentence_adverbs.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/valency/clause_transfer_internal.h"
 
 namespace es_en {
 

@@ -3,20 +3,20 @@
 // two selected valency entries.
 #include <cstring>
 
-#include "engine/core/flex_table.h"
 #include "engine/core/options.h"
-#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/stage_hooks.h"
-#include "engine/spanish_english/valency/clause_transfer.h"
-#include "engine/spanish_english/valency/clause_transfer_internal.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
+#include "engine/spanish_english/valency/clause_transfer.h"
+#include "engine/spanish_english/valency/clause_transfer_internal.h"
 
 namespace es_en {
 

@@ -2,20 +2,22 @@
 // complement comes from a complement slot, the object, the candidate group
 // or a governor found leftwards; coordinated complements share one
 // government.
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/government_frames.h"
-#include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/phrase_services.h"
-#include "engine/spanish_english/valency/clause_transfer.h"
-#include "engine/spanish_english/valency/clause_transfer_internal.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/core/english_preposition.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/valency/clause_transfer.h"
+#include "engine/spanish_english/valency/clause_transfer_internal.h"
+#include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
 

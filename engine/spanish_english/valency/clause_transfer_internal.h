@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -1,10 +1,10 @@
 // HasFrameComplementAfter: whether the words right after a verb or adjective
 // fill one of its verb frames (word-list stage).
-#include "engine/core/feature_tests.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {

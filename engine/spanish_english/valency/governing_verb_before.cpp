@@ -1,12 +1,14 @@
 // FindGoverningVerbBefore: the verb left of a clause start on which the
 // clause can depend, in an object of its own so that a test double of it
 // links beside the other navigation searches.
-#include "engine/core/rule_services.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
-#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/rule_services.h"
 
 namespace es_en {
 

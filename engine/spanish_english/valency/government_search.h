@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "engine/core/features.h"
+#include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "engine/core/clause_area.h"
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/clause_area.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -1,7 +1,7 @@
 // CheckSubjectCandidate: may the word at p be the subject of level k's
 // predicate (0 yes, 1 no). The time-noun steps leave the predicate's
 // government entries in the level's selected-valency slots.
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 

@@ -1,7 +1,7 @@
 // From a governed word left to the verb that governs it.
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 

@@ -3,11 +3,12 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/valency/marked_readings.h"
 
 namespace es_en {
 

@@ -3,9 +3,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/valency/noun_group_head.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/valency/noun_group_head.h"
 
 namespace es_en {
 

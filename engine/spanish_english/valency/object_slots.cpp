@@ -3,11 +3,14 @@
 // its verb frames and by the personal 'a', into objects[k][0..2].
 #include <cstring>
 
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/automata/government_frame_objects.h"
+#include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/valency/object_slots.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/clause_synthesis_services.h"
+
 namespace es_en {
 
 class CEngine;
@@ -16,5 +18,12 @@ void SelectPredicateReadingsForSubject(CEngine* engine, int16_t k);
 // An object recorded for both words of a joined verb group is kept for one of
 // them only. Always 0.
 int16_t DropDuplicateObjectVariant(CEngine* engine, int16_t k);
+
+void DistinguishSubjectObjectPronouns(CEngine* engine, int16_t k);
+// Does nothing; answers values.
+int16_t* SynthesisHookNoOp(int16_t* values, int16_t k);
+// The first two object slots holding one word for both verbs of a group:
+// the slots of one variant are cleared; answers 0.
+int16_t ResolveSharedGroupObject(CEngine* engine, int16_t k, char mode);
 
 }  // namespace es_en

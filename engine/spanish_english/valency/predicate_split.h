@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/clause_synthesis_services.h"
+
 namespace es_en {
 
 class CEngine;
@@ -26,5 +28,8 @@ void SplitPredicateWord(CEngine* engine, int16_t level);
 // A copy of the word at predicate + count per dictionary verb form (column 8
 // = mask) and person, each with its English form; count grows by the copies.
 int16_t SplitVerbByDictForm(CEngine* engine, int16_t level, int16_t& count, int16_t mask);
+
+void ApplyComplementShortCodes(CEngine* engine, int16_t k);
+void TranslateInfinitiveClauseOpener(CEngine* engine, int16_t k);
 
 }  // namespace es_en

@@ -2,13 +2,14 @@
 // the government value of the earlier preposition of the same code.
 #include <cstring>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/coordination_second.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/valency/preposition_value.h"
 
 namespace es_en {
 

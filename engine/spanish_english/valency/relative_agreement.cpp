@@ -4,17 +4,17 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 
 namespace es_en {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/clause/clause_structure.h"
+
 namespace es_en {
 
 class CEngine;
@@ -25,7 +27,9 @@ void TranslateClauseRelativePronoun(CEngine* engine, int16_t k, int16_t* out);
 void ApplyRelativePronounTranslation(CEngine* engine, int16_t k, int16_t a, int16_t h, int16_t afterPreposition,
                                      int16_t afterComma, int16_t* out);
 
-// Removes the subject of an infinitive relative clause (synthesis service).
-void SilenceInfinitiveSubject(CEngine* engine, int16_t k, int16_t a, int16_t h);
+// Whether level k opens with a relative word whose antecedent is found.
+int16_t TestRelativeAntecedent(CEngine* engine, int16_t k, char mode);
+// Marks the antecedent of level k's relative clause; may move *start.
+void MarkRelativeAntecedent(CEngine* engine, int16_t k, int16_t* start);
 
 }  // namespace es_en

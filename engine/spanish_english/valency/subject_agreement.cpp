@@ -2,8 +2,8 @@
 #include "engine/spanish_english/core/agreement_tests.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

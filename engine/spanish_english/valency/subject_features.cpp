@@ -1,11 +1,12 @@
 // A subject's person, number, gender and animacy written into the
 // dictionary columns of its verb.
 #include "engine/core/engine.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/valency/subject_features.h"
 
 namespace es_en {
 

@@ -3,11 +3,11 @@
 #include "engine/spanish_english/valency/tense_sequence.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_structure.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/core/position_tests.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -4,14 +4,14 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/position_tests.h"
-#include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/group_alternatives.h"
+#include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/predicate_tests.h"
-#include "engine/spanish_english/valency/relative_clauses.h"
 #include "engine/spanish_english/core/saying_clauses.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/valency/relative_clauses.h"
 
 namespace es_en {
 

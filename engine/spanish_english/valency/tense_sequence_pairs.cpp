@@ -2,18 +2,19 @@
 // the entry points the clause structure pass calls by its own names.
 #include <cstdint>
 
-#include "engine/core/class_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/predicate_tests.h"
-#include "engine/spanish_english/valency/tense_sequence.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/valency/tense_sequence.h"
+#include "engine/spanish_english/valency/tense_sequence_pairs.h"
 
 namespace es_en {
 

@@ -4,12 +4,16 @@
 // the argument, and "again" after the argument of a mark-'d' entry.
 #include <cstring>
 
-#include "engine/core/flex_table.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/valency_frames.h"
+#include "engine/spanish_english/valency/valency_frames_apply.h"
+#include "engine/spanish_english/valency/valency_frames_governor.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
+#include "engine/spanish_english/valency/valency_frames_match.h"
+#include "engine/spanish_english/valency/valency_frames_slots.h"
 
 namespace es_en {
 

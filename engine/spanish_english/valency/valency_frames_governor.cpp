@@ -1,11 +1,13 @@
 // The governor of a verbal argument: a leftward search over transparent
 // words, noun-group chains and one intervening sub-clause, and the clause
 // analysis entry that applies what it finds.
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/valency_frames.h"
+#include "engine/spanish_english/valency/valency_frames_governor.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
+#include "engine/spanish_english/valency/valency_frames_slots.h"
 
 namespace es_en {
 

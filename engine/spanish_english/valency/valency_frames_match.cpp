@@ -3,12 +3,14 @@
 // alternatives in a fixed order.
 #include <cstring>
 
-#include "engine/core/rule_services.h"
-#include "engine/spanish_english/core/group_services.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/group_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/valency_frames.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
+#include "engine/spanish_english/valency/valency_frames_match.h"
+#include "engine/spanish_english/valency/valency_frames_slots.h"
 
 namespace es_en {
 

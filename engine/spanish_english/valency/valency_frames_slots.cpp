@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/nominal_tests.h"
-#include "engine/spanish_english/valency/object_slots.h"
 #include "engine/spanish_english/core/valency_frames.h"
+#include "engine/spanish_english/valency/object_slots.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
+#include "engine/spanish_english/valency/valency_frames_slots.h"
 
 namespace es_en {
 

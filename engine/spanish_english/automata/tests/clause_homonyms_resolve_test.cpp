@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/group_tables.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/clause_homonyms.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/automata/pos_decisions.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

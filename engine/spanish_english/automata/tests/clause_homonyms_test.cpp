@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/automata/clause_homonyms.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/automata/government_frame_objects.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
+#include "engine/spanish_english/core/government_frames.h"
 
 namespace es_en {
 

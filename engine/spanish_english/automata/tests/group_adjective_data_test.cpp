@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_word_list_rules.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/se_dictionary_fixture.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/group_tables.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_adjective.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_positions.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

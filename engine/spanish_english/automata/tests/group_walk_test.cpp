@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/group_tables.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/group_noun_walk.h"
 #include "engine/spanish_english/automata/group_walk.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

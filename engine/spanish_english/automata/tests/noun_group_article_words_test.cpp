@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
 #include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -1,9 +1,9 @@
 // Determiner translations, article-mark classes and the aged rule.
 #include <gtest/gtest.h>
 
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/tests/noun_group_fixture.h"
+#include "engine/spanish_english/core/rule_services.h"
 
 namespace es_en {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/tests/se_dictionary_fixture.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

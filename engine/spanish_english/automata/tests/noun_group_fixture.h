@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/tests/word_fixtures.h"
 #include "engine/spanish_english/core/tests/feature_fixtures.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
 
 namespace es_en {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/group_tables.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/tests/pos22_fakes.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/group_tables.h"
 #include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 
 namespace es_en {

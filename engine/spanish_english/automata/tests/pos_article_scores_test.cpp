@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/group_tables.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/group_tables.h"
 
 namespace es_en {
 

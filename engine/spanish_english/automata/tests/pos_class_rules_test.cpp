@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
-#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/group_tables.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/group_tables.h"
 #include "engine/spanish_english/core/tests/feature_fixtures.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

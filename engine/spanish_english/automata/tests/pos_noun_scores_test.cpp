@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/group_tables.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/group_tables.h"
 // The government and coordination services that are still stand-ins come
 // from doubles; the agreement and group searches stay real.
 #define POS_FAKES_GOVERNMENT_ONLY

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/group_tables.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
-#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/group_tables.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/group_tables.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/group_tables.h"
 // The government services that are still stand-ins come from doubles; the
 // agreement and group searches stay real.
 #define POS_FAKES_GOVERNMENT_ONLY

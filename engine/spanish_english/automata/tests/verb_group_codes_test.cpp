@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/group_tables.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/tests/verb_group_fixture.h"
+#include "engine/spanish_english/core/group_tables.h"
 
 namespace es_en {
 

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 #include "engine/spanish_english/automata/verb_group.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

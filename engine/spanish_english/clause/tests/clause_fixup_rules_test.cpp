@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -2,8 +2,8 @@
 // join with its head choice and links, and two nouns under one preposition.
 #include <gtest/gtest.h>
 
-#include "engine/core/feature_tests.h"
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

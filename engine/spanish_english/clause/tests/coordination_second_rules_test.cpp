@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/paradigm_classes.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "engine/core/driver_phases.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

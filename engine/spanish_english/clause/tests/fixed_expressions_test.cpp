@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/clause/sentence_adverbs.h"
 #include "engine/spanish_english/clause/tests/coordination_fixtures.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 

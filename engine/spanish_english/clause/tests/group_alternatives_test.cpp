@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/clause/group_alternative_government.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
+#include "engine/spanish_english/core/rule_services.h"
 
 namespace es_en {
 

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/valency_records.h"
-#include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/lexical/frame_builders.h"
 
 namespace es_en {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

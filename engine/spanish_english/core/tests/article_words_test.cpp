@@ -1,9 +1,9 @@
 // Article words put into a noun group and their texts.
 #include <gtest/gtest.h>
 
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -1,7 +1,7 @@
 // Sentence fixtures for the clause tests: positions of alternative words with
 // ids and head links, the clause store set up from literals, and a checker
 // that every stored position and link still names its word after an edit.
-// Built on the word builders of engine/core/tests/word_fixtures.h.
+// Built on the word builders of engine/spanish_english/core/tests/word_fixtures.h.
 #pragma once
 
 #include <algorithm>
@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/slot_records.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -2,9 +2,9 @@
 // pronoun.
 #include <gtest/gtest.h>
 
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/enough_every.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

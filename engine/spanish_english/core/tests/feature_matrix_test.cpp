@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

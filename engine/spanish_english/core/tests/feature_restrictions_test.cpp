@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/valency_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

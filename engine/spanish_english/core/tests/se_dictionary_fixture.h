@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/word_access.h"
-#include "engine/core/word_form.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_form.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 
 namespace es_en {

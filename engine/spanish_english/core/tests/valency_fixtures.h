@@ -1,7 +1,7 @@
 // Compact builders for the valency tests: readings with their class letter,
 // code letters, short code, feature rows and government frames, words made of
 // them, and an engine holding them as a word list or as sentence slots.
-// Built on the word builders of engine/core/tests/word_fixtures.h.
+// Built on the word builders of engine/spanish_english/core/tests/word_fixtures.h.
 #pragma once
 
 #include <cstring>
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "engine/core/homonym_filters.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
 #include "engine/spanish_english/core/valency_records.h"
 

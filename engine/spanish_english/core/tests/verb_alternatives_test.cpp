@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 
 namespace es_en {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
 namespace es_en {

@@ -1,3 +1,4 @@
+#include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/lexical/category_nouns.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/prefix_table.h"
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/core/prefix_table.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 #include "engine/spanish_english/lexical/unlisted_tokens.h"
 #include "tools/tables/table_writers.h"

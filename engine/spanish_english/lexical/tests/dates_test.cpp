@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/lexical/dates_prepositions.h"
 #include "engine/spanish_english/lexical/dates_rules.h"
-#include "engine/core/grammar_codes.h"
-#include "engine/core/rule_services.h"
 #include "engine/spanish_english/lexical/tests/number_chain.h"
 
 namespace es_en {

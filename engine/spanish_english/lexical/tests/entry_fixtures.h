@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/flex_table.h"
 #include "engine/core/lookup_records.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/words.h"
 #include "tools/dictc/dictionary_source.h"
 
 namespace es_en {

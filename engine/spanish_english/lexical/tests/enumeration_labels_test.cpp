@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/tests/fake_dictionary.h"
+#include "engine/spanish_english/core/tests/fake_dictionary.h"
 #include "engine/spanish_english/lexical/tests/scanner_fixture.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 

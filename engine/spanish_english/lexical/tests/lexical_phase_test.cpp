@@ -1,6 +1,7 @@
 // The lexical phase over tokenised windows: the order of its steps, the
 // restart of the per-word chain, the punctuation walk, the capital marks of
 // single letters and the report of unknown words to the host.
+#include "engine/spanish_english/lexical/dates_rules.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "engine/core/driver_phases.h"
 #include "engine/core/tests/recording_sink.h"
+#include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
 namespace es_en {

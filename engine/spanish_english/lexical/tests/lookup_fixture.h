@@ -14,11 +14,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/core/dictionary_lookup.h"
-#include "engine/core/ending_tree.h"
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/ending_tree.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/spelling_tests.h"
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
 
 namespace es_en {
 

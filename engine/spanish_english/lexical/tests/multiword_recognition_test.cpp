@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"

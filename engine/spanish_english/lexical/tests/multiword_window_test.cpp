@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 
 namespace es_en {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/proper_names_internal.h"
 #include "engine/spanish_english/lexical/tests/proper_names_fixture.h"

@@ -3,7 +3,7 @@
 // of abbreviations and titles.
 #include <gtest/gtest.h>
 
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/lexical/colour_interrogatives.h"
 #include "engine/spanish_english/lexical/tests/number_chain.h"
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/lexical/tests/number_chain.h"
 
 namespace es_en {

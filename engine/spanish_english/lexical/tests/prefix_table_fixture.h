@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/prefix_table.h"
+#include "engine/spanish_english/core/prefix_table.h"
 
 namespace es_en {
 

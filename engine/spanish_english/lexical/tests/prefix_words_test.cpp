@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/prefix_table.h"
+#include "engine/spanish_english/core/prefix_table.h"
 #include "engine/spanish_english/lexical/prefix_words.h"
 #include "engine/spanish_english/lexical/tests/prefix_table_fixture.h"
 

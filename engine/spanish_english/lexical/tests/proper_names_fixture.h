@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/flex_table.h"
 #include "engine/core/names_table.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/cstr.h"
-#include "engine/core/engine_stand_ins.h"
 #include "engine/core/names_table.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/engine_utils.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/lexical/tests/proper_names_fixture.h"
 
 namespace es_en {

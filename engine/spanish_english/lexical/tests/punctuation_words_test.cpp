@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
 #include "engine/spanish_english/lexical/tests/scanner_fixture.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 

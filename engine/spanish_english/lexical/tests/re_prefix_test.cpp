@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/prefix_words.h"
 #include "engine/spanish_english/lexical/tests/prefix_table_fixture.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 
 namespace es_en {

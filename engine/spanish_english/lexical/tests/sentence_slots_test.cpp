@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
 
 namespace es_en {
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/lexical/tests/scanner_fixture.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
-#include "engine/core/flex_table.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/tests/entry_fixtures.h"
 #include "engine/spanish_english/lexical/tests/lookup_fixture.h"
 #include "engine/spanish_english/lexical/tokenizer.h"

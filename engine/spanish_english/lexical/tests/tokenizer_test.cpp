@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/rule_services.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
 namespace es_en {

@@ -20,9 +20,9 @@
 
 #include <cstdint>
 
-#include "engine/core/alternatives_list.h"
 #include "engine/core/crit_sec.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/alternatives_list.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

@@ -6,7 +6,7 @@
 // the start of a part only.
 #pragma once
 
-#include "engine/spanish_english/core/framework_names.h"
+#include "engine/spanish_english/core/framework.h"
 
 namespace zelvo {
 class CStr;

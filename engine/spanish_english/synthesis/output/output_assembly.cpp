@@ -11,9 +11,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/module_state.h"
 #include "engine/core/options.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/word_properties.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_variants.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"
 
 namespace es_en {

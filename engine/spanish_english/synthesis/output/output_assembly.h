@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/alternatives_list.h"
-#include "engine/core/output_word.h"
+#include "engine/spanish_english/core/alternatives_list.h"
+#include "engine/spanish_english/core/output_word.h"
 
 namespace es_en {
 

@@ -7,19 +7,21 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/class_tests.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/engine.h"
-#include "engine/core/engine_stand_ins.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/rule_services.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/article_choice.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/word_form.h"
+#include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/synthesis/output/sentence_finishing.h"
 
 namespace es_en {
 

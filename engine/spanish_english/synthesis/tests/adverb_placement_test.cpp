@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/word_access.h"
 #include "engine/core/word_info_table.h"
-#include "engine/spanish_english/synthesis/adverb_placement.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/adverb_placement.h"
 
 namespace es_en {
 

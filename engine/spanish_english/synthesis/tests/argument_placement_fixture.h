@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -1,6 +1,7 @@
 #include "engine/spanish_english/core/clause_synthesis_services.h"
-#include "engine/spanish_english/synthesis/tests/argument_placement_fixture.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/synthesis/argument_placement_rebinding.h"
+#include "engine/spanish_english/synthesis/tests/argument_placement_fixture.h"
 
 namespace es_en {
 

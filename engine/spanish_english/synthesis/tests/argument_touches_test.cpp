@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/argument_touches.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 
 namespace es_en {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 
 namespace es_en {

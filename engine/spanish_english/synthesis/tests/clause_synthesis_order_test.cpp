@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/synthesis/clause_synthesis.h"
 
 namespace es_en {

@@ -1,4 +1,5 @@
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/synthesis/clitic_slot_rebuild.h"
 #include "engine/spanish_english/synthesis/tests/argument_placement_fixture.h"
 
 namespace es_en {

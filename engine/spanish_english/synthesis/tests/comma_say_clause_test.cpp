@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/synthesis/comma_say_clause.h"
 
 namespace es_en {

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
-#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/synthesis/dummy_subjects.h"
 
 namespace es_en {

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
-#include "engine/spanish_english/synthesis/english_prepositions.h"
-#include "engine/spanish_english/core/english_preposition.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/english_preposition.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/synthesis/english_prepositions.h"
 
 namespace es_en {
 

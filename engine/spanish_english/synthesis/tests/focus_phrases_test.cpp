@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/synthesis/focus_phrases.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/focus_phrases.h"
 
 namespace es_en {
 

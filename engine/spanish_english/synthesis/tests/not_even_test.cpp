@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
-#include "engine/spanish_english/synthesis/not_even.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/not_even.h"
 
 namespace es_en {
 

@@ -8,6 +8,7 @@
 #include "engine/core/driver_phases.h"
 #include "engine/core/options.h"
 #include "engine/core/word_properties.h"
+#include "engine/spanish_english/core/word_variants.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"
 #include "engine/spanish_english/synthesis/tests/output_fixture.h"
 

@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "engine/core/engine.h"
-#include "engine/core/flex_table.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace es_en {

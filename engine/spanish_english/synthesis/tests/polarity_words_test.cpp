@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/polarity_words.h"
 
 namespace es_en {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/synthesis/questions.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/synthesis/reflexive_clitics.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 

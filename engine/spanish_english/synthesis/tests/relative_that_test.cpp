@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/flex_table.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_access.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/relative_that.h"
+#include "engine/spanish_english/synthesis/those_the_one.h"
 
 namespace es_en {
 

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/clause_passes.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/output/sentence_finishing.h"
 
 namespace es_en {
 

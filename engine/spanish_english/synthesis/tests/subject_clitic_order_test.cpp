@@ -1,7 +1,8 @@
 #include <new>
 
-#include "engine/core/flex_table.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/synthesis/subject_clitic_order.h"
 #include "engine/spanish_english/synthesis/tests/argument_placement_fixture.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/clause/phrase_services.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/synthesis/time_prepositions.h"
+#include "engine/spanish_english/synthesis/time_prepositions_quantity.h"
 
 namespace es_en {
 

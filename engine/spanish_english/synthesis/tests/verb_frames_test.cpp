@@ -4,6 +4,7 @@
 
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/synthesis/tests/argument_placement_fixture.h"
+#include "engine/spanish_english/synthesis/verb_frames_construction.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
 namespace es_en {

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/flex_table.h"
+#include "engine/core/grammar_codes.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
-#include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
 
 namespace es_en {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/synthesis/would_like.h"
 
 namespace es_en {

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/flex_table.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translation_access.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/core/predicate_tests.h"
 
 namespace es_en {
 

@@ -1,12 +1,12 @@
 // The English passive of a verb group marked passive: the main verb in the
 // past participle and *be* in the form the tense needs, as a translation
 // beside the one it modifies or, for a one-word verb, as a word of its own.
-#include "engine/core/flex_table.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_joining.h"
 #include "engine/spanish_english/automata/verb_group.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_joining.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 

@@ -2,15 +2,18 @@
 // and the opener "let".
 #include <cstring>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/translation_access.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/saying_clauses.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/transfer/personal_a_object.h"
+#include "engine/spanish_english/valency/subject_features.h"
 
 namespace es_en {
 

@@ -2,13 +2,14 @@
 // is settled by the options, one pronoun word is inserted before the verb,
 // registered for the host and given the verb's features; its readings are
 // chosen in subject_pronoun_readings.cpp.
-#include "engine/core/translation_access.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/synthesis/verbs/subject_pronoun.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
+#include "engine/spanish_english/transfer/preverbal_span.h"
 
 namespace es_en {
 

@@ -3,12 +3,14 @@
 // narrowing of its rows, their order, the bracket and the reduction to "it".
 #include <cstring>
 
-#include "engine/core/flex_table.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/verb_codes.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/saying_clauses.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/verb_codes.h"
 #include "engine/spanish_english/synthesis/verbs/subject_pronoun.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"

@@ -1,12 +1,13 @@
 // Agreement of the predicate with its subject candidate: person of a subject
 // that leads its own clause, gender of a first-person singular subject,
 // animacy marks, and the unification on number and gender.
-#include "engine/core/paradigm_classes.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/synthesis/verbs/verb_agreement.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
+#include "engine/spanish_english/valency/subject_features.h"
 
 namespace es_en {
 

@@ -3,9 +3,9 @@
 // the verb ("nor" after a verb negated the same way), the negation moved to
 // the auxiliary, and the English negation words on the first alternative that
 // takes them.
-#include "engine/core/translation_access.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/synthesis/verbs/verb_group_negators.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"

@@ -8,12 +8,13 @@
 
 #include <cstring>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/translation_access.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
+#include "engine/spanish_english/valency/tense_sequence.h"
 
 namespace es_en {
 

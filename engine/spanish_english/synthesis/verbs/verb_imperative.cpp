@@ -2,15 +2,17 @@
 // agreement inherited from a neighbouring verb when the clause has no
 // subject candidate, and the closing moves; the agreement with a candidate
 // is in verb_agreement.cpp.
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/translation_access.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/core/saying_clauses.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/synthesis/verbs/verb_agreement.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/core/predicate_tests.h"
+#include "engine/spanish_english/valency/subject_features.h"
 
 namespace es_en {
 

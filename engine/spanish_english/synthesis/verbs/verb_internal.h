@@ -5,17 +5,17 @@
 
 #include <cstdint>
 
-#include "engine/core/class_tests.h"
-#include "engine/core/clause_area.h"
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
 #include "engine/core/grammar_codes.h"
-#include "engine/core/homonym_filters.h"
-#include "engine/core/paradigm_classes.h"
-#include "engine/core/verb_codes.h"
 #include "engine/core/options.h"
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/clause_area.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/verb_codes.h"
+#include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
 

@@ -1,9 +1,9 @@
 // The tense side of a clause level's verb group: the past-tense choice, the
 // gender of a first-person singular subject, the passive auxiliary, the opener
 // "that", the infinitive marks; the chain walk is in verb_chain.cpp.
-#include "engine/core/translation_access.h"
-#include "engine/core/word_joining.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_joining.h"
 #include "engine/spanish_english/synthesis/verbs/verb_chain.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "engine/core/flex_table.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/feature_library.h"
-#include "engine/spanish_english/transfer/compound_nouns.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/se_dictionary_fixture.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/transfer/compound_nouns.h"
 
 namespace es_en {
 

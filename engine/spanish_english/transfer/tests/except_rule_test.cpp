@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/frame_records.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 

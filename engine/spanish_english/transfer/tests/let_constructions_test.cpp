@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/transfer/let_constructions.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 

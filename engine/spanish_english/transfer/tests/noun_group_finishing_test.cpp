@@ -2,8 +2,8 @@
 // superlatives, "such", quoted one-word groups and shared determiners.
 #include <gtest/gtest.h>
 
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {

@@ -1,8 +1,8 @@
 // English order of the words of a noun group built by hand.
 #include <gtest/gtest.h>
 
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/word_primitives.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {

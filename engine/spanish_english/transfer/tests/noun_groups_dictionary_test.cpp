@@ -2,11 +2,11 @@
 // finishing, "every", the quantifiers and the noun-of-noun join.
 #include <gtest/gtest.h>
 
-#include "engine/core/rule_services.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/transfer/noun_groups.h"
 #include "engine/spanish_english/automata/quantifier_rules.h"
+#include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/tests/se_dictionary_fixture.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/transfer/noun_groups.h"
 
 namespace es_en {
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/transfer/of_arguments.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
 namespace es_en {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/grammar_codes.h"
-#include "engine/core/word_access.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/tests/word_fixtures.h"
-#include "engine/core/words.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/tests/word_fixtures.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 

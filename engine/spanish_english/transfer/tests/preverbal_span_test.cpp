@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/core/word_access.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/transfer/preverbal_span.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 

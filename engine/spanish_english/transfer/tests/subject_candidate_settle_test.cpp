@@ -6,8 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/transfer/subject_candidate_settle.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 
 namespace es_en {

@@ -6,11 +6,14 @@
 
 #include <cstring>
 
-#include "engine/core/word_access.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/transfer/of_arguments.h"
+#include "engine/spanish_english/transfer/subject_candidate_settle.h"
+#include "engine/spanish_english/transfer/subject_object_arbitration.h"
 #include "engine/spanish_english/transfer/tests/predicate_arguments_fixture.h"
 #include "engine/spanish_english/valency/government_search.h"
-#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

@@ -6,10 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
+#include "engine/spanish_english/core/pos_services.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"
+#include "engine/spanish_english/transfer/word_class_rules_adjective.h"
+#include "engine/spanish_english/transfer/word_class_rules_determiners.h"
+#include "engine/spanish_english/transfer/word_class_rules_noun.h"
+#include "engine/spanish_english/transfer/word_class_rules_null.h"
+#include "engine/spanish_english/transfer/word_class_rules_participle.h"
+#include "engine/spanish_english/transfer/word_class_rules_pronouns.h"
+#include "engine/spanish_english/transfer/word_class_rules_verb.h"
 
 namespace es_en {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/translation_access.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/valency/clause_continuation.h"
 
 namespace es_en {

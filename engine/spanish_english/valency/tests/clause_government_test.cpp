@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
+#include "engine/spanish_english/valency/clause_government_openers.h"
+#include "engine/spanish_english/valency/clause_government_results.h"
 
 namespace es_en {
 

@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/feature_tests.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/valency/shared_verb_form.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/valency/marked_readings.h"
 #include "engine/spanish_english/valency/noun_group_head.h"
+#include "engine/spanish_english/valency/preposition_value.h"
+#include "engine/spanish_english/valency/shared_verb_form.h"
 
 namespace es_en {
 

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/core/flex_table.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
+#include "engine/spanish_english/core/flex_table.h"
 
 #include "engine/spanish_english/valency/tests/clause_transfer_fixture.h"
 

@@ -2,9 +2,9 @@
 // preposition, time nouns and the government entries it leaves in the level.
 #include <gtest/gtest.h>
 
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/core/tests/government_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {
 

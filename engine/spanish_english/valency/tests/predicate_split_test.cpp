@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
-#include "engine/spanish_english/core/tests/clause_fixtures.h"
-#include "engine/spanish_english/valency/predicate_split.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/valency/predicate_split.h"
 
 namespace es_en {
 

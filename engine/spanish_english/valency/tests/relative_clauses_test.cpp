@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/tests/government_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
 #include "engine/spanish_english/valency/tense_sequence.h"
-#include "engine/spanish_english/core/tests/government_fixtures.h"
 
 namespace es_en {
 

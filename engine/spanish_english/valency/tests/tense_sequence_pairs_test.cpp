@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/valency/tense_sequence.h"
 
 namespace es_en {

@@ -7,6 +7,7 @@
 
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
+#include "engine/spanish_english/valency/valency_frames_match.h"
 
 namespace es_en {
 

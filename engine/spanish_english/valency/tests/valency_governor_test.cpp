@@ -4,9 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/word_primitives.h"
 #include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 #include "engine/spanish_english/core/valency_frames.h"
+#include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/valency/valency_frames_apply.h"
+#include "engine/spanish_english/valency/valency_frames_governor.h"
+#include "engine/spanish_english/valency/valency_frames_slots.h"
 
 namespace es_en {
 

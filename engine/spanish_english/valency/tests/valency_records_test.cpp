@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/homonym_filters.h"
-#include "engine/core/words.h"
+#include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/frame_builders.h"
 #include "engine/spanish_english/lexical/tests/coded_reading.h"
 

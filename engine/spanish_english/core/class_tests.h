@@ -1,0 +1,54 @@
+// Word primitives: part-of-speech tests over the class letters of a word's
+// readings. Conventions: word_access.h. A has-class test (IsNounAt, ...)
+// answers whether the first reading of the class has a non-NUL letter at
+// grammar-code position 1; WordHasClass compares the letters only.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/member_forms.h"
+
+namespace es_en {
+
+// Punctuation words carry their mark as class letter; the two fixed sets.
+inline constexpr char kSeparatorLetters[] = "//-,c|";
+inline constexpr char kClauseDelimiterLetters[] = ".:;?!|\xE9\xA8\xAD";
+
+// 1 when the first reading of class cls has a non-NUL letter 1.
+int16_t WordHasClassReading(CEngine* engine, CWord* word, char cls);
+
+#define ZELVO_RESULT_ClassIs int16_t
+#define ZELVO_EXTRA_ClassIs
+#define ZELVO_MEMBER ZELVO_MEMBER_DECLARE
+#include "engine/spanish_english/core/class_members.inc"
+#undef ZELVO_MEMBER
+
+// 1 when some reading's letter equals cls.
+int16_t WordHasClass(CEngine* engine, CWord* word, char cls);
+// 1 when the first reading's letter is '0'.
+int16_t IsNullWordAt(CEngine* engine, int16_t pos);
+int16_t WordIsNullWord(CEngine* engine, CWord* word);
+// 1 when every reading has / some reading lacks the first reading's letter.
+int16_t HasSingleClassAt(CEngine* engine, int16_t pos);
+int16_t WordHasSingleClass(CEngine* engine, CWord* word);
+int16_t HasMixedClassesAt(CEngine* engine, int16_t pos);
+int16_t WordHasMixedClasses(CEngine* engine, CWord* word);
+// Article, pronominal adjective, pronoun, numeral, preposition, particle,
+// conjunction or subordinator reading.
+int16_t IsFunctionWordAt(CEngine* engine, int16_t pos);
+int16_t WordIsFunctionWord(CEngine* engine, CWord* word);
+// 1-based position of the first reading's letter in the separator / clause
+// delimiter set; 0 when it is not there.
+int16_t IsSeparatorAt(CEngine* engine, int16_t pos);
+int16_t WordIsSeparator(CEngine* engine, CWord* word);
+int16_t IsClauseDelimiterAt(CEngine* engine, int16_t pos);
+int16_t WordIsClauseDelimiter(CEngine* engine, CWord* word);
+// 1 when the enclosure marks are equal or both are "none" ('0' or blank).
+int16_t SameEnclosureAt(CEngine* engine, int16_t posA, int16_t posB);
+int16_t WordsSameEnclosure(CEngine* engine, CWord* wordA, CWord* wordB);
+// Sentence only: skips leading preposition, separator + preposition and
+// pronoun alternatives of slot pos (never the last one); null out of range.
+CWord* SkipPrepositionPronounAltsAt(CEngine* engine, int16_t pos);
+
+}  // namespace es_en

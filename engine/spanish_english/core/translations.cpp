@@ -1,0 +1,187 @@
+// Translations and readings: TranslationVariant, CTranslationList, CHomonym.
+#include <cstring>
+#include <new>
+
+#include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/words.h"
+
+namespace es_en {
+
+namespace {
+
+// Short-code markers that preset a reading's part of speech, in test order.
+struct MarkerClass {
+  char marker;
+  char partOfSpeech;
+};
+constexpr MarkerClass kMarkerClasses[] = {
+    {'\x1A', 'j'}, {'\xCB', 'c'}, {'\x18', 'd'}, {'\xAE', 'h'}, {'\xB2', 'p'}, {'\xA6', 'm'},
+};
+static_assert(sizeof(kMarkerClasses) / sizeof(kMarkerClasses[0]) == 6);
+
+constexpr char kShortCodeEnd = '\x03';
+constexpr char kNoteEnd = '\x02';
+
+char PartOfSpeechFromMarkers(const char* shortCode) {
+  for (const MarkerClass& m : kMarkerClasses)
+    if (FindChar(m.marker, shortCode)) return m.partOfSpeech;
+  return '0';
+}
+
+// Moves the characters before `end` (at most max) into out and drops them and
+// `end` from text; nothing when end does not occur.
+void SplitPrefix(char* text, char end, char* out, int max) {
+  int at = FindChar(end, text);
+  if (at == 0) return;
+  CopySubstring(text, 0, at - 1, out, max);
+  DeleteChars(text, 0, at);
+}
+
+// A copy of an owned frame list of n records; null when absent or out of memory.
+template <class T>
+T* CopyFrameList(const T* source, int n) {
+  if (source == nullptr) return nullptr;
+  T* copy = new (std::nothrow) T[n];
+  if (copy != nullptr) std::memcpy(copy, source, sizeof(T) * n);
+  return copy;
+}
+
+template <class T>
+void FreeFrameList(T*& list) {
+  delete[] list;
+  list = nullptr;
+}
+
+void CopyVariants(const CTranslationList& from, CTranslationList& to) {
+  for (int i = 0; i < from.Count(); ++i) {
+    const TranslationVariant* v = from.GetAt(i);
+    to.Append(NewTranslationVariant(v->text, v->code, v->form));
+  }
+}
+
+}  // namespace
+
+TranslationVariant* NewTranslationVariant(const char* text, int16_t code, int16_t form) {
+  TranslationVariant* v = new (std::nothrow) TranslationVariant{};
+  if (v == nullptr) return nullptr;
+  v->code = code;
+  v->form = form;
+  CopyString(text != nullptr ? text : "", v->text, kVariantTextMax);
+  return v;
+}
+
+void ClearTranslationVariant(TranslationVariant* variant) {
+  if (variant == nullptr) return;
+  variant->code = kFixedTextCode;
+  variant->form = 0;
+  std::memset(variant->text, 0, sizeof(variant->text));
+}
+
+CTranslationList::CTranslationList(const CTranslationList& other)
+    : CItemList(other.Count(), 1), tag(other.tag) {
+  CopyVariants(other, *this);
+}
+
+char* CTranslationList::CollectText(char* out, int maxLength) const {
+  out[0] = '\0';
+  for (int i = 0; i < Count(); ++i) {
+    const char* text = GetAt(i)->text;
+    AppendSubstring(text, 0, static_cast<int>(std::strlen(text)), out, maxLength);
+    AppendSubstring(i + 1 == Count() ? "#" : "&", 0, 1, out, maxLength);
+  }
+  return out;
+}
+
+CHomonym::CHomonym(int capacity, int growBy) : CTranslationList(capacity, growBy) {}
+
+CHomonym::CHomonym(const CHomonym& other) : CTranslationList(16, 4) {
+  tag = other.tag;
+  CopyVariants(other, *this);
+  std::memcpy(shortCode, other.shortCode, sizeof(shortCode));
+  std::memcpy(note, other.note, sizeof(note));
+  partOfSpeech = other.partOfSpeech;
+  secondClass = other.secondClass;
+  firstIndex = other.firstIndex;
+  lastIndex = other.lastIndex;
+  std::memcpy(grammarCode, other.grammarCode, sizeof(grammarCode));
+  features = other.features;
+  valencyFrame = CopyFrameList(other.valencyFrame, kValencyFrameEntries);
+  valencyList = CopyFrameList(other.valencyList, kValencyListEntries);
+  clauseGovernments = CopyFrameList(other.clauseGovernments, kClauseGovernmentEntries);
+  ownFrame = other.ownFrame;
+  std::memcpy(governments, other.governments, sizeof(governments));
+  nounFrames = CopyFrameList(other.nounFrames, kNounFrameEntries);
+  verbFrames = CopyFrameList(other.verbFrames, kVerbFrameEntries);
+  dictNumber = other.dictNumber;
+  std::memcpy(lemma, other.lemma, sizeof(lemma));
+  std::memcpy(phraseMark, other.phraseMark, sizeof(phraseMark));
+}
+
+CHomonym::CHomonym(const CTranslationList& dictHomonym) : CTranslationList(16, 4) {
+  tag = dictHomonym.tag;
+  CopyVariants(dictHomonym, *this);
+  if (TranslationVariant* first = GetAt(0)) {
+    SplitPrefix(first->text, kShortCodeEnd, shortCode, kShortCodeMax);
+    SplitPrefix(first->text, kNoteEnd, note, kNoteMax);
+  }
+  if (FindChar('_', shortCode) && !FindChar(')', shortCode))
+    AppendSubstring(")", 0, 1, shortCode, kShortCodeMax);
+  partOfSpeech = PartOfSpeechFromMarkers(shortCode);
+  firstIndex = 0;
+  lastIndex = static_cast<int16_t>(Count() - 1);
+}
+
+CHomonym::~CHomonym() {
+  FreeFrameLists();
+  DeleteAll();
+}
+
+void CHomonym::FreeFrameLists() {
+  FreeFrameList(valencyFrame);
+  FreeFrameList(valencyList);
+  FreeFrameList(clauseGovernments);
+  FreeFrameList(nounFrames);
+  FreeFrameList(verbFrames);
+}
+
+void CHomonym::SetGrammarCode(const char* code, int len) {
+  // Callers hold 1024-byte codes; the reading keeps 500 positions.
+  if (len > kGrammarCodeSize) len = kGrammarCodeSize;
+  if (code == nullptr || len <= 0) return;
+  std::memcpy(grammarCode, code, len);
+}
+
+int16_t CHomonym::SetSingleTranslation(int16_t code, int16_t form, const char* text) {
+  DeleteAll();
+  return Append(NewTranslationVariant(text, code, form));
+}
+
+int16_t CHomonym::CodeHasAnyOf(const char* chars) const {
+  if (chars == nullptr) return 0;
+  for (int k = 0; chars[k] != '\0'; ++k)
+    if (FindChar(chars[k], shortCode)) return static_cast<int16_t>(k + 1);
+  return 0;
+}
+
+int CHomonym::InsertTranslation(int j, TranslationVariant* variant) {
+  int before = Count();
+  if (!InsertAt(j, variant)) return 0;
+  if (firstIndex >= j && firstIndex < before) ++firstIndex;
+  if (lastIndex >= j && lastIndex < before) ++lastIndex;
+  return 1;
+}
+
+int CHomonym::RemoveTranslation(int j) {
+  if (j < 0 || j >= Count()) return 0;
+  if (lastIndex >= j) --lastIndex;
+  if (j < firstIndex) --firstIndex;
+  return RemoveAt(j);
+}
+
+bool CHomonym::HoldsOnlyPlaceholder() const {
+  const TranslationVariant* v = GetAt(0);
+  return Count() == 1 && v->code == kFixedTextCode && std::strcmp(v->text, "@") == 0;
+}
+
+}  // namespace es_en

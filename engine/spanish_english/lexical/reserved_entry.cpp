@@ -1,0 +1,28 @@
+// The host's reserved-word entry at a text position, for the tokenizer. Kept
+// apart from the other sink calls: the category conversion belongs to the
+// language module's lexical rules.
+#include <cstring>
+
+#include "engine/core/driver_phases.h"
+#include "engine/core/engine.h"
+#include "engine/core/entry_codec.h"
+#include "engine/core/itranslator.h"
+#include "engine/core/lookup_records.h"
+#include "engine/core/output_sink.h"
+#include "engine/core/sink_calls.h"
+#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/framework.h"
+
+namespace es_en {
+
+int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out) {
+  ShortEntry entry;
+  static_assert(sizeof entry == kReservedEntrySize);
+  if (FetchReservedEntry(engine, position, reinterpret_cast<char*>(&entry)) == 0) return 0;
+  DecodeShortEntry(&entry, out);
+  CategoryToNounCode(engine, out);
+  return 1;
+}
+
+}  // namespace es_en
