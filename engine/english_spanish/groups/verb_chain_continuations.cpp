@@ -21,15 +21,38 @@ int16_t BorrowedForm(CEngine* e, int16_t E, int k, int16_t first) {
   return f;
 }
 
+namespace {
+
+// A finite template stands as a one-word chain of its first slot.
+void TakeFiniteTemplate(CEngine* e, AuxChainState& s) {
+  if (!s.finiteTemplate) return;
+  std::memcpy(s.slotCode[0], WordOrDummy(e, s.slotWord[0]).code, kCodeSize);
+  NormaliseChainSlot(e, s.slotCode[0]);
+  s.verbalCount = 1;
+  s.pattern = 1;
+}
+
+// The group's degree adverbs, its code, its negation or passive mark, and the
+// nearest comma or conjunction between E and the chain marked `commaMark`.
+void CloseContinuation(CEngine* e, const AuxChainState& s, char* code, int16_t M, int p, int n, int16_t first,
+                       int16_t E, char commaMark) {
+  BuildDegreeAdverbGroup(e, StretchStart(e, s.start), M, s.verbalCount, s.slotWord, 0);
+  CompleteVerbGroupCode(e, M, p, n, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
+  if (s.negationWord != 0 && s.negationWord < M) code[1261] = 'n';
+  else if (Has(e, M, 7, '^')) code[1261] = 'p';
+  for (int16_t q = static_cast<int16_t>(first - 1); q > E; --q)
+    if (HasOneOf(e, q, 1, ",c")) {
+      PutLetter(e, q, 1225, commaMark);
+      break;
+    }
+}
+
+}  // namespace
+
 int GroupContinuation(CEngine* e, AuxChainState& s, int16_t r, int16_t* start, int16_t* groupFirst, int16_t* head) {
   GroupAnalysis& g = e->groups;
   char* code = g.chainCodePointer;
-  if (s.finiteTemplate) {
-    std::memcpy(s.slotCode[0], WordOrDummy(e, s.slotWord[0]).code, kCodeSize);
-    NormaliseChainSlot(e, s.slotCode[0]);
-    s.verbalCount = 1;
-    s.pattern = 1;
-  }
+  TakeFiniteTemplate(e, s);
   const int n = s.verbalCount;
   const int p = s.pattern;
   const int16_t M = s.slotWord[n - 1];
@@ -93,15 +116,7 @@ int GroupContinuation(CEngine* e, AuxChainState& s, int16_t r, int16_t* start, i
     if (code[5] != 'x') g_laterRules.setWordFormCode(e, M, 61);
     g_laterRules.setWordTranslation(e, first, "", 902, f);
   }
-  BuildDegreeAdverbGroup(e, StretchStart(e, s.start), M, s.verbalCount, s.slotWord, 0);
-  CompleteVerbGroupCode(e, M, p, n, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
-  if (s.negationWord != 0 && s.negationWord < M) code[1261] = 'n';
-  else if (Has(e, M, 7, '^')) code[1261] = 'p';
-  for (int16_t q = static_cast<int16_t>(first - 1); q > E; --q)
-    if (HasOneOf(e, q, 1, ",c")) {
-      PutLetter(e, q, 1225, 'i');
-      break;
-    }
+  CloseContinuation(e, s, code, M, p, n, first, E, 'i');
   code[0] = 'v';
   *start = M;
   *groupFirst = s.start;
@@ -113,12 +128,7 @@ int PredicateContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t*
   GroupAnalysis& g = e->groups;
   ClauseWorkspace& c = e->clause;
   char* code = g.chainCodePointer;
-  if (s.finiteTemplate) {
-    std::memcpy(s.slotCode[0], WordOrDummy(e, s.slotWord[0]).code, kCodeSize);
-    NormaliseChainSlot(e, s.slotCode[0]);
-    s.verbalCount = 1;
-    s.pattern = 1;
-  }
+  TakeFiniteTemplate(e, s);
   auto headOf = [&](int k) -> int16_t {
     const int16_t grp = k >= 1 && k <= c.predicateCount ? c.predicates[k - 1] : int16_t(0);
     return grp >= 1 && grp < kGroupSlots ? g.groupHead[grp] : int16_t(0);
@@ -207,15 +217,7 @@ int PredicateContinuation(CEngine* e, AuxChainState& s, int16_t* start, int16_t*
     KeepVerbTranslations(e, M);
     g_laterRules.setWordFormCode(e, M, f);
   }
-  BuildDegreeAdverbGroup(e, StretchStart(e, s.start), M, s.verbalCount, s.slotWord, 0);
-  CompleteVerbGroupCode(e, M, p, n, s.slotWord, code, 0, 0, 0, 0, 0, 0, 0);
-  if (s.negationWord != 0 && s.negationWord < M) code[1261] = 'n';
-  else if (Has(e, M, 7, '^')) code[1261] = 'p';
-  for (int16_t q = static_cast<int16_t>(first - 1); q > E; --q)
-    if (HasOneOf(e, q, 1, ",c")) {
-      PutLetter(e, q, 1225, 'v');
-      break;
-    }
+  CloseContinuation(e, s, code, M, p, n, first, E, 'v');
   *start = *groupFirst = s.start;
   *head = M;
   return 1;
