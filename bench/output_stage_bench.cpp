@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/core/engine.h"
 
 using namespace es_en;
 

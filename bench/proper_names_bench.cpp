@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/names_table.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/proper_names.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/itranslator.h"
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 
 using namespace es_en;
 

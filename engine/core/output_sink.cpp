@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/host_text_objects.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/placeholder_marks.h"

@@ -9,7 +9,7 @@
 #include "engine/core/engine_frame.h"
 #include "engine/core/itranslator.h"
 #include "engine/core/output_sink.h"
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 #include "engine/core/word_info_maps.h"
 #include "engine/spanish_english/core/framework.h"
 

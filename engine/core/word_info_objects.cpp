@@ -1,7 +1,7 @@
 // The two adaptor objects the engine context builds over its sentence and its
 // word information table. Nothing of the engine calls them; they answer for
 // hosts of the property exchange.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/options.h"
 #include "engine/core/word_info_table.h"
 #include "engine/spanish_english/core/framework.h"

@@ -1,6 +1,6 @@
 #include "built_dictionary.h"
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 
 namespace es_en {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "built_dictionary.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/word_form.h"
 

@@ -1,7 +1,7 @@
 // The stage trace texts over a hand-built sentence: positions with their
 // readings, feature rows and translations in UTF-8, the clause frame of a
 // level, the output records, and nothing written while the trace is off.
-#include "engine/core/stage_trace.h"
+#include "engine/spanish_english/core/stage_trace.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"
 #include "engine/spanish_english/core/words.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/sink_text.h"
 #include "engine/core/tests/fake_host_text.h"

@@ -1,7 +1,7 @@
 // The translate driver through the engine functions: windows reach the sink
 // with their offsets, the request limit, empty translations, the output
 // records, and the sink's option flags.
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/module_state.h"
 #include "engine/core/options.h"
 #include "engine/core/output_sink.h"

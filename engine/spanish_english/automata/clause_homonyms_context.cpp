@@ -1,6 +1,6 @@
 // The evidence context of the clause-stage settling: word tests over
 // sentence positions and the weight sums with their training.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/clause_store.h"

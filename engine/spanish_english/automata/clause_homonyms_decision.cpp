@@ -3,7 +3,7 @@
 // the threshold and snapped to zero within 1e-7.
 #include "engine/spanish_english/automata/clause_homonyms.h"
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/core/word_access.h"
 

@@ -1,7 +1,7 @@
 // The government of a level's opener as the clause-stage settling reads it:
 // the clause government of the clause analysis, in the record shape of the
 // prepositional frames (position, then the governing word).
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/stage_hooks.h"

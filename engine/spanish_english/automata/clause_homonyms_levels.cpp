@@ -1,7 +1,7 @@
 // Level 0 of the clause frames as the clause-stage settling re-analyses it:
 // the partial reset of its role records and the re-analysis with the
 // predicate it holds, the sub-clause index restored afterwards.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"

@@ -1,6 +1,6 @@
 // ResolvePosInClause: the evidence steps in their order, then the decision
 // and the transfer's rule for a word left with one class.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/homonym_filters.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/clause_store.h"

@@ -2,7 +2,7 @@
 // object kind. Each keeps its own list-end rule (see government_frames.h).
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/government_frames.h"

@@ -2,7 +2,7 @@
 // The slot tests (alternatives, head indexes, the clause level's subjects)
 // exist only in the sentence stage; in the lexical phase the verb word itself
 // stands for every alternative and no second pass is made.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_objects.h"
 #include "engine/spanish_english/core/clause_store.h"

@@ -1,7 +1,7 @@
 // GetVerbPrepGovernmentAt on its own: tests of the clause rules put a
 // recording version of it in its place, and a file of its own lets them do so
 // while the other look-ups still link.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/government_frames.h"

@@ -1,7 +1,7 @@
 // The adjective-group automaton: its action table, the driver over the word
 // list and the finishing pass.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_walk.h"
 #include "engine/spanish_english/core/class_tests.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
 #include "engine/spanish_english/core/class_tests.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/word_access.h"

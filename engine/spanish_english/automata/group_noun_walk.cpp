@@ -1,8 +1,8 @@
 // The noun-group automaton's driver and the dispatch of its codes.
 #include "engine/spanish_english/automata/group_noun_walk.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/group_walk.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/word_access.h"

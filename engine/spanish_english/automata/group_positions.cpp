@@ -1,8 +1,8 @@
 // Group position bookkeeping over NounGroupState.
 #include "engine/spanish_english/automata/group_positions.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/word_access.h"

@@ -4,7 +4,7 @@
 // clauses it governs.
 #include <iterator>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"

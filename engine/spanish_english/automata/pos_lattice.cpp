@@ -4,7 +4,7 @@
 // alternative unless it names another.
 #include <iterator>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_library.h"

@@ -1,7 +1,7 @@
 // The shared terms of the adjective, adverb, determiner and pronoun scores.
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/core/agreement_tests.h"

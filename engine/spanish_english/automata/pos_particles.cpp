@@ -1,7 +1,7 @@
 // A particle of code position 3 'x' joins the word after it, so that the
 // pair is one word for the passes that follow.
 #include "engine/core/char_tests.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/core/sentence_edits.h"

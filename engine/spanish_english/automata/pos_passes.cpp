@@ -2,7 +2,7 @@
 // readings, and what happens to a word once it has one class.
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/pos_decisions.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/automata/pos_scoring.h"

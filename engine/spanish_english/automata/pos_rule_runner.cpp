@@ -2,7 +2,7 @@
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 
 #include "engine/core/char_class.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_restrictions.h"

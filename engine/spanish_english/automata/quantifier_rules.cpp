@@ -2,7 +2,7 @@
 // group, and the noun pairs linked by "de".
 #include "engine/spanish_english/automata/quantifier_rules.h"
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/word_info_table.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/group_positions.h"

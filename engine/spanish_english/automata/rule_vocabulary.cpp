@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/group_tables.h"
 #include "engine/spanish_english/core/pos_services.h"

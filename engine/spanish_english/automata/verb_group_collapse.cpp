@@ -1,7 +1,7 @@
 // Joining a verb group into one word, and the aspect periphrases: could have,
 // stop doing, have just done, the progressive and the stative participle.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"

@@ -1,7 +1,7 @@
 // FoldParticleIntoVerb: the negation particle goes into the verb it negates,
 // clitics move in front of the verb that governs their non-finite verb.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
 #include "engine/spanish_english/core/class_tests.h"

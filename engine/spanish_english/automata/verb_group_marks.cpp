@@ -1,6 +1,6 @@
 // The verb-group marks and the helpers the handlers share.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
 #include "engine/spanish_english/core/class_tests.h"

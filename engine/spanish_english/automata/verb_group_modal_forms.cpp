@@ -2,8 +2,8 @@
 // "can", the modal put in front of a verb, and the conditional form.
 #include <cstring>
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/automata/verb_group_internal.h"
 #include "engine/spanish_english/core/class_tests.h"

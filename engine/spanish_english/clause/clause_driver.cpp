@@ -3,7 +3,7 @@
 // read what earlier ones stored in the clause store.
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/phrase_rules.h"

@@ -1,6 +1,6 @@
 // The road of one sentence through the clause, transfer and synthesis
 // stages. ProcessSentence (declared with the translate driver's phases in
-// engine/core/driver_phases.h) runs once per text window after the lexical
+// engine/spanish_english/core/driver_phases.h) runs once per text window after the lexical
 // phase: it sets the addressee number, cleans the sentence start, joins one
 // fixed leading pattern and cuts the window into clauses at its delimiters,
 // handing each to ProcessClause. The passes themselves are other folders'

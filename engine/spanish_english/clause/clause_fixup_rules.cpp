@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/core/class_tests.h"

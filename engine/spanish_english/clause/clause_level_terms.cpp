@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "engine/core/char_tests.h"
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/core/class_tests.h"

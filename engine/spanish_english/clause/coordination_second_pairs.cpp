@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/clause/coordination_internal.h"

@@ -3,8 +3,8 @@
 // gate, the edge rule, the list of patterns and the focus-word tests, and
 // two patterns of level 0 when the gate fails. The English itself comes from
 // TranslateFocusPhrases.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/relative_start_internal.h"

@@ -1,7 +1,7 @@
 // The government of a sub-clause by a verb of the enclosing level or by an
 // adjective right before it, read from the governor's verb frames.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"  // HasPrepGovernor
 #include "engine/spanish_english/clause/group_alternative_government.h"
 #include "engine/spanish_english/core/class_tests.h"

@@ -4,8 +4,8 @@
 // verb group is folded into the next word on the way, and the predicate is
 // marked with verb code 417 'i'; the fold stays whatever start is chosen.
 #include "engine/core/char_tests.h"
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/core/class_tests.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"

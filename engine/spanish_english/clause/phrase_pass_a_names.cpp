@@ -4,7 +4,7 @@
 // the apposition after a comma.
 #include <cstring>
 
-#include "engine/core/service_phases.h"
+#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"

@@ -1,7 +1,7 @@
 // The phrase-structure rules of one sentence clause, as the clause driver
 // runs them in every pass over the clause. Kept apart from the frame so a
 // test that records the driver's calls can stand in for this one alone.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/core/stage_hooks.h"

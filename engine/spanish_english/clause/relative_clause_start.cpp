@@ -4,8 +4,8 @@
 // before-predicate form in relative_clause_before.cpp. Both first take P
 // into the level on trial so that the subject search and the trial
 // synthesis fill the level's slots; those edits stay.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/clause_passes.h"

@@ -1,8 +1,8 @@
 // A preposition of the enclosing clause carried in front of the relative
 // pronoun that opens level 1 ("es la casa en la que ..." patterns): the
 // English relative clause then opens with the preposition itself.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/relative_start_internal.h"

@@ -3,8 +3,8 @@
 // verb) and branch I, the rules for a level followed by another verb.
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/sub_clause_bounds_internal.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"

@@ -1,8 +1,8 @@
 // OpenEmbeddedClause: level 0 framed around the embedded clause that the
 // clause-structure pass has opened as level 1, either the words before it
 // or, after a separator, the words after it.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"

@@ -1,6 +1,6 @@
 // The sub-clause table: the verbs of the rest of a clause in text order, each
 // the anchor of one sub-clause. Both collections stop at a clause delimiter.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_tests.h"

@@ -6,7 +6,7 @@
 // third-person singular pronominal adjective (class 's').
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"

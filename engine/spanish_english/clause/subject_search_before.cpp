@@ -1,7 +1,7 @@
 // SearchSubjectBeforePredicate: three leftward scans from the predicate,
 // strict, accepting and loose; the first may note a noun as the fallback.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"

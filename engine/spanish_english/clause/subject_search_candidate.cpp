@@ -1,8 +1,8 @@
 // SearchSubjectCandidate: an inverted subject right of the predicate, with
 // the predicate's expected subject as a guide; a last resort for levels
 // that have an object but no subject.
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"

@@ -1,6 +1,6 @@
 // SearchSubjectNearPredicate: the nearest agreeing subject left of the
 // predicate outside comma insertions, else an inverted subject right of it.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/clause/subject_search_terms.h"

@@ -4,7 +4,7 @@
 // its own TestSubjectVerbAgreement can still link the core ones.
 #include "engine/spanish_english/core/agreement_tests.h"
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/word_primitives.h"

@@ -1,7 +1,7 @@
 // Part-of-speech tests; the has-class members are generated from class_members.inc.
 #include "engine/spanish_english/core/class_tests.h"
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/homonym_scan.h"

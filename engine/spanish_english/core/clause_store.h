@@ -1,6 +1,6 @@
 // The clause frame store: the blackboard that the clause, transfer and
 // synthesis rules share. Its fields are the clause area of CEngine
-// (engine/core/engine.h, record types in engine/spanish_english/core/clause_area.h); this
+// (engine/spanish_english/core/engine.h, record types in engine/spanish_english/core/clause_area.h); this
 // header gives the operations that reset and open a level, three queries, and
 // the role-slot accessors of subjects, objects, complements and clitics.
 //

@@ -1,6 +1,6 @@
 // The eight clitic slots of a level: reflexive ('R'), direct-object ('P') and
 // indirect-object ('I') pronouns, each tied to a predicate variant.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/core/words.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/core/words.h"
 

@@ -2,7 +2,7 @@
 // whose sense belongs to one gender or one number chosen or dropped.
 #include <initializer_list>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_rows.h"

@@ -1,6 +1,6 @@
 // The object, subject and complement slots of a level, and the compaction
 // that keeps objects, subjects and clitics in front.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/core/words.h"

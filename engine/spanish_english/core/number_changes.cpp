@@ -1,5 +1,5 @@
 // Widening a word to the other number, and forcing one number.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_rows.h"
 #include "engine/spanish_english/core/homonym_scan.h"

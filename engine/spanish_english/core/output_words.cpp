@@ -3,10 +3,10 @@
 // information table.
 #include <cstring>
 
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/output_word.h"
 #include "engine/spanish_english/core/words.h"

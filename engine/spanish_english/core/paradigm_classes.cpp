@@ -2,8 +2,8 @@
 // singular and plural tests and the agreement masks.
 #include "engine/spanish_english/core/paradigm_classes.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/flex_table.h"

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/stage_hooks.h"

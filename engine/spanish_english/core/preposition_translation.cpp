@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/english_preposition.h"
 #include "engine/spanish_english/core/reading_marks.h"
 #include "engine/spanish_english/core/stage_hooks.h"

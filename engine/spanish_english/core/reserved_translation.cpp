@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/cstr.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/text_utils.h"

@@ -1,7 +1,7 @@
 // The rule services of rule_services.h that belong to no later stage.
 #include <cstring>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/homonym_scan.h"

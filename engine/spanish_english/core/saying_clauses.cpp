@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/word_primitives.h"

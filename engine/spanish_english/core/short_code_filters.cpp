@@ -1,6 +1,6 @@
 // Filters by short-code marks: the primitives find the word and hand the
 // arguments to the CWord filters; the sentence forms walk the alternatives.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/framework.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 
 namespace es_en {
 

@@ -2,7 +2,7 @@
 // others are generated from verb_members.inc in grammar_codes.cpp.
 #include "engine/spanish_english/core/verb_codes.h"
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/homonym_scan.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/framework.h"
 
 namespace es_en {

@@ -3,7 +3,7 @@
 // with null.
 #include "engine/spanish_english/core/word_access.h"
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/framework.h"
 
 namespace es_en {

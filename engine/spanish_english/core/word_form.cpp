@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/framework.h"

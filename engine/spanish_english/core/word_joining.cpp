@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/homonym_scan.h"

@@ -5,7 +5,7 @@
 // tells how to add one).
 #pragma once
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/homonym_filters.h"

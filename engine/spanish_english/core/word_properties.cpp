@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/sink_text.h"
 #include "engine/spanish_english/core/alternatives_list.h"

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/item_list.h"
 #include "engine/core/lookup_records.h"
 #include "engine/spanish_english/core/entry_records.h"

@@ -1,12 +1,12 @@
 // The Spanish-to-English engine's table of rules for the framework.
 #include "engine/spanish_english/driver/engine_rules.h"
 
-#include "engine/core/data_files.h"
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/data_files.h"
+#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/itranslator.h"
 #include "engine/core/output_sink.h"
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 #include "engine/core/translator.h"
 #include "engine/spanish_english/lexical/quote_pairs.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/module_state.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/sink_text.h"
 #include "engine/core/text_object_translation.h"
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 #include "engine/core/translator.h"
 #include "engine/core/variant_bag.h"
 #include "engine/core/wide_translation_sink.h"

@@ -1,13 +1,13 @@
 // TranslateText of the Spanish-to-English engine: the framework's window loop
 // over this engine's phases, in the order they run for each window.
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 
 #include <new>
 
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/module_state.h"
-#include "engine/core/stage_trace.h"
+#include "engine/spanish_english/core/stage_trace.h"
 #include "engine/core/window_loop.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/words.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/word_form.h"

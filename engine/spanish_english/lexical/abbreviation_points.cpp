@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/word_access.h"

@@ -1,7 +1,7 @@
 // An adjective used as an adverb ("rápido" read as "quickly"): its English
 // adjectives take their adverb form, and readings whose paradigms lack that
 // form give way to those that have it.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/translation_access.h"

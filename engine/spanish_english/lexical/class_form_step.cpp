@@ -3,7 +3,7 @@
 // codes written from it.
 #include <cstring>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/paradigm_classes.h"

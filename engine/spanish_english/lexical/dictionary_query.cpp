@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/entry_codec.h"
 #include "engine/spanish_english/core/framework.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"

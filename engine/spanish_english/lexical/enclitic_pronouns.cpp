@@ -4,8 +4,8 @@
 // accent may be removed from the stem on the way.
 #include <cstring>
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/homonym_scan.h"

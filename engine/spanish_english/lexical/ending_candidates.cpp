@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/case_maps.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/lexical/dictionary_lookup.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "engine/core/char_tests.h"
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/dates_rules.h"

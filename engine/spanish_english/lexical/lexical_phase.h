@@ -3,7 +3,7 @@
 // automata over the word list, then the sentence slots, and at the end every
 // word left without a dictionary reading is reported to the host.
 //
-// RunLexicalPhase itself is declared in engine/core/driver_phases.h. Engine
+// RunLexicalPhase itself is declared in engine/spanish_english/core/driver_phases.h. Engine
 // text, code page 850; word positions are 1-based word-list indexes until the
 // sentence slots are built.
 #pragma once

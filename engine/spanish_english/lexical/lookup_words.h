@@ -11,7 +11,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/homonym_scan.h"

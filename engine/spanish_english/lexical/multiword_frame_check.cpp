@@ -4,8 +4,8 @@
 // and the gap letters are tables; each row is one rule.
 #include <cstring>
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/homonym_filters.h"

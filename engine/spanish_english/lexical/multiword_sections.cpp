@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/core/homonym_filters.h"

@@ -3,7 +3,7 @@
 // joined into one name word.
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/engine_utils.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/word_primitives.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/word_info_table.h"
 #include "engine/spanish_english/core/engine_utils.h"

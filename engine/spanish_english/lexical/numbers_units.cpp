@@ -3,8 +3,8 @@
 // ("10KB", "5MB", "5kg").
 #include <cstring>
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/rule_services.h"

@@ -4,7 +4,7 @@
 // takes the gender, number and animacy of what it counts.
 #include <cstring>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/paradigm_classes.h"

@@ -3,7 +3,7 @@
 // token, as written, as a further fixed translation of every reading.
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/translation_access.h"

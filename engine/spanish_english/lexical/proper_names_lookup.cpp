@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/names_table.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/word_info_table.h"

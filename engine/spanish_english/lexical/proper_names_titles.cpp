@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/rule_services.h"

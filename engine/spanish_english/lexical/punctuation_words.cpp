@@ -3,8 +3,8 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/translation_access.h"

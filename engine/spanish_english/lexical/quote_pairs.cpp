@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/char_tests.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/lexical/dictionary_lookup.h"

@@ -4,7 +4,7 @@
 // filling.
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/flex_table.h"

@@ -3,14 +3,14 @@
 // language module's lexical rules.
 #include <cstring>
 
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/entry_codec.h"
 #include "engine/core/itranslator.h"
 #include "engine/core/lookup_records.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/sink_calls.h"
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/flex_table.h"

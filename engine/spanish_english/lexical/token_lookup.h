@@ -3,7 +3,7 @@
 // token and reconciled with the word an earlier variant of the same token left
 // at the cursor.
 //
-// Engine state (CEngine, engine/core/engine.h) used by the look-up Parts, by
+// Engine state (CEngine, engine/spanish_english/core/engine.h) used by the look-up Parts, by
 // the names of this engine's context:
 //   wordCount        the word cursor (1-based CWordList index)
 //   entryRecords[0]  the single-word answer of the last look-up

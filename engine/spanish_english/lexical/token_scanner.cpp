@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "engine/core/char_class.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 
 namespace es_en {

@@ -8,10 +8,10 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/translate_driver.h"
+#include "engine/spanish_english/core/translate_driver.h"
 #include "engine/spanish_english/core/case_maps.h"
 #include "engine/spanish_english/core/engine_utils.h"
 #include "engine/spanish_english/core/entry_records.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
-#include "engine/core/service_phases.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
+#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/homonym_filters.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/class_tests.h"

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "engine/core/grammar_codes.h"
-#include "engine/core/stage_trace.h"
+#include "engine/spanish_english/core/grammar_codes.h"
+#include "engine/spanish_english/core/stage_trace.h"
 #include "engine/spanish_english/automata/clause_homonyms.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/automata/pos22_services.h"

@@ -1,7 +1,7 @@
 // The clause synthesis driver, second half: the clause rules and role marks,
 // the English verb form, the tail passes and the clause transfer; and the
 // predicate-complement rules ("belong").
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"

@@ -1,5 +1,5 @@
 // "than" or "as" for a comparative subordinator.
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/translation_access.h"

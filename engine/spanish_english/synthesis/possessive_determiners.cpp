@@ -2,8 +2,8 @@
 // person, number and gender choose among "his", "her", "its" and "their".
 #include "engine/spanish_english/synthesis/possessive_determiners.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/feature_tests.h"

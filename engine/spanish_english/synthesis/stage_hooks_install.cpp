@@ -1,8 +1,8 @@
 // The rules of later stages that earlier stages run, handed to them through
 // core/stage_hooks.h. The translator calls this at Initialize; the last stage
 // defines it because it may include every stage before it.
-#include "engine/core/driver_phases.h"
-#include "engine/core/service_phases.h"
+#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"

@@ -1,8 +1,8 @@
 // "Would like" for a wishing verb joined with an infinitive.
 #include "engine/spanish_english/synthesis/would_like.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_tests.h"

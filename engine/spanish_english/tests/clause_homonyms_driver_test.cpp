@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/driver_phases.h"
+#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 

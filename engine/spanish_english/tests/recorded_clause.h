@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/core/driver_phases.h"
+#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {

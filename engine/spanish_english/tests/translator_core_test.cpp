@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/data_files.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/data_files.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/load_status.h"
 #include "engine/core/module_state.h"
 #include "engine/core/names_table.h"

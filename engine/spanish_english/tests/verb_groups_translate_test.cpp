@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/group_tables.h"

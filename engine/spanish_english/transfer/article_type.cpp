@@ -3,7 +3,7 @@
 // hora": half an hour; "tan grande": such a big).
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/noun_group.h"

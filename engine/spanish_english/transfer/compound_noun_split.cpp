@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"

@@ -1,7 +1,7 @@
 #include "engine/spanish_english/transfer/group_word_moves.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/core/words.h"
 

@@ -1,7 +1,7 @@
 // The word-class rule of adjectives: the noun the adjective belongs to, its
 // position class, "such as" / "as" / "like", "per year", and the adjective
 // used as a noun ("one", or "thing" after the neuter article).
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_services.h"

@@ -3,7 +3,7 @@
 // compounds split before an adjective, the code-65 choice, and "local".
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/rule_services.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
 #include "engine/spanish_english/transfer/word_class_rules.h"

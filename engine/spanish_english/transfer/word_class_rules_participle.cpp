@@ -1,7 +1,7 @@
 // The word-class rule of participles: the English form, a particle joined
 // in, the participle used as a noun ("one", or after the neuter article),
 // and the participle made an adjective inside its noun's group.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/feature_library.h"

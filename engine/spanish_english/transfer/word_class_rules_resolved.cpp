@@ -1,7 +1,7 @@
 // The clause-stage rule for a word that the clause homonym resolution left
 // with one class: a pronoun after a plain noun follows it, any other word
 // goes to the subordinator rule.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/nominal_tests.h"

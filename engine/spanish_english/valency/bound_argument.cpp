@@ -1,6 +1,6 @@
 // IsBoundArgument: whether a word is already an argument or a governed
 // complement of its clause level.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
 #include "engine/spanish_english/core/class_tests.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/rule_services.h"

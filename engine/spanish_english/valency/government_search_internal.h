@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_area.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/position_tests.h"

@@ -2,7 +2,7 @@
 // before the word is joined into a group.
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/homonym_filters.h"

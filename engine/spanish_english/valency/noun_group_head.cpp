@@ -1,8 +1,8 @@
 // CanHeadNounGroup: whether a word can head a noun group.
 #include <cstring>
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/valency/noun_group_head.h"

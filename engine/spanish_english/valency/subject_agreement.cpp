@@ -1,7 +1,7 @@
 // The core subject-verb agreement tests over the feature rows of two words.
 #include "engine/spanish_english/core/agreement_tests.h"
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/word_primitives.h"
 

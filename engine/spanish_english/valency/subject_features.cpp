@@ -1,6 +1,6 @@
 // A subject's person, number, gender and animacy written into the
 // dictionary columns of its verb.
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/paradigm_classes.h"

@@ -2,7 +2,7 @@
 // before", "as soon as", "now when" and "it is (not) for a long time that".
 #include "engine/spanish_english/valency/tense_sequence.h"
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/core/position_tests.h"

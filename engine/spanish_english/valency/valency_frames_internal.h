@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/word_primitives.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_word_list_rules.h"
 #include "engine/spanish_english/core/flex_table.h"

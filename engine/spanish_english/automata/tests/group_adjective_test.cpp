@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/core/group_tables.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"

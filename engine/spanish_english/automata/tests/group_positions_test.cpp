@@ -2,7 +2,7 @@
 // follow their words through deletions, insertions and moves.
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"
 #include "engine/spanish_english/core/word_access.h"

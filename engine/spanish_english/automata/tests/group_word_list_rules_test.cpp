@@ -1,7 +1,7 @@
 // The word-list rules around the noun-group automaton, on word-list fixtures.
 #include <gtest/gtest.h>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/group_word_list_rules.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"
 #include "engine/spanish_english/core/word_access.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/tests/pos22_fakes.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"

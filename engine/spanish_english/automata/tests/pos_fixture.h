@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/group_tables.h"
 #include "engine/spanish_english/core/tests/feature_fixtures.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"

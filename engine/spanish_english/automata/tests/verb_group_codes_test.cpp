@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/tests/verb_group_fixture.h"
 #include "engine/spanish_english/core/group_tables.h"

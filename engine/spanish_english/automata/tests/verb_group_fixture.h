@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/tests/pos_fixture.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/flex_table.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/tests/verb_group_fixture.h"
 

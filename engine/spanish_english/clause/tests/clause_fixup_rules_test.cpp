@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/tests/subject_search_fixtures.h"
 #include "engine/spanish_english/core/flex_table.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/engine_utils.h"
 #include "engine/spanish_english/core/words.h"
 

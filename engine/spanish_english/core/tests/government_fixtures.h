@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/valency_records.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/core/variant_bag.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/words.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/fake_dictionary.h"
 

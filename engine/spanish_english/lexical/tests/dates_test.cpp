@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/lexical/dates_prepositions.h"
 #include "engine/spanish_english/lexical/dates_rules.h"

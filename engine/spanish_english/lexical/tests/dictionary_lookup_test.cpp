@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/entry_codec.h"
 #include "engine/spanish_english/core/tests/fake_dictionary.h"
 #include "platform/com/module_loader.h"

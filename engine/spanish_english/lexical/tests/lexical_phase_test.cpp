@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/driver_phases.h"
+#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/core/tests/recording_sink.h"
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"

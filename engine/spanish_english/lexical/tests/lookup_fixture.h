@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/ending_tree.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/words.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
 namespace es_en {

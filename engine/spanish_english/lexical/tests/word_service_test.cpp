@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/translator.h"
 #include "engine/spanish_english/core/tests/fake_dictionary.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"

@@ -78,7 +78,7 @@ extern CBlockPool g_alternativeBlocks;
 void InitAlternativesList(AlternativesList* list);
 // Gives the block back; the pool's answer (0 without a block).
 int FreeAlternativesList(AlternativesList* list);
-// ParseAlternatives (engine/core/service_phases.h) fills the list from a
+// ParseAlternatives (engine/spanish_english/core/service_phases.h) fills the list from a
 // template; values are the forms followed by the homonym tags (i16[100]).
 // Writes the list back: 1 when all of it fitted, 0 when the text was cut or
 // the list is invalid (nothing written then). extras may be null.

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/service_phases.h"
+#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 
 namespace es_en {

@@ -7,8 +7,8 @@
 #include <new>
 
 #include "engine/core/cstr.h"
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/module_state.h"
 #include "engine/core/options.h"
 #include "engine/core/text_utils.h"

@@ -3,7 +3,7 @@
 // began with a capital) and the case marks the source words carried.
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/options.h"
 #include "engine/core/sink_text.h"
 #include "engine/spanish_english/synthesis/output/output_assembly.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/driver_phases.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/options.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/word_properties.h"

@@ -1,7 +1,7 @@
 // The output stage of a text window, after the framework has filled the
 // window's OutputWord records (engine->outputWords, 1-based, wordCount of
 // them): ApplyReductionForm reworks the templates, AssembleOutputText
-// (both declared in engine/core/driver_phases.h) joins them into the English
+// (both declared in engine/spanish_english/core/driver_phases.h) joins them into the English
 // text in engine->outputText with one target span per word.
 //
 // Engine text is code page 850. The output text never passes kOutputTextMax

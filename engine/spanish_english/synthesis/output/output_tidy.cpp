@@ -5,7 +5,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/synthesis/output/output_assembly.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"

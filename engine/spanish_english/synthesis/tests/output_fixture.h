@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/spanish_english/core/flex_table.h"

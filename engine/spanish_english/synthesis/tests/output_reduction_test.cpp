@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/driver_phases.h"
+#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/core/options.h"
 #include "engine/spanish_english/synthesis/tests/output_fixture.h"
 

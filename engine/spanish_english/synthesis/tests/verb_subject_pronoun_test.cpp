@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/core/word_info_table.h"

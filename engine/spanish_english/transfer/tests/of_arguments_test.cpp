@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/transfer/of_arguments.h"

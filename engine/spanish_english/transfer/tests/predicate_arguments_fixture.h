@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"
 #include "engine/spanish_english/core/words.h"

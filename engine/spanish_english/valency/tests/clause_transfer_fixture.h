@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/driver_phases.h"
+#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/valency_frame_fixtures.h"

@@ -1,4 +1,4 @@
-#include "engine/core/data_files.h"
+#include "engine/spanish_english/core/data_files.h"
 
 #include "engine/core/data_file.h"
 #include "engine/core/load_status.h"

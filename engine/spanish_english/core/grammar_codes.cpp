@@ -1,7 +1,7 @@
 // The grammar-code core and the named members generated from its table.
-#include "engine/core/grammar_codes.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/framework.h"

@@ -1,10 +1,10 @@
 // The stage trace of the debugging switch.
-#include "engine/core/stage_trace.h"
+#include "engine/spanish_english/core/stage_trace.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/core/trace_text.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/words.h"

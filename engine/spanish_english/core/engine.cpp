@@ -1,9 +1,9 @@
-#include "engine/core/engine.h"
+#include "engine/spanish_english/core/engine.h"
 
 #include <cstring>
 #include <new>
 
-#include "engine/core/stage_trace.h"
+#include "engine/spanish_english/core/stage_trace.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
