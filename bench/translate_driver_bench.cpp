@@ -24,7 +24,7 @@ class CCountingSink final : public zelvo::ITranslationSink {
     characters += length;
     return S_OK;
   }
-  HRESULT PutSourceWord(const char*, CEngine*) override { return S_OK; }
+  HRESULT PutSourceWord(const char*, zelvo::CEngineFrame*) override { return S_OK; }
   HRESULT GetReservedWordLength(const char*, int16_t*) override { return S_FALSE; }
   HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
   HRESULT GetOptionFlags(int32_t*, int32_t) override { return S_OK; }

@@ -25,7 +25,7 @@ class CCheckingSink final : public zelvo::ITranslationSink {
     if (length > 0) output_.append(text, length);
     return S_OK;
   }
-  HRESULT PutSourceWord(const char* word, es_en::CEngine*) override {
+  HRESULT PutSourceWord(const char* word, zelvo::CEngineFrame*) override {
     FUZZ_CHECK(word != nullptr);
     output_ += word;
     return S_OK;

@@ -61,7 +61,7 @@ bool CTranslationSink::HasSourceWord(const char* word) const {
                      [word](const std::string& known) { return known == word; });
 }
 
-HRESULT CTranslationSink::PutSourceWord(const char* word, es_en::CEngine*) noexcept {
+HRESULT CTranslationSink::PutSourceWord(const char* word, zelvo::CEngineFrame*) noexcept {
   // An empty word would be found at every offset: it is not remembered.
   if (!word || !*word || HasSourceWord(word)) return S_OK;
   try {

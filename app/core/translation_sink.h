@@ -47,7 +47,7 @@ class CTranslationSink final : public zelvo::ITranslationSink {
   ULONG AddRef() noexcept override { return 1; }
   ULONG Release() noexcept override { return 1; }
   HRESULT PutTranslation(uint16_t length, const char* text) noexcept override;
-  HRESULT PutSourceWord(const char* word, es_en::CEngine* engine) noexcept override;
+  HRESULT PutSourceWord(const char* word, zelvo::CEngineFrame* engine) noexcept override;
   HRESULT GetReservedWordLength(const char*, int16_t*) noexcept override { return S_OK; }
   HRESULT GetReservedWordEntry(const char*, char*) noexcept override { return S_OK; }
   HRESULT GetOptionFlags(int32_t*, int32_t) noexcept override { return S_OK; }

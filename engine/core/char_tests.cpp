@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace es_en {
+namespace zelvo {
 
 namespace {
 
@@ -10,16 +10,16 @@ int InSet(const char* set, char ch) { return ch != '\0' && std::strchr(set, ch) 
 
 }  // namespace
 
-int IsQuoteChar(CEngine*, char ch) { return InSet("\"'", ch); }
-int IsQuoteMark(CEngine*, char ch) { return InSet("\"'", ch); }
-int IsBracketChar(CEngine*, char ch) { return InSet("()<>[]{}", ch); }
-int IsOpeningBracket(CEngine*, char ch) { return InSet("(<[{", ch); }
-int IsClosingBracket(CEngine*, char ch) { return InSet(")>]}", ch); }
-int IsApostrophe(CEngine*, char ch) { return InSet("'\xC2", ch); }
-int IsAmpOrHash(CEngine*, char ch) { return InSet("&#", ch); }
-int IsVowelAEIO(CEngine*, char ch) { return InSet("AEIOaeio", ch); }
+int IsQuoteChar(CEngineFrame*, char ch) { return InSet("\"'", ch); }
+int IsQuoteMark(CEngineFrame*, char ch) { return InSet("\"'", ch); }
+int IsBracketChar(CEngineFrame*, char ch) { return InSet("()<>[]{}", ch); }
+int IsOpeningBracket(CEngineFrame*, char ch) { return InSet("(<[{", ch); }
+int IsClosingBracket(CEngineFrame*, char ch) { return InSet(")>]}", ch); }
+int IsApostrophe(CEngineFrame*, char ch) { return InSet("'\xC2", ch); }
+int IsAmpOrHash(CEngineFrame*, char ch) { return InSet("&#", ch); }
+int IsVowelAEIO(CEngineFrame*, char ch) { return InSet("AEIOaeio", ch); }
 
-int IsVowelChar(CEngine*, char ch) {
+int IsVowelChar(CEngineFrame*, char ch) {
   static constexpr char kVowels[] =
       "AEIOUYaeiouy"
       "\x81\x82\x83\x84\x85\x88\x89\x8A\x8B\x8C\x8E\x90\x91\x92\x93\x96\x97\x9A"
@@ -28,8 +28,4 @@ int IsVowelChar(CEngine*, char ch) {
   return InSet(kVowels, ch);
 }
 
-int ReturnFalseHook(CEngine*, char) { return 0; }
-int LexicalWordHook() { return 0; }
-CEngine* EngineIdentityHook(CEngine* engine) { return engine; }
-
-}  // namespace es_en
+}  // namespace zelvo

@@ -4,16 +4,14 @@
 // Each engine module has its own CEngine with its own fields; both derive
 // from CEngineFrame, so the framework serves either without knowing the rest.
 // The frame covers the request's sink and output adapter, the option flags,
-// the window buffer and its counters, and the word-information table's
-// position maps and output items (CWordInfoMaps). The engine's construction
-// sets `maps` to its table and `window` to its buffer.
+// the window buffer and its counters, the scan position of the lexical
+// analysis, and the word-information table's position maps and output items
+// (CWordInfoMaps). The engine's construction sets `maps` to its table and
+// `window` to its buffer.
 #pragma once
 
 #include <cstdint>
 
-namespace es_en {
-class CEngine;
-}  // namespace es_en
 struct IUnknown;
 
 namespace zelvo {
@@ -31,7 +29,7 @@ struct CEngineFrame {
   COutputSink* outputSink = nullptr;  // set on text-object and wide paths
   int32_t optionFlags = 0;            // GetOptionFlags of the request
   int32_t prescanResult = 0;          // PrescanText: 1 when the input ends a sentence
-  es_en::CEngine* sinkEngine = nullptr;      // what PutSourceWord receives as its engine
+  CEngineFrame* sinkEngine = nullptr;  // what PutSourceWord receives as its engine
 
   // ---- Window cutter ---------------------------------------------------------
   char* window = nullptr;  // the engine's window buffer
@@ -44,6 +42,7 @@ struct CEngineFrame {
   int16_t carryLength = 0;
   int16_t nextSourcePos = 0;
   char carryText[kCarryTextSize] = {};
+  int16_t scanPos = 0;  // window position the lexical analysis reads next (0-based)
 
   // ---- Word information ------------------------------------------------------
   CWordInfoMaps* maps = nullptr;  // the engine's table; never null once built

@@ -23,11 +23,10 @@
 #include "platform/com/com.h"
 
 struct IDictionaryBase;  // the dictionary database object (platform/zelvoldb)
-namespace es_en {
-class CEngine;  // the engine context, opaque to the host
-}  // namespace es_en
 
 namespace zelvo {
+
+struct CEngineFrame;  // the engine context, opaque to the host
 
 // Host objects of the text-object and wide-text operations; declared by the
 // code that calls them.
@@ -62,7 +61,7 @@ struct ITranslationSink : IUnknown {
   // `length`.
   virtual HRESULT PutTranslation(uint16_t length, const char* text) = 0;
   // 4: a word that stays in the source language.
-  virtual HRESULT PutSourceWord(const char* word, es_en::CEngine* engine) = 0;
+  virtual HRESULT PutSourceWord(const char* word, CEngineFrame* engine) = 0;
   // 5: the length of a reserved word starting at `position`; the engine
   // presets *length to 0 and a failing answer counts as 0.
   virtual HRESULT GetReservedWordLength(const char* position, int16_t* length) = 0;

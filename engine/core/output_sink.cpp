@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/spanish_english/core/engine.h"
 #include "engine/core/host_text_objects.h"
 #include "engine/core/output_sink.h"
 #include "engine/core/placeholder_marks.h"
@@ -10,14 +9,12 @@
 #include "engine/core/sink_text.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/translator.h"
+#include "engine/core/word_info_maps.h"
+#include "engine/core/engine_frame.h"
 #include "engine/core/wide_translation_sink.h"
-#include "engine/spanish_english/core/words.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace zelvo {
-
-// The host adapter calls the Spanish-to-English rules.
-using namespace es_en;
 
 SinkEngineServices g_sinkEngineServices;
 
@@ -69,11 +66,11 @@ void PropertyList::Add(const std::string& name, const std::string& value, int16_
 }
 
 COutputSink::COutputSink(IHostTextObject* source, IHostTextObject* target, CTranslator* owner)
-    : sourceObject(source), targetObject(target), engine(owner != nullptr ? static_cast<es_en::CEngine*>(owner->engine) : nullptr),
+    : sourceObject(source), targetObject(target), engine(owner != nullptr ? owner->engine : nullptr),
       translator(owner), sourceRef_(source), targetRef_(target) {}
 
 COutputSink::COutputSink(IWideTranslationSink* outerSink, CTranslator* owner)
-    : outer(outerSink), engine(owner != nullptr ? static_cast<es_en::CEngine*>(owner->engine) : nullptr), translator(owner) {}
+    : outer(outerSink), engine(owner != nullptr ? owner->engine : nullptr), translator(owner) {}
 
 int COutputSink::SetSourceText(const char* text, int32_t length) {
   sourceText = text;
@@ -84,54 +81,16 @@ int COutputSink::SetSourceText(const char* text, int32_t length) {
 void COutputSink::ResetWideBuffer(const std::u16string& text) { sourceWide = text; }
 
 HRESULT COutputSink::PutTranslation(uint16_t length, const char* text) {
-  const int32_t base = int32_t(translation.size());
   translation.append(text, length);
-  if (engine == nullptr) return 0;
-  CWordInfoTable& table = engine->wordInfo;
-  for (int32_t i = 0; i < table.outputCount; ++i) {
-    OutputSpanInfo span;
-    table.GetOutputRecord(i, &span);
-    const WordInfo& record = table.outputRecords[i];
-    PropertyList list;
-    const bool kept = span.sourceLength != 0 && FindSpanIndex(keptWordSpans, span.sourceStart) >= 0;
-    list.Add("DICT_NUMBER", kept ? "-1" : std::to_string(span.dictNumber), kPropShort);
-    if (kept) list.Add("UNKNOWN_WORD", "", kPropFlag);
-    if (const char* entryText = record.GetSlotString(0)) {
-      list.Add("WRITE_TO_DICT", "", kPropFlag);
-      list.Add("ENTRY_PRIZN", entryText, kPropWindowsText);
-    }
-    if (record.GetSlotChar(0) != 0) list.Add("END_OF_SENTENCE", "", kPropFlag);
-    const int k = span.variantIndex;
-    if (k >= 1 && size_t(k) <= variantLists.size() && variantLists[size_t(k) - 1].variantCount > 1) {
-      const PropertyList& variants = variantLists[size_t(k) - 1];
-      if (!variants.Consistent()) return E_UNEXPECTED;
-      list.Add("VARIANTS", "", kPropFlag);
-      if (record.GetSlotChar(1) != 0) list.Add("BAD_VARIANTS", "", kPropFlag);
-      if (record.GetSlotChar(2) != 0) list.Add("ONE_VARIANT", "", kPropFlag);
-      for (size_t e = 0; e < variants.names.size(); ++e)
-        list.Add(variants.names[e], variants.values[e], variants.types[e]);
-    }
-    wordProperties.push_back(std::move(list));
-    sourceSpans.push_back((span.flags & 1) ? SpanPair(-1, -1) : SpanPair(span.sourceStart, span.sourceLength));
-    targetSpans.emplace_back(span.targetStart + base, span.targetLength);
-  }
   return 0;
 }
 
-HRESULT COutputSink::PutSourceWord(const char* word, CEngine* caller) {
+HRESULT COutputSink::PutSourceWord(const char* word, CEngineFrame* caller) {
   if (outer != nullptr) {
     const HRESULT hr = outer->PutSourceWord(word, caller);
     if (FAILED(hr)) return hr;
   }
-  CEngine* e = caller != nullptr ? caller : engine;
-  if (e == nullptr) return E_FAIL;
-  CWord* reported = e->reportedWord;
-  e->reportedWord = nullptr;
-  if (reported == nullptr || reported->wordId < 0) return E_FAIL;
-  int32_t start = 0, length = 0;
-  e->wordInfo.GetSourceSpan(reported->wordId, &start, &length);
-  keptWordSpans.emplace_back(start, length);
-  return 0;
+  return E_FAIL;
 }
 
 HRESULT COutputSink::PrepareReservedEntry(IHostTextSpan* span, int32_t s, int32_t l) {
@@ -178,7 +137,7 @@ HRESULT COutputSink::GetReservedWordLength(const char* position, int16_t* length
   if (outer != nullptr) return outer->GetReservedWordLength(position, length);
   *length = 0;
   if (sourceText == nullptr || engine == nullptr || sourceObject == nullptr) return 1;
-  const CWordInfoTable& table = engine->wordInfo;
+  const CWordInfoMaps& table = *engine->maps;
   if (engine->scanPos < 0 || engine->scanPos > table.mappedCount) return 1;
   const int32_t c = table.startMap[engine->scanPos];
   int32_t count = 0;

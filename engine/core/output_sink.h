@@ -24,13 +24,10 @@
 #include "engine/core/host_text_objects.h"
 #include "engine/core/lookup_records.h"
 
-namespace es_en {
-class CEngine;
-}  // namespace es_en
-
 namespace zelvo {
 
 class CTranslator;
+struct CEngineFrame;
 struct IHostTextObject;
 struct IHostTextSpan;
 struct IWideTranslationSink;
@@ -93,12 +90,12 @@ struct OptionEntry {
 };
 
 // What the reserved-word path of the sink needs of the engine it serves: a
-// phrase translation and the engine's text copy. The Spanish-to-English
-// translator sets both (translator.cpp); in a module that sets none the path
-// leaves the reserved text as it stands.
+// phrase translation and the engine's text copy. An engine's driver sets
+// both; in a module that sets none the path leaves the reserved text as it
+// stands.
 struct SinkEngineServices {
   HRESULT (*translatePhrase)(CTranslator* translator, const char* text, int16_t size, char* out) = nullptr;
-  void (*copyPascalText)(es_en::CEngine* engine, char* in, char* out) = nullptr;
+  void (*copyPascalText)(CEngineFrame* engine, char* in, char* out) = nullptr;
 };
 extern SinkEngineServices g_sinkEngineServices;
 
@@ -114,11 +111,12 @@ class COutputSink {
   COutputSink& operator=(const COutputSink&) = delete;
 
   // Slots 0 to 5: ITranslationSink's slots 3 to 8.
-  // Appends the piece and one property list per output span of the window;
-  // E_UNEXPECTED when a variant list is inconsistent.
+  // Appends the piece; an engine's sink adds one property list per output
+  // span of the window (E_UNEXPECTED when a variant list is inconsistent).
   virtual HRESULT PutTranslation(uint16_t length, const char* text);
-  // Records the source span of the engine's reported word; E_FAIL without one.
-  virtual HRESULT PutSourceWord(const char* word, es_en::CEngine* engine);
+  // Forwards to the outer object; an engine's sink records the source span
+  // of the engine's reported word. E_FAIL without one.
+  virtual HRESULT PutSourceWord(const char* word, CEngineFrame* engine);
   // 0 found (*length in window positions), 1 none, negative error.
   virtual HRESULT GetReservedWordLength(const char* position, int16_t* length);
   // The 326-byte entry prepared by GetReservedWordLength (or the outer's).
@@ -162,7 +160,7 @@ class COutputSink {
   IHostTextObject* sourceObject = nullptr;  // whose properties answer the options
   IHostTextObject* targetObject = nullptr;
   IWideTranslationSink* outer = nullptr;
-  es_en::CEngine* engine = nullptr;
+  CEngineFrame* engine = nullptr;  // the translator's engine; null without a translator
   CTranslator* translator = nullptr;
   const char* sourceText = nullptr;
   int32_t sourceLength = 0;
@@ -184,6 +182,11 @@ class COutputSink {
   std::vector<int16_t> runLanguages;
   CDynArray<OptionEntry*> optionCache;
   int32_t optionCount = 0;
+
+ protected:
+  // The reserved-word placeholders of the wide result replaced on the
+  // outer-object path (BuildWideResult); an engine's sink resolves them.
+  virtual void ResolvePlaceholders(std::u16string*) {}
 
  private:
   HRESULT PrepareReservedEntry(IHostTextSpan* span, int32_t s, int32_t l);

@@ -11,14 +11,9 @@
 #include "engine/core/sink_text.h"
 #include "engine/core/translator.h"
 #include "engine/core/wide_translation_sink.h"
-#include "engine/spanish_english/core/reserved_translation.h"
-#include "engine/spanish_english/core/word_variants.h"
 #include "platform/kelds40/kelds40.h"
 
 namespace zelvo {
-
-// The host adapter calls the Spanish-to-English rules.
-using namespace es_en;
 
 namespace {
 
@@ -167,17 +162,7 @@ HRESULT COutputSink::BuildWideResult() {
     b += tl;
   }
   if (outer != nullptr) {
-    if (translator != nullptr) {
-      std::u16string resolved;
-      for (size_t from = 0; from < resultWide.size();) {
-        std::u16string rest = resultWide.substr(from), text;
-        int markerLength = 0;
-        const int p = ResolvePlaceholder(translator, rest, &text, &markerLength, true);
-        if (p < 0) break;
-        resultWide.replace(from + size_t(p), size_t(markerLength), text);
-        from += size_t(p) + text.size();
-      }
-    }
+    if (translator != nullptr) ResolvePlaceholders(&resultWide);
     return outer->PutWideTranslation(int32_t(resultWide.size()), resultWide.c_str());
   }
   if (targetObject == nullptr) return 0;

@@ -9,9 +9,7 @@
 #include "engine/core/engine_frame.h"
 #include "engine/core/itranslator.h"
 #include "engine/core/output_sink.h"
-#include "engine/spanish_english/core/translate_driver.h"
 #include "engine/core/word_info_maps.h"
-#include "engine/spanish_english/core/framework.h"
 
 namespace zelvo {
 
@@ -60,14 +58,6 @@ int16_t NotifySourceWord(CEngineFrame* engine, const char* word) {
 void EmitTranslation(CEngineFrame* engine, const char* text, int16_t length) {
   CallSink(engine, [&](auto* s) { return s->PutTranslation(static_cast<uint16_t>(length), text); });
 }
-
-}  // namespace zelvo
-
-namespace es_en {
-int16_t LexicalEndHook(CEngine*) { return 0; }
-}  // namespace es_en
-
-namespace zelvo {
 
 void EmitWordOffsets(CEngineFrame* engine, int32_t targetOffset) {
   const CWordInfoMaps& table = *engine->maps;

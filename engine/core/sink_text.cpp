@@ -6,14 +6,11 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
-#include "engine/spanish_english/core/engine.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/text_utils.h"
-#include "engine/spanish_english/core/framework.h"
-#include "engine/spanish_english/core/output_word.h"
 #include "platform/kelds40/kelds40.h"
 
-namespace es_en {
+namespace zelvo {
 
 namespace {
 
@@ -147,18 +144,4 @@ int32_t FindSpanIndex(const std::vector<SpanPair>& pairs, int32_t position) {
   return -1;
 }
 
-bool HasReservedPrefix(CEngine* engine, int k) {
-  if (engine == nullptr || engine->outputSink == nullptr || engine->outputWords == nullptr) return false;
-  if (k < 0 || k > kOutputRecordMax) return false;
-  const char* word = engine->outputWords[k].text;
-  for (const std::string& reserved : engine->outputSink->reservedTexts) {
-    if (reserved.empty()) continue;
-    const int p = FindString(reserved.c_str(), word);
-    const bool atStart = p == 1 || (p == 2 && (IsBracketChar(engine, word[0]) || IsQuoteChar(engine, word[0])));
-    const char after = p > 0 ? word[size_t(p) - 1 + reserved.size()] : '\0';
-    if (atStart && (after == '&' || after == '#')) return true;
-  }
-  return false;
-}
-
-}  // namespace es_en
+}  // namespace zelvo

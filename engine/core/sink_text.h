@@ -1,7 +1,6 @@
 // Text helpers of the output sink: the conversions between host UTF-16 text
 // and engine text (code page 850) through the language library, the word and
-// pattern tests the sink and the variant merge share, and the reserved-prefix
-// test of the output assembly.
+// pattern tests the sink and the variant merge share.
 //
 // Positions are 0-based unless said otherwise; nothing here allocates beyond
 // the strings it fills or reports.
@@ -13,13 +12,10 @@
 
 #include "engine/core/output_sink.h"
 #include "engine/core/property_names.h"
-#include "engine/spanish_english/core/framework.h"
 #include "platform/com/com.h"
 #include "platform/text/utf.h"
 
-namespace es_en {
-
-class CEngine;
+namespace zelvo {
 
 constexpr int32_t kWideTextMax = 32767;  // characters one conversion takes
 
@@ -50,12 +46,5 @@ bool MatchNumberPattern(const char* pattern, const char* text);
 // Index of the first pair (start, length) that holds position, -1 when none.
 int32_t FindSpanIndex(const std::vector<SpanPair>& pairs, int32_t position);
 
-// True when output word k's text begins (behind one bracket or quote) with a
-// reserved text of the request's sink followed by '&' or '#'. False without
-// a COutputSink.
-bool HasReservedPrefix(CEngine* engine, int k);
 
-using zelvo::AsciiToWide;
-using zelvo::PropertyName;
-
-}  // namespace es_en
+}  // namespace zelvo

@@ -8,7 +8,7 @@
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
 
-namespace es_en {
+namespace zelvo {
 
 namespace {
 
@@ -179,4 +179,4 @@ SpacingStep DecideSpacing(const SpacingContext& context) {
   return step;
 }
 
-}  // namespace es_en
+}  // namespace zelvo

@@ -4,7 +4,7 @@
 // after it, and how many request characters the step consumes.
 #pragma once
 
-namespace es_en {
+namespace zelvo {
 
 constexpr int kNoPrevious = -1;  // nothing written to the window yet
 
@@ -26,4 +26,4 @@ struct SpacingStep {
 // The first rule that applies decides.
 SpacingStep DecideSpacing(const SpacingContext& context);
 
-}  // namespace es_en
+}  // namespace zelvo

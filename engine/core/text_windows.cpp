@@ -14,8 +14,6 @@
 
 namespace zelvo {
 
-using namespace es_en;
-
 namespace {
 
 constexpr char kSentenceEnds[] = ".:;?!";

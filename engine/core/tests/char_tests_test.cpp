@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-namespace es_en {
+namespace zelvo {
 
 namespace {
 
 TEST(CharTests, character_sets) {
-  using Test = int (*)(CEngine*, char);
+  using Test = int (*)(CEngineFrame*, char);
   struct Case { const char* name; Test test; const char* members; const char* others; };
   const Case kCases[] = {
       {"quote", IsQuoteChar, "\"'", "`a\xC2"},
@@ -20,18 +20,14 @@ TEST(CharTests, character_sets) {
       {"vowel aeio", IsVowelAEIO, "AEIOaeio", "Uu\xA0"},
       {"vowel", IsVowelChar, "AEIOUYaeiouy\x81\x82\xA0\xA1\xA2\xA3\xB5\x90\xD6\xE0\xE9\x9A\xB3\xB4\xC4\x91\x92",
        "bnx\xA4\xA5\x86\x8F\x94\x99\x98"},
-      {"false hook", ReturnFalseHook, "", "a'(\xA0"},
   };
   for (const Case& c : kCases) {
     for (const char* p = c.members; *p; ++p) EXPECT_NE(c.test(nullptr, *p), 0) << c.name << " " << *p;
     for (const char* p = c.others; *p; ++p) EXPECT_EQ(c.test(nullptr, *p), 0) << c.name << " " << *p;
     EXPECT_EQ(c.test(nullptr, '\0'), 0) << c.name;
   }
-  EXPECT_EQ(LexicalWordHook(), 0);
-  auto* engine = reinterpret_cast<CEngine*>(0x1234);
-  EXPECT_EQ(EngineIdentityHook(engine), engine);
 }
 
 }  // namespace
 
-}  // namespace es_en
+}  // namespace zelvo

@@ -35,7 +35,7 @@ class CRecordingSink final : public zelvo::ITranslationSink {
     translations.emplace_back(text, length);
     return S_OK;
   }
-  HRESULT PutSourceWord(const char* word, CEngine*) override {
+  HRESULT PutSourceWord(const char* word, zelvo::CEngineFrame*) override {
     Record("PutSourceWord", sourceWords.size());
     sourceWords.emplace_back(word);
     return S_OK;

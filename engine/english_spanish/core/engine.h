@@ -120,7 +120,7 @@ class CEngine : public CEngineFrame {
   int16_t lookupLength = 0;
   int16_t entryNumber = 0;
   int16_t matchLength = 0;
-  int16_t scanPos = 0;
+  // scanPos: CEngineFrame's window scan position.
   int16_t tokenLength = 0;
 
   // ---- Word-information service buffers -------------------------------------

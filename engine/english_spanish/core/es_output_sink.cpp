@@ -175,7 +175,7 @@ HRESULT CEsOutputSink::PutTranslation(uint16_t length, const char* text) {
   return S_OK;
 }
 
-HRESULT CEsOutputSink::PutSourceWord(const char* word, es_en::CEngine* caller) {
+HRESULT CEsOutputSink::PutSourceWord(const char* word, zelvo::CEngineFrame* caller) {
   if (outer != nullptr) {
     const HRESULT hr = outer->PutSourceWord(word, caller);
     if (FAILED(hr)) return hr;

@@ -1,8 +1,7 @@
 // The output sink of the English-to-Spanish engine on the text-object and
 // wide-text paths: the framework's COutputSink with this engine's property
 // lists, its reported-word spans and its final transfer with the Spanish
-// conversions. The framework's own sink reads the other engine's context;
-// this one reads an en_es::CEngine.
+// conversions; it reads an en_es::CEngine.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +56,7 @@ class CEsOutputSink : public COutputSink {
   // and spans; E_UNEXPECTED when a word's variant record is inconsistent.
   HRESULT PutTranslation(uint16_t length, const char* text) override;
   // Keeps the source span of the engine's reported token; E_FAIL without one.
-  HRESULT PutSourceWord(const char* word, es_en::CEngine* caller) override;
+  HRESULT PutSourceWord(const char* word, zelvo::CEngineFrame* caller) override;
 
   // The wide result of the collected output: to the outer object, or into
   // the target object with one range per output item and its properties.

@@ -75,7 +75,7 @@ class CTestSink final : public zelvo::ITranslationSink {
     translation.append(text, length);
     return S_OK;
   }
-  HRESULT PutSourceWord(const char*, es_en::CEngine*) override { return calls.push_back("PutSourceWord"), S_OK; }
+  HRESULT PutSourceWord(const char*, zelvo::CEngineFrame*) override { return calls.push_back("PutSourceWord"), S_OK; }
   HRESULT GetReservedWordLength(const char*, int16_t* length) override {
     calls.push_back("GetReservedWordLength");
     *length = 0;

@@ -20,7 +20,7 @@ class CQuadSink final : public zelvo::ITranslationSink {
   ULONG AddRef() override { return 1; }
   ULONG Release() override { return 1; }
   HRESULT PutTranslation(uint16_t length, const char* text) override { return text_.append(text, length), S_OK; }
-  HRESULT PutSourceWord(const char*, es_en::CEngine*) override { return S_OK; }
+  HRESULT PutSourceWord(const char*, zelvo::CEngineFrame*) override { return S_OK; }
   HRESULT GetReservedWordLength(const char*, int16_t* length) override { return *length = 0, S_OK; }
   HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
   HRESULT GetOptionFlags(int32_t* flags, int32_t) override { return *flags = 0, S_OK; }

@@ -3,7 +3,7 @@
 #include "engine/spanish_english/automata/quantifier_rules.h"
 
 #include "engine/spanish_english/core/engine.h"
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/noun_group.h"

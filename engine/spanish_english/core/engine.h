@@ -18,7 +18,7 @@
 
 #include "engine/core/engine_frame.h"
 #include "engine/core/lookup_records.h"
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/automaton_state.h"
 #include "engine/spanish_english/core/clause_area.h"
 #include "engine/spanish_english/core/entry_records.h"
@@ -100,7 +100,7 @@ class CEngine : public CEngineFrame {
   int16_t matchLength = 0;
   int16_t lookupStart = 0;
   int16_t lookupAlt = 0;
-  int16_t scanPos = 0;
+  // scanPos: CEngineFrame's window scan position.
   int16_t nextStart = 0;
   char tokenText[kTokenTextSize] = {};
   char numberPart[kTokenTextSize] = {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/char_class.h"
+#include "engine/core/char_tests.h"
 #include "engine/core/crit_sec.h"
 #include "engine/core/cstr.h"
 #include "engine/core/data_file.h"
@@ -26,6 +27,8 @@
 #include "engine/core/property_names.h"
 #include "engine/core/reserved_words.h"
 #include "engine/core/sink_calls.h"
+#include "engine/core/sink_text.h"
+#include "engine/core/spacing_rules.h"
 #include "engine/core/text_object_translation.h"
 #include "engine/core/text_utils.h"
 #include "engine/core/text_windows.h"
@@ -93,9 +96,11 @@ using zelvo::DeleteChars;
 using zelvo::EmitTranslation;
 using zelvo::EmitWordOffsets;
 using zelvo::EngineRules;
+using zelvo::EngineToWideText;
 using zelvo::EntryBlock;
 using zelvo::EntryFields;
 using zelvo::EqualStrings;
+using zelvo::EqualsNoCaseN;
 using zelvo::FatalStop;
 using zelvo::FetchReservedEntry;
 using zelvo::FillWindow;
@@ -103,9 +108,11 @@ using zelvo::FindChar;
 using zelvo::FindCharOfSet;
 using zelvo::FindLastChar;
 using zelvo::FindLastCharPtr;
+using zelvo::FindNoCase;
 using zelvo::FindPlaceholderMarker;
 using zelvo::FindPlaceholderMarkerW;
 using zelvo::FindPlaceholderToken;
+using zelvo::FindSpanIndex;
 using zelvo::FindString;
 using zelvo::FindSubstring;
 using zelvo::FreeNamesTable;
@@ -124,16 +131,26 @@ using zelvo::ITranslationSink;
 using zelvo::ITranslator;
 using zelvo::IWideTranslationSink;
 using zelvo::InsertPlaceholdersW;
+using zelvo::IsAmpOrHash;
+using zelvo::IsApostrophe;
+using zelvo::IsBracketChar;
+using zelvo::IsClosingBracket;
+using zelvo::IsOpeningBracket;
 using zelvo::IsOptionSet;
 using zelvo::IsPlaceholderMarker;
+using zelvo::IsQuoteChar;
+using zelvo::IsQuoteMark;
 using zelvo::IsUntranslatableChar;
 using zelvo::IsUpperLetter;
+using zelvo::IsVowelAEIO;
+using zelvo::IsVowelChar;
 using zelvo::JoinDataPath;
 using zelvo::KeepTextObjects;
 using zelvo::LoadDataFileSteps;
 using zelvo::LoadFailure;
 using zelvo::LoadNamesFile;
 using zelvo::MakePlaceholder;
+using zelvo::MatchNumberPattern;
 using zelvo::ModuleCanUnload;
 using zelvo::NameEntry;
 using zelvo::NamedOption;
@@ -163,6 +180,7 @@ using zelvo::ShortEntry;
 using zelvo::ShortEntryToBlock;
 using zelvo::SinkEngineServices;
 using zelvo::SpanPair;
+using zelvo::SplitWords;
 using zelvo::StageTraceStreamFromEnvironment;
 using zelvo::StubAllocHostString;
 using zelvo::StubClearHostValue;
@@ -189,6 +207,8 @@ using zelvo::VT_EMPTY;
 using zelvo::VT_I2;
 using zelvo::VariantRequest;
 using zelvo::WideToAnsiString;
+using zelvo::WideToEngineText;
+using zelvo::WideToRequestText;
 using zelvo::WriteTraceText;
 using zelvo::WriteVariantsToBag;
 using zelvo::g_charClass;
@@ -235,6 +255,7 @@ using zelvo::kSeekBegin;
 using zelvo::kSeekEnd;
 using zelvo::kTranslatorInterfaceIds;
 using zelvo::kVariantPartsMax;
+using zelvo::kWideTextMax;
 using zelvo::kWindowChars;
 using zelvo::kWindowCutAt;
 using zelvo::kWindowTokenMax;

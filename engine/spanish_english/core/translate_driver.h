@@ -58,7 +58,5 @@ void StoreDictNumbers(CEngine* engine);
 // The reserved-word entry at position decoded into out, its category name
 // made a noun grammar code; 1, or 0 when the sink has no entry.
 int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out);
-// Called at the end of the lexical pass; answers 0.
-int16_t LexicalEndHook(CEngine* engine);
 
 }  // namespace es_en

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "engine/core/text_utils.h"
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/words.h"

@@ -54,7 +54,9 @@ void InstallEngineRules() {
   g_sinkEngineServices.translatePhrase = [](CTranslator* translator, const char* text, int16_t size, char* out) {
     return translator->TranslatePhrase(text, size, out);
   };
-  g_sinkEngineServices.copyPascalText = CopyPascalText;
+  g_sinkEngineServices.copyPascalText = [](CEngineFrame* engine, char* in, char* out) {
+    CopyPascalText(static_cast<CEngine*>(engine), in, out);
+  };
   RegisterEngineRules(&kRules);
 }
 

@@ -23,6 +23,7 @@
 #include "engine/core/word_properties.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/reserved_spans.h"
+#include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/spanish_english/core/word_variants.h"
 
 namespace es_en {
@@ -136,7 +137,7 @@ HRESULT TranslateTextW(CTranslator* translator, const char16_t* text, IWideTrans
       CEngine* e;
       ~CClearOuter() { e->outerObject = nullptr; }
     } clear{engine};
-    COutputSink sink(outer, translator);
+    CSeOutputSink sink(outer, translator);
     sink.ClearCounter();
     std::u16string wide(text);
     InsertPlaceholdersW(&translator->reservedWords, &wide);
@@ -159,7 +160,7 @@ HRESULT TranslateTextObjects(CTranslator* translator, IHostTextObject* source, I
     bool translated = false;
     HRESULT hr;
     {
-      COutputSink sink(source, target, translator);
+      CSeOutputSink sink(source, target, translator);
       sink.ClearCounter();
       InsertPlaceholders(translator, source);
       sink.ResetWideBuffer(ReadHostText(source));

@@ -100,6 +100,10 @@ void SetLexicalStepObserver(LexicalStepObserver observer) { g_observer = observe
 
 void LexicalStartHook(CEngine*) {}
 void LowerCaseWordHook(CEngine*) {}
+int16_t LexicalEndHook(CEngine*) { return 0; }
+int LexicalWordHook() { return 0; }
+CEngine* EngineIdentityHook(CEngine* engine) { return engine; }
+int ReturnFalseHook(CEngine*, char) { return 0; }
 
 void RunLexicalPhase(CEngine* engine) {
   engine->insideQuote = engine->insideSingleQuote = engine->insideBracket = 0;

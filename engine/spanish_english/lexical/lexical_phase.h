@@ -30,6 +30,11 @@ void ReportSourceWord(CEngine* engine, CWord* word);
 // Empty hooks of this engine.
 void LexicalStartHook(CEngine* engine);
 void LowerCaseWordHook(CEngine* engine);
+// Called at the end of the lexical pass; answers 0.
+int16_t LexicalEndHook(CEngine* engine);
+int LexicalWordHook();                         // always 0
+CEngine* EngineIdentityHook(CEngine* engine);  // engine unchanged
+int ReturnFalseHook(CEngine* engine, char ch);  // always 0
 
 // Called with the name of each step just before the phase runs it (per-word
 // steps once per word, with wordCount on that word). Null (the default): no

@@ -5,7 +5,7 @@
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/engine_utils.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/rule_services.h"

@@ -17,6 +17,7 @@
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/lexical/lexical_phase.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"

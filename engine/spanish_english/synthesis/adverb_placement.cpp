@@ -9,7 +9,7 @@
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/flex_table.h"

@@ -33,7 +33,7 @@ class CRecordingSink final : public ITranslationSink {
     ++calls;
     return S_OK;
   }
-  HRESULT PutSourceWord(const char*, CEngine*) override { return ++calls, S_OK; }
+  HRESULT PutSourceWord(const char*, zelvo::CEngineFrame*) override { return ++calls, S_OK; }
   HRESULT GetReservedWordLength(const char*, int16_t*) override { return ++calls, S_OK; }
   HRESULT GetReservedWordEntry(const char*, char*) override { return ++calls, E_FAIL; }
   HRESULT GetOptionFlags(int32_t*, int32_t) override { return S_OK; }

@@ -28,7 +28,7 @@ using fake_host::CFakeTextObject;
 // whose entry it gives with the translation `reservedTranslation`.
 class COuterSink final : public zelvo::CQuietWideSink {
  public:
-  HRESULT PutSourceWord(const char* word, CEngine*) override { return sourceWords.emplace_back(word), S_OK; }
+  HRESULT PutSourceWord(const char* word, zelvo::CEngineFrame*) override { return sourceWords.emplace_back(word), S_OK; }
   HRESULT GetReservedWordLength(const char* position, int16_t* length) override {
     if (reserved.empty() || std::strncmp(position, reserved.c_str(), reserved.size()) != 0) return S_FALSE;
     *length = int16_t(reserved.size());

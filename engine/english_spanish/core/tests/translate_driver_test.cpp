@@ -28,7 +28,7 @@ class CRecordingSink final : public zelvo::ITranslationSink {
     pieces.emplace_back(text, length);
     return S_OK;
   }
-  HRESULT PutSourceWord(const char*, es_en::CEngine*) override { return S_OK; }
+  HRESULT PutSourceWord(const char*, zelvo::CEngineFrame*) override { return S_OK; }
   HRESULT GetReservedWordLength(const char*, int16_t* length) override { return *length = 0, S_OK; }
   HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
   HRESULT GetOptionFlags(int32_t* flags, int32_t) override { return *flags = 0, S_OK; }

@@ -6,6 +6,7 @@
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/output_sink.h"
+#include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/core/variant_bag.h"
 #include "engine/core/word_properties.h"
@@ -87,7 +88,7 @@ class VariantExportTest : public ::testing::Test {
   }
 
   CEngine* engine_ = CreateEngine(nullptr);
-  COutputSink sink_;
+  CSeOutputSink sink_;
   AlternativePart parts_[kAlternativePartsMax] = {};
   AlternativesList list_{.parts = parts_};
 };

@@ -211,6 +211,13 @@ TEST_F(LexicalPhaseTest, SingleLettersBetweenCapitalsAreMarkedCapital) {
   }
 }
 
+TEST(LexicalHooks, TheConstantHooksAnswerNothing) {
+  for (const char ch : {'a', '\'', '(', '\xA0', '\0'}) EXPECT_EQ(ReturnFalseHook(nullptr, ch), 0) << int(ch);
+  EXPECT_EQ(LexicalWordHook(), 0);
+  auto* engine = reinterpret_cast<CEngine*>(0x1234);
+  EXPECT_EQ(EngineIdentityHook(engine), engine);
+}
+
 }  // namespace
 
 }  // namespace es_en

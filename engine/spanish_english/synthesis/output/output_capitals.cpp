@@ -6,6 +6,7 @@
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/options.h"
 #include "engine/core/sink_text.h"
+#include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/spanish_english/synthesis/output/output_assembly.h"
 #include "engine/spanish_english/synthesis/output/output_text.h"
 

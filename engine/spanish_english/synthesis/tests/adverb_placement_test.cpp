@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/word_access.h"

@@ -14,6 +14,7 @@
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/output_sink.h"
+#include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
@@ -124,7 +125,7 @@ class OutputStageTest : public ::testing::Test {
 
   // Options answer through a text-object sink.
   void SetOption(const char16_t* name, const std::u16string& value) {
-    if (sink_ == nullptr) sink_ = std::make_unique<COutputSink>(&source_, &target_, nullptr);
+    if (sink_ == nullptr) sink_ = std::make_unique<CSeOutputSink>(&source_, &target_, nullptr);
     source_.SetTextProperty(name, value);
     engine_->outputSink = sink_.get();
   }

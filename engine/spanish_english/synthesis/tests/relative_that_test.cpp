@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/output_sink.h"
+#include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/core/flex_table.h"
@@ -43,7 +44,7 @@ class RelativeThatTest : public ::testing::Test {
   void SetOption(const char16_t* name, const char16_t* value) {
     if (sink_ == nullptr) {
       source_ = std::make_unique<fake_host::CFakeTextObject>();
-      sink_ = std::make_unique<COutputSink>(source_.get(), &target_, nullptr);
+      sink_ = std::make_unique<CSeOutputSink>(source_.get(), &target_, nullptr);
     }
     source_->SetTextProperty(name, value);
     e_->outputSink = sink_.get();

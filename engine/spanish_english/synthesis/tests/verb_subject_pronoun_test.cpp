@@ -9,8 +9,9 @@
 
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/output_sink.h"
+#include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/word_access.h"
@@ -46,7 +47,7 @@ class SubjectPronounTest : public ::testing::Test {
   void SetOption(const char16_t* name, const char16_t* value) {
     if (sink_ == nullptr) {
       source_ = std::make_unique<fake_host::CFakeTextObject>();
-      sink_ = std::make_unique<COutputSink>(source_.get(), &target_, nullptr);
+      sink_ = std::make_unique<CSeOutputSink>(source_.get(), &target_, nullptr);
     }
     source_->SetTextProperty(name, value);
     engine_->outputSink = sink_.get();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/output_sink.h"
+#include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
@@ -42,7 +43,7 @@ class VerbSynthesisTest : public ::testing::Test {
  protected:
   void TearDown() override { engine_->outputSink = nullptr; }
   void SetOption(const char16_t* name, const char16_t* value) {
-    if (sink_ == nullptr) sink_ = std::make_unique<COutputSink>(&source_, &target_, nullptr);
+    if (sink_ == nullptr) sink_ = std::make_unique<CSeOutputSink>(&source_, &target_, nullptr);
     source_.SetTextProperty(name, value);
     engine_->outputSink = sink_.get();
   }

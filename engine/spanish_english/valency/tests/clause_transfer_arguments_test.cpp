@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/output_sink.h"
+#include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/spanish_english/core/flex_table.h"
 
@@ -86,7 +87,7 @@ class TransferClauseOptions : public ::testing::Test {
   void Use(CEngine* e, std::initializer_list<std::pair<const char16_t*, const char16_t*>> options) {
     sink_.reset();
     source_ = std::make_unique<fake_host::CFakeTextObject>();
-    sink_ = std::make_unique<COutputSink>(source_.get(), &target_, nullptr);
+    sink_ = std::make_unique<CSeOutputSink>(source_.get(), &target_, nullptr);
     for (const auto& [name, value] : options) source_->SetTextProperty(name, value);
     e->outputSink = sink_.get();
   }

@@ -1,6 +1,6 @@
 // The word information table: records and their spans, the position maps,
 // property slots and output spans.
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 
 namespace es_en {
 

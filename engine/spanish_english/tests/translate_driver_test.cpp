@@ -183,7 +183,7 @@ class CStoppingSink final : public ITranslationSink {
   ULONG AddRef() override { return 1; }
   ULONG Release() override { return 1; }
   HRESULT PutTranslation(uint16_t, const char*) override { return S_OK; }
-  HRESULT PutSourceWord(const char*, CEngine*) override { return S_OK; }
+  HRESULT PutSourceWord(const char*, zelvo::CEngineFrame*) override { return S_OK; }
   HRESULT GetReservedWordLength(const char*, int16_t*) override { return S_FALSE; }
   HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
   HRESULT GetOptionFlags(int32_t*, int32_t) override { return S_OK; }
@@ -211,7 +211,7 @@ class CRecordingOutputSink final : public COutputSink {
     text_.append(text, length);
     return Note("PutTranslation");
   }
-  HRESULT PutSourceWord(const char*, CEngine*) override { return Note("PutSourceWord"); }
+  HRESULT PutSourceWord(const char*, zelvo::CEngineFrame*) override { return Note("PutSourceWord"); }
   HRESULT GetReservedWordLength(const char*, int16_t*) override { return Note("GetReservedWordLength"); }
   HRESULT GetReservedWordEntry(const char*, char*) override { return Note("GetReservedWordEntry"); }
   HRESULT GetOptionFlags(int32_t* flags, int32_t) override {

@@ -3,7 +3,7 @@
 // hosts of the property exchange.
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/options.h"
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/words.h"
 

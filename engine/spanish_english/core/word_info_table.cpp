@@ -1,6 +1,6 @@
 // The word information table: construction, position maps, word records and
 // property slots. Output spans are in output_spans.cpp.
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 
 #include <algorithm>
 #include <cstring>

@@ -14,7 +14,7 @@ namespace {
 class COptionSink final : public COutputSink {
  public:
   HRESULT PutTranslation(uint16_t, const char*) override { return S_OK; }
-  HRESULT PutSourceWord(const char*, CEngine*) override { return S_OK; }
+  HRESULT PutSourceWord(const char*, zelvo::CEngineFrame*) override { return S_OK; }
   HRESULT GetReservedWordLength(const char*, int16_t*) override { return S_OK; }
   HRESULT GetReservedWordEntry(const char*, char*) override { return E_FAIL; }
   HRESULT GetOptionFlags(int32_t*, int32_t) override { return S_OK; }

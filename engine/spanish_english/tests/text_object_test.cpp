@@ -8,6 +8,7 @@
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/output_sink.h"
+#include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/core/sink_text.h"
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/core/tests/quiet_wide_sink.h"
@@ -52,19 +53,19 @@ class TextObjectTest : public ::testing::Test {
 };
 
 TEST_F(TextObjectTest, PutWordOffsetsWantsFourValuesPerSpan) {
-  COutputSink sink(nullptr, nullptr, translator_);
+  CSeOutputSink sink(nullptr, nullptr, translator_);
   int32_t values[8] = {};
   EXPECT_EQ(sink.PutWordOffsets(6, values), E_UNEXPECTED);
   EXPECT_EQ(sink.PutWordOffsets(8, values), 0);
   CFakeWideSink outer;
   outer.offsetResult = E_ABORT;
-  COutputSink wide(&outer, translator_);
+  CSeOutputSink wide(&outer, translator_);
   EXPECT_EQ(wide.PutWordOffsets(8, values), E_ABORT);  // the outer's failure comes back
 }
 
 TEST_F(TextObjectTest, OptionFlagsComeFromTheSourceProperties) {
   CFakeTextObject source(u"x"), target;
-  COutputSink sink(&source, &target, translator_);
+  CSeOutputSink sink(&source, &target, translator_);
   int32_t flags = -1;
   ASSERT_EQ(sink.GetOptionFlags(&flags, 0), 0);
   EXPECT_EQ(flags, 0x10);  // LONG_VARIANTS absent still gives its flag
@@ -79,7 +80,7 @@ TEST_F(TextObjectTest, OptionFlagsComeFromTheSourceProperties) {
 
 TEST_F(TextObjectTest, ReservedEntryBeforeAnyReservedWordIsUnexpected) {
   CFakeTextObject source(u"x"), target;
-  COutputSink sink(&source, &target, translator_);
+  CSeOutputSink sink(&source, &target, translator_);
   char entry[326] = {};
   EXPECT_EQ(sink.GetReservedWordEntry("x", entry), E_UNEXPECTED);
   EXPECT_EQ(sink.GetReservedWordEntry("x", nullptr), E_POINTER);
@@ -87,7 +88,7 @@ TEST_F(TextObjectTest, ReservedEntryBeforeAnyReservedWordIsUnexpected) {
 
 TEST_F(TextObjectTest, InconsistentVariantListStopsPutTranslation) {
   CEngine* engine = static_cast<CEngine*>(translator_->engine);
-  COutputSink sink(nullptr, nullptr, translator_);
+  CSeOutputSink sink(nullptr, nullptr, translator_);
   WordInfo record;
   record.variantIndex = 1;
   ASSERT_TRUE(engine->wordInfo.AppendOutputSpan(0, 4, record, 0, 1));
@@ -110,7 +111,7 @@ TEST_F(TextObjectTest, InconsistentVariantListStopsPutTranslation) {
 
 TEST_F(TextObjectTest, HasReservedPrefixNeedsHashOrAmpersandBehind) {
   CEngine* engine = static_cast<CEngine*>(translator_->engine);
-  COutputSink sink(nullptr, nullptr, translator_);
+  CSeOutputSink sink(nullptr, nullptr, translator_);
   sink.reservedTexts = {"Zelvo"};
   engine->outputSink = &sink;
   struct Case {
@@ -127,7 +128,7 @@ TEST_F(TextObjectTest, HasReservedPrefixNeedsHashOrAmpersandBehind) {
 }
 
 TEST_F(TextObjectTest, WideResultKeepsTheSourceCharactersOfKeptWords) {
-  COutputSink sink(nullptr, nullptr, translator_);
+  CSeOutputSink sink(nullptr, nullptr, translator_);
   const std::u16string wide = u"Dvo\u0159\u00E1k 'casa";
   std::string engine(wide.size() + 1, '\0');
   WideToRequestText(wide, engine.data(), &sink);
@@ -142,7 +143,7 @@ TEST_F(TextObjectTest, WideResultKeepsTheSourceCharactersOfKeptWords) {
 }
 
 TEST_F(TextObjectTest, ConversionRecordsLanguageRunsAndSpecialCharacters) {
-  COutputSink sink(nullptr, nullptr, translator_);
+  CSeOutputSink sink(nullptr, nullptr, translator_);
   const std::u16string wide = u"ab\u0434\u0430\u2026\u2116";
   char out[8] = {};
   WideToRequestText(wide, out, &sink);

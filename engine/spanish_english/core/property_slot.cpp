@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/core/word_info_table.h"
+#include "engine/spanish_english/core/word_info_table.h"
 
 namespace es_en {
 
