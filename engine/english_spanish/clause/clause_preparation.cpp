@@ -416,7 +416,7 @@ void NominalRules(Preparation& s) {
   int16_t e0 = s.E();
   int16_t p0 = s.P();
   int16_t q0 = s.Q();
-  if (e0 + 2 <= s.last && HasOneOf(e, e0 + 2, 1294, "tf") && HasOneOf(e, e0 + 2, 1327, "ln") &&
+  if (e0 + 2 <= s.gs.groupCount && HasOneOf(e, e0 + 2, 1294, "tf") && HasOneOf(e, e0 + 2, 1327, "ln") &&
       Has(e, e0 + 1, 1, 'p') && Has(e, e0 + 1, 5, 'h') &&
       ((Has(e, e0, 1, 'n') && Has(e, e0, 25, 's')) ||
        (Has(e, e0, 1, 'm') && HasVariantMarkerInSet(e->words[e0].translation, "}_")))) {
@@ -500,8 +500,8 @@ void PrepareWordsAndGroups(Preparation& s, int16_t previousClauseEnd) {
     }
     --c.predicateCount;
   }
-  // The clause's own words: the word before w belongs to the clause too.
-  for (int w = previousClauseEnd + 2; w <= s.last; ++w) {
+  // Word indexes bounded by the group count.
+  for (int w = 2; w <= gs.groupCount - 1; ++w) {
     if (!Has(e, w, 1, 'a') || !Has(e, w - 1, 1, 'd') || !HasOneOf(e, w - 1, 6, "gcbdmwkt")) continue;
     const char b = GetClassBlock(e, e->words[w].code, 'a')[8];
     if (b == 'c' && HasOneOf(e, w - 1, 6, "cb")) g_synthesisHooks.selectVariantsByMarkerSet(e, int16_t(w - 1), "!", 0);

@@ -171,6 +171,12 @@ void FixAdjectiveParadigms(CEngine* e, int16_t h) {
   }
 }
 
+// A stop, comma, colon, question or exclamation mark, quote or bracket.
+bool IsPunctuationWord(CEngine* e, int16_t i) {
+  const unsigned char c = Cat(e, i);
+  return c != 0 && std::strchr(".,;:?!\"()", c) != nullptr;
+}
+
 // Step 5.5: the article that a determiner element hands to the next word.
 void PutArticleAfterDeterminer(CEngine* e, int16_t k) {
   const int16_t d = Head(e, k);
@@ -195,23 +201,10 @@ void PutArticleAfterDeterminer(CEngine* e, int16_t k) {
   int16_t to = Valid(e, next) ? next : int16_t(d + 1);
   int16_t i = int16_t(d + 1);
   while (i < to && std::strcmp(Rec(e, i).translation, "@#") == 0) ++i;
+  // A determiner that ends its phrase ("one of those.", "No, ...") hands no
+  // article to the stop or comma after it.
+  if (IsPunctuationWord(e, i)) return;
   PrependGluedText(e, i, article);
-}
-
-// An exclamation that opens with "what a" takes no article after "que":
-// "What a day!" is "Que dia!", with "what" read as a pronoun or a wh-word.
-// The variant marks before the tab of a translation are passed over.
-bool TranslatesAsQue(CEngine* e, int16_t i) {
-  const char* t = record_access::Rec(e, i).translation;
-  const char* tab = std::strchr(t, '\t');
-  return std::strcmp(tab != nullptr ? tab + 1 : t, "qu\x82#") == 0;
-}
-
-void DropArticleAfterExclamativeWhat(CEngine* e, int16_t first, int16_t b) {
-  const int16_t article = int16_t(first + 1);
-  if (article >= b || (Cat(e, first) != 'm' && Cat(e, first) != 'j') || !TranslatesAsQue(e, first)) return;
-  if (Cat(e, article) == 't' && IsSingularDeterminerAt(e, article) != 0)
-    SetWordTranslation(e, article, "", kAltFixedParadigm, 0);
 }
 
 int16_t FinishClauseSteps(CEngine* e, int16_t a, int16_t b, int16_t j);
@@ -476,7 +469,6 @@ int16_t FinishClauseSteps(CEngine* e, int16_t a, int16_t b, int16_t j) {
   if (a + 1 < b && (Cat(e, b) == '?' || Cat(e, b) == '!')) {
     int16_t first = int16_t(a + 1);
     while (first < b && PrintsNothing(e, first)) ++first;
-    if (Cat(e, b) == '!') DropArticleAfterExclamativeWhat(e, first, b);
     const char open[2] = {static_cast<char>(Cat(e, b) == '?' ? kOpenQuestion : kOpenExclamation), '\0'};
     PrependTextToTranslation(e, first, open, 0, 0);
     if (Valid(e, b + 1) && (Cat(e, b + 1) == '?' || Cat(e, b + 1) == '!')) {

@@ -157,9 +157,6 @@ struct ItemRef {
   int16_t* form;
 };
 
-// The paradigms of the personal and reflexive pronouns.
-bool IsPersonalPronounParadigm(int16_t paradigm) { return PersonalPronounRow(paradigm) != 0; }
-
 // The agreement rules over the items of one word, grouped by variant
 // (starts[v] .. starts[v + 1] - 1).
 void AgreeItems(CEngine* e, ItemRef* items, int count, const int* starts, int variants, char category, char number,
@@ -171,9 +168,6 @@ void AgreeItems(CEngine* e, ItemRef* items, int count, const int* starts, int va
     const int16_t paradigm = *p.paradigm;
     if (paradigm == 0 || paradigm == kAltFixedParadigm || IsNounParadigm(e, paradigm)) return;
     if (IsVerbParadigm(e, paradigm) && *p.form == 62) return;
-    // A personal pronoun's forms are its cases ("ella", "la", "le"), not
-    // genders and numbers: its paradigm already holds them.
-    if (IsPersonalPronounParadigm(paradigm)) return;
     *p.form = SelectPronounForm(e, *p.form, n, g);
   };
   if (!hasNoun) {

@@ -336,11 +336,7 @@ class VariantPreparation {
     Put(e_, verb, 6, '0');
     int16_t U = 0;
     const int16_t F = EmptyAuxiliaries(e_, E_, &U);
-    // A verb without auxiliaries keeps its own form.
-    if (K_ == kLinked)
-      SetWordFormCode(e_, verb, int16_t(F + 1000));
-    else if (F != 0)
-      SetWordFormCode(e_, verb, F);
+    SetWordFormCode(e_, verb, K_ == kLinked ? int16_t(F + 1000) : F);
     if (D_ != 0) {
       SetEmptyTranslation(e_, Head(e_, D_));
       SetEmptyAdverbCode(e_, Head(e_, D_));
@@ -447,8 +443,7 @@ class VariantPreparation {
         break;
       }
     }
-    // No row: nothing is written, so the clitic builder reads no row.
-    if (show && !J_ && !R_ && row != kNoPronounRow) {
+    if (show && !J_ && !R_) {
       Put(e_, h_, kPosDroppedPersonRow, static_cast<unsigned char>('1' + row));
       Put(e_, h_, kPosDroppedPersonKind, static_cast<unsigned char>('1' + q));
     }

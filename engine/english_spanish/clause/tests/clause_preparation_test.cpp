@@ -213,12 +213,19 @@ TEST_F(ClausePreparationTest, CoordinatingCommas) {
   EXPECT_EQ(CodeLetter(engine.get(), 2, 1), 'c');
 }
 
-// The variant selection after an adverb walks the clause's own words.
-TEST_F(ClausePreparationTest, DegreeSelectionWalksTheClausesWords) {
+// The variant selection after an adverb takes word indexes 2 up to the
+// group count less one: with the groups from word 3 on (two groups) it
+// reaches no word; with four groups it reaches words 2 and 3 but not 4.
+TEST_F(ClausePreparationTest, DegreeSelectionBoundsItsWordIndexByTheGroupCount) {
   Words({"d0000g", "a0", "d0000g", "a0"});
   WordGroups(3);
   PrepareClause(engine.get(), 4, 2);
-  EXPECT_EQ(g_selections, (std::vector<std::pair<int, std::string>>{{3, "="}}));
+  EXPECT_TRUE(g_selections.empty());
+  g_selections.clear();
+  Words({"d0000g", "a0", "d0000g", "a0"});
+  WordGroups();
+  PrepareClause(engine.get(), 4, 0);
+  EXPECT_EQ(g_selections, (std::vector<std::pair<int, std::string>>{{1, "="}}));
 }
 
 // Groups above the group count are stale ones of an earlier clause.
@@ -230,17 +237,20 @@ TEST_F(ClausePreparationTest, StaleGroupsFailEveryTest) {
   EXPECT_EQ(Heads(), (std::vector<int>{1}));
 }
 
-// The word two after the last element is compared with the clause's last word.
+// The word two after the last element is compared with the group count:
+// with one group word 3 lies past it and keeps its translation.
 TEST_F(ClausePreparationTest, EmptyPronounAfterNounAndPreposition) {
-  Words({"m00 25=s", "p000h", "x 1294=t 1327=l"});
-  WordGroups();
-  engine->groups.groupCount = 1;
-  engine->words[1].translation[0] = '\0';
-  std::strcpy(engine->words[1].translation, "}\tyo#");
-  PrepareClause(engine.get(), 3, 0);
-  EXPECT_EQ(engine->words[3].paradigms[0], 705);
-  EXPECT_EQ(engine->words[3].forms[0], 1);
-  EXPECT_EQ(CodeLetter(engine.get(), 3, 1294), ' ');
+  for (int16_t groups : {1, 3}) {
+    Words({"m00 25=s", "p000h", "x 1294=t 1327=l"});
+    WordGroups();
+    engine->groups.groupCount = groups;
+    std::strcpy(engine->words[1].translation, "}\tyo#");
+    const int16_t before = engine->words[3].paradigms[0];
+    PrepareClause(engine.get(), 3, 0);
+    const bool reached = groups == 3;
+    EXPECT_EQ(engine->words[3].paradigms[0], reached ? 705 : before) << groups;
+    EXPECT_EQ(CodeLetter(engine.get(), 3, 1294), reached ? ' ' : 't') << groups;
+  }
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ TEST_F(ClauseFinishing, determiner_hands_its_article_to_the_next_word) {
     Finish();
     EXPECT_EQ(Text(2), k.expected) << k.determiner << " " << k.next;
   }
+  // "one of those." and "No, ...": a stop or comma after the determiner
+  // takes no article.
+  for (const char* stop : {". src:.", ", src:,"}) {
+    Sentence({"t0 src:those | @/32000/0", stop, "n00ec src:house | casa/301/1", ". src:."});
+    const std::string before = Text(2);
+    Finish();
+    EXPECT_EQ(Text(2), before) << stop;
+  }
 }
 
 TEST_F(ClauseFinishing, negation_marks_give_no_with_mas_or_tampoco) {
@@ -129,26 +137,6 @@ TEST_F(ClauseFinishing, verb_tail_moves_behind_the_object) {
   Finish();
   EXPECT_EQ(Text(2), "llev#");
   EXPECT_EQ(Text(3), "casa&consigo#");
-}
-
-// "What a day!" is "Que dia!": the article after an exclamative "que" goes;
-// a question or a plain statement keeps it.
-TEST_F(ClauseFinishing, exclamation_with_what_a_drops_the_article) {
-  struct Case {
-    const char* what;
-    const char* end;
-    const char* article;
-  } const cases[] = {
-      {"m0 src:what | }\tqu\x82/32000/0", "! src:!", "#"},
-      {"m0 src:what | }\tqu\x82/32000/0", ". src:.", "un#"},
-      {"m0 src:it | ello/32000/0", "! src:!", "un#"},
-      {"j\xa1 src:what | }\tqu\x82/32000/0", "! src:!", "#"},
-  };
-  for (const Case& c : cases) {
-    Sentence({c.what, "t00e src:a | un/724/1", "n0 src:day | d\xa1" "a/301/1", c.end});
-    Finish();
-    EXPECT_EQ(Text(2), c.article) << c.what << " " << c.end;
-  }
 }
 
 // "when" in a statement is the conjunction "cuando".

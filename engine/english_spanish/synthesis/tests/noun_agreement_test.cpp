@@ -57,10 +57,7 @@ TEST_F(NounAgreementTest, SetVariantAgreementReinflectsTheItems) {
       {"variant without a noun takes the values asked", "n0 | casa/451/2 ; roj/601/1", 'm', 'f', "451/2 601/4"},
       {"fixed text and gerund in a word without a noun", "d0 | muy & habl/903/62 & roj/601/1", 'm', 'm',
        "32000/0 903/62 601/3"},
-      // The personal pronouns' forms are cases: "ella" stays the subject,
-      // "mi" the prepositional form.
-      {"personal pronoun keeps its case", "m0 | x/704/1", 'e', 'f', "704/1"},
-      {"prepositional pronoun keeps its case", "m0 | x/701/4", 'e', 'm', "701/4"},
+      {"pronoun item re-inflects like any other", "m0 | x/704/1", 'm', 'f', "704/4"},
   };
   for (const AgreementCase& c : cases) {
     Sentence({c.word});

@@ -265,7 +265,7 @@ TEST_F(PromotedSubject, object_becomes_the_subject_and_the_preposition_an_empty_
   EXPECT_EQ(At(2, 113), 'd');
 }
 
-TEST_F(PromotedSubject, subject_pronoun_row_and_person_are_written_only_for_a_known_row) {
+TEST_F(PromotedSubject, subject_pronoun_row_and_person_are_written_with_the_row_past_the_table_when_none_matches) {
   struct Case {
     const char* name;
     const char* subject;
@@ -276,7 +276,7 @@ TEST_F(PromotedSubject, subject_pronoun_row_and_person_are_written_only_for_a_kn
   const Case cases[] = {
       {"personal pronoun", "m00e1oP 1255=+ src:I | yo/701/1", '1', '4', ""},
       {"ello", "m00e3 1255=+ src:it | ello/32000/0", 0x95, '4', ""},
-      {"no pronoun row (feminine first person)", "m00e1 1294=f 1255=+ src:we | nosotras/32000/0", ' ', ' ', "nosotras#"},
+      {"no pronoun row (feminine first person)", "m00e1 1294=f 1255=+ src:we | nosotras/32000/0", ';', '4', "nosotras#"},
   };
   for (const Case& k : cases) {
     Run(k.subject);
