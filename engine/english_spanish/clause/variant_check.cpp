@@ -118,8 +118,7 @@ void AdjustPieceIntroducers(CEngine* e, SpanList* list) {
       v.introducer = ElIn(e, k, 1, "c,") ? int16_t(k + 1) : k;
       const int16_t J = v.introducer;
       SpanNode* s = FindSpanAt(list, J);
-      // The piece that held J is never cut to nothing.
-      if (s != nullptr && s != n && (v.flags & 4u) == 0 && J <= T && J - 1 >= s->variant.first) {
+      if (s != nullptr && s != n && (v.flags & 4u) == 0 && J <= T) {
         s->variant.last = int16_t(J - 1);
         if (J < F) v.first = J;
       }

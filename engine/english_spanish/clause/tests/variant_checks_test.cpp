@@ -416,6 +416,36 @@ TEST_F(VariantChecksTest, IntroducerMovesOverCoordinatedSubjects) {
   }
 }
 
+// An introducer before the piece pulls its start back and shortens the
+// piece that held it, also to nothing when it was that piece's first element;
+// a piece flagged 4 keeps both.
+TEST_F(VariantChecksTest, IntroducerBeforeThePiecePullsItsStartBack) {
+  struct Case {
+    const char* name;
+    int introducer;
+    unsigned flags;
+    std::vector<std::pair<int, int>> stretches;
+  };
+  const Case cases[] = {
+      {"inside the piece before", 2, 0, {{1, 1}, {2, 5}}},
+      {"the first element of the piece before", 1, 0, {{1, 0}, {1, 5}}},
+      {"flagged 4", 2, 4, {{1, 2}, {3, 5}}},
+  };
+  for (const Case& t : cases) {
+    Clause({"d", "n", "v3", "n", "v3"});
+    FreeSpanList(&engine->spanList);
+    ASSERT_TRUE(AppendSpanNode(&engine->spanList, Piece(1, 2, 0, 0, ' ')));
+    ClauseVariant second = Piece(3, 5, 1, t.introducer, ' ');
+    second.flags = t.flags;
+    ASSERT_TRUE(AppendSpanNode(&engine->spanList, second));
+    AdjustPieceIntroducers(engine.get(), &engine->spanList);
+    std::vector<std::pair<int, int>> stretches;
+    for (const SpanNode* n = engine->spanList.head; n != nullptr; n = n->next)
+      stretches.emplace_back(n->variant.first, n->variant.last);
+    EXPECT_EQ(stretches, t.stretches) << t.name;
+  }
+}
+
 
 // ---- Completion passes ------------------------------------------------------------------
 
