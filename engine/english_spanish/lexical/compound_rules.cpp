@@ -3,6 +3,7 @@
 #include "engine/english_spanish/lexical/compound_rules.h"
 
 #include <cstring>
+#include <string>
 
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
@@ -170,15 +171,26 @@ bool HasParadigmIn(const CToken* token, int homonyms, int16_t low, int16_t high)
   return false;
 }
 
-// The n items of `from`'s first homonym put into every homonym of `to`.
+// The n items of `from`'s first homonym put into every homonym of `to`. Put
+// in front, they take over the marks of the homonym's first item, which the
+// filters read only there ("well-known": bien conocido).
 void TransferItems(const CToken* from, int n, bool append, CToken* to) {
   const CTranslationList* items = from->GetAt(0);
   if (items == nullptr) return;
   for (int h = 0; h < to->Count(); ++h) {
     CTranslationList* homonym = to->GetAt(h);
+    std::string marks;
+    TranslationVariant* head = homonym->Count() > 0 ? homonym->GetAt(0) : nullptr;
+    if (!append && head != nullptr && n > 0 && items->Count() > 0) {
+      if (const char* tab = std::strchr(head->text, '\t')) {
+        marks.assign(head->text, size_t(tab - head->text) + 1);
+        std::memmove(head->text, tab + 1, std::strlen(tab + 1) + 1);
+      }
+    }
     for (int k = 0; k < n && k < items->Count(); ++k) {
       const TranslationVariant* item = items->GetAt(k);
-      TranslationVariant* copy = NewTranslationVariant(item->text, item->paradigm, item->form);
+      const std::string text = k == 0 ? marks + item->text : std::string(item->text);
+      TranslationVariant* copy = NewTranslationVariant(text.c_str(), item->paradigm, item->form);
       if (copy == nullptr) continue;
       if (append) homonym->Append(copy);
       else homonym->InsertAt(k, copy);
