@@ -228,16 +228,22 @@ bool InSet(char c, const char* set) { return c != '\0' && std::strchr(set, c) !=
 // A numeral before a percent sign takes the article: "el 5 %".
 void NumeralBeforePercent(CEngine* engine) {
   const int n = engine->currentWord;
-  if (Category(engine, n) == 'h' && n < TokenCount(engine) && CodeLetter(engine, n, 3) == '%')
+  if (Category(engine, n) == 'h' && n < TokenCount(engine) && CodeLetter(engine, n + 1, 3) == '%')
     TokenAt(engine, n)->AddTranslation(kFixedParadigm, 0, "el", false);
 }
 
-// Idioms by look-up: "let's not" (don't), "as me" (i), "this" before a
-// predicative adjective at the sentence end (so).
+// "let's not" reads "don't".
+void LetUsNot(CEngine* engine) {
+  const int n = engine->currentWord;
+  if (n < TokenCount(engine) && Is(engine, n, "let's") && Is(engine, n + 1, "not"))
+    InsertLookedUpToken(engine, "don't", int16_t(n + 1), 0);
+}
+
+// Idioms by look-up: "as me" (i), "this" before a predicative adjective at
+// the sentence end (so).
 void ReplaceIdioms(CEngine* engine) {
   const int n = engine->currentWord;
   const int count = TokenCount(engine);
-  if (n < count && Is(engine, n, "let's") && Is(engine, n + 1, "not")) InsertLookedUpToken(engine, "don't", int16_t(n + 1), 0);
   if (n < count && Is(engine, n, "as") && Is(engine, n + 1, "me")) InsertLookedUpToken(engine, "i", int16_t(n + 1), 0);
   if (n < count - 1 && Is(engine, n, "this") && Category(engine, n + 1) == 'a' && InSet(Category(engine, n + 2), ".!?")) {
     int x = n - 1;
@@ -378,17 +384,6 @@ void TranslateAgeNumber(CEngine* engine, int h, int16_t form) {
   std::memcpy(number->code, "d0000000", 8);
 }
 
-// Whether the age rule of the pass will render "at age N" at the number h
-// as "a los N a\xA4os": it steps aside before a time noun, and for one year
-// its plural would be wrong.
-bool AgeRuleTakesNumber(CEngine* engine, int h) {
-  if (GetNounSubclassAt(engine, int16_t(h - 1)) != 'G') return false;
-  if (h + 2 <= TokenCount(engine) && GetNounSubclassAt(engine, int16_t(h + 1)) == 't') return false;
-  int32_t value = 0;
-  char kind = '0';
-  return GetTokenNumber(engine, int16_t(h), &value, &kind) == 0 || NumberFormFor(value, 0) != 1;
-}
-
 // "John, age 25,": the number, between the commas' texts, becomes an
 // adjective that takes the commas' record.
 bool ApplyAgeApposition(CEngine* engine, int n) {
@@ -429,8 +424,7 @@ void ApplyAgePhrases(CEngine* engine) {
     TranslateAgeNumber(engine, n + 2, 2);
     FoldIntoLast(engine, n - 2, n + 2);
     engine->currentWord = int16_t(n - 2);
-  } else if (Category(engine, n - 1) == 'p' && CodeLetter(engine, n - 1, 5) == 'z' && Category(engine, n + 1) == 'h' &&
-             !AgeRuleTakesNumber(engine, n + 1)) {
+  } else if (Category(engine, n - 1) == 'p' && CodeLetter(engine, n - 1, 5) == 'z' && Category(engine, n + 1) == 'h') {
     int32_t value = 0;
     char kind = '0';
     GetTokenNumber(engine, int16_t(n + 1), &value, &kind);
@@ -477,8 +471,9 @@ void ApplyWordRules(CEngine* engine) {
   SplitThoseWho(engine, n);
   NumeralBeforePercent(engine);
   ReadLotsAsALot(engine);
-  ReplaceIdioms(engine);
+  LetUsNot(engine);
   OneInNumber(engine);
+  ReplaceIdioms(engine);
   RecodeMarkedNounBlock(engine);
   if (CloseReportedSpeech(engine)) return;
   JoinMonthAfterTimePoint(engine);

@@ -546,7 +546,7 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
     const char* head;         // its code head
   } cases[] = {
       {"They met last night .", "They|met|last night|.", 3, "anoche#", "dt0t0000"},
-      {"I was there at age 25 .", "I|was|there|at|.", 4, "a los 25 a\xA4os#", "d0000000"},
+      {"I was there at age 25 .", "I|was|there|25|.", 4, "a la edad de&25&", "d0000000"},
       {"My friend , age 25 , came .", "My|friend|25|came|.", 3, ",&25&a\xA4os de edad&,#", "a0p000000"},
       {"I was there at age 1 .", "I|was|there|1|.", 4, "a la edad de&1&", "d0000000"},
       {"I was there at age 3 months .", "I|was|there|3|.", 4, "a la edad de&3&meses#", "d0000000"},

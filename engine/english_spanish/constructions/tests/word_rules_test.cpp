@@ -237,22 +237,20 @@ TEST(WordRulesOfNeighboursTest, AgeOfTheLongerPhrase) {
   }
 }
 
-// "at age N": the word rule leaves the plain phrase to the age rule at the
-// number ("a los N a\xA4os") and takes it for one year, before a time noun
-// and after a word that is no age noun. (The years' forms are shown with the
-// real dictionary by the sentences of the token-rules test.)
+// "at age N": the word rule takes the phrase whatever the number, the noun
+// after it and the code of "age". (The years' forms are shown with the real
+// dictionary by the sentences of the token-rules test.)
 TEST(WordRulesOfNeighboursTest, AgeOfTheShortPhrase) {
   const struct {
     const char* age;   // code of "age"
     int32_t value;
     const char* unit;  // a time noun after the number, or none
     const char* texts;
-    bool joined;
   } cases[] = {
-      {"n00000G", 25, nullptr, "at|age|25|.", false},
-      {"n00000G", 1, nullptr, "1|.", true},
-      {"n00000G", 3, "months", "3|.", true},
-      {"n0", 25, nullptr, "25|.", true},
+      {"n00000G", 25, nullptr, "25|."},
+      {"n00000G", 1, nullptr, "1|."},
+      {"n00000G", 3, "months", "3|."},
+      {"n0", 25, nullptr, "25|."},
   };
   for (const auto& c : cases) {
     EnginePtr engine = MakeTestEngine();
@@ -266,17 +264,15 @@ TEST(WordRulesOfNeighboursTest, AgeOfTheShortPhrase) {
     engine->currentWord = 2;
     ApplyWordRules(engine.get());
     EXPECT_EQ(Texts(list.get()), c.texts) << c.texts;
-    if (c.joined) {
-      EXPECT_EQ(engine->currentWord, 1) << c.texts;
-      EXPECT_EQ(list->Get(1)->wordId, first) << c.texts;
-      EXPECT_EQ(std::string(list->Get(1)->code, 8), "d0000000") << c.texts;
-      const CTranslationList* reading = list->Get(1)->GetAt(0);
-      ASSERT_NE(reading, nullptr);
-      EXPECT_STREQ(reading->GetAt(0)->text, "a la edad de") << c.texts;
-      EXPECT_EQ(reading->Count(), 3) << c.texts;  // the prefix, the number and the years
-      if (c.unit != nullptr) {
-        EXPECT_STREQ(reading->GetAt(2)->text, c.unit);
-      }
+    EXPECT_EQ(engine->currentWord, 1) << c.texts;
+    EXPECT_EQ(list->Get(1)->wordId, first) << c.texts;
+    EXPECT_EQ(std::string(list->Get(1)->code, 8), "d0000000") << c.texts;
+    const CTranslationList* reading = list->Get(1)->GetAt(0);
+    ASSERT_NE(reading, nullptr);
+    EXPECT_STREQ(reading->GetAt(0)->text, "a la edad de") << c.texts;
+    EXPECT_EQ(reading->Count(), 3) << c.texts;  // the prefix, the number and the years
+    if (c.unit != nullptr) {
+      EXPECT_STREQ(reading->GetAt(2)->text, c.unit);
     }
     engine->wordList = nullptr;
   }
