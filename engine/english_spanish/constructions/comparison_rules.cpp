@@ -108,7 +108,7 @@ int16_t ApplyQuantityComparison(CEngine* engine, int16_t* cursor) {
   if ((kind == '8' || kind == 'o') && (degree == 'l' || degree == '\xA8')) {
     CToken* word = TokenAt(engine, d);
     KeepAdverbTranslations(engine, d);
-    if (word->FindHomonymWithCodeChar("!") >= 0) word->KeepHomonymsWithCodeChar("!");
+    if (word->FindHomonymWithCodeChar("!") > 0) word->KeepHomonymsWithCodeChar("!");
     else word->KeepHomonymsWithCodeChar("=!%");
     CToken* token = TokenAt(engine, a);
     const CTranslationList* first = word->Count() > 0 ? word->GetAt(0) : nullptr;

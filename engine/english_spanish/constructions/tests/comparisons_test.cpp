@@ -85,6 +85,16 @@ TEST_F(ComparisonsTest, QuantityComparisons) {
   EXPECT_EQ(code[1307], 'h');
 }
 
+// The degree word before "more than" gives its reading marked '!', else one
+// marked '=', '!' or '%'.
+TEST_F(ComparisonsTest, DegreeWordBeforeMoreThanTakesAMarkedReading) {
+  Build({{"lot", "s000l"}, {"more", "0r0mc"}, {"than", "p0008"}, {"5", "h"}},
+        {{{{"lote"}}, {{"%\tmucho"}}}});
+  int16_t cursor = 3;
+  ASSERT_EQ(ApplyQuantityComparison(engine_.get(), &cursor), 1);
+  EXPECT_EQ(Texts(), "mucho&m\xA0s de#|5#");
+}
+
 TEST_F(ComparisonsTest, ComparativeAndSuperlativeModifiers) {
   const Reading tall = {{"alt", 601, 1}};
   const struct {
