@@ -72,16 +72,13 @@ bool IsRomanNumeralWord(CEngine* engine, int16_t i) {
   return IsRomanNumeralToken(engine, i);
 }
 
-// The character table's test compares every later character with the second;
-// an apostrophe after the first letter ("O'Brien") and a "Mac" start are
-// names too, which the plain test would take for mixed case.
+// Every character from the third on is compared with the second; a "Mc"
+// start is a name.
 bool IsMixedCaseWord(CEngine* engine, const char* text) {
   const size_t n = std::strlen(text);
   if (n < 2) return false;
   const auto in = [](char ch, const char* set) { return ch != '\0' && std::strchr(set, ch) != nullptr; };
   if (in(text[0], "mM") && in(text[1], "cC")) return false;
-  if (n > 2 && in(text[0], "mM") && in(text[1], "aA") && in(text[2], "cC")) return false;
-  if (text[1] == '\'' && n > 2) return IsMixedCaseWord(engine, text + 2);
   const bool lower = IsLowerLetter(engine, text[1]);
   for (size_t k = 2; k < n; ++k)
     if (IsLowerLetter(engine, text[k]) != lower) return true;

@@ -140,7 +140,6 @@ void JoinNamesTableSequences(CEngine* engine) {
       RemoveInto(engine, a, int16_t(a + 1));
     }
     if (!asWritten) std::memcpy(head->code, "name", 4);
-    head->code[kNameTranslatedPosition - 1] = 'r';
   }
 }
 

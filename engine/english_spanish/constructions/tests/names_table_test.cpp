@@ -144,6 +144,7 @@ TEST_F(NamesTableTest, JoinsNamesOfSeveralWords) {
   JoinNamesTableSequences(engine_.get());
   EXPECT_EQ(At(2)->GetAt(0)->GetAt(1)->paradigm, kFixedParadigm);
   EXPECT_EQ(At(2)->GetAt(0)->GetAt(1)->form, 0);
+  EXPECT_NE(At(2)->code[kNameTranslatedPosition - 1], 'r');  // the joined run is no translated name
 }
 
 TEST_F(NamesTableTest, TableWordsGetTheirNameTranslation) {

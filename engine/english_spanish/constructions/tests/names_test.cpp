@@ -43,7 +43,7 @@ TEST_F(NamesTest, MixedCaseAndRomanNumerals) {
     const char* text;
     bool mixed;
   } mixed[] = {{"McDonald", false}, {"mcDONALD", false}, {"DeVito", true},   {"DEvito", true},
-               {"Smith", false},    {"SMITH", false},    {"O'Brien", false}, {"MacDonald", false}};
+               {"Smith", false},    {"SMITH", false},    {"O'Brien", true},  {"MacDonald", true}};
   for (const auto& c : mixed) EXPECT_EQ(IsMixedCaseWord(engine_.get(), c.text), c.mixed) << c.text;
   for (const char* text : {"XIV", "VIII", "I"}) EXPECT_TRUE(IsRomanNumeralText(text)) << text;
   for (const char* text : {"ill", "Il", "ILL", "", "XIV."}) EXPECT_FALSE(IsRomanNumeralText(text)) << text;
