@@ -133,7 +133,9 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
       hForm = f.P ? (f.M ? 55 : 52) : (f.M ? 7 : 4);
       PutLetter(e, static_cast<int16_t>(T - 1), 1101, 'L');
     } else if (beforeHead) {
-      // "deber" first, then the two marked readings of "ser", then H's own.
+      // "deber" first, then the two marked readings of "ser", then H's own
+      // (emptied first).
+      Vanish(e, H);
       WordRecord own = e->words[H];
       WordRecord built;
       InitWordRecord(&built);
@@ -175,6 +177,7 @@ void RewriteToConstruction(CEngine* e, AuxChainState& s, const Finish& f, bool p
   if (p == 51 || p == 50) hForm = 55;
   else if (!(p == 17 || p == 18 || p == 26 || p == 6 || p == 1 || p == 36 || p == 34)) hForm = perfect ? 61 : 1;
   SelectVerbClass(e, savedH);
+  // The head letters only: the rest is what the re-entry built for H.
   std::memcpy(e->words[H].code, savedH, 10);
   e->words[T].code[0] = '=';
   if (!goingTo) PutLetter(e, H, 1276, 'm');
