@@ -103,10 +103,30 @@ void MarkNameCases(CEngine* engine) {
   }
 }
 
+// An initial with its point before a name word ("J. Smith"): the point,
+// which would end the sentence, joins the initial, and the two are a name.
+bool JoinInitialBeforeName(CEngine* engine, int16_t p) {
+  CToken* initial = TokenAt(engine, p);
+  if (initial == nullptr || p + 2 > TokenCount(engine)) return false;
+  const char* text = initial->tokenText;
+  const char mark = CaseMark(engine, p);
+  if ((mark != 'L' && mark != '1') || text[0] < 'A' || text[0] > 'Z' || text[1] != '\0' || !IsUnlistedWord(engine, p) ||
+      Category(engine, p + 1) != '.' || CaseMark(engine, int16_t(p + 2)) == 'C' || !IsNameWord(engine, int16_t(p + 2)))
+    return false;
+  const std::string joined = std::string(text) + ".";
+  CopyText(initial->tokenText, joined.c_str());
+  CopyText(initial->sourceText, joined.c_str());
+  engine->wordInfo.InheritSpan(initial->wordId, TokenAt(engine, int16_t(p + 1))->wordId);
+  engine->wordList->RemoveWord(p + 1);
+  JoinProperName(engine, p, 2);
+  return true;
+}
+
 // The name windows of the sentence.
 void JoinNameWindows(CEngine* engine) {
   for (int16_t p = 1; p < TokenCount(engine); ++p) {
     if (RecogniseCopyrightLine(engine, p)) continue;
+    if (JoinInitialBeforeName(engine, p)) continue;
     const auto name = [engine](int16_t k) { return IsNameWord(engine, k); };
     if (name(p) && name(int16_t(p + 1)) && name(int16_t(p + 2)) && name(int16_t(p + 3))) {
       JoinProperName(engine, p, 4);
