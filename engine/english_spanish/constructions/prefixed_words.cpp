@@ -28,13 +28,15 @@ constexpr int kProNounLetter = 44;  // of the noun long block
 constexpr char kAdjectiveDe[] = "de ";
 
 // How the prefix's record and the stem's record combine (glue of
-// CombineCompoundParts) when the prefix was written with a hyphen.
+// CombineCompoundParts) when the prefix was written with a hyphen; "no" is
+// a word of its own as "non" is ("no-smoking": no humo, not nohumo).
 struct PrefixGlue {
   const char* prefix;
   int16_t glue;
 };
-constexpr PrefixGlue kPrefixGlues[] = {{"half", 0}, {"non", 0}, {"quasi", 0}, {"pro", 0}, {"ex", kGlueHyphen}};
-static_assert(std::size(kPrefixGlues) == 5);
+constexpr PrefixGlue kPrefixGlues[] = {{"half", 0}, {"non", 0}, {"no", 0},
+                                       {"quasi", 0}, {"pro", 0}, {"ex", kGlueHyphen}};
+static_assert(std::size(kPrefixGlues) == 6);
 constexpr int16_t kOtherGlue = kGlueJoin;
 
 int16_t GlueOf(const char* prefix) {

@@ -29,6 +29,8 @@ TEST_F(PrefixedWordsTest, prefixed_words_take_the_translation_of_the_whole_word)
       {"He is an ex-teacher .", 4, "ex -profesor#"},
       // "non-" with its hyphen: "no" joined to the stem as a compound.
       {"He is a non-smoker .", 4, "no fumador#"},
+      // "no-" too keeps "no" a word of its own.
+      {"It is a no-smoking area .", 4, "no humo#"},
       {"They saw the rehouses .", 4, "nuev&casa#"},
   };
   for (const auto& c : kCases) {
