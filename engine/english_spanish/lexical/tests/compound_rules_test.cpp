@@ -88,6 +88,10 @@ TEST_F(CompoundRulesTest, AdverbBeforeParticipleComesFirst) {
   const DictEntryRecord well = Word("well");  // fixed text: no hyphen
   BuildCompoundEntry(engine_, &well, &known, "well-known", &out);
   EXPECT_STREQ(out.translation, "bien&conoc#");
+  // The participle's marks stay at the head of the reading.
+  const DictEntryRecord marked = Record("e0", "!N\tconoc#", {{kComer, 61}}, "known");
+  BuildCompoundEntry(engine_, &well, &marked, "well-known", &out);
+  EXPECT_STREQ(out.translation, "!N\tbien&conoc#");
 }
 
 TEST_F(CompoundRulesTest, NounBeforeGerundTakesThePrepositionOfTheVerb) {
