@@ -212,9 +212,31 @@ void GerundAt(CEngine* engine, int k) {
   }
 }
 
+// A lone apostrophe after a plural noun in -s, with no single quote open,
+// is the plural possessive ("The boys' dogs"): the noun takes it, as it
+// takes "'s", and the loop goes on at the word after it.
+bool JoinPluralPossessive(CEngine* engine) {
+  const int i = engine->currentWord;
+  const CToken* mark = Token(engine, i);
+  if (i < 2 || mark == nullptr || mark->tokenClass != 'Z' || std::strcmp(mark->sourceText, "'") != 0 ||
+      engine->quoteMarks != 0)
+    return false;
+  CToken* noun = Token(engine, i - 1);
+  const size_t n = std::strlen(noun->sourceText);
+  if (noun->code[0] != 'n' || noun->code[3] != 'm' || n < 2 ||
+      (noun->sourceText[n - 1] != 's' && noun->sourceText[n - 1] != 'S'))
+    return false;
+  noun->code[4] = 's';
+  if (noun->wordId >= 0 && mark->wordId >= 0) engine->wordInfo.InheritSpan(noun->wordId, mark->wordId);
+  RemoveToken(engine, i);
+  engine->currentWord = int16_t(i - 1);
+  return true;
+}
+
 // The per-word rules at the current word.
 void RunWordRules(CEngine* engine) {
   SpecialHooks& hooks = engine->specialHooks;
+  if (JoinPluralPossessive(engine)) return;
   if (CaseLetter(engine, engine->currentWord) == 'L') Call(engine, hooks.applyCapitalisedTokenRule);
   if (const CToken* token = Token(engine, engine->currentWord); token != nullptr && token->tokenClass == 'Z')
     RestoreQuotesAndBrackets(engine);
