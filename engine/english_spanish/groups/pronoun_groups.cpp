@@ -35,8 +35,8 @@ bool KeepsClause(CEngine* e, int16_t i) {
     return true;
   }
   const bool verbAfter = HasOneOf(e, i + 1, 1, "vyz") || (Has(e, i + 1, 1, 'd') && HasOneOf(e, i + 2, 1, "vy"));
-  if (verbAfter) {
-    if (Has(e, i - 1, 1, 'p')) return false;
+  // After a preposition the pronoun goes by the rules without a verb.
+  if (verbAfter && !Has(e, i - 1, 1, 'p')) {
     if (Has(e, i - 1, 1, 'v') && Has(e, i - 1, 8, 'x') && HasOneOf(e, i + 1, 1, "yv")) return true;
     if (HasOneOf(e, i - 1, 1, "vi") && !HasOneOf(e, i - 1, 17, "tbgcv") && !IsWhWord(e, static_cast<int16_t>(i - 1)) &&
         (Has(e, i - 1, 19, 't') || (Has(e, i - 1, 19, 'r') && !Has(e, i + 1, 1, 'v')))) {

@@ -63,7 +63,7 @@ void PrepareSentenceWords(CEngine* e) {
     }
     if (At(e, b, 3) == 'r' && !(IsSubtypeHl46(e, b) && IsFiniteVerbAt(e, i))) {
       if (cat == 'x' || cat == 'y') DropVerbReadingAt(e, i);
-      else if (cat == 'z' && IsGroupOfType(e, 3, 3, i, 0, kGroupNominalStart)) MakeAdjective(e, i);
+      else if (cat == 'z' && IsGroupOfType(e, 3, 3, i, 0, kGroupNominalStart) > i) MakeAdjective(e, i);  // two words or more
       continue;
     }
     if (before == 'n') {

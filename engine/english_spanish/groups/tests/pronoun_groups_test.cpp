@@ -49,6 +49,7 @@ TEST_F(PronounTest, PronounOpensAClauseUnlessItsVerbKeepsIt) {
       {"plural before a verb with 'e' at 6", {"n00e", "v0", "m00m3m", "v0000e"}, false, '0'},
       {"plural before an adverb and such a verb", {"n00e", "v0", "m00m3m", "d0", "v0000e"}, false, '0'},
       {"after a preposition, no verb after it", {"v0", "p0", "m00e3m", ".0"}, false, '0'},
+      {"after a preposition, a verb after it", {"v0", "p0", "m00e3m", "v0"}, false, '0'},
       {"subject pronoun before a verb", {"n00e", "v0", "m00e3m", "v0"}, true, 'm'},
   };
   for (const Case& c : cases) {

@@ -23,6 +23,8 @@ TEST_F(GroupTest, VerbOrOtherWordsAfterDeterminers) {
       {{kThe, "x6"}, 2, "n0", "an 'x' word loses its verb reading"},
       {{"s0 5=o", "x6"}, 2, "x6", "no determiner context after a quantifier with 'o'"},
       {{"n0 5=s", "y6"}, 2, "n0", "after a possessive noun"},
+      {{"d0 3=r", "z0", kNoun}, 2, "a0", "after an 'r' word a participle that opens a group becomes an adjective"},
+      {{"d0 3=r", "z0"}, 2, "z0", "a participle that is a group of one word stays"},
   };
   for (const Case& c : cases) {
     Sentence(c.sentence);
