@@ -43,7 +43,7 @@ TEST_F(ConstructionsTest, NumbersAndDatesOfText) {
       {"I have ninety cats .", 3, "noventa#", "h00m", '4', 90},
       // Clock times, numbers over several words and their phrases.
       {"They arrive at 10:30 p.m. .", 3, "a&las 22h30#", "d00t0", 0, 0},
-      {"He has two hundred and five thousand dollars .", 3, "doscien&cinco&mil#", "h00m5", '4', 205000},
+      {"He has two hundred and five thousand books .", 3, "doscien&cinco&mil#", "h00m5", '4', 205000},
       {"He has a hundred books .", 3, "cien#", "h00m5", '4', 100},
       {"I have 10 or so books .", 3, "10&y tanto#", "h00m5", '3', 10},
   };
@@ -64,10 +64,10 @@ TEST_F(ConstructionsTest, NumbersAndDatesOfText) {
 
 // A decimal number takes the numeral noun after it; one of value 0 does not.
 TEST_F(ConstructionsTest, ADecimalNumberTakesTheNumeralNoun) {
-  Construct("He has 1.5 million dollars .");
-  EXPECT_EQ(Texts(), "He|has|1.5 million|dollars|.");
-  Construct("He has 0.0 million dollars .");
-  EXPECT_EQ(Texts(), "He|has|0.0|million|dollars|.");
+  Construct("He has 1.5 million books .");
+  EXPECT_EQ(Texts(), "He|has|1.5 million|books|.");
+  Construct("He has 0.0 million books .");
+  EXPECT_EQ(Texts(), "He|has|0.0|million|books|.");
 }
 
 TEST_F(ConstructionsTest, MonthDayYearIsOneDateToken) {
