@@ -338,7 +338,13 @@ void RenderNumericDate(CEngine* engine, int16_t d, int16_t w) {
     date->AddTranslation(kFixedParadigm, 0, "el", false);
     date->AddTranslation(kFixedParadigm, 0, buffer, false);
   }
-  JoinTokenRange(engine, int16_t(first), int16_t(last), d);
+  // "on" before the date is the article alone ("on Monday, 12/25/2003": el
+  // lunes, 12/25/2003), as before a named date.
+  char lower[kTokenTextBufferSize];
+  const bool on = chosen == 0 && first > 1 && Category(engine, first - 1) == 'p' && CodeLetter(engine, first - 1, 5) == 'f' &&
+                  std::strcmp(LowerText(engine, first - 1, lower), "on") == 0;
+  if (on) date->AddTranslation(kFixedParadigm, 0, "el", false);
+  JoinTokenRange(engine, int16_t(on ? first - 1 : first), int16_t(last), d);
   int cursor = engine->currentWord;
   int dd = d, ww = w;
   while (dd > cursor) {
@@ -349,6 +355,10 @@ void RenderNumericDate(CEngine* engine, int16_t d, int16_t w) {
   while (ww > cursor) {
     Remove(engine, ww);
     --ww;
+  }
+  if (on && cursor > 1 && first - 1 == cursor - 1) {
+    Remove(engine, cursor - 1);
+    engine->currentWord = int16_t(cursor - 1);
   }
 }
 

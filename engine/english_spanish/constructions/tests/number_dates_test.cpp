@@ -85,6 +85,9 @@ TEST_F(NumberDatesTest, Dates) {
       {{{"in", "p000f"}, {"may", "v3000000m"}}, "in#|mayo#", "n00ec\xA1t", 2},
       {{{"we", "m0"}, {"may", "v3000000m"}, {"go", "v0"}}, "we#|may#|go#", "v3", 2},
       {{{"Monday", kWeekday}, {",", ","}, {"12/25/2003", "h0"}}, "Monday&,&12/25/2003#", "d00t0", 1},
+      // "on" before a date in digits is the article alone.
+      {{{"on", "p000f"}, {"Monday", kWeekday}, {",", ","}, {"12/25/2003", "h0"}}, "el&Monday&,&12/25/2003#", "d00t0", 1},
+      {{{"on", "p000f"}, {"12/25/2003", "h0"}}, "el&12/25/2003#", "d00t0", 1},
       {{{"12/25/2003", "h0"}, {"Monday", kWeekday}}, "Monday&12/25/2003#", "d00t0", 1},
       {{{"Monday", kWeekday}, {"May", kMonth}}, "Monday#|May#", "", 1},
   };
