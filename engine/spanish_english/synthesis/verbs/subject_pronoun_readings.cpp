@@ -112,6 +112,9 @@ bool FromNounComplement(Ctx& x) {
   } else {
     CWordSlot* s = GetSlotAt(e, vb);
     GetGenderNumberMasksAlt(e, vb, s->current, &x.c.gender, &x.c.number, &x.c.animacy);
+    // A neuter pronoun agrees with neither gender and so gets no number;
+    // it is singular ("Es algo.": It is something).
+    if (x.c.number == 0) x.c.number = 1;
     if (CanBePluralAt(e, vb, 0) != 0 && s->second < s->third && s->GetAt(s->third)->linkAlt != -1 &&
         HasRow(e, x.verb(), kNumber, 2))
       x.c.number = 2;
