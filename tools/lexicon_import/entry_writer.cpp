@@ -87,6 +87,9 @@ bool IsGradedTranslation(const std::string& text, const std::string& base) {
   return false;
 }
 
+// Verb forms 2 to 60 (at [1] to [59]): the tenses and the imperative.
+constexpr size_t kFiniteFirst = 1, kFiniteEnd = 60;
+
 }  // namespace
 
 int WriteCounts::Written() const {
@@ -258,6 +261,14 @@ bool EndsInGovernedWord(const LexiconEntry& entry) {
   return false;
 }
 
+bool CEntryWriter::SharesFiniteFormWithCore(const Found& found) const {
+  const dictc::Paradigm* p = found.paradigm;
+  if (p == nullptr || p->cls != dictc::ParadigmClass::kSourceVerb) return false;
+  for (size_t k = kFiniteFirst; k < kFiniteEnd && k < p->forms.size(); ++k)
+    if (p->forms[k] != "&" && core_.finiteVerbForms.count(found.stem + p->forms[k])) return true;
+  return false;
+}
+
 CEntryWriter::Found CEntryWriter::HeadParadigm(const LexiconEntry& entry) const {
   std::string head;
   if (tags_.FormsOf(entry.cls).empty() || !ToEngineText(entry.head, &head) || head.find(' ') != std::string::npos)
@@ -313,6 +324,10 @@ void CEntryWriter::WriteSpanishEntry(const LexiconEntry& entry, std::ostream& ou
     return;
   }
   const Found found = entry.head.empty() ? SpanishParadigm(entry, headword, report) : HeadParadigm(entry);
+  if (entry.head.empty() && SharesFiniteFormWithCore(found)) {
+    ++counts_.shadowingVerbs;
+    return;
+  }
   std::vector<std::string> names, lines;
   if (!FeatureNames(entry, found, &names) || LacksItsGender(entry)) {
     ++c.dropped;
@@ -378,15 +393,20 @@ void CEntryWriter::WriteEnglishSpanish(std::ostream& out) {
 
 namespace {
 
-// Every form that paradigm `name` gives `headword`.
+// Every form that paradigm `name` gives `headword`; the finite ones of a verb
+// also into `finite`.
 void AddForms(const std::string& headword, const std::string& name, const dictc::CParadigmSet& paradigms,
-              std::set<std::string>* out) {
+              std::set<std::string>* out, std::set<std::string>* finite) {
   const dictc::Paradigm* p = paradigms.Find(name);
   if (p == nullptr || !dictc::IsSourceClass(p->cls)) return;
   if (!headword.ends_with(FirstEnding(*p))) return;
   const std::string stem = headword.substr(0, headword.size() - FirstEnding(*p).size());
-  for (const std::string& form : p->forms)
-    if (form != "&") out->insert(stem + form);
+  for (size_t k = 0; k < p->forms.size(); ++k) {
+    if (p->forms[k] == "&") continue;
+    out->insert(stem + p->forms[k]);
+    if (p->cls == dictc::ParadigmClass::kSourceVerb && k >= kFiniteFirst && k < kFiniteEnd)
+      finite->insert(stem + p->forms[k]);
+  }
 }
 
 // The paradigm names of a features line's items.
@@ -420,7 +440,8 @@ bool ReadCoreWords(const std::vector<std::string>& paths, const dictc::CParadigm
         if (!dictc::DecodeText(rest, &headword, &ignored)) headword.clear();
         if (!headword.empty()) out->headwords.insert(headword);
       } else if (keyword == "features" && !headword.empty()) {
-        for (const std::string& name : ParadigmNames(rest)) AddForms(headword, name, paradigms, &out->forms);
+        for (const std::string& name : ParadigmNames(rest))
+          AddForms(headword, name, paradigms, &out->forms, &out->finiteVerbForms);
       }
     }
   }

@@ -19,6 +19,8 @@ namespace lexicon_import {
 // headwords, and every form their Spanish paradigms generate.
 struct CoreWords {
   std::set<std::string> headwords, forms;
+  // The finite forms (tenses and imperative) of the core verbs.
+  std::set<std::string> finiteVerbForms;
 };
 
 struct ClassCounts {
@@ -27,7 +29,7 @@ struct ClassCounts {
 
 struct WriteCounts {
   std::map<std::string, ClassCounts> byClass;
-  int inCore = 0, unwritable = 0, noTranslation = 0, gradedPhrases = 0, governedPhrases = 0, rulePhrases = 0;
+  int inCore = 0, shadowingVerbs = 0, unwritable = 0, noTranslation = 0, gradedPhrases = 0, governedPhrases = 0, rulePhrases = 0;
   size_t coreHeadwords = 0;
   int translations = 0, translationsMatched = 0, translationsDefault = 0, translationsFixed = 0;
   int englishSpanish = 0;
@@ -96,6 +98,10 @@ class CEntryWriter {
   // The paradigm of a multiword's inflecting first word, from that word's
   // own forms; none when no paradigm gets more of them right than wrong.
   Found HeadParadigm(const LexiconEntry& entry) const;
+  // Whether a verb of the paradigm found shares a finite form with a core
+  // verb ("vengar" and "venir": "vengo"); the import leaves it out, for its
+  // reading would come before the core verb's.
+  bool SharesFiniteFormWithCore(const Found& found) const;
   const std::vector<const dictc::Paradigm*>& Candidates(const std::string& formClass, const std::string& gender) const;
 
   const CTagTable& tags_;

@@ -119,11 +119,11 @@ void PrintSummary(const lexicon_import::WriteCounts& w, const lexicon_import::Im
     separator = "; ";
   }
   std::printf(
-      ")\n  %d headwords left to the core dictionary, %d degree phrases to the adjective-group automaton, "
+      ")\n  %d headwords left to the core dictionary, %d verbs sharing a finite form with a core verb, %d degree phrases to the adjective-group automaton, "
       "%d verb phrases ending in a governed word and %d rule phrases to the clause rules, "
       "%d without a usable translation, %d not writable; "
       "translations: %d by the English forms, %d by the default paradigm, %d fixed text\n",
-      w.inCore, w.gradedPhrases, w.governedPhrases, w.rulePhrases, w.noTranslation, w.unwritable, w.translationsMatched,
+      w.inCore, w.shadowingVerbs, w.gradedPhrases, w.governedPhrases, w.rulePhrases, w.noTranslation, w.unwritable, w.translationsMatched,
       w.translationsDefault, w.translationsFixed);
   std::printf("  the dictionary: %zu headwords of the core sources and %d imported entries\n", w.coreHeadwords,
               w.Written());

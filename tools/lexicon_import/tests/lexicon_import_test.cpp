@@ -225,8 +225,8 @@ TEST_F(LexiconImportTest, FormsNoParadigmGeneratesGetTheNearest) {
 
 // Entries written from a few package lines compile under the catalogue and
 // our paradigms; a word of the core dictionary (or a form of one) is not
-// written again, a lemma of both genders gives two entries, and a pair the
-// analyses contradict none.
+// written again, nor a verb sharing a finite form with a core verb, a lemma
+// of both genders gives two entries, and a pair the analyses contradict none.
 TEST_F(LexiconImportTest, WrittenEntriesCompile) {
   CPackageLexicon lexicon(*tags_);
   lexicon.AddPair("casa<n><f>", "house<n>", true);
@@ -240,11 +240,14 @@ TEST_F(LexiconImportTest, WrittenEntriesCompile) {
   lexicon.AddPair("rápidamente<adv>", "quickly<adv>", true);
   lexicon.AddPair("león<n>", "lion<n>", true);      // a masculine and a feminine entry
   lexicon.AddPair("acceso<n><f>", "fit<n>", true);  // feminine, analysed masculine only
+  lexicon.AddPair("vengar<vblex>", "avenge<vblex>", true);  // "vengo" is venir's
 
   for (const char* line : {"camión\tcamión<n><m><sg>", "camiones\tcamión<n><m><pl>", "llegar\tllegar<vblex><inf>",
                            "llegué\tllegar<vblex><ifi><p1><sg>", "llego\tllegar<vblex><pri><p1><sg>",
                            "quejar\tquejarse<vblex><pron><inf>", "león\tleón<n><m><sg>", "leones\tleón<n><m><pl>",
-                           "leona\tleón<n><f><sg>", "leonas\tleón<n><f><pl>", "acceso\tacceso<n><m><sg>"}) {
+                           "leona\tleón<n><f><sg>", "leonas\tleón<n><f><pl>", "acceso\tacceso<n><m><sg>",
+                           "vengar\tvengar<vblex><inf>", "vengué\tvengar<vblex><ifi><p1><sg>",
+                           "vengo\tvengar<vblex><pri><p1><sg>"}) {
     const std::string text = line;
     lexicon.AddSpanishForm(text.substr(0, text.find('\t')), text.substr(text.find('\t') + 1));
   }
@@ -253,11 +256,13 @@ TEST_F(LexiconImportTest, WrittenEntriesCompile) {
     const std::string text = line;
     lexicon.AddEnglishForm(text.substr(0, text.find('\t')), text.substr(text.find('\t') + 1));
   }
-  // The core has "casa" and the adjective "rápido" (whose form 5 is rápidamente).
+  // The core has "casa", the adjective "rápido" (whose form 5 is rápidamente)
+  // and the verb "venir".
   const std::string core = testing::TempDir() + "lexicon_import_core.txt";
   std::ofstream(core)
       << "dictionary SE\nentry casa\n  features noun, paradigm fem-s, thing\n  tr house | noun\n"
-         "entry r\xC3\xA1pido\n  features adjective, paradigm a-o-a, after-noun\n  tr quick | adj-er-ly\n";
+         "entry r\xC3\xA1pido\n  features adjective, paradigm a-o-a, after-noun\n  tr quick | adj-er-ly\n"
+         "entry venir\n  features verb, paradigm venir, intransitive\n  tr \"\" | come\n";
   CoreWords coreWords;
   std::string error;
   ASSERT_TRUE(ReadCoreWords({core}, *paradigms_, &coreWords, &error)) << error;
@@ -279,7 +284,9 @@ TEST_F(LexiconImportTest, WrittenEntriesCompile) {
   EXPECT_EQ(text.find("entry casa\n"), std::string::npos);
   EXPECT_EQ(text.find("entry rápidamente"), std::string::npos);
   EXPECT_EQ(text.find("entry acceso"), std::string::npos);
+  EXPECT_EQ(text.find("entry vengar"), std::string::npos);
   EXPECT_EQ(writer.counts().inCore, 2);
+  EXPECT_EQ(writer.counts().shadowingVerbs, 1);
 
   EXPECT_EQ(CompiledEntries(text, "lexicon_import_out.txt"), 8u);
   std::remove(core.c_str());
