@@ -22,9 +22,9 @@ bool InfinitiveAt(CEngine* e, int p) { return Valid(e, p) && WordIsInfinitive(e,
 bool ThatSubordinatorAt(CEngine* e, int p) { return HasAt(e, p, 'j', 3, 'e'); }
 
 bool FrameFilledAfter(CEngine* e, int pos, const VerbFrameEntry& f) {
-  const char prep = static_cast<char>(f.prepLetter);
-  const char infinitive = static_cast<char>(f.objectLetter);
-  const bool takesClause = f.slotMark != 0;
+  const char prep = FramePrepositionLetter(f);
+  const char infinitive = FrameInfinitiveMark(f);
+  const bool takesClause = FrameClauseFlag(f) != 0;
   if (!takesClause && Valid(e, pos + 2) && PrepositionOfClass(e, pos + 1, prep) &&
       Valid(e, FindGroupNoun(e, pos + 1, kDirectionRight, 'a')))
     return true;
@@ -40,8 +40,8 @@ bool FrameFilledAfter(CEngine* e, int pos, const VerbFrameEntry& f) {
   if (opener < 0) return false;
   CWord* verb = WordAt(e, FindNextVerbOrOpener(e, I16(opener), 1));
   if (verb == nullptr) return false;
-  return (f.flagS != 0 && HasVerbFormWithMark(e, verb, 0) != 0) ||
-         (f.flagR != 0 && HasVerbFormInGroup(e, verb, 0) != 0);
+  return (FrameFormB(f) != 0 && HasVerbFormWithMark(e, verb, 0) != 0) ||
+         (FrameFormA(f) != 0 && HasVerbFormInGroup(e, verb, 0) != 0);
 }
 
 }  // namespace

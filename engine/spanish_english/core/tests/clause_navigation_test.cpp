@@ -214,8 +214,12 @@ TEST(HasFrameComplementAfter, infinitives_and_that_clauses_the_frame_takes) {
   const auto finite = [] { return MakeWord({{'v', {}, {PN(4, 1, 1)}}}, "v"); };
   const auto bare = [](VerbPattern& f) { f.objectLetter = '*'; };
   const auto afterA = [](VerbPattern& f) { f.objectLetter = 'a'; };
-  const auto clauseA = [](VerbPattern& f) { f.slotMark = 2, f.flagR = 1; };
-  const auto clauseB = [](VerbPattern& f) { f.slotMark = 2, f.flagS = 1; };
+  // A clause frame is one that accepts a form group; the object sub-byte of
+  // a direct-object frame (' ') makes none.
+  const auto clauseA = [](VerbPattern& f) { f.flagR = 1; };
+  const auto clauseB = [](VerbPattern& f) { f.flagS = 1; };
+  const auto object = [](VerbPattern& f) { f.prepLetter = 'a', f.slotMark = ' '; };
+  const auto noun = [] { return MakeWord({{'n', {}, {PN(4, 1, 1)}}}, "n"); };
   word_fixtures::EngineWithWords words;
   CEngine* e = words.engine();
   struct Case {
@@ -232,6 +236,8 @@ TEST(HasFrameComplementAfter, infinitives_and_that_clauses_the_frame_takes) {
       {"that clause of form A", [&] { words.UseWordList({FramedVerb(clauseA), that(), finite(), Mark('.')}); }, 1},
       {"that clause of form B only", [&] { words.UseWordList({FramedVerb(clauseB), that(), finite(), Mark('.')}); },
        0},
+      {"object frame before its preposition and a noun",
+       [&] { words.UseWordList({FramedVerb(object), prep('a'), noun(), Mark('.')}); }, 1},
   };
   for (const Case& c : cases) {
     c.use();
