@@ -17,6 +17,7 @@ namespace es_en {
 
 class CEngine;
 class CHomonym;
+class CWord;
 
 // The short-code marks by which the degree and group rules recognise (and
 // drop) the readings that a construction marked: the comparative (0xAB) and
@@ -73,6 +74,8 @@ void KeepDegreeReadings(CEngine* engine, int16_t position);
 // "well", "a lot", "at all", after; "not at all" goes around the word. The
 // adverb reading's short code is emptied.
 void AddAdverbTranslations(CEngine* engine, CHomonym* adverbReading, int16_t position, int16_t index);
+// The same on a word that is not (yet) in the list.
+void WordAddAdverbTranslations(CWord* word, CHomonym* adverbReading, int16_t index);
 // Merges the adverb at `adverb` into the word at `position`: the merged word
 // stands where the adverb stood and *position names it afterwards.
 void MergeAdverbIntoWord(CEngine* engine, int16_t adverb, int16_t& position);

@@ -41,24 +41,6 @@ bool GoesAfter(const CHomonym& r) {
   return n == 2 && ((TextIs(r, 0, "a") && TextIs(r, 1, "lot")) || (TextIs(r, 0, "at") && TextIs(r, 1, "all")));
 }
 
-void AddAdverbTranslationsToWord(CWord* word, CHomonym* r, int16_t k) {
-  r->shortCode[0] = '\0';
-  if (r->Count() == 3 && TextIs(*r, 0, "not") && TextIs(*r, 1, "at") && TextIs(*r, 2, "all")) {
-    AddAround(word, k, "not", "at all");
-    return;
-  }
-  if (r->Count() == 2 && TextIs(*r, 1, "enough")) {
-    const std::string first = r->GetAt(0)->text;
-    AddAround(word, k, first.c_str(), "enough");
-    return;
-  }
-  const int mode = GoesAfter(*r) ? 1 : 0;
-  if (k < 0)
-    word->AddTranslationsFrom(*r, mode);
-  else
-    word->MergeTranslationsInto(k, *r, mode);
-}
-
 bool IsMarkedChar(char c) { return c != '\0' && std::strchr(MARKED_READING_CHARS, c) != nullptr; }
 
 // Step 2: an adverb reading and the word's readings marked alike (the same
@@ -74,7 +56,7 @@ void PairMarkedReadings(CWord* adverb, CWord* word, CWord* merged) {
         continue;
       }
       CHomonym copy(*adverb->homonyms.GetAt(i));
-      AddAdverbTranslationsToWord(word, &copy, static_cast<int16_t>(j));
+      WordAddAdverbTranslations(word, &copy, static_cast<int16_t>(j));
       word->homonyms.DetachAt(j);
       if (merged->homonyms.Append(reading) < 0) delete reading;
       paired = true;
@@ -97,7 +79,7 @@ void CrossReadings(CWord* adverb, CWord* word, CWord* merged) {
         continue;
       }
       CHomonym adverbReading(*adverb->homonyms.GetAt(i));
-      AddAdverbTranslationsToWord(merged, &adverbReading, static_cast<int16_t>(merged->homonyms.Count() - 1));
+      WordAddAdverbTranslations(merged, &adverbReading, static_cast<int16_t>(merged->homonyms.Count() - 1));
     }
   }
 }
@@ -115,10 +97,28 @@ void TakeReadings(CWord* word, CWord* merged) {
 
 }  // namespace
 
+void WordAddAdverbTranslations(CWord* word, CHomonym* r, int16_t k) {
+  r->shortCode[0] = '\0';
+  if (r->Count() == 3 && TextIs(*r, 0, "not") && TextIs(*r, 1, "at") && TextIs(*r, 2, "all")) {
+    AddAround(word, k, "not", "at all");
+    return;
+  }
+  if (r->Count() == 2 && TextIs(*r, 1, "enough")) {
+    const std::string first = r->GetAt(0)->text;
+    AddAround(word, k, first.c_str(), "enough");
+    return;
+  }
+  const int mode = GoesAfter(*r) ? 1 : 0;
+  if (k < 0)
+    word->AddTranslationsFrom(*r, mode);
+  else
+    word->MergeTranslationsInto(k, *r, mode);
+}
+
 void AddAdverbTranslations(CEngine* e, CHomonym* r, int16_t position, int16_t index) {
   CWord* word = GetWordAt(e, position);
   if (word == nullptr || r == nullptr) return;
-  AddAdverbTranslationsToWord(word, r, index);
+  WordAddAdverbTranslations(word, r, index);
 }
 
 // The merged readings are built in a scratch word and handed to the word in

@@ -108,7 +108,7 @@ void AddDegreeAdverbWords(CEngine* e, int16_t p) {
   std::unique_ptr<CWord> second;
   if (q != nullptr && (second = std::unique_ptr<CWord>(new (std::nothrow) CWord(*word))) != nullptr) {
     CHomonym qCopy(*q);
-    second->AddTranslationsFrom(qCopy, 0);
+    WordAddAdverbTranslations(second.get(), &qCopy, -1);
     WordPrependShortCodeChars(e, second.get(), "\x1F");
   }
   for (int k = 0; k < word->homonyms.Count(); ++k) {

@@ -177,6 +177,16 @@ TEST_F(AdjectiveGroup, AdverbTranslationsGoInFrontAfterOrAround) {
   }
 }
 
+// The 0x1F reading a degree adverb adds is placed as the adverb's other
+// readings are: "enough" after the word.
+TEST_F(AdjectiveGroup, DegreeAdverbOfTheSecondSetGoesAfterLikeTheFirst) {
+  env_.UseWordList({Word({CodedReading('d', {}, "\x1F", {{"enough", kFixed, 0}})}, "bastante"),
+                    Word({CodedReading('a', {}, "", {{"tall", kFixed, 0}})}, "alto"), Word({CodedReading('v')})});
+  int16_t p = 2;
+  MergeDegreeAdverb(e(), p);
+  EXPECT_EQ(FirstTexts(W(1)), "a:tall,enough | a:tall,enough");
+}
+
 TEST_F(AdjectiveGroup, MergedWordStandsWhereTheAdverbStood) {
   env_.UseWordList({Word({CodedReading('v')}),
                     Word({CodedReading('d', {}, "", {{"very", kFixed, 0}}), CodedReading('d', {}, "", {{"quite", kFixed, 0}})}, "muy"),
