@@ -45,11 +45,12 @@ void Absorb(CEngine* e, int q, int t) {
   DeleteWordListWordAt(e, P(q));
 }
 
-// W1; answers the position the rules go on at.
+// W1; answers the position the rules go on at. The chain ends at its first
+// member that is not plain; the hours after it start a chain of their own.
 int ClockHourChain(CEngine* e, int i) {
   int last = i;
   bool allPlain = IsPlainClockHour(e, P(i)) != 0;
-  while (Valid(e, last + 2) && IsSeparatorAt(e, P(last + 1)) && IsClockHour(e, last + 2)) {
+  while (allPlain && Valid(e, last + 2) && IsSeparatorAt(e, P(last + 1)) && IsClockHour(e, last + 2)) {
     last += 2;
     if (IsPlainClockHour(e, P(last)) == 0) allPlain = false;
   }

@@ -46,11 +46,19 @@ TEST_F(WordListRules, ClockHourChainsAreMarkedTogether) {
   EXPECT_EQ(At(3), "n:9,a.m.");
   EXPECT_EQ(At(5), "n:4,p.m.");
 
+  // A member that is not plain ends the chain, whose members only lose
+  // "o'clock"; the hours after it are a chain of their own.
   env_.UseWordList({Hour("14"), Comma(), Hour("9", false), Comma(), Hour("16")});
-  ApplyWordListRules(e());  // one member is not plain: the others only lose "o'clock"
+  ApplyWordListRules(e());
   EXPECT_EQ(At(1), "n:14");
   EXPECT_EQ(At(3), "n:9,o'clock,x");
-  EXPECT_EQ(At(5), "n:16");
+  EXPECT_EQ(At(5), "n:4,p.m.");
+
+  env_.UseWordList({Hour("14", false), Comma(), Hour("9"), Comma(), Hour("16")});
+  ApplyWordListRules(e());
+  EXPECT_EQ(At(1), "n:14,o'clock,x");
+  EXPECT_EQ(At(3), "n:9,a.m.");
+  EXPECT_EQ(At(5), "n:4,p.m.");
 }
 
 TEST_F(WordListRules, ClockHourChainMovesTheWalkPastIt) {
