@@ -93,7 +93,7 @@ int16_t ClassesAgree(CEngine* e, int16_t a, int16_t b) {
     if (c == previous) continue;
     previous = c;
     ++collected;
-    if (WordHasClassReading(e, wb, c) != 0 && std::strchr(kept, c) == nullptr) kept[count++] = c;
+    if (WordHasClassReading(e, wb, c) != 0) kept[count++] = c;
   }
   if (count > 0 && kept[0] == 'm' && Code(e, a, 'm', 3) != Code(e, b, 'm', 3)) return 0;
   if (HasCode(e, a, 'm', 3, 'q') && HasCode(e, b, 'm', 3, 'q') &&

@@ -123,6 +123,14 @@ TEST_F(ClauseStructureTest, classes_agree_keeps_the_only_common_part_of_speech) 
   EXPECT_EQ(e->sentence->GetAt(0)->GetAt(0)->homonyms.Count(), 1);
   EXPECT_EQ(FirstHomonym(e->sentence->GetAt(0)->GetAt(0))->partOfSpeech, 'n');
   EXPECT_EQ(ClassesAgree(e.get(), 1, 2), 0);  // nothing in common
+
+  // Only a letter equal to the one just before it is left out: noun,
+  // adjective, noun keeps the noun twice, which counts as two letters.
+  W nounAdjectiveNoun = Noun(1);
+  nounAdjectiveNoun.more = {W{0, 'a'}, W{0, 'n'}};
+  Sentence({P{{nounAdjectiveNoun}}, P{{Noun(2)}}}, {});
+  EXPECT_EQ(ClassesAgree(e.get(), 0, 1), 1);
+  EXPECT_EQ(e->sentence->GetAt(0)->GetAt(0)->homonyms.Count(), 3);
 }
 
 TEST_F(ClauseStructureTest, classes_agree_refuses_pronouns_of_another_kind) {
