@@ -73,6 +73,15 @@ void TidyStrayCommas(CEngine* e) {
   }
 }
 
+// The full stop after a word that ends in an abbreviation's point ("2
+// p.m..") goes; an ellipsis ("...", "..") stays.
+void TidyDoubledStops(CEngine* e) {
+  for (int32_t k = 3; k < Used(e); ++k)
+    if (At(e, k) == '.' && At(e, k - 1) == '.' && IsWordChar(At(e, k - 2)) && At(e, k - 3) == '.' &&
+        At(e, k + 1) != '.' && Delete(e, k, 1))
+      --k;
+}
+
 void ReplaceHashMarkers(CEngine* e) {
   static constexpr char kMarker[] = "7gN5dS";
   for (int32_t k = 0; k + 6 <= Used(e); ++k)
@@ -86,6 +95,7 @@ void TidyOutputText(CEngine* engine) {
   TidyBrackets(engine);
   TidyDoubleBlanks(engine);
   TidyStrayCommas(engine);
+  TidyDoubledStops(engine);
   ReplaceHashMarkers(engine);
 }
 
