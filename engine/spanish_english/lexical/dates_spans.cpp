@@ -9,6 +9,7 @@
 #include "engine/spanish_english/lexical/dates_rules.h"
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
+#include "engine/spanish_english/lexical/token_scanner.h"
 
 namespace es_en {
 
@@ -188,11 +189,18 @@ void CenturyNumber(CEngine* e, int16_t* p) {
   }
 }
 
+// A list label keeps the numeral reading with 0xE9 at code position 0.
+bool ListLabelAt(CEngine* e, int p) {
+  const CHomonym* h = Valid(e, p) ? GetHomonymAt(e, I16(p), 0) : nullptr;
+  return h != nullptr && h->grammarCode[0] == kGraphicSignClass;
+}
+
 // D33. A roman numeral standing free ("Juan Carlos I" aside) becomes an
-// ordinal noun.
+// ordinal noun; a list label ("IV." opening the sentence) stays as it is.
 void FreeRomanNumeral(CEngine* e, int16_t* p) {
   const int r = *p;
-  if (!RomanAt(e, r) || CenturyNounAt(e, r - 1) || CenturyNounAt(e, r + 1)) return;
+  if (!RomanAt(e, r) || ListLabelAt(e, r) || CenturyNounAt(e, r - 1) || CenturyNounAt(e, r + 1))
+    return;
   if (NounAt(e, r + 1) && Valid(e, r - 1) && IsPreModifierOf(e, I16(r - 1), I16(r + 1)) != 0) return;
   if (NounCodeIn(e, r - 1, 31, "6") || (NounAt(e, r - 1) && WordAt(e, r - 1)->caseMark == 'L')) return;
   AddOrdinalSuffixAt(e, I16(r));
