@@ -13,6 +13,7 @@
 #include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/lexical/proper_names.h"
 #include "engine/spanish_english/lexical/proper_names_internal.h"
+#include "engine/spanish_english/lexical/token_scanner.h"
 
 namespace es_en {
 
@@ -114,7 +115,10 @@ void WriteHeadCode(CEngine* e, int c, bool isDon) {
     SetNameCodeLetter(b, 32, 'a');
     RebuildNameFeatures(b);
   }
-  if (IsNullWordAt(e, I16(c)) == 0) return;
+  // A list label ("J." opening the sentence) has no dictionary reading either.
+  const CHomonym* first = FirstHomonym(b);
+  const bool label = first != nullptr && first->grammarCode[0] == kGraphicSignClass;
+  if (IsNullWordAt(e, I16(c)) == 0 && !label) return;
   WriteNameTemplate(b, false);
   SetNameCodeLetter(b, 1, 'U');
   SetNameCodeLetter(b, 2, 12);  // masculine or feminine, singular or plural
