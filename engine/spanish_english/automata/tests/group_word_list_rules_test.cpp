@@ -47,18 +47,22 @@ TEST_F(WordListRules, ClockHourChainsAreMarkedTogether) {
   EXPECT_EQ(At(5), "n:4,p.m.");
 
   // A member that is not plain ends the chain, whose members only lose
-  // "o'clock"; the hours after it are a chain of their own.
+  // "o'clock"; the walk goes on two positions after it, where the other
+  // rules run, so the hour there stays as the time rules left it.
   env_.UseWordList({Hour("14"), Comma(), Hour("9", false), Comma(), Hour("16")});
   ApplyWordListRules(e());
   EXPECT_EQ(At(1), "n:14");
   EXPECT_EQ(At(3), "n:9,o'clock,x");
-  EXPECT_EQ(At(5), "n:4,p.m.");
+  EXPECT_EQ(At(5), "n:16,o'clock");
 
-  env_.UseWordList({Hour("14", false), Comma(), Hour("9"), Comma(), Hour("16")});
+  // A first member that is not plain is a chain of its own; the hours after
+  // the next one make a chain again.
+  env_.UseWordList({Hour("14", false), Comma(), Hour("9"), Comma(), Hour("16"), Comma(), Hour("15")});
   ApplyWordListRules(e());
   EXPECT_EQ(At(1), "n:14,o'clock,x");
-  EXPECT_EQ(At(3), "n:9,a.m.");
+  EXPECT_EQ(At(3), "n:9,o'clock");
   EXPECT_EQ(At(5), "n:4,p.m.");
+  EXPECT_EQ(At(7), "n:3,p.m.");
 }
 
 TEST_F(WordListRules, ClockHourChainMovesTheWalkPastIt) {
