@@ -7,33 +7,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/core/direction.h"
-#include "app/core/registry_key.h"
 #include "app/main/icons.h"
 #include "app/main/resource_ids.h"
 #include "app/main/zelvo_app.h"
 
 using namespace zelvo;
-
-namespace {
-
-// The installed directions as the device registry names them (the subkey
-// name for one without "Name"), in the registry's order.
-QStringList InstalledProducts() {
-  QStringList names;
-  CRegistryKey directions;
-  if (!directions.Open(HKEY_CURRENT_USER, kDirectionsKey, false)) return names;
-  std::u16string subKey;
-  directions.ResetSubKeyEnum();
-  while (directions.NextSubKey(&subKey)) {
-    CRegistryKey direction;
-    if (!direction.Open(directions.GetHandle(), subKey, false) || direction.GetDWORD(u"DirID", 0) == 0) continue;
-    names << QString::fromStdU16String(direction.GetString(u"Name", subKey));
-  }
-  return names;
-}
-
-}  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About..."));
@@ -43,7 +21,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   products_ = new QListWidget(this);
   products_->setObjectName(QStringLiteral("installedProducts"));
   products_->setProperty("controlId", IDC_ABOUT_PRODUCTS);
-  products_->addItems(InstalledProducts());
   information_ = new QPlainTextEdit(this);
   information_->setObjectName(QStringLiteral("information"));
   information_->setProperty("controlId", IDC_ABOUT_INFO);

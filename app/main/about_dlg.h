@@ -1,6 +1,6 @@
 // CAboutDlg: the About dialog (dialog 100): the program's name and version,
-// the list of installed products (the directions in the device registry), an
-// empty information box and a Help button.
+// the list of installed products and the information box, both empty in this
+// system, and a Help button.
 #pragma once
 
 #include <QDialog>

@@ -104,17 +104,13 @@ TEST_F(Options, LauncherPageClosesTheLauncherOrStartsItOnce) {
   EXPECT_EQ(GetProfileInt(u"Launcher", u"Show Launcher", 0), 1);
 }
 
-// Each direction the device registry holds, by its name (the subkey's name
-// when it has none); a key that is no direction is not listed.
-TEST_F(Options, AboutListsTheInstalledProductsOfTheRegistry) {
+// The list of installed products and the information box stay empty, also
+// with directions installed.
+TEST_F(Options, AboutListsNoProducts) {
   InstallDirection(u"Russian-English", 0x00010002, u"RE");
-  CreateKey(Direction(u"Leftover"));
   ASSERT_TRUE(Start());
   CAboutDlg about(Frame());
-  QStringList listed;
-  for (int i = 0; i < about.ProductList()->count(); ++i) listed << about.ProductList()->item(i)->text();
-  listed.sort();
-  EXPECT_EQ(listed, QStringList({"English-Spanish", "Russian-English", "Spanish-English"}));
+  EXPECT_EQ(about.ProductList()->count(), 0);
 }
 
 TEST_F(Options, HelpOpensTheDevicesHelpFileOrSaysThereIsNone) {
