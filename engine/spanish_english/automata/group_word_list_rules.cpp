@@ -45,8 +45,8 @@ void Absorb(CEngine* e, int q, int t) {
   DeleteWordListWordAt(e, P(q));
 }
 
-// W1; answers the position the rules go on at. The chain ends at its first
-// member that is not plain; the hours after it start a chain of their own.
+// W1; answers the position the rules go on at (two after the last member).
+// The chain ends at its first member that is not plain.
 int ClockHourChain(CEngine* e, int i) {
   int last = i;
   bool allPlain = IsPlainClockHour(e, P(i)) != 0;
