@@ -32,7 +32,6 @@ inline constexpr char16_t kDirectionsKey[] = u"Software\\Zelvo Labs\\Pocket Zelv
 namespace zelvo {
 struct ITranslator;
 }  // namespace zelvo
-class CPlaceholderTable;
 struct IDictionaryBase;
 
 // One dictionary template: its items ("0", "1", ... values) and display name.
@@ -92,9 +91,12 @@ class CDirection {
   bool SelectTemplate(int16_t index);
 
   // The translation of a UTF-16 text: cut at CR, LF, FF and NUL (copied
-  // through), one engine call per run. What the engine's code page cannot
-  // hold and words longer than it keeps pass through unchanged in their
-  // place (text_placeholders.h). Unbound, only the separators come back.
+  // through), each line cut into the pieces of line_pieces.h (the blanks and
+  // list marks of its layout copied through), one engine call per sentence
+  // run. Letters the engine would not keep in a word travel as stand-ins
+  // (letter_stand_ins.h); what its code page cannot hold and words longer
+  // than it keeps pass through unchanged in their place
+  // (text_placeholders.h). Unbound, only the separators come back.
   std::u16string Translate(std::u16string_view text);
 
  private:
@@ -106,7 +108,11 @@ class CDirection {
   bool CreateEngine(const CLSID& clsid);
   bool OpenDatabase();
   void DropRefusedTemplates(const std::vector<HRESULT>& results);
-  void TranslateRun(std::u16string_view run, const CPlaceholderTable& placeholders);
+  // One piece of a line (line_pieces.h), with its stand-ins and
+  // placeholders, appended to the output.
+  void TranslatePiece(std::u16string_view piece);
+  // The engine's translation of one run of engine-ready text.
+  std::u16string TranslateRun(std::u16string_view run);
 
   IDictionaryBase* database_ = nullptr;
   zelvo::ITranslator* engine_ = nullptr;

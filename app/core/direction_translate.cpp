@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "app/core/direction.h"
+#include "app/core/letter_stand_ins.h"
+#include "app/core/line_pieces.h"
 #include "app/core/narrow_text.h"
 #include "app/core/text_placeholders.h"
 #include "app/core/translation_sink.h"
@@ -27,19 +29,12 @@ std::u16string CDirection::Translate(std::u16string_view text) {
       continue;
     }
     size_t end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), IsSeparator) - text.begin();
-    CPlaceholderTable placeholders(static_cast<int16_t>(dirId_ & 0xFFFF), static_cast<int16_t>(dirId_ >> 16));
-    const std::u16string paragraph = placeholders.Protect(text.substr(i, end - i));
-    // A paragraph longer than the engine takes is cut at its last blank within
-    // the limit; the blank itself is copied through like a separator.
-    std::u16string_view rest = paragraph;
-    while (rest.size() > kMaxRun) {
-      size_t blank = rest.rfind(u' ', kMaxRun);
-      size_t cut = blank == std::u16string_view::npos ? kMaxRun : blank;
-      if (cut > 0) TranslateRun(rest.substr(0, cut), placeholders);
-      if (blank != std::u16string_view::npos) output_.push_back(u' ');
-      rest.remove_prefix(blank == std::u16string_view::npos ? cut : cut + 1);
+    for (const LinePiece& piece : SplitLine(text.substr(i, end - i), kMaxRun)) {
+      if (piece.translated)
+        TranslatePiece(piece.text);
+      else if (engine_)
+        output_ += piece.text;
     }
-    if (!rest.empty()) TranslateRun(rest, placeholders);
     i = end;
   }
   std::u16string result;
@@ -47,12 +42,37 @@ std::u16string CDirection::Translate(std::u16string_view text) {
   return result;
 }
 
-void CDirection::TranslateRun(std::u16string_view run, const CPlaceholderTable& placeholders) {
-  if (!engine_) return;
+void CDirection::TranslatePiece(std::u16string_view piece) {
+  const int16_t source = static_cast<int16_t>(dirId_ & 0xFFFF);
+  const int16_t target = static_cast<int16_t>(dirId_ >> 16);
+  CLetterStandIns standIns(source, target);
+  CPlaceholderTable placeholders(source, target);
+  const std::u16string engineText = placeholders.Protect(standIns.Replace(piece));
+  // The placeholders can make a piece longer than the engine takes: it is
+  // cut again at its last blank within the limit, the blank copied through.
+  std::u16string translation;
+  std::u16string_view rest = engineText;
+  while (rest.size() > kMaxRun) {
+    size_t blank = rest.rfind(u' ', kMaxRun);
+    size_t cut = blank == std::u16string_view::npos ? kMaxRun : blank;
+    if (cut > 0) translation += TranslateRun(rest.substr(0, cut));
+    if (blank != std::u16string_view::npos) translation.push_back(u' ');
+    rest.remove_prefix(blank == std::u16string_view::npos ? cut : cut + 1);
+  }
+  if (!rest.empty()) translation += TranslateRun(rest);
+  // The blanks around the piece are the line's, copied by the caller.
+  std::u16string_view trimmed = translation;
+  while (!trimmed.empty() && trimmed.front() == u' ') trimmed.remove_prefix(1);
+  while (!trimmed.empty() && trimmed.back() == u' ') trimmed.remove_suffix(1);
+  output_ += standIns.Restore(placeholders.Restore(trimmed));
+}
+
+std::u16string CDirection::TranslateRun(std::u16string_view run) {
+  if (!engine_) return {};
   const int16_t source = static_cast<int16_t>(dirId_ & 0xFFFF);
   CNarrowText bytes(run);
   char* buffer = bytes.GetBuffer();
-  if (!buffer) return;  // no memory for the run
+  if (!buffer) return {};  // no memory for the run
   for (size_t i = 0; i < run.size(); ++i) {
     if (uint8_t code = PrivateCodeOf(run[i], source))
       buffer[i] = static_cast<char>(code);
@@ -61,5 +81,5 @@ void CDirection::TranslateRun(std::u16string_view run, const CPlaceholderTable& 
   }
   CTranslationSink sink(dirId_);
   engine_->Translate(buffer, &sink);
-  output_ += placeholders.Restore(sink.GetOutput());
+  return sink.GetOutput();
 }

@@ -63,11 +63,17 @@ bool ReadPlaceholder(std::u16string_view text, size_t at, size_t* number, size_t
 
 }  // namespace
 
+char EngineByteOf(char16_t c, int16_t sourceLanguage) {
+  if (uint8_t code = PrivateCodeOf(c, sourceLanguage)) return static_cast<char>(code);
+  char byte = ConvertWideCharToAnsi(c);
+  ConvertAnsiToOemN(GetCharLanguage(c), &byte, &byte, 1);
+  return byte;
+}
+
 bool EngineHoldsChar(char16_t c, int16_t sourceLanguage, int16_t targetLanguage) {
   if (c < 0x80 || PrivateCodeOf(c, sourceLanguage)) return true;
   // The road of the host's conversion and back, as the sink takes it.
-  char byte = ConvertWideCharToAnsi(c);
-  ConvertAnsiToOemN(GetCharLanguage(c), &byte, &byte, 1);
+  char byte = EngineByteOf(c, sourceLanguage);
   if (CharOfPrivateCode(static_cast<uint8_t>(byte), sourceLanguage)) return false;
   ConvertOemToAnsiN(targetLanguage, &byte, &byte, 1);
   return ConvertAnsiCharToWide(static_cast<uint8_t>(byte), targetLanguage) == c;

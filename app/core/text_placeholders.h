@@ -25,6 +25,10 @@
 // Characters of a word the engine keeps; a longer word is protected whole.
 inline constexpr size_t kEngineWordMax = 86;
 
+// The byte of engine text the host sends for a character: its private code,
+// else its code page 850 byte ('?' when the code page lacks it).
+char EngineByteOf(char16_t c, int16_t sourceLanguage);
+
 // Whether a character reaches the engine and comes back unchanged in a
 // direction (source and target language ids).
 bool EngineHoldsChar(char16_t c, int16_t sourceLanguage, int16_t targetLanguage);

@@ -146,8 +146,72 @@ TEST_F(DirectionTranslateTest, passes_what_the_code_page_lacks_through_placehold
 TEST_F(DirectionTranslateTest, keeps_the_text_after_a_nul) {
   CDirection* se = Bind(u"SE");
   ASSERT_NE(se, nullptr);
-  EXPECT_EQ(se->Translate(std::u16string(u"El perro\0 come pan.", 19)), std::u16string(u"<El perro>\0< come pan.>", 23));
-  EXPECT_EQ(runs_, (std::vector<std::string>{"El perro", " come pan."}));
+  EXPECT_EQ(se->Translate(std::u16string(u"El perro\0 come pan.", 19)), std::u16string(u"<El perro>\0 <come pan.>", 23));
+  EXPECT_EQ(runs_, (std::vector<std::string>{"El perro", "come pan."}));
+}
+
+TEST_F(DirectionTranslateTest, keeps_the_layout_of_each_line) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    std::u16string translated;
+    std::vector<std::string> runs;
+  };
+  const Case cases[] = {
+      {"indentation and a list mark", u"  - El gato.", u"  - <El gato.>", {"El gato."}},
+      {"a tab at the start", u"\tHola.", u"\t<Hola.>", {"Hola."}},
+      {"a line of blanks", u"a\n   \n\t\nb", u"<a>\n   \n\t\n<b>", {"a", "b"}},
+      {"blanks at the end", u"Hola.  ", u"<Hola.>  ", {"Hola."}},
+      {"blanks between sentences", u"Uno.   Dos!\tTres? Cuatro.", u"<Uno.>   <Dos!>\t<Tres? Cuatro.>",
+       {"Uno.", "Dos!", "Tres? Cuatro."}},
+      {"behind a closing quote", u"\"Uno.\"  Dos.", u"<\"Uno.\">  <Dos.>", {"\"Uno.\"", "Dos."}},
+      {"blanks inside a sentence", u"El  perro come.", u"<El  perro come.>", {"El  perro come."}},
+      {"a dash that opens speech", u"\u2014Hola \u2014dijo.", u"<\u2014Hola \u2014dijo.>",
+       {"ZAJQ0X Hola ZAJQ1X dijo."}},
+      {"a minus sign", u"-5 grados.", u"<-5 grados.>", {"-5 grados."}},
+  };
+  for (const Case& c : cases) {
+    CDirection* se = Bind(u"SE");
+    ASSERT_NE(se, nullptr);
+    runs_.clear();
+    EXPECT_EQ(se->Translate(c.text), c.translated) << c.name;
+    EXPECT_EQ(runs_, c.runs) << c.name;
+  }
+}
+
+TEST_F(DirectionTranslateTest, cuts_long_paragraphs_at_a_sentence_end_else_a_clause_mark) {
+  CDirection* se = Bind(u"SE");
+  ASSERT_NE(se, nullptr);
+  struct Case {
+    const char* name;
+    std::u16string unit;  // repeated, blank-separated, past the engine's limit
+    char last;            // what every run but the last ends with
+  };
+  const Case cases[] = {{"sentences", u"El perro come pan, y la nina bebe agua.", '.'},
+                        {"clauses", u"el perro come pan, y la nina bebe agua", ','}};
+  for (const Case& c : cases) {
+    runs_.clear();
+    std::u16string text;
+    while (text.size() < 70000) text += (text.empty() ? u"" : u" ") + c.unit;
+    const std::u16string translated = se->Translate(text);
+    ASSERT_GE(runs_.size(), 3u) << c.name;
+    std::u16string joined;
+    for (size_t i = 0; i < runs_.size(); ++i) {
+      EXPECT_LE(runs_[i].size(), 32747u) << c.name;
+      if (i + 1 < runs_.size()) {
+        EXPECT_EQ(runs_[i].back(), c.last) << c.name << " run " << i;
+      }
+      joined += (i ? u" <" : u"<") + platform::Utf8ToUtf16(runs_[i]) + u">";
+    }
+    EXPECT_EQ(translated, joined) << c.name;
+  }
+}
+
+TEST_F(DirectionTranslateTest, keeps_words_whole_whose_letters_the_engine_lacks) {
+  CDirection* se = Bind(u"SE");
+  ASSERT_NE(se, nullptr);
+  EXPECT_EQ(se->Translate(u"Kaucký y Dvořák, Kužel. Havířov's"), u"<Kaucký y Dvořák, Kužel. Havířov's>");
+  EXPECT_EQ(runs_, (std::vector<std::string>{"Kaucky y Dvorak, Kuzel. Havirov's"}));
 }
 
 }  // namespace

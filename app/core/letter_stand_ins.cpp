@@ -1,0 +1,159 @@
+#include "app/core/letter_stand_ins.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/core/text_placeholders.h"
+#include "engine/core/char_class.h"
+
+namespace {
+
+// The plain letters under Latin-1 (from U+00C0) and Latin Extended-A.
+constexpr std::u16string_view kLatin1Plain = u"AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnoooooxouuuuyty";
+constexpr std::u16string_view kExtendedAPlain =
+    u"AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUu"
+    u"UuUuWwYyYZzZzZzs";
+static_assert(kLatin1Plain.size() == 0x40 && kExtendedAPlain.size() == 0x80);
+
+// The ending an output word may have after a stand-in word ("Kuzels").
+constexpr size_t kEndingMax = 2;
+
+// Letters of the scripts a name in these languages is written in.
+bool IsLetter(char16_t c) {
+  if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
+  if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;
+  return (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F) || (c >= 0x1E00 && c <= 0x1EFF);
+}
+
+// Capitals by the layout of their blocks: in Latin Extended-A and beyond the
+// even units, but the odd ones between U+0139 and U+0148 and from U+0179 on;
+// the first half of basic Greek and Cyrillic.
+bool IsCapital(char16_t c) {
+  if (c < 0x100) return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE);
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c % 2 == 1;
+  if (c >= 0x370 && c <= 0x3FF) return c >= 0x386 && c <= 0x3AB;
+  if (c >= 0x400 && c <= 0x45F) return c <= 0x42F;
+  return c == 0x178 || c % 2 == 0;
+}
+
+char16_t PlainLetter(char16_t c) {
+  if (c >= 0xC0 && c < 0x100) return kLatin1Plain[c - 0xC0];
+  if (c >= 0x100 && c < 0x180) return kExtendedAPlain[c - 0x100];
+  return IsCapital(c) ? u'X' : u'x';
+}
+
+// Case folding where the stand-in words live: ASCII and Latin-1.
+char16_t Fold(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 0x20);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 0x20);
+  return c;
+}
+
+std::u16string Folded(std::u16string_view word) {
+  std::u16string folded(word);
+  for (char16_t& c : folded) c = Fold(c);
+  return folded;
+}
+
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view word) {
+  return word.size() <= text.size() && std::equal(word.begin(), word.end(), text.begin(),
+                                                  [](char16_t a, char16_t b) { return Fold(a) == Fold(b); });
+}
+
+// The word as written, with a capital first letter where the engine gave one
+// (a sentence that starts with it).
+std::u16string WithFirstCase(std::u16string original, std::u16string_view output) {
+  const char16_t first = original[0];
+  if (!IsCapital(output[0]) || IsCapital(first)) return original;
+  if ((first >= u'a' && first <= u'z') || (first >= 0xE0 && first <= 0xFE && first != 0xF7))
+    original[0] = static_cast<char16_t>(first - 0x20);
+  else if (first > 0x100 && first < 0x17F && first != 0x138 && first != 0x149)
+    original[0] = static_cast<char16_t>(first - 1);  // Latin Extended-A pairs its capital just before
+  return original;
+}
+
+}  // namespace
+
+bool CLetterStandIns::EngineKeeps(char16_t c) const {
+  if (c < 0x80) return true;
+  if (!EngineHoldsChar(c, source_, target_)) return false;
+  return (zelvo::CharClassOf(EngineByteOf(c, source_)) & (zelvo::CHAR_LOWER | zelvo::CHAR_UPPER)) != 0;
+}
+
+size_t CLetterStandIns::Count() const {
+  return static_cast<size_t>(
+      std::count_if(words_.begin(), words_.end(), [](const Word& w) { return w.engine != w.original; }));
+}
+
+std::u16string CLetterStandIns::Replace(std::u16string_view text) {
+  words_.clear();
+  std::vector<Word> runs;  // every word of the text, in order
+  std::u16string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    if (!IsLetter(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    Word word{std::u16string(text.substr(i, end - i)), std::u16string(text.substr(i, end - i))};
+    const size_t kept = static_cast<size_t>(
+        std::count_if(word.original.begin(), word.original.end(), [this](char16_t c) { return EngineKeeps(c); }));
+    // The whole word goes plain: the engine's rules for names ("Havirov's")
+    // know only plain letters.
+    if (kept > 0 && kept < word.original.size())
+      for (char16_t& c : word.engine)
+        if (c >= 0x80) c = PlainLetter(c);
+    out += word.engine;
+    runs.push_back(std::move(word));
+    i = end;
+  }
+  std::set<std::u16string> forms;  // folded, of the words with stand-ins
+  for (const Word& run : runs)
+    if (run.engine != run.original) forms.insert(Folded(run.engine));
+  if (forms.empty()) return out;
+  for (Word& run : runs)
+    if (forms.count(Folded(run.engine))) words_.push_back(std::move(run));
+  return out;
+}
+
+const CLetterStandIns::Word* CLetterStandIns::Match(std::u16string_view run, std::vector<bool>& used) const {
+  const Word* best = nullptr;
+  for (size_t k = 0; k < words_.size(); ++k) {
+    const Word& word = words_[k];
+    if (used[k] || run.size() > word.engine.size() + kEndingMax || !StartsWithNoCase(run, word.engine)) continue;
+    // The longest word that fits, the first of equal ones.
+    if (best && best->engine.size() >= word.engine.size()) continue;
+    best = &word;
+  }
+  if (best) used[static_cast<size_t>(best - words_.data())] = true;
+  return best;
+}
+
+std::u16string CLetterStandIns::Restore(std::u16string_view translation) const {
+  if (Count() == 0) return std::u16string(translation);
+  std::vector<bool> used(words_.size(), false);
+  std::u16string out;
+  out.reserve(translation.size());
+  size_t i = 0;
+  while (i < translation.size()) {
+    if (!IsLetter(translation[i])) {
+      out += translation[i++];
+      continue;
+    }
+    size_t end = i;
+    while (end < translation.size() && IsLetter(translation[end])) ++end;
+    const std::u16string_view run = translation.substr(i, end - i);
+    i = end;
+    const Word* word = Match(run, used);
+    if (!word) {
+      out += run;
+      continue;
+    }
+    out += WithFirstCase(word->original, run);
+    out += run.substr(word->engine.size());
+  }
+  return out;
+}
