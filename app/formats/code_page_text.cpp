@@ -8,15 +8,47 @@
 
 namespace formats {
 
-std::u16string DecodeCodePageText(std::string_view bytes, int16_t language) {
-  const size_t end = std::min(bytes.find('\0'), bytes.size());
-  // The desktop's own text is UTF-8; what is not, is the handheld's code page.
-  std::string_view utf8 = bytes.substr(0, end);
-  if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
-  if (platform::IsValidUtf8(utf8)) return platform::Utf8ToUtf16(utf8);
-  std::u16string text(end, u'\0');
-  for (size_t i = 0; i < end; ++i)
-    text[i] = ConvertAnsiCharToWide(static_cast<unsigned char>(bytes[i]), language);
+namespace {
+
+bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
+
+// UTF-16 after its byte-order mark; an odd byte at the end becomes U+FFFD.
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  std::u16string text;
+  text.reserve(bytes.size() / 2 + 1);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    text += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+  }
+  if (bytes.size() % 2) text += u'\uFFFD';
+  return text;
+}
+
+}  // namespace
+
+std::u16string DecodePlainText(std::string_view bytes, int16_t language, size_t* firstBadLine) {
+  if (firstBadLine) *firstBadLine = 0;
+  if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF"))
+    return DecodeUtf16(bytes.substr(2), bytes[0] == '\xFE');
+  if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  // The desktop's own text is UTF-8; a line that is not is the handheld's
+  // code page, so one stray byte costs no other line its letters.
+  std::u16string text;
+  text.reserve(bytes.size());
+  size_t number = 1;
+  for (size_t start = 0; start < bytes.size(); ++number) {
+    size_t end = bytes.find('\n', start);
+    end = end == std::string_view::npos ? bytes.size() : end + 1;
+    const std::string_view line = bytes.substr(start, end - start);
+    if (platform::IsValidUtf8(line)) {
+      text += platform::Utf8ToUtf16(line);
+    } else {
+      for (char byte : line) text += ConvertAnsiCharToWide(static_cast<unsigned char>(byte), language);
+      if (firstBadLine && *firstBadLine == 0) *firstBadLine = number;
+    }
+    start = end;
+  }
   return text;
 }
 

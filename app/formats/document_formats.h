@@ -54,9 +54,19 @@ bool IsWriteFormat(DocFormat format) noexcept;
 // by extension (".txt"), or extension appended when it has none.
 std::string ReplaceExtension(std::string_view path, std::string_view extension);
 
-// Reads the text of a document; language decodes the bytes of a plain text
-// file (the source language of the current direction).
-FileStatus ReadDocument(const std::string& path, int16_t language, std::u16string& text) noexcept;
+// What a document's text could not keep of the file as stored.
+struct ReadNotes {
+  size_t firstBadLine = 0;  // of a plain text file: the first line not UTF-8 (1-based), 0 for none
+  size_t droppedNuls = 0;   // NUL bytes left out (a pane cannot hold them)
+  bool Whole() const { return firstBadLine == 0 && droppedNuls == 0; }
+};
+
+// Reads the text of a document; language decodes the lines of a plain text
+// file that are not UTF-8 (the source language of the current direction).
+// The text around a NUL byte is kept, the byte left out; notes, when given,
+// say what was not read as stored.
+FileStatus ReadDocument(const std::string& path, int16_t language, std::u16string& text,
+                        ReadNotes* notes = nullptr) noexcept;
 // Writes text as the format of path's extension; language is that of the
 // side written (for the character set of the web page and the rich texts).
 FileStatus WriteDocument(const std::string& path, std::u16string_view text,
@@ -65,10 +75,13 @@ FileStatus WriteDocument(const std::string& path, std::u16string_view text,
 // The pieces, also used on their own.
 FileStatus ReadWholeFile(const std::string& path, std::string& bytes);
 FileStatus WriteFileAtomically(const std::string& path, std::string_view bytes);
-// Plain text, which ends at the first NUL byte: UTF-8 (a byte-order mark
-// dropped) when the bytes are valid UTF-8, else one byte per character in
-// the Windows code page of language.
-std::u16string DecodeCodePageText(std::string_view bytes, int16_t language);
+// Plain text as the main program and zelvo-translate read it: UTF-16 (little
+// or big endian) after its byte-order mark; else UTF-8 line by line (lines
+// end with LF; a byte-order mark is dropped), a line that is not valid UTF-8
+// one byte per character in the Windows code page of language. A NUL byte
+// stays as U+0000. *firstBadLine, when given, is the 1-based number of the
+// first line read in the code page, 0 when there is none.
+std::u16string DecodePlainText(std::string_view bytes, int16_t language, size_t* firstBadLine = nullptr);
 // Plain text as it is saved: UTF-8, without a byte-order mark.
 std::string EncodeCodePageText(std::u16string_view text);
 // The paragraphs of text: cut at CR LF, CR or LF, each separator dropped

@@ -1,4 +1,5 @@
 // Documents by extension: which format a name means, reading and writing it.
+#include <algorithm>
 #include <cctype>
 
 #include "app/formats/document_formats.h"
@@ -38,10 +39,19 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The plain text of a file, without its NULs (counted in notes).
+std::u16string DecodeTextFile(const std::string& bytes, int16_t language, ReadNotes& notes) {
+  std::u16string text = DecodePlainText(bytes, language, &notes.firstBadLine);
+  const size_t before = text.size();
+  text.erase(std::remove(text.begin(), text.end(), u'\0'), text.end());
+  notes.droppedNuls = before - text.size();
+  return text;
+}
+
 FileStatus DecodeDocument(DocFormat format, const std::string& bytes, int16_t language,
-                          std::u16string& text) {
+                          std::u16string& text, ReadNotes& notes) {
   switch (format) {
-    case DocFormat::kText: text = DecodeCodePageText(bytes, language); break;
+    case DocFormat::kText: text = DecodeTextFile(bytes, language, notes); break;
     case DocFormat::kRichText:
       if (!ParseRichText(bytes, text)) return FileStatus::kEmpty;
       break;
@@ -90,7 +100,11 @@ std::string ReplaceExtension(std::string_view path, std::string_view extension) 
   return out.append(extension);
 }
 
-FileStatus ReadDocument(const std::string& path, int16_t language, std::u16string& text) noexcept {
+FileStatus ReadDocument(const std::string& path, int16_t language, std::u16string& text,
+                        ReadNotes* notes) noexcept {
+  ReadNotes none;
+  ReadNotes& said = notes ? *notes : none;
+  said = ReadNotes();
   try {
     text.clear();
     const DocFormat format = FormatOfPath(path);
@@ -98,7 +112,7 @@ FileStatus ReadDocument(const std::string& path, int16_t language, std::u16strin
     const FileStatus read = ReadWholeFile(path, bytes);
     if (read != FileStatus::kOk) return read;
     if (bytes.empty()) return FileStatus::kEmpty;
-    return DecodeDocument(format, bytes, language, text);
+    return DecodeDocument(format, bytes, language, text, said);
   } catch (...) {
     text.clear();
     return FileStatus::kTooLarge;  // only allocation can throw here

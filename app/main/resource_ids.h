@@ -64,6 +64,9 @@ enum StringId : uint32_t {
   IDS_BAD_REGISTRY = 1056,
   IDS_NOT_INSTALLED = 1057,
   IDS_DIRECTION_FAILED = 1058,
+  IDS_READ_NOT_UTF8 = 1059,     // ours: a plain text file with lines that are not UTF-8
+  IDS_READ_NULS = 1060,         // ours: NUL bytes left out of a plain text file
+  IDS_SAVE_NOT_AS_READ = 1061,  // ours: saving over a file that was not read as stored
   AFX_IDS_APP_TITLE = 57344,
 };
 

@@ -98,6 +98,7 @@ bool CZelvoDoc::OnNewDocument() {
   SetPaneText(kSource, QString());
   SetSideModified(kSource, false);
   sourceFile_.clear();
+  sourceReadWhole_ = true;
   SetPaneText(kTarget, QString());
   SetSideModified(kTarget, false);
   targetFile_.clear();

@@ -11,6 +11,9 @@
 #include <cstdint>
 
 class CCmdUI;
+namespace formats {
+struct ReadNotes;
+}  // namespace formats
 class CMainFrame;
 class CZelvoView;
 
@@ -108,6 +111,8 @@ class CZelvoDoc : public QObject {
 
  private:
   QString PaneText(int side) const;
+  // Says on opening what of the file could not be read as stored.
+  void ShowReadNotes(const QString& path, const formats::ReadNotes& notes);
   void SetPaneText(int side, const QString& text);
   void RestartTimer(int periodMs);
   void StopTimer();
@@ -124,6 +129,7 @@ class CZelvoDoc : public QObject {
   bool sourceModified_ = false;
   bool targetModified_ = false;
   QString sourceFile_;
+  bool sourceReadWhole_ = true;  // the source file was read as it is stored
   QString targetFile_;
   int sourceFormat_ = 1;
   int targetFormat_ = 1;

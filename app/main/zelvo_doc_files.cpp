@@ -125,9 +125,10 @@ void CZelvoDoc::OnFileOpen() {
 bool CZelvoDoc::OnOpenDocument(const QString& path) {
   std::u16string text;
   formats::FileStatus status;
+  formats::ReadNotes notes;
   {
     CWaitCursor wait;
-    status = formats::ReadDocument(NativePath(path), CurrentSourceLanguage(), text);
+    status = formats::ReadDocument(NativePath(path), CurrentSourceLanguage(), text, &notes);
   }
   if (status != formats::FileStatus::kOk) {
     ShowMessage(frame_, status == formats::FileStatus::kTooLarge ? IDS_FILE_TOO_LARGE : IDS_CANNOT_LOAD,
@@ -135,6 +136,8 @@ bool CZelvoDoc::OnOpenDocument(const QString& path) {
     return false;
   }
   sourceFile_ = path;
+  sourceReadWhole_ = notes.Whole();
+  if (!notes.Whole()) ShowReadNotes(path, notes);
   SetPaneText(kSource, QString::fromStdU16String(formats::NormalizeLineEnds(text)));
   SetSideModified(kSource, false);
   SetPaneText(kTarget, QString());
@@ -153,6 +156,11 @@ bool CZelvoDoc::SaveSide(int side, bool ask) {
   if (ask || fileName.isEmpty() || !writable) {
     if (!PromptSavePath(side, fileName, format)) return false;
   }
+  // A source that was not read as stored replaces its file only when asked.
+  const bool overOpened = side == kSource && !sourceReadWhole_ && fileName == sourceFile_;
+  if (overOpened && ShowMessage(frame_, LoadString(IDS_SAVE_NOT_AS_READ).arg(fileName), Buttons::kYesNo,
+                                BoxIcon::kExclamation) != Answer::kYes)
+    return false;
   (side == kSource ? sourceFile_ : targetFile_) = fileName;
   (side == kSource ? sourceFormat_ : targetFormat_) = format;
   const std::u16string text = PaneText(side).toStdU16String();
@@ -165,6 +173,18 @@ bool CZelvoDoc::SaveSide(int side, bool ask) {
     status = formats::WriteDocument(NativePath(fileName), text, CurrentSideLanguage(side));
   }
   if (status != formats::FileStatus::kOk) return false;
+  if (overOpened) sourceReadWhole_ = true;
   SetSideModified(side, false);
   return true;
+}
+
+void CZelvoDoc::ShowReadNotes(const QString& path, const formats::ReadNotes& notes) {
+  QStringList lines;
+  const QString name = QFileInfo(path).fileName();
+  if (notes.firstBadLine)
+    lines << LoadString(IDS_READ_NOT_UTF8)
+                 .arg(notes.firstBadLine)
+                 .arg(name, CurrentSourceLanguage() == 2 ? QStringLiteral("Windows-1251") : QStringLiteral("Windows-1252"));
+  if (notes.droppedNuls) lines << LoadString(IDS_READ_NULS).arg(notes.droppedNuls).arg(name);
+  ShowMessage(frame_, lines.join(QLatin1Char('\n')), Buttons::kOk, BoxIcon::kExclamation);
 }

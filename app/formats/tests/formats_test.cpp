@@ -101,24 +101,33 @@ TEST(PocketWordFrame, IsTheFixedFrameWithEscapedParagraphs) {
   EXPECT_EQ(back, u"x\u00F1\ny\n");
 }
 
-TEST(PlainText, Utf8IsReadAsUtf8AndOtherBytesInTheSourceLanguageUpToTheFirstNul) {
+TEST(PlainText, ReadsUtf8LineByLineUtf16ByItsMarkAndOtherLinesInTheSourceLanguage) {
   struct Case {
     std::string bytes;
     int16_t language;
     std::u16string text;
+    size_t firstBadLine;
   };
   const Case kCases[] = {
-      {"sof\xC3\xA1", 32, u"sof\u00E1"},                       // UTF-8
-      {"\xEF\xBB\xBFsof\xC3\xA1", 32, u"sof\u00E1"},           // with a byte-order mark
-      {"\xE2\x80\x94\xF0\x9F\x90\x95", 1, u"\u2014\U0001F415"},  // beyond any code page
-      {std::string("Ca\xF1on\0rest", 10), 32, u"Ca\u00F1on"},  // Windows-1252
-      {"sof\xE1 \x80", 32, u"sof\u00E1 \u20AC"},
-      {"\xC6", 2, u"\u0416"},                                  // Windows-1251
-      {"", 32, u""},
+      {"sof\xC3\xA1", 32, u"sof\u00E1", 0},                       // UTF-8
+      {"\xEF\xBB\xBFsof\xC3\xA1", 32, u"sof\u00E1", 0},           // with a byte-order mark
+      {"\xE2\x80\x94\xF0\x9F\x90\x95", 1, u"\u2014\U0001F415", 0},  // beyond any code page
+      {std::string("Ca\xF1on\0rest", 10), 32, std::u16string(u"Ca\u00F1on\0rest", 10), 1},  // Windows-1252
+      {"sof\xE1 \x80", 32, u"sof\u00E1 \u20AC", 1},
+      {"\xC6", 2, u"\u0416", 1},                                  // Windows-1251
+      {"ni\xC3\xB1" "a\nni\xF1" "a\nni\xC3\xB1" "a\n", 32, u"niña\nniña\nniña\n", 2},  // only the bad line
+      {std::string("\xFF\xFEn\0\xF1\0\n\0", 8), 32, u"nñ\n", 0},     // UTF-16, little endian
+      {std::string("\xFE\xFF\0n\0\xF1\x20\x14", 8), 32, u"nñ\u2014", 0},  // UTF-16, big endian
+      {std::string("\xFF\xFEn\0x", 5), 32, u"n\uFFFD", 0},              // an odd byte at the end
+      {"", 32, u"", 0},
   };
-  for (const Case& c : kCases) EXPECT_EQ(DecodeCodePageText(c.bytes, c.language), c.text) << c.bytes;
+  for (const Case& c : kCases) {
+    size_t badLine = 99;
+    EXPECT_EQ(DecodePlainText(c.bytes, c.language, &badLine), c.text) << c.bytes;
+    EXPECT_EQ(badLine, c.firstBadLine) << c.bytes;
+  }
   EXPECT_EQ(EncodeCodePageText(u"Ca\u00F1on \u0416 \u2014"), "Ca\xC3\xB1on \xD0\x96 \xE2\x80\x94");
-  EXPECT_EQ(DecodeCodePageText(EncodeCodePageText(u"sof\u00E1 \U0001F415"), 32), u"sof\u00E1 \U0001F415");
+  EXPECT_EQ(DecodePlainText(EncodeCodePageText(u"sof\u00E1 \U0001F415"), 32), u"sof\u00E1 \U0001F415");
 }
 
 class DocumentFiles : public ::testing::Test {
@@ -168,7 +177,7 @@ TEST_F(DocumentFiles, ReadingReportsWhatCannotBeShown) {
   fs::create_directory(dir_ / "folder.txt");
   const std::pair<const char*, FileStatus> cases[] = {
       {"missing.txt", FileStatus::kCannotOpen}, {"folder.txt", FileStatus::kCannotOpen},
-      {"empty.txt", FileStatus::kEmpty},        {"nul.txt", FileStatus::kEmpty},
+      {"empty.txt", FileStatus::kEmpty},        {"nul.txt", FileStatus::kOk},
       {"binary.psw", FileStatus::kNoReader},    {"frame.pwd", FileStatus::kNoReader},
       {"junk.rtf", FileStatus::kEmpty},         {"rich.psw", FileStatus::kOk},
   };
@@ -180,6 +189,32 @@ TEST_F(DocumentFiles, ReadingReportsWhatCannotBeShown) {
   std::u16string text;
   ReadDocument(PathOf("rich.psw"), 32, text);
   EXPECT_EQ(text, u"from pocket word");
+}
+
+TEST_F(DocumentFiles, keeps_the_text_around_a_nul_and_says_what_was_not_read_as_stored) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::u16string text;
+    size_t firstBadLine;
+    size_t droppedNuls;
+  };
+  const Case cases[] = {
+      {"nul.txt", std::string("El perro\0 come pan.\nLa ni\xC3\xB1" "a es muy simp\xC3\xA1" "tica.\n", 48),
+       u"El perro come pan.\nLa niña es muy simpática.\n", 0, 1},
+      {"mixed.txt", "ni\xC3\xB1" "a\nni\xF1" "a\n", u"niña\nniña\n", 2, 0},
+      {"utf16.txt", std::string("\xFF\xFE" "E\0l\0 \0\xF1\0", 10), u"El ñ", 0, 0},
+  };
+  for (const Case& c : cases) {
+    Put(c.name, c.bytes);
+    std::u16string text;
+    ReadNotes notes;
+    EXPECT_EQ(ReadDocument(PathOf(c.name), 32, text, &notes), FileStatus::kOk) << c.name;
+    EXPECT_EQ(text, c.text) << c.name;
+    EXPECT_EQ(notes.firstBadLine, c.firstBadLine) << c.name;
+    EXPECT_EQ(notes.droppedNuls, c.droppedNuls) << c.name;
+    EXPECT_EQ(notes.Whole(), c.firstBadLine == 0 && c.droppedNuls == 0) << c.name;
+  }
 }
 
 TEST_F(DocumentFiles, UnknownExtensionNeverEmptiesTheFile) {

@@ -53,6 +53,44 @@ TEST_F(DocFiles, Utf8TextIsReadAsUtf8AndSavedAsUtf8) {
   EXPECT_EQ(Read("out.txt"), "<El sof\xC3\xA1 \xE2\x80\x94 azul.>");
 }
 
+TEST_F(DocFiles, reads_a_text_file_whole_and_asks_before_saving_over_one_not_read_as_stored) {
+  ASSERT_TRUE(Start());
+  Frame()->RunCommand(ID_DIRECTION_FIRST + 1);  // Spanish to English
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* text;  // UTF-8
+    bool whole;
+  };
+  const Case cases[] = {
+      {"nul.txt", std::string("El perro\0 come pan.\nLa ni\xC3\xB1" "a es muy simp\xC3\xA1" "tica.\n", 48),
+       "El perro come pan.\nLa niña es muy simpática.\n", false},
+      {"utf16.txt", std::string("\xFF\xFE" "E\0l\0 \0\xF1\0", 10), "El ñ", true},
+      {"utf16be.txt", std::string("\xFE\xFF" "\0E\0l\0 \0\xF1", 10), "El ñ", true},
+      {"one_bad_byte.txt", "ni\xC3\xB1" "a\nni\xF1" "a\nca\xC3\xB1\xC3\xB3n\n", "niña\nniña\ncañón\n", false},
+  };
+  for (const Case& c : cases) {
+    Write(c.name, c.bytes);
+    shown_.clear();
+    files_.push_back({HostPath(c.name), 1});
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN)) << c.name;
+    EXPECT_EQ(Source()->toPlainText(), QString::fromUtf8(c.text)) << c.name;
+    EXPECT_EQ(shown_.size(), c.whole ? 0u : 1u) << c.name << " says what was not read as stored";
+    // Save Source over the opened file: asked first when it was not read whole.
+    shown_.clear();
+    answers_ = {Answer::kNo};
+    files_.push_back({HostPath(c.name), 1});
+    EXPECT_EQ(Doc()->SaveSide(CZelvoDoc::kSource, true), c.whole) << c.name;
+    EXPECT_EQ(shown_.size(), c.whole ? 0u : 1u) << c.name;
+    EXPECT_EQ(Read(c.name) == c.bytes, !c.whole) << c.name << " is kept when the answer is No";
+  }
+  EXPECT_EQ(shown_, std::vector<QString>({LoadString(IDS_SAVE_NOT_AS_READ).arg(HostPath("one_bad_byte.txt"))}));
+  answers_ = {Answer::kYes};
+  files_.push_back({HostPath("one_bad_byte.txt"), 1});
+  EXPECT_TRUE(Doc()->SaveSide(CZelvoDoc::kSource, true));
+  EXPECT_EQ(Read("one_bad_byte.txt"), "ni\xC3\xB1" "a\nni\xC3\xB1" "a\nca\xC3\xB1\xC3\xB3n\n");
+}
+
 TEST_F(DocFiles, OpenFailuresShowTheirMessageAndLeaveThePanes) {
   ASSERT_TRUE(Start());
   Write("empty.txt", "");
