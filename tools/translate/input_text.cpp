@@ -5,21 +5,13 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/kelds40/kelds40.h"
-#include "platform/text/utf.h"
+#include "app/formats/document_formats.h"
 
 namespace {
 
 constexpr int16_t kWesternLanguage = 1;  // Windows-1252
 
 bool IsLineEnd(char16_t c) { return c == u'\n' || c == u'\r' || c == u'\f'; }
-
-std::u16string DecodeWindows1252(std::string_view line) {
-  std::u16string text;
-  text.reserve(line.size());
-  for (char byte : line) text += ConvertAnsiCharToWide(static_cast<unsigned char>(byte), kWesternLanguage);
-  return text;
-}
 
 }  // namespace
 
@@ -41,24 +33,7 @@ bool ReadInputBytes(const std::string& file, std::string* bytes) {
 }
 
 std::u16string DecodeInput(std::string_view bytes, size_t* firstBadLine) {
-  *firstBadLine = 0;
-  std::u16string text;
-  text.reserve(bytes.size());
-  size_t number = 1;
-  for (size_t start = 0; start < bytes.size(); ++number) {
-    size_t end = bytes.find('\n', start);
-    end = end == std::string_view::npos ? bytes.size() : end + 1;
-    std::string_view line = bytes.substr(start, end - start);
-    if (platform::IsValidUtf8(line)) {
-      text += platform::Utf8ToUtf16(line);
-    } else {
-      text += DecodeWindows1252(line);
-      if (*firstBadLine == 0) *firstBadLine = number;
-    }
-    start = end;
-  }
-  if (!text.empty() && text[0] == 0xFEFF) text.erase(0, 1);
-  return text;
+  return formats::DecodePlainText(bytes, kWesternLanguage, firstBadLine);
 }
 
 size_t ParagraphLength(std::u16string_view text) {

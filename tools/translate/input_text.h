@@ -10,9 +10,10 @@
 // cannot be read.
 bool ReadInputBytes(const std::string& file, std::string* bytes);
 
-// Text that is valid UTF-8 line by line (a leading byte-order mark dropped);
-// a line that is not is read as Windows-1252. *firstBadLine is the 1-based
-// number of the first such line, 0 when there is none.
+// The text as the main program reads a plain text file
+// (formats::DecodePlainText): UTF-16 after its byte-order mark, else UTF-8
+// line by line, a line that is not read as Windows-1252. *firstBadLine is
+// the 1-based number of the first such line, 0 when there is none.
 std::u16string DecodeInput(std::string_view bytes, size_t* firstBadLine);
 
 // The length of the paragraph at the start of text: up to and including its

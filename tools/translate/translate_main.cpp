@@ -287,9 +287,9 @@ class Progress {
 };
 
 // The engine takes at most this many characters of one call. The host cuts a
-// longer run (a line, or the text between two NULs) at blanks within that
-// length and sends the pieces one by one; each such run is noted on standard
-// error with its line.
+// longer run (a line, or the text between two NULs) at sentence ends within
+// that length (else clause marks, else blanks) and sends the pieces one by
+// one; each such run is noted on standard error with its line.
 constexpr size_t kEngineRunMax = 32747;
 
 void NoteLongRuns(const std::vector<Input>& inputs) {
@@ -305,7 +305,7 @@ void NoteLongRuns(const std::vector<Input>& inputs) {
       if (run > kEngineRunMax)
         std::fprintf(stderr,
                      "zelvo-translate: line %zu of %s has %zu characters; the engine translates only the first "
-                     "%zu of a run, so it is sent in pieces cut at blanks\n",
+                     "%zu of a run, so it is sent in pieces cut at sentence ends\n",
                      line, input.name == "-" ? "the standard input" : input.name.c_str(), run, kEngineRunMax);
       run = 0;
       if (c == u'\n' || c == u'\f' || (c == u'\r' && (i + 1 >= input.text.size() || input.text[i + 1] != u'\n')))

@@ -91,6 +91,13 @@ TEST_F(TranslateConventionsTest, reads_a_line_that_is_not_utf8_as_windows_1252_a
   Result clean = Translate(File("a.txt", "\xEF\xBB\xBFni\xC3\xB1o \xF0\x9F\x90\x95\n"));
   EXPECT_EQ(clean.out, "<ni\xC3\xB1o \xF0\x9F\x90\x95>\n");
   EXPECT_EQ(clean.err, "");
+  // UTF-16 by its byte-order mark, either byte order.
+  for (const std::string& utf16 : {std::string("\xFF\xFEn\0i\0\xF1\0o\0\n\0", 12),
+                                   std::string("\xFE\xFF\0n\0i\0\xF1\0o\0\n", 12)}) {
+    Result wide = Translate(File("wide.txt", utf16));
+    EXPECT_EQ(wide.out, "<ni\xC3\xB1o>\n");
+    EXPECT_EQ(wide.err, "");
+  }
 }
 
 TEST_F(TranslateConventionsTest, ends_each_file_on_its_own_line) {
@@ -158,7 +165,7 @@ TEST_F(TranslateConventionsTest, says_why_jobs_cannot_have_more_than_one_transla
 
 TEST_F(TranslateConventionsTest, keeps_the_text_after_a_nul_byte) {
   Result r = Translate("", std::string("El perro\0 come pan.\n", 20));
-  EXPECT_EQ(r.out, std::string("<El perro>\0< come pan.>\n", 24));
+  EXPECT_EQ(r.out, std::string("<El perro>\0 <come pan.>\n", 24));  // the blank is the line's layout
 }
 
 TEST_F(TranslateConventionsTest, writes_each_paragraph_as_it_is_done) {
