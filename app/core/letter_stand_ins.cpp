@@ -15,6 +15,8 @@ constexpr std::u16string_view kExtendedAPlain =
     u"UuUuWwYyYZzZzZzs";
 static_assert(kLatin1Plain.size() == 0x40 && kExtendedAPlain.size() == 0x80);
 
+constexpr int16_t kRussian = 2;
+
 // The ending an output word may have after a stand-in word ("Kuzels").
 constexpr size_t kEndingMax = 2;
 
@@ -87,6 +89,9 @@ size_t CLetterStandIns::Count() const {
 
 std::u16string CLetterStandIns::Replace(std::u16string_view text) {
   words_.clear();
+  // A Russian direction's text is code page 866, which the letter classes
+  // (code page 850) do not describe.
+  if (source_ == kRussian || target_ == kRussian) return std::u16string(text);
   std::vector<Word> runs;  // every word of the text, in order
   std::u16string out;
   out.reserve(text.size());

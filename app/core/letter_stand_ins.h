@@ -12,7 +12,7 @@
 // form ("Dvorak" beside "Dvořák") is listed too, so the words of the output
 // are given back in the order of the text.
 //
-// Host text is UTF-16. One table serves one piece of text: Replace it, then
+// A direction from or to Russian gets no stand-ins. Host text is UTF-16. One table serves one piece of text: Replace it, then
 // Restore the engine's translation of the result.
 #pragma once
 

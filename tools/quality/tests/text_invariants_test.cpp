@@ -1,5 +1,5 @@
 // Text in is text out, checked without a reference: the handbook's prose in
-// each direction (some lines indented, bulleted, with blank runs between
+// each direction (the edition in the source language) (some lines indented, bulleted, with blank runs between
 // sentences, blank lines and lines of blanks around them) and a table of
 // hostile lines go through zelvo-translate, and each class of violation is
 // counted. A class may have at most its known count (kKnown); a count below
@@ -99,15 +99,26 @@ const char* const kHostileEnglish[] = {
     "  * Škoda and Dvořák arrive.  ",
 };
 
-// The handbook's prose of one language, every seventh line given a layout of
-// its own so the hosts' layout rules meet real sentences.
+// Paragraphs of prose per direction: enough for every kind of sentence the
+// handbook has, few enough for a run well under a minute.
+constexpr size_t kProseParagraphs = 700;
+
+// The first prose paragraphs of one edition of the handbook, in file-name
+// order, every seventh given a layout of its own so the hosts' layout rules
+// meet real sentences.
 std::vector<std::string> ProseLines(bool spanish) {
-  std::string error;
-  const std::vector<quality::HandbookParagraph> pairs = quality::ReadHandbook(quality::kHandbookRoot, &error);
-  EXPECT_TRUE(error.empty()) << error;
+  const fs::path folder = fs::path(quality::kHandbookRoot) / (spanish ? "es-ES" : "en-US");
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".html") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> paragraphs;
+  for (const fs::path& file : files)
+    for (const std::string& paragraph : quality::HandbookProse(Slurp(file)))
+      if (!paragraph.empty() && paragraphs.size() < kProseParagraphs) paragraphs.push_back(paragraph);
   std::vector<std::string> lines;
-  for (size_t i = 0; i < pairs.size(); ++i) {
-    std::string line = spanish ? pairs[i].spanish : pairs[i].english;
+  for (size_t i = 0; i < paragraphs.size(); ++i) {
+    std::string line = paragraphs[i];
     switch (i % 7) {
       case 1: line = "  " + line; break;
       case 2: line = "\t" + line; break;
@@ -213,15 +224,18 @@ constexpr const char* kViolationNames[] = {
     "name outside code page 850 changed"};
 static_assert(sizeof(kViolationNames) / sizeof(kViolationNames[0]) == kViolationCount);
 
-// Known counts per class; the classes of the tokenising rules' own work
-// (symbols, addresses, copied words) are still open.
+// Known counts per class, the rest 0. Still open, in the engines' tokenising
+// and output rules: URLs cut apart, "&" and "#" in words, "95%" spaced,
+// untranslated words given an "s" or doubled, the variant mark and TAB of
+// "well-known", English paragraphs of the Spanish edition with their numbers.
 struct Known {
   Violation violation;
   size_t spanishEnglish;
   size_t englishSpanish;
 };
 constexpr Known kKnown[] = {
-    {kCopiedWord, 39, 5}, {kAddress, 3, 3}, {kSymbol, 15, 15}, {kControl, 0, 1}, {kInternalMark, 0, 1},
+    {kCopiedWord, 55, 7}, {kNumber, 2, 0},  {kAddress, 5, 5},
+    {kSymbol, 18, 18},    {kControl, 0, 4}, {kInternalMark, 0, 5},
 };
 
 struct Report {
@@ -297,7 +311,7 @@ TEST(TextInvariants, SpanishProseAndHostileLinesKeepWhatTheyMustKeep) {
   ZELVO_SKIP_WITHOUT_LEXICON(SE);
   if (!fs::is_directory(quality::kHandbookRoot)) GTEST_SKIP() << "needs the package debian-handbook";
   std::vector<std::string> lines = ProseLines(true);
-  ASSERT_GE(lines.size(), 800u);
+  ASSERT_GE(lines.size(), 850u);
   lines.insert(lines.end(), std::begin(kHostileSpanish), std::end(kHostileSpanish));
   ExpectInvariants("es-en", lines);
 }
@@ -306,7 +320,7 @@ TEST(TextInvariants, EnglishProseAndHostileLinesKeepWhatTheyMustKeep) {
   ZELVO_SKIP_WITHOUT_LEXICON(ES);
   if (!fs::is_directory(quality::kHandbookRoot)) GTEST_SKIP() << "needs the package debian-handbook";
   std::vector<std::string> lines = ProseLines(false);
-  ASSERT_GE(lines.size(), 800u);
+  ASSERT_GE(lines.size(), 850u);
   lines.insert(lines.end(), std::begin(kHostileEnglish), std::end(kHostileEnglish));
   ExpectInvariants("en-es", lines);
 }
