@@ -74,6 +74,20 @@ std::u16string WithFirstCase(std::u16string original, std::u16string_view output
   return original;
 }
 
+// Calls visit(run, isWord) for the runs of text in order: each word (a run of
+// letters) and each stretch between words.
+template <typename Visit>
+void ForEachWord(std::u16string_view text, Visit visit) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const bool word = IsLetter(text[i]);
+    size_t end = i;
+    while (end < text.size() && IsLetter(text[end]) == word) ++end;
+    visit(text.substr(i, end - i), word);
+    i = end;
+  }
+}
+
 }  // namespace
 
 bool CLetterStandIns::EngineKeeps(char16_t c) const {
@@ -87,40 +101,41 @@ size_t CLetterStandIns::Count() const {
       std::count_if(words_.begin(), words_.end(), [](const Word& w) { return w.engine != w.original; }));
 }
 
+std::u16string CLetterStandIns::EngineForm(std::u16string_view word) const {
+  std::u16string form(word);
+  const auto kept = static_cast<size_t>(std::count_if(word.begin(), word.end(), [this](char16_t c) { return EngineKeeps(c); }));
+  // The whole word goes plain: the engine's rules for names ("Havirov's")
+  // know only plain letters.
+  if (kept > 0 && kept < word.size())
+    for (char16_t& c : form)
+      if (c >= 0x80) c = PlainLetter(c);
+  return form;
+}
+
 std::u16string CLetterStandIns::Replace(std::u16string_view text) {
   words_.clear();
   // A Russian direction's text is code page 866, which the letter classes
   // (code page 850) do not describe.
   if (source_ == kRussian || target_ == kRussian) return std::u16string(text);
-  std::vector<Word> runs;  // every word of the text, in order
   std::u16string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    if (!IsLetter(text[i])) {
-      out += text[i++];
-      continue;
-    }
-    size_t end = i;
-    while (end < text.size() && IsLetter(text[end])) ++end;
-    Word word{std::u16string(text.substr(i, end - i)), std::u16string(text.substr(i, end - i))};
-    const size_t kept = static_cast<size_t>(
-        std::count_if(word.original.begin(), word.original.end(), [this](char16_t c) { return EngineKeeps(c); }));
-    // The whole word goes plain: the engine's rules for names ("Havirov's")
-    // know only plain letters.
-    if (kept > 0 && kept < word.original.size())
-      for (char16_t& c : word.engine)
-        if (c >= 0x80) c = PlainLetter(c);
-    out += word.engine;
-    runs.push_back(std::move(word));
-    i = end;
-  }
   std::set<std::u16string> forms;  // folded, of the words with stand-ins
-  for (const Word& run : runs)
-    if (run.engine != run.original) forms.insert(Folded(run.engine));
+  ForEachWord(text, [&](std::u16string_view run, bool word) {
+    if (!word || std::all_of(run.begin(), run.end(), [](char16_t c) { return c < 0x80; })) {
+      out += run;
+      return;
+    }
+    const std::u16string form = EngineForm(run);
+    if (form != run) forms.insert(Folded(form));
+    out += form;
+  });
   if (forms.empty()) return out;
-  for (Word& run : runs)
-    if (forms.count(Folded(run.engine))) words_.push_back(std::move(run));
+  // Every word of one of those forms, in text order.
+  ForEachWord(text, [&](std::u16string_view run, bool word) {
+    if (!word) return;
+    std::u16string form = EngineForm(run);
+    if (forms.count(Folded(form))) words_.push_back({std::move(form), std::u16string(run)});
+  });
   return out;
 }
 
@@ -142,23 +157,14 @@ std::u16string CLetterStandIns::Restore(std::u16string_view translation) const {
   std::vector<bool> used(words_.size(), false);
   std::u16string out;
   out.reserve(translation.size());
-  size_t i = 0;
-  while (i < translation.size()) {
-    if (!IsLetter(translation[i])) {
-      out += translation[i++];
-      continue;
-    }
-    size_t end = i;
-    while (end < translation.size() && IsLetter(translation[end])) ++end;
-    const std::u16string_view run = translation.substr(i, end - i);
-    i = end;
-    const Word* word = Match(run, used);
-    if (!word) {
+  ForEachWord(translation, [&](std::u16string_view run, bool word) {
+    const Word* listed = word ? Match(run, used) : nullptr;
+    if (!listed) {
       out += run;
-      continue;
+      return;
     }
-    out += WithFirstCase(word->original, run);
-    out += run.substr(word->engine.size());
-  }
+    out += WithFirstCase(listed->original, run);
+    out += run.substr(listed->engine.size());
+  });
   return out;
 }

@@ -39,6 +39,9 @@ class CLetterStandIns {
     std::u16string original;  // as written
   };
   bool EngineKeeps(char16_t c) const;
+  // The word as the engine gets it: in plain letters when it has letters the
+  // engine keeps and others it would not.
+  std::u16string EngineForm(std::u16string_view word) const;
   // The listed word an output run starts with (the first unused one in text
   // order); nullptr when there is none.
   const Word* Match(std::u16string_view run, std::vector<bool>& used) const;
