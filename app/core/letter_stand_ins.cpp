@@ -5,6 +5,7 @@
 
 #include "app/core/text_placeholders.h"
 #include "engine/core/char_class.h"
+#include "platform/device/name_fold.h"
 
 namespace {
 
@@ -27,16 +28,7 @@ bool IsLetter(char16_t c) {
   return (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F) || (c >= 0x1E00 && c <= 0x1EFF);
 }
 
-// Capitals by the layout of their blocks: in Latin Extended-A and beyond the
-// even units, but the odd ones between U+0139 and U+0148 and from U+0179 on;
-// the first half of basic Greek and Cyrillic.
-bool IsCapital(char16_t c) {
-  if (c < 0x100) return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE);
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c % 2 == 1;
-  if (c >= 0x370 && c <= 0x3FF) return c >= 0x386 && c <= 0x3AB;
-  if (c >= 0x400 && c <= 0x45F) return c <= 0x42F;
-  return c == 0x178 || c % 2 == 0;
-}
+bool IsCapital(char16_t c) { return platform::FoldUnit(c) != c; }
 
 char16_t PlainLetter(char16_t c) {
   if (c >= 0xC0 && c < 0x100) return kLatin1Plain[c - 0xC0];
@@ -44,22 +36,9 @@ char16_t PlainLetter(char16_t c) {
   return IsCapital(c) ? u'X' : u'x';
 }
 
-// Case folding where the stand-in words live: ASCII and Latin-1.
-char16_t Fold(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 0x20);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 0x20);
-  return c;
-}
-
-std::u16string Folded(std::u16string_view word) {
-  std::u16string folded(word);
-  for (char16_t& c : folded) c = Fold(c);
-  return folded;
-}
-
 bool StartsWithNoCase(std::u16string_view text, std::u16string_view word) {
   return word.size() <= text.size() && std::equal(word.begin(), word.end(), text.begin(),
-                                                  [](char16_t a, char16_t b) { return Fold(a) == Fold(b); });
+                                                  [](char16_t a, char16_t b) { return platform::FoldUnit(a) == platform::FoldUnit(b); });
 }
 
 // The word as written, with a capital first letter where the engine gave one
@@ -67,10 +46,15 @@ bool StartsWithNoCase(std::u16string_view text, std::u16string_view word) {
 std::u16string WithFirstCase(std::u16string original, std::u16string_view output) {
   const char16_t first = original[0];
   if (!IsCapital(output[0]) || IsCapital(first)) return original;
-  if ((first >= u'a' && first <= u'z') || (first >= 0xE0 && first <= 0xFE && first != 0xF7))
-    original[0] = static_cast<char16_t>(first - 0x20);
-  else if (first > 0x100 && first < 0x17F && first != 0x138 && first != 0x149)
-    original[0] = static_cast<char16_t>(first - 1);  // Latin Extended-A pairs its capital just before
+  // The capital folds to it: 32 before in the alphabets, 1 before in the
+  // pairs of Latin Extended-A, 80 before for Cyrillic's first small letters.
+  for (int distance : {0x20, 1, 80}) {
+    const auto capital = static_cast<char16_t>(first - distance);
+    if (first >= distance && platform::FoldUnit(capital) == first) {
+      original[0] = capital;
+      break;
+    }
+  }
   return original;
 }
 
@@ -126,7 +110,7 @@ std::u16string CLetterStandIns::Replace(std::u16string_view text) {
       return;
     }
     const std::u16string form = EngineForm(run);
-    if (form != run) forms.insert(Folded(form));
+    if (form != run) forms.insert(platform::FoldName(form));
     out += form;
   });
   if (forms.empty()) return out;
@@ -134,7 +118,7 @@ std::u16string CLetterStandIns::Replace(std::u16string_view text) {
   ForEachWord(text, [&](std::u16string_view run, bool word) {
     if (!word) return;
     std::u16string form = EngineForm(run);
-    if (forms.count(Folded(form))) words_.push_back({std::move(form), std::u16string(run)});
+    if (forms.count(platform::FoldName(form))) words_.push_back({std::move(form), std::u16string(run)});
   });
   return out;
 }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "sentence_table.h"
+
 namespace fs = std::filesystem;
 
 namespace quality {
@@ -80,15 +82,6 @@ int Sentences(const std::string& text) {
   return n;
 }
 
-bool Slurp(const fs::path& path, std::string* text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream s;
-  s << in.rdbuf();
-  *text = s.str();
-  return true;
-}
-
 }  // namespace
 
 std::vector<std::string> HandbookProse(const std::string& html) {
@@ -133,7 +126,9 @@ std::vector<HandbookParagraph> ReadHandbook(const std::string& root, std::string
   for (const std::string& file : files) {
     std::string english_html;
     std::string spanish_html;
-    if (!Slurp(english_dir / file, &english_html) || !Slurp(spanish_dir / file, &spanish_html)) continue;
+    if (!ReadWholeFile((english_dir / file).string(), &english_html) ||
+        !ReadWholeFile((spanish_dir / file).string(), &spanish_html))
+      continue;
     const std::vector<std::string> english = HandbookProse(english_html);
     const std::vector<std::string> spanish = HandbookProse(spanish_html);
     if (english.size() != spanish.size()) continue;

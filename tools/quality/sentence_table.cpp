@@ -17,14 +17,21 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-std::vector<SentencePair> ReadSentenceTable(const std::string& path, std::string* error) {
+bool ReadWholeFile(const std::string& path, std::string* text) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return (*error = "cannot read " + path, std::vector<SentencePair>{});
+  if (!in) return false;
   std::stringstream whole;
   whole << in.rdbuf();
+  *text = whole.str();
+  return !in.bad();
+}
+
+std::vector<SentencePair> ReadSentenceTable(const std::string& path, std::string* error) {
+  std::string whole;
+  if (!ReadWholeFile(path, &whole)) return (*error = "cannot read " + path, std::vector<SentencePair>{});
   std::vector<SentencePair> pairs;
   int number = 0;
-  for (const std::string& line : SplitLines(whole.str())) {
+  for (const std::string& line : SplitLines(whole)) {
     ++number;
     if (line.empty() || line[0] == '#') continue;
     const size_t tab = line.find('\t');

@@ -18,6 +18,9 @@ struct SentencePair {
 // where.
 std::vector<SentencePair> ReadSentenceTable(const std::string& path, std::string* error);
 
+// The bytes of a file; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string* text);
+
 // The lines of a text, without their line ends; a last line without one counts.
 std::vector<std::string> SplitLines(const std::string& text);
 

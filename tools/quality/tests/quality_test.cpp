@@ -26,10 +26,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string text;
+  quality::ReadWholeFile(p.string(), &text);
+  return text;
 }
 
 // The stored figure: the first line that is not a comment.

@@ -13,24 +13,17 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/text/utf.h"
 #include "testing/lexicon.h"
 #include "tools/quality/handbook.h"
+#include "tools/quality/sentence_table.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The text through zelvo-translate in one run.
 std::string Translate(const std::string& direction, const std::string& text) {
@@ -41,8 +34,10 @@ std::string Translate(const std::string& direction, const std::string& text) {
                               ZELVO_BUILT_DEVICE + " --direction " + direction + " --no-training --jobs 2 < " +
                               (dir / "in").string() + " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
   const int status = std::system(command.c_str());
-  const std::string out = Slurp(dir / "out");
-  const std::string err = Slurp(dir / "err");
+  std::string out;
+  std::string err;
+  quality::ReadWholeFile((dir / "out").string(), &out);
+  quality::ReadWholeFile((dir / "err").string(), &err);
   fs::remove_all(dir);
   EXPECT_EQ(status, 0) << err;
   return out;
@@ -113,9 +108,12 @@ std::vector<std::string> ProseLines(bool spanish) {
     if (entry.path().extension() == ".html") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   std::vector<std::string> paragraphs;
-  for (const fs::path& file : files)
-    for (const std::string& paragraph : quality::HandbookProse(Slurp(file)))
+  for (const fs::path& file : files) {
+    std::string html;
+    EXPECT_TRUE(quality::ReadWholeFile(file.string(), &html)) << file;
+    for (const std::string& paragraph : quality::HandbookProse(html))
       if (!paragraph.empty() && paragraphs.size() < kProseParagraphs) paragraphs.push_back(paragraph);
+  }
   std::vector<std::string> lines;
   for (size_t i = 0; i < paragraphs.size(); ++i) {
     std::string line = paragraphs[i];
@@ -307,26 +305,29 @@ void ExpectInvariants(const std::string& direction, const std::vector<std::strin
   }
 }
 
+// The prose of the source language's edition, then the hostile lines.
+void ExpectProseAndHostileLinesKept(const std::string& direction, const std::vector<std::string>& hostile) {
+  if (!fs::is_directory(quality::kHandbookRoot)) GTEST_SKIP() << "needs the package debian-handbook";
+  std::vector<std::string> lines = ProseLines(direction == "es-en");
+  ASSERT_GE(lines.size(), 850u);
+  lines.insert(lines.end(), hostile.begin(), hostile.end());
+  ExpectInvariants(direction, lines);
+}
+
 TEST(TextInvariants, SpanishProseAndHostileLinesKeepWhatTheyMustKeep) {
   ZELVO_SKIP_WITHOUT_LEXICON(SE);
-  if (!fs::is_directory(quality::kHandbookRoot)) GTEST_SKIP() << "needs the package debian-handbook";
-  std::vector<std::string> lines = ProseLines(true);
-  ASSERT_GE(lines.size(), 850u);
-  lines.insert(lines.end(), std::begin(kHostileSpanish), std::end(kHostileSpanish));
-  ExpectInvariants("es-en", lines);
+  ExpectProseAndHostileLinesKept("es-en", {std::begin(kHostileSpanish), std::end(kHostileSpanish)});
 }
 
 TEST(TextInvariants, EnglishProseAndHostileLinesKeepWhatTheyMustKeep) {
   ZELVO_SKIP_WITHOUT_LEXICON(ES);
-  if (!fs::is_directory(quality::kHandbookRoot)) GTEST_SKIP() << "needs the package debian-handbook";
-  std::vector<std::string> lines = ProseLines(false);
-  ASSERT_GE(lines.size(), 850u);
-  lines.insert(lines.end(), std::begin(kHostileEnglish), std::end(kHostileEnglish));
-  ExpectInvariants("en-es", lines);
+  ExpectProseAndHostileLinesKept("en-es", {std::begin(kHostileEnglish), std::end(kHostileEnglish)});
 }
 
 // A paragraph past the engine's limit comes out as its sentences do on their own.
 TEST(TextInvariants, LongParagraphIsCutBetweenSentences) {
+  ZELVO_SKIP_WITHOUT_LEXICON(SE);
+  ZELVO_SKIP_WITHOUT_LEXICON(ES);
   struct Case {
     const char* direction;
     const char* sentence;
