@@ -142,7 +142,7 @@ TEST_F(BothDirectionsTest, TheBuiltDeviceRootTranslatesBothDirectionsInOneProces
   // A plural possessive and a negated contraction.
   Result books = Translate(device, "--direction en-es", "The boys' books aren't here.\n");
   EXPECT_EQ(books.status, 0) << books.err;
-  EXPECT_EQ(books.out, "Los libros' de chicos no est\u00e1n aqu\u00ed.\n");
+  EXPECT_EQ(books.out, "Los libros de los chicos no est\u00e1n aqu\u00ed.\n");
   Result dog = Translate(device, "--direction es-en", "El perro come carne.\n");
   EXPECT_EQ(dog.status, 0) << dog.err;
   EXPECT_EQ(dog.out, "The dog eats meat.\n");
