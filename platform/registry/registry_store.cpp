@@ -11,6 +11,7 @@
 #include "platform/device/name_fold.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_statement.h"
+#include "platform/sqlite/memory_status.h"
 #include "platform/text/utf.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
 constexpr size_t kMaxKeyName = 255;
+
+[[maybe_unused]] const int g_memoryStatus = StopSqliteMemoryStatus();
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS keys(

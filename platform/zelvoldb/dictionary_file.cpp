@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/sqlite/memory_status.h"
 #include "platform/zelvoldb/store_schema.h"
 
 namespace zelvoldb {
@@ -16,6 +17,8 @@ const char* const kHeadwordSql = "SELECT id FROM entries WHERE headword = ?1 ORD
 const char* const kIndexSql = "SELECT first_word, kind, id FROM entries ORDER BY first_word, kind, words DESC, id";
 
 namespace {
+
+[[maybe_unused]] const int g_memoryStatus = platform::StopSqliteMemoryStatus();
 
 // Resets a statement whatever way the caller leaves.
 class CStatementUse {
