@@ -138,7 +138,8 @@ int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* p
   int n = 0;
   int partStart = 0;
   bool alternativeStart = true;
-  char pendingMarks[kAltTextMax + 1] = {};
+  char pendingMarks[kAltTextMax + 1];
+  pendingMarks[0] = '\0';
   for (int pos = 0; pos < length && n < kAltParts; ++pos) {
     const char ch = text[pos];
     if (ch != '#' && ch != '&') continue;

@@ -26,6 +26,7 @@
 #include "engine/english_spanish/core/construction_hooks.h"
 #include "engine/english_spanish/core/stage_hooks.h"
 #include "engine/english_spanish/core/tokens.h"
+#include "engine/english_spanish/core/variant_mark_memo.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_info_table.h"
 #include "engine/english_spanish/core/word_info_table.h"
@@ -114,6 +115,7 @@ class CEngine : public CEngineFrame {
   WordRecord* words = nullptr;  // kWordRecordCount records
   int16_t firstWord = 1;
   CWordList* wordList = nullptr;  // during the lexical stage only
+  VariantMarkMemo variantMarks;   // the marker tests' sets per record
 
   // ---- Tokenizer ------------------------------------------------------------
   int16_t tokenStart = 0;

@@ -151,11 +151,45 @@ int16_t MeasureOnText(const char* text, int words) {
 }
 
 // The kept readings of one look-up.
+// Four records, each built when first asked for: most look-ups keep one of
+// them, and a built record costs its clearing.
+template <typename R>
+class CKeptRecords {
+ public:
+  CKeptRecords() = default;
+  CKeptRecords(const CKeptRecords&) = delete;
+  CKeptRecords& operator=(const CKeptRecords&) = delete;
+  ~CKeptRecords() {
+    for (int k = 0; k < 4; ++k)
+      if (built_[k]) At(k)->~R();
+  }
+  R& operator[](int k) {
+    if (!built_[k]) {
+      new (&storage_[k]) R();
+      built_[k] = true;
+    }
+    return *At(k);
+  }
+  // A record not built reads as a new one.
+  const R& operator[](int k) const {
+    static const R kNew{};
+    return built_[k] ? *std::launder(reinterpret_cast<const R*>(&storage_[k])) : kNew;
+  }
+
+ private:
+  R* At(int k) { return std::launder(reinterpret_cast<R*>(&storage_[k])); }
+  struct alignas(R) Room {
+    unsigned char bytes[sizeof(R)];
+  };
+  Room storage_[4];
+  bool built_[4] = {};
+};
+
 struct CKept {
-  DictEntryRecord single[4];
+  CKeptRecords<DictEntryRecord> single;
   bool hasSingle[4] = {};
   int16_t singleDict = -3;
-  LookupRecord phrase[4];
+  CKeptRecords<LookupRecord> phrase;
   bool hasPhrase[4] = {};
   int16_t phraseDict = -3;
   int phraseWords = 0;

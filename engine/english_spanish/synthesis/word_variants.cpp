@@ -110,6 +110,69 @@ bool LoadForTest(CEngine* e, int16_t i, AlternativesHolder* holder, Alternatives
   return *out != nullptr && WordToAlternatives(e, *out, i) != 0;
 }
 
+// The markers the alternatives of a parsed list carry, as Carries reads them.
+void CollectMarks(const AlternativesList* list, uint64_t* marks) {
+  for (int k = 0; k < 4; ++k) marks[k] = 0;
+  for (int item = Start(list, 0); item >= 0; item = NextAlternativeStart(list, item)) {
+    const char* held = GetAlternativeMarks(list, item);
+    const char* tab = held != nullptr ? std::strchr(held, kTab) : nullptr;
+    if (tab == nullptr) continue;
+    for (const char* m = held; m < tab; ++m) {
+      const auto c = static_cast<unsigned char>(*m);
+      marks[c >> 6] |= uint64_t(1) << (c & 63);
+    }
+    if (HasZeroAfterTab(list, item)) marks['0' >> 6] |= uint64_t(1) << ('0' & 63);
+  }
+}
+
+bool SameInputs(const VariantMarkMemo::Slot& slot, const WordRecord& r) {
+  return slot.used && slot.code[0] == r.code[0] && slot.code[1] == r.code[1] && slot.code[2] == r.code[27] &&
+         slot.code[3] == r.code[28] && std::memcmp(slot.translation, r.translation, size_t(slot.textLength) + 1) == 0 &&
+         std::memcmp(slot.paradigms, r.paradigms, sizeof slot.paradigms) == 0 &&
+         std::memcmp(slot.forms, r.forms, sizeof slot.forms) == 0 &&
+         std::memcmp(slot.thirdValues, r.thirdValues, sizeof slot.thirdValues) == 0;
+}
+
+void KeepInputs(VariantMarkMemo::Slot* slot, const WordRecord& r) {
+  const size_t length = strnlen(r.translation, sizeof slot->translation - 1);
+  std::memcpy(slot->translation, r.translation, length);
+  slot->translation[length] = '\0';
+  slot->textLength = int16_t(length);
+  slot->code[0] = r.code[0], slot->code[1] = r.code[1], slot->code[2] = r.code[27], slot->code[3] = r.code[28];
+  std::memcpy(slot->paradigms, r.paradigms, sizeof slot->paradigms);
+  std::memcpy(slot->forms, r.forms, sizeof slot->forms);
+  std::memcpy(slot->thirdValues, r.thirdValues, sizeof slot->thirdValues);
+  slot->used = true;
+}
+
+// The markers word i's alternatives carry (token i while the token list
+// exists, else word record i); null when the text does not parse. A word
+// record's set is remembered until the record changes.
+const uint64_t* WordMarks(CEngine* e, int16_t i, uint64_t* scratch) {
+  AlternativesHolder holder;
+  AlternativesList* list = nullptr;
+  if (e->wordList != nullptr) {
+    if (!LoadForTest(e, i, &holder, &list)) return nullptr;
+    CollectMarks(list, scratch);
+    return scratch;
+  }
+  if (!Valid(e, i)) return nullptr;
+  static_assert(sizeof(VariantMarkMemo::Slot::translation) == sizeof(WordRecord::translation));
+  static_assert(sizeof(VariantMarkMemo::Slot::paradigms) == sizeof(WordRecord::paradigms));
+  const WordRecord& r = e->words[i];
+  VariantMarkMemo::Slot& slot = e->variantMarks.slots[i % VariantMarkMemo::kSlots];
+  if (!SameInputs(slot, r)) {
+    list = AcquireAlternativesList(&holder);
+    if (list == nullptr) return nullptr;
+    KeepInputs(&slot, r);
+    slot.parsed = LoadAlternatives(list, r.translation, r.paradigms, r.forms, r.thirdValues, r.code) != 0;
+    if (slot.parsed) CollectMarks(list, slot.marks);
+  }
+  return slot.parsed ? slot.marks : nullptr;
+}
+
+bool HasMark(const uint64_t* marks, unsigned char m) { return m != 0 && (marks[m >> 6] >> (m & 63) & 1) != 0; }
+
 // Keeps the variants that carry a marker of the set (steps shared by the
 // word and record forms); answers whether a variant to keep was found and
 // sets *deleted.
@@ -208,27 +271,24 @@ void SetEveryVariantTranslation(CEngine* e, int16_t i, int16_t paradigm, int16_t
 
 int16_t WordHasVariantMarker(CEngine* e, int16_t i, char marker) {
   const auto m = static_cast<unsigned char>(marker);
-  AlternativesHolder holder;
-  AlternativesList* list = nullptr;
-  if (m == 0 || !LoadForTest(e, i, &holder, &list)) return 0;
-  return AnyCarries(list, m) ? 1 : 0;
+  uint64_t scratch[4];
+  const uint64_t* marks = m != 0 ? WordMarks(e, i, scratch) : nullptr;
+  return marks != nullptr && HasMark(marks, m) ? 1 : 0;
 }
 
 int16_t WordHasVariantMarkerIn(CEngine* e, int16_t i, const char* set) {
-  AlternativesHolder holder;
-  AlternativesList* list = nullptr;
-  if (set == nullptr || !LoadForTest(e, i, &holder, &list)) return 0;
-  for (int k = 0; k < CountAlternatives(list); ++k)
-    if (CarriesAny(list, Start(list, k), set)) return 1;
+  uint64_t scratch[4];
+  const uint64_t* marks = set != nullptr ? WordMarks(e, i, scratch) : nullptr;
+  for (const char* s = set; marks != nullptr && *s != '\0'; ++s)
+    if (HasMark(marks, static_cast<unsigned char>(*s))) return 1;
   return 0;
 }
 
 unsigned char FindWordVariantMarker(CEngine* e, int16_t i, const char* set) {
-  AlternativesHolder holder;
-  AlternativesList* list = nullptr;
-  if (set == nullptr || !LoadForTest(e, i, &holder, &list)) return 0;
-  for (const char* s = set; *s != '\0'; ++s)
-    if (AnyCarries(list, static_cast<unsigned char>(*s))) return static_cast<unsigned char>(*s);
+  uint64_t scratch[4];
+  const uint64_t* marks = set != nullptr ? WordMarks(e, i, scratch) : nullptr;
+  for (const char* s = set; marks != nullptr && *s != '\0'; ++s)
+    if (HasMark(marks, static_cast<unsigned char>(*s))) return static_cast<unsigned char>(*s);
   return 0;
 }
 
