@@ -108,7 +108,8 @@ HRESULT PutEntryObjects(HRESULT hr, SearchAnswer& answer, const std::string& dic
 
 class CEntryObject final : public CObjectBase<CEntryObject, IDictionaryEntry2> {
  public:
-  CEntryObject(StoredEntry entry, std::string storedHeadword, std::string dictName, bool packed)
+  CEntryObject(std::shared_ptr<const StoredEntry> entry, std::string storedHeadword, std::string dictName,
+               bool packed)
       : entry_(std::move(entry)), storedHeadword_(std::move(storedHeadword)),
         dictName_(std::move(dictName)), packed_(packed) {}
 
@@ -123,7 +124,7 @@ class CEntryObject final : public CObjectBase<CEntryObject, IDictionaryEntry2> {
   friend class CObjectBase<CEntryObject, IDictionaryEntry2>;
   ~CEntryObject() = default;
 
-  StoredEntry entry_;
+  std::shared_ptr<const StoredEntry> entry_;  // never null
   std::string storedHeadword_;
   std::string dictName_;
   bool packed_;

@@ -176,12 +176,14 @@ bool CDictionaryFile::QueryCandidates(std::string_view token, TokenCandidates* o
   return rc == SQLITE_DONE;
 }
 
-const StoredEntry* CDictionaryFile::Entry(int64_t id) {
+const StoredEntry* CDictionaryFile::Entry(int64_t id) { return SharedEntry(id).get(); }
+
+std::shared_ptr<const StoredEntry> CDictionaryFile::SharedEntry(int64_t id) {
   auto at = entryCache_.find(id);
-  if (at != entryCache_.end()) return &at->second;
-  StoredEntry entry;
-  if (!ReadEntry(id, &entry)) return nullptr;
-  return &entryCache_.emplace(id, std::move(entry)).first->second;
+  if (at != entryCache_.end()) return at->second;
+  auto entry = std::make_shared<StoredEntry>();
+  if (!ReadEntry(id, entry.get())) return nullptr;
+  return entryCache_.emplace(id, std::move(entry)).first->second;
 }
 
 bool CDictionaryFile::FindCandidates(std::string_view token, TokenCandidates* out) {

@@ -71,6 +71,8 @@ class CDictionaryFile {
   // Entry `id`; null when there is none or on a storage error. Valid while
   // the file is open.
   const StoredEntry* Entry(int64_t id);
+  // The same, shared: it stays valid as long as it is held.
+  std::shared_ptr<const StoredEntry> SharedEntry(int64_t id);
 
   // Room for the words of the key being searched, kept from search to search
   // so that a look-up does not allocate it again.
@@ -106,7 +108,7 @@ class CDictionaryFile {
   // Per index group, once asked for: a text asks for few of the groups, so
   // a map, not a slot for every group of the dictionary in each open.
   std::unordered_map<int, std::unique_ptr<TokenCandidates>> candidateCache_;
-  std::unordered_map<int64_t, StoredEntry> entryCache_;
+  std::unordered_map<int64_t, std::shared_ptr<const StoredEntry>> entryCache_;
   std::string direction_;
   std::string template_;
   std::string templateAnsi_;

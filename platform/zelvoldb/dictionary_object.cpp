@@ -32,7 +32,7 @@ HRESULT CDictionaryObject::LookUpWord(const char* word, IDictionaryEntry** out) 
     request.withPhrase = false;
     SearchAnswer answer;
     HRESULT hr = SearchFile(*file_, request, &answer);
-    if (hr == S_OK && !answer.word.valid) hr = S_FALSE;
+    if (hr == S_OK && !answer.word->valid) hr = S_FALSE;
     return PutEntryObjects(hr, answer, name_, file_->classBlocks(), out, nullptr);
   });
 }

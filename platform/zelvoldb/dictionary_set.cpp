@@ -69,18 +69,28 @@ std::vector<std::string_view> SlotTexts(const SearchRequest& request,
 
 // The word entry of the answer: the token's first entry, else a stub.
 bool LoadWord(CDictionaryFile& file, const std::vector<int64_t>& words, size_t index,
-              std::string_view token, StoredEntry* out) {
-  if (index < words.size()) return file.LoadEntry(words[index], out);
-  *out = StoredEntry{std::string(token), std::string(), {}, "#", false};
+              std::string_view token, std::shared_ptr<const StoredEntry>* out) {
+  if (index < words.size()) {
+    *out = file.SharedEntry(words[index]);
+    return *out != nullptr;
+  }
+  *out = std::make_shared<const StoredEntry>(StoredEntry{std::string(token), std::string(), {}, "#", false});
   return true;
 }
 
 bool LoadPhrase(CDictionaryFile& file, int64_t id, SearchAnswer* answer) {
-  if (!file.LoadEntry(id, &answer->phrase)) return false;
+  std::shared_ptr<const StoredEntry> stored = file.SharedEntry(id);
+  if (!stored) return false;
   answer->hasPhrase = true;
-  answer->phraseHeadword = answer->phrase.headword;
+  answer->phraseHeadword = stored->headword;
   // Class-block dictionaries hand the whole headword out.
-  if (!file.classBlocks()) answer->phrase.headword = ContinuationOf(answer->phraseHeadword);
+  if (file.classBlocks()) {
+    answer->phrase = std::move(stored);
+    return true;
+  }
+  auto cut = std::make_shared<StoredEntry>(*stored);
+  cut->headword = ContinuationOf(answer->phraseHeadword);
+  answer->phrase = std::move(cut);
   return true;
 }
 

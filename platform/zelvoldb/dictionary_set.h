@@ -42,11 +42,13 @@ struct SearchRequest {
   bool expressionSearch = false;
 };
 
+// The entries are the file's own (shared, read-only) but for a stub word and
+// a phrase, whose headword is cut.
 struct SearchAnswer {
-  StoredEntry word;
+  std::shared_ptr<const StoredEntry> word;
   bool hasPhrase = false;
   bool phraseIsExpression = false;  // the phrase entry covers no key words
-  StoredEntry phrase;             // its headword: the continuation beyond the token
+  std::shared_ptr<const StoredEntry> phrase;  // its headword: the continuation beyond the token
   std::string phraseHeadword;     // the phrase's headword as stored
   std::vector<std::string> keyWords;   // key search: the key's words the phrase covers
   std::vector<SlotMatch> slots;        // window search: the covered slots

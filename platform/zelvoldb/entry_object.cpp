@@ -66,14 +66,14 @@ HRESULT CEntryObject::QueryInterface(REFIID iid, void** out) {
 
 HRESULT CEntryObject::IsValid(int32_t* exists) {
   if (!exists) return E_POINTER;
-  *exists = entry_.valid ? 1 : 0;
+  *exists = entry_->valid ? 1 : 0;
   return S_OK;
 }
 
 HRESULT CEntryObject::GetShortEntry(DictShortEntry* out) {
   if (!out) return E_POINTER;
   return Guarded([&] {
-    PackShortEntry(entry_, out);
+    PackShortEntry(*entry_, out);
     return S_OK;
   });
 }
@@ -84,7 +84,7 @@ HRESULT CEntryObject::GetBlock(int32_t headwordSize, char* headword, int32_t cod
                                int32_t partASize, char* partA) {
   BlockBuffers block{headwordSize, headword, codeSize, code,  pairValues, pairs,
                      textSize,     translation, partBSize, partB, partASize, partA};
-  return Guarded([&] { return FillBlock(entry_, storedHeadword_, dictName_, packed_, block); });
+  return Guarded([&] { return FillBlock(*entry_, storedHeadword_, dictName_, packed_, block); });
 }
 
 }  // namespace zelvoldb

@@ -100,7 +100,7 @@ void WriteLookupOutputs(const LookupArgs& args, HRESULT hr, const SearchAnswer& 
   }
   if (args.matchLength)
     *args.matchLength = static_cast<int16_t>(
-        found && answer.hasPhrase && !answer.phraseIsExpression ? answer.phrase.headword.size() : 0);
+        found && answer.hasPhrase && !answer.phraseIsExpression ? answer.phrase->headword.size() : 0);
   if (args.resultIndex) *args.resultIndex = found ? answer.nextResult : 0;
 }
 
@@ -109,8 +109,8 @@ void PutShortEntries(HRESULT hr, const SearchAnswer& answer, DictShortEntry* wor
   std::memset(word, 0, sizeof *word);
   std::memset(phrase, 0, sizeof *phrase);
   if (hr != S_OK) return;
-  PackShortEntry(answer.word, word);
-  if (answer.hasPhrase) PackShortEntry(answer.phrase, phrase);
+  PackShortEntry(*answer.word, word);
+  if (answer.hasPhrase) PackShortEntry(*answer.phrase, phrase);
 }
 
 HRESULT PutEntryObjects(HRESULT hr, SearchAnswer& answer, const std::string& dictName,
@@ -118,7 +118,7 @@ HRESULT PutEntryObjects(HRESULT hr, SearchAnswer& answer, const std::string& dic
   *word = nullptr;
   if (phrase) *phrase = nullptr;
   if (hr != S_OK) return hr;
-  std::string wordHeadword = answer.word.headword;
+  std::string wordHeadword = answer.word->headword;
   IDictionaryEntry* made = new CEntryObject(std::move(answer.word), std::move(wordHeadword), dictName, packed);
   try {
     if (phrase && answer.hasPhrase)
