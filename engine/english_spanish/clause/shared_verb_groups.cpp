@@ -176,13 +176,12 @@ class ActiveSentence {
 };
 
 struct SentenceBlock {
+  CLentRecords lent;
   WordRecord* slots = nullptr;
-  SentenceBlock() {
-    slots = static_cast<WordRecord*>(AllocZeroed(sizeof(WordRecord) * kTempRecords));
+  explicit SentenceBlock(CEngine* e) : lent(e->recordScratch, kTempRecords, sizeof(WordRecord)), slots(lent.get()) {
     if (slots != nullptr)
       for (int i = 0; i < kTempRecords; ++i) InitWordRecord(&slots[i]);
   }
-  ~SentenceBlock() { std::free(slots); }
   SentenceBlock(const SentenceBlock&) = delete;
   SentenceBlock& operator=(const SentenceBlock&) = delete;
   void Clear() {
@@ -284,7 +283,7 @@ void SynthesizeSharedVerbGroups(CEngine* e, int16_t first, int16_t last) {
   if (last >= kElementSlots) last = kElementSlots - 1;
   for (int16_t k = first; k <= last; ++k)
     if (IsVerbElementHead(e, HeadOf(e, k))) g_synthesisHooks.setVerbTransitivity(e, HeadOf(e, k), '-', 1);
-  SentenceBlock block;
+  SentenceBlock block(e);
   if (block.slots == nullptr) return;
   int16_t R = 0;
   for (const char category : {'i', 'v'}) {

@@ -25,6 +25,7 @@
 #include "engine/english_spanish/core/group_state.h"
 #include "engine/english_spanish/core/construction_hooks.h"
 #include "engine/english_spanish/core/stage_hooks.h"
+#include "engine/english_spanish/core/record_scratch.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/variant_mark_memo.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -116,6 +117,7 @@ class CEngine : public CEngineFrame {
   int16_t firstWord = 1;
   CWordList* wordList = nullptr;  // during the lexical stage only
   VariantMarkMemo variantMarks;   // the marker tests' sets per record
+  CRecordScratch recordScratch;   // scratch records of the trials and temporary sentences
 
   // ---- Tokenizer ------------------------------------------------------------
   int16_t tokenStart = 0;

@@ -146,18 +146,41 @@ int GetWordParadigms(CEngine* engine, int16_t i, int16_t* paradigms, int16_t* fo
 
 // ---- Class keys ---------------------------------------------------------------
 
+namespace {
+
+// For each key the first entry the search in table order meets (from the
+// table's start, or in word-information mode from kWordInfoTableStart);
+// kNoEntry when none holds the key.
+struct ClassKeyIndex {
+  static constexpr uint8_t kNoEntry = 0xFF;
+  uint8_t first[2][256][256];
+  ClassKeyIndex() {
+    std::memset(first, kNoEntry, sizeof first);
+    for (int mode = 0; mode < 2; ++mode) {
+      const int start = mode != 0 ? kWordInfoTableStart : 0;
+      for (int k = 0; k < int(std::size(kClassKeyTable)); ++k) {
+        const int at = (start + k) % int(std::size(kClassKeyTable));
+        const ClassKeyEntry& entry = kClassKeyTable[at];
+        uint8_t& slot = first[mode][static_cast<uint8_t>(entry.key[0])][static_cast<uint8_t>(entry.key[1])];
+        if (slot == kNoEntry) slot = static_cast<uint8_t>(at);
+      }
+    }
+  }
+};
+static_assert(std::size(kClassKeyTable) < ClassKeyIndex::kNoEntry);
+
+}  // namespace
+
 int GetCodeClasses(CEngine* engine, const char* code, char* out) {
+  static const ClassKeyIndex kIndex;
   out[0] = 0;
   char key[3];
   NormaliseKey(code, key);
-  for (int k = 0; k < int(std::size(kClassKeyTable)); ++k) {
-    const ClassKeyEntry& entry = KeyEntry(engine, k);
-    if (entry.key[0] == key[0] && entry.key[1] == key[1]) {
-      std::strcpy(out, entry.classes);
-      return 1;
-    }
-  }
-  return 0;
+  const int mode = (engine != nullptr && engine->wordInfoMode != 0) ? 1 : 0;
+  const uint8_t at = kIndex.first[mode][static_cast<uint8_t>(key[0])][static_cast<uint8_t>(key[1])];
+  if (at == ClassKeyIndex::kNoEntry) return 0;
+  std::strcpy(out, kClassKeyTable[at].classes);
+  return 1;
 }
 
 // No entry holds more than 4 classes: a longer string cannot match, and its

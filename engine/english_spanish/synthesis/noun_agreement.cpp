@@ -36,8 +36,14 @@ int NumberCodeOfDigit(unsigned char digit) { return digit == '2' ? '1' : 0; }
 // Everything a trial transfer may change: the word records, the element
 // and predicate lists, the save stack and the registers.
 struct TrialSnapshot {
+  explicit TrialSnapshot(CEngine* e)
+      : lent(e->recordScratch, RecordsOf(e->wordCount), sizeof(WordRecord)), words(lent.get()) {}
+  static int RecordsOf(int16_t count) {
+    return (count >= 0 && count < kWordRecordCount ? count : kWordRecordCount - 1) + 1;
+  }
   int16_t wordCount = 0;
-  std::unique_ptr<WordRecord[]> words;
+  CLentRecords lent;
+  WordRecord* words;
   int16_t elementCount = 0;
   int16_t elementStart[kElementSlots] = {};
   int16_t elementHead[kElementSlots] = {};
@@ -51,10 +57,9 @@ struct TrialSnapshot {
 
   bool Take(const CEngine* e) {
     wordCount = e->wordCount;
-    const int records = (wordCount >= 0 && wordCount < kWordRecordCount ? wordCount : kWordRecordCount - 1) + 1;
-    words.reset(new (std::nothrow) WordRecord[records]);
+    const int records = RecordsOf(wordCount);
     if (words == nullptr || e->words == nullptr) return false;
-    std::memcpy(words.get(), e->words, sizeof(WordRecord) * size_t(records));
+    std::memcpy(words, e->words, sizeof(WordRecord) * size_t(records));
     const ClauseWorkspace& c = e->clause;
     elementCount = c.elementCount;
     std::memcpy(elementStart, c.elementStart, sizeof elementStart);
@@ -72,8 +77,8 @@ struct TrialSnapshot {
   }
   void Restore(CEngine* e) const {
     e->wordCount = wordCount;
-    const int records = (wordCount >= 0 && wordCount < kWordRecordCount ? wordCount : kWordRecordCount - 1) + 1;
-    std::memcpy(e->words, words.get(), sizeof(WordRecord) * size_t(records));
+    const int records = RecordsOf(wordCount);
+    std::memcpy(e->words, words, sizeof(WordRecord) * size_t(records));
     ClauseWorkspace& c = e->clause;
     c.elementCount = elementCount;
     std::memcpy(c.elementStart, elementStart, sizeof elementStart);
@@ -248,7 +253,7 @@ void ProbeNounGroupAgreement(CEngine* e, int16_t k, int16_t numberCode, Agreemen
   if (e == nullptr) return;
   const int16_t h = Head(e, k);
   if (!Valid(e, h) || Cat(e, h) != 'n') return;
-  auto snapshot = std::unique_ptr<TrialSnapshot>(new (std::nothrow) TrialSnapshot);
+  auto snapshot = std::unique_ptr<TrialSnapshot>(new (std::nothrow) TrialSnapshot(e));
   if (snapshot == nullptr || !snapshot->Take(e)) return;
   Put(e, h, kPosSlot0NumberForm, NumberDigit(numberCode));
   int16_t element = k;
