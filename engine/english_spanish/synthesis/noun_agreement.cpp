@@ -33,6 +33,25 @@ namespace {
 unsigned char NumberDigit(int numberCode) { return numberCode == '1' ? '2' : '1'; }
 int NumberCodeOfDigit(unsigned char digit) { return digit == '2' ? '1' : 0; }
 
+// A text field as far as its terminator (the whole field when it has none).
+template <size_t N>
+void CopyText(char (&to)[N], const char (&from)[N]) {
+  const size_t n = strnlen(from, N);
+  std::memcpy(to, from, n < N ? n + 1 : N);
+}
+
+// A word record's value: the bytes behind its texts' terminators are not read.
+void CopyRecordValue(WordRecord* to, const WordRecord& from) {
+  to->endPosition = from.endPosition;
+  std::memcpy(to->code, from.code, sizeof to->code);
+  CopyText(to->translation, from.translation);
+  std::memcpy(to->paradigms, from.paradigms, sizeof to->paradigms);
+  std::memcpy(to->forms, from.forms, sizeof to->forms);
+  std::memcpy(to->thirdValues, from.thirdValues, sizeof to->thirdValues);
+  CopyText(to->sourceWord, from.sourceWord);
+  to->savedIndex = from.savedIndex;
+}
+
 // Everything a trial transfer may change: the word records, the element
 // and predicate lists, the save stack and the registers.
 struct TrialSnapshot {
@@ -59,7 +78,7 @@ struct TrialSnapshot {
     wordCount = e->wordCount;
     const int records = RecordsOf(wordCount);
     if (words == nullptr || e->words == nullptr) return false;
-    std::memcpy(words, e->words, sizeof(WordRecord) * size_t(records));
+    for (int i = 0; i < records; ++i) CopyRecordValue(&words[i], e->words[i]);
     const ClauseWorkspace& c = e->clause;
     elementCount = c.elementCount;
     std::memcpy(elementStart, c.elementStart, sizeof elementStart);
@@ -78,7 +97,7 @@ struct TrialSnapshot {
   void Restore(CEngine* e) const {
     e->wordCount = wordCount;
     const int records = RecordsOf(wordCount);
-    std::memcpy(e->words, words, sizeof(WordRecord) * size_t(records));
+    for (int i = 0; i < records; ++i) CopyRecordValue(&e->words[i], words[i]);
     ClauseWorkspace& c = e->clause;
     c.elementCount = elementCount;
     std::memcpy(c.elementStart, elementStart, sizeof elementStart);
