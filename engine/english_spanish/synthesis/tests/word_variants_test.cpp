@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
@@ -164,6 +165,40 @@ TEST_F(WordVariants, text_format_rules_of_the_marker_tests) {
   // A one-character fixed text reads no markers.
   SentenceBuilder(e, {"n0 | \t"});
   EXPECT_EQ(WordHasVariantMarker(e, 1, '\t'), 0);
+}
+
+// The tests remember a record's markers: every change of what the parse reads
+// (text, code positions 1, 2 and 28) shows in the next test, and
+// so does another record array at the same index.
+TEST_F(WordVariants, marker_tests_follow_each_change_of_the_record) {
+  SentenceBuilder(e, {"n0 | m\tcasa ; mesa"});
+  WordRecord& r = e->words[1];
+  EXPECT_EQ(WordHasVariantMarker(e, 1, 'm'), 1);
+  r.translation[0] = 'f';  // same length, another marker
+  EXPECT_EQ(WordHasVariantMarker(e, 1, 'm'), 0);
+  EXPECT_EQ(FindWordVariantMarker(e, 1, "mf"), 'f');
+  EXPECT_EQ(WordHasVariantMarkerIn(e, 1, "xm"), 0);
+  r.code[27] = 'N';  // marks are not read
+  EXPECT_EQ(WordHasVariantMarker(e, 1, 'f'), 0);
+  r.code[27] = ' ';
+  EXPECT_EQ(WordHasVariantMarker(e, 1, 'f'), 1);
+  r.code[0] = r.code[1] = '0';  // key "00": marks are not read
+  EXPECT_EQ(WordHasVariantMarker(e, 1, 'f'), 0);
+  r.code[0] = 'n';
+  std::strcpy(r.translation, "\t0casa#mesa#");
+  EXPECT_EQ(WordHasVariantMarker(e, 1, '0'), 0);
+  r.code[27] = '\\';  // the '0' behind the TAB counts
+  EXPECT_EQ(WordHasVariantMarker(e, 1, '0'), 1);
+  std::strcpy(r.translation, "f\tcasa&m\tmesa#");  // one alternative of two parts
+  EXPECT_EQ(WordHasVariantMarker(e, 1, 'm'), 0);
+  EXPECT_EQ(WordHasVariantMarker(e, 1, 'f'), 1);
+  WordRecord* own = e->words;
+  std::vector<WordRecord> other(own, own + 2);
+  std::strcpy(other[1].translation, "x\tcasa#");
+  e->words = other.data();
+  EXPECT_EQ(WordHasVariantMarker(e, 1, 'x'), 1);
+  e->words = own;
+  EXPECT_EQ(WordHasVariantMarker(e, 1, 'x'), 0);
 }
 
 TEST_F(WordVariants, marker_test_reads_the_tokens_while_the_token_list_exists) {
