@@ -153,13 +153,17 @@ HRESULT SearchWindow(CDictionaryFile& file, const SearchRequest& request,
 }  // namespace
 
 HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAnswer* answer) {
-  std::vector<std::string_view>& words = file.KeyWords();
-  SplitWords(request.key.substr(0, kKeyMax), &words);
+  const std::string_view key = request.key.substr(0, kKeyMax);
   // A key that begins with a blank has no token.
-  if (words.empty() || request.key.front() == ' ') return S_FALSE;
-  const TokenCandidates* candidates = file.Candidates(words[0]);
+  if (key.empty() || key.front() == ' ') return S_FALSE;
+  const TokenCandidates* candidates = file.Candidates(key.substr(0, key.find(' ')));
   if (!candidates) return E_FAIL;
   const TokenCandidates& found = *candidates;
+  // A token that heads no entry answers nothing: the rest of the key is not
+  // read.
+  if (found.words.empty() && found.phrases.empty() && found.expressions.empty()) return S_FALSE;
+  std::vector<std::string_view>& words = file.KeyWords();
+  SplitWords(key, &words);
   answer->headsExpressions = !found.expressions.empty();
   // A class-block dictionary matches expressions only in its expression search.
   bool window = file.classBlocks() ? request.expressionSearch : request.window != nullptr;
