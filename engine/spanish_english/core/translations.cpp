@@ -1,4 +1,5 @@
 // Translations and readings: TranslationVariant, CTranslationList, CHomonym.
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -159,8 +160,15 @@ int16_t CHomonym::SetSingleTranslation(int16_t code, int16_t form, const char* t
 
 int16_t CHomonym::CodeHasAnyOf(const char* chars) const {
   if (chars == nullptr) return 0;
-  for (int k = 0; chars[k] != '\0'; ++k)
-    if (FindChar(chars[k], shortCode)) return static_cast<int16_t>(k + 1);
+  uint64_t held[4] = {};
+  for (const char* c = shortCode; c < shortCode + sizeof shortCode && *c != '\0'; ++c) {
+    const auto u = static_cast<unsigned char>(*c);
+    held[u >> 6] |= uint64_t(1) << (u & 63);
+  }
+  for (int k = 0; chars[k] != '\0'; ++k) {
+    const auto u = static_cast<unsigned char>(chars[k]);
+    if (held[u >> 6] >> (u & 63) & 1) return static_cast<int16_t>(k + 1);
+  }
   return 0;
 }
 
