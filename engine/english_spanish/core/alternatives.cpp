@@ -123,7 +123,7 @@ int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* p
   list->wordId = 0;
   list->emptyWord = 0;
   if (paradigms[31] >= kFirstId && paradigms[31] <= kLastId && paradigms[30] == 0) list->wordId = paradigms[31];
-  for (int k = 0; k < kAltParts; ++k) ClearPart(&list->parts[k]);
+  std::memset(list->parts, 0, sizeof(AlternativePart) * kAltParts);
 
   if ((std::strcmp(text, "@#") == 0 || std::strcmp(text, "#") == 0) && paradigms[0] == kAltFixedParadigm &&
       forms[0] == 0) {

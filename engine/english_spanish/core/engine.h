@@ -242,6 +242,11 @@ class CEngine : public CEngineFrame {
   int16_t lookupSelector = 0;               // entry selectors of the refinement look-ups
   int16_t lookupCompanion = 0;
   int32_t expressionBlock = 0;              // a blocked preposition expression follows
+  // A found entry and its four readings while the look-up splits it, kept so
+  // that a look-up does not build and clear them each time; lent to one split
+  // at a time.
+  DictEntryRecord splitRecords[5];
+  bool splitRecordsLent = false;
 
   // ---- Clause transfer -------------------------------------------------------
   // Element and word indexes of the clause in hand (0 none), reset for each

@@ -327,10 +327,23 @@ bool CTextLookup::TakePhrase(const LookupRecord& found, int16_t matchLength, con
 bool CTextLookup::TakeSingle(const DictEntryRecord& found, const std::string& candidate, const std::string& word) {
   if (kept.singleDict >= 0 && found.dictNumber > kept.singleDict) return true;
   if (found.code[0] == ' ' || found.code[0] == '\0') return false;  // the stub of a phrase-only key
-  DictEntryRecord copy;
+  // The engine's split records; a split inside a split builds its own.
+  std::unique_ptr<DictEntryRecord[]> own;
+  DictEntryRecord* records = engine_->splitRecords;
+  if (engine_->splitRecordsLent) {
+    own.reset(new DictEntryRecord[5]);
+    records = own.get();
+  }
+  engine_->splitRecordsLent = true;
+  struct CGiveBack {
+    CEngine* e;
+    bool was;
+    ~CGiveBack() { e->splitRecordsLent = was; }
+  } giveBack{engine_, own != nullptr};
+  DictEntryRecord& copy = records[0];
+  DictEntryRecord* readings = records + 1;
   CopyDictEntryRecord(&copy, &found);
   if (shift_) ShiftGroups(&copy);
-  DictEntryRecord readings[4];
   const char* written = candidate == word ? "" : word.c_str();
   const int bits = g_formReadings.splitEntry(engine_, &copy, written, static_cast<int16_t>(std::strlen(written)),
                                              &readings[0], &readings[1], &readings[2], &readings[3]);
