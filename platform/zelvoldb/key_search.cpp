@@ -119,12 +119,19 @@ class CWordCursor {
 
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
                       const std::vector<PhraseCandidate>& phrases, int moreThan) {
+  // A phrase has two words at least, each matched by one of the key.
+  if (keyWords.size() < 2) return -1;
   int best = -1;
   size_t bestWords = 0;
   // One walk per phrase: a word that differs (or one beyond the key) rules it
   // out whatever its length; a phrase that matches throughout is then
-  // measured against the limits.
+  // measured against the limits. The second word, which rules out most
+  // phrases of a token, is tested first.
   for (size_t i = 0; i < phrases.size(); ++i) {
+    CWordCursor probe(phrases[i].headword);
+    std::string_view first, second;
+    if (!probe.Next(&first) || !probe.Next(&second)) continue;
+    if (GapMarkerWidth(second) != 0 || !SameWordAnyCase(second, keyWords[1])) continue;
     bool same = true;
     size_t count = 0;
     std::string_view word;
