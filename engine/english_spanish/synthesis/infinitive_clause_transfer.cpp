@@ -104,6 +104,11 @@ class InfinitiveClause {
     C_ = private_;
   }
 
+  // The governing infinitive takes the clause code, but its object's
+  // preposition is its own: "want to visit my grandmother" gives "querer
+  // visitar a mi abuela", though "querer" alone takes no "a".
+  const char* ObjectGovernorCode() const { return ownOf_ != 0 && ownOf_ == F_ ? own_ : C_; }
+
   void TransitivityOfChainVerb(int16_t w) {
     if (w == 0) return;
     if (LevelKind() == 'v')
@@ -420,7 +425,7 @@ class InfinitiveClause {
       }
       o1 = E_;
     } else if (k16 != 'f') {
-      ChooseVerbObjectPreposition(e_, C_, &value_, text_, E_);
+      ChooseVerbObjectPreposition(e_, ObjectGovernorCode(), &value_, text_, E_);
       o1 = E_;
     } else if (o2 != 0) {
       o1 = E_;
@@ -666,7 +671,9 @@ class InfinitiveClause {
     // 6. The coordination step.
     int16_t chain = 1;
     if (In(HC(E_ - 1), ",c") && In(At(e_, h, 19), "tr")) chain = (E_ - 4 >= F_ || Object() != 0) ? 1 : 0;
+    std::memcpy(own_, e_->words[h].code, kCodeSize);
     DeferCoordinatedVerb(e_, 'i', &F_, C_, E_, chain);
+    ownOf_ = F_;
     if (late && Chained(e_, h)) AgreeInfinitive(h);
   }
 
@@ -855,6 +862,8 @@ class InfinitiveClause {
   int16_t bracket_ = 0;
   char text_[kWordTranslationSize];
   char private_[kCodeSize + 1] = {};
+  char own_[kCodeSize + 1] = {};
+  int16_t ownOf_ = 0;
 };
 
 int16_t InfinitiveClause::VerbBaseParadigm() const { return VerbBase(); }
