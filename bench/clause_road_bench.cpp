@@ -12,7 +12,9 @@
 
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/clause/clause_preparation.h"
+#include "engine/english_spanish/clause/clause_rules.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/main_pass.h"
 
 namespace {

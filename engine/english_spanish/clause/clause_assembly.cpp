@@ -13,7 +13,8 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/clause/clause_workspace.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {

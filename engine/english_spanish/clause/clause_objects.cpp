@@ -17,8 +17,9 @@
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/clause/clause_workspace.h"
+#include "engine/english_spanish/core/clause_state.h"
 
 namespace en_es {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/group_scanner.h"
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"

@@ -9,7 +9,8 @@
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/clause/clause_rules.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 

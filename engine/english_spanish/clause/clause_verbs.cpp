@@ -12,8 +12,10 @@
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_element_agreement.h"
-#include "engine/english_spanish/groups/clause_services.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/clause/clause_workspace.h"
+#include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 
 namespace en_es {
 namespace {

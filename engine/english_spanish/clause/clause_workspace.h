@@ -1,8 +1,7 @@
 // The clause workspace's operations (CEngine::clause, core/clause_state.h):
 // adding, inserting and removing clause elements with the renumbering of
 // every stored element index, the index-variable registry and the predicate
-// insertions. InsertClauseElement, RemoveClauseElement and InsertPredicate are
-// declared in groups/clause_services.h, where the group builders reach them.
+// insertions.
 //
 // Limits are silent: a full list overwrites or refuses as each operation
 // says, and a refusal changes nothing.
@@ -12,7 +11,6 @@
 #include <initializer_list>
 
 #include "engine/english_spanish/core/clause_state.h"
-#include "engine/english_spanish/groups/clause_services.h"
 
 namespace en_es {
 
@@ -42,5 +40,17 @@ class CIndexVariableScope {
   int16_t* pointers_[kMax] = {};
   int count_ = 0;
 };
+
+// ---- Clause workspace --------------------------------------------------------------------
+// Inserts an empty element before element k (after it with `after`); the
+// caller's indexes in `extra` are renumbered. 1 when inserted, 0 refused.
+int16_t InsertClauseElement(CEngine* engine, int16_t k, int16_t after, std::initializer_list<int16_t*> extra = {});
+// Removes element k; the caller's indexes are renumbered by their kinds.
+// 1 when removed, 0 refused.
+int16_t RemoveClauseElement(CEngine* engine, int16_t k, std::initializer_list<IndexRef> extra = {});
+// Inserts an element index into the predicate list at position a (a + 1 with
+// `after`); 1 when inserted, 0 when refused (full list or log, or a position
+// past the end).
+int16_t InsertPredicate(CEngine* engine, int16_t a, int16_t element, int16_t after);
 
 }  // namespace en_es

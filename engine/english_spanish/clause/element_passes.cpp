@@ -15,13 +15,15 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_scanner.h"
 #include "engine/english_spanish/groups/verb_chains.h"
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/clause/government_pairs.h"
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 
 namespace en_es {
 namespace {

@@ -15,7 +15,8 @@
 
 #include <cstdint>
 
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"  // GetSpanishPreposition, CopyGovernmentPairs
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 
 namespace en_es {
 
@@ -87,5 +88,11 @@ int16_t GovernsPreposition(CEngine* engine, const char* prepositionCode, const c
 // 1 when the code has the set's block (set 'e': when any set was cleared).
 int16_t ClearGovernmentPairs(CEngine* engine, char* code, char set);
 int16_t ClearWordGovernmentPairs(CEngine* engine, int16_t i, char set);
+
+// The Spanish preposition of a preposition letter; 1 with text (1025 bytes)
+// and value, else 0 with an empty text.
+int GetSpanishPreposition(CEngine* engine, char letter, int16_t* value, char* text);
+// Copies the government pairs of one set of a code into a set of another.
+int CopyGovernmentPairs(CEngine* engine, const char* source, char* target, char sourceSet, char targetSet);
 
 }  // namespace en_es

@@ -6,7 +6,8 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/clause/group_stage_steps.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {

@@ -12,7 +12,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 
 namespace en_es {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/clause/government_pairs.h"
 
 namespace en_es {
 namespace {

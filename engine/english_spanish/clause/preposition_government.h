@@ -45,6 +45,11 @@ int TranslateGovernedPreposition(CEngine* engine, char* outText, int16_t* outVal
                                  const char* verbCode, int16_t verbDistance, const char* nextCode,
                                  const char* secondCode, const char* participleCode, int16_t participleDistance,
                                  int16_t noFallback, int32_t options);
+// The same between a governing word and its complement alone, with the
+// options `mode`; non-zero with text and value written when one was chosen.
+int TranslateGovernedPreposition(CEngine* engine, char* outText, int16_t* outValue, const char* translation,
+                                 const char* prepositionCode, const char* governorCode,
+                                 const char* complementCode, int mode);
 
 // Translates the preposition of element k under the governor code (or null;
 // it takes the counts and marks at 1162 and 1164), the verb element v (0

@@ -11,8 +11,8 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/main_pass.h"
 
 namespace en_es {

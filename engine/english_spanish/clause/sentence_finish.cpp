@@ -13,7 +13,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 
 namespace en_es {
 namespace {

@@ -11,11 +11,11 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/clause/verb_groups.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
-#include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {

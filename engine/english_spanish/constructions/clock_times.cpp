@@ -10,7 +10,7 @@
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/core/preposition_choice_row.h"
 #include "engine/english_spanish/constructions/numerals.h"
 #include "engine/english_spanish/constructions/token_access.h"
 

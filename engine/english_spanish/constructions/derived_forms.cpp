@@ -11,7 +11,7 @@
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/lexical/form_readings.h"
 
 namespace en_es {

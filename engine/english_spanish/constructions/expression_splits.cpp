@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/expression_splits.h"
+#include "engine/english_spanish/core/preposition_choice_row.h"
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/core_stand_ins.h"

@@ -21,7 +21,7 @@
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/entry_building.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 
 namespace en_es {

@@ -14,7 +14,8 @@
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/constructions/clock_times.h"
-#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/token_rules.h"
+#include "engine/english_spanish/core/preposition_choice_row.h"
 #include "engine/english_spanish/constructions/numerals.h"
 #include "engine/english_spanish/constructions/token_access.h"
 

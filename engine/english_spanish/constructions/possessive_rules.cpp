@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/english_spanish/constructions/clock_times.h"
-#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/core/preposition_choice_row.h"
 #include "engine/english_spanish/constructions/numerals.h"
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 #include "engine/english_spanish/constructions/token_access.h"

@@ -9,11 +9,12 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/constructions/token_access.h"
 
 namespace en_es {

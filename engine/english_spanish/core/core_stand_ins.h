@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
-#include "engine/english_spanish/core/word_forms.h"  // BuildWordForm, its weak default below
+#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
 
 namespace zelvo {

@@ -16,7 +16,7 @@
 #include "engine/english_spanish/core/marker_filters.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/stage_hooks.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 

@@ -7,7 +7,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/phrase_pieces.h"
 #include "engine/english_spanish/core/translate_driver.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/core/word_info_service.h"
 #include "engine/english_spanish/driver/engine_rules.h"
 #include "platform/kelds40/kelds40.h"

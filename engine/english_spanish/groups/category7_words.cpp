@@ -4,7 +4,9 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/groups/groups_stand_ins.h"
+#include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/groups/adverbial_group.h"
+#include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/verbless_clause.h"
 #include "engine/english_spanish/groups/word_tests.h"
 

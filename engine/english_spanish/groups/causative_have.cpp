@@ -11,12 +11,12 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/groups/group_services.h"
-#include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/groups/verb_chains.h"
 #include "engine/english_spanish/groups/word_tests.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 
 namespace en_es {
 namespace {

@@ -13,7 +13,9 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/finite_verb_groups.h"
 #include "engine/english_spanish/groups/group_search.h"
-#include "engine/english_spanish/groups/groups_stand_ins.h"
+#include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/groups/adverbial_group.h"
+#include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/core/framework_names.h"
 

@@ -7,7 +7,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/group_scanner.h"
 #include "engine/english_spanish/groups/group_words.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"

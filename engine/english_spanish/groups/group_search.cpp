@@ -5,7 +5,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/core/clause_state.h"
 #include "engine/english_spanish/groups/group_scanner.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/group_words.h"

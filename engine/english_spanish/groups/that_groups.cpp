@@ -11,9 +11,11 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/groups/group_stack.h"
-#include "engine/english_spanish/groups/groups_stand_ins.h"
+#include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/groups/adverbial_group.h"
+#include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {

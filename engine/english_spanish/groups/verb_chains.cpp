@@ -15,12 +15,11 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/translation_edits.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/groups/group_grammar.h"
 #include "engine/english_spanish/groups/group_search.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
-#include "engine/english_spanish/groups/verb_chain_services.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 

@@ -11,7 +11,8 @@
 #include "engine/english_spanish/lexical/compound_rules.h"
 #include "engine/english_spanish/lexical/entry_building.h"
 #include "engine/english_spanish/lexical/hyphen_compounds.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 
 namespace en_es {

@@ -20,7 +20,8 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 
 namespace en_es {

@@ -6,7 +6,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/tokens.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/lexical/form_readings.h"
 

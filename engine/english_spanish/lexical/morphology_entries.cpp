@@ -19,7 +19,8 @@
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/compound_building.h"
 #include "engine/english_spanish/lexical/entry_building.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/lexical/construction_phase.h"
 
 namespace en_es {

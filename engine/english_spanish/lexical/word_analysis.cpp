@@ -14,7 +14,8 @@
 #include "engine/english_spanish/lexical/entry_building.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/core/dict_records.h"
+#include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 #include "engine/english_spanish/lexical/number_tokens.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/engine.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 namespace {

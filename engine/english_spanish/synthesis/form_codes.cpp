@@ -2,7 +2,7 @@
 // items: set to one code with the items' flags kept, or shifted by an offset.
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/tokens.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 

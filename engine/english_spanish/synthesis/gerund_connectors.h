@@ -1,13 +1,11 @@
 // -ing and -ed forms read as prepositions or connectors: the word
 // "considering", and a participle that heads a phrase behind a
-// connector-like word. TranslateConsidering and BuildConnectorParticipleGroup
-// (the group stage's name of BuildVerbalConnectorGroup) are declared in
-// groups/clause_services.h.
+// connector-like word (BuildConnectorParticipleGroup is the group stage's
+// name of BuildVerbalConnectorGroup).
 #pragma once
 
 #include <cstdint>
 
-#include "engine/english_spanish/groups/clause_services.h"
 
 namespace en_es {
 
@@ -20,5 +18,10 @@ int16_t MakeVerbalConnector(CEngine* engine, int16_t i);
 // Builds the group b..*c of the connector word *c (which may move on by
 // two); 0 when an index is invalid.
 int16_t BuildVerbalConnectorGroup(CEngine* engine, int16_t* c, int16_t b);
+
+// A clause-initial 'g'-marked past form: "considerando" or a participle code.
+void TranslateConsidering(CEngine* engine, int16_t i);
+// The group (p, *i) of a connector-like word p and the participle *i.
+void BuildConnectorParticipleGroup(CEngine* engine, int16_t* i, int16_t p);
 
 }  // namespace en_es

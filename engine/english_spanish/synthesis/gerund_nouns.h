@@ -1,15 +1,10 @@
 // An -ing word rebuilt as a noun, a verb word's features copied into its
 // group's code, and the reading of a word behind a modifier.
-//
-// MakeGerundNoun (groups/clause_services.h) and CopyVerbFeaturesToGroup
-// (groups/verb_chain_services.h) are declared where the group stage calls
-// them.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/english_spanish/groups/clause_services.h"
-#include "engine/english_spanish/groups/verb_chain_services.h"
+#include "engine/english_spanish/core/clause_state.h"
 
 namespace en_es {
 

@@ -4,6 +4,7 @@
 #include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/clause/government_pairs.h"
 
 namespace en_es {
 

@@ -10,8 +10,6 @@
 #include <cstdint>
 
 #include "engine/english_spanish/clause/government_pairs.h"
-#include "engine/english_spanish/groups/clause_services.h"       // WordHasGovernmentPair
-#include "engine/english_spanish/groups/verb_chain_services.h"   // CopyWordGovernmentPairs
 
 namespace en_es {
 
@@ -22,5 +20,11 @@ class CEngine;
 int16_t SetGovernmentPair(CEngine* engine, char* code, char set, unsigned char english, unsigned char spanish);
 // 1 when the set holds a pair with that English letter (0: any pair).
 int16_t HasGovernmentPair(CEngine* engine, const char* code, char set, unsigned char english);
+
+// Word i's code holds the government pair (English letter, Spanish letter).
+int16_t WordHasGovernmentPair(CEngine* engine, int16_t i, char english, char spanish);
+
+// Copies word a's government pairs of set `from` into word b's set `to`.
+void CopyWordGovernmentPairs(CEngine* engine, int16_t a, int16_t b, char from, char to);
 
 }  // namespace en_es

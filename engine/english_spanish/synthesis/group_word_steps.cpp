@@ -5,9 +5,11 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/groups/clause_services.h"
-#include "engine/english_spanish/groups/verb_chain_services.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
+#include "engine/english_spanish/clause/clause_workspace.h"
+#include "engine/english_spanish/synthesis/group_word_steps.h"
+#include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/synthesis/gerund_nouns.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 
 namespace en_es {

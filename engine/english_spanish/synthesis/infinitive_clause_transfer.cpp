@@ -17,7 +17,7 @@
 #include "engine/english_spanish/core/group_transfer.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/coordinated_verbs.h"
 #include "engine/english_spanish/synthesis/element_operations.h"
 #include "engine/english_spanish/synthesis/element_steps_internal.h"

@@ -31,4 +31,9 @@ void MakeParticlePreposition(CEngine* engine, int16_t* w, int16_t t);
 // readings. Pushes nothing. AdjustAdjectiveBeforeQuantifier calls it.
 void ResolveAdjectiveBeforeOne(CEngine* engine, int16_t a);
 
+// ---- Transfer steps that the -ing rules call ------------------------------------------
+// The auxiliaries of -ing word i when it is a perfect or passive form; 1 when
+// it acted.
+int16_t TranslateGerundAuxiliaries(CEngine* engine, int16_t i);
+
 }  // namespace en_es

@@ -7,7 +7,7 @@
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/synthesis/alternative_prefixes.h"
 #include "engine/english_spanish/synthesis/clause_rule_services.h"

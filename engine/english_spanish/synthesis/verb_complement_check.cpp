@@ -9,7 +9,7 @@
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/grammar_codes.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/synthesis/record_access.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"

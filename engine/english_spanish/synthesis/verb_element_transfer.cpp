@@ -17,7 +17,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/groups/group_search.h"
 #include "engine/english_spanish/synthesis/clitic_pronouns.h"
 #include "engine/english_spanish/synthesis/form_lists.h"

@@ -3,7 +3,7 @@
 // markers the dictionary gave them, the decision written into its code, and
 // a usage letter recorded now and applied later.
 #include "engine/english_spanish/core/grammar_codes.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 
 namespace en_es {

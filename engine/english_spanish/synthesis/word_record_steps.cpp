@@ -11,8 +11,8 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/groups/verb_chain_services.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
+#include "engine/english_spanish/synthesis/gerund_nouns.h"
 #include "engine/english_spanish/groups/word_tests.h"
 
 namespace en_es {

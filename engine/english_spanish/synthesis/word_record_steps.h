@@ -3,8 +3,7 @@
 // "cuando", a pending segment's head made a finite verb, a check of a
 // word's texts and the transitivity that coordinated verbs share.
 //
-// SetLinkingA is declared in groups/verb_chain_services.h, where the group
-// stage calls it. Invalid word or element indexes change nothing.
+// Invalid word or element indexes change nothing.
 #pragma once
 
 #include <cstdint>
@@ -41,5 +40,8 @@ void ShareCoordinatedTransitivity(CEngine* engine, int16_t f, int16_t l);
 void ResolveGroupHeadReading(CEngine* engine, int16_t k);
 // Word i becomes the connector "cuando".
 void SetCuandoConnector(CEngine* engine, int16_t i);
+
+// Word i becomes a linking 'c' word; with the flag, translated "a".
+void SetLinkingA(CEngine* engine, int16_t i, int16_t flag);
 
 }  // namespace en_es

@@ -13,7 +13,6 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/groups/clause_services.h"
 
 namespace en_es {
 

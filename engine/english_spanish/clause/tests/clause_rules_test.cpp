@@ -17,7 +17,8 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/clause/clause_rules.h"
+#include "engine/english_spanish/clause/clause_workspace.h"
 
 namespace en_es {
 

@@ -16,7 +16,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 
 namespace en_es {

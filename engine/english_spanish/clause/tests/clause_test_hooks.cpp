@@ -9,7 +9,7 @@
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 
 namespace en_es {

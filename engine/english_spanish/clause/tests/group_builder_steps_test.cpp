@@ -17,8 +17,8 @@
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/core/translation_edits.h"
-#include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
+#include "engine/english_spanish/clause/group_stage_steps.h"
 
 namespace en_es {
 

@@ -17,8 +17,9 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/groups/clause_services.h"
+#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
+#include "engine/english_spanish/clause/group_builder_steps.h"
+#include "engine/english_spanish/clause/verb_groups.h"
 
 namespace en_es {
 

@@ -1,6 +1,6 @@
 // Weak defaults of the services the special constructions call before their
 // owners land.
-#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/tests/constructions_stand_ins.h"
 
 #include <cstring>
 

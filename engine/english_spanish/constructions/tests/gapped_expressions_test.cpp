@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/english_spanish/constructions/gap_translation.h"
-#include "engine/english_spanish/constructions/constructions_stand_ins.h"
+#include "engine/english_spanish/constructions/expression_splits.h"
 #include "engine/english_spanish/constructions/gapped_expressions.h"
 #include "engine/english_spanish/constructions/token_rules.h"
 #include "engine/english_spanish/core/grammar_codes.h"
@@ -19,7 +19,7 @@
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 
 namespace en_es {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/constructions/prefixed_words.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 #include "testing/lexicon.h"
 

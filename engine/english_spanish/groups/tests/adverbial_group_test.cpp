@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/english_spanish/core/grammar_codes.h"
-#include "engine/english_spanish/groups/groups_stand_ins.h"
+#include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/tests/clause_services.h"
+#include "engine/english_spanish/groups/tests/verb_chain_services.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 
 namespace en_es {

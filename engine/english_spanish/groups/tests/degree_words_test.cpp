@@ -11,7 +11,9 @@
 #include "engine/english_spanish/groups/adverbial_group.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
-#include "engine/english_spanish/groups/groups_stand_ins.h"
+#include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/groups/tests/clause_services.h"
+#include "engine/english_spanish/groups/tests/verb_chain_services.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 
 namespace en_es {

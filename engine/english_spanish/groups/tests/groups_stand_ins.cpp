@@ -1,7 +1,11 @@
 // Weak defaults for the services of groups_stand_ins.h. Builders push the
 // word as it is; the clause rule set finishes every clause at its
 // first run; nothing else changes.
-#include "engine/english_spanish/groups/groups_stand_ins.h"
+#include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/groups/adverbial_group.h"
+#include "engine/english_spanish/groups/group_services.h"
+#include "engine/english_spanish/groups/tests/clause_services.h"
+#include "engine/english_spanish/groups/tests/verb_chain_services.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,7 +18,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"

@@ -4,9 +4,9 @@
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/tests/weak_rules.h"
 #include "engine/english_spanish/core/translation_edits.h"
-#include "engine/english_spanish/core/word_forms.h"
-#include "engine/english_spanish/groups/clause_services.h"
-#include "engine/english_spanish/groups/verb_chain_services.h"
+#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
+#include "engine/english_spanish/groups/tests/clause_services.h"
+#include "engine/english_spanish/groups/tests/verb_chain_services.h"
 
 namespace en_es {
 

@@ -14,7 +14,7 @@
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/lexical/construction_phase.h"
 #include "engine/english_spanish/lexical/form_readings.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tokens.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/lexical/hyphen_compounds.h"
 #include "engine/english_spanish/lexical/hyphen_forms.h"

@@ -2,7 +2,7 @@
 // that the lexical stage calls, each in its smallest working form. Each is
 // weak, so that an owner's definition replaces it; an owner deletes its
 // stand-in here when it lands.
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +25,7 @@
 #include "engine/english_spanish/lexical/contractions.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 
 namespace en_es {
 namespace {

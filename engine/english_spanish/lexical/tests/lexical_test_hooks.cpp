@@ -8,7 +8,7 @@
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
-#include "engine/english_spanish/lexical/lexical_stand_ins.h"
+#include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/number_tokens.h"
 
 namespace en_es {

@@ -1,7 +1,7 @@
 // The items of a word by paradigm range and the form codes of its verb items.
 #include <gtest/gtest.h>
 
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 
 namespace en_es {

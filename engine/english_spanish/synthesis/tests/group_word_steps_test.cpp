@@ -7,8 +7,7 @@
 #include "engine/english_spanish/core/group_transfer.h"
 #include "engine/english_spanish/core/invariable_translations.h"
 #include "engine/english_spanish/core/reading_hooks.h"
-#include "engine/english_spanish/groups/clause_services.h"
-#include "engine/english_spanish/groups/verb_chain_services.h"
+#include "engine/english_spanish/synthesis/group_word_steps.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 

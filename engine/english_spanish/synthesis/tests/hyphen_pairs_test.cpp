@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/english_spanish/core/tests/code_builders.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/lexical/construction_phase.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"

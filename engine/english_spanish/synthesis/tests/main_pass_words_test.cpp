@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "engine/english_spanish/groups/clause_services.h"
 #include "engine/english_spanish/synthesis/main_pass_words.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 

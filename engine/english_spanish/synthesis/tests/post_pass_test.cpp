@@ -10,7 +10,7 @@
 
 #include "engine/english_spanish/clause/enclitic_forms.h"
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/post_pass.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 

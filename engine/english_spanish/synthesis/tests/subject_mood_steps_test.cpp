@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 

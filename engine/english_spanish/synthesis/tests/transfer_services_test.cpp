@@ -12,7 +12,7 @@
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/group_transfer.h"
 #include "engine/english_spanish/core/reading_hooks.h"
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/alternative_prefixes.h"
 #include "engine/english_spanish/synthesis/level_predicate_services.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"

@@ -3,7 +3,7 @@
 // the rules choose, the imperatives, the infinitive, participle and gerund,
 // and the fixed paradigms of "hay", "est", "persona", "uno" and the relative
 // connectors.
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 #include <gtest/gtest.h>
 

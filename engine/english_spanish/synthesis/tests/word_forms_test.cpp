@@ -1,6 +1,6 @@
 // Spanish word forms: one table of stems, paradigms and form codes run over
 // the stand-in dictionary and again over the direction's real dictionary.
-#include "engine/english_spanish/core/word_forms.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,32 +1,23 @@
 // Spanish word forms from the inflection paradigms, the form codes of a
 // word's verb items, and the verb-usage and complement choices among its
-// translation variants.
+// translation variants: the synthesis stage's rules. The earlier stages reach
+// them through the hooks of core/later_rules.h and core/synthesis_hooks.h;
+// the limits and fixed form codes are in core/word_form_limits.h.
 //
-// The operations are the synthesis stage's; they are declared here, in the
-// core, because the framework's output assembly and the earlier stages call
-// them. Word indexes are 1-based; an invalid index changes nothing. Texts are
+// Word indexes are 1-based; an invalid index changes nothing. Texts are
 // engine text (code page 850) and are cut at their limits: 1024 characters a
 // translation or word form, 127 an item.
-//
-// Form codes: the paradigm's form number; 1000 added to a verb form asks for
-// the reflexive clitic, 2000 added carries a second flag that SetWordFormCode
-// keeps. Verb forms fixed by the clitic rules: 1 the infinitive, 2 to 55 six
-// persons a tense, 56, 58 and 59 the imperatives of "te", "nos" and "os", 61
-// the participle, 62 the gerund, 63 to 65 built from 61 and the first
-// adjective paradigm, 66 and 67 the verbal adjective.
 #pragma once
 
 #include <cstdint>
+
+#include "engine/english_spanish/core/word_form_limits.h"
 
 namespace en_es {
 
 class CEngine;
 
 // ---- Word forms ----------------------------------------------------------------
-inline constexpr uint32_t kFormMissingAlone = 2;  // a missing form is "&" alone
-inline constexpr uint32_t kFormWithClitic = 0x10;  // reflexive clitic for codes above 1000
-inline constexpr int kWordFormSize = 1025;          // 1024 characters and a NUL
-inline constexpr int16_t kImperativeNosotros = 58;  // the verb form of "nosotros" imperatives
 
 // The word form of the stem in out (kWordFormSize bytes): paradigm 32000
 // copies the stem; a missing form is the stem and "&" ("&" alone with
@@ -42,9 +33,6 @@ void InflectTranslation(CEngine* engine, char* text, int16_t* paradigms, int16_t
 void GetWordInflected(CEngine* engine, int16_t i);
 
 // ---- Items by paradigm and their form codes -------------------------------------
-// The form code of a pronoun that is a member of the clause's verb phrase
-// (written by the group stage, read by the pronoun synthesis).
-inline constexpr int16_t kPronounMemberForm = 4;
 // The 1-based number of word i's first item from item after + 2 on (after -1:
 // from the first) whose paradigm lies in lo..hi; 0 when none or i is invalid.
 // The 32nd slot, which may hold the word id, never matches.

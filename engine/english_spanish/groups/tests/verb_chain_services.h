@@ -1,6 +1,7 @@
-// Services of the clause stage and the transfer that the verb-chain and
-// main-verb builders call. Their owners define them in later stages; until
-// then groups_stand_ins.cpp gives each a weak default.
+// The rules of the clause stage and the transfer that the verb-chain and
+// main-verb builders reach through core/later_rules.h, for the tests over the
+// group stage, which stand in for them (groups_stand_ins.cpp: weak defaults
+// the real rules replace); each is declared beside its definition as well.
 #pragma once
 
 #include <cstdint>

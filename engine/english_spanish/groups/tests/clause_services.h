@@ -1,7 +1,9 @@
-// The steps of the clause stage that the group stage calls: clause
-// preparation, the clause rule set, the rule steps run by the main pass, and
-// the clause workspace operations the group builders use. The clause stage
-// defines them; until it does, groups_stand_ins.cpp gives each a weak default.
+// The rules of the clause stage and the transfer that the group stage reaches
+// through core/later_rules.h: clause preparation, the clause rule set, the
+// rule steps run by the main pass, and the clause workspace operations the
+// group builders use. For the tests over the group stage, which stand in for
+// them (groups_stand_ins.cpp: weak defaults the real rules replace); each is
+// declared beside its definition as well.
 #pragma once
 
 #include <cstdint>

@@ -1,19 +1,19 @@
-// Services that the entry operations call and that later stages own. Until
-// their owners land, entry_stand_ins.cpp gives each its smallest working form
-// (weak definitions, so the real one replaces it at link time).
+// The rules of later stages that the lexical stage reaches through
+// core/later_rules.h and that the tests over the lexical stage stand in for
+// (lexical_stand_ins.cpp: weak defaults, which the real rule replaces where a
+// test links its stage). Each is declared beside its definition as well.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"
+#include "engine/english_spanish/lexical/numbers_in_context.h"  // SplitVerbalToken
 
 namespace en_es {
 
 class CEngine;
 
-// Reduces an entry with a double verbal key to its non-verbal reading.
-void SplitVerbalToken(CEngine* engine, char* key, DictEntryRecord* entry);
 // Builds the Spanish of token i for a known prefix; false when not handled.
 bool TranslatePrefixedWord(CEngine* engine, const char* prefix, int16_t i);
 // The Spanish preposition between a governing word and its complement;

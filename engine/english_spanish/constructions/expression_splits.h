@@ -1,0 +1,18 @@
+// The expression splits of the per-token pass (the word rules are in
+// word_rules.h).
+#pragma once
+
+#include <cstdint>
+
+namespace en_es {
+
+class CEngine;
+
+// The last word of the expression at i split off when it belongs to what
+// follows; the token at i needs going back into words; the split itself
+// (flags 1: the first words may join the token before).
+int16_t SplitExpressionTail(CEngine* engine, int16_t i);
+int16_t NeedsMultiwordSplit(CEngine* engine, int16_t i);
+void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t flags);
+
+}  // namespace en_es
