@@ -8,7 +8,6 @@
 #include "engine/english_spanish/clause/group_builder_steps.h"
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/article_marks.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"

@@ -14,7 +14,6 @@
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/span_list.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"

@@ -6,7 +6,6 @@
 #include "engine/english_spanish/clause/clause_frame.h"
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/span_list.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"

@@ -8,7 +8,6 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_workspace.h"
 #include "engine/english_spanish/clause/preposition_choice.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/marker_filters.h"

@@ -10,7 +10,9 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
 #include "engine/english_spanish/core/agreement.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/clause/clause_workspace.h"

@@ -8,7 +8,9 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/preposition_government.h"
 #include "engine/english_spanish/clause/verb_synthesis.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/clause_element_agreement.h"

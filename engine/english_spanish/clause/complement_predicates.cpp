@@ -4,7 +4,7 @@
 
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/level_rule_words.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/sink_services.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/group_transfer.h"

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "engine/core/text_utils.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"

@@ -2,7 +2,6 @@
 // "de" rules of a finished noun group, the subject mark of an embedded
 // clause, and the non-verb reading of a rejected pending word.
 #include "engine/english_spanish/clause/group_builder_steps.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"

@@ -8,7 +8,6 @@
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/span_list.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/output_assembly.h"

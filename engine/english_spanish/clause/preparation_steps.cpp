@@ -9,7 +9,6 @@
 #include "engine/english_spanish/clause/clause_workspace.h"
 #include "engine/english_spanish/clause/preposition_choice.h"
 #include "engine/english_spanish/core/agreement.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"

@@ -6,7 +6,9 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_words.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"

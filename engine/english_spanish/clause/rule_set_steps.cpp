@@ -6,7 +6,6 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/level_rule_words.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"

@@ -11,7 +11,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/clause/variant_checks.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/participle_readings.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"

@@ -7,7 +7,6 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/english_spanish/clause/clause_stages.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"

@@ -12,7 +12,6 @@
 #include "engine/english_spanish/core/preposition_choice_row.h"
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/char_utils.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"

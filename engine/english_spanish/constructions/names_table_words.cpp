@@ -9,7 +9,10 @@
 #include "engine/english_spanish/constructions/name_words.h"
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/char_utils.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/sink_services.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/word_list_ops.h"
 

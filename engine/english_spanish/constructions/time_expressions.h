@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/english_spanish/core/core_stand_ins.h"  // TimeAdjectiveEntry
+#include "engine/english_spanish/core/time_adjectives.h"
 
 namespace en_es {
 

@@ -17,7 +17,8 @@
 #include "engine/core/engine_frame.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/clause_state.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/core/government_choice.h"

@@ -3,7 +3,10 @@
 // an adverb behind a leading text ("al mediodía").
 #include <cstring>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/next_word_choices.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/reading_hooks.h"

@@ -10,7 +10,6 @@
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/property_exchange.h"
 #include "engine/english_spanish/core/word_class.h"

@@ -15,7 +15,7 @@
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/output_assembly.h"
 #include "engine/english_spanish/core/output_assembly_internal.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/sink_services.h"
 #include "engine/english_spanish/core/property_exchange.h"
 #include "engine/english_spanish/core/word_class.h"
 

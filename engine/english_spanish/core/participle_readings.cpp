@@ -2,7 +2,7 @@
 // reading by its neighbours and the letter the caller wants.
 #include <cstring>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/participle_readings.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/output_sink.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/sink_services.h"
 #include "engine/english_spanish/core/engine.h"
 
 namespace en_es {

@@ -18,6 +18,7 @@
 #include "engine/english_spanish/core/word_info_table.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
+#include "engine/english_spanish/core/sink_services.h"
 
 namespace en_es {
 namespace {

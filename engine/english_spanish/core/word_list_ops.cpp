@@ -7,7 +7,6 @@
 #include <new>
 
 #include "engine/english_spanish/core/char_utils.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_info_table.h"

@@ -3,7 +3,6 @@
 // and '8' (adjective or noun).
 #include <cstring>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"

@@ -2,7 +2,7 @@
 // (connectors that may open a clause), 'p' (preposition, "algo como",
 // "aquel" or a verb), 't' (degree words that may be pronouns: "tan",
 // "mucho") and 0xEF (around pre-modifiers).
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/participle_readings.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"

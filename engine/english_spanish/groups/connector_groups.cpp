@@ -3,7 +3,6 @@
 // connector takes the verb after it into its group.
 #include <cstring>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"

@@ -2,7 +2,6 @@
 // "casi", "muy") and the mark at 1101: 'x' for an adverb right before the
 // next boundary of the group, 'r' for one further away, 'L' for a negative
 // adverb, which goes to the front of its verb element.
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"

@@ -1,7 +1,6 @@
 // The family of '0' words of subclass 's': focus and negation words, whose
 // position-5 letter is their kind ('w' "que"/"cual", 'n' "no", 'a' "un poco",
 // 't' "casi"/"excepto"/"en total", '=' and the rest pronoun or quantifier).
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"

@@ -3,7 +3,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_extent.h"

@@ -3,7 +3,6 @@
 // clause, and the nested-end search of the clause rules.
 #include <cstring>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/groups/group_services.h"

@@ -1,7 +1,6 @@
 // The rules of one noun word: the fixed expressions ("a mitad"), the
 // position-6 letter of nouns with 't' at 7, and the name mark of capitalised
 // nouns inside the clause.
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"

@@ -3,7 +3,10 @@
 // outcome.
 #include <cstring>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/participle_readings.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/groups/finite_verb_rules.h"

@@ -4,7 +4,6 @@
 // cuanto a", "y tanto", "tan ... como", "así", "también").
 #include <cstring>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"

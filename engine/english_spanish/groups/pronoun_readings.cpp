@@ -6,7 +6,6 @@
 // "yours" does. "this" before no noun group is the pronoun "esto".
 #include <cstdint>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"

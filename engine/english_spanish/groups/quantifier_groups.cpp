@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/agreement.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"

@@ -1,6 +1,9 @@
 // The two pre-passes of the main pass: verb-or-other words after a
 // determiner, preposition or noun, and the semantic letter of time nouns.
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/participle_readings.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_extent.h"

@@ -16,6 +16,7 @@
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"
+#include "engine/english_spanish/core/next_word_choices.h"
 
 namespace en_es {
 namespace {

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "engine/core/sink_calls.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/sink_services.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/tokens.h"

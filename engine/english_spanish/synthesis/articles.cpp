@@ -11,6 +11,8 @@
 #include "engine/english_spanish/synthesis/form_lists.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 
 namespace en_es {
 namespace {

@@ -2,8 +2,7 @@
 // pass closes a clause: noun groups, the element rules, the article a
 // determiner hands on, negation ("no" with "más" or "tampoco"), "¿" and
 // "¡" in front and the accents of question words, and the commas around
-// parenthetical adverbs. FinishClause(engine, boundary word, last word) is
-// declared in core/core_stand_ins.h.
+// parenthetical adverbs: FinishClause(engine, boundary word, last word).
 //
 // The element walks stop at the end of the clause's element list and never
 // go past its 250th element.
@@ -23,5 +22,8 @@ void FinishClauseElement(CEngine* engine, int16_t k);
 // "más" or "tampoco" by the head's mark) and the order of its words; 1 when
 // "no" was put in.
 int16_t NegateVerbElement(CEngine* engine, int16_t k);
+
+// The clause post-rules over words first..last; the result is handed back.
+int16_t FinishClause(CEngine* engine, int16_t first, int16_t last);
 
 }  // namespace en_es

@@ -6,7 +6,9 @@
 
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/sink_services.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/word_forms.h"

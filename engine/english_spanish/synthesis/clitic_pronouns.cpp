@@ -8,7 +8,10 @@
 #include "engine/english_spanish/clause/enclitic_forms.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/alternatives.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/sink_services.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/translation_edits.h"

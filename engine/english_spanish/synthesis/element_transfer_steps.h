@@ -13,7 +13,6 @@
 #include <cstdint>
 
 #include "engine/english_spanish/core/agreement.h"
-#include "engine/english_spanish/core/core_stand_ins.h"  // ChooseDeArticle
 
 namespace en_es {
 
@@ -65,7 +64,6 @@ void TranslateHowManyTimes(CEngine* engine, int16_t e);
 // ---- Adverbs and degree words -------------------------------------------------------------
 
 void TransferAdverbElement(CEngine* engine, int16_t e, int16_t unused);
-// ChooseDeArticle(engine, w) is declared in core_stand_ins.h.
 void TransferDegreeWord(CEngine* engine, int16_t e, int16_t* flag);
 void MakeConnectorOfDegreeWord(CEngine* engine, int16_t e);
 
@@ -139,5 +137,8 @@ void DropSubjectPronoun(CEngine* engine, int16_t s, const char* verbCode);
 // m\x82dica).
 void AgreePredicatePersonNoun(CEngine* engine, int16_t p, const char* verbCode);
 void MarkPredicateInfinitive(CEngine* engine, int16_t k);
+
+// Joins "de" with the article that follows word i.
+void ChooseDeArticle(CEngine* engine, int16_t i);
 
 }  // namespace en_es

@@ -11,7 +11,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/core/agreement.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/group_transfer.h"

@@ -24,6 +24,7 @@
 #include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/synthesis/gerund_connectors.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 
 namespace en_es {
 namespace {

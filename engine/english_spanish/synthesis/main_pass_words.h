@@ -2,15 +2,12 @@
 // conjunctions, participles without an auxiliary chain, comparative
 // correlatives and adjectives before "one".
 //
-// TranslateAdverbWord, TranslatePrepositionWord, TranslateConjunctionWord,
-// BuildAuxiliaryFallbackGroup, AdjustAdjectiveBeforeQuantifier and
-// MarkComparativeCorrelative are declared in core/core_stand_ins.h, where the
-// main pass calls them. Word indexes outside the sentence read as no word.
+// The main pass reaches them through core/later_rules.h. Word indexes
+// outside the sentence read as no word.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
 
 namespace en_es {
 
@@ -35,5 +32,16 @@ void ResolveAdjectiveBeforeOne(CEngine* engine, int16_t a);
 // The auxiliaries of -ing word i when it is a perfect or passive form; 1 when
 // it acted.
 int16_t TranslateGerundAuxiliaries(CEngine* engine, int16_t i);
+
+// The main pass's steps for 'd', 'c' and 'p' words (may push groups).
+void TranslateAdverbWord(CEngine* engine, int16_t w, int16_t previousClauseEnd);
+void TranslateConjunctionWord(CEngine* engine, int16_t w, int16_t verbGroupEnd);
+void TranslatePrepositionWord(CEngine* engine, int16_t w, int16_t verbGroupEnd);
+// The fallback for an 'e' word whose auxiliary chain was refused.
+void BuildAuxiliaryFallbackGroup(CEngine* engine, int16_t w, int16_t previousClauseEnd, int16_t* verbGroupEnd);
+// Recodes class-'a' words before an "s3" word as adjectives.
+void AdjustAdjectiveBeforeQuantifier(CEngine* engine, int16_t w);
+// Marks the two 't' words of a correlative comparison.
+void MarkComparativeCorrelative(CEngine* engine, int16_t a, int16_t b);
 
 }  // namespace en_es

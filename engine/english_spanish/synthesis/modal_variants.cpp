@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/word_tests.h"

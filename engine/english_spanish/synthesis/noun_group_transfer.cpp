@@ -5,7 +5,12 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/agreement.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/synthesis/word_moves.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"

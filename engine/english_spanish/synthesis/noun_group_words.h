@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/synthesis/record_access.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 
 namespace en_es {
 namespace noun_words {

@@ -13,6 +13,7 @@
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 
 namespace en_es {
 namespace {

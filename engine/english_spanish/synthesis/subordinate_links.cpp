@@ -13,7 +13,6 @@
 #include "engine/english_spanish/clause/preposition_government.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/alternatives.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"

@@ -2,7 +2,9 @@
 #include "engine/english_spanish/synthesis/synthesis_hooks.h"
 
 #include "engine/english_spanish/clause/clause_stages.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"

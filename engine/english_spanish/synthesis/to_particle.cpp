@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/synthesis/to_particle.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"

@@ -1,5 +1,5 @@
 // The transfer's per-sentence reset, called by the main pass.
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/synthesis/transfer_state.h"
 #include "engine/english_spanish/core/engine.h"
 
 namespace en_es {

@@ -13,7 +13,9 @@
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/core/alternatives.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
+#include "engine/english_spanish/core/word_form_limits.h"
+#include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"

@@ -10,15 +10,12 @@
 //
 // Declared in the earlier stages that call them: GetCodeLetter
 // (core/grammar_codes.h), GetElementStart (core/word_class.h),
-// FindWordWithLetter, IsComparativeWord, IsPrepositionClassH,
-// IsSingularDeterminerAt, IsAnimateWord and PropagateAnimacy
-// (core/core_stand_ins.h), IsSingularDeterminer, HasBlockClassLetter and
-// SetWordBlockClassLetter (lexical/lexical_rules.h).
+// IsSingularDeterminer, HasBlockClassLetter and SetWordBlockClassLetter
+// (lexical/lexical_rules.h).
 #pragma once
 
 #include <cstdint>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
@@ -61,7 +58,7 @@ void SetBlockClassLetter(CEngine* engine, char* code, unsigned char c, int16_t f
 // ---- Search ---------------------------------------------------------------------------------
 // The clause boundary: the word before the current clause's first word.
 int16_t GetClauseBoundary(CEngine* engine);
-// FindWordWithLetter (declared in core_stand_ins.h): the nearest word
+// FindWordWithLetter: the nearest word
 // min..max places from start (direction 1 backward, else forward) whose code
 // position p holds a letter of set; 0 none. A stop word (".:;!?") ends the
 // search. Backward, the lower bound (word 1 in the lexical stage, else the
@@ -83,5 +80,21 @@ void SavePredicateState(CEngine* engine);
 // Takes back every logged insertion, newest first, and restores the marks;
 // nothing when no insertion was logged.
 void RestorePredicateState(CEngine* engine);
+
+// The nearest word within the distances (backward with direction 1) whose
+// position p holds a letter of the set; stops at ".!?:;" and, backward, at
+// the previous clause end; 0 when none.
+int16_t FindWordWithLetter(CEngine* engine, int16_t i, int16_t minDistance, int16_t maxDistance, int16_t direction,
+                           int16_t position, const char* letters);
+// 1 when word i is a comparative.
+int16_t IsComparativeWord(CEngine* engine, int16_t i);
+// The code has 'p' at 1 and 'h' at 5.
+bool IsPrepositionClassH(const char* code);
+// Word i is an article ('t') with 'e' at position 4.
+int16_t IsSingularDeterminerAt(CEngine* engine, int16_t i);
+// Word i is animate for the class letter; PropagateAnimacy writes word a's
+// animacy mark into position 1255 of word b when a is animate.
+int16_t IsAnimateWord(CEngine* engine, int16_t i, char classLetter, int16_t flags);
+void PropagateAnimacy(CEngine* engine, int16_t a, int16_t b);
 
 }  // namespace en_es

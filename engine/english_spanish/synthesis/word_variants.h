@@ -15,14 +15,12 @@
 // is refused by every selection and filter.
 //
 // Declared in core, where the earlier stages call them: SetWordTranslation
-// (word_class.h), WordHasVariantMarker, SelectVariantsByMarker,
-// FilterVariantsByMarker and SelectVariantsByMarkerSet (core_stand_ins.h).
+// (word_class.h).
 #pragma once
 
 #include <cstdint>
 
 #include "engine/english_spanish/core/alternatives.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/core/word_class.h"
 
 namespace en_es {
@@ -85,5 +83,17 @@ int16_t FilterVariantsByParadigmRange(CEngine* engine, int16_t i, int16_t lo, in
 // lies in the element before the head and the head lacks m.
 int16_t SelectElementVariantsByMarker(CEngine* engine, int16_t k, char m, int16_t drop, int16_t* found);
 int16_t FilterElementVariantsByMarker(CEngine* engine, int16_t keep, char m, int16_t k);
+
+// When a variant of word i carries marker m, those variants lose it and, with
+// flag 1, the others are deleted; *found (when given) becomes 1.
+int16_t SelectVariantsByMarker(CEngine* engine, int16_t i, char marker, int16_t flag, int16_t* found);
+// Keeps the variants of word i marked with a letter of the set (flags 1 and 2
+// also keep unmarked ones); 0 when none carries one.
+int16_t SelectVariantsByMarkerSet(CEngine* engine, int16_t i, const char* markers, int16_t flags);
+// keep 1: only the variants of word i marked with the marker stay (the
+// marker removed); keep 0: the marked ones go. Never the last variant.
+int16_t FilterVariantsByMarker(CEngine* engine, int16_t keep, char marker, int16_t i);
+// Some variant of word i carries the marker.
+int16_t WordHasVariantMarker(CEngine* engine, int16_t i, char marker);
 
 }  // namespace en_es

@@ -4,7 +4,7 @@
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 
 #include "engine/english_spanish/clause/clause_stages.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"

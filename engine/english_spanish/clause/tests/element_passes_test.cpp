@@ -12,7 +12,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"

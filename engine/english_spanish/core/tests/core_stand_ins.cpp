@@ -1,7 +1,7 @@
 // The stage tests' weak defaults for the services later stages own: the
 // least behaviour of each, enough for a text to come back word for word. A
 // test that links the owner's stage gets the owner's rule.
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
 
 #include <algorithm>
 #include <cstdio>

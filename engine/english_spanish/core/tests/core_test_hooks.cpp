@@ -1,7 +1,7 @@
 // The hooks of core/later_rules.h that the core stage calls, set in every test
 // binary over the stage from what it links: the real rule when its stage's
 // object is linked, else the weak default of core_stand_ins.cpp.
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/tests/weak_rules.h"

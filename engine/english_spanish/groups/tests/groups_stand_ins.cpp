@@ -11,7 +11,8 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
+#include "engine/english_spanish/core/participle_readings.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/engine.h"

@@ -22,7 +22,8 @@
 #include <vector>
 
 #include "engine/core/text_utils.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
+#include "engine/english_spanish/core/next_word_choices.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/core/clause_state.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/english_spanish/core/code_positions.h"
-#include "engine/english_spanish/core/core_stand_ins.h"
 #include "engine/english_spanish/synthesis/clause_finishing.h"
 #include "engine/english_spanish/synthesis/negation_words.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"

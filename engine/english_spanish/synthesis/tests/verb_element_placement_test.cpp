@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/synthesis/clause_finishing.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 
 namespace en_es {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/english_spanish/core/core_stand_ins.h"
+#include "engine/english_spanish/core/next_word_choices.h"
+#include "engine/english_spanish/core/participle_readings.h"
+#include "engine/english_spanish/synthesis/modifier_roles.h"
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"

@@ -1,15 +1,20 @@
-// Members of the engine context whose owners have not landed yet, in their
-// smallest working form: construction, defaults and clearing only. Each owner
-// replaces its type here with the real one behind the same name.
+// The rules of later stages that the core and the earlier stages reach
+// through core/later_rules.h, for the tests, which stand in for them
+// (core_stand_ins.cpp: weak defaults the real rules replace where a test links
+// their stage); each is declared beside its definition as well.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
-#include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
+#include "engine/english_spanish/core/next_word_choices.h"
+#include "engine/english_spanish/core/participle_readings.h"
+#include "engine/english_spanish/core/property_exchange.h"
+#include "engine/english_spanish/core/sink_services.h"
+#include "engine/english_spanish/core/time_adjectives.h"
+#include "engine/english_spanish/core/word_form_limits.h"
 
 namespace zelvo {
 class COutputSink;
@@ -20,21 +25,7 @@ namespace en_es {
 
 class CEngine;
 
-
 // ---- Services of the later parts of the engine ------------------------------
-
-// Copies at most 255 characters of text into out (256 bytes); the
-// transliteration step, which changes nothing in this engine.
-void CopyShortText(CEngine* engine, const char* text, char* out);
-
-// Framework services of the output assembly that have no version for this
-// engine yet.
-// 1 when word i's translation starts with one of the output adapter's
-// reserved texts followed by '&'.
-int16_t HasReservedPrefix(CEngine* engine, int16_t i);
-// 1 when an output adapter is set, no outer object is, and the adapter's
-// option cache holds the named option (with the value, when one is given).
-int16_t IsOptionSet(CEngine* engine, const char* name, const char* value);
 
 // ---- Services of the Spanish transfer that the group and clause stages call --
 // Weak defaults in core_stand_ins.cpp until the transfer stage lands them.
@@ -72,11 +63,6 @@ bool IsPrepositionClassH(const char* code);
 void ResetTransferSentenceState(CEngine* engine);
 
 // ---- Framework choices that later stages call (next_word_choices.cpp) ---------
-// Keeps or drops word i's complement variants by the word that follows.
-void ChooseComplementByNextWord(CEngine* engine, int16_t i);
-// Keeps word i's noun translations, puts the text before every variant and
-// writes "d0000000" over positions 1 to 8.
-void MakeAdverbWithText(CEngine* engine, int16_t i, int16_t unused, const char* text);
 
 // ---- Services of the transfer that the group scanner and finalisation call --
 // Weak defaults in core_stand_ins.cpp until their owners land them.
@@ -101,12 +87,6 @@ int16_t IsAnimateWord(CEngine* engine, int16_t i, char classLetter, int16_t flag
 void PropagateAnimacy(CEngine* engine, int16_t a, int16_t b);
 
 // ---- Time adjectives (owner: the special constructions) ----------------------
-// One fixed Spanish entry of an adjective of time; an empty text names none.
-struct TimeAdjectiveEntry {
-  char text[32] = {};
-  int16_t paradigm = 0;
-  int16_t form = 0;
-};
 // The Spanish adjective of time for adjective code and semantic letter f:
 // flags (1 after the noun, 2 before it, 4 no article), the preposition
 // ("en", "a" or empty; 8 bytes) and the entry; 0 when there is no choice.
@@ -114,11 +94,5 @@ int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char*
                                 TimeAdjectiveEntry* entry);
 
 // ---- Framework readings that the group stages call (participle_readings.cpp) --
-// Resolves an -ed or -ing word w into a noun, adjective or participle reading:
-// kind 'e' a participle (which may open a verb group with push set), kind
-// 'a' an adjective code ("a0", "00000a" from position 4); lastVerb (or null)
-// is the verb chain's last-verb position; push also pushes a one-word group.
-// The later stages' steps go through g_readingHooks (reading_hooks.h).
-void MakeParticipleOrAdjectiveAt(CEngine* engine, int16_t w, char kind, int16_t* lastVerb, int16_t push);
 
 }  // namespace en_es
