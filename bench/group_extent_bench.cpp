@@ -12,6 +12,7 @@
 #include "engine/english_spanish/groups/group_scanner.h"
 #include "engine/english_spanish/groups/group_search.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace {
 

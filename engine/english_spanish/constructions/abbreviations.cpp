@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/constructions/abbreviations.h"
 #include "engine/english_spanish/lexical/token_coding.h"
 
 namespace en_es {

@@ -20,4 +20,11 @@ inline constexpr char kTimeContext = static_cast<char>(0xC9);
 // The engine's cursor ends on the time token (or on a).
 int16_t TranslateClockTime(CEngine* engine, int16_t a);
 
+// The Spanish preposition of word i (text holds 1025); its value + 1, or 0.
+int16_t ChooseSpanishPreposition(CEngine* engine, int16_t i, char* text, char column, int16_t governed,
+                                 int16_t mode);
+// The whole text matches an alternative of the pattern ('9' a digit, 'h'
+// digits, 'a' a letter, 'A' letters, '|' between alternatives).
+int16_t MatchTextPattern(CEngine* engine, const char* pattern, const char* text);
+
 }  // namespace en_es

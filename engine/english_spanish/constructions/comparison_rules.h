@@ -26,4 +26,8 @@ void PrefixLeastSuperlative(CEngine* engine, int16_t i);
 // "la mayoria de " (i acute) with the code head "h00m5".
 void RenderMostAsMajority(CEngine* engine, int16_t i);
 
+// Comparisons before a number; non-zero when the list changed, with the index
+// of the word before the number left in *index.
+int16_t ApplyQuantityComparison(CEngine* engine, int16_t* index);
+
 }  // namespace en_es

@@ -16,6 +16,7 @@
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/constructions/numerals.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 
 namespace en_es {

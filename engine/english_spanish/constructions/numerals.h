@@ -40,4 +40,14 @@ bool RenderOneAsArticle(CEngine* engine, int16_t i, int16_t limit, int32_t value
 // Copies head over the first 28 code letters, blank-filled.
 void WriteNumberHead(char* code, const char* head);
 
+// ---- Services of later stages (the special constructions own the number ---
+// ---- rules; lexical_stand_ins.cpp holds the defaults the lexical tests run) -
+// The number of token i: value and kind letter; 1 for a kind '0'..'5'.
+int16_t GetTokenNumber(CEngine* engine, int16_t i, int32_t* value, char* kind);
+// Token i rendered as the Spanish numeral of value in the kind ('1' to '4');
+// the special constructions own it.
+void TranslateCardinal(CEngine* engine, int16_t i, int32_t value, char kind);
+// The form a count imposes on what follows: base + 1 for 1, else base + 2.
+int16_t NumberFormFor(int32_t value, int16_t base);
+
 }  // namespace en_es

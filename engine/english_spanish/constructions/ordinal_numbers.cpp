@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/constructions/ordinal_numbers.h"
 
 namespace en_es {
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/constructions/numerals.h"
 #include "engine/english_spanish/constructions/expression_splits.h"
 #include "engine/english_spanish/core/preposition_choice_row.h"
 #include "engine/english_spanish/constructions/noun_joins.h"

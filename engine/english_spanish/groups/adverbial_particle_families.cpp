@@ -16,6 +16,7 @@
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/core/invariable_translations.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 namespace {

@@ -40,4 +40,7 @@ bool IsPronounGroupWord(CEngine* engine, int16_t a, int flags);
 int16_t GetNounBreakKind(CEngine* engine, int16_t i);
 inline constexpr int16_t kPlainNounBreak = 4096;
 
+// The group-type test the lexical stage reaches through core/later_rules.h.
+int IsGroupOfType(CEngine* engine, int type, int kind, int16_t first, int16_t last, int flags);
+
 }  // namespace en_es

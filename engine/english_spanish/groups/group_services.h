@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "engine/english_spanish/lexical/lexical_phase.h"  // IsGroupOfType
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/groups/group_words.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 using group_words::At;

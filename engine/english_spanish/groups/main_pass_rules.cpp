@@ -13,6 +13,7 @@
 #include "engine/english_spanish/groups/main_pass_internal.h"
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 namespace {

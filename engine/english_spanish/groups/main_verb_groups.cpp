@@ -24,6 +24,8 @@
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/constructions/clock_times.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 namespace {

@@ -1,5 +1,6 @@
 // The -ing rules inside a clause: the backward scan and the closing rules.
 #include "engine/english_spanish/groups/nonfinite_internal.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 #include <cstdio>
 #include <cstring>

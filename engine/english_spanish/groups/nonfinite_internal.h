@@ -27,6 +27,7 @@
 #include "engine/english_spanish/groups/verbless_clause.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/groups/group_extent.h"
 #include "engine/english_spanish/groups/nonfinite_rules.h"
 
 namespace en_es {

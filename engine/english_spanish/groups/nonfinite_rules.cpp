@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/groups/nonfinite_internal.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 namespace ing_rules {

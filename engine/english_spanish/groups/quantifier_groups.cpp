@@ -17,6 +17,7 @@
 #include "engine/english_spanish/groups/quantifier_groups.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 namespace {

@@ -23,6 +23,7 @@
 #include "engine/english_spanish/lexical/morphology_entries.h"
 
 #include "engine/english_spanish/groups/verb_chain_internal.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 

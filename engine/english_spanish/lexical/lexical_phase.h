@@ -68,8 +68,5 @@ void StoreUnknownWord(CEngine* engine, const char* word);
 bool AnalysePrefixedWord(CEngine* engine, char* word, DictEntryRecord* entry);
 int AcceptPhraseMatch(CEngine* engine, int16_t* length, LookupRecord* record);
 int RecodePrsForm(CEngine* engine, char kind, const char* text);
-int16_t LookUpAbbreviation(CEngine* engine, const char* word, DictEntryRecord* record);
-int16_t ParseOrdinalNumber(CEngine* engine, const char* text);
-int IsGroupOfType(CEngine* engine, int type, int kind, int16_t first, int16_t last, int flags);
 
 }  // namespace en_es

@@ -43,28 +43,4 @@ void MatchTokenHomonyms(CEngine* engine, int16_t i, int16_t type);
 // unless all would go; 1 when some were dropped.
 int16_t DropSpecialVerbFormHomonyms(CEngine* engine, int16_t i, int16_t keep);
 
-// ---- Services of later stages (the special constructions own the number ---
-// ---- rules; lexical_stand_ins.cpp holds the defaults the lexical tests run) -
-// The number of token i: value and kind letter; 1 for a kind '0'..'5'.
-int16_t GetTokenNumber(CEngine* engine, int16_t i, int32_t* value, char* kind);
-// Token i rendered as the Spanish numeral of value in the kind ('1' to '4');
-// the special constructions own it.
-void TranslateCardinal(CEngine* engine, int16_t i, int32_t value, char kind);
-// Comparisons before a number; non-zero when the list changed, with the index
-// of the word before the number left in *index.
-int16_t ApplyQuantityComparison(CEngine* engine, int16_t* index);
-// Code position 1 't' and position 4 'e'.
-int16_t IsSingularDeterminer(CEngine* engine, const char* code);
-// The Spanish preposition of word i (text holds 1025); its value + 1, or 0.
-int16_t ChooseSpanishPreposition(CEngine* engine, int16_t i, char* text, char column, int16_t governed,
-                                 int16_t mode);
-// Letter 6 of word i's long noun block.
-int16_t HasBlockClassLetter(CEngine* engine, int16_t i, char letter, int16_t mode);
-void SetWordBlockClassLetter(CEngine* engine, int16_t i, char letter, int16_t mode);
-// The whole text matches an alternative of the pattern ('9' a digit, 'h'
-// digits, 'a' a letter, 'A' letters, '|' between alternatives).
-int16_t MatchTextPattern(CEngine* engine, const char* pattern, const char* text);
-// The form a count imposes on what follows: base + 1 for 1, else base + 2.
-int16_t NumberFormFor(int32_t value, int16_t base);
-
 }  // namespace en_es

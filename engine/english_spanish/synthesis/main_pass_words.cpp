@@ -19,6 +19,7 @@
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/groups/group_extent.h"
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"

@@ -17,6 +17,7 @@
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/synthesis/main_pass_words.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 namespace {

@@ -97,4 +97,10 @@ int16_t IsSingularDeterminerAt(CEngine* engine, int16_t i);
 int16_t IsAnimateWord(CEngine* engine, int16_t i, char classLetter, int16_t flags);
 void PropagateAnimacy(CEngine* engine, int16_t a, int16_t b);
 
+// Code position 1 't' and position 4 'e'.
+int16_t IsSingularDeterminer(CEngine* engine, const char* code);
+// Letter 6 of word i's long noun block.
+int16_t HasBlockClassLetter(CEngine* engine, int16_t i, char letter, int16_t mode);
+void SetWordBlockClassLetter(CEngine* engine, int16_t i, char letter, int16_t mode);
+
 }  // namespace en_es

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
 
 namespace en_es {
 

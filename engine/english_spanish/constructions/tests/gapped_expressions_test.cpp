@@ -19,6 +19,7 @@
 #include "engine/english_spanish/core/tests/dictionary_fixture.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/constructions/abbreviations.h"
 #include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 

@@ -6,6 +6,7 @@
 #include "engine/english_spanish/constructions/numerals.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/constructions/ordinal_numbers.h"
 
 namespace en_es {
 namespace {

@@ -22,6 +22,7 @@
 #include "engine/english_spanish/constructions/word_rules.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "testing/lexicon.h"
+#include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
 
 namespace en_es {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/groups/group_extent.h"
 
 namespace en_es {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
 
 namespace en_es {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
+#include "engine/english_spanish/groups/group_extent.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 #include "testing/lexicon.h"
 

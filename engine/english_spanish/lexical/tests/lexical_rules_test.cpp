@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/word_list_ops.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
+#include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
 
 namespace en_es {
 

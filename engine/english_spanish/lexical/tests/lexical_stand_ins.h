@@ -36,4 +36,30 @@ int CopyGovernmentPairs(CEngine* engine, const char* source, char* target, char 
 // list for it; 1 when accepted. parts: the expression's phrase word slots.
 int16_t MatchGappedExpression(CEngine* engine, PhraseWordSlot* parts, int16_t count, int16_t unused);
 
+// The number of token i: value and kind letter; 1 for a kind '0'..'5'.
+int16_t GetTokenNumber(CEngine* engine, int16_t i, int32_t* value, char* kind);
+// Token i rendered as the Spanish numeral of value in the kind ('1' to '4').
+void TranslateCardinal(CEngine* engine, int16_t i, int32_t value, char kind);
+// Comparisons before a number; non-zero when the list changed, with the index
+// of the word before the number left in *index.
+int16_t ApplyQuantityComparison(CEngine* engine, int16_t* index);
+// Code position 1 't' and position 4 'e'.
+int16_t IsSingularDeterminer(CEngine* engine, const char* code);
+// The Spanish preposition of word i (text holds 1025); its value + 1, or 0.
+int16_t ChooseSpanishPreposition(CEngine* engine, int16_t i, char* text, char column, int16_t governed,
+                                 int16_t mode);
+// Letter 6 of word i's long noun block.
+int16_t HasBlockClassLetter(CEngine* engine, int16_t i, char letter, int16_t mode);
+void SetWordBlockClassLetter(CEngine* engine, int16_t i, char letter, int16_t mode);
+// The whole text matches an alternative of the pattern ('9' a digit, 'h'
+// digits, 'a' a letter, 'A' letters, '|' between alternatives).
+int16_t MatchTextPattern(CEngine* engine, const char* pattern, const char* text);
+// The form a count imposes on what follows: base + 1 for 1, else base + 2.
+int16_t NumberFormFor(int32_t value, int16_t base);
+// The abbreviation, ordinal and group-type rules of the constructions and the
+// group stage.
+int16_t LookUpAbbreviation(CEngine* engine, const char* word, DictEntryRecord* record);
+int16_t ParseOrdinalNumber(CEngine* engine, const char* text);
+int IsGroupOfType(CEngine* engine, int type, int kind, int16_t first, int16_t last, int flags);
+
 }  // namespace en_es
