@@ -20,6 +20,7 @@
 #include "engine/english_spanish/core/preposition_choice_row.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/synthesis/translation_trims.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/clause/clause_preparation.h"
 #include "engine/english_spanish/clause/clause_rules.h"

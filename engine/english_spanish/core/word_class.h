@@ -91,15 +91,6 @@ int16_t GetElementCount(CEngine* engine);
 int16_t GetElementWord(CEngine* engine, int16_t k);
 int16_t GetElementStart(CEngine* engine, int16_t g);
 
-// ---- Services of the synthesis stage -----------------------------------------
-// Defined there; core_stand_ins.cpp keeps weak defaults for the earlier
-// stages' tests.
-void TrimTranslationTail(CEngine* engine, int16_t i, int16_t flag);
-// Word i's translation becomes text + "#" with the paradigm and form (-1
-// keeps slot 0's; both -1 change nothing); the link marks of i and its
-// partner are cleared. 1 when it had a partner, else 0.
-int16_t SetWordTranslation(CEngine* engine, int16_t i, const char* text, int16_t paradigm, int16_t form);
-
 // Word record of group-table entry value v: the record, or the engine's
 // scratch record (reset) when v names no word.
 WordRecord* GroupWord(CEngine* engine, int16_t v);

@@ -1,6 +1,7 @@
 // The chain reader's slots: reading up to seven slots from the start word, the
 // slot normalisation by the pair table and the pattern classifier.
 #include "engine/english_spanish/groups/verb_chain_internal.h"
+#include "engine/english_spanish/groups/group_grammar.h"
 
 #include <cstdint>
 #include <cstring>

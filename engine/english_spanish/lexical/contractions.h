@@ -22,12 +22,4 @@ void ExpandContractions(CEngine* engine);
 // the positive form and "not" after it; the index is left on "not".
 void ExpandCannot(CEngine* engine);
 
-// ---- Services of later stages (lexical_stand_ins.cpp until they land) -----
-// Word a reads as an adverb for the word b before it.
-bool IsAdverbLike(CEngine* engine, int16_t a, int16_t b);
-// 1 when a phrase ends at word i.
-int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i);
-// The per-token rules of the post-lexical pass at the current word index.
-int16_t ApplyTokenRules(CEngine* engine);
-
 }  // namespace en_es

@@ -6,6 +6,7 @@
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 
 namespace en_es {

@@ -7,6 +7,7 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/synthesis/record_access.h"
 
 namespace en_es {

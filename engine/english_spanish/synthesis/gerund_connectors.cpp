@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/synthesis/form_lists.h"

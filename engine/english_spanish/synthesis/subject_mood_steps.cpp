@@ -24,6 +24,7 @@
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
 #include "engine/english_spanish/synthesis/word_moves.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 
 namespace en_es {
 

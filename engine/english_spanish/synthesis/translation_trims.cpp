@@ -5,6 +5,7 @@
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/synthesis/translation_trims.h"
 
 namespace en_es {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/clause/clause_workspace.h"
 #include "engine/english_spanish/core/clause_state.h"

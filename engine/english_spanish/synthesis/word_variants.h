@@ -13,9 +13,6 @@
 // word without a variant. Results are 1 for done or true, 0 otherwise; an
 // invalid index gives 0 and changes nothing. A frozen word (position 28 'N')
 // is refused by every selection and filter.
-//
-// Declared in core, where the earlier stages call them: SetWordTranslation
-// (word_class.h).
 #pragma once
 
 #include <cstdint>
@@ -95,5 +92,10 @@ int16_t SelectVariantsByMarkerSet(CEngine* engine, int16_t i, const char* marker
 int16_t FilterVariantsByMarker(CEngine* engine, int16_t keep, char marker, int16_t i);
 // Some variant of word i carries the marker.
 int16_t WordHasVariantMarker(CEngine* engine, int16_t i, char marker);
+
+// Word i's translation becomes text + "#" with the paradigm and form (-1
+// keeps slot 0's; both -1 change nothing); the link marks of i and its
+// partner are cleared. 1 when it had a partner, else 0.
+int16_t SetWordTranslation(CEngine* engine, int16_t i, const char* text, int16_t paradigm, int16_t form);
 
 }  // namespace en_es

@@ -18,6 +18,7 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
 
 namespace en_es {
 

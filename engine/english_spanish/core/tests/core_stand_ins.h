@@ -95,4 +95,6 @@ int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char*
 
 // ---- Framework readings that the group stages call (participle_readings.cpp) --
 
+void TrimTranslationTail(CEngine* engine, int16_t i, int16_t flag);
+int16_t SetWordTranslation(CEngine* engine, int16_t i, const char* text, int16_t paradigm, int16_t form);
 }  // namespace en_es

@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
 
 namespace en_es {
 namespace {

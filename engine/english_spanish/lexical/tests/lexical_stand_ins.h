@@ -62,4 +62,8 @@ int16_t LookUpAbbreviation(CEngine* engine, const char* word, DictEntryRecord* r
 int16_t ParseOrdinalNumber(CEngine* engine, const char* text);
 int IsGroupOfType(CEngine* engine, int type, int kind, int16_t first, int16_t last, int flags);
 
+// The post-lexical pass's rules of the constructions and the group stage.
+bool IsAdverbLike(CEngine* engine, int16_t a, int16_t b);
+int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i);
+int16_t ApplyTokenRules(CEngine* engine);
 }  // namespace en_es

@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/reading_hooks.h"
 #include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/synthesis/translation_trims.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
