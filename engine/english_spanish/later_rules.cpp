@@ -18,7 +18,7 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/preposition_choice_row.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/translation_trims.h"
 #include "engine/english_spanish/synthesis/word_forms.h"

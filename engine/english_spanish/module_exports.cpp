@@ -9,7 +9,7 @@
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 #include "engine/english_spanish/synthesis/personal_a.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/clause/verb_groups.h"
 #include "engine/english_spanish/core/clause_state.h"

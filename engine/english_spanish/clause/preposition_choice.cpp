@@ -10,7 +10,6 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
-#include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/word_code_steps.h"

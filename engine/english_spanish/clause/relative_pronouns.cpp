@@ -12,7 +12,6 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
-#include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"

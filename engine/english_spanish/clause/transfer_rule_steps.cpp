@@ -15,7 +15,6 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
-#include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/groups/group_services.h"

@@ -9,7 +9,6 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/groups/group_services.h"

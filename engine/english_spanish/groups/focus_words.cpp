@@ -5,7 +5,6 @@
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/adverbial_group.h"
 #include "engine/english_spanish/groups/degree_words.h"

@@ -8,7 +8,6 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
-#include "engine/english_spanish/core/translation_edits.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/word_tests.h"

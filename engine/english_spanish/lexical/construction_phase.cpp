@@ -14,6 +14,9 @@
 #include "engine/english_spanish/lexical/contractions.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/token_analysis.h"
+#include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/lexical/numbers_in_context.h"
+#include "engine/english_spanish/lexical/quotes_brackets.h"
 
 namespace en_es {
 namespace {

@@ -24,14 +24,8 @@ void ReportUnknownWord(CEngine* engine, int16_t i);
 int16_t SkipWordHook(CEngine* engine);
 
 // ---- Services the phase calls that other rules of the stage own -----------
-// special_stand_ins.cpp gives the ones not yet landed their smallest form.
+// (quotes_brackets.h, lexical_rules.h, numbers_in_context.h).
 
-// Folds the quote or bracket token at the current word back into its word.
-void RestoreQuotesAndBrackets(CEngine* engine);
-// 1 when the three tokens ending at i (0: the current word) were joined.
-int16_t ApplyNumberNounRules(CEngine* engine, int16_t i);
-void MarkParenthesisDepth(CEngine* engine);
-int16_t TranslateApproximateQuantity(CEngine* engine);
 int16_t StubPrsPreCheck(CEngine* engine);
 // Splits the dictionary expression at the current word into its words.
 void SplitMultiwordToken(CEngine* engine);

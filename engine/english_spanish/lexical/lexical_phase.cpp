@@ -19,6 +19,9 @@
 #include "engine/english_spanish/lexical/token_analysis.h"
 #include "engine/english_spanish/lexical/token_coding.h"
 #include "engine/english_spanish/lexical/word_path.h"
+#include "engine/english_spanish/lexical/lexical_rules.h"
+#include "engine/english_spanish/lexical/number_tokens.h"
+#include "engine/english_spanish/lexical/quotes_brackets.h"
 
 namespace en_es {
 namespace {

@@ -41,7 +41,6 @@ bool IsSentenceEndCategory(char category);
 bool TokenEndsSentence(CEngine* engine, int16_t i);
 
 // ---- Services the phase calls that other rules of the stage own -----------
-// phase_stand_ins.cpp gives the ones not yet landed their smallest form.
 
 int16_t SkipBlanks(CEngine* engine, int16_t position);
 void ScanNextWord(CEngine* engine, char* word, char* kind, int16_t* length, int16_t* position);
@@ -52,15 +51,6 @@ int16_t SplitWordAtPeriod(CEngine* engine, char* word);
 int16_t LookUpCurrentWord(CEngine* engine, char* key);
 int16_t JoinBracketedPlural(CEngine* engine);
 void MarkNumericPossessive(CEngine* engine, int16_t length, char* word);
-void DetachQuotesAndBrackets(CEngine* engine);
-int16_t AnalyseNoToken(CEngine* engine);
-int16_t DispatchCompoundToken(CEngine* engine);
-void PrepareNumberCode(CEngine* engine, char* text, int16_t* length);
-int16_t SplitCurrencyToken(CEngine* engine, char* text);
-int16_t MarkNumberPunctuation(CEngine* engine, const char* text);
-void SetNumberCountClass(CEngine* engine, const char* text);
-int16_t ReplaceAmpHashByDollar(CEngine* engine, char* text);
-int16_t AnalyseNumberWithUnit(CEngine* engine);
 bool AnalyseSlashWord(CEngine* engine);
 int AnalyseHyphenatedWord(CEngine* engine);
 int16_t LookUpDictionaryAtPosition(CEngine* engine, char* word, int16_t mode);

@@ -15,6 +15,7 @@
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/token_analysis.h"
 #include "engine/english_spanish/lexical/token_coding.h"
+#include "engine/english_spanish/lexical/lexical_rules.h"
 
 namespace en_es {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/word_moves.h"

@@ -7,7 +7,7 @@
 
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/engine.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/element_operations.h"
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/verb_complement_check.h"

@@ -9,7 +9,7 @@
 #include "engine/english_spanish/clause/transfer_services.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/synthesis/word_forms.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 
 namespace en_es {

@@ -13,7 +13,7 @@
 #include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/clause/government_pairs.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/char_utils.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/form_lists.h"

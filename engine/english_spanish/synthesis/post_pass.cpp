@@ -9,7 +9,7 @@
 #include "engine/english_spanish/clause/enclitic_forms.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"

@@ -4,7 +4,7 @@
 
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/tokens.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"

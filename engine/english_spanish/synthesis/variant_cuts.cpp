@@ -5,7 +5,7 @@
 
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/tokens.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 

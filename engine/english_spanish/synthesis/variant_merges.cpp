@@ -1,6 +1,6 @@
 // Merges of two word slots' variants: every combination of a source and a
 // target variant, or the source's variants appended behind the target's.
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 
 namespace en_es {

@@ -5,7 +5,7 @@
 
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/grammar_codes.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/synthesis/word_forms.h"

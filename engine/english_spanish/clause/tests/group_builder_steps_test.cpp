@@ -16,7 +16,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/tests/translation_edits.h"
 #include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/clause/group_stage_steps.h"
 

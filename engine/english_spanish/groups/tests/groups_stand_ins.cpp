@@ -18,7 +18,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/core/tests/translation_edits.h"
 #include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/word_tests.h"

@@ -11,6 +11,7 @@
 #include "engine/english_spanish/lexical/construction_phase.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 #include "testing/lexicon.h"
+#include "engine/english_spanish/lexical/quotes_brackets.h"
 
 namespace en_es {
 namespace {

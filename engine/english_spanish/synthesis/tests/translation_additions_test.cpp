@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 
 namespace en_es {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 
 namespace en_es {

@@ -11,7 +11,7 @@
 #include "engine/english_spanish/core/participle_readings.h"
 #include "engine/english_spanish/synthesis/modifier_roles.h"
 #include "engine/english_spanish/core/reading_hooks.h"
-#include "engine/english_spanish/core/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/translation_trims.h"
 #include "engine/english_spanish/synthesis/word_forms.h"

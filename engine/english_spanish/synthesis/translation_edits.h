@@ -2,8 +2,8 @@
 // leading texts and shared leading words taken out, and the variants of two
 // words merged or folded into one word slot.
 //
-// The operations are the synthesis stage's; they are declared in the core
-// because the rules of every stage from the lexical one on call them. Each
+// The operations are the synthesis stage's; the earlier stages reach them
+// through the hooks of core/later_rules.h and core/synthesis_hooks.h. Each
 // reads the word's variants into an alternatives list, changes them and
 // writes them back (translation format: alternatives.h). A text put in front
 // of an item joins the item's own text, so that the inflection realises the
