@@ -50,4 +50,9 @@ bool HasAdjectiveQBeforeNoun(CEngine* engine, int16_t b);
 bool IsTimeNounPair(CEngine* engine, int16_t b);
 bool HasAdjectiveTOrQuantifierBeforeNoun(CEngine* engine, int16_t b);
 
+// The first row for the class letter whose context letter matches (or is
+// any) with all its bits among `bits`, or whose context is '0' with no bits.
+bool FindPrepositionChoice(CEngine* engine, unsigned char classLetter, unsigned char context, uint32_t bits,
+                           const PrepositionChoice** row);
+
 }  // namespace en_es

@@ -13,6 +13,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/lexical/form_readings.h"
+#include "engine/english_spanish/constructions/derived_forms.h"
 
 namespace en_es {
 namespace {

@@ -91,8 +91,6 @@ bool IsNotClass1Verb(CEngine* engine, const char* code);
 // The letter at logical position 5 of word i's code.
 bool IsSubtypeDymh(CEngine* engine, int16_t i);
 bool IsSubtypeHl46(CEngine* engine, int16_t i);
-// The letter at logical position p of a code (shifted layouts included).
-char GetCodeLetter(CEngine* engine, int16_t position, const char* code);
 
 // ---- Named selections and removals -------------------------------------------------
 int SelectVerbClass(CEngine* engine, char* code);

@@ -16,9 +16,5 @@ struct PrepositionChoice {
   uint32_t bits;          // all required
 };
 
-// The first row for the class letter whose context letter matches (or is
-// any) with all its bits among `bits`, or whose context is '0' with no bits.
-bool FindPrepositionChoice(CEngine* engine, unsigned char classLetter, unsigned char context, uint32_t bits,
-                           const PrepositionChoice** row);
 
 }  // namespace en_es

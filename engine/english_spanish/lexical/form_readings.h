@@ -61,8 +61,6 @@ void MergeExpressionReadings(CEngine* engine, const char* word, const LookupReco
 // driver calls it once before the first look-up.
 void InstallFormReadings();
 
-// Special constructions: kind 3 comparative, 4 superlative of token i.
-int DeriveMenteAdverb(CEngine* engine, int16_t i, int kind);
 // Kind 2: "parecid", "a" and "un" or "una" before every reading of token i;
 // the token becomes an adjective. 0 when there is no token.
 int DeriveLikeAdjective(CEngine* engine, int16_t i);

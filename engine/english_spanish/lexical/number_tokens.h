@@ -30,8 +30,4 @@ void SetNumberCountClass(CEngine* engine, const char* text);
 // A number glued to a unit, or a decade; 1 when the token is settled.
 int16_t AnalyseNumberWithUnit(CEngine* engine);
 
-// ---- Services of later stages (number_stand_ins.cpp until they land) -----
-// Decades and year plurals; 1 when handled.
-int16_t AnalyseDecadeNumber(CEngine* engine, char* text);
-
 }  // namespace en_es

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/number_tokens.h"
+#include "engine/english_spanish/synthesis/decade_tokens.h"
 
 namespace en_es {
 namespace {

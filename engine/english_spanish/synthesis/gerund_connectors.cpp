@@ -7,6 +7,7 @@
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"

@@ -6,6 +6,7 @@
 #include "engine/english_spanish/synthesis/to_particle.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/synthesis/translation_edits.h"

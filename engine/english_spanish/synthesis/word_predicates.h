@@ -103,4 +103,7 @@ int16_t IsSingularDeterminer(CEngine* engine, const char* code);
 int16_t HasBlockClassLetter(CEngine* engine, int16_t i, char letter, int16_t mode);
 void SetWordBlockClassLetter(CEngine* engine, int16_t i, char letter, int16_t mode);
 
+// The letter at logical position p of a code (shifted layouts included).
+char GetCodeLetter(CEngine* engine, int16_t position, const char* code);
+
 }  // namespace en_es

@@ -15,4 +15,8 @@ class CEngine;
 // when written (the Spanish synthesis).
 int16_t SetGovernmentPair(CEngine* engine, char* code, char set, unsigned char english, unsigned char spanish);
 
+// The clause stage's preposition choice row (clause/preposition_choice.h).
+bool FindPrepositionChoice(CEngine* engine, unsigned char classLetter, unsigned char context, uint32_t bits,
+                           const PrepositionChoice** row);
+
 }  // namespace en_es

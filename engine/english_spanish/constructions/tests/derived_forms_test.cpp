@@ -8,6 +8,7 @@
 #include "engine/english_spanish/constructions/name_words.h"
 #include "engine/english_spanish/constructions/numerals.h"
 #include "engine/english_spanish/lexical/form_readings.h"
+#include "engine/english_spanish/constructions/derived_forms.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 
 namespace en_es {

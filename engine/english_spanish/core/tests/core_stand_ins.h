@@ -97,4 +97,7 @@ int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char*
 
 void TrimTranslationTail(CEngine* engine, int16_t i, int16_t flag);
 int16_t SetWordTranslation(CEngine* engine, int16_t i, const char* text, int16_t paradigm, int16_t form);
+
+char GetCodeLetter(CEngine* engine, int16_t position, const char* code);
+
 }  // namespace en_es

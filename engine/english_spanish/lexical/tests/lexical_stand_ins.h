@@ -66,4 +66,8 @@ int IsGroupOfType(CEngine* engine, int type, int kind, int16_t first, int16_t la
 bool IsAdverbLike(CEngine* engine, int16_t a, int16_t b);
 int16_t IsPhraseBoundaryAfter(CEngine* engine, int16_t i);
 int16_t ApplyTokenRules(CEngine* engine);
+
+int DeriveMenteAdverb(CEngine* engine, int16_t i, int kind);
+int16_t AnalyseDecadeNumber(CEngine* engine, char* text);
+
 }  // namespace en_es

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/english_spanish/lexical/number_tokens.h"
+#include "engine/english_spanish/synthesis/decade_tokens.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 
 namespace en_es {

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/synthesis/word_predicates.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 #include "engine/english_spanish/core/word_class.h"
