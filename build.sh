@@ -3,7 +3,7 @@
 #   ./build.sh run    install what is missing, build, translate a sample text
 #   ./build.sh test   install what is missing, build under sanitizers, run every test,
 #                     translate the sample with the optimised build, run the
-#                     module's lock test under ThreadSanitizer, then run each
+#                     English-to-Spanish module's thread tests under ThreadSanitizer, then run each
 #                     fuzz target briefly (a fixed number of runs)
 #   ./build.sh fuzz [TARGET] [SECONDS]   run the fuzz targets (or one) longer by hand
 set -euo pipefail
@@ -50,8 +50,10 @@ build_fuzz() {
   cmake --build build-fuzz -j "$JOBS" --target zelvo_fuzz
 }
 
-# The module's lock test under ThreadSanitizer: translators made, initialised
-# and released on many threads at once, no race on the shared engine count.
+# The English-to-Spanish module's thread tests under ThreadSanitizer:
+# translators made, initialised and released on many threads at once (no race
+# on the shared engine count), and translating the same text on many threads
+# with the real dictionary (nothing a translation writes is shared).
 run_thread_check() {
   configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DZELVO_TSAN=ON -DZELVO_WERROR=OFF
   cmake --build build-tsan -j "$JOBS" --target es_module_test

@@ -176,7 +176,7 @@ void MakePartitiveNoun(CEngine* e, int16_t a, int16_t b) {
   char text[kWordTranslationSize] = "de";
   size_t length = 2;
   AlternativesList list;
-  InitAlternativesList(&list);
+  InitAlternativesList(e, &list);
   if (LoadAlternatives(&list, r.translation, r.paradigms, r.forms, r.thirdValues, r.code) != 0) {
     const int parts = CountParts(&list);
     for (int k = 0; k < parts && k < kPartitiveMaxItems; ++k) {

@@ -419,8 +419,8 @@ void SplitQuestionVerbElement(CEngine* e, int16_t k, char, char) {
   SaveGroupState(e, k);
   AlternativesList list;
   AlternativesList copy;
-  InitAlternativesList(&list);
-  InitAlternativesList(&copy);
+  InitAlternativesList(e, &list);
+  InitAlternativesList(e, &copy);
   int16_t i = Start(e, k);
   SplitSearch search;
   // The search never runs past the element's head word.

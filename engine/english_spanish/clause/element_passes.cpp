@@ -78,8 +78,8 @@ void AgreeWithPluralSet(CEngine* e, int16_t h) {
   g_synthesisHooks.agreeWordVariants(e, h, plural);
   AlternativesHolder first;
   AlternativesHolder second;
-  AlternativesList* a = AcquireAlternativesList(&first);
-  AlternativesList* b = AcquireAlternativesList(&second);
+  AlternativesList* a = AcquireAlternativesList(e, &first);
+  AlternativesList* b = AcquireAlternativesList(e, &second);
   WordRecord merged = singular;
   if (a != nullptr && b != nullptr &&
       ParseAlternatives(a, singular.translation, singular.paradigms, singular.forms, singular.thirdValues) != 0 &&

@@ -251,7 +251,7 @@ int16_t CollapseEmptyAuxiliary(CEngine* e, int16_t k, int16_t* form, int16_t fla
   char leading2[kWordTranslationSize] = "";
   WordRecord& r = e->words[j];
   AlternativesList list;
-  InitAlternativesList(&list);
+  InitAlternativesList(e, &list);
   if (LoadAlternatives(&list, r.translation, r.paradigms, r.forms, r.thirdValues, r.code) != 0) {
     g_synthesisHooks.splitAlternativePrefix(&list, leading1, 1);
     g_synthesisHooks.splitAlternativePrefix(&list, leading2, 2);
@@ -294,7 +294,7 @@ void SetPronounVariantForms(CEngine* e, int16_t first, int16_t last, char c, cha
     if (!InSentence(e, w)) continue;
     WordRecord& r = e->words[w];
     AlternativesList list;
-    InitAlternativesList(&list);
+    InitAlternativesList(e, &list);
     bool changed = false;
     if (LoadAlternatives(&list, r.translation, r.paradigms, r.forms, r.thirdValues, r.code) != 0) {
       for (int s = GetAlternativeStart(&list, 0); s >= 0; s = NextAlternativeStart(&list, s)) {

@@ -75,7 +75,7 @@ void TranslateRePrefix(CEngine* e, CToken* token, bool hyphenated) {
 // the construction.
 void DropAdjectiveDe(CEngine* e, DictEntryRecord* record) {
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr || !LoadAlternatives(list, record->translation, record->paradigms, record->forms, nullptr,
                                            record->code))
     return;

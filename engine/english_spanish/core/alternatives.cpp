@@ -80,22 +80,25 @@ bool SameAlternative(const AlternativesList* list, int a, int b) {
 
 // ---- Life -------------------------------------------------------------------
 
-void InitAlternativesList(AlternativesList* list) {
+void InitAlternativesList(CAlternativePools* pools, AlternativesList* list) {
   *list = AlternativesList{};
-  list->parts = AcquirePartBlock();
+  list->pools = pools;
+  list->parts = AcquirePartBlock(pools);
   if (list->parts != nullptr) ClearPart(&list->parts[kAltParts - 1]);
 }
 
 void FreeAlternativesList(AlternativesList* list) {
-  ReleasePartBlock(list->parts);
+  ReleasePartBlock(list->pools, list->parts);
   list->parts = nullptr;
   list->plain = 1;
 }
 
 void ResetAlternativesList(AlternativesList* list) {
   AlternativePart* parts = list->parts;
+  CAlternativePools* pools = list->pools;
   *list = AlternativesList{};
   list->parts = parts;
+  list->pools = pools;
   if (parts != nullptr) ClearPart(&parts[kAltParts - 1]);
 }
 

@@ -15,8 +15,8 @@
 // refuses and answers its neutral value (0, -1, null or the scratch value).
 // Entry indexes run from 0 to 31; an entry with paradigm 0 is empty.
 //
-// Lists and their 32-part buffers come from two process-wide pools, each
-// under its own lock; a list is used by one engine at a time.
+// Lists and their 32-part buffers come from the two pools of the engine that
+// uses them (variant_pools.h); a list goes back to the pools it came from.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@
 namespace en_es {
 
 class CEngine;
+class CAlternativePools;
 
 inline constexpr int kAltParts = 32;
 inline constexpr int kAltPartTextSize = 128;  // 127 characters and a NUL
@@ -49,14 +50,16 @@ struct AlternativesList {
   int32_t zeroAfterTab = 0;   // code position 28 is '\'
   int32_t marksOffset = 0;
   AlternativePart* parts = nullptr;  // kAltParts entries from the buffer pool
+  CAlternativePools* pools = nullptr;  // where the buffer goes back
   int16_t scratch = 0;        // what out-of-range accessors answer
   int32_t emptyWord = 0;      // the parsed text was "@#"
 };
 
 // ---- Life and conversion ------------------------------------------------------
-// Plain, code mark '0', a buffer from the buffer pool (none when the pool
-// cannot give one: the list then refuses everything).
-void InitAlternativesList(AlternativesList* list);
+// Plain, code mark '0', a buffer from the engine's buffer pool (none when the
+// pool cannot give one: the list then refuses everything).
+void InitAlternativesList(CEngine* engine, AlternativesList* list);
+void InitAlternativesList(CAlternativePools* pools, AlternativesList* list);
 // Returns the buffer to the pool.
 void FreeAlternativesList(AlternativesList* list);
 // Plain, code mark '0', flags 0; keeps the buffer.
@@ -140,10 +143,11 @@ struct AlternativesHolder {
   AlternativesHolder(const AlternativesHolder&) = delete;
   AlternativesHolder& operator=(const AlternativesHolder&) = delete;
   AlternativesList* list = nullptr;
+  CAlternativePools* pools = nullptr;  // where the list goes back
 };
-// Takes a list from the list pool and resets it; null when the pool cannot
-// grow. A list already held is returned first.
-AlternativesList* AcquireAlternativesList(AlternativesHolder* holder);
+// Takes a list from the engine's list pool and resets it; null when the pool
+// cannot grow. A list already held is returned first.
+AlternativesList* AcquireAlternativesList(CEngine* engine, AlternativesHolder* holder);
 void ReleaseAlternativesList(AlternativesHolder* holder);
 inline AlternativesList* GetHeldAlternativesList(AlternativesHolder* holder) { return holder->list; }
 inline AlternativesList* GetHeldAlternativesListRaw(AlternativesHolder* holder) { return holder->list; }
@@ -151,14 +155,14 @@ inline AlternativesList* GetHeldPointer(AlternativesHolder* holder) { return hol
 
 // Pool internals for the lists' own use and for tests: a 32-part block, null
 // when none can be had; a released block the pool does not hold is freed.
-AlternativePart* AcquirePartBlock();
-void ReleasePartBlock(AlternativePart* block);
+AlternativePart* AcquirePartBlock(CAlternativePools* pools);
+void ReleasePartBlock(CAlternativePools* pools, AlternativePart* block);
 // Slots and free slots of the two pools.
 struct PoolCounts {
   int capacity;
   int free;
 };
-PoolCounts PartPoolCounts();
-PoolCounts ListPoolCounts();
+PoolCounts PartPoolCounts(const CAlternativePools* pools);
+PoolCounts ListPoolCounts(const CAlternativePools* pools);
 
 }  // namespace en_es

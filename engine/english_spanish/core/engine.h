@@ -29,6 +29,7 @@
 #include "engine/english_spanish/core/record_scratch.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/variant_mark_memo.h"
+#include "engine/english_spanish/core/variant_pools.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/word_info_table.h"
 #include "engine/english_spanish/core/word_info_table.h"
@@ -81,6 +82,9 @@ class CEngine : public CEngineFrame {
   CEngine();
   CEngine(const CEngine&) = delete;
   CEngine& operator=(const CEngine&) = delete;
+
+  // ---- Alternatives lists of this engine (first, so they go last) -----------
+  CAlternativePools alternativePools;
 
   // ---- Host links -----------------------------------------------------------
   int32_t caseMark = 0;                    // zeroed per translation; 'L' by the word analysis

@@ -33,9 +33,10 @@ bool HoldsAnyOf(const char* marks, size_t n, const char* set) {
 // The walk over the parsed groups: a group is kept when `keep` says so (and
 // loses `strip` when given), else removed; the last group is never removed.
 template <typename Record>
-int FilterGroups(Record* entry, const std::function<bool(const AlternativesList*, int)>& keep, char strip) {
+int FilterGroups(CEngine* engine, Record* entry, const std::function<bool(const AlternativesList*, int)>& keep,
+                 char strip) {
   AlternativesList list;
-  InitAlternativesList(&list);
+  InitAlternativesList(engine, &list);
   int kept = 0;
   if (LoadAlternatives(&list, entry->translation, entry->paradigms, entry->forms, entry->groupNumbers,
                        entry->code)) {
@@ -82,35 +83,39 @@ int HasEntryVariantMarker(CEngine* engine, const DictEntryRecord* entry, char m)
 
 int FilterEntryVariantsByMarker(CEngine* engine, DictEntryRecord* entry, char m) {
   if (!HasVariantMarker(engine, entry->translation, m)) return 0;
-  return FilterGroups(entry, [m](const AlternativesList* l, int i) { return Marked(l, i, m); }, m);
+  return FilterGroups(
+engine, entry, [m](const AlternativesList* l, int i) { return Marked(l, i, m); }, m);
 }
 
 int FilterDictEntryVariantsByMarker(CEngine* engine, DictEntryRecord* entry, char m) {
   if (!HasVariantMarker(engine, entry->translation, m)) return 0;
-  return FilterGroups(entry, [m](const AlternativesList* l, int i) { return !Marked(l, i, m); }, '\0');
+  return FilterGroups(
+engine, entry, [m](const AlternativesList* l, int i) { return !Marked(l, i, m); }, '\0');
 }
 
 int FilterRawEntryVariantsByMarker(CEngine* engine, LookupRecord* entry, char m) {
   if (!HasVariantMarker(engine, entry->translation, m)) return 0;
-  return FilterGroups(entry, [m](const AlternativesList* l, int i) { return !Marked(l, i, m); }, '\0');
+  return FilterGroups(
+engine, entry, [m](const AlternativesList* l, int i) { return !Marked(l, i, m); }, '\0');
 }
 
-int KeepVariantsWithAnyMarker(CEngine*, DictEntryRecord* entry, const char* set) {
-  return FilterGroups(entry, [set](const AlternativesList* l, int i) { return AlternativeHasAnyMark(l, i, set) != 0; },
+int KeepVariantsWithAnyMarker(CEngine* engine, DictEntryRecord* entry, const char* set) {
+  return FilterGroups(
+engine, entry, [set](const AlternativesList* l, int i) { return AlternativeHasAnyMark(l, i, set) != 0; },
                       '\0');
 }
 
 int DropMarkedEntryGroups(CEngine* engine, DictEntryRecord* entry) {
   if (!HasVariantMarkerInSetOf(engine, entry->translation, ALL_VARIANT_MARKS)) return 0;
   return FilterGroups(
-      entry, [](const AlternativesList* l, int i) { return AlternativeHasAnyMark(l, i, ALL_VARIANT_MARKS) == 0; },
+      engine, entry, [](const AlternativesList* l, int i) { return AlternativeHasAnyMark(l, i, ALL_VARIANT_MARKS) == 0; },
       '\0');
 }
 
-int ClearVariantMarks(CEngine*, DictEntryRecord* entry) {
+int ClearVariantMarks(CEngine* engine, DictEntryRecord* entry) {
   if (!HasVariantMarkerInSet(entry->translation, ALL_VARIANT_MARKS)) return 0;
   AlternativesList list;
-  InitAlternativesList(&list);
+  InitAlternativesList(engine, &list);
   int result = 0;
   if (LoadAlternatives(&list, entry->translation, entry->paradigms, entry->forms, entry->groupNumbers,
                        entry->code)) {

@@ -170,7 +170,7 @@ void CompactWordRecords(CEngine* e) {
     e->outputSink->variantLists.assign(size_t(e->wordCount > 0 ? e->wordCount : 0), PropertyList{});
 
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr) return;
   for (int16_t i = first; i <= e->wordCount; ++i) {
     WordRecord& w = e->words[i];

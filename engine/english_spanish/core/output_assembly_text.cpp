@@ -111,7 +111,7 @@ void CWindowAssembler::RemoveMarks(WordRecord& w) {
     return;
   }
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e_, &holder);
   if (list != nullptr && LoadAlternatives(list, w.translation, w.paradigms, w.forms, w.thirdValues, w.code) != 0) {
     for (int k = 0; k >= 0 && k < CountParts(list); k = NextAlternativeStart(list, k)) ClearAlternativeMarks(list, k);
     WriteAlternatives(list, w.translation, w.paradigms, w.forms, w.thirdValues);

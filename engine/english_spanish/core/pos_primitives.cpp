@@ -23,7 +23,7 @@ using EntryTest = std::function<bool(int16_t, int16_t)>;
 class WordGroups {
  public:
   WordGroups(CEngine* engine, int16_t i) : engine_(engine), i_(i) {
-    InitAlternativesList(&list_);
+    InitAlternativesList(engine, &list_);
     ok_ = IsWordIndex(engine, i) && WordToAlternatives(engine, &list_, i) != 0;
   }
   ~WordGroups() { FreeAlternativesList(&list_); }

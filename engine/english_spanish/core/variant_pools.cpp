@@ -1,106 +1,20 @@
-// The two process-wide pools of the alternatives lists: 32-part buffers and
-// lists. Each has its own lock; slots grow by 10 and never shrink, and a
-// slot's block is made on its first use and kept until the module unloads.
-#include <cstdlib>
+#include "engine/english_spanish/core/variant_pools.h"
+
 #include <new>
 
-#include "engine/core/crit_sec.h"
-#include "engine/english_spanish/core/alternatives.h"
-#include "engine/english_spanish/core/framework_names.h"
+#include "engine/english_spanish/core/engine.h"
 
 namespace en_es {
 namespace {
 
 constexpr int kPoolGrowth = 10;
 
-template <typename Block, Block* (*Make)(), void (*Destroy)(Block*)>
-class CBlockPool {
- public:
-  CBlockPool() = default;
-  CBlockPool(const CBlockPool&) = delete;
-  CBlockPool& operator=(const CBlockPool&) = delete;
-  ~CBlockPool() {
-    for (int i = 0; i < capacity_; ++i)
-      if (slots_[i] != nullptr) Destroy(slots_[i]);
-    delete[] slots_;
-    delete[] free_;
-  }
-
-  Block* Acquire() {
-    lock_.Enter();
-    Block* block = nullptr;
-    if (freeCount_ > 0 || Grow()) {
-      int i = 0;
-      while (!free_[i]) ++i;
-      if (slots_[i] == nullptr) slots_[i] = Make();
-      if (slots_[i] != nullptr) {
-        free_[i] = 0;
-        --freeCount_;
-        block = slots_[i];
-      }
-    }
-    lock_.Leave();
-    return block;
-  }
-
-  void Release(Block* block) {
-    if (block == nullptr) return;
-    lock_.Enter();
-    int i = 0;
-    while (i < capacity_ && slots_[i] != block) ++i;
-    if (i < capacity_ && !free_[i]) {
-      free_[i] = 1;
-      ++freeCount_;
-    }
-    lock_.Leave();
-    if (i == capacity_) Destroy(block);
-  }
-
-  PoolCounts Counts() {
-    lock_.Enter();
-    const PoolCounts counts{capacity_, freeCount_};
-    lock_.Leave();
-    return counts;
-  }
-
- private:
-  // The new free slots come first, the old ones keep their order behind them.
-  bool Grow() {
-    const int capacity = capacity_ + kPoolGrowth;
-    Block** slots = new (std::nothrow) Block*[size_t(capacity)]();
-    int* free = new (std::nothrow) int[size_t(capacity)]();
-    if (slots == nullptr || free == nullptr) {
-      delete[] slots;
-      delete[] free;
-      return false;
-    }
-    for (int i = 0; i < kPoolGrowth; ++i) free[i] = 1;
-    for (int i = 0; i < capacity_; ++i) {
-      slots[kPoolGrowth + i] = slots_[i];
-      free[kPoolGrowth + i] = free_[i];
-    }
-    delete[] slots_;
-    delete[] free_;
-    slots_ = slots;
-    free_ = free;
-    capacity_ = capacity;
-    freeCount_ += kPoolGrowth;
-    return true;
-  }
-
-  CCritSec lock_;
-  Block** slots_ = nullptr;
-  int* free_ = nullptr;
-  int capacity_ = 0;
-  int freeCount_ = 0;
-};
-
-AlternativePart* MakePartBlock() { return new (std::nothrow) AlternativePart[kAltParts](); }
+AlternativePart* MakePartBlock(CAlternativePools*) { return new (std::nothrow) AlternativePart[kAltParts](); }
 void DestroyPartBlock(AlternativePart* block) { delete[] block; }
 
-AlternativesList* MakeList() {
+AlternativesList* MakeList(CAlternativePools* pools) {
   auto* list = new (std::nothrow) AlternativesList;
-  if (list != nullptr) InitAlternativesList(list);
+  if (list != nullptr) InitAlternativesList(pools, list);
   return list;
 }
 void DestroyList(AlternativesList* list) {
@@ -108,24 +22,90 @@ void DestroyList(AlternativesList* list) {
   delete list;
 }
 
-// Constructed in this order, so the lists give their buffers back before the
-// buffer pool goes.
-CBlockPool<AlternativePart, MakePartBlock, DestroyPartBlock> g_partBlocks;
-CBlockPool<AlternativesList, MakeList, DestroyList> g_alternativeLists;
-
 }  // namespace
 
-AlternativePart* AcquirePartBlock() { return g_partBlocks.Acquire(); }
-void ReleasePartBlock(AlternativePart* block) { g_partBlocks.Release(block); }
-PoolCounts PartPoolCounts() { return g_partBlocks.Counts(); }
-PoolCounts ListPoolCounts() { return g_alternativeLists.Counts(); }
+template <typename Block>
+CBlockPool<Block>::~CBlockPool() {
+  for (int i = 0; i < capacity_; ++i)
+    if (slots_[i] != nullptr) destroy_(slots_[i]);
+  delete[] slots_;
+  delete[] free_;
+}
 
-AlternativesList* AcquireAlternativesList(AlternativesHolder* holder) {
+template <typename Block>
+Block* CBlockPool<Block>::Acquire(CAlternativePools* owner) {
+  if (freeCount_ == 0 && !Grow()) return nullptr;
+  int i = 0;
+  while (!free_[i]) ++i;
+  if (slots_[i] == nullptr) slots_[i] = make_(owner);
+  if (slots_[i] == nullptr) return nullptr;
+  free_[i] = 0;
+  --freeCount_;
+  return slots_[i];
+}
+
+template <typename Block>
+void CBlockPool<Block>::Release(Block* block) {
+  if (block == nullptr) return;
+  int i = 0;
+  while (i < capacity_ && slots_[i] != block) ++i;
+  if (i == capacity_) {
+    destroy_(block);
+  } else if (!free_[i]) {
+    free_[i] = 1;
+    ++freeCount_;
+  }
+}
+
+// The new free slots come first, the old ones keep their order behind them.
+template <typename Block>
+bool CBlockPool<Block>::Grow() {
+  const int capacity = capacity_ + kPoolGrowth;
+  Block** slots = new (std::nothrow) Block*[size_t(capacity)]();
+  int* free = new (std::nothrow) int[size_t(capacity)]();
+  if (slots == nullptr || free == nullptr) {
+    delete[] slots;
+    delete[] free;
+    return false;
+  }
+  for (int i = 0; i < kPoolGrowth; ++i) free[i] = 1;
+  for (int i = 0; i < capacity_; ++i) {
+    slots[kPoolGrowth + i] = slots_[i];
+    free[kPoolGrowth + i] = free_[i];
+  }
+  delete[] slots_;
+  delete[] free_;
+  slots_ = slots;
+  free_ = free;
+  capacity_ = capacity;
+  freeCount_ += kPoolGrowth;
+  return true;
+}
+
+template class CBlockPool<AlternativePart>;
+template class CBlockPool<AlternativesList>;
+
+CAlternativePools::CAlternativePools() : partBlocks(MakePartBlock, DestroyPartBlock), lists(MakeList, DestroyList) {}
+
+AlternativePart* AcquirePartBlock(CAlternativePools* pools) { return pools->partBlocks.Acquire(pools); }
+void ReleasePartBlock(CAlternativePools* pools, AlternativePart* block) {
+  if (pools != nullptr) pools->partBlocks.Release(block);
+}
+PoolCounts PartPoolCounts(const CAlternativePools* pools) { return pools->partBlocks.Counts(); }
+PoolCounts ListPoolCounts(const CAlternativePools* pools) { return pools->lists.Counts(); }
+
+void InitAlternativesList(CEngine* engine, AlternativesList* list) {
+  InitAlternativesList(&engine->alternativePools, list);
+}
+
+AlternativesList* AcquireAlternativesList(CEngine* engine, AlternativesHolder* holder) {
   ReleaseAlternativesList(holder);
-  holder->list = g_alternativeLists.Acquire();
+  CAlternativePools* pools = &engine->alternativePools;
+  holder->list = pools->lists.Acquire(pools);
   if (holder->list != nullptr) {
+    holder->pools = pools;
     // A list made before the buffer pool could give one tries again.
-    if (holder->list->parts == nullptr) holder->list->parts = AcquirePartBlock();
+    if (holder->list->parts == nullptr) holder->list->parts = AcquirePartBlock(pools);
     ResetAlternativesList(holder->list);
   }
   return holder->list;
@@ -133,8 +113,9 @@ AlternativesList* AcquireAlternativesList(AlternativesHolder* holder) {
 
 void ReleaseAlternativesList(AlternativesHolder* holder) {
   if (holder->list == nullptr) return;
-  g_alternativeLists.Release(holder->list);
+  holder->pools->lists.Release(holder->list);
   holder->list = nullptr;
+  holder->pools = nullptr;
 }
 
 AlternativesHolder::~AlternativesHolder() { ReleaseAlternativesList(this); }

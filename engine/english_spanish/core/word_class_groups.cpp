@@ -127,7 +127,7 @@ void SaveGroupState(CEngine* e, int16_t g) {
     return;
   }
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr || WordToAlternatives(e, list, int16_t(marked)) == 0) return;
   bool saving = true;
   for (int start = 0; start >= 0 && start < CountParts(list); start = NextAlternativeStart(list, start)) {
@@ -184,7 +184,7 @@ int16_t RestoreGroupState(CEngine* e, int16_t g, int16_t write, int16_t force) {
   }
   if (level.count == 0) return e->groupSaveDepth;
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr) return e->groupSaveDepth;
   WordToAlternatives(e, list, int16_t(marked));
   int next = level.count - 1;

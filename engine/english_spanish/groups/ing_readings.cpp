@@ -132,7 +132,7 @@ void BuildNounFormRecord(CEngine* e, WordRecord* out, int16_t i, const char* mar
   MakeVerbalNoun(e, i, &scratch, 1);
   if (i == 1 || !HasOneOf(e, i - 1, 1, "tash")) {
     AlternativesHolder holder;
-    AlternativesList* list = AcquireAlternativesList(&holder);
+    AlternativesList* list = AcquireAlternativesList(e, &holder);
     if (list != nullptr) {
       LoadWordAlternatives(list, &w);
       for (int k = 0; k < kWordArraySize && !list->plain; ++k) {
@@ -157,8 +157,8 @@ void AppendNounRecord(CEngine* e, int16_t i, WordRecord* rec) {
   if (rec->code[0] != 'n' || !InSentence(e, i)) return;
   AlternativesHolder mine;
   AlternativesHolder theirs;
-  AlternativesList* a = AcquireAlternativesList(&mine);
-  AlternativesList* b = AcquireAlternativesList(&theirs);
+  AlternativesList* a = AcquireAlternativesList(e, &mine);
+  AlternativesList* b = AcquireAlternativesList(e, &theirs);
   if (a == nullptr || b == nullptr) return;
   LoadWordAlternatives(a, &e->words[i]);
   LoadWordAlternatives(b, rec);
@@ -196,7 +196,7 @@ void TakeEntry(WordRecord* w, const DictEntryRecord& entry) {
 void InflectVariantsForForm(CEngine* e, int16_t i, int16_t keep, int16_t fix) {
   if (!InSentence(e, i)) return;
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr) return;
   WordRecord& w = e->words[i];
   LoadWordAlternatives(list, &w);
@@ -364,7 +364,7 @@ void TranslateIngAsAdjective(CEngine* e, int16_t i) {
       DropNounReadingAt(e, i);
       g_laterRules.setVerbTransitivity(e, i, '1', 1);
       AlternativesHolder holder;
-      AlternativesList* list = AcquireAlternativesList(&holder);
+      AlternativesList* list = AcquireAlternativesList(e, &holder);
       if (list != nullptr) {
         LoadWordAlternatives(list, &e->words[i]);
         for (int k = 0; k < kWordArraySize && !list->plain; ++k) {
@@ -422,7 +422,7 @@ void TranslateIngAsVerbalNoun(CEngine* e, int16_t i, char* result) {
     char marks[sizeof kNounFormMarks] = {};
     int n = 0;
     AlternativesHolder holder;
-    AlternativesList* list = AcquireAlternativesList(&holder);
+    AlternativesList* list = AcquireAlternativesList(e, &holder);
     if (list != nullptr) LoadWordAlternatives(list, &e->words[i]);
     for (const char* m = kNounFormMarks; *m != '\0'; ++m) {
       bool carried = false;

@@ -146,7 +146,7 @@ Out RuleN0(Ing& s) {
                      (k > 2 && s.Is(k - 2, 1, 't') && s.Is(k - 1, 1, 'a') && s.G1 == 0 && !s.Is(k - 1, 7, 'q'));
   if (!holds) return Out::kNo;
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list != nullptr) {
     LoadWordAlternatives(list, &e->words[k]);
     ResetAlternativesList(list);

@@ -202,7 +202,7 @@ void CleanVariantMarks(CEngine* e, int16_t i) {
   if (!InSentence(e, i)) return;
   WordRecord& word = e->words[i];
   AlternativesList list;
-  InitAlternativesList(&list);
+  InitAlternativesList(e, &list);
   bool changed = false;
   if (LoadAlternatives(&list, word.translation, word.paradigms, word.forms, word.thirdValues, word.code) != 0) {
     for (int k = 0; k >= 0; k = NextAlternativeStart(&list, k)) {

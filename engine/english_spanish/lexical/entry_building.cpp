@@ -293,8 +293,8 @@ void SplitFirstItem(char* text, char* item) {
 
 void NormalizeEntryVariants(CEngine* engine, DictEntryRecord* entry) { NormalizeRecordVariants(engine, entry, 0); }
 
-void NormalizeRecordVariants(CEngine*, DictEntryRecord* entry, int16_t k) {
-  CEntryAlternatives alternatives;
+void NormalizeRecordVariants(CEngine* engine, DictEntryRecord* entry, int16_t k) {
+  CEntryAlternatives alternatives(engine);
   if (!alternatives.Load(entry)) return;
   if (k > 0) DropAlternativesBefore(&alternatives.list, k);
   alternatives.Write(entry);
@@ -346,7 +346,7 @@ int16_t MergeEntryClasses(CEngine* engine, const DictEntryRecord* first, const D
     }
     JoinVariants(&a, &b, out);
   }
-  CEntryAlternatives alternatives;
+  CEntryAlternatives alternatives(engine);
   if (alternatives.Load(out)) {
     ClearAdjectiveMergeMarks(engine, &alternatives.list);
     DedupeAlternatives(&alternatives.list);

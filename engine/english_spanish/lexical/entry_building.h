@@ -92,7 +92,7 @@ class CTemporaryWord {
 // An alternatives list loaded from an entry and written back into it; the
 // group numbers travel as the third values.
 struct CEntryAlternatives {
-  CEntryAlternatives() { InitAlternativesList(&list); }
+  explicit CEntryAlternatives(CEngine* engine) { InitAlternativesList(engine, &list); }
   ~CEntryAlternatives() { FreeAlternativesList(&list); }
   CEntryAlternatives(const CEntryAlternatives&) = delete;
   CEntryAlternatives& operator=(const CEntryAlternatives&) = delete;

@@ -155,7 +155,7 @@ void CapitaliseExpression(CEngine* engine) {
   if (code[0] == 'a' && HasCodeClass(engine, code, 'a') && GetClassBlock(engine, code, 'a')[3] == 'n') return;
   phrase.code[1122] = 'L';
   AlternativesList list;
-  InitAlternativesList(&list);
+  InitAlternativesList(engine, &list);
   if (LoadAlternatives(&list, phrase.translation, phrase.paradigms, phrase.forms, nullptr, code) != 0) {
     for (int i = 0; i < kAltParts && GetPartParadigm(&list, i) != 0; ++i) {
       char text[kAltPartTextSize];

@@ -71,8 +71,8 @@ void MakeLiteralEntry(CEngine* engine, const char* text, DictEntryRecord* entry)
   SetEntryPart4(entry, nullptr, 0);
 }
 
-void PrependTextToEntry(CEngine*, const char* text, DictEntryRecord* entry) {
-  CEntryAlternatives alternatives;
+void PrependTextToEntry(CEngine* engine, const char* text, DictEntryRecord* entry) {
+  CEntryAlternatives alternatives(engine);
   if (!alternatives.Load(entry)) return;
   for (int start = 0; start >= 0; start = NextAlternativeStart(&alternatives.list, start))
     InsertPartText(&alternatives.list, start, text, 0);

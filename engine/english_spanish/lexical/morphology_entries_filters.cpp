@@ -23,8 +23,8 @@ using GroupTest = std::function<bool(const AlternativesList*, int start)>;
 
 // Keeps the groups that pass; the entry is written back only when some
 // group passed, and the last group is never dropped.
-int16_t KeepGroups(DictEntryRecord* entry, const GroupTest& keep) {
-  CEntryAlternatives alternatives;
+int16_t KeepGroups(CEngine* engine, DictEntryRecord* entry, const GroupTest& keep) {
+  CEntryAlternatives alternatives(engine);
   if (!alternatives.Load(entry)) return 0;
   AlternativesList* list = &alternatives.list;
   bool kept = false;
@@ -51,8 +51,8 @@ char NounLetter(CEngine* engine, const DictEntryRecord* entry, int letter) {
 
 }  // namespace
 
-int16_t KeepGroupsByParadigmRange(CEngine*, DictEntryRecord* entry, int16_t low, int16_t high, const char* marks) {
-  return KeepGroups(entry, [&](const AlternativesList* list, int start) {
+int16_t KeepGroupsByParadigmRange(CEngine* engine, DictEntryRecord* entry, int16_t low, int16_t high, const char* marks) {
+  return KeepGroups(engine, entry, [&](const AlternativesList* list, int start) {
     if (marks != nullptr && AlternativeHasAnyMark(list, start, marks) != 0) return true;
     for (int k = start; k <= GetAlternativeEnd(list, start); ++k) {
       const int16_t paradigm = GetPartParadigm(list, k);
@@ -62,8 +62,8 @@ int16_t KeepGroupsByParadigmRange(CEngine*, DictEntryRecord* entry, int16_t low,
   });
 }
 
-int16_t RemoveMarkFromGroups(CEngine*, DictEntryRecord* entry, char mark) {
-  CEntryAlternatives alternatives;
+int16_t RemoveMarkFromGroups(CEngine* engine, DictEntryRecord* entry, char mark) {
+  CEntryAlternatives alternatives(engine);
   if (!alternatives.Load(entry)) return 0;
   int16_t removed = 0;
   for (int start = 0; start >= 0; start = NextAlternativeStart(&alternatives.list, start)) {
@@ -76,7 +76,7 @@ int16_t RemoveMarkFromGroups(CEngine*, DictEntryRecord* entry, char mark) {
 }
 
 int16_t KeepGroupsByType(CEngine* engine, DictEntryRecord* entry, int16_t type) {
-  return KeepGroups(entry, [&](const AlternativesList* list, int start) {
+  return KeepGroups(engine, entry, [&](const AlternativesList* list, int start) {
     const int16_t paradigm = GetPartParadigm(list, start);
     if (IsVerbParadigm(engine, paradigm)) return true;
     const bool adjective = IsAdjectiveParadigm(engine, paradigm);
@@ -89,7 +89,7 @@ int16_t KeepGroupsByType(CEngine* engine, DictEntryRecord* entry, int16_t type) 
 
 int16_t KeepNounAdjectiveGroups(CEngine* engine, DictEntryRecord* entry) {
   const bool kindA = NounLetter(engine, entry, 3) == 'A';
-  return KeepGroups(entry, [&](const AlternativesList* list, int start) {
+  return KeepGroups(engine, entry, [&](const AlternativesList* list, int start) {
     const int16_t paradigm = GetPartParadigm(list, start);
     if (IsNounParadigm(engine, paradigm)) return AlternativeHasMark(list, start, kMark206) == 0;
     if (!IsAdjectiveParadigm(engine, paradigm)) return false;
@@ -99,7 +99,7 @@ int16_t KeepNounAdjectiveGroups(CEngine* engine, DictEntryRecord* entry) {
 }
 
 int16_t KeepAdjectiveGroups(CEngine* engine, DictEntryRecord* entry) {
-  return KeepGroups(entry, [&](const AlternativesList* list, int start) {
+  return KeepGroups(engine, entry, [&](const AlternativesList* list, int start) {
     const int16_t paradigm = GetPartParadigm(list, start);
     return IsAdjectiveParadigm(engine, paradigm) || AlternativeHasMark(list, start, kMark16) != 0 ||
            (IsNounParadigm(engine, paradigm) && AlternativeHasMark(list, start, kMark206) != 0);

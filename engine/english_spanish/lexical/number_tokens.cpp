@@ -267,7 +267,7 @@ int16_t AnalyseNumberWithUnit(CEngine* engine) {
     return 0;
   }
   AlternativesList list;
-  InitAlternativesList(&list);
+  InitAlternativesList(engine, &list);
   int16_t thirds[kVariants] = {};
   bool written = false;
   if (ParseAlternatives(&list, record.translation, record.paradigms, record.forms, nullptr) != 0 &&

@@ -72,7 +72,7 @@ int FirstNounItem(CEngine* e, const AlternativesList* list, int start) {
 void InsertVariantArticles(CEngine* e, int16_t i, bool definite, const char* fallback, bool withDe) {
   WordRecord* w = ChangeableRecord(e, i);
   if (w == nullptr) return;
-  CRecordList held(w);
+  CRecordList held(e, w);
   AlternativesList* list = held.list;
   if (list == nullptr) return;
   for (int start = CountParts(list) > 0 ? 0 : -1; start >= 0; start = NextAlternativeStart(list, start)) {
@@ -98,7 +98,7 @@ int CountNounItems(CEngine* e, int16_t i) {
 }
 
 int CountVariants(CEngine* e, int16_t i) {
-  CRecordList held(&record_access::Rec(e, i));
+  CRecordList held(e, &record_access::Rec(e, i));
   return held.list != nullptr ? CountAlternatives(held.list) : 0;
 }
 
@@ -107,7 +107,7 @@ int CountVariants(CEngine* e, int16_t i) {
 void PutQueBeforeParticiple(CEngine* e, int16_t x) {
   WordRecord* w = ChangeableRecord(e, x);
   if (w == nullptr) return;
-  CRecordList held(w);
+  CRecordList held(e, w);
   AlternativesList* list = held.list;
   if (list == nullptr) return;
   for (int start = CountParts(list) > 0 ? 0 : -1; start >= 0; start = NextAlternativeStart(list, start)) {
@@ -451,8 +451,8 @@ int16_t MovePlaceholderTails(CEngine* e, int16_t a, int16_t b, int16_t mode) {
     if (!((At(e, r, 7) == 'p' && At(e, r, 9) == 'p') || At(e, r, 1163) == 'a' || At(e, r, kPosRunPlace) == '5'))
       continue;
     const bool self = r == b;
-    CRecordList modifier(&e->words[r]);
-    CRecordList head(self ? nullptr : &e->words[b]);
+    CRecordList modifier(e, &e->words[r]);
+    CRecordList head(e, self ? nullptr : &e->words[b]);
     AlternativesList* list = modifier.list;
     if (list == nullptr || (!self && head.list == nullptr)) continue;
     bool firstVariant = true;

@@ -157,7 +157,7 @@ int AttachEncliticsToWord(CEngine* e, int16_t w, const char* first, const char* 
   WordRecord* record = record_access::Writable(e, w);
   *groups = 0;
   if (record == nullptr) return 0;
-  CRecordList held(record);
+  CRecordList held(e, record);
   AlternativesList* list = held.list;
   if (list == nullptr) return 0;
   int starts[kAltParts];
@@ -450,7 +450,7 @@ void AttachCliticsToVerb(CEngine* e, int16_t k, const char* first, const char* s
   const bool split = (flags & 1) != 0 && (flags & 2) == 0;
   if (carrier == h) {
     WordRecord* record = &e->words[h];
-    CRecordList held(record);
+    CRecordList held(e, record);
     AlternativesList* list = held.list;
     if (list == nullptr || CountParts(list) == 0) {
       PrependTextToTranslation(e, h, whole, 0, 0);

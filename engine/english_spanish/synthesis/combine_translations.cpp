@@ -42,9 +42,9 @@ int16_t CombineWordTranslations(CEngine* e, int16_t ia, int16_t ib) {
   WordRecord* b = ValidRecord(e, ib);
   if (a == nullptr || b == nullptr || ia == ib) return 0;
   const int16_t recordId = b->paradigms[kWordArraySize - 1];
-  CRecordList la(a);
-  CRecordList lb(b);
-  CRecordList out(a);
+  CRecordList la(e, a);
+  CRecordList lb(e, b);
+  CRecordList out(e, a);
   if (la.list == nullptr || lb.list == nullptr || out.list == nullptr) return 0;
   int aStarts[kAltParts];
   int bStarts[kAltParts];

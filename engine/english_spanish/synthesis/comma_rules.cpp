@@ -61,7 +61,7 @@ int16_t AllVariantsBeginWith(CEngine* e, int16_t i, const char* t) {
   WordRecord* w = ChangeableRecord(e, i);
   if (w == nullptr || t == nullptr) return 0;
   if (t[0] == '\0') return 1;
-  CRecordList held(w);
+  CRecordList held(e, w);
   if (held.list == nullptr) return 0;
   int starts[kAltParts];
   const int n = VariantStarts(held.list, starts);

@@ -189,7 +189,7 @@ int16_t CarryPrepositionToCoordinationEnd(CEngine* e, int16_t el, int16_t ref, i
   if (b == 0) return 0;
   if (Text(e, hr)[0] == '@' || In(Cat(e, b + 1), "p=")) return 1;
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   std::string preposition;
   std::string leading;
   if (list != nullptr) {
@@ -320,7 +320,7 @@ void PrependQueToElement(CEngine* e, char, int16_t el, int16_t) {
   const int16_t w = int16_t(Head(e, el - 1) + 1);
   if (!Valid(e, w)) return;
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr) return;
   WordToAlternatives(e, list, w);
   if (CountParts(list) == 0 || IsEmptyWordMark(list)) {
@@ -450,7 +450,7 @@ void ChooseDeArticle(CEngine* e, int16_t w) {
   std::string inserted = Text(e, d);
   if (!inserted.empty() && inserted.back() == '#') inserted.back() = ' ';
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list != nullptr) {
     WordToAlternatives(e, list, w);
     for (int i = 0; i < CountParts(list) && i < kWordArraySize; ++i) {

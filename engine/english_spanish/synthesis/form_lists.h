@@ -26,8 +26,8 @@ inline unsigned char LetterAt(const WordRecord* w, int position) { return CodeLe
 // or the text does not parse; every operation then leaves the word alone.
 class CRecordList {
  public:
-  explicit CRecordList(const WordRecord* record) {
-    AlternativesList* l = AcquireAlternativesList(&holder_);
+  CRecordList(CEngine* e, const WordRecord* record) {
+    AlternativesList* l = AcquireAlternativesList(e, &holder_);
     if (l != nullptr && record != nullptr &&
         LoadAlternatives(l, record->translation, record->paradigms, record->forms, record->thirdValues,
                          record->code) != 0)

@@ -45,7 +45,7 @@ void MapFormsToParticiple(CEngine* e, int16_t i) {
 void PrependAuxiliaryItems(CEngine* e, int16_t c) {
   WordRecord* record = ValidRecord(e, c);
   if (record == nullptr) return;
-  CRecordList held(record);
+  CRecordList held(e, record);
   AlternativesList* list = held.list;
   if (list == nullptr) return;
   int starts[kAltParts];

@@ -109,7 +109,7 @@ inline char SettleMarkedNumber(CEngine* e, int16_t h) {
 class CWordItems {
  public:
   CWordItems(CEngine* e, int16_t i) : e_(e), i_(i) {
-    AlternativesList* l = AcquireAlternativesList(&holder_);
+    AlternativesList* l = AcquireAlternativesList(e, &holder_);
     if (l != nullptr && WordToAlternatives(e, l, i) != 0) list = l;
   }
   CWordItems(const CWordItems&) = delete;

@@ -77,8 +77,8 @@ int16_t LastParadigm(const WordRecord& w) {
 // ---- Pass A -----------------------------------------------------------------
 
 // Cuts the function word off the end of every variant of word k.
-void RemoveTrailingWord(WordRecord* w, const char* word) {
-  CRecordList held(w);
+void RemoveTrailingWord(CEngine* e, WordRecord* w, const char* word) {
+  CRecordList held(e, w);
   AlternativesList* list = held.list;
   if (list == nullptr) return;
   const size_t length = std::strlen(word);
@@ -148,7 +148,7 @@ void RunPassA(CEngine* e) {
       PrependTextToTranslation(e, found, moved, 0, 0);
       char cut[16];
       std::strcpy(cut, word);
-      RemoveTrailingWord(&e->words[k], cut);
+      RemoveTrailingWord(e, &e->words[k], cut);
       if (mark != 0) {
         const char markText[2] = {mark, '\0'};
         PrependTextToTranslation(e, found, markText, 0, 0);
@@ -365,7 +365,7 @@ void RunPassB(CEngine* e) {
   for (int16_t i = 1; i <= e->wordCount; ++i) {
     if (!record_access::Valid(e, i)) continue;
     WordRecord* w = &e->words[i];
-    CRecordList held(w);
+    CRecordList held(e, w);
     AlternativesList* list = held.list;
     if (list == nullptr) continue;
     FixItems(e, i, list);

@@ -38,7 +38,7 @@ void MoveCurrencySign(CEngine* e, int16_t i) {
   if ((sign != '$' && sign != kPoundSign) || std::strcmp(w.translation + 1, "#") != 0) return;
   if (w.paradigms[0] != kAltFixedParadigm || Cat(e, i + 1) != 'n' || At(e, i + 1, 6) != '&') return;
   WordRecord* next = &e->words[i + 1];
-  CRecordList number(next);
+  CRecordList number(e, next);
   const char text[2] = {static_cast<char>(sign), '\0'};
   if (number.list == nullptr || InsertPart(number.list, 0, text, kAltFixedParadigm, 0, 0) == 0) return;
   number.Store(next);
@@ -85,7 +85,7 @@ void RunFirstPass(CEngine* e) {
 // Pass 2, step 1: items marked 0x1E go onto the verb item before them; a
 // mark left over is dropped.
 void AttachMarkedEnclitics(CEngine* e, WordRecord* w) {
-  CRecordList word(w);
+  CRecordList word(e, w);
   AlternativesList* list = word.list;
   if (list == nullptr) return;
   bool changed = false;
@@ -162,7 +162,7 @@ void RepairForms(CEngine* e, int16_t i) {
 
 // Pass 2, step 3: a clitic pronoun in front of a verb item goes behind it.
 void AttachLeadingPronouns(CEngine* e, WordRecord* w) {
-  CRecordList word(w);
+  CRecordList word(e, w);
   AlternativesList* list = word.list;
   if (list == nullptr) return;
   bool changed = false;

@@ -52,7 +52,7 @@ bool ModeTakes(int16_t mode, bool reflexive) {
 void PrependWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t p, int16_t f) {
   WordRecord* record = ValidRecord(e, i);
   if (record == nullptr || w == nullptr || (w[0] == '\0' && p == kFixedParadigm)) return;
-  CRecordList held(record);
+  CRecordList held(e, record);
   AlternativesList* list = held.list;
   if (list == nullptr) return;
   if (CountParts(list) == 0) {
@@ -81,7 +81,7 @@ void PrependTextToTranslation(CEngine* e, int16_t i, const char* t, int16_t glue
   text[sizeof text - 1] = '\0';
   size_t length = std::strlen(text);
   if (glue != 0) text[length - 1] = kJoiningBlank;
-  CRecordList held(record);
+  CRecordList held(e, record);
   AlternativesList* list = held.list;
   if (list == nullptr) return;
   if (CountParts(list) == 0) {
@@ -92,7 +92,7 @@ void PrependTextToTranslation(CEngine* e, int16_t i, const char* t, int16_t glue
   }
   // The partner's variant of the same number counts for the reflexive test.
   const int16_t partner = mode != 0 ? FindLinkedWord(e, i) : 0;
-  CRecordList partnerHeld(partner != 0 ? ValidRecord(e, partner) : nullptr);
+  CRecordList partnerHeld(e, partner != 0 ? ValidRecord(e, partner) : nullptr);
   int partnerStarts[kAltParts];
   const int partnerCount = partnerHeld.list != nullptr ? VariantStarts(partnerHeld.list, partnerStarts) : 0;
   ForEachVariantBackward(list, [&](int v, int x) {
@@ -110,7 +110,7 @@ void PrependGluedText(CEngine* e, int16_t i, const char* t) {
   std::strncpy(text, t, sizeof text - 1);
   text[sizeof text - 1] = '\0';
   const size_t length = std::strlen(text);
-  CRecordList held(record);
+  CRecordList held(e, record);
   if (held.list == nullptr) return;
   if (CountParts(held.list) > 0) {
     text[length - 1] = kJoiningBlank;
@@ -125,7 +125,7 @@ void PrependGluedText(CEngine* e, int16_t i, const char* t) {
 void InsertWordIntoTranslation(CEngine* e, int16_t i, const char* w, int16_t p, int16_t f) {
   WordRecord* record = ValidRecord(e, i);
   if (record == nullptr || w == nullptr || (w[0] == '\0' && (p == 0 || p == kFixedParadigm))) return;
-  CRecordList held(record);
+  CRecordList held(e, record);
   AlternativesList* list = held.list;
   if (list == nullptr) return;
   if (CountParts(list) == 0)
@@ -138,7 +138,7 @@ void InsertWordIntoTranslation(CEngine* e, int16_t i, const char* w, int16_t p, 
 void AppendItemToEveryVariant(CEngine* e, int16_t i, const char* w, int16_t p, int16_t f) {
   WordRecord* record = ValidRecord(e, i);
   if (record == nullptr || w == nullptr || (w[0] == '\0' && (p == 0 || p == kFixedParadigm))) return;
-  CRecordList held(record);
+  CRecordList held(e, record);
   AlternativesList* list = held.list;
   if (list == nullptr || CountParts(list) == 0) return;
   ForEachVariantBackward(list, [&](int, int x) { InsertPart(list, GetAlternativeEnd(list, x), w, p, f, 1); });
@@ -149,7 +149,7 @@ void AppendWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t p, in
                              int16_t place) {
   WordRecord* record = ValidRecord(e, i);
   if (record == nullptr || w == nullptr || (w[0] == '\0' && p == kFixedParadigm)) return;
-  CRecordList held(record);
+  CRecordList held(e, record);
   AlternativesList* list = held.list;
   if (list == nullptr) return;
   if (CountParts(list) == 0) {
@@ -175,7 +175,7 @@ void AppendWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t p, in
 int16_t RemoveVariantPrefix(CEngine* e, int16_t i, const char* t, int16_t whole) {
   if (IsEmptyText(t) || !IsWordIndex(e, i)) return 0;
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr || WordToAlternatives(e, list, i) == 0) return 0;
   const size_t length = std::strlen(t);
   bool removed = false;

@@ -31,7 +31,7 @@ void TrimEntry(AlternativesList* list, int entry) {
 void TrimTranslationTail(CEngine* e, int16_t i, int16_t flag) {
   if (flag != 0) return;
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr || WordToAlternatives(e, list, i) == 0) return;
   for (int k = CountAlternatives(list) - 1; k >= 0; --k) {
     const int start = GetAlternativeStart(list, k);

@@ -60,7 +60,7 @@ int16_t ShareLastWord(const AlternativesList* list) {
 int16_t CutLastVariantWords(CEngine* e, int16_t i, int16_t mode) {
   WordRecord* w = ValidRecord(e, i);
   if (w == nullptr) return 0;
-  CRecordList held(w);
+  CRecordList held(e, w);
   AlternativesList* list = held.list;
   if (list == nullptr) return 0;
   if (mode == 1) return ShareLastWord(list);
@@ -130,7 +130,7 @@ int16_t ExtractWordCommonLeadingWords(CEngine* e, int16_t i, char* out, char sep
   std::memcpy(entry.forms, w->forms, sizeof entry.forms);
   CleanEntryTranslation(e, &entry);
   AlternativesHolder holder;
-  AlternativesList* list = AcquireAlternativesList(&holder);
+  AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr ||
       LoadAlternatives(list, entry.translation, entry.paradigms, entry.forms, nullptr, entry.code) == 0)
     return 0;

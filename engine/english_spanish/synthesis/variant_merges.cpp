@@ -13,10 +13,10 @@ int CountNonEmpty(const AlternativesList* list, const int* starts, int n) {
 }
 
 // Appends source's entries first..last (all for first -1) behind target's.
-int16_t AppendEntries(WordRecord* source, int first, int last, WordRecord* target) {
+int16_t AppendEntries(CEngine* e, WordRecord* source, int first, int last, WordRecord* target) {
   if (source == nullptr || target == nullptr) return 0;
-  CRecordList from(source);
-  CRecordList to(target);
+  CRecordList from(e, source);
+  CRecordList to(e, target);
   if (from.list == nullptr || to.list == nullptr) return 0;
   if (CountParts(from.list) == 0) return 1;  // nothing to append
   if (AppendAlternatives(to.list, from.list, first, last) == 0) return 0;
@@ -26,12 +26,12 @@ int16_t AppendEntries(WordRecord* source, int first, int last, WordRecord* targe
 
 }  // namespace
 
-int16_t MergeSlotVariants(CEngine*, WordRecord* source, WordRecord* target) {
+int16_t MergeSlotVariants(CEngine* e, WordRecord* source, WordRecord* target) {
   if (source == nullptr || target == nullptr) return 0;
   if (source == target) return 1;
-  CRecordList p(source);
-  CRecordList q(target);
-  CRecordList out(target);
+  CRecordList p(e, source);
+  CRecordList q(e, target);
+  CRecordList out(e, target);
   if (p.list == nullptr || q.list == nullptr || out.list == nullptr) return 0;
   int pStarts[kAltParts];
   int qStarts[kAltParts];
@@ -62,16 +62,16 @@ int16_t MergeWordRun(CEngine* e, int16_t a, int16_t b) {
 }
 
 // The pass-on value is the framework's list append's; this one has none.
-int16_t AppendSlotVariants(CEngine*, WordRecord* source, WordRecord* target, int16_t) {
-  return AppendEntries(source, -1, -1, target);
+int16_t AppendSlotVariants(CEngine* e, WordRecord* source, WordRecord* target, int16_t) {
+  return AppendEntries(e, source, -1, -1, target);
 }
 
-int16_t AppendVariantGroupToSlot(CEngine*, WordRecord* source, int16_t k, WordRecord* target, int16_t) {
-  CRecordList from(source);
+int16_t AppendVariantGroupToSlot(CEngine* e, WordRecord* source, int16_t k, WordRecord* target, int16_t) {
+  CRecordList from(e, source);
   if (from.list == nullptr) return 0;
   const int start = GetAlternativeStart(from.list, k);
   if (start < 0) return 0;
-  return AppendEntries(source, start, GetAlternativeEnd(from.list, start), target);
+  return AppendEntries(e, source, start, GetAlternativeEnd(from.list, start), target);
 }
 
 }  // namespace en_es

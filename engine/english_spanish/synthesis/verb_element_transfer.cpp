@@ -246,7 +246,7 @@ int16_t ChooseComplementPreposition(CEngine* e, int16_t k, int16_t j, int16_t m,
   for (int16_t w = e->clause.elementStart[j > 0 && j < kElementSlots ? j : 0]; w >= 1 && w <= head; ++w) {
     WordRecord* record = record_access::Writable(e, w);
     if (record == nullptr) continue;
-    CRecordList held(record);
+    CRecordList held(e, record);
     AlternativesList* list = held.list;
     if (list == nullptr) continue;
     int starts[kAltParts];
@@ -330,7 +330,7 @@ void MoveVerbTranslationTail(CEngine* e, int16_t k, int16_t e2, int16_t mode) {
       (((CharClassOf(t[0]) & 0x10) != 0 && t[0] != '\0' && t[1] == '#') || IsPlaceholderMarker(t)))
     return;
   WordRecord* record = &e->words[v];
-  CRecordList held(record);
+  CRecordList held(e, record);
   AlternativesList* list = held.list;
   if (list == nullptr || CountAlternatives(list) != 1) return;
   const int end = GetAlternativeEnd(list, 0);
@@ -408,7 +408,7 @@ void AgreeParticiplesAfterVerb(CEngine* e, int16_t k, int16_t e2) {
     const int16_t target = zed ? h : Head(e, x + 1);
     WordRecord* record = record_access::Writable(e, target);
     if (record == nullptr) continue;
-    CRecordList held(record);
+    CRecordList held(e, record);
     AlternativesList* list = held.list;
     if (list == nullptr) continue;
     const int parts = CountParts(list);

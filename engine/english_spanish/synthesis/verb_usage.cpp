@@ -40,7 +40,7 @@ bool NothingRecorded(unsigned char c) { return c == ' ' || c == kRecordedNone; }
 // Every '|' variant loses the marker; its verb items lose the reflexive flag
 // and, for the intransitive use, take it again.
 int16_t ApplyReflexiveVariants(CEngine* e, WordRecord* w, bool transitive) {
-  CRecordList held(w);
+  CRecordList held(e, w);
   AlternativesList* list = held.list;
   if (list == nullptr) return 0;
   bool any = false;

@@ -23,9 +23,9 @@ struct LoadedList {
   AlternativesList* list = nullptr;
   WordRecord* record = nullptr;
 
-  bool Load(WordRecord* r) {
+  bool Load(CEngine* e, WordRecord* r) {
     record = r;
-    list = AcquireAlternativesList(&holder);
+    list = AcquireAlternativesList(e, &holder);
     return list != nullptr &&
            LoadAlternatives(list, r->translation, r->paradigms, r->forms, r->thirdValues, r->code) != 0;
   }
@@ -39,7 +39,7 @@ struct LoadedList {
 // The partner's list when word i has a partner whose text parses.
 bool LoadPartner(CEngine* e, int16_t i, LoadedList* partner) {
   const int16_t c = FindLinkedWord(e, i);
-  return c != 0 && partner->Load(&e->words[c]);
+  return c != 0 && partner->Load(e, &e->words[c]);
 }
 
 // The '0' that a word with '\' at position 28 keeps behind the TAB.
@@ -106,7 +106,7 @@ bool LoadForTest(CEngine* e, int16_t i, AlternativesHolder* holder, Alternatives
   } else if (!Valid(e, i)) {
     return false;
   }
-  *out = AcquireAlternativesList(holder);
+  *out = AcquireAlternativesList(e, holder);
   return *out != nullptr && WordToAlternatives(e, *out, i) != 0;
 }
 
@@ -162,7 +162,7 @@ const uint64_t* WordMarks(CEngine* e, int16_t i, uint64_t* scratch) {
   const WordRecord& r = e->words[i];
   VariantMarkMemo::Slot& slot = e->variantMarks.slots[i % VariantMarkMemo::kSlots];
   if (!SameInputs(slot, r)) {
-    list = AcquireAlternativesList(&holder);
+    list = AcquireAlternativesList(e, &holder);
     if (list == nullptr) return nullptr;
     KeepInputs(&slot, r);
     slot.parsed = LoadAlternatives(list, r.translation, r.paradigms, r.forms, r.thirdValues, r.code) != 0;
@@ -248,7 +248,7 @@ int16_t SetWordTranslationPacked(CEngine* e, int16_t i, const char* text, int32_
 void SetEveryVariantTranslation(CEngine* e, int16_t i, int16_t paradigm, int16_t form, const char* text) {
   if (!Valid(e, i)) return;
   LoadedList word;
-  if (!word.Load(&e->words[i])) return;
+  if (!word.Load(e, &e->words[i])) return;
   if (word.Count() == 0) {
     SetWordTranslation(e, i, text, paradigm, form);
     return;
@@ -308,7 +308,7 @@ int16_t SelectVariantsByMarker(CEngine* e, int16_t i, char marker, int16_t drop,
   if (!IsWordChangeable(e, i) || !WordHasVariantMarker(e, i, marker)) return 0;
   LoadedList word;
   LoadedList partner;
-  if (!word.Load(&e->words[i])) return 1;
+  if (!word.Load(e, &e->words[i])) return 1;
   const bool linked = LoadPartner(e, i, &partner);
   if (!AnyCarries(word.list, m)) return 1;
   for (int k = word.Count() - 1; k >= 0; --k) {
@@ -330,7 +330,7 @@ int16_t FilterVariantsByMarker(CEngine* e, int16_t keep, char marker, int16_t i)
   if (!IsWordChangeable(e, i)) return 1;
   if (!WordHasVariantMarker(e, i, marker)) return 0;
   LoadedList word;
-  if (!word.Load(&e->words[i]) || word.Count() <= 1) return 1;
+  if (!word.Load(e, &e->words[i]) || word.Count() <= 1) return 1;
   LoadedList partner;
   const bool linked = LoadPartner(e, i, &partner);
   if (!AnyCarries(word.list, m)) return 1;
@@ -359,7 +359,7 @@ int16_t SelectVariantsByMarkerSet(CEngine* e, int16_t i, const char* set, int16_
   }
   LoadedList word;
   LoadedList partner;
-  if (!word.Load(&e->words[i])) return 0;
+  if (!word.Load(e, &e->words[i])) return 0;
   const bool linked = LoadPartner(e, i, &partner);
   bool deleted = false;
   if (!KeepBySet(word.list, linked ? partner.list : nullptr, set, flags, &deleted)) return 0;
@@ -370,10 +370,10 @@ int16_t SelectVariantsByMarkerSet(CEngine* e, int16_t i, const char* set, int16_
   return 1;
 }
 
-int16_t SelectRecordVariantsByMarkerSet(CEngine*, WordRecord* record, const char* set, int16_t flags) {
+int16_t SelectRecordVariantsByMarkerSet(CEngine* e, WordRecord* record, const char* set, int16_t flags) {
   if (record == nullptr || set == nullptr) return 0;
   LoadedList word;
-  if (!word.Load(record)) return 0;
+  if (!word.Load(e, record)) return 0;
   bool deleted = false;
   if (!KeepBySet(word.list, nullptr, set, flags, &deleted)) return 0;
   if (deleted) word.Store();
@@ -384,7 +384,7 @@ int16_t DropVariantsWithMarkers(CEngine* e, int16_t i, const char* set) {
   if (!IsWordChangeable(e, i) || set == nullptr || !WordHasVariantMarkerIn(e, i, set)) return 0;
   LoadedList word;
   LoadedList partner;
-  if (!word.Load(&e->words[i])) return 0;
+  if (!word.Load(e, &e->words[i])) return 0;
   const bool linked = LoadPartner(e, i, &partner);
   bool deleted = false;
   bool survivor = false;
@@ -400,10 +400,10 @@ int16_t DropVariantsWithMarkers(CEngine* e, int16_t i, const char* set) {
   return 1;
 }
 
-int16_t DropRecordVariantsWithMarkers(CEngine*, WordRecord* record, const char* set) {
+int16_t DropRecordVariantsWithMarkers(CEngine* e, WordRecord* record, const char* set) {
   if (record == nullptr || set == nullptr) return 0;
   LoadedList word;
-  if (!word.Load(record)) return 0;
+  if (!word.Load(e, record)) return 0;
   bool deleted = false;
   for (int k = word.Count() - 1; k >= 0; --k)
     if (CarriesAny(word.list, Start(word.list, k), set) && DropVariant(word.list, nullptr, k)) deleted = true;
@@ -416,7 +416,7 @@ int16_t DropMarkedVariants(CEngine* e, int16_t i, const char* allowed) {
   if (!IsWordChangeable(e, i)) return 0;
   LoadedList word;
   LoadedList partner;
-  if (!word.Load(&e->words[i])) return 0;
+  if (!word.Load(e, &e->words[i])) return 0;
   const bool linked = LoadPartner(e, i, &partner);
   for (int k = word.Count() - 1; k >= 0; --k) {
     const int item = Start(word.list, k);
@@ -433,7 +433,7 @@ int16_t FilterVariantsByParadigmRange(CEngine* e, int16_t i, int16_t lo, int16_t
   if (!IsWordChangeable(e, i)) return 0;
   LoadedList word;
   LoadedList partner;
-  if (!word.Load(&e->words[i])) return 0;
+  if (!word.Load(e, &e->words[i])) return 0;
   const bool linked = LoadPartner(e, i, &partner);
   AlternativesList* list = word.list;
   const int count = word.Count();

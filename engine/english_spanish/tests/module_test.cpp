@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/tests/fake_host_text.h"
 #include "engine/english_spanish/tests/module_host.h"
+#include "platform/com/module_loader.h"
 
 namespace {
 
@@ -297,6 +300,85 @@ TEST_F(ModuleTest, translators_on_many_threads) {
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(module.canUnload(), S_OK);
 }
+
+#ifdef ZELVOLDB_MODULE
+// The real dictionary over the built direction folder, one database object
+// per translator as the host makes them.
+class CRealTranslator {
+ public:
+  explicit CRealTranslator(CModuleHost* module) {
+    void* out = nullptr;
+    if (platform::CreateObjectFromModule(ZELVOLDB_MODULE, CLSID_DictionaryDatabase, IID_IDictionaryBase, &out,
+                                         &databaseModule_) != S_OK)
+      return;
+    database_ = static_cast<IDictionaryBase*>(out);
+    if (database_->OpenDatabase("ES", ZELVO_ES_DATA_DIR, "", "GUEST", nullptr, 0, nullptr, nullptr) != S_OK) return;
+    translator_ = module->CreateTranslator();
+    if (translator_ != nullptr && translator_->Initialize(ZELVO_ES_DATA_DIR, "ES", database_) != S_OK) {
+      translator_->Release();
+      translator_ = nullptr;
+    }
+  }
+  ~CRealTranslator() {
+    if (translator_ != nullptr) translator_->Release();
+    if (database_ != nullptr) database_->Release();
+    platform::CloseModule(databaseModule_);
+  }
+  CRealTranslator(const CRealTranslator&) = delete;
+  CRealTranslator& operator=(const CRealTranslator&) = delete;
+  bool Ready() const { return translator_ != nullptr; }
+
+  // The lines one Translate call each, in order.
+  std::string Translate(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+      CTestSink sink;
+      if (translator_->Translate(line.c_str(), &sink) != S_OK) return "failed";
+      out += sink.translation + "\n";
+    }
+    return out;
+  }
+
+ private:
+  platform::ModuleHandle databaseModule_ = nullptr;
+  IDictionaryBase* database_ = nullptr;
+  en_es::ITranslator2* translator_ = nullptr;
+};
+
+// Translators made and used on many threads at once give, each time, what one
+// translator gives: nothing a translation writes is shared between them.
+TEST(RealDictionary, translators_on_many_threads_translate_alike) {
+  CModuleHost module{ZELVO_ES_MODULE};
+  ASSERT_TRUE(module.Loaded());
+  std::ifstream in(ZELVO_ES_PROSE_TEXT);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  ASSERT_GT(lines.size(), 10u);
+  std::string one;
+  {
+    CRealTranslator t(&module);
+    ASSERT_TRUE(t.Ready());
+    one = t.Translate(lines);
+  }
+  ASSERT_GT(one.size(), 1000u);
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 2;
+  std::vector<std::vector<std::string>> got(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&, i] {
+      for (int round = 0; round < kRounds; ++round) {
+        CRealTranslator t(&module);
+        got[i].push_back(t.Ready() ? t.Translate(lines) : "not ready");
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int i = 0; i < kThreads; ++i)
+    for (int round = 0; round < kRounds; ++round) EXPECT_EQ(got[i][round], one) << "thread " << i << " round " << round;
+  EXPECT_EQ(module.canUnload(), S_OK);
+}
+#endif
 
 #ifdef ZELVO_SE_MODULE
 TEST_F(ModuleTest, two_modules_keep_their_own_state) {

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
+#include "engine/english_spanish/core/variant_pools.h"
 
 namespace en_es {
 namespace {
@@ -19,7 +20,7 @@ struct Arrays {
 
 class AlternativesTest : public ::testing::Test {
  protected:
-  void SetUp() override { InitAlternativesList(&list); }
+  void SetUp() override { InitAlternativesList(&pools, &list); }
   void TearDown() override { FreeAlternativesList(&list); }
   int Parse(const char* text, std::vector<int16_t> paradigms, std::vector<int16_t> forms = {}) {
     in = Arrays{};
@@ -28,6 +29,7 @@ class AlternativesTest : public ::testing::Test {
     for (int k = 0; k < kAltParts; ++k) in.third[k] = int16_t(k + 1);
     return ParseAlternatives(&list, text, in.paradigms, in.forms, in.third);
   }
+  CAlternativePools pools;
   std::string Write(int* result = nullptr) {
     char text[kAltTextMax + 1] = {};
     out = Arrays{};
@@ -173,7 +175,7 @@ TEST_F(AlternativesTest, dropping_and_deduplicating_alternatives) {
 
 TEST_F(AlternativesTest, appending_another_lists_parts) {
   AlternativesList other;
-  InitAlternativesList(&other);
+  InitAlternativesList(&pools, &other);
   int16_t paradigms[kAltParts] = {32000, 32000}, forms[kAltParts] = {};
   ASSERT_EQ(ParseAlternatives(&other, "x\tuno#dos#", paradigms, forms, nullptr), 1);
   ASSERT_EQ(Parse("casa#", {32000}), 1);
@@ -189,7 +191,7 @@ TEST(AlternativesWord, token_and_word_record_round_trip) {
   WordListBuilder words;
   words.Word("house", 0, 5, readings, "n0");
   AlternativesHolder holder;
-  ASSERT_NE(AcquireAlternativesList(&holder), nullptr);
+  ASSERT_NE(AcquireAlternativesList(engine.get(), &holder), nullptr);
   AlternativesList* list = GetHeldAlternativesList(&holder);
   {
     ScopedWordList scope(engine.get(), words.list.get());
@@ -211,27 +213,37 @@ TEST(AlternativesWord, token_and_word_record_round_trip) {
   EXPECT_EQ(engine->words[1].paradigms[2], 0);
 }
 
-TEST(AlternativePools, threads_lose_no_block) {
-  const PoolCounts before = ListPoolCounts();
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 8; ++t)
-    threads.emplace_back([] {
-      for (int round = 0; round < 200; ++round) {
-        AlternativesHolder a, b;
-        AlternativesList* first = AcquireAlternativesList(&a);
-        AlternativesList* second = AcquireAlternativesList(&b);
-        ASSERT_NE(first, nullptr);
-        ASSERT_NE(second, nullptr);
-        ASSERT_NE(first, second);
-        int16_t paradigms[kAltParts] = {32000}, forms[kAltParts] = {};
-        ASSERT_EQ(ParseAlternatives(first, "casa#", paradigms, forms, nullptr), 1);
-      }
-    });
-  for (std::thread& t : threads) t.join();
-  const PoolCounts after = ListPoolCounts();
-  EXPECT_EQ(after.capacity - after.free, before.capacity - before.free);
-  EXPECT_EQ(after.capacity % 10, 0);
-  EXPECT_LE(after.capacity, before.capacity + 20);
+// Each engine has pools of its own: a list comes from its engine's pool and
+// goes back there, a free slot is taken again before the pool grows, and the
+// pool grows by 10 slots.
+TEST(AlternativePools, each_engine_keeps_its_own_lists) {
+  EnginePtr one = MakeTestEngine();
+  EnginePtr two = MakeTestEngine();
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  AlternativesList* first = nullptr;
+  {
+    AlternativesHolder a, b;
+    first = AcquireAlternativesList(one.get(), &a);
+    AlternativesList* other = AcquireAlternativesList(two.get(), &b);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(ListPoolCounts(&one->alternativePools).free, 9);
+    EXPECT_EQ(ListPoolCounts(&two->alternativePools).free, 9);
+    int16_t paradigms[kAltParts] = {32000}, forms[kAltParts] = {};
+    ASSERT_EQ(ParseAlternatives(first, "casa#", paradigms, forms, nullptr), 1);
+  }
+  EXPECT_EQ(ListPoolCounts(&one->alternativePools).free, 10);
+  EXPECT_EQ(ListPoolCounts(&two->alternativePools).free, 10);
+  AlternativesHolder again;
+  EXPECT_EQ(AcquireAlternativesList(one.get(), &again), first);
+  EXPECT_EQ(CountAlternatives(first), 0);  // reset when taken again
+  std::vector<AlternativesHolder> held(11);
+  for (AlternativesHolder& h : held) ASSERT_NE(AcquireAlternativesList(two.get(), &h), nullptr);
+  EXPECT_EQ(ListPoolCounts(&two->alternativePools).capacity, 20);
+  EXPECT_EQ(ListPoolCounts(&two->alternativePools).free, 9);
+  EXPECT_EQ(ListPoolCounts(&one->alternativePools).capacity, 10);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(EsOutputSinkTest, TwoAlternativesOfOnePartEachAreExported) {
   engine->words[1].paradigms[kWordArraySize - 2] = 0;
   engine->words[1].paradigms[kWordArraySize - 1] = int16_t(id);
   AlternativesList list;
-  InitAlternativesList(&list);
+  InitAlternativesList(engine, &list);
   int16_t paradigms[kWordArraySize] = {kFixedParadigm, kFixedParadigm};
   const int16_t forms[kWordArraySize] = {};
   ASSERT_EQ(ParseAlternatives(&list, "uno#dos#", paradigms, forms, nullptr), 1);

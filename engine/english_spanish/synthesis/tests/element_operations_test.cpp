@@ -158,8 +158,8 @@ TEST_F(ElementOperations, small_tests) {
   EXPECT_EQ(IsNotFollowedByAdverb(e, 7), 1);
   AlternativesHolder a;
   AlternativesHolder b;
-  AlternativesList* source = AcquireAlternativesList(&a);
-  AlternativesList* target = AcquireAlternativesList(&b);
+  AlternativesList* source = AcquireAlternativesList(e, &a);
+  AlternativesList* target = AcquireAlternativesList(e, &b);
   SetRecordFromNotation(e, &e->words[1], "n0 | m\tcasa ; mesa");
   LoadAlternatives(source, e->words[1].translation, e->words[1].paradigms, e->words[1].forms, nullptr,
                    e->words[1].code);

@@ -129,7 +129,7 @@ TEST_F(TransferServicesTest, SharedLeadingTextsComeOffTheAlternatives) {
     Sentence({c.word});
     WordRecord& r = engine_->words[1];
     AlternativesList list;
-    InitAlternativesList(&list);
+    InitAlternativesList(engine_, &list);
     ASSERT_NE(LoadAlternatives(&list, r.translation, r.paradigms, r.forms, r.thirdValues, r.code), 0);
     char lead[kWordTranslationSize] = "?";
     SplitAlternativePrefix(&list, lead, c.separator);

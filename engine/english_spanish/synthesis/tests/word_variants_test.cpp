@@ -116,7 +116,7 @@ TEST_F(WordVariants, filters_keep_and_drop_variants_and_the_partner_follows) {
     std::string expected;
     const char* names[] = {"uno", "dos", "tres"};
     AlternativesHolder holder;
-    AlternativesList* list = AcquireAlternativesList(&holder);
+    AlternativesList* list = AcquireAlternativesList(e, &holder);
     WordRecord copy;
     SetRecordFromNotation(e, &copy, original);
     LoadAlternatives(list, copy.translation, copy.paradigms, copy.forms, copy.thirdValues, copy.code);
