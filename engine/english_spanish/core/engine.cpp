@@ -27,9 +27,24 @@ void ReleaseAndClear(T** pointer) {
 
 }  // namespace
 
-CEngine::CEngine() : wordInfo(kWordInfoPositions, kWordInfoRecords, kWordInfoOutputs) {}
+CEngine::CEngine() : wordInfo(kWordInfoPositions, kWordInfoRecords, kWordInfoOutputs) {
+  const char* memory = std::getenv("ZELVO_TEXT_MEMORY");
+  freshRequests = memory != nullptr && std::strcmp(memory, "0") == 0 ? 1 : 0;
+}
 
 void* AllocZeroed(size_t size) { return std::calloc(1, size); }
+
+void ForgetEarlierRequests(CEngine* engine) {
+  engine->nameCache.count = engine->nameCache.next = 0;
+  engine->quoteParity = engine->quoteMarks = engine->bracketMarks = 0;
+  ClearLookupRecord(&engine->lookupRecord);
+  for (DictEntryRecord& record : engine->entryRecords) InitDictEntryRecord(&record);
+  std::memset(engine->savedCode, 0, sizeof engine->savedCode);
+  std::memset(engine->workingCode, ' ', kCodeSize);
+  std::memset(engine->workingCode, '0', kWorkingCodeZeros);
+  engine->tokenFound = engine->lookupState = 0;
+  engine->lookupFound = 0;
+}
 
 CEngine* InitEngine(CEngine* engine) {
   // The members construct in place: the table with its capacities, the look-up

@@ -163,6 +163,11 @@ class CEngine : public CEngineFrame {
   int16_t quoteMarks = 0;
   int16_t bracketMarks = 0;
 
+  // ZELVO_TEXT_MEMORY=0 when the engine was made: every request starts with
+  // no name remembered and no quote or bracket open, so a text translates
+  // the same way whatever the engine translated before it.
+  uint8_t freshRequests = 0;
+
   // ---- Lexical stage --------------------------------------------------------
   int16_t singleWordMode = 0;            // 1 while CheckKnownWord runs
   // The lexical phase: the piece being analysed (tokenText keeps it as
@@ -326,6 +331,10 @@ CEngine* CreateEngine(IDictionaryBase* dictionary);
 void* AllocZeroed(size_t size);
 // Constructs the embedded members; answers the context.
 CEngine* InitEngine(CEngine* engine);
+// What a request may find left by the engine's earlier ones: the remembered
+// names, the open quotes and brackets, and the look-up records. Emptied at the
+// start of each request when the engine makes fresh requests.
+void ForgetEarlierRequests(CEngine* engine);
 // Allocates the buffers; non-zero when everything needed was had.
 int SetupEngine(CEngine* engine);
 // Stores the database and queries its look-up interfaces; failures leave them null.

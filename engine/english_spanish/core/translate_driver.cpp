@@ -28,6 +28,7 @@ struct CSentencePhases {
     engine->singleWordMode = 0;
     engine->wordInfoMode = 0;
     engine->caseMark = 0;
+    if (engine->freshRequests != 0) ForgetEarlierRequests(engine);
   }
 
   // Ids start again at 10000 in every window. The ordered list goes with its

@@ -2,6 +2,7 @@
 // translator created through DllGetClassObject and driven slot by slot.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -377,6 +378,38 @@ TEST(RealDictionary, translators_on_many_threads_translate_alike) {
   for (int i = 0; i < kThreads; ++i)
     for (int round = 0; round < kRounds; ++round) EXPECT_EQ(got[i][round], one) << "thread " << i << " round " << round;
   EXPECT_EQ(module.canUnload(), S_OK);
+}
+
+// Made with ZELVO_TEXT_MEMORY=0, a translator starts every request afresh: a
+// line comes out as on its own whatever came before it. Without it a name
+// is remembered from one request to the next.
+TEST(RealDictionary, fresh_requests_forget_the_earlier_ones) {
+  CModuleHost module{ZELVO_ES_MODULE};
+  ASSERT_TRUE(module.Loaded());
+  const std::string named = "work under this License, and how to view a copy of this License.";
+  struct Case {
+    const char* earlier;
+    std::string later;
+  };
+  const Case cases[] = {
+      {"the GNU General Public License is intended to guarantee your freedom to", named},
+      {"50%", "\"CC-BY-SA\" means the Creative Commons Attribution-Share Alike 3.0"},
+  };
+  ASSERT_EQ(setenv("ZELVO_TEXT_MEMORY", "0", 1), 0);
+  for (const Case& c : cases) {
+    CRealTranslator alone(&module);
+    CRealTranslator after(&module);
+    ASSERT_TRUE(alone.Ready() && after.Ready());
+    const std::string expected = alone.Translate({c.later});
+    const std::string both = after.Translate({c.earlier, c.later});
+    EXPECT_EQ(both.substr(both.find('\n') + 1), expected) << c.earlier;
+  }
+  ASSERT_EQ(unsetenv("ZELVO_TEXT_MEMORY"), 0);
+  CRealTranslator alone(&module);
+  CRealTranslator after(&module);
+  ASSERT_TRUE(alone.Ready() && after.Ready());
+  const std::string both = after.Translate({cases[0].earlier, named});
+  EXPECT_NE(both.substr(both.find('\n') + 1), alone.Translate({named}));
 }
 #endif
 
