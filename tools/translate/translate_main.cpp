@@ -1,21 +1,26 @@
 // zelvo-translate: translates UTF-8 text through a direction installed on the
 // device, with the same binding code as the main program.
 //
-//   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [--jobs N] [FILE...]
+//   zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--training] [--debug] [--jobs N] [FILE...]
 //   zelvo-translate [--device DIR] --list
 //   zelvo-translate -h | --help | --version
 //
-// --no-training keeps the rule weights of the engine's part-of-speech scoring
-// as loaded, so the same text always translates the same way in one run.
+// By default each paragraph translates as on its own: the rule weights of the
+// engines' part-of-speech scoring stay as loaded and the engine remembers
+// nothing of the paragraphs before (names, open quotes), so the same text
+// always translates the same way, on any number of translators.
+// --training translates as the main program does: the weights train and the
+// engine remembers from one paragraph to the next, in text order, on one
+// translator. --no-training is the default, named.
 // --debug writes the engine's stages to standard error: the sentence after the
 // lexical phase, each clause frame after its synthesis and the output words
 // before assembly. The translation itself is the same with it or without it.
 // --jobs N: a long input is cut into windows of whole paragraphs translated
-// on as many translators in parallel as the machine has cores, at most N
-// (1: one). The output is the same as on one. With training on, or with
-// --debug, one translator works (the rule weights learn in text order, and
-// the stage trace stays in order), and --jobs above 1 is answered on
-// standard error with the reason.
+// on as many translators in parallel as the machine has cores (the default),
+// at most N (1: one). The output is the same as on one. With --training or
+// --debug one translator works (the weights learn in text order, and the
+// stage trace stays in order), and --jobs above 1 is answered on standard
+// error with the reason.
 //
 // The text comes from the files in order, or from standard input, and is
 // UTF-8; a line that is not is read as Windows-1252, with one warning naming
@@ -31,7 +36,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,7 +54,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--no-training] [--debug] [--jobs N]\n"
+    "usage: zelvo-translate [--device DIR] [--direction es-en|en-es|PREFIX] [--training] [--debug] [--jobs N]\n"
     "                       [FILE...]\n"
     "       zelvo-translate [--device DIR] --list\n"
     "       zelvo-translate -h | --help | --version\n";
@@ -62,10 +66,14 @@ constexpr char kOptionsHelp[] =
     "                    $XDG_DATA_HOME/pocket-zelvo/device)\n"
     "  --direction NAME  es-en, en-es or a direction's prefix (default: the main program's last)\n"
     "  --list            the installed directions: prefix, pair, name\n"
-    "  --no-training     keep the part-of-speech rule weights as loaded\n"
+    "  --training        translate as the main program does: the part-of-speech rule\n"
+    "                    weights train and the engine remembers earlier paragraphs, in\n"
+    "                    text order, on one translator (default: each paragraph as on its\n"
+    "                    own, the weights as loaded, the same output at any --jobs)\n"
+    "  --no-training     the default, named\n"
     "  --debug           the engine's stages on standard error\n"
     "  --jobs N          translators in parallel, at most N (1 to 256; default: the cores);\n"
-    "                    more than one only with --no-training and without --debug\n"
+    "                    more than one only without --training and --debug\n"
     "  FILE...           the UTF-8 text to translate; none or \"-\": standard input\n";
 
 constexpr char kVersion[] = "zelvo-translate (Pocket Zelvo) " ZELVO_VERSION "\n";
@@ -82,6 +90,7 @@ struct Options {
   std::string direction;
   std::string jobs;
   bool list = false;
+  bool training = false;
   bool noTraining = false;
   bool debug = false;
   bool help = false;
@@ -101,7 +110,8 @@ struct Switch {
   const char* name;
   bool Options::*flag;
 };
-constexpr Switch kSwitches[] = {{"--list", &Options::list},       {"--no-training", &Options::noTraining},
+constexpr Switch kSwitches[] = {{"--list", &Options::list},       {"--training", &Options::training},
+                                {"--no-training", &Options::noTraining},
                                 {"--debug", &Options::debug},     {"--help", &Options::help},
                                 {"-h", &Options::help},           {"--version", &Options::version}};
 struct Valued {
@@ -157,6 +167,7 @@ std::string ParseOptions(int argc, char** argv, Options* options) {
     if (!known) return "unknown option '" + arg + "'";
   }
   if (options->list && !options->files.empty()) return "--list takes no files";
+  if (options->training && options->noTraining) return "--training and --no-training exclude each other";
   const std::string& jobs = options->jobs;
   if (!jobs.empty() && (jobs.size() > 3 || jobs.find_first_not_of("0123456789") != std::string::npos ||
                         std::stoi(jobs) < 1 || std::stoi(jobs) > kJobsMax))
@@ -223,9 +234,12 @@ std::string List(const CTranslationKernel& kernel) {
   return out;
 }
 
-// The engines read the switch from the environment when they first score.
-void SwitchTrainingOff() {
-  if (setenv("ZELVO_POS_TRAINING", "0", 1) != 0) throw Failure("cannot switch the training off");
+// The engines read the switches from the environment: the weights' training
+// when they first score, the memory of earlier requests when they are made.
+// Without --training neither works, whatever the caller's environment says.
+void SetTraining(bool on) {
+  for (const char* name : {"ZELVO_POS_TRAINING", "ZELVO_TEXT_MEMORY"})
+    if ((on ? unsetenv(name) : setenv(name, "0", 1)) != 0) throw Failure("cannot set the training switches");
 }
 
 // The engines read the stage trace switch from the environment when they are
@@ -315,16 +329,15 @@ void NoteLongRuns(const std::vector<Input>& inputs) {
 }
 
 // How many translators may work: the machine's cores, at most --jobs; one
-// while the rule weights train (they learn in text order, so more would make
-// the output depend on the timing) or the stages are traced. A --jobs above 1
-// that cannot be had is answered on standard error with the reason.
+// with --training (the weights learn and the engine remembers in text order,
+// so more would make the output depend on the timing) or while the stages
+// are traced. A --jobs above 1 that cannot be had is answered on standard
+// error with the reason.
 size_t TranslatorsWanted(const Options& options) {
   const size_t asked = options.jobs.empty() ? 0 : std::stoul(options.jobs);
-  const char* training = std::getenv("ZELVO_POS_TRAINING");
-  const char* oneReason = options.debug ? "--debug traces the stages in text order"
-                          : !training || std::strcmp(training, "0") != 0
-                              ? "the part-of-speech rule weights train in text order (--no-training lets more work)"
-                              : nullptr;
+  const char* oneReason = options.debug      ? "--debug traces the stages in text order"
+                          : options.training ? "--training learns in text order"
+                                             : nullptr;
   if (oneReason) {
     if (asked > 1) std::fprintf(stderr, "zelvo-translate: --jobs %zu: one translator works, as %s\n", asked, oneReason);
     return 1;
@@ -392,7 +405,7 @@ void TranslateInputs(CTranslationKernel& kernel, size_t wanted, const std::vecto
 }
 
 int Run(const Options& options) {
-  if (options.noTraining) SwitchTrainingOff();
+  SetTraining(options.training);
   SetStageTrace(options.debug);
   AttachDevice(options.device);
   CTranslationKernel kernel;

@@ -109,9 +109,11 @@ TEST_F(TranslateCliTest, TranslatesThroughTheDirectionTheInstallerInstalls) {
   Result fromEnv = Run("ZELVO_DEVICE=" + device_.string() + " " + ZELVO_TRANSLATE, "tres");
   EXPECT_EQ(fromEnv.out, "<tres>");
 
-  Result untrained = Translate("--no-training", "cuatro");
-  EXPECT_EQ(untrained.status, 0) << untrained.err;
-  EXPECT_EQ(untrained.out, "<cuatro>");
+  for (const char* training : {"--no-training", "--training"}) {
+    Result r = Translate(training, "cuatro");
+    EXPECT_EQ(r.status, 0) << training << ": " << r.err;
+    EXPECT_EQ(r.out, "<cuatro>") << training;
+  }
 }
 
 TEST_F(TranslateCliTest, ReportsEachFailureOnStandardErrorWithStatusOne) {

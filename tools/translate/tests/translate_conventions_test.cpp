@@ -74,7 +74,8 @@ TEST_F(TranslateConventionsTest, AnswersHelpVersionAndBadOptionsTheUsualWay) {
                       {"--device=", "zelvo-translate: option '--device' needs a value\n"},
                       {"--direction ''", "zelvo-translate: option '--direction' needs a value\n"},
                       {"--jobs ''", "zelvo-translate: option '--jobs' needs a value\n"},
-                      {"--list uno.txt", "zelvo-translate: --list takes no files\n"}};
+                      {"--list uno.txt", "zelvo-translate: --list takes no files\n"},
+                      {"--training --no-training", "zelvo-translate: --training and --no-training exclude each other\n"}};
   for (const Case& c : bad) {
     Result r = Translate(c.arguments, "uno");
     EXPECT_EQ(r.status, 2) << c.arguments;
@@ -146,11 +147,10 @@ TEST_F(TranslateConventionsTest, says_why_jobs_cannot_have_more_than_one_transla
     const char* err;
   };
   const Case cases[] = {
-      {"--jobs 4",
-       "zelvo-translate: --jobs 4: one translator works, as the part-of-speech rule weights train in text order "
-       "(--no-training lets more work)\n"},
-      {"--jobs 4 --no-training --debug", "zelvo-translate: --jobs 4: one translator works, as --debug traces the "
-                                         "stages in text order\n"},
+      {"--jobs 4 --training", "zelvo-translate: --jobs 4: one translator works, as --training learns in text order\n"},
+      {"--jobs 4 --debug", "zelvo-translate: --jobs 4: one translator works, as --debug traces the stages in text "
+                           "order\n"},
+      {"--jobs 4", ""},
       {"--jobs 4 --no-training", ""},
       {"--jobs 1", ""},
       {"", ""},
