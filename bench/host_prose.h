@@ -1,7 +1,8 @@
 // What the host-core benchmarks share: a prose file as UTF-16, its word
-// count, a kernel of the build's device root with one direction selected and
-// the rule weights untrained (as with zelvo-translate --no-training), and the
-// timed loop over the windows of a text.
+// count, a kernel of the build's device root with one direction selected, the
+// rule weights untrained and no request remembering an earlier one (as with
+// zelvo-translate's default options), and the timed loop over the windows of
+// a text.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -39,6 +40,7 @@ inline size_t CountWords(std::u16string_view text) {
 inline std::unique_ptr<CTranslationKernel> DirectionKernel(const char* device, DWORD id) {
   static bool attached = [device] {
     setenv("ZELVO_POS_TRAINING", "0", 1);
+    setenv("ZELVO_TEXT_MEMORY", "0", 1);
     std::string error;
     return platform::AttachDevice(device, false, &error) &&
            platform::AttachDeviceRegistry(*platform::CurrentDevice(), &error, platform::RegistryAccess::kRead);

@@ -76,11 +76,10 @@ void ExpectStoredFigureKept(const Direction& direction, const std::vector<std::s
   const double stored = StoredFigure(direction.figure);
   ASSERT_GT(stored, 0) << "no figure in " << direction.figure;
 
-  // With training off each sentence comes out as on its own, whatever the
-  // order. One translator: English-to-Spanish translators still share state,
-  // so several at once do not give the same text twice.
+  // With the default options each sentence comes out as on its own, whatever
+  // the order, on as many translators as there are cores.
   std::vector<std::string> translations;
-  ASSERT_NO_FATAL_FAILURE(Translate(direction.name, "--no-training --jobs 1", sources, &translations));
+  ASSERT_NO_FATAL_FAILURE(Translate(direction.name, "", sources, &translations));
 
   quality::CChrfCounts counts;
   std::ofstream report(direction.report, std::ios::binary);

@@ -55,12 +55,12 @@ class ParallelJobsTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // The translation of `file`; empty when the run fails.
-  std::string Translate(const fs::path& file, const std::string& options) {
+  // The translation of `file` with the default options and `options`; empty
+  // when the run fails.
+  std::string Translate(const char* direction, const fs::path& file, const std::string& options) {
     const fs::path out = dir_ / "out";
-    const std::string line = std::string(ZELVO_TRANSLATE) + " --device " + device_.string() +
-                             " --direction es-en --no-training " + options + " " + file.string() + " > " +
-                             out.string();
+    const std::string line = std::string(ZELVO_TRANSLATE) + " --device " + device_.string() + " --direction " +
+                             direction + " " + options + " " + file.string() + " > " + out.string();
     return std::system(line.c_str()) == 0 ? Slurp(out) : std::string();
   }
 
@@ -68,25 +68,37 @@ class ParallelJobsTest : public ::testing::Test {
   fs::path device_;
 };
 
+// With the default options the output is the same at every job count, in
+// both directions: nothing of one paragraph reaches the next, and nothing is
+// shared between translators.
 TEST_F(ParallelJobsTest, ManyTranslatorsGiveTheOutputOfOneAndWriteNothing) {
-  // Some 40,000 words of prose: well over a hundred windows.
-  const std::string prose = Slurp(ZELVO_PROSE_TEXT);
-  ASSERT_FALSE(prose.empty());
-  const fs::path text = dir_ / "long.txt";
-  {
-    std::ofstream out(text, std::ios::binary);
-    for (int i = 0; i < 14; ++i) out << prose << "\n";
-    out << "La \xC3\xBAltima l\xC3\xADnea no acaba";
-  }
+  struct Case {
+    const char* direction;
+    const char* prose;  // some 2,900 (Spanish) and 600 (English) words
+    const char* lastLine;
+  };
+  const Case cases[] = {{"es-en", ZELVO_PROSE_TEXT, "La \xC3\xBAltima l\xC3\xADnea no acaba"},
+                        {"en-es", ZELVO_PROSE_TEXT_EN, "The last line does not end"}};
   const fs::path registry = device_ / "registry.db";
   const std::string before = Slurp(registry);
   const fs::file_time_type time = fs::last_write_time(registry);
   std::vector<fs::path> listing(fs::directory_iterator(device_), fs::directory_iterator{});
 
-  const std::string one = Translate(text, "--jobs 1");
-  ASSERT_GT(one.size(), prose.size() * 10);
-  EXPECT_EQ(Translate(text, "--jobs 4"), one);
-  EXPECT_EQ(Translate(text, "--jobs=8"), one);
+  for (const Case& c : cases) {
+    const std::string prose = Slurp(c.prose);
+    ASSERT_FALSE(prose.empty()) << c.prose;
+    const fs::path text = dir_ / "long.txt";
+    {
+      std::ofstream out(text, std::ios::binary);
+      for (int i = 0; i < 14; ++i) out << prose << "\n";
+      out << c.lastLine;
+    }
+    const std::string one = Translate(c.direction, text, "--jobs 1");
+    ASSERT_GT(one.size(), prose.size() * 10) << c.direction;
+    EXPECT_EQ(Translate(c.direction, text, "--jobs 4"), one) << c.direction;
+    EXPECT_EQ(Translate(c.direction, text, "--jobs=8"), one) << c.direction;
+    EXPECT_EQ(Translate(c.direction, text, "--no-training --jobs 3"), one) << c.direction;
+  }
 
   EXPECT_EQ(Slurp(registry), before);
   EXPECT_EQ(fs::last_write_time(registry), time);
