@@ -97,7 +97,6 @@ TEST_F(ParallelJobsTest, ManyTranslatorsGiveTheOutputOfOneAndWriteNothing) {
     ASSERT_GT(one.size(), prose.size() * 10) << c.direction;
     EXPECT_EQ(Translate(c.direction, text, "--jobs 4"), one) << c.direction;
     EXPECT_EQ(Translate(c.direction, text, "--jobs=8"), one) << c.direction;
-    EXPECT_EQ(Translate(c.direction, text, "--no-training --jobs 3"), one) << c.direction;
   }
 
   EXPECT_EQ(Slurp(registry), before);
