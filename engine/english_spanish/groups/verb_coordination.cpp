@@ -268,6 +268,19 @@ int16_t FindCoordinatedPredicate(CEngine* e, int16_t a, int flags) {
     // 10. Adverbs directly before a.
     for (int q = a - 1; Has(e, q, 1, 'd'); --q)
       if (Has(e, q, 5, 'p')) return 0;
+    // 11. A 'z' form after a prepositional head takes its object and the
+    // preposition after it ("depended on and hoped for by ...").
+    if (Has(e, a, 1, 'z') && Has(e, a, 12, 'r') && !Blank0(e, H, 6) && Blank0(e, H, 5) && Has(e, H, 4, 'p') &&
+        !(Cat(e, a + 1, "c,.;!?") && !Has(e, a, 7, '-'))) {
+      int x = a + 1;
+      while (InSentence(e, x) && IsAdverbCode(e, e->words[x].code, false)) ++x;
+      auto closing = [&](int i) { return Has(e, i, 1, 'p') && HasOneOf(e, i, 5, "d7"); };
+      if (!closing(x)) {
+        if (!HasOneOf(e, a, 9, "fb")) return 0;
+        const int end = IsGroupOfType(e, 4, 3, static_cast<int16_t>(x), e->wordCount, 0);
+        if (end == 0 || !closing(end + 1)) return 0;
+      }
+    }
     // 12. An object group after a 'z' or 'e' form.
     if (Cat(e, a, "ze") && HasOneOf(e, a, 12, "rt") && !HasOneOf(e, a, 9, "fb") && !Has(e, a, 3, 'r') &&
         (!InSentence(e, H) || !Blank0(e, H, 6))) {

@@ -644,6 +644,41 @@ TEST_F(VerbChainTest, LoneParticipleContinuesItsPartner) {
 }
 
 
+// A lone 'z' form with 'r' at 12 after a predicate head with 'p' at 4 (and
+// a letter at 6) continues it only before a closing preposition ('d' or '7'
+// at 5), directly or, for a form with 'f' or 'b' at 9, after its object.
+TEST_F(VerbChainTest, LoneFormAfterAPrepositionalHeadNeedsItsClosingPreposition) {
+  struct Case {
+    const char* form;
+    const char* next;
+    const char* after;
+    bool continues;
+  } cases[] = {
+      {"z0 12=r", "p0 5=f", "n00e", false},  // "paid for the house"
+      {"z0 12=r", "p0 5=d", "n00e", true},   // "paid by ..."
+      {"z0 12=r", "p0 5=7", "n00e", true},
+      {"z0 12=r", ".0", ".0", true},         // punctuation after the form
+      {"z0 12=r 9=f", "n00e", "p0 5=d", true},
+      {"z0 12=r 9=f", "n00e", "p0 5=f", false},
+      {"z0 12=r", "n00e", "p0 5=d", false},  // no 'f' or 'b' at 9
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " / " + c.next + " / " + c.after);
+    Sentence({"n00e | casa", "v1 | /902/16", "e0 | constru/903/1", "d0 | ayer", "c0 | y", c.form, c.next, c.after,
+              ".0"});
+    char* head = e()->words[3].code;
+    head[3] = 'p';
+    head[4] = '0';
+    head[5] = 'x';
+    head[1325] = 'p';
+    e()->groups.groupStart[1] = 2;
+    e()->groups.groupHead[1] = 3;
+    e()->clause.predicateCount = 1;
+    e()->clause.predicates[0] = 1;
+    EXPECT_EQ(FindCoordinatedPredicate(e(), 6, 0), c.continues ? 1 : 0);
+  }
+}
+
 // "Should you need help": should at the clause start reads "si" and builds
 // a connector code.
 TEST_F(VerbChainTest, ShouldAtTheClauseStartIsSi) {
