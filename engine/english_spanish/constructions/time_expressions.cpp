@@ -80,7 +80,10 @@ int16_t ShapeKind(const Finder& t, int e, int* first) {
   if (f == '\xEF') return t.Block(p, '3', 2) == 'c' ? 2 : 0;
   if (In(f, kNoExpression)) return 0;
   if (GetAdjectiveFeatureAt(t.e, int16_t(p), 6) == 't') {
-    if (e > 2 && t.At(e - 2, 1) == 's') {
+    // A possessive that is also an object pronoun ("her") right after a
+    // verb is the verb's object: "I saw her last week".
+    const bool object = e > 3 && HasCodeClass(t.e, t.Code(e - 2), 'm') && IsVerbCode(t.e, t.Code(e - 3));
+    if (e > 2 && t.At(e - 2, 1) == 's' && !object) {
       *first = e - 2;
       return 4;
     }
