@@ -17,17 +17,16 @@ struct SubjectSide {
   bool noun, pronoun, adjective;
 };
 
-// Rows with number 0 are skipped, not taken as the end: a gerund or
-// participle row of number 0 first must not hide the finite rows after it.
+// The first row with number 0 ends the rows.
 bool RowCounts(const FeatureRow& r) { return r[kFeatureNumber] >= 1; }
 
 // 1 when a subject row and a verb row have identical person and number and
 // the verb row is not imperative (unless imperatives are let through).
 int16_t RowsAgree(const FeatureMatrix& subject, const FeatureMatrix& verb, bool imperativeAgrees) {
   for (const FeatureRow& s : subject.rows) {
-    if (!RowCounts(s)) continue;
+    if (!RowCounts(s)) break;
     for (const FeatureRow& v : verb.rows) {
-      if (!RowCounts(v)) continue;
+      if (!RowCounts(v)) break;
       if (s[kFeaturePerson] != v[kFeaturePerson] || s[kFeatureNumber] != v[kFeatureNumber]) continue;
       if (v[kFeatureVerbForm] != kImperative || imperativeAgrees) return 1;
     }

@@ -38,7 +38,7 @@ CWord* Verb(V v) {
     case V::kGerund: return MakeWord({{'v', {}, {PN(0, 0, 1024)}}});
     case V::kPerson4Number3: return MakeWord({{'v', {}, {PN(4, 3, 1)}}});
     case V::kImperative2sg: return MakeWord({{'v', {}, {PN(2, 1, 256)}}});
-    // A participle row of number 0 before the finite row must not end the rows.
+    // A row of number 0 ends the rows: the finite row after it is not read.
     case V::kParticipleRowFirst: return MakeWord({{'v', {}, {PN(0, 0, 2048), PN(4, 1, 1)}}});
   }
   return nullptr;
@@ -64,8 +64,8 @@ constexpr Case kCases[] = {
     {"imperative_with_pronoun_I", S::kPronounI2sg, V::kImperative2sg, 0, 1},
     {"imperative_with_plain_pronoun", S::kPronoun2sg, V::kImperative2sg, 0, 0},
     {"adverb_is_no_subject", S::kAdverb, V::k3sg, 0, 0},
-    {"verb_rows_after_number_0_row", S::kNoun3sg, V::kParticipleRowFirst, 1, 1},
-    {"subject_rows_after_number_0_row", S::kNoun3sgAfterParticipleRow, V::k3sg, 1, 1},
+    {"verb_rows_end_at_a_number_0_row", S::kNoun3sg, V::kParticipleRowFirst, 0, 0},
+    {"subject_rows_end_at_a_number_0_row", S::kNoun3sgAfterParticipleRow, V::k3sg, 0, 0},
 };
 
 class AgreementCases : public ::testing::TestWithParam<Case> {};
