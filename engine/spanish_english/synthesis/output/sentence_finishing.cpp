@@ -14,6 +14,7 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/core/article_choice.h"
 #include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -60,6 +61,10 @@ bool HasVerbMark(CWord* w, int16_t mark) {
   return found;
 }
 
+int16_t MarkOp(CEngine* e, CWord* w, char op, int16_t mark) {
+  return ApplyVerbFeatureOp(e, w, op, kVerbMarkColumn, mark, -1, 0, -1, 0, -1, 0);
+}
+
 // Mark 2 goes when every verb of the range carries mark 1.
 void CleanVerbMarks(CEngine* e) {
   bool anyMark2 = false;
@@ -67,15 +72,15 @@ void CleanVerbMarks(CEngine* e) {
     for (int a = 0; a < GetSlotAt(e, d)->Count(); ++a) {
       CWord* w = GetSlotAt(e, d)->GetAt(a);
       if (WordIsVerb(e, w) == 0) continue;
-      if (!HasVerbMark(w, 1)) return;
+      if (MarkOp(e, w, '?', 1) == 0) return;
       anyMark2 = anyMark2 || HasVerbMark(w, 2);
     }
   if (!anyMark2) return;
   for (int16_t d = e->sentenceClauseStart; d <= LastPosition(e); ++d)
-    for (int a = 0; a < GetSlotAt(e, d)->Count(); ++a)
-      ForEachVerbReading(GetSlotAt(e, d)->GetAt(a), [](CHomonym* h) {
-        for (int r = 0; r < kFeatureRows; ++r) h->features[r][kVerbMarkColumn] &= ~int16_t{2};
-      });
+    for (int a = 0; a < GetSlotAt(e, d)->Count(); ++a) {
+      CWord* w = GetSlotAt(e, d)->GetAt(a);
+      if (WordIsVerb(e, w) != 0 && HasVerbMark(w, 2)) MarkOp(e, w, '-', 2);
+    }
 }
 
 // A verb whose two readings translate alike.

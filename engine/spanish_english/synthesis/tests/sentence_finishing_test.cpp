@@ -121,12 +121,13 @@ CWord* MarkedVerb(int16_t marks) {
   return Word({h});
 }
 
+// A verb without a mark counts as one of mark 1; one of mark 2 only does not.
 TEST_F(SentenceFinishingTest, VerbMarkTwoGoesOnlyWhenEveryVerbHasMarkOne) {
   struct Case {
     int16_t second;
     int16_t expected;
   };
-  for (const Case& c : {Case{1, 1}, Case{0, 3}}) {
+  for (const Case& c : {Case{1, 1}, Case{0, 1}, Case{2, 3}}) {
     Sentence({{MarkedVerb(3)}, {MarkedVerb(c.second)}});
     FinishEnglishSentence(e_.get());
     EXPECT_EQ(ReadingAt(0, 0)->features[0][10], c.expected) << c.second;
