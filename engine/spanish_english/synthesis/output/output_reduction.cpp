@@ -26,9 +26,9 @@ namespace {
 
 constexpr int16_t kFixedCode = 32000;
 
-// "@#" with fixed code and form 0: a word the synthesis silenced.
+// "@#" with the fixed code: a word the synthesis silenced.
 bool IsPlaceholderRecord(const OutputWord& word) {
-  return std::strcmp(word.text, "@#") == 0 && word.codes[0] == kFixedCode && word.forms[0] == 0;
+  return std::strcmp(word.text, "@#") == 0 && word.codes[0] == kFixedCode;
 }
 
 void DropPlaceholders(CEngine* engine) {

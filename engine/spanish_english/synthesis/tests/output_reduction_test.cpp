@@ -33,11 +33,12 @@ TEST_F(OutputReductionTest, PlaceholderWordsLeaveTheWindowAndTheirRecordsAreRemo
   EXPECT_NE(engine_->optionFlags & OPTION_LONG_VARIANTS, 0);
 }
 
-TEST_F(OutputReductionTest, APlaceholderNeedsFormZero) {
-  Window({{"@#", {kFixed}}, {"dog#", {kFixed}}});  // forms 1: an ordinary word
-  engine_->outputWords[2].forms[0] = 0;
+TEST_F(OutputReductionTest, APlaceholderIsTheFixedAtSignWhateverItsForm) {
+  Window({{"@#", {kFixed}}, {"dog#", {kFixed}}, {"#", {kFixed}}});  // forms 1
   ApplyReductionForm(engine_);
   EXPECT_EQ(engine_->wordCount, 2);
+  EXPECT_EQ(Text(1), "dog#");
+  EXPECT_EQ(Text(2), "#");  // a bare "#" is no placeholder
 }
 
 TEST_F(OutputReductionTest, FixedPrefixesAreGluedToTheWordTheyLead) {
