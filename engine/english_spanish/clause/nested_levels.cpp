@@ -211,10 +211,9 @@ Outcome EndRules(CEngine* e, ClauseFrame* f, Pass& ps, int16_t L) {
   const int16_t o = c.levelIntroducer[L - 1];
   if (o != 0 && c.levelKind[L - 1] == ' ' && f->pred > 1 && c.predicates[0] < o && !EHas(e, o, 1170, 'b')) {
     const int16_t m = int16_t(FindNestedEnd(e, f->pred) + 1);
-    int16_t last = 0;
-    if (!EIn(e, Pe(e, m) - 1, 1, ",c")) last = FindNestedStretchEnd(e, f->pred, m);
+    if (!EIn(e, Pe(e, m) - 1, 1, ",c")) c.levelLast[L] = FindNestedStretchEnd(e, f->pred, m);
+    const int16_t last = c.levelLast[L];
     if (last != 0) {
-      c.levelLast[L] = last;
       if (c.levelIntroducer[L - 1] != 0 && c.levelIntroducer[L - 1] < last) {
         c.levelFirst[L - 1] = c.levelFirst[L];
         c.levelIntroducer[L - 1] = 0;
