@@ -320,10 +320,7 @@ void SetVariantHeadDefaults(CEngine* e, int16_t after, int16_t clauseLastWord, i
       code[1142] = '-';
     }
   }
-  // The transfer knows the level's introducer as the level's subject; the
-  // subject of a wh-question with a noun is the inverted one, so the verb
-  // agrees with it ("cu\xA0ntos libros tiene usted").
-  TakeInvertedSubject(e);
+  // The transfer knows the level's introducer as the level's subject.
   c.levelSubject[L] = c.levelIntroducer[L];
   g_synthesisHooks.transferSubordinateLinks(e, clauseLastWord, previousClauseEnd);
   const int16_t firstWord = HeadOf(e, c.levelFirst[L]);
