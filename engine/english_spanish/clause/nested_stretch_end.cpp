@@ -86,8 +86,8 @@ int16_t PronounClause(CEngine* e, Search& s, int16_t& k, bool* passOn) {
       if (EHas(e, k - 1, 20, 'w') && !NextWordSubclass4(e, s.e - 1) && s.code[4 - 1] == 'p') {
         TranslateAsLamentar(e, int16_t(k - 1), s.n, 2);
         PutE(e, k, 3, kRelativeMark);
-      } else if (ChooseQue(e, k, Ltr(e, k - 1, 17))) {
-        SelectVariants(e, int16_t(k - 1));
+      } else {
+        if (ChooseQue(e, k, Ltr(e, k - 1, 17))) SelectVariants(e, int16_t(k - 1));
         c.levelKind[L + 1] = '\xA3';
       }
       return o;
