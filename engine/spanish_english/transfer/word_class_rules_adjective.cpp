@@ -219,11 +219,17 @@ bool NextBlocksNoun(CEngine* e, int p) {
   return Separator(e, q) && Has(e, p + 2, 'a');
 }
 
+// A quantifying pronoun that stands for things or persons only ("algo",
+// "alguien") takes the adjective as it is: "something new", not "new one".
+bool QuantifyingPronounWantsOne(CEngine* e, int l) {
+  return HasCode(e, l, 'm', 3, 't') && !HasCodeIn(e, l, 'm', 7, "ai");
+}
+
 bool ScanConfirms(CEngine* e, int p) {
   for (int l = p - 1; V(e, l) && Single(e, l); --l) {
     if ((Has(e, l, 't') && Agrees(e, l, 't', p, 'a') && !CodeIs(e, l, 't', 4, 'o')) ||
         (Has(e, l, 's') && Agrees(e, l, 's', p, 'a')) || (Has(e, l, 'h') && Agrees(e, l, 'h', p, 'a')) ||
-        HasCode(e, l, 'm', 3, 't') || (l == p - 1 && HasCode(e, l, 'v', 130, '1')))
+        QuantifyingPronounWantsOne(e, l) || (l == p - 1 && HasCode(e, l, 'v', 130, '1')))
       return true;
     if (!(Has(e, l, 'a') && Agrees(e, l, 'a', p, 'a'))) return false;
   }
