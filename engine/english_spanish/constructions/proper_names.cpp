@@ -369,6 +369,36 @@ void PutTitleWordsInFront(CEngine* engine, int16_t p, int16_t i, char titleCase,
   }
 }
 
+// A capitalised title noun from the dictionary (noun letters 4 and 6 'p').
+bool IsDictionaryTitle(CEngine* engine, int16_t p) {
+  return BeginsWithCapital(engine, p) && Category(engine, p) == 'n' && NounLetter(engine, p, 4) == 'p' &&
+         NounLetter(engine, p, 6) == 'p';
+}
+
+// Token i read as a name word, translated as written.
+void MakeNameWord(CEngine* engine, int16_t i) {
+  CToken* token = TokenAt(engine, i);
+  std::memcpy(token->code, engine->blankCode, kCodeSize);
+  std::memcpy(token->code, kNameCodeHead, 9);
+  std::memset(token->code + 9, ' ', 21);
+  token->code[kNameCasePosition - 1] = 'L';
+  TranslationVariant v;
+  CheckProperNameInDictionary(engine, token->tokenText, i, &v);
+  token->SetTranslation(v.paradigm, v.form, v.text);
+}
+
+// Capitalised dictionary words right after a title are the person's name
+// and stay as written ("Dr Green", "Mrs. Brown"): they become name words.
+void MarkNameWordsAfterTitles(CEngine* engine) {
+  for (int16_t c = 2; c <= TokenCount(engine); ++c) {
+    if (!IsDictionaryTitle(engine, int16_t(c - 1))) continue;
+    for (; TokenAt(engine, c) != nullptr && CaseMark(engine, c) == 'L' && !IsNameMarked(engine, c) &&
+           !IsUnlistedWord(engine, c) && IsClosedClassToken(engine, c) == 0;
+         ++c)
+      MakeNameWord(engine, c);
+  }
+}
+
 // A title before a dictionary proper noun: the title's translation goes in
 // front of the name's and the title token goes. 1 when joined.
 // The title may be a names-table word ('&' at 3) or a dictionary title (noun
@@ -382,8 +412,7 @@ int16_t TitleBeforeProperNoun(CEngine* engine, int16_t* c) {
   CToken* title = TokenAt(engine, int16_t(i - 1));
   const int16_t p = int16_t(i - 1);
   const bool listed = CaseMark(engine, p) == 'L' && title->code[2] == '&';
-  const bool dictionaryTitle = BeginsWithCapital(engine, p) && Category(engine, p) == 'n' && NounLetter(engine, p, 4) == 'p' &&
-                               NounLetter(engine, p, 6) == 'p';
+  const bool dictionaryTitle = IsDictionaryTitle(engine, p);
   if ((!listed && !dictionaryTitle) || NounLetter(engine, p, 2) == 's' || IsBracketChar(engine, t->code[28]) != 0)
     return 0;
   // Before a further name word the two-name rule joins the names and takes
@@ -618,6 +647,7 @@ int16_t RecogniseProperNames(CEngine* engine) {
     ApplyNamesTableTranslations(engine);
     JoinNamesTableSequences(engine);
     MarkSurnamesAndNumerals(engine);
+    MarkNameWordsAfterTitles(engine);
     MarkNameCases(engine);
     JoinNameWindows(engine);
   }
