@@ -382,9 +382,29 @@ void MakeNameWord(CEngine* engine, int16_t i) {
   std::memcpy(token->code, kNameCodeHead, 9);
   std::memset(token->code + 9, ' ', 21);
   token->code[kNameCasePosition - 1] = 'L';
+  std::string text = token->tokenText;
+  const size_t n = text.size();
+  // A possessive name ("Mr Green's car"): the name without its ending.
+  const size_t ending = n > 2 && IsApostrophe(engine, text[n - 2]) && text[n - 1] == 's' ? 2
+                        : n > 1 && IsApostrophe(engine, text[n - 1]) && text[n - 2] == 's' ? 1
+                                                                                             : 0;
+  if (ending > 0) {
+    text.resize(n - ending);
+    token->code[4] = 's';
+    token->code[kNameMarkPosition - 1] = kNameMark;
+  }
   TranslationVariant v;
-  CheckProperNameInDictionary(engine, token->tokenText, i, &v);
+  CheckProperNameInDictionary(engine, text.c_str(), i, &v);
   token->SetTranslation(v.paradigm, v.form, v.text);
+}
+
+// A capitalised dictionary word that may be a name after a title.
+bool NameWordCandidate(CEngine* engine, int16_t i) {
+  const CToken* token = TokenAt(engine, i);
+  if (token == nullptr || CaseMark(engine, i) != 'L' || IsNameMarked(engine, i) || IsUnlistedWord(engine, i) ||
+      IsClosedClassToken(engine, i) != 0)
+    return false;
+  return true;
 }
 
 // Capitalised dictionary words right after a title are the person's name
@@ -392,10 +412,7 @@ void MakeNameWord(CEngine* engine, int16_t i) {
 void MarkNameWordsAfterTitles(CEngine* engine) {
   for (int16_t c = 2; c <= TokenCount(engine); ++c) {
     if (!IsDictionaryTitle(engine, int16_t(c - 1))) continue;
-    for (; TokenAt(engine, c) != nullptr && CaseMark(engine, c) == 'L' && !IsNameMarked(engine, c) &&
-           !IsUnlistedWord(engine, c) && IsClosedClassToken(engine, c) == 0;
-         ++c)
-      MakeNameWord(engine, c);
+    for (; NameWordCandidate(engine, c); ++c) MakeNameWord(engine, c);
   }
 }
 
