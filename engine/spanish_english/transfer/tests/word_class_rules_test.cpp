@@ -227,6 +227,20 @@ TEST_P(WordClassRulesTest, adjective_after_an_article_alone_becomes_a_noun_with_
   }
 }
 
+TEST_P(WordClassRulesTest, adjective_after_a_quantifying_pronoun_becomes_a_noun_only_after_an_either_pronoun) {
+  // "uno nuevo": a new one; "algo nuevo", "alguien nuevo": something new, somebody new.
+  const struct { char code7; char cls; const char* english; } cases[] = {
+      {'x', 'n', "new one"}, {'i', 'a', "new"}, {'a', 'a', "new"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code7);
+    Build({One(Of('m', {SgM}, {{3, 't'}, {7, c.code7}})), One(Of('a', {SgM}, {{6, 'a'}}, {"new"}))});
+    int16_t p = Pos(1);
+    TranslateSuchAsLike(e(), p);
+    EXPECT_EQ(ClassOf(1), c.cls);
+    EXPECT_EQ(Texts(1), c.english);
+  }
+}
+
 TEST_P(WordClassRulesTest, adjectives_after_the_neuter_article_become_one_thing) {
   const W lo = One(Of('t', {SgM}, {{4, 'o'}}, {"the"}), "lo");
   Build({lo, One(Of('a', {SgM}, {{6, 'd'}}, {"good"})), One(Of('c', {}, {}, {"and"}), "y"),
