@@ -68,11 +68,12 @@ TEST_F(NamesTextTest, NamesAndComparisonsOfText) {
   }
 }
 
-// A title, a name and a company name with its suffix in one sentence.
+// A title, a name and a company name with its suffix in one sentence: the
+// title joins the name in front of it.
 TEST_F(NamesTextTest, TitleNameAndCompany) {
   ZELVO_SKIP_WITHOUT_LEXICON(ES);
   Construct("Mr. John Smith of Acme Ltd. arrived .");
-  EXPECT_EQ(Tokens(), "Mr=Sr.#|John=John&Smith#|of=de#|Acme=Acme&Ltd#|arrived=lleg\xA2#|.=.#");
+  EXPECT_EQ(Tokens(), "John=el&Sr.&\x01\x01\x01" "1&John&Smith#|of=de#|Acme=Acme&Ltd#|arrived=lleg\xA2#|.=.#");
 }
 
 }  // namespace
