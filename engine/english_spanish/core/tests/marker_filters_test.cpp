@@ -5,8 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "engine/english_spanish/core/tests/word_builders.h"
+
 namespace en_es {
 namespace {
+
+// The filters keep their lists in an engine's pools.
+CEngine* Engine() {
+  static EnginePtr engine = MakeTestEngine();
+  return engine.get();
+}
 
 DictEntryRecord Entry(const char* translation, int parts) {
   DictEntryRecord entry;
@@ -35,14 +43,14 @@ TEST(MarkerTests, a_marker_counts_only_before_the_tab_of_its_group) {
       {"la&C\tcasa#", 'C', 0},         // TAB in a later part
       {"C\tgrande", 'C', 0},           // no complete group
   };
-  for (const Case& c : cases) EXPECT_EQ(HasVariantMarker(nullptr, c.text, c.mark), c.expected) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(HasVariantMarker(Engine(), c.text, c.mark), c.expected) << c.text;
   EXPECT_EQ(HasVariantMarkerInSet("a\tb#}\tc#", "}_"), 1);
   EXPECT_EQ(HasVariantMarkerInSet("a\t}b#", "}_"), 0);
-  EXPECT_EQ(HasVariantMarkerInSetOf(nullptr, "casa", "C"), 0);  // no '#'
-  EXPECT_EQ(HasVariantMarkerInSetOf(nullptr, "C\ta#C\tb#", "C"), 0);
-  EXPECT_EQ(HasVariantMarkerInSetOf(nullptr, "C\ta#b#", "C"), 1);
+  EXPECT_EQ(HasVariantMarkerInSetOf(Engine(), "casa", "C"), 0);  // no '#'
+  EXPECT_EQ(HasVariantMarkerInSetOf(Engine(), "C\ta#C\tb#", "C"), 0);
+  EXPECT_EQ(HasVariantMarkerInSetOf(Engine(), "C\ta#b#", "C"), 1);
   const DictEntryRecord entry = Entry("X\tcasa#", 1);
-  EXPECT_EQ(HasEntryVariantMarker(nullptr, &entry, 'X'), 1);
+  EXPECT_EQ(HasEntryVariantMarker(Engine(), &entry, 'X'), 1);
 }
 
 struct FilterCase {
@@ -55,27 +63,27 @@ struct FilterCase {
 };
 
 const FilterCase kFilters[] = {
-    {"keep C", [](DictEntryRecord* e) { return FilterEntryVariantsByMarker(nullptr, e, 'C'); },
+    {"keep C", [](DictEntryRecord* e) { return FilterEntryVariantsByMarker(Engine(), e, 'C'); },
      "C\tgrande#big#", 2, 1, "grande#"},
-    {"keep T absent", [](DictEntryRecord* e) { return FilterEntryVariantsByMarker(nullptr, e, 'T'); },
+    {"keep T absent", [](DictEntryRecord* e) { return FilterEntryVariantsByMarker(Engine(), e, 'T'); },
      "C\tgrande#big#", 2, 0, "C\tgrande#big#"},
-    {"keep C with other marks", [](DictEntryRecord* e) { return FilterEntryVariantsByMarker(nullptr, e, 'C'); },
+    {"keep C with other marks", [](DictEntryRecord* e) { return FilterEntryVariantsByMarker(Engine(), e, 'C'); },
      "a#CS\tb&c#C\td#", 4, 1, "S\tb&c#d#"},
-    {"drop F", [](DictEntryRecord* e) { return FilterDictEntryVariantsByMarker(nullptr, e, 'F'); },
+    {"drop F", [](DictEntryRecord* e) { return FilterDictEntryVariantsByMarker(Engine(), e, 'F'); },
      "F\ta#b#F\tc#", 3, 1, "b#"},
-    {"drop F everywhere", [](DictEntryRecord* e) { return FilterDictEntryVariantsByMarker(nullptr, e, 'F'); },
+    {"drop F everywhere", [](DictEntryRecord* e) { return FilterDictEntryVariantsByMarker(Engine(), e, 'F'); },
      "F\ta#F\tb#", 2, 0, "F\ta#F\tb#"},
-    {"keep any", [](DictEntryRecord* e) { return KeepVariantsWithAnyMarker(nullptr, e, "G\x1D"); },
+    {"keep any", [](DictEntryRecord* e) { return KeepVariantsWithAnyMarker(Engine(), e, "G\x1D"); },
      "a#\x1D\tb#G\tc#", 3, 1, "\x1D\tb#G\tc#"},
-    {"keep any none", [](DictEntryRecord* e) { return KeepVariantsWithAnyMarker(nullptr, e, "G"); },
+    {"keep any none", [](DictEntryRecord* e) { return KeepVariantsWithAnyMarker(Engine(), e, "G"); },
      "a#b#", 2, 0, "a#b#"},
-    {"drop marked", [](DictEntryRecord* e) { return DropMarkedEntryGroups(nullptr, e); },
+    {"drop marked", [](DictEntryRecord* e) { return DropMarkedEntryGroups(Engine(), e); },
      "S\ta#b#=\tc#", 3, 1, "b#"},
-    {"drop marked all", [](DictEntryRecord* e) { return DropMarkedEntryGroups(nullptr, e); },
+    {"drop marked all", [](DictEntryRecord* e) { return DropMarkedEntryGroups(Engine(), e); },
      "S\ta#=\tc#", 2, 0, "S\ta#=\tc#"},
-    {"clear", [](DictEntryRecord* e) { return ClearVariantMarks(nullptr, e); },
+    {"clear", [](DictEntryRecord* e) { return ClearVariantMarks(Engine(), e); },
      "S=\ta#b#\x10\tc#", 3, 1, "a#b#c#"},
-    {"clear none", [](DictEntryRecord* e) { return ClearVariantMarks(nullptr, e); },
+    {"clear none", [](DictEntryRecord* e) { return ClearVariantMarks(Engine(), e); },
      "Q\ta#b#", 2, 0, "Q\ta#b#"},
 };
 
@@ -102,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkerFilters, ::testing::ValuesIn(kFilters),
 
 TEST(MarkerFilterArrays, the_arrays_follow_the_kept_groups) {
   DictEntryRecord entry = Entry("a#F\tb&c#d#", 4);  // paradigms 600..603
-  ASSERT_EQ(FilterDictEntryVariantsByMarker(nullptr, &entry, 'F'), 1);
+  ASSERT_EQ(FilterDictEntryVariantsByMarker(Engine(), &entry, 'F'), 1);
   EXPECT_STREQ(entry.translation, "a#d#");
   EXPECT_EQ(entry.paradigms[0], 600);
   EXPECT_EQ(entry.paradigms[1], 603);
@@ -113,7 +121,7 @@ TEST(MarkerFilterArrays, the_arrays_follow_the_kept_groups) {
   std::memset(phrase.code, ' ', kCodeSize - 1);
   std::snprintf(phrase.translation, sizeof phrase.translation, "%s", "\xFD\tx#y#");
   phrase.paradigms[0] = phrase.paradigms[1] = 32000;
-  ASSERT_EQ(FilterRawEntryVariantsByMarker(nullptr, &phrase, '\xFD'), 1);
+  ASSERT_EQ(FilterRawEntryVariantsByMarker(Engine(), &phrase, '\xFD'), 1);
   EXPECT_STREQ(phrase.translation, "y#");
 }
 

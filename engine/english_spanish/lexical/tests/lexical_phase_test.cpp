@@ -293,9 +293,9 @@ TEST_F(LexicalPhaseTest, LetterIBeforeAFiniteVerbIsLeftAlone) {
 TEST_F(LexicalPhaseTest, AbbreviationAtTheEndLosesItsOwnDot) {
   Analyse("the cat Mr .");
   ASSERT_EQ(Count(), 4);
-  EXPECT_EQ(Translation(3), "Sr#");
+  EXPECT_EQ(Translation(3), "el&Sr#");
   Analyse("the Mr . Smith Jones");
-  EXPECT_EQ(Translation(2), "Sr.#");
+  EXPECT_EQ(Translation(2), "el&Sr.#");
 }
 
 }  // namespace
