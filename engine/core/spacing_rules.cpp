@@ -68,13 +68,14 @@ bool BeforeBlank(const Chars& k, SpacingStep* s) {
   return true;
 }
 
-// Two hyphens between words become one with blanks around it.
+// Two hyphens between words stay two, as one token with a blank before it
+// (the second hyphen's own rule puts the blank after it).
 bool DoubleHyphen(const Chars& k, SpacingStep* s) {
   if (k.c != '-' || k.n != '-' || k.m == '-' || k.x.r >= k.x.length - 2) return false;
   if (k.p == '-')
     *s = Copy();
   else
-    *s = Step(!NoneOrBlank(k.p), true, 2);
+    *s = Step(!NoneOrBlank(k.p), false);
   return true;
 }
 

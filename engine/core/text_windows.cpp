@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/core/engine_frame.h"
+#include "engine/core/kept_tokens.h"
 #include "engine/core/module_state.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/spacing_rules.h"
@@ -101,6 +102,28 @@ int FindCutPoint(const char* window, int a) {
   return -1;
 }
 
+// The kept token of the run that holds request position r, in [*start, *end);
+// both -1 when the run holds none.
+void FindKeptTokenAt(CWorkCopy& work, int length, int r, int* start, int* end) {
+  *start = *end = -1;
+  const char* text = work.Text();
+  int s = r;
+  while (s > 0 && text[s - 1] != ' ') --s;
+  int e = r;
+  while (e < length && text[e] != ' ') ++e;
+  work.ConvertThrough(e);
+  if (!FindKeptToken(text, s, e, start, end)) *start = *end = -1;
+}
+
+// Inside a kept token every character is copied as it stands, with a blank
+// before and after the token where a mark touches it.
+SpacingStep KeptStep(const char* text, int r, int start, int end, int previous) {
+  SpacingStep step;
+  step.before = r == start && previous != kNoPrevious && previous != ' ';
+  step.after = r == end - 1 && text[r + 1] != ' ';
+  return step;
+}
+
 }  // namespace
 
 void NextWindow(CEngineFrame* engine, const char* request, const int16_t* length) {
@@ -143,6 +166,8 @@ void FillWindow(CEngineFrame* engine, const char* request, int length, char* win
   const char* text = work.Text();
   bool marker = false;
   int tokens = CountTokenStarts(window, 0, w);  // the carried ones
+  int keptStart = -1, keptEnd = -1;
+  FindKeptTokenAt(work, length, r, &keptStart, &keptEnd);
   while (r < length) {
     if (w > kWindowCutAt || tokens >= kWindowTokenMax) {
       *windowPos = CutWindow(engine, window, w, r);
@@ -150,10 +175,14 @@ void FillWindow(CEngineFrame* engine, const char* request, int length, char* win
       return;
     }
     work.ConvertThrough(r + 3);  // the rules look up to three characters ahead
-    if (r == 0 || text[r - 1] == ' ') marker = ParseNumberedMarker(text + r) >= 0;
+    if (r == 0 || text[r - 1] == ' ') {
+      marker = ParseNumberedMarker(text + r) >= 0;
+      FindKeptTokenAt(work, length, r, &keptStart, &keptEnd);
+    }
     const int previous = w > 0 ? static_cast<unsigned char>(window[w - 1]) : kNoPrevious;
     const SpacingContext context{text, length, r, previous, marker};
-    const SpacingStep step = DecideSpacing(context);
+    const bool kept = !marker && r >= keptStart && r < keptEnd;
+    const SpacingStep step = kept ? KeptStep(text, r, keptStart, keptEnd, previous) : DecideSpacing(context);
     const int before = w;
     WriteStep(engine, step, text, window, &w, r);
     tokens += CountTokenStarts(window, before, w);

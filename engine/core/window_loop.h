@@ -23,6 +23,7 @@
 #include <new>
 
 #include "engine/core/engine_frame.h"
+#include "engine/core/kept_tokens.h"
 #include "engine/core/module_state.h"
 #include "engine/core/sink_calls.h"
 #include "engine/core/text_windows.h"
@@ -68,6 +69,11 @@ bool RunWindow(Engine* engine, const int16_t* length, int32_t* sent) {
   if (!Phases::AnalyseWindow(engine)) return false;
   engine->outputLength = 0;
   Phases::AssembleWindow(engine, &engine->outputLength);
+  if (engine->outputText != nullptr) {
+    RestoreKeptMarks(*engine->maps, engine->callerText, engine->callerLength, engine->outputText,
+                     engine->outputLength);
+    BlankControlCharacters(engine->outputText, engine->outputLength);
+  }
   EmitWordOffsets(engine, *sent);
   EmitTranslation(engine, engine->outputText != nullptr ? engine->outputText : "", engine->outputLength);
   *sent += engine->outputLength;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/kept_tokens.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/output_assembly.h"
 #include "engine/english_spanish/core/output_assembly_internal.h"
@@ -26,10 +27,11 @@ void TidyPunctuationBlanks(CEngine* e) {
     if (At(e, p) != ' ') continue;
     const char before = At(e, p - 1), after = At(e, p + 1);
     bool drop = after == ',' || In(before, "\xAD\xA8") || In(after, ")>]}") || In(before, "(<[{");
-    if (!drop && In(after, "-/") && At(e, p + 2) != ' ' && !(after == '/' && At(e, p + 2) == '/') &&
-        !(after == '/' && before == '/'))
+    // Not before a minus sign, a path or a run of the marks ("--", "//").
+    if (!drop && In(after, "-/") && At(e, p + 2) != ' ' && !(after == '/' && before == '/') &&
+        !zelvo::KeepsBlankBefore(e->outputText, e->outputSize, p + 1))
       drop = true;
-    if (!drop && In(before, "-/") && At(e, p - 2) != ' ' && !(before == '/' && At(e, p - 2) == '/'))
+    if (!drop && In(before, "-/") && At(e, p - 2) != ' ' && At(e, p - 2) != before)
       drop = true;
     if (drop) Delete(e, p--, 1);
   }

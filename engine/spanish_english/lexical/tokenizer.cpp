@@ -8,6 +8,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
+#include "engine/core/kept_tokens.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/text_utils.h"
@@ -139,15 +140,18 @@ bool TokenizeToken(CEngine* e, DictEntryRecord* local) {
   }
   ResetTokenState(e);
   if (TakeNumberedMarker(e) || TakeReservedWord(e, local)) return true;
+  const int16_t start = e->scanPos;
   ScanToken(e, e->tokenText, &e->currentTokenClass, &e->tokenLength, &e->scanPos);
   CopyString(e->tokenText, e->savedToken, kTokenTextSize - 1);
-  if (JoinEnumerationLabel(e)) return true;
+  // A web address, path or code-like token stays one word, as written.
+  const bool kept = zelvo::IsKeptToken(e->window + start, e->scanPos - start);
+  if (!kept && JoinEnumerationLabel(e)) return true;
   EngineIdentityHook(e);
   RewriteAmpersandToken(e, e->tokenText, &e->currentTokenClass, &e->tokenLength);
   InitTokenCodes(e, e->tokenText);
   e->entryRecords[0].dictNumber = -2;
   AddWordFromLookup(e, e->entryRecords[0], e->wordCount);
-  if (Dispatch(e) == TokenEnd::kFound) FinishFoundWord(e);
+  if (!kept && Dispatch(e) == TokenEnd::kFound) FinishFoundWord(e);
   if (e->wordCount > 0) CopySourceCase(e);
   return true;
 }

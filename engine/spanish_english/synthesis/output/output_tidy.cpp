@@ -5,6 +5,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
+#include "engine/core/kept_tokens.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/synthesis/output/output_assembly.h"
@@ -26,12 +27,12 @@ bool Delete(CEngine* e, int32_t k, int32_t n) { return ReplaceOutputText(e, k, n
 bool IsWordChar(char c) { return (CharClassOf(c) & (CHAR_LOWER | CHAR_UPPER | CHAR_DIGIT)) != 0; }
 bool In(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
-// A '-' or '/' (not of "//") with a blank on one side only loses it; the
-// blanks that led the input are not its to take.
+// A '-' or '/' (not of "//" or "--", no minus sign, no path) with a blank on
+// one side only loses it; the blanks that led the input are not its to take.
 bool TidyDash(CEngine* e, int32_t k) {
   const char c = At(e, k);
   if (c != '-' && c != '/') return false;
-  if (c == '/' && (At(e, k - 1) == '/' || At(e, k + 1) == '/')) return false;
+  if (zelvo::KeepsBlankBefore(e->outputText, Used(e), k)) return false;
   const bool left = k - 1 >= e->leadingBlanks && At(e, k - 1) == ' ';
   const bool right = At(e, k + 1) == ' ';
   if (left == right) return false;

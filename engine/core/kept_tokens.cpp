@@ -1,0 +1,155 @@
+// Which tokens are kept as written, and the output pass that restores their
+// '&' and '#'.
+#include "engine/core/kept_tokens.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/core/char_class.h"
+#include "engine/core/word_info_maps.h"
+
+namespace zelvo {
+
+namespace {
+
+// Marks that may open or close a kept token without belonging to it.
+constexpr char kOpeningMarks[] = "\"'([{<`\xAD\xA8\xAE";
+constexpr char kClosingMarks[] = "\"')]}>.,;:!?\xAF";
+
+bool In(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool IsLetter(char c) { return (CharClassOf(c) & (CHAR_LOWER | CHAR_UPPER)) != 0; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetterOrDigit(char c) { return IsLetter(c) || IsAsciiDigit(c); }
+
+bool Contains(const char* text, int length, const char* part) {
+  const int n = static_cast<int>(std::strlen(part));
+  for (int i = 0; i + n <= length; ++i)
+    if (std::memcmp(text + i, part, size_t(n)) == 0) return true;
+  return false;
+}
+
+bool StartsWithNoCase(const char* text, int length, const char* prefix) {
+  const int n = static_cast<int>(std::strlen(prefix));
+  if (length < n) return false;
+  for (int i = 0; i < n; ++i)
+    if (ToLowerChar(text[i], CASE_MODE_CP850) != prefix[i]) return false;
+  return true;
+}
+
+// name@host.domain, the name and host of letters, digits and . _ - +.
+bool IsMailAddress(const char* text, int length) {
+  const char* at = static_cast<const char*>(std::memchr(text, '@', size_t(length)));
+  if (at == nullptr || at == text) return false;
+  const int a = static_cast<int>(at - text);
+  bool dot = false;
+  for (int i = 0; i < length; ++i) {
+    const char c = text[i];
+    if (i == a) continue;
+    if (c == '@') return false;
+    if (!IsLetterOrDigit(c) && !In("._-+", c)) return false;
+    if (i > a + 1 && c == '.' && i + 1 < length) dot = true;
+  }
+  return dot;
+}
+
+// /dir/name, ~/name, ./name, ../name, X:\name: letters, digits and path marks.
+bool IsPath(const char* text, int length) {
+  int slashes = 0;
+  for (int i = 0; i < length; ++i) {
+    const char c = text[i];
+    if (c == '/' || c == '\\') ++slashes;
+    if (!IsLetterOrDigit(c) && !In("/\\.-_~:", c)) return false;
+  }
+  if (length >= 3 && IsLetter(text[0]) && text[1] == ':' && text[2] == '\\') return true;
+  if (StartsWithNoCase(text, length, "~/") || StartsWithNoCase(text, length, "./") ||
+      StartsWithNoCase(text, length, "../"))
+    return length > 2;
+  return text[0] == '/' && slashes >= 2 && IsLetterOrDigit(text[1]);
+}
+
+// A letter or digit with '&', '#' or "++": "C++", "C#", "#1", "R&D".
+bool IsCodeLike(const char* text, int length) {
+  bool word = false;
+  bool mark = false;
+  for (int i = 0; i < length; ++i) {
+    const char c = text[i];
+    if (IsLetterOrDigit(c)) word = true;
+    else if (c == '&' || c == '#') mark = true;
+    else if (c == '+' && i + 1 < length && text[i + 1] == '+') mark = true;
+  }
+  return word && mark;
+}
+
+}  // namespace
+
+bool IsKeptToken(const char* text, int length) {
+  if (length < 2) return false;
+  if (Contains(text, length, "://")) return IsLetter(text[0]);
+  if (StartsWithNoCase(text, length, "www.")) return length > 4;
+  return IsMailAddress(text, length) || IsPath(text, length) || IsCodeLike(text, length);
+}
+
+bool FindKeptToken(const char* text, int start, int end, int* keptStart, int* keptEnd) {
+  int s = start;
+  int e = end;
+  while (s < e && In(kOpeningMarks, text[s])) ++s;
+  while (e > s && In(kClosingMarks, text[e - 1])) --e;
+  // A web address keeps a closing slash; a path its leading dot.
+  if (!IsKeptToken(text + s, e - s)) return false;
+  *keptStart = s;
+  *keptEnd = e;
+  return true;
+}
+
+bool KeepsBlankBefore(const char* text, int length, int k) {
+  if (k < 0 || k >= length) return false;
+  const char c = text[k];
+  if (c != '-' && c != '/') return false;
+  if ((k > 0 && text[k - 1] == c) || (k + 1 < length && text[k + 1] == c)) return true;
+  if (c == '-' && k + 1 < length && IsAsciiDigit(text[k + 1])) return true;
+  int e = k;
+  while (e < length && text[e] != ' ') ++e;
+  int keptStart = 0, keptEnd = 0;
+  return FindKeptToken(text, k, e, &keptStart, &keptEnd) && keptStart == k;
+}
+
+void RestoreKeptMarks(const CWordInfoMaps& maps, const char* source, int sourceLength, char* output,
+                      int outputLength) {
+  if (source == nullptr || output == nullptr) return;
+  const int32_t n = maps.OutputItemCount();
+  for (int32_t i = 0; i < n; ++i) {
+    int32_t sourceStart = 0, spanLength = 0, targetStart = 0, targetLength = 0;
+    int16_t dictNumber = 0;
+    maps.GetOutputSpan(i, &sourceStart, &spanLength, &targetStart, &targetLength, &dictNumber);
+    if (sourceStart < 0 || spanLength <= 0 || sourceStart + spanLength > sourceLength) continue;
+    // The span may take in the blank or mark before the word.
+    const int32_t lo = targetStart > 0 ? targetStart - 1 : 0;
+    const int32_t hi = std::min(targetStart + targetLength + 1, int32_t(outputLength));
+    // Each blank-delimited piece of the source that holds the marks.
+    const char* end = source + sourceStart + spanLength;
+    for (const char* piece = source + sourceStart; piece < end;) {
+      const char* stop = piece;
+      while (stop < end && *stop != ' ') ++stop;
+      std::string starred(piece, size_t(stop - piece));
+      bool marks = false;
+      for (char& c : starred)
+        if (c == '&' || c == '#') c = '*', marks = true;
+      const int32_t length = int32_t(starred.size());
+      for (int32_t at = lo; marks && at + length <= hi; ++at) {
+        if (std::memcmp(output + at, starred.data(), size_t(length)) != 0) continue;
+        std::memcpy(output + at, piece, size_t(length));
+        break;
+      }
+      piece = stop + 1;
+    }
+  }
+}
+
+void BlankControlCharacters(char* output, int outputLength) {
+  if (output == nullptr) return;
+  for (int i = 0; i < outputLength; ++i)
+    if (static_cast<unsigned char>(output[i]) < 0x20) output[i] = ' ';
+}
+
+}  // namespace zelvo
