@@ -102,6 +102,13 @@ bool FindKeptToken(const char* text, int start, int end, int* keptStart, int* ke
   return true;
 }
 
+bool IsQuoteRun(const char* text, int length) {
+  if (text == nullptr || length < 2) return false;
+  for (int i = 0; i < length; ++i)
+    if (text[i] != '"') return false;
+  return true;
+}
+
 bool KeepsBlankBefore(const char* text, int length, int k) {
   if (k < 0 || k >= length) return false;
   const char c = text[k];

@@ -19,6 +19,10 @@ bool IsKeptToken(const char* text, int length);
 // aside: its bounds in [*keptStart, *keptEnd); false when the run holds none.
 bool FindKeptToken(const char* text, int start, int end, int* keptStart, int* keptEnd);
 
+// True when text[0, length) is two or more double quotes: one quote mark to
+// the tokenizers, copied with all its quotes.
+bool IsQuoteRun(const char* text, int length);
+
 // True when the '-' or '/' at text[k] must keep the blank before it: it
 // begins a signed number ("-5") or a kept token ("/home/ana"), or it belongs
 // to a run of such marks ("--", "//").

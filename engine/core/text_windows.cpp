@@ -179,6 +179,12 @@ void FillWindow(CEngineFrame* engine, const char* request, int length, char* win
       marker = ParseNumberedMarker(text + r) >= 0;
       FindKeptTokenAt(work, length, r, &keptStart, &keptEnd);
     }
+    // A run of quotes stays one token.
+    if (!marker && (r >= keptEnd || r < keptStart) && text[r] == '"' && text[r + 1] == '"' &&
+        (r == 0 || text[r - 1] != '"')) {
+      keptStart = keptEnd = r;
+      while (keptEnd < length && text[keptEnd] == '"') ++keptEnd;
+    }
     const int previous = w > 0 ? static_cast<unsigned char>(window[w - 1]) : kNoPrevious;
     const SpacingContext context{text, length, r, previous, marker};
     const bool kept = !marker && r >= keptStart && r < keptEnd;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/kept_tokens.h"
 #include "engine/core/word_info_maps.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/engine.h"
@@ -241,7 +242,10 @@ void RestoreQuotesAndBrackets(CEngine* engine) {
   const char h = x->code[0];
   const char c = FirstChar(x);
 
-  if (quote && QuotePair(engine, m, h, c0, c) && *active != 0) {
+  // A run of quotes on either side keeps all its quotes: nothing is folded.
+  const bool run = zelvo::IsQuoteRun(token->sourceText, int(std::strlen(token->sourceText))) ||
+                   zelvo::IsQuoteRun(x->sourceText, int(std::strlen(x->sourceText)));
+  if (quote && !run && QuotePair(engine, m, h, c0, c) && *active != 0) {
     const char a = c0 == '`' ? '\'' : c0;
     const char b = c == '`' ? '\'' : c;
     if (verbPair) {

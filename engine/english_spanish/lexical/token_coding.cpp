@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/core/char_class.h"
+#include "engine/core/kept_tokens.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
@@ -410,6 +411,9 @@ void MarkPunctuationToken(CEngine* engine, int16_t i, char* text, int16_t* lengt
     token->code[0] = '"';
     token->SetTranslation(kFixedParadigm, 0, "\"");
   }
+  // A run of double quotes is one quote mark that keeps every quote.
+  const bool quoteRun = zelvo::IsQuoteRun(text, *length);
+  if (quoteRun) token->code[0] = '"';
   if (*length == 1) {
     token->code[0] = IsQuoteChar(engine, text[0]) != 0 ? '"' : text[0];
     if (std::strcmp(text, "%") == 0) {
@@ -418,7 +422,7 @@ void MarkPunctuationToken(CEngine* engine, int16_t i, char* text, int16_t* lengt
       std::memcpy(token->code, kPercentCode, sizeof kPercentCode - 1);
     }
   }
-  const bool quote = (*length == 1 && (text[0] == '`' || text[0] == '"' || text[0] == '\'')) ||
+  const bool quote = quoteRun || (*length == 1 && (text[0] == '`' || text[0] == '"' || text[0] == '\'')) ||
                      IsQuoteChar(engine, text[0]) != 0 || IsBracketChar(engine, text[0]) != 0;
   if (quote) {
     const char previous = i > 1 ? CategoryAt(engine, i - 1) : 0;

@@ -3,6 +3,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
+#include "engine/core/kept_tokens.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
@@ -117,7 +118,9 @@ void SetPunctuationCodes(CEngine* engine, int16_t position, char* text, int16_t*
     code[0] = IsQuoteLike(text[0]) ? '"' : text[0];
     if (std::strcmp(text, "%") == 0) MakePercentNoun(engine, position, reading, code);
   }
-  if (IsQuoteOrBracketToken(engine, text)) {
+  const bool quoteRun = zelvo::IsQuoteRun(text, *length);  // one mark, every quote kept
+  if (quoteRun) code[0] = '"';
+  if (quoteRun || IsQuoteOrBracketToken(engine, text)) {
     FlipQuoteParity(engine, position, code[0]);
     code[kSidePosition] = SideOfMark(engine, static_cast<int16_t>(word->endPos - 1));
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/char_tests.h"
+#include "engine/core/kept_tokens.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/translation_access.h"
@@ -171,7 +172,13 @@ void JoinQuotePairs(CEngine* engine) {
     return;
   JoinBackquotes(e, c);  // a closing pair of backquotes is one mark too
   const char mc = MarkOf(e, c);
-  const bool quotePair = quote && IsQuoteMark(mc) && !OneDoubleOneSingle(written, WrittenMark(e, c));
+  // A run of quotes on either side is kept as written: nothing is folded.
+  auto isRun = [e](int16_t at) {
+    const char* text = GetWordListWordAt(e, at)->text;
+    return zelvo::IsQuoteRun(text, int(std::strlen(text)));
+  };
+  const bool run = isRun(p) || isRun(c);
+  const bool quotePair = quote && !run && IsQuoteMark(mc) && !OneDoubleOneSingle(written, WrittenMark(e, c));
   if (quotePair && quoteOpen) {
     FoldEnclosure(e, p, c, '"');
     *toggle = 0;

@@ -163,8 +163,16 @@ void PreparePart(CWordWriter& writer, OutputWord& word, int o, bool enclosed, ch
   ApplyCaseMark(writer, o, c);
 }
 
+// A quote word (a run of quotes too): '"' with '(' (opening) or ')'
+// (closing) at code position 2 or 3.
+bool IsQuoteWord(const OutputWord& word, char side) {
+  return ClassCodeAt(word, 1) == '"' && (ClassCodeAt(word, 2) == side || ClassCodeAt(word, 3) == side);
+}
+
+// A closing mark, or the closing quote, touches the word before it.
 bool OpensWithPunctuation(const std::string& text, const OutputWord& word) {
-  return In("!),:;>?]}", text[0]) || (text[0] == '.' && ClassCodeAt(word, 1) == '.');
+  return In("!),:;>?]}", text[0]) || (text[0] == '.' && ClassCodeAt(word, 1) == '.') ||
+         (text[0] == '"' && IsQuoteWord(word, ')'));
 }
 
 struct PartCounters {
@@ -199,6 +207,10 @@ void WritePart(CWordWriter& writer, const OutputWord& word, int o, PartCounters&
   } else {
     if (e->outputState.outputUsed > 0 && OpensWithPunctuation(part.output, word)) DropTrailingBlank(e);
     if (e->outputState.outputUsed >= 3 && LastOutputChar(e) == ' ' && In("({[", LastOutputChar(e, 2)))
+      DropTrailingBlank(e);
+    // The word after an opening quote touches it.
+    if (e->outputState.outputUsed >= 2 && LastOutputChar(e) == ' ' && LastOutputChar(e, 2) == '"' &&
+        IsQuoteWord(WordAt(e, writer.w - 1), '('))
       DropTrailingBlank(e);
     ExportVariantWord(e, part.output.c_str(), writer.w, n.alternative, n.number, ends);
     CollectAlternative(work, o, n.alternative == 1);
