@@ -216,6 +216,9 @@ void CWindowAssembler::FoldQuotes(const WordRecord& w) {
     if (at < head.size() && head[at] == ',') ++at;
     if (at < head.size() && head[at] == ' ') ++at;
     if (at < head.size() && head[at] == kBlankMarker) ++at;
+    // Words the transfer joined on in front ("a" of "to") stay outside.
+    const size_t joined = head.rfind(kBlankMarker);
+    if (joined != std::string::npos && joined >= at) at = joined + 1;
     head.insert(at, 1, opening);
     parts_[k].text += closing;
   }
