@@ -83,8 +83,19 @@ bool IsCodeLike(const char* text, int length) {
 
 }  // namespace
 
+int TagLengthAt(const char* text, int length) {
+  int i = 0;
+  if (length < 3 || text[i++] != '<') return 0;
+  if (text[i] == '/') ++i;
+  if (i >= length || !(CharClassOf(text[i]) & (CHAR_BASIC_LOWER | CHAR_BASIC_UPPER))) return 0;
+  while (i < length && ((CharClassOf(text[i]) & (CHAR_BASIC_LOWER | CHAR_BASIC_UPPER)) || IsAsciiDigit(text[i]))) ++i;
+  if (i < length && text[i] == '/') ++i;
+  return i < length && text[i] == '>' ? i + 1 : 0;
+}
+
 bool IsKeptToken(const char* text, int length) {
   if (length < 2) return false;
+  if (TagLengthAt(text, length) == length) return true;
   if (Contains(text, length, "://")) return IsLetter(text[0]);
   if (StartsWithNoCase(text, length, "www.")) return length > 4;
   return IsMailAddress(text, length) || IsPath(text, length) || IsCodeLike(text, length);
@@ -119,6 +130,19 @@ bool KeepsBlankBefore(const char* text, int length, int k) {
   while (e < length && text[e] != ' ') ++e;
   int keptStart = 0, keptEnd = 0;
   return FindKeptToken(text, k, e, &keptStart, &keptEnd) && keptStart == k;
+}
+
+TagContact TagContactOf(const CWordInfoMaps& maps, const char* source, int sourceLength, int32_t i) {
+  TagContact contact;
+  int32_t start = 0, length = 0, targetStart = 0, targetLength = 0;
+  int16_t dictNumber = 0;
+  maps.GetOutputSpan(i, &start, &length, &targetStart, &targetLength, &dictNumber);
+  if (source == nullptr || start < 0 || length <= 0 || start + length > sourceLength) return contact;
+  if (TagLengthAt(source + start, length) != length) return contact;
+  contact.tag = true;
+  contact.before = start > 0 && source[start - 1] != ' ';
+  contact.after = start + length < sourceLength && source[start + length] != ' ';
+  return contact;
 }
 
 void RestoreKeptMarks(const CWordInfoMaps& maps, const char* source, int sourceLength, char* output,

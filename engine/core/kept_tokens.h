@@ -6,12 +6,17 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+
+#include "engine/core/word_info_maps.h"
 
 namespace zelvo {
 
-class CWordInfoMaps;
+// The length of a markup tag ("<p>", "</b>", "<br/>") at text[0, length),
+// 0 when none starts there.
+int TagLengthAt(const char* text, int length);
 
-// True when text[0, length) is a token to keep as written.
+// True when text[0, length) is a token to keep as written (a tag too).
 bool IsKeptToken(const char* text, int length);
 
 // The kept token inside the blank-delimited run text[start, end), once the
@@ -28,6 +33,23 @@ bool IsQuoteRun(const char* text, int length);
 // to a run of such marks ("--", "//").
 bool KeepsBlankBefore(const char* text, int length, int k);
 
+// Whether output item i stands for a tag, and whether that tag touched the
+// character before it and the one after it in the source (no blank between).
+struct TagContact {
+  bool tag = false;
+  bool before = false;
+  bool after = false;
+};
+TagContact TagContactOf(const CWordInfoMaps& maps, const char* source, int sourceLength, int32_t i);
+
+// Takes out the blanks the output put between a tag and a neighbour it
+// touched in the source. The engine's output comes through text() and
+// length() (the buffer may move), and erase(position) deletes one character
+// of it and moves the spans behind it.
+template <class Text, class Length, class Erase>
+void TightenTags(const CWordInfoMaps& maps, const char* source, int sourceLength, int32_t leadingBlanks, Text text,
+                 Length length, Erase erase);
+
 // In every output span whose source text holds '&' or '#': where the target
 // text holds that source with those marks as '*', the source characters come
 // back (the lengths stay, so no span moves).
@@ -37,5 +59,23 @@ void RestoreKeptMarks(const CWordInfoMaps& maps, const char* source, int sourceL
 // Control characters in the output (internal marks and separators) become
 // blanks, one for one.
 void BlankControlCharacters(char* output, int outputLength);
+
+template <class Text, class Length, class Erase>
+void TightenTags(const CWordInfoMaps& maps, const char* source, int sourceLength, int32_t leadingBlanks, Text text,
+                 Length length, Erase erase) {
+  for (int32_t i = 0; i < maps.OutputItemCount(); ++i) {
+    const TagContact contact = TagContactOf(maps, source, sourceLength, i);
+    if (!contact.tag) continue;
+    int32_t start = 0, tagLength = 0, targetStart = 0, targetLength = 0;
+    int16_t dictNumber = 0;
+    maps.GetOutputSpan(i, &start, &tagLength, &targetStart, &targetLength, &dictNumber);
+    int32_t at = targetStart;
+    while (at < targetStart + targetLength && at < length() && text()[at] != '<') ++at;
+    if (at + tagLength > length() || std::memcmp(text() + at, source + start, size_t(tagLength)) != 0) continue;
+    const int32_t end = at + tagLength;
+    if (contact.after && end < length() && text()[end] == ' ') erase(end);
+    if (contact.before && at > leadingBlanks && text()[at - 1] == ' ') erase(at - 1);
+  }
+}
 
 }  // namespace zelvo

@@ -179,6 +179,11 @@ void FillWindow(CEngineFrame* engine, const char* request, int length, char* win
       marker = ParseNumberedMarker(text + r) >= 0;
       FindKeptTokenAt(work, length, r, &keptStart, &keptEnd);
     }
+    // A tag stays one token, also where it touches a word.
+    if (!marker && (r >= keptEnd || r < keptStart) && text[r] == '<') {
+      work.ConvertThrough(r + 64);
+      if (const int tag = TagLengthAt(text + r, length - r)) keptStart = r, keptEnd = r + tag;
+    }
     // A run of quotes stays one token.
     if (!marker && (r >= keptEnd || r < keptStart) && text[r] == '"' && text[r + 1] == '"' &&
         (r == 0 || text[r - 1] != '"')) {

@@ -64,6 +64,9 @@ void RestoreHashes(CEngine* e) {
 void CleanUpWindowOutput(CEngine* e) {
   int32_t lead = 0;
   while (At(e, lead) == ' ') ++lead;
+  zelvo::TightenTags(
+      e->wordInfo, e->callerText, e->callerLength, lead, [e] { return e->outputText; },
+      [e] { return e->outputSize; }, [e](int32_t p) { Delete(e, p, 1); });
   TidyPunctuationBlanks(e);
   TidyDoubleBlanks(e, lead);
   TidyStrayCommas(e);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/core/kept_tokens.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/sink_calls.h"
 #include "engine/core/word_info_maps.h"
@@ -154,6 +155,9 @@ void AnalyseMixedPiece(CEngine* engine) {
 }
 
 void AnalyseByClass(CEngine* engine) {
+  // A markup tag is a sign of its own, as a graphic character is.
+  const int length = static_cast<int>(std::strlen(engine->currentText));
+  if (length > 0 && zelvo::TagLengthAt(engine->currentText, length) == length) engine->tokenClass = 'G';
   switch (engine->tokenClass) {
     case '0':
       return;

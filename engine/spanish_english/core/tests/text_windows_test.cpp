@@ -64,7 +64,7 @@ constexpr SpacingCase kSpacing[] = {
     {"3, 5", "3 , 5"},
     {"fin.Otra cosa", "fin . Otra cosa"},    // a full stop between lower and upper case
     {"v1.2 y e.g. esto", "v1.2 y e.g . esto"},
-    {"a--b", "a - b"},                       // a double hyphen becomes one
+    {"a--b", "a -- b"},                      // a double hyphen stays two
     {"a---b", "a --- b"},                    // three hyphens stay three
     {"casa-blanca", "casa-blanca"},
     {"don't", "don't"},
@@ -76,6 +76,13 @@ constexpr SpacingCase kSpacing[] = {
     {"ZQYW12Pa,\xF0z y", "ZQYW12Pa,\xF0z y"},  // a numbered marker stays one unit
     {"la AZJQ3X casa", "la AZJQ3X casa"},      // placeholders are ordinary words
     {"uno   dos", "uno dos"},
+    // Kept tokens: copied without blanks; marks around them still stand apart.
+    {"ver https://x.com/p?id=5&x=1#top.", "ver https://x.com/p?id=5&x=1#top ."},
+    {"a <ana@x.com>, hoy", "a < ana@x.com > , hoy"},
+    {"C++ y C#, #1 y a&b", "C++ y C# , #1 y a&b"},
+    {"en /home/juan.", "en /home/juan ."},
+    {"<p>El perro <b>come</b>.</p>", "<p> El perro <b> come </b> . </p>"},
+    {"\"\"\"Hola\"\"\" dijo", "\"\"\" Hola \"\"\" dijo"},  // a run of quotes is one token
 };
 
 TEST_F(TextWindowsTest, SpacingRulesSetPunctuationApart) {

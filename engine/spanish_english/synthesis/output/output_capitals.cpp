@@ -3,6 +3,7 @@
 // began with a capital) and the case marks the source words carried.
 #include <cstring>
 
+#include "engine/core/kept_tokens.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/options.h"
 #include "engine/core/sink_text.h"
@@ -33,6 +34,13 @@ bool IsEmptyWord(const OutputWord& word) {
 
 bool IsQuotedColon(const OutputWord& word) { return ClassCodeAt(word, 1) == '"' && word.text[0] == ':'; }
 
+// A markup tag ("<p>#") is passed over like an opening mark.
+bool IsTagWord(const OutputWord& word) {
+  const char* end = std::strchr(word.text, '#');
+  const int length = end != nullptr ? int(end - word.text) : int(std::strlen(word.text));
+  return length > 0 && zelvo::TagLengthAt(word.text, length) == length;
+}
+
 bool PreviousPartEndsAlternative(const CWordWriter& writer, int o) {
   return o > 0 && (writer.engine->optionFlags & OPTION_LONG_VARIANTS) && writer.work.parts[o - 1].separator == '#';
 }
@@ -56,7 +64,9 @@ bool FollowsSentenceMark(CWordWriter& writer, bool reserved) {
   int b = writer.w - 1;
   while (b >= 1 && IsEmptyWord(WordAt(e, b))) --b;
   int t = 0;
-  while (b - t >= 1 && In(kLeadingClasses, ClassCodeAt(WordAt(e, b - t), 1)) && !IsQuotedColon(WordAt(e, b - t))) ++t;
+  while (b - t >= 1 && (In(kLeadingClasses, ClassCodeAt(WordAt(e, b - t), 1)) || IsTagWord(WordAt(e, b - t))) &&
+         !IsQuotedColon(WordAt(e, b - t)))
+    ++t;
   if (t > 0)
     while (b - t >= 1 && IsEmptyWord(WordAt(e, b - t))) --b;
   const bool startCase = e->initialCapital == 'L';
@@ -108,7 +118,7 @@ void CapitalizeSentenceStart(CWordWriter& writer, int o) {
     e->outputState.sentenceStart = 0;
     return;
   }
-  if (mark == '"' || mark == kUnknownMark) return;
+  if (mark == '"' || mark == kUnknownMark || IsTagWord(word)) return;
   std::string& text = writer.work.parts[o].output;
   WithCapBuffer(e, text, 0, [&] {
     if (FollowsSentenceMark(writer, reserved)) CapitalizeNextLetter(e);

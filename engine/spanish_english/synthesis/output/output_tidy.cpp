@@ -93,6 +93,10 @@ void ReplaceHashMarkers(CEngine* e) {
 
 void TidyOutputText(CEngine* engine) {
   if (engine->outputText == nullptr) return;
+  CEngine* e = engine;
+  zelvo::TightenTags(
+      e->wordInfo, e->callerText, e->callerLength, e->leadingBlanks, [e] { return e->outputText; },
+      [e] { return Used(e); }, [e](int32_t k) { Delete(e, k, 1); });
   TidyBrackets(engine);
   TidyDoubleBlanks(engine);
   TidyStrayCommas(engine);
