@@ -50,8 +50,9 @@ TEST(KeptTokensTest, MarksAroundAKeptTokenAreSetAside) {
     int start = -1, end = -1;
     const bool found = FindKeptToken(c.run, 0, int(std::strlen(c.run)), &start, &end);
     EXPECT_EQ(found, c.start >= 0) << c.run;
-    if (found) EXPECT_EQ(start, c.start) << c.run;
-    if (found) EXPECT_EQ(end, c.end) << c.run;
+    if (!found) continue;
+    EXPECT_EQ(start, c.start) << c.run;
+    EXPECT_EQ(end, c.end) << c.run;
   }
 }
 

@@ -92,10 +92,10 @@ TEST_F(TextWindowsTest, SpacingRulesSetPunctuationApart) {
 TEST_F(TextWindowsTest, MapsGiveEachWindowCharacterItsRequestPositions) {
   const std::vector<Window> w = Windows("  ab, c--d");
   ASSERT_EQ(w.size(), 1u);
-  EXPECT_EQ(w[0].text, "ab , c - d");
+  EXPECT_EQ(w[0].text, "ab , c -- d");
   EXPECT_EQ(engine_->leadingBlanks, 2);
-  EXPECT_EQ(w[0].starts, (std::vector<int32_t>{2, 3, -1, 4, -1, 6, -1, 7, -1, 9}));
-  EXPECT_EQ(w[0].ends, (std::vector<int32_t>{2, 3, -1, 4, -1, 6, -1, 8, -1, 9}));
+  EXPECT_EQ(w[0].starts, (std::vector<int32_t>{2, 3, -1, 4, -1, 6, -1, 7, 8, -1, 9}));
+  EXPECT_EQ(w[0].ends, (std::vector<int32_t>{2, 3, -1, 4, -1, 6, -1, 7, 8, -1, 9}));
 }
 
 TEST_F(TextWindowsTest, LeadingAndTrailingBlanksAreCounted) {
