@@ -22,7 +22,7 @@ bool IsAlnum(char c) {
 void Delete(CEngine* e, int32_t p, int32_t n) { ReplaceWindowOutput(e, p, n, ""); }
 
 // Blanks around commas, inverted marks, brackets, '-' and '/'.
-void TidyPunctuationBlanks(CEngine* e) {
+void TidyPunctuationBlanks(CEngine* e, int32_t lead) {
   for (int32_t p = 0; p < e->outputSize; ++p) {
     if (At(e, p) != ' ') continue;
     const char before = At(e, p - 1), after = At(e, p + 1);
@@ -31,7 +31,8 @@ void TidyPunctuationBlanks(CEngine* e) {
     if (!drop && In(after, "-/") && At(e, p + 2) != ' ' && !(after == '/' && before == '/') &&
         !zelvo::KeepsBlankBefore(e->outputText, e->outputSize, p + 1))
       drop = true;
-    if (!drop && In(before, "-/") && At(e, p - 2) != ' ' && At(e, p - 2) != before)
+    // A dash that opens the text keeps its blank.
+    if (!drop && In(before, "-/") && p - 1 > lead && At(e, p - 2) != ' ' && At(e, p - 2) != before)
       drop = true;
     if (drop) Delete(e, p--, 1);
   }
@@ -67,7 +68,7 @@ void CleanUpWindowOutput(CEngine* e) {
   zelvo::TightenTags(
       e->wordInfo, e->callerText, e->callerLength, lead, [e] { return e->outputText; },
       [e] { return e->outputSize; }, [e](int32_t p) { Delete(e, p, 1); });
-  TidyPunctuationBlanks(e);
+  TidyPunctuationBlanks(e, lead);
   TidyDoubleBlanks(e, lead);
   TidyStrayCommas(e);
   RestoreHashes(e);

@@ -33,6 +33,7 @@ bool TidyDash(CEngine* e, int32_t k) {
   const char c = At(e, k);
   if (c != '-' && c != '/') return false;
   if (zelvo::KeepsBlankBefore(e->outputText, Used(e), k)) return false;
+  if (k <= e->leadingBlanks) return false;  // a dash that opens the text keeps its blank
   const bool left = k - 1 >= e->leadingBlanks && At(e, k - 1) == ' ';
   const bool right = At(e, k + 1) == ' ';
   if (left == right) return false;
