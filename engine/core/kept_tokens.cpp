@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 
 #include "engine/core/char_class.h"
 #include "engine/core/word_info_maps.h"
@@ -79,6 +78,17 @@ bool IsCodeLike(const char* text, int length) {
     else if (c == '+' && i + 1 < length && text[i + 1] == '+') mark = true;
   }
   return word && mark;
+}
+
+// The output characters match the source ones, where '&' and '#' may have
+// become '*' and letters may differ in case.
+bool SameAsWritten(const char* output, const char* source, int length) {
+  for (int i = 0; i < length; ++i) {
+    const char o = output[i], s = source[i];
+    if (o == s || ((s == '&' || s == '#') && o == '*')) continue;
+    if (ToLowerChar(o, CASE_MODE_CP850) != ToLowerChar(s, CASE_MODE_CP850)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -162,14 +172,16 @@ void RestoreKeptMarks(const CWordInfoMaps& maps, const char* source, int sourceL
     for (const char* piece = source + sourceStart; piece < end;) {
       const char* stop = piece;
       while (stop < end && *stop != ' ') ++stop;
-      std::string starred(piece, size_t(stop - piece));
-      bool marks = false;
-      for (char& c : starred)
-        if (c == '&' || c == '#') c = '*', marks = true;
-      const int32_t length = int32_t(starred.size());
-      for (int32_t at = lo; marks && at + length <= hi; ++at) {
-        if (std::memcmp(output + at, starred.data(), size_t(length)) != 0) continue;
-        std::memcpy(output + at, piece, size_t(length));
+      // The piece, or the kept token inside it; a sentence capital may
+      // have changed its first letter.
+      int keptStart = 0, keptEnd = 0;
+      const bool kept = FindKeptToken(source, int(piece - source), int(stop - source), &keptStart, &keptEnd);
+      const char* from = kept ? source + keptStart : piece;
+      const int32_t length = kept ? keptEnd - keptStart : int32_t(stop - piece);
+      const bool marks = std::memchr(from, '&', size_t(length)) != nullptr || std::memchr(from, '#', size_t(length)) != nullptr;
+      for (int32_t at = lo; (kept || marks) && at + length <= hi; ++at) {
+        if (!SameAsWritten(output + at, from, length)) continue;
+        std::memcpy(output + at, from, size_t(length));
         break;
       }
       piece = stop + 1;

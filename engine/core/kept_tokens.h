@@ -50,9 +50,10 @@ template <class Text, class Length, class Erase>
 void TightenTags(const CWordInfoMaps& maps, const char* source, int sourceLength, int32_t leadingBlanks, Text text,
                  Length length, Erase erase);
 
-// In every output span whose source text holds '&' or '#': where the target
-// text holds that source with those marks as '*', the source characters come
-// back (the lengths stay, so no span moves).
+// In every output span, each kept token of its source text, and each piece
+// of it that holds '&' or '#': where the target holds it with those marks as
+// '*' or with letters in another case, the source characters come back (the
+// lengths stay, so no span moves).
 void RestoreKeptMarks(const CWordInfoMaps& maps, const char* source, int sourceLength, char* output,
                       int outputLength);
 

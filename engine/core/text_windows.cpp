@@ -104,11 +104,13 @@ int FindCutPoint(const char* window, int a) {
 
 // The kept token of the run that holds request position r, in [*start, *end);
 // both -1 when the run holds none.
-void FindKeptTokenAt(CWorkCopy& work, int length, int r, int* start, int* end) {
+// With fromHere the run is taken to begin at r (behind a tag or quote run
+// that touches it).
+void FindKeptTokenAt(CWorkCopy& work, int length, int r, int* start, int* end, bool fromHere = false) {
   *start = *end = -1;
   const char* text = work.Text();
   int s = r;
-  while (s > 0 && text[s - 1] != ' ') --s;
+  while (!fromHere && s > 0 && text[s - 1] != ' ') --s;
   int e = r;
   while (e < length && text[e] != ' ') ++e;
   work.ConvertThrough(e);
@@ -178,6 +180,8 @@ void FillWindow(CEngineFrame* engine, const char* request, int length, char* win
     if (r == 0 || text[r - 1] == ' ') {
       marker = ParseNumberedMarker(text + r) >= 0;
       FindKeptTokenAt(work, length, r, &keptStart, &keptEnd);
+    } else if (!marker && r == keptEnd && text[r] != ' ') {
+      FindKeptTokenAt(work, length, r, &keptStart, &keptEnd, true);
     }
     // A tag stays one token, also where it touches a word.
     if (!marker && (r >= keptEnd || r < keptStart) && text[r] == '<') {

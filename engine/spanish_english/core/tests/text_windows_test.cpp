@@ -82,6 +82,7 @@ constexpr SpacingCase kSpacing[] = {
     {"C++ y C#, #1 y a&b", "C++ y C# , #1 y a&b"},
     {"en /home/juan.", "en /home/juan ."},
     {"<p>El perro <b>come</b>.</p>", "<p> El perro <b> come </b> . </p>"},
+    {"<b>https://x.com</b>,", "<b> https://x.com </b> ,"},  // a kept token behind a tag
     {"\"\"\"Hola\"\"\" dijo", "\"\"\" Hola \"\"\" dijo"},  // a run of quotes is one token
 };
 
