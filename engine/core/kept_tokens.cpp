@@ -148,10 +148,12 @@ TagContact TagContactOf(const CWordInfoMaps& maps, const char* source, int sourc
   int16_t dictNumber = 0;
   maps.GetOutputSpan(i, &start, &length, &targetStart, &targetLength, &dictNumber);
   if (source == nullptr || start < 0 || length <= 0 || start + length > sourceLength) return contact;
-  if (TagLengthAt(source + start, length) != length) return contact;
+  // A per-cent sign written against its number counts as well, on that side.
+  const bool percent = length == 1 && source[start] == '%' && start > 0 && IsAsciiDigit(source[start - 1]);
+  if (!percent && TagLengthAt(source + start, length) != length) return contact;
   contact.tag = true;
   contact.before = start > 0 && source[start - 1] != ' ';
-  contact.after = start + length < sourceLength && source[start + length] != ' ';
+  contact.after = !percent && start + length < sourceLength && source[start + length] != ' ';
   return contact;
 }
 

@@ -33,8 +33,9 @@ bool IsQuoteRun(const char* text, int length);
 // to a run of such marks ("--", "//").
 bool KeepsBlankBefore(const char* text, int length, int k);
 
-// Whether output item i stands for a tag, and whether that tag touched the
-// character before it and the one after it in the source (no blank between).
+// Whether output item i stands for a tag (or a per-cent sign against its
+// number), and whether it touched the character before it and the one after
+// it in the source (no blank between).
 struct TagContact {
   bool tag = false;
   bool before = false;
@@ -66,12 +67,22 @@ void TightenTags(const CWordInfoMaps& maps, const char* source, int sourceLength
                  Length length, Erase erase) {
   for (int32_t i = 0; i < maps.OutputItemCount(); ++i) {
     const TagContact contact = TagContactOf(maps, source, sourceLength, i);
-    if (!contact.tag) continue;
     int32_t start = 0, tagLength = 0, targetStart = 0, targetLength = 0;
     int16_t dictNumber = 0;
     maps.GetOutputSpan(i, &start, &tagLength, &targetStart, &targetLength, &dictNumber);
+    // A number word that took in its per-cent sign ("10%"): no blank between.
+    if (!contact.tag && tagLength > 1 && start >= 0 && start + tagLength <= sourceLength &&
+        source[start + tagLength - 1] == '%' && source[start + tagLength - 2] >= '0' &&
+        source[start + tagLength - 2] <= '9') {
+      for (int32_t at = targetStart; at + 2 < targetStart + targetLength + 1 && at + 2 < length(); ++at)
+        if (text()[at] >= '0' && text()[at] <= '9' && text()[at + 1] == ' ' && text()[at + 2] == '%') {
+          erase(at + 1);
+          break;
+        }
+    }
+    if (!contact.tag) continue;
     int32_t at = targetStart;
-    while (at < targetStart + targetLength && at < length() && text()[at] != '<') ++at;
+    while (at < targetStart + targetLength && at < length() && text()[at] != source[start]) ++at;
     if (at + tagLength > length() || std::memcmp(text() + at, source + start, size_t(tagLength)) != 0) continue;
     const int32_t end = at + tagLength;
     if (contact.after && end < length() && text()[end] == ' ') erase(end);
