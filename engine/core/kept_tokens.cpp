@@ -114,6 +114,9 @@ bool IsKeptToken(const char* text, int length) {
 bool FindKeptToken(const char* text, int start, int end, int* keptStart, int* keptEnd) {
   int s = start;
   int e = end;
+  // A tag that touches the token ends it.
+  for (int i = s + 1; i < e; ++i)
+    if (text[i] == '<' && TagLengthAt(text + i, e - i) > 0) e = i;
   while (s < e && In(kOpeningMarks, text[s])) ++s;
   while (e > s && In(kClosingMarks, text[e - 1])) --e;
   // A web address keeps a closing slash; a path its leading dot.

@@ -223,17 +223,18 @@ constexpr const char* kViolationNames[] = {
 static_assert(sizeof(kViolationNames) / sizeof(kViolationNames[0]) == kViolationCount);
 
 // Known counts per class, the rest 0. Still open, in the engines' tokenising
-// and output rules: URLs cut apart, "&" and "#" in words, "95%" spaced,
-// untranslated words given an "s" or doubled, the variant mark and TAB of
-// "well-known", English paragraphs of the Spanish edition with their numbers.
+// and output rules: untranslated words given an "s" or doubled, a per-cent
+// sign the translation moves, English paragraphs of the Spanish edition with
+// their numbers. A lone "&" is the conjunction it stands for (a symbol count).
 struct Known {
   Violation violation;
   size_t spanishEnglish;
   size_t englishSpanish;
 };
 constexpr Known kKnown[] = {
-    {kCopiedWord, 55, 7}, {kNumber, 2, 0},  {kAddress, 5, 5},
-    {kSymbol, 18, 18},    {kControl, 0, 4}, {kInternalMark, 0, 5},
+    {kCopiedWord, 55, 7},
+    {kNumber, 2, 0},
+    {kSymbol, 4, 4},
 };
 
 struct Report {
