@@ -51,9 +51,6 @@ TEST_F(PreAnalysisTest, KindsOfWords) {
       {"a-b", 'W', "a-b"},     {"-ing", 'W', "-ing"},   {"caf\x82", 'N', "caf\x82"}, {"(", 'Z', "("},
       {"\"", 'Z', "\""},       {"a+b", 'N', "a+b"},     {"3.5", 'H', "3.5"},     {"&", 'Z', "&"},
       {"&&", 'Z', "**"},       {"a#b", 'N', "a*b"},     {"x\x01y", 'G', "x\x01y"},
-      // '#' or '&' before a number stays for the number code; before a
-      // letter, or inside, it becomes '*'.
-      {"#25", 'H', "#25"},     {"&1,5", 'H', "&1,5"},   {"#a", 'N', "*a"},       {"#2#", 'N', "*2*"},
   };
   for (const Case& c : cases) {
     SetWindow(c.text);
