@@ -140,11 +140,7 @@ void ScanNextWord(CEngine* engine, char* word, char* kind, int16_t* length, int1
     for (int i = 1; i < stored && letters; ++i) letters = IsAsciiLetter(word[i]) || word[i] == '\'';
     if (letters) k = 'W';
   }
-  // A '#' or '&' before a number ("#25") stays for the number code, which
-  // drops it; elsewhere it would end a translation part.
-  const bool signedNumber = stored >= 2 && (word[0] == '#' || word[0] == '&') &&
-                            std::strspn(word + 1, "0123456789.,") == size_t(stored - 1);
-  for (int i = signedNumber ? 1 : 0; i < stored; ++i) {
+  for (int i = 0; i < stored; ++i) {
     if (word[i] == '#' || (word[i] == '&' && stored >= 2)) word[i] = '*';
   }
   CopyCut(engine->scannedWord, word, kTokenTextSize - 1);
