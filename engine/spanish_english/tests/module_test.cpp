@@ -209,12 +209,8 @@ TEST_F(ModuleTest, TranslateHandsTheTextToTheSinkAndAnswersTheVersionQuery) {
   const std::string near = std::string(kTrigger).replace(11, 1, "X");
   CRecordingSink text;
   EXPECT_EQ(translator->Translate(near.c_str(), &text), S_OK);
-  // The scanner turns '#', the end mark of a translation text, into '*', a
-  // word of its own, which the output stage spaces like any word.
-  std::string expected = near;
-  std::replace(expected.begin(), expected.end(), '#', '*');
-  expected.insert(expected.size() - 1, " ");
-  EXPECT_EQ(text.Text(), expected);
+  // Its '#' marks come back as written around the code-like word.
+  EXPECT_EQ(text.Text(), near);
 }
 
 TEST_F(ModuleTest, TwoTranslatorsShareTablesLoadedOnce) {
