@@ -18,6 +18,8 @@ using namespace word_class;
 namespace {
 
 constexpr int kRunTranslationsMax = 10;
+constexpr int kRegularNoun = 1;     // paradigm offsets from the noun start
+constexpr int kInvariableNoun = 20;
 
 bool Upper(char ch) { return IsUpperLetter(ch, CASE_MODE_CP850); }
 
@@ -83,7 +85,11 @@ bool NounCases(CEngine* e, int16_t& p, bool& dropped) {
   if (V(e, p - 1) && length > 1 && wordOrName &&
       (Determiner(e, p - 1) || (CodeIs(e, p - 1, 'p', 3, 'd') && HasGroupNoun(e, p - 1, 0) && !HasGroupNoun(e, p, 1)) ||
        (Single(e, p - 1) && HasCodeIn(e, p - 1, 'a', 6, "afe")))) {
-    MakeNounReading(e, p, 'x', nounStart + 1);
+    // A Spanish plural after a plural determiner keeps its text in every
+    // form, or the English plural would add a second "s" ("los widgets").
+    const bool pluralText = length > 1 && (text[length - 1] == 's' || text[length - 1] == 'S') &&
+                            Determiner(e, p - 1) && !CanBe(e, 7, 1, p - 1, Has(e, p - 1, 't') ? 't' : 's');
+    MakeNounReading(e, p, 'x', nounStart + (pluralText ? kInvariableNoun : kRegularNoun));
     return true;
   }
   CHomonym* first = FirstHomonym(w);
