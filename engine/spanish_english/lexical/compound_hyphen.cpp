@@ -302,12 +302,12 @@ void RomanPieces(Marked& h) {
   const int length = Length(h.copy);
   CopyString(h.m < length ? h.copy + h.m : "", right, kPartMax);
   SetTokenTexts(e, left, left);
-  if (RecognizeRomanNumeral(e)) {
+  if (RecogniseRomanNumeral(e)) {
     h.leftFound = true;
     ++e->wordCount;
     SetTokenTexts(e, right, right);
     AddUntranslatedWord(e, right);
-    if (RecognizeRomanNumeral(e)) {
+    if (RecogniseRomanNumeral(e)) {
       h.rightFound = true;
       e->tokenCaseMark = ' ';
     } else {

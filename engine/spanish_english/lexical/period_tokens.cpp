@@ -35,7 +35,7 @@ bool LookUpHead(CEngine* e, char* head) {
 
 }  // namespace
 
-int16_t SplitAbbreviationToken(CEngine* engine, char* text) {
+int16_t SplitPeriodToken(CEngine* engine, char* text) {
   if (engine == nullptr || text == nullptr || engine->wordList == nullptr) return 0;
   CEngine* e = engine;
   const char* period = std::strchr(text, '.');

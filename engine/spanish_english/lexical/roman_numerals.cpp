@@ -153,7 +153,7 @@ void MakeNumeralWord(CEngine* e, int value, bool label) {
 
 }  // namespace
 
-int16_t RecognizeRomanNumeral(CEngine* engine) {
+int16_t RecogniseRomanNumeral(CEngine* engine) {
   if (engine == nullptr || engine->wordList == nullptr) return 0;
   CEngine* e = engine;
   if (IsNeverNumeral(e->tokenText)) return 0;

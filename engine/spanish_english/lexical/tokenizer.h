@@ -59,7 +59,7 @@ void AddWordFromToken(CEngine* engine, LookupRecord record, int16_t* position);
 void CompleteNewWord(CEngine* engine, int16_t* position);
 // `nextStart` and `scanPos` behind the entry of *matchLength characters
 // beyond the token; always 1.
-int16_t AdvancePastMatch(CEngine* engine, int16_t* matchLength, const char* headword);
+int16_t AdvancePastPhrase(CEngine* engine, int16_t* matchLength, const char* headword);
 
 // --- Token look-up with variants ---------------------------------------------------
 

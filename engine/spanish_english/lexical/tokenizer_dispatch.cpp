@@ -251,7 +251,7 @@ TokenEnd TokenizeMixed(CEngine* engine) {
   engine->tokenLength = static_cast<int16_t>(std::strlen(engine->tokenText));
   if (AddSizeUnitToken(engine)) return TokenEnd::kNext;
   MarkCase(engine, engine->tokenText);
-  if (SplitAbbreviationToken(engine, engine->tokenText)) return TokenEnd::kNext;
+  if (SplitPeriodToken(engine, engine->tokenText)) return TokenEnd::kNext;
   if (IsLetter(engine->tokenText[0])) {
     const int16_t hook = LetterTokenHook(engine);
     if (hook == 1 || hook == 2) engine->currentTokenClass = 'W';
@@ -267,7 +267,7 @@ TokenEnd TokenizeWord(CEngine* engine) {
   CEngine* e = engine;
   e->tokenCaseMark = ' ';
   CopyString(e->tokenText, e->savedToken, kTokenTextSize - 1);
-  if (RecognizeRomanNumeral(e) || WordTokenHook1(e) || HandleSingleLetterToken(e, e->tokenLength) ||
+  if (RecogniseRomanNumeral(e) || WordTokenHook1(e) || HandleSingleLetterToken(e, e->tokenLength) ||
       WordTokenHook2(e))
     return TokenEnd::kNext;
   if (LookUpAbbreviationWithPoint(e, e->tokenText, &e->entryRecords[0])) return TokenEnd::kFound;

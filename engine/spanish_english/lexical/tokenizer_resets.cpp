@@ -19,7 +19,7 @@ namespace es_en {
 
 namespace {
 
-constexpr int kRunMax = 10;  // characters of the last word AdvancePastMatch measures
+constexpr int kRunMax = 10;  // characters of the last word AdvancePastPhrase measures
 
 bool HasBits(char c, uint8_t bits) { return (CharClassOf(c) & bits) != 0; }
 
@@ -88,7 +88,7 @@ void ResetTokenState(CEngine* engine) {
   TokenResetHook(engine);
 }
 
-int16_t AdvancePastMatch(CEngine* engine, int16_t* matchLength, const char* headword) {
+int16_t AdvancePastPhrase(CEngine* engine, int16_t* matchLength, const char* headword) {
   engine->nextStart = SkipBlanks(engine, engine->scanPos);
   if (engine->wholePhraseRetry) *matchLength = static_cast<int16_t>(*matchLength - FindChar(' ', headword));
   // The retry correction may overshoot: never read before the next token.
@@ -116,7 +116,7 @@ void AddWordFromToken(CEngine* engine, LookupRecord record, int16_t* position) {
       DeleteChars(record.headword, 0, n);
     }
   }
-  AdvancePastMatch(engine, &engine->matchLength, record.headword);
+  AdvancePastPhrase(engine, &engine->matchLength, record.headword);
   CWord* word = GetWordAt(engine, *position);
   if (word == nullptr) return;
   word->endPos = engine->scanPos;

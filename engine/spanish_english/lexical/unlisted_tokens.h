@@ -18,7 +18,7 @@ class CEngine;
 // in two digits, 4 'R', the numeral as its fixed translation; a label at the
 // sentence start takes class 0xE9. A roman ordinal ("IIº") becomes the
 // ordinal's word. 1 when taken (`scanPos` past all consumed), else 0.
-int16_t RecognizeRomanNumeral(CEngine* engine);
+int16_t RecogniseRomanNumeral(CEngine* engine);
 
 // A verb with one or two pronouns attached ("d\xA0melo", "hazlo") split into
 // the pronoun words and the verb word, pronouns first in the token's order,
@@ -35,7 +35,7 @@ int16_t IsOrdinalSuffix(CEngine* engine, const char* text);
 // period (with or without it) is an entry, the word at the cursor becomes
 // that entry with the rest of the token, as written, added as a further fixed
 // translation of every reading. text is the folded `tokenText`. 1 when taken.
-int16_t SplitAbbreviationToken(CEngine* engine, char* text);
+int16_t SplitPeriodToken(CEngine* engine, char* text);
 
 // A token with a slash ("entrada/salida", "y/o", "bueno/a", "km/h") made into
 // its words from the cursor on: a multi-word entry with the slash read as a

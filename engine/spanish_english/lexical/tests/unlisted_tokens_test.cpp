@@ -309,7 +309,7 @@ TEST_F(SpecialTokensTest, AdvancePastPhraseEndsBehindTheEntrysLastWord) {
     e()->scanPos = c.scanPos;
     e()->wholePhraseRetry = c.retry;
     int16_t match = c.matchLength;
-    EXPECT_EQ(AdvancePastMatch(e(), &match, "de la"), 1);
+    EXPECT_EQ(AdvancePastPhrase(e(), &match, "de la"), 1);
     EXPECT_EQ(e()->scanPos, c.expected);
     EXPECT_EQ(match, c.matchAfter);
     EXPECT_GE(e()->scanPos, c.scanPos);
