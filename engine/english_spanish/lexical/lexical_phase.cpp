@@ -34,6 +34,7 @@ constexpr char kSentenceEnds[] = ".!?\xAD\xA8\xE9";
 constexpr char kSentenceEndsWithColon[] = ".:!?\xAD\xA8\xE9";
 constexpr char kOpeners[] = "{(`<'[\"\xE9";
 constexpr char kNumberStarts[] = "1234567890$%";
+constexpr char kKeptNameCode[] = "n00s0\x1Cg0g";
 
 bool InSet(const char* set, char c) { return c != 0 && std::strchr(set, c) != nullptr; }
 bool IsUpperLetter(char c) { return (CharClassOf(c) & (0x02 | 0x08)) != 0; }
@@ -180,6 +181,16 @@ void AnalyseByClass(CEngine* engine) {
     default:
       return;
   }
+}
+
+// An address or code-like token the look-ups left as an unknown word is a
+// name: it takes no article ("john@example.com es ...", not "el john@...").
+void CodeKeptTokenAsName(CEngine* engine) {
+  const int length = static_cast<int>(std::strlen(engine->tokenText));
+  if (!zelvo::IsKeptToken(engine->tokenText, length) || zelvo::TagLengthAt(engine->tokenText, length) == length) return;
+  CToken* token = TokenAt(engine, engine->currentWord);
+  if (token == nullptr || token->code[0] != '0' || token->code[1] != '0') return;
+  std::memcpy(token->code, kKeptNameCode, sizeof kKeptNameCode - 1);
 }
 
 // The inner word starts of a multi-word token take their case from the
@@ -333,6 +344,7 @@ void AnalyseLexically(CEngine* engine) {
         engine->entryRecords[0].dictNumber = -2;
         StoreCurrentEntry(engine);
         AnalyseByClass(engine);
+        CodeKeptTokenAsName(engine);
       }
     }
     EndToken(engine, pieceStart);

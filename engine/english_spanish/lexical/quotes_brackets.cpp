@@ -309,7 +309,7 @@ void RestoreQuotesAndBrackets(CEngine* engine) {
     word->code[28] = '(';
     FoldMarks(engine, i);
     const bool known = InDictionary(word);
-    if (!known && i == 1 && std::strlen(word->tokenText) == 3) {
+    if (!known && std::strlen(word->tokenText) == 3) {
       word->code[0] = kSpecialCategory;
     } else if (i > 1 && (word->code[0] == '?' || word->code[0] == '!')) {
       CToken* before = list->Get(i - 1);
