@@ -264,7 +264,7 @@ int16_t SelectPronounForm(CEngine*, int16_t baseForm, char number, char gender) 
   int f = gender == 'f' ? 1 : 0;
   if (b == 700) return int16_t(h + 700);
   if (b == 61 || b == 63 || b == 64 || b == 65) return int16_t(h + 61 + m + f + ((m || f) ? 1 : 0));
-  if (b == 62) return 62;
+  if (b == 62) return int16_t(h + 62);
   if (b == 66) return int16_t(h + (number == 'm' ? 67 : 66));
   return int16_t(h + 1 + m + f);
 }

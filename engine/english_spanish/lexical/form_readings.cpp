@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
@@ -43,6 +44,16 @@ struct EnglishClass {
   int countValue;
 };
 constexpr EnglishClass kEnglishClasses[3] = {{'n', 1, 7}, {'a', 2, 8}, {'v', 3, 9}};
+
+constexpr char kPrepositionMark = '\xFE';
+
+// The first translation group of the entry gets the mark.
+void MarkFirstGroup(CEngine* engine, DictEntryRecord* entry, char mark) {
+  CEntryAlternatives alternatives(engine);
+  if (!alternatives.Load(entry)) return;
+  AddAlternativeMark(&alternatives.list, 0, mark, 0);
+  alternatives.Write(entry);
+}
 
 std::string Trimmed(const char* text) {
   std::string s(text);
@@ -169,6 +180,7 @@ int SplitEntryReadings(CEngine* engine, const DictEntryRecord* entry, const char
       CopyDictEntryRecord(other, entry);
       if (other->code[0] == '0' && other->code[1] == 'p') {
         MakePrepositionEntry(engine, other);
+        MarkFirstGroup(engine, other, kPrepositionMark);
       } else {
         if (HasCodeClass(engine, code, 'n')) DropNounClass(engine, other);
         if (HasCodeClass(engine, code, 'a')) DropAdjectiveClass(engine, other);

@@ -311,9 +311,7 @@ int SecondPart(CEngine* engine, HyphenCompound* s, const char* word) {
     PairOf(s->e2, s->c2);
   }
   if (s->r1 != 0) PairOf(s->e1, s->c1);
-  if (!Is(s->c1, "??") && !Is(s->c2, "??")) NormalizeCompoundCodePairs(engine, s->c1, s->c2);
-  else if (!Is(s->c1, "??")) NormalizeCodePair(engine, s->c1);
-  else if (!Is(s->c2, "??")) NormalizeCodePair(engine, s->c2);
+  NormalizeCompoundCodePairs(engine, s->c1, s->c2);
   return kUndecided;
 }
 

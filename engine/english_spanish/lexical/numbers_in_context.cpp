@@ -253,7 +253,7 @@ int16_t TranslateApproximateQuantity(CEngine* engine) {
     const TranslationVariant* first = t->GetVariant(0, 0);
     if (kind == '3' && value >= 1700 && value <= 2100 && first != nullptr && std::strlen(first->text) == 4 &&
         !InSet("\"()", t->code[28]) && ReadsAsYear(engine, i) && RenderYear(engine, i) != 0)
-      return 1;
+      return flag;  // the year steps run only with the flag still 0
   }
 
   // A possessive ending after a noun.

@@ -8,6 +8,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/kept_tokens.h"
+#include "engine/core/placeholder_marks.h"
 #include "engine/english_spanish/core/char_utils.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/lookup.h"
@@ -60,14 +61,6 @@ CToken* TokenAt(CEngine* engine, int i) {
 char CategoryAt(CEngine* engine, int i) {
   const CToken* token = TokenAt(engine, i);
   return token != nullptr ? token->code[0] : 0;
-}
-
-// A reserved-word placeholder: "AZJQ" or "ZAJQ", A-Z without case.
-bool IsReservedPlaceholder(const char* text) {
-  if (strnlen(text, 4) < 4) return false;
-  char head[5] = {};
-  for (int k = 0; k < 4; ++k) head[k] = (text[k] >= 'a' && text[k] <= 'z') ? char(text[k] - 32) : text[k];
-  return std::strcmp(head, "AZJQ") == 0 || std::strcmp(head, "ZAJQ") == 0;
 }
 
 bool IsCaseOpener(char c) { return c != 0 && std::strchr(kCaseOpeners, c) != nullptr; }
@@ -157,7 +150,7 @@ bool IsStoredOpeningPiece(CEngine* engine, const char* text) {
                                  text[1] == '*'))
     return true;
   if (std::strlen(text) == 1 && first == '\xFE' && (i == 1 || CategoryAt(engine, i - 1) == ':')) return true;
-  return i == 1 && std::strlen(text) == 6 && IsReservedPlaceholder(text);
+  return i == 1 && std::strlen(text) == 6 && zelvo::IsPlaceholderMarker(text);
 }
 
 }  // namespace

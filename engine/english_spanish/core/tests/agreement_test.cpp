@@ -127,7 +127,7 @@ TEST(Agreement, SelectPronounForm) {
     char gender;
     int16_t form;
   };
-  constexpr FormCase kCases[] = {{1061, 'm', 'f', 1065}, {62, 'm', 'f', 62},  {1062, 'e', 'm', 62}, {5, 'e', 'f', 2},
+  constexpr FormCase kCases[] = {{1061, 'm', 'f', 1065}, {62, 'm', 'f', 62},  {1062, 'e', 'm', 1062}, {5, 'e', 'f', 2},
                                  {61, 'e', 'm', 61},     {64, 'e', 'f', 63},  {700, 'm', 'f', 700},
                                  {66, 'm', 'm', 67},     {1066, 'e', 'f', 1066}, {1, 'm', 'm', 3}};
   for (const FormCase& c : kCases)

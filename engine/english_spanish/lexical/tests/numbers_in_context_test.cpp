@@ -89,10 +89,11 @@ TEST_F(NumbersInContextTest, RuleAtTheNumber) {
   EXPECT_EQ(Translation(4), "de#");
   EXPECT_EQ(std::string(Token(5)->code, 9), "n00ecYt0o");
 
-  // The preposition-and-year join changes the list, and says so.
+  // The preposition-and-year join changes the list but answers the flag of
+  // the rules before it, 0.
   Cut("In 1990 it was .");
   engine_->currentWord = 2;
-  EXPECT_EQ(TranslateApproximateQuantity(engine_), 1);
+  EXPECT_EQ(TranslateApproximateQuantity(engine_), 0);
   EXPECT_EQ(Texts(), "In 1990|it|was|.");
   EXPECT_EQ(engine_->currentWord, 1);
   // Its span covers both words.
