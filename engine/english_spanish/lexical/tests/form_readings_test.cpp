@@ -131,6 +131,21 @@ TEST_F(FormReadingsTest, CandidateFormsMustMatchTheWrittenWord) {
   }
 }
 
+// The preposition reading of an entry keyed as verb, adjective and
+// preposition ("like": "como") carries the preposition mark 0xFE.
+TEST_F(FormReadingsTest, PrepositionReadingCarriesItsMark) {
+  ASSERT_TRUE(LookUp("like"));
+  const std::string tr = Translation();
+  const size_t como = tr.find("como");
+  ASSERT_NE(como, std::string::npos) << tr;
+  const size_t hash = tr.rfind('#', como);
+  const size_t begin = hash == std::string::npos ? 0 : hash + 1;
+  const std::string group = tr.substr(begin, como - begin);
+  const size_t tab = group.find('\t');
+  ASSERT_NE(tab, std::string::npos) << tr;
+  EXPECT_NE(group.substr(0, tab).find('\xFE'), std::string::npos) << tr;
+}
+
 // A verb whose translation group takes the reflexive clitic in its
 // intransitive use keeps the mark '|' in every form ("meet" conocer).
 TEST_F(FormReadingsTest, EveryFormKeepsTheReflexiveMark) {
