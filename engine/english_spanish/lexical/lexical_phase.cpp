@@ -185,9 +185,11 @@ void AnalyseByClass(CEngine* engine) {
 
 // An address or code-like token the look-ups left as an unknown word is a
 // name: it takes no article ("john@example.com es ...", not "el john@...").
-void CodeKeptTokenAsName(CEngine* engine) {
-  const int length = static_cast<int>(std::strlen(engine->tokenText));
-  if (!zelvo::IsKeptToken(engine->tokenText, length) || zelvo::TagLengthAt(engine->tokenText, length) == length) return;
+// The window still holds its '&' and '#', which the scan made '*'.
+void CodeKeptTokenAsName(CEngine* engine, int16_t pieceStart) {
+  const char* piece = engine->window + pieceStart;
+  const int length = std::min<int>(engine->scanPos, engine->windowLength) - pieceStart;
+  if (length <= 0 || !zelvo::IsKeptToken(piece, length) || zelvo::TagLengthAt(piece, length) == length) return;
   CToken* token = TokenAt(engine, engine->currentWord);
   if (token == nullptr || token->code[0] != '0' || token->code[1] != '0') return;
   std::memcpy(token->code, kKeptNameCode, sizeof kKeptNameCode - 1);
@@ -344,7 +346,7 @@ void AnalyseLexically(CEngine* engine) {
         engine->entryRecords[0].dictNumber = -2;
         StoreCurrentEntry(engine);
         AnalyseByClass(engine);
-        CodeKeptTokenAsName(engine);
+        CodeKeptTokenAsName(engine, pieceStart);
       }
     }
     EndToken(engine, pieceStart);
