@@ -26,7 +26,6 @@ constexpr char kYearsHead[] = "n00mc0t0o                   ";     // 28 position
 constexpr char kTimeHead[] = "dt0t0000";
 constexpr char kFrequencyTriggers[] = "CWEf\x1B";
 constexpr int kNounBase = 16;
-constexpr int kVerbBase = 18;
 
 bool In(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 char AdverbLetter(CEngine* engine, int i, int k) {
@@ -71,18 +70,9 @@ void ApplyAgePhrase(CEngine* engine) {
 void ApplyAgeWithVerb(CEngine* engine) {
   const int n = engine->currentWord;
   if (n < 3 || Category(engine, n) != 'h') return;
-  int k = n - 1;
-  if (Category(engine, n - 1) == 'd' || AdverbLetter(engine, n - 1, 2) == 'o') k = n - 2;
-  if (k < 2 || IsPhraseBoundaryAfter(engine, int16_t(n)) == 0) return;
-  if (Category(engine, k) != 'v' || CodeLetter(engine, k, 2) != '1') return;
-  const int b = k - 1;
-  const bool noun = Category(engine, b) == 'n' && CodeLetter(engine, b, 7) == 'p';
-  const bool pronoun = Category(engine, b) == 'm' && In(CodeLetter(engine, b, 6), "mr") && CodeLetter(engine, b, 2) != '3';
-  if (!noun && !pronoun) return;
-  if (TranslationVariant* verb = FirstVariant(engine, k)) {
-    verb->paradigm = int16_t(FlexHeaderValue(kVerbBase) + 6);
-    std::strcpy(verb->text, "t");
-  }
+  const int16_t k = FindAgeVerb(engine, int16_t(n));
+  if (k == 0 || IsPhraseBoundaryAfter(engine, int16_t(n)) == 0) return;
+  MakeAgeVerb(engine, k);
   auto* years = new CToken();
   std::memcpy(years->code, engine->blankCode, sizeof years->code);
   years->SetTranslation(int16_t(FlexHeaderValue(kNounBase) + 1), CodeLetter(engine, n, 5) == '1' ? 1 : 2, kYear);

@@ -284,7 +284,8 @@ int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char*
       if (unit) take("\xA3ltim", 601), to = "en", follows = false;
       else if (counted) take("anterior", 604);
       else if (month) article = false, to = "en", follows = true;
-      else follows = true;
+      // "last week": "la semana pasada" ("la semana \xA3ltima" is not said).
+      else take("pasad", 601), follows = true;
       break;
     case 'n':
       if (unit) take("siguiente", 603), to = "en", follows = true;
@@ -412,7 +413,13 @@ int16_t RenderTimeExpression(CEngine* engine, int16_t start, int16_t end, int16_
         r.needArticle = false;
       } else {
         TimeAdjectiveEntry entry;
-        const int16_t flags = ChooseTimeAdjectiveForm(engine, GetWordCode(engine, int16_t(d)), f, r.preposition, &entry);
+        int16_t flags = ChooseTimeAdjectiveForm(engine, GetWordCode(engine, int16_t(d)), f, r.preposition, &entry);
+        // After "the", "last" is the last of a series: "la \xA3ltima semana de mayo".
+        if (std::strcmp(entry.text, "pasad") == 0 && GetClassExtBlockAt(engine, int16_t(d), 'a')[4] == 'l' &&
+            start < d && Category(engine, start) == 't') {
+          std::strcpy(entry.text, "\xA3ltim");
+          flags = 2;
+        }
         r.needArticle = (flags & 4) == 0;
         if (entry.text[0] != '\0') adjective->SetTranslation(entry.paradigm, entry.form, entry.text);
         adjective->KeepHomonymsWithCodeChar("^");

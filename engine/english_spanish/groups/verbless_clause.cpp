@@ -168,7 +168,10 @@ bool IsVerbAfterIngNoun(CEngine* e, int16_t g, int16_t w) {
 }
 
 bool IsImperativeOpening(CEngine* e, int16_t w) {
-  if (e == nullptr || !InSentence(e, w) || !InSentence(e, w + 1) || IsClauseEnd(e, w + 1)) return false;
+  if (e == nullptr || !InSentence(e, w) || !InSentence(e, w + 1)) return false;
+  // A sentence of the word alone before "!" is its imperative ("Run!").
+  if (w == e->firstWord && w + 1 == e->wordCount && Has(e, w + 1, 1, '!')) return true;
+  if (IsClauseEnd(e, w + 1)) return false;
   if (!ImperativeFollower(e, w) || !HasOneOf(e, e->wordCount, 1, ".!")) return false;
   for (int16_t i = static_cast<int16_t>(w + 1); InSentence(e, i) && !IsClauseEnd(e, i); ++i) {
     if (OpensNextClause(e, i)) return true;

@@ -170,6 +170,8 @@ int16_t AnalyseNoToken(CEngine* engine) {
       return ApplyAbbreviation(engine, 2);
     return ApplyNegation(engine, word);
   }
+  // "No," / "No!": the answer, never the determiner of a noun ("No, thanks").
+  if (c == ',' || c == ';' || c == '!' || c == '?') return ApplyNegation(engine, word);
   const char kind = ScanAhead(engine, static_cast<int16_t>(p), next);
   if (IsPlaceholderMarker(next)) return 0;
   if (kind == 'N' || kind == 'H' || designatorBefore) return ApplyAbbreviation(engine, 0);
@@ -242,7 +244,14 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
   }
   g_laterRules.setVariantAgreement(engine, ni, 'e', 'm', 1, 0, 1);
   x->KeepHomonymsWithCodeChar(kUnitMark);
-  if (const TranslationVariant* first = x->GetVariant(0, 0)) {
+  // "I am twenty years old": "Tengo veinte a\xA4os", without "de edad".
+  const TranslationVariant* adjective = x->GetVariant(0, 0);
+  const int16_t ageVerb = adjective != nullptr && std::strcmp(adjective->text, "de edad") == 0 &&
+                                  GetNounSubclassAt(engine, ui) == 't'
+                              ? FindAgeVerb(engine, ni)
+                              : int16_t(0);
+  if (ageVerb != 0) MakeAgeVerb(engine, ageVerb);
+  if (const TranslationVariant* first = ageVerb == 0 ? adjective : nullptr) {
     char text[kVariantTextSize];
     std::strcpy(text, first->text);
     const int16_t paradigm = first->paradigm;
@@ -281,6 +290,27 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
   list->RemoveWord(i);
   list->RemoveWord(ui);
   return 1;
+}
+
+int16_t FindAgeVerb(CEngine* engine, int16_t n) {
+  CWordList* list = engine != nullptr ? engine->wordList : nullptr;
+  if (list == nullptr || n < 3 || n > list->Count()) return 0;
+  const auto letter = [&](int i, int position) { return list->Get(i)->code[position - 1]; };
+  int16_t k = static_cast<int16_t>(n - 1);
+  if (letter(k, 1) == 'd' || GetClassBlockAt(engine, k, 'd')[1] == 'o') k = static_cast<int16_t>(n - 2);
+  if (k < 2 || letter(k, 1) != 'v' || letter(k, 2) != '1') return 0;
+  const int b = k - 1;
+  const bool noun = letter(b, 1) == 'n' && letter(b, 7) == 'p';
+  const bool pronoun = letter(b, 1) == 'm' && (letter(b, 6) == 'm' || letter(b, 6) == 'r') && letter(b, 2) != '3';
+  return noun || pronoun ? k : 0;
+}
+
+void MakeAgeVerb(CEngine* engine, int16_t k) {
+  CToken* verb = engine->wordList->Get(k);
+  if (TranslationVariant* first = verb != nullptr ? verb->GetVariant(0, 0) : nullptr) {
+    first->paradigm = static_cast<int16_t>(FlexHeaderValue(18) + 6);
+    std::strcpy(first->text, "t");
+  }
 }
 
 void JoinTokenRange(CEngine* engine, int16_t first, int16_t last, int16_t target) {

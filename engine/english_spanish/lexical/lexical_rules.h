@@ -25,6 +25,11 @@ int16_t DispatchCompoundToken(CEngine* engine);
 // Number i-2, unit noun i-1 and adjective i (0: the current word) joined into
 // one token; 1 when joined.
 int16_t ApplyNumberNounRules(CEngine* engine, int16_t i);
+// Number token n of an age after "be" and a person ("I am twenty", "She is
+// almost ten"): the index of that "be", else 0.
+int16_t FindAgeVerb(CEngine* engine, int16_t n);
+// That "be" becomes "tener" ("Tengo veinte a\xA4os").
+void MakeAgeVerb(CEngine* engine, int16_t k);
 // Texts, source texts and spans of tokens first..last into target; nothing
 // unless 0 < first < last <= count. No token is removed.
 void JoinTokenRange(CEngine* engine, int16_t first, int16_t last, int16_t target);

@@ -175,7 +175,11 @@ void OpenBareSubjectMarks(CEngine* e, int16_t k, int16_t first, int16_t h) {
   }
   // A mass noun's 'X' (no article without a determiner) does not keep the
   // subject from its generic article ("El agua es importante").
-  const bool massNoun = At(e, h, 7) == 'g' && At(e, h, 9) == 'g';
+  // After the existential "there" verb the noun is the verb's object in
+  // Spanish and keeps its 'X' ("Hay agua en el vaso").
+  const int16_t verb = Head(e, k - 1);
+  const bool existential = k > 1 && Valid(e, verb) && Cat(e, verb) == 'v' && At(e, verb, 1177) == 't';
+  const bool massNoun = At(e, h, 7) == 'g' && At(e, h, 9) == 'g' && !existential;
   if (!AtIn(e, h, kPosArticleMark, " 0") && !(massNoun && At(e, h, kPosArticleMark) == 'X')) return;
   // The object of an infinitive subject is no subject ("Aprender espanol").
   if (Valid(e, int16_t(first - 1)) && Cat(e, int16_t(first - 1)) == 'i') return;
