@@ -479,6 +479,28 @@ int16_t FindStrandedPreposition(CEngine* e, int16_t k, int16_t e2) {
   return found;
 }
 
+namespace {
+
+// Verb stems whose sense with a span of time as the object is another verb
+// ("I spent two hours there": Pas\x82 dos horas all\xA1, not Gast\x82).
+struct TimeObjectStem {
+  const char* stem;
+  const char* timeStem;
+};
+constexpr TimeObjectStem kTimeObjectStems[] = {{"gast#", "pas"}};
+
+// Verb word v takes the time sense of its stem when the object's head n is a
+// time noun (noun letter 4 't').
+void TakeTimeObjectSense(CEngine* e, int16_t v, int16_t n) {
+  if (!Valid(e, v) || !Valid(e, n) || Cat(e, n) != 'n' || At(e, n, 7) != 't') return;
+  const WordRecord& r = e->words[v];
+  for (const TimeObjectStem& s : kTimeObjectStems)
+    if (std::strcmp(r.translation, s.stem) == 0 && IsVerbParadigm(e, r.paradigms[0]))
+      SetWordTranslation(e, v, s.timeStem, r.paradigms[0], r.forms[0]);
+}
+
+}  // namespace
+
 unsigned char TakeLinkLetter(CEngine* e) {
   const unsigned char letter = LinkLetter(e->linkCounter);
   e->linkCounter = int16_t(((e->linkCounter < 0 ? 0 : e->linkCounter) + 1) % kLinkLetterCount);
@@ -504,6 +526,7 @@ void TransferVerbElement(CEngine* e, int16_t k, int16_t e2, int16_t a, int16_t b
   if (b > 0) Put(e, Head(e, b), 1175, 'd');
   // 5.
   SelectVerbVariantsByAnimacy(e, k, a < 0 ? 0 : a);
+  if (a > 0) TakeTimeObjectSense(e, v, Head(e, a));
   // 6. The next element.
   if (k < c.levelLast[L]) {
     const int16_t next = Head(e, k + 1);
