@@ -11,6 +11,7 @@
 #include "engine/english_spanish/clause/preposition_government.h"  // ResolveVerbUsage
 #include "engine/english_spanish/clause/transfer_services.h"
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/groups/clause_element_agreement.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/synthesis/translation_edits.h"
@@ -333,6 +334,7 @@ void TransferInfinitiveComplement(CEngine* e, int16_t d, int16_t, int16_t* kind,
           Put(e, hb, 1346, 'x');
           SetWordFormCode(e, hb, 700);
           Put(e, hb, 1077, '+');
+          AgreeNounElement(e, 3, el);
         }
         attach(int16_t(el - 1), el);
         return;
