@@ -73,7 +73,10 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
   if (LetterAt(e, w, 5) == 'q') return;
   const bool personal = LetterAt(e, w, 5) == 'p';
   const bool objectMark = LetterAt(e, w, 1195) == 'a';
-  if ((personal || sub == 'r') && !preposition && e->lastAntecedentElement == 0 && !objectMark) {
+  // A preposition element right before the word is its preposition: no
+  // personal "a" as well ("to whom": a quien, not "a a quien").
+  const bool prepositionBefore = k > 1 && element_words::Cat(e, k - 1) == 'p';
+  if ((personal || sub == 'r') && !preposition && !prepositionBefore && e->lastAntecedentElement == 0 && !objectMark) {
     g_synthesisHooks.filterVariantsByMarker(e, 0, kConnectorMark, w);
     g_synthesisHooks.prependWordToTranslation(e, GetElementStart(e, k), "a", kFixedText, 0);
   }
