@@ -39,7 +39,6 @@ void OpenClause(CEngine* e, int16_t* clauseCount, char* pendingMark, int16_t* pe
   }
   *pendingMark = '0';
   *pendingValue = 0;
-  e->groups.coordinatedWord = 0;
 }
 
 }  // namespace en_es

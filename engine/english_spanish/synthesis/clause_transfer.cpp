@@ -257,6 +257,7 @@ void TransferClause(CEngine* e, int16_t first, int16_t last, int16_t mode) {
   MarkConnectorClauseCopula(e, s, s.verbCode);
   s.carriedValue = 0;
   s.objectElement = 0;
+  e->groups.coordinatedWord = 0;  // the finite-verb builder's conjunction word
   clause_transfer::RunElementLoop(e, &s);
   CloseClause(e, &s, predicatePhase);
 }
