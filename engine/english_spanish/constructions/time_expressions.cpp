@@ -284,8 +284,7 @@ int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char*
       if (unit) take("\xA3ltim", 601), to = "en", follows = false;
       else if (counted) take("anterior", 604);
       else if (month) article = false, to = "en", follows = true;
-      // "last week": "la semana pasada" ("la semana \xA3ltima" is not said).
-      else take("pasad", 601), follows = true;
+      else follows = true;
       break;
     case 'n':
       if (unit) take("siguiente", 603), to = "en", follows = true;
@@ -305,6 +304,19 @@ int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char*
     entry->form = 1;
   }
   return int16_t((follows ? 1 : 2) + (article ? 0 : 4));
+}
+
+int16_t ChooseLastTimeAdjective(CEngine* engine, const char* code, int16_t flags, const char* preposition,
+                                bool determined, TimeAdjectiveEntry* entry) {
+  if (engine == nullptr || code == nullptr || entry == nullptr || entry->text[0] != '\0') return flags;
+  if ((preposition != nullptr && preposition[0] != '\0') || (flags & 1) == 0) return flags;
+  char work[kCodeSize + 1];
+  CopyCodeInto(work, code);
+  if (GetClassExtBlock(engine, work, 'a')[4] != 'l') return flags;
+  std::strcpy(entry->text, determined ? "\xA3ltim" : "pasad");
+  entry->paradigm = 601;
+  entry->form = 1;
+  return determined ? int16_t(2 + (flags & 4)) : flags;
 }
 
 namespace {
@@ -414,12 +426,8 @@ int16_t RenderTimeExpression(CEngine* engine, int16_t start, int16_t end, int16_
       } else {
         TimeAdjectiveEntry entry;
         int16_t flags = ChooseTimeAdjectiveForm(engine, GetWordCode(engine, int16_t(d)), f, r.preposition, &entry);
-        // After "the", "last" is the last of a series: "la \xA3ltima semana de mayo".
-        if (std::strcmp(entry.text, "pasad") == 0 && GetClassExtBlockAt(engine, int16_t(d), 'a')[4] == 'l' &&
-            start < d && Category(engine, start) == 't') {
-          std::strcpy(entry.text, "\xA3ltim");
-          flags = 2;
-        }
+        flags = ChooseLastTimeAdjective(engine, GetWordCode(engine, int16_t(d)), flags, r.preposition,
+                                        start < d && Category(engine, start) == 't', &entry);
         r.needArticle = (flags & 4) == 0;
         if (entry.text[0] != '\0') adjective->SetTranslation(entry.paradigm, entry.form, entry.text);
         adjective->KeepHomonymsWithCodeChar("^");

@@ -28,6 +28,12 @@ int16_t RenderTimeExpression(CEngine* engine, int16_t start, int16_t end, int16_
 // ("en", "a" or empty) and the fixed entry (empty text: none).
 int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char* preposition,
                                 TimeAdjectiveEntry* entry);
+// The flags and entry of that choice for "last" (letter 5 'l') when it would
+// follow its noun with its own "\xA3ltim", which Spanish does not say there:
+// "pasad" ("la semana pasada"), or after a determiner ("the last week") the
+// last of a series, in front ("la \xA3ltima semana").
+int16_t ChooseLastTimeAdjective(CEngine* engine, const char* code, int16_t flags, const char* preposition,
+                                bool determined, TimeAdjectiveEntry* entry);
 // Tokens a and a + 1, the second a part of day, a day or a week, as one
 // token ("ayer por la ma\xA4ana"; "la ma\xA4ana del lunes" or "el lunes por la
 // ma\xA4ana").

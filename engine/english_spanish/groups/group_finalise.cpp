@@ -420,7 +420,9 @@ void FinaliseGroup(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t found, i
       if (IsAdjective(e, i)) {
         char preposition[8] = {};
         TimeAdjectiveEntry entry;
-        const int16_t choice = ChooseTimeAdjectiveForm(e, GetWordCode(e, i), f, preposition, &entry);
+        int16_t choice = ChooseTimeAdjectiveForm(e, GetWordCode(e, i), f, preposition, &entry);
+        if (choice != 0)
+          choice = ChooseLastTimeAdjective(e, GetWordCode(e, i), choice, preposition, i > s && Cat(e, s) == 't', &entry);
         if (choice != 0) {
           Set(e, i, 37, (choice & 2) ? 'b' : '0');
           if (entry.text[0] != 0) g_laterRules.setWordTranslation(e, i, entry.text, entry.paradigm, entry.form);
