@@ -100,13 +100,12 @@ bool Pass1(CEngine* e, ClauseVariant& v) {
   if (p != 0) return false;
   int16_t Z = Core(e, F, T, kSkipPrepositionNoun);
   if (Z == 0) Z = F;
-  if (El(e, Z, 6) == 't' && Cat(e, Z + 1) == 'n' && El(e, Z + 1, 7) == 'p' && El(e, Z + 1, 9) == 'p') {
-    if (El(e, Z, kReanalysedPosition) != 'n') {
-      PutEl(e, Z, 2, 'g');
-      PutEl(e, Z, 8, '\x0B');
-      PutEl(e, Z, kReanalysedPosition, 'n');
-      return true;
-    }
+  if (El(e, Z, 6) == 't' && Cat(e, Z + 1) == 'n' && El(e, Z + 1, 7) == 'p' && El(e, Z + 1, 9) == 'p' &&
+      El(e, Z, kReanalysedPosition) != 'n') {
+    PutEl(e, Z, 2, 'g');
+    PutEl(e, Z, 8, '\x0B');
+    PutEl(e, Z, kReanalysedPosition, 'n');
+    return true;
   } else if (Z <= T && Cat(e, Z) == 'n' && Sub(e, Z) != 'g' && El(e, Z, 3) != 'r' && Cat(e, Z + 1) == 'n' &&
              El(e, Z + 1, 29) != '(' && StartsNominal(e, Z + 1)) {
     // Only a change of the element list asks for another run.
@@ -165,7 +164,7 @@ Outcome RetypeInsidePiece(CEngine* e, ClauseVariant& v, int16_t k) {
     cand = zStart;
   }
   if (cand == 0 || (endOfPrevious && cand == 1 && SavedCategory(e, cand) == 'x')) return Outcome::kNextNode;
-  if (!HasAmbiguousSavedCategory(e, cand) || RestoreOriginalWord(e, cand) == 0) return Outcome::kNone;
+  if (!HasAmbiguousSavedCategory(e, cand)) return Outcome::kNone;
   bool newElement = false;
   if (endOfPrevious) {
     if (CheckElementRule(e, km)) {
@@ -178,6 +177,7 @@ Outcome RetypeInsidePiece(CEngine* e, ClauseVariant& v, int16_t k) {
     PutLetter(e, c.elementStart[Z] + 1, 1288, 'N');
     newElement = true;
   }
+  RestoreOriginalWord(e, cand);
   RebuildVerbGroup(e, cand);
   if (newElement) {
     if (InsertClauseElement(e, Z, 0) == 0) return Outcome::kNone;
