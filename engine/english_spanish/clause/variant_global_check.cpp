@@ -252,8 +252,7 @@ void RetypeAmbiguousWord(CEngine* e, int16_t m, int16_t w, int16_t previousClaus
   if (Has(e, w, 1, '0')) {
     char mark = ' ';
     int16_t value = 0;
-    int16_t at = e->clause.elementHead[m];
-    BuildAdverbialGroup(e, &at, previousClauseEnd, &mark, &value, 0, 1);
+    BuildAdverbialGroup(e, &e->clause.elementHead[m], previousClauseEnd, &mark, &value, 0, 1);
   }
   if (Has(e, w, 1, '0')) {
     if (Cat(e, m + 1) == 'n' && StartsNominal(e, m + 1) && !RejectsPrenominalModifier(e, I16(m + 1))) {
