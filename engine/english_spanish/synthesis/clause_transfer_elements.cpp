@@ -180,9 +180,9 @@ class ElementPass {
       subjectPlace = At(e_, h, kPosPlacedMark) == 'a' && In(At(e_, h, kPosCoordinationMark), "f0 ") &&
                      Cat(e_, prev) != 'd' && Cat(e_, prev) != 'j';
     const bool noLetter = In(At(e_, h, kPosGovernmentLetter), " 0");
-    if (subjectPlace && noLetter) {
+    if (subjectPlace) {
       const int16_t S = Subject();
-      if (E_ == s_->first && E_ != S && LevelKind() == 'n' && CodeLetter(s_->verbCode, 15) != 'i')
+      if (noLetter && E_ == s_->first && E_ != S && LevelKind() == 'n' && CodeLetter(s_->verbCode, 15) != 'i')
         GetGovernedPreposition(e_, CodeLetter(s_->verbCode, 16), S, &value_, text_, 0);
     } else if (ChooseElementPreposition(e_, E_, LevelLast(), 1, &value_, text_) == 0) {
       DispatchOnElementBefore();
