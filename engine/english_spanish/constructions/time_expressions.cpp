@@ -306,10 +306,10 @@ int16_t ChooseTimeAdjectiveForm(CEngine* engine, const char* code, char f, char*
   return int16_t((follows ? 1 : 2) + (article ? 0 : 4));
 }
 
-int16_t ChooseLastTimeAdjective(CEngine* engine, const char* code, int16_t flags, const char* preposition,
-                                bool determined, TimeAdjectiveEntry* entry) {
+int16_t ChooseLastTimeAdjective(CEngine* engine, const char* code, int16_t flags, const char*, bool determined,
+                                TimeAdjectiveEntry* entry) {
   if (engine == nullptr || code == nullptr || entry == nullptr || entry->text[0] != '\0') return flags;
-  if ((preposition != nullptr && preposition[0] != '\0') || (flags & 1) == 0) return flags;
+  if ((flags & 1) == 0) return flags;
   char work[kCodeSize + 1];
   CopyCodeInto(work, code);
   if (GetClassExtBlock(engine, work, 'a')[4] != 'l') return flags;

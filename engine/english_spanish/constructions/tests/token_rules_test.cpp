@@ -238,7 +238,8 @@ TEST_F(TokenRulesTest, TimeExpressionRenderings) {
   } cases[] = {
       {"last night", {kThey, kMet, Last('l'), kNight}, 3, "anoche#", "#"},
       {"last week", {kThey, kMet, Last('l'), kWeek}, 3, "en&la&\xA3ltim&semana#", "\xA3ltim#"},
-      {"last month", {kThey, kMet, Last('l'), kMonth}, 3, "en&mes&\xA3ltim#", "\xA3ltim#"},
+      // A month name (0xA1) takes no article and "pasado" after it: "en mayo pasado".
+      {"last month", {kThey, kMet, Last('l'), kMonth}, 3, "en&mes&pasad#", "pasad#"},
       {"next week", {kThey, kMet, Last('f'), kWeek}, 3, "en&la&semana&siguiente#", "siguiente#"},
       {"this time", {kThey, kMet, {"this", "0t", {}, {{5, 'c'}}}, {"time", "n00e0\xEFt", {kFem("vez")}}}, 2,
        "esta vez#", "this#"},
