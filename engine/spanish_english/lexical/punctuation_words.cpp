@@ -25,6 +25,7 @@ constexpr int kClassCopyPosition = 27;
 constexpr char kNoSide = '0';
 constexpr char kGrave = '`';
 constexpr char kDoubleQuote[] = "\"";
+constexpr char kAtSignText[] = " @";
 
 // The per-cent sign as a noun: positions 0-36; the rest is the blank code
 // template with '%' at position 65.
@@ -117,6 +118,9 @@ void SetPunctuationCodes(CEngine* engine, int16_t position, char* text, int16_t*
   } else if (*length == 1) {
     code[0] = IsQuoteLike(text[0]) ? '"' : text[0];
     if (std::strcmp(text, "%") == 0) MakePercentNoun(engine, position, reading, code);
+    // "@" alone is the translation that writes nothing: the sign is written
+    // behind a blank, which the output drops.
+    if (std::strcmp(text, "@") == 0) SetCodedTranslationAt(engine, position, kFixedTextCode, 0, kAtSignText);
   }
   const bool quoteRun = zelvo::IsQuoteRun(text, *length);  // one mark, every quote kept
   if (quoteRun) code[0] = '"';

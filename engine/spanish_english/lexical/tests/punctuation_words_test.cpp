@@ -79,6 +79,18 @@ TEST_F(PunctuationWordTest, MakesADoubledApostropheOneDoubleQuote) {
   EXPECT_EQ(t->code, 32000);
 }
 
+// "@" alone would be the translation that writes nothing.
+TEST_F(PunctuationWordTest, KeepsTheAtSignAsAWrittenTranslation) {
+  SetWindow("signo @ es");
+  FeedAll();
+  ASSERT_EQ(WordCount(), 3);
+  EXPECT_EQ(ClassAt(2), '@');
+  ASSERT_EQ(TranslationCountAt(e(), 2, 0), 1);
+  const TranslationVariant* t = GetTranslationAt(e(), 2, 0, 0);
+  EXPECT_STREQ(t->text, " @");
+  EXPECT_EQ(t->code, 32000);
+}
+
 TEST_F(PunctuationWordTest, FlipsTheQuoteParityOncePerPair) {
   struct Case {
     const char* window;
