@@ -115,6 +115,33 @@ TEST_F(VerbSynthesisTest, ImperativeDecision) {
   }
 }
 
+// "ven": ver's "they see" beside venir's imperative-only reading. A leading
+// clause keeps the imperative; an inner clause keeps the finite form.
+TEST_F(VerbSynthesisTest, ImperativeOnlyVerbBesideAnotherVerbsFiniteForm) {
+  for (int16_t level : {0, 1}) {
+    Clause(FormRows({2}), {P{{W{2, 'n'}}}});
+    CHomonym* venir = new CHomonym(*Verb()->homonyms.GetAt(0));
+    venir->features = {};
+    venir->features[0][0] = venir->features[0][5] = 2;
+    venir->features[0][1] = venir->features[0][6] = 1;
+    venir->features[0][3] = venir->features[0][8] = 256;
+    venir->features[0][10] = 1;
+    ASSERT_GE(Verb()->homonyms.Append(venir), 0);
+    if (level == 1) {
+      engine_->clauseStart[1] = engine_->clauseEnd[1] = 0;
+      engine_->predicate[1] = 0;
+      engine_->clauseStart[0] = 1;
+    }
+    SynthesizeImperative(engine_.get(), level, 0);
+    std::vector<int16_t> forms;
+    CWord* verb = GetWordAtAlt(engine_.get(), engine_->predicate[level], 0);
+    for (int i = 0; i < verb->homonyms.Count(); ++i)
+      for (const FeatureRow& row : verb->homonyms.GetAt(i)->features.rows)
+        if (row[3] != 0) forms.push_back(row[3]);
+    EXPECT_EQ(forms, level == 0 ? std::vector<int16_t>{256} : std::vector<int16_t>{2}) << level;
+  }
+}
+
 TEST_F(VerbSynthesisTest, ImperativeOnlyReadingStaysInAnInnerClause) {
   Clause(FormRows({256}), {P{{W{2, 'n'}}}});
   engine_->clauseStart[1] = engine_->clauseEnd[1] = 0;

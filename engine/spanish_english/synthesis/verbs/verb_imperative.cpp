@@ -50,6 +50,22 @@ bool EndsWithExclamation(CEngine* e) {
   return Valid(e, after) && GetClassLetterAt(e, after) == '!';
 }
 
+// One verb of the word has no form but the imperative ("ven": venir beside
+// the "they see" of ver).
+bool HasImperativeOnlyVerb(CWord* w) {
+  for (int i = 0; w != nullptr && i < w->homonyms.Count(); ++i) {
+    const CHomonym* h = w->homonyms.GetAt(i);
+    if (h->partOfSpeech != 'v') continue;
+    bool imperative = false, other = false;
+    for (const FeatureRow& row : h->features.rows) {
+      if (row[kForm] == kImperative) imperative = true;
+      else if (row[kForm] != 0) other = true;
+    }
+    if (imperative && !other) return true;
+  }
+  return false;
+}
+
 // Step 2.1 to 2.5; true when the decision is taken (on to the agreement).
 bool DecideImperative(CEngine* e, const Clause& c) {
   CWordSlot* slot = GetSlotAt(e, c.p);
@@ -63,6 +79,8 @@ bool DecideImperative(CEngine* e, const Clause& c) {
   if (imperative) {
     // An imperative-only reading stays what it is.
     if (WordHasVerbFormOf(e, first, kNonImperativeForms) == 0) return true;
+    // So does a leading verb that is imperative only beside another verb's finite form.
+    if (leads && HasImperativeOnlyVerb(first)) return RestrictVerbForm(e, first, kImperative), true;
     RemoveVerbForm(e, first, kImperative);
   }
   CWordSlot* before = GetSlotAt(e, I16(c.n - 1));
