@@ -113,7 +113,10 @@ int16_t ReadOrdinalNumber(CEngine* engine, const char* text) {
   const int cut = EndingLength(t);
   if (cut == 0 || !AllNumberCharacters(t, n - cut)) return 0;
   char english[kTokenMax + 1] = {};
-  CopySubstring(t, 0, static_cast<int>(n - cut), english, kTokenMax);
+  size_t kept = n - cut;
+  // "5.\xA7": the period that marks the abbreviation is no part of "5th".
+  while (kept > 1 && t[kept - 1] == '.') --kept;
+  CopySubstring(t, 0, static_cast<int>(kept), english, kTokenMax);
   AppendSubstring(SuffixOf(engine, t, n - cut), 0, 2, english, kTokenMax);
   DictEntryRecord& record = engine->entryRecords[0];
   std::memcpy(record.grammarCode, kOrdinalTemplate, sizeof kOrdinalTemplate);  // with its terminator

@@ -150,6 +150,7 @@ TEST_F(NumeralTest, OrdinalTokensReadAsEnglishOrdinals) {
   const Case cases[] = {
       {"1\xA7", "1st", 1},  {"2\xA6", "2nd", 2},  {"3ros", "3rd", 3}, {"1as", "1st", 4},  {"11\xA7", "11th", 1},
       {"22\xA6", "22nd", 2}, {"2do", "2nd", 1},  {"2-do", "2nd", 1},  {"II\xA7", "IInd", 1},
+      {"5.\xA7", "5th", 1},  {"3.\xA6", "3rd", 2},  // the abbreviation's period goes
       {"5do", nullptr, 0},   {"los", nullptr, 0}, {"la", nullptr, 0},  {"1-x", nullptr, 0}, {"12", nullptr, 0},
   };
   for (const Case& c : cases) {
