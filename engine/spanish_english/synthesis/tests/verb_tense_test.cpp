@@ -115,30 +115,41 @@ TEST_F(VerbSynthesisTest, ImperativeDecision) {
   }
 }
 
-// "ven": ver's "they see" beside venir's imperative-only reading. A leading
-// clause keeps the imperative; an inner clause keeps the finite form.
+// "ven": ver's "they see" beside venir's imperative-only reading. The first
+// word of a main clause keeps the imperative; in an inner clause, or after
+// another word of its clause ("Ayer ven la casa."), the finite form stays.
 TEST_F(VerbSynthesisTest, ImperativeOnlyVerbBesideAnotherVerbsFiniteForm) {
-  for (int16_t level : {0, 1}) {
+  // 0: first word of a main clause; 1: an inner clause; 2: after an adverb.
+  for (int variant : {0, 1, 2}) {
     Clause(FormRows({2}), {P{{W{2, 'n'}}}});
-    CHomonym* venir = new CHomonym(*Verb()->homonyms.GetAt(0));
+    if (variant == 2) {
+      BuildSentence(engine_.get(), {P{{W{3, 'd'}}}, P{{W{1, 'v', {}, FormRows({2})}}}, P{{W{2, 'n'}}}});
+      ClearStore(engine_.get());
+      engine_->clauseStart[0] = 0;
+      engine_->clauseEnd[0] = engine_->sentenceClauseEnd = 2;
+      engine_->predicate[0] = 1;
+    }
+    CWord* word = GetWordAtAlt(engine_.get(), engine_->predicate[0], 0);
+    CHomonym* venir = new CHomonym(*word->homonyms.GetAt(0));
     venir->features = {};
     venir->features[0][0] = venir->features[0][5] = 2;
     venir->features[0][1] = venir->features[0][6] = 1;
     venir->features[0][3] = venir->features[0][8] = 256;
     venir->features[0][10] = 1;
-    ASSERT_GE(Verb()->homonyms.Append(venir), 0);
-    if (level == 1) {
+    ASSERT_GE(word->homonyms.Append(venir), 0);
+    if (variant == 1) {
       engine_->clauseStart[1] = engine_->clauseEnd[1] = 0;
       engine_->predicate[1] = 0;
       engine_->clauseStart[0] = 1;
     }
-    SynthesizeImperative(engine_.get(), level, 0);
+    const int16_t k = variant == 1 ? 1 : 0;
+    SynthesizeImperative(engine_.get(), k, 0);
     std::vector<int16_t> forms;
-    CWord* verb = GetWordAtAlt(engine_.get(), engine_->predicate[level], 0);
+    CWord* verb = GetWordAtAlt(engine_.get(), engine_->predicate[k], 0);
     for (int i = 0; i < verb->homonyms.Count(); ++i)
       for (const FeatureRow& row : verb->homonyms.GetAt(i)->features.rows)
         if (row[3] != 0) forms.push_back(row[3]);
-    EXPECT_EQ(forms, level == 0 ? std::vector<int16_t>{256} : std::vector<int16_t>{2}) << level;
+    EXPECT_EQ(forms, variant == 0 ? std::vector<int16_t>{256} : std::vector<int16_t>{2}) << variant;
   }
 }
 
