@@ -14,11 +14,11 @@
 #include "engine/english_spanish/clause/clause_workspace.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/core/engine.h"
-#include "engine/english_spanish/core/tests/translation_edits.h"
-#include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
-#include "engine/english_spanish/lexical/morphology_entries.h"
 #include "engine/english_spanish/core/tests/core_stand_ins.h"
+#include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/lexical/morphology_entries.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 

@@ -4,14 +4,14 @@
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 
 #include "engine/english_spanish/clause/clause_stages.h"
-#include "engine/english_spanish/core/tests/core_stand_ins.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
-#include "engine/english_spanish/core/tests/translation_edits.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/tests/lexical_stand_ins.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "engine/english_spanish/clause/clause_stages.h"
+#include "engine/english_spanish/clause/group_stage_steps.h"
 #include "engine/english_spanish/clause/tests/clause_test_hooks.h"
 #include "engine/english_spanish/core/article_marks.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/core/tests/translation_edits.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
-#include "engine/english_spanish/clause/group_stage_steps.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 

@@ -12,7 +12,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/core/tests/translation_edits.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
 
 namespace en_es {
 

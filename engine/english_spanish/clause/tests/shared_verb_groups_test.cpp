@@ -12,7 +12,7 @@
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "engine/english_spanish/clause/enclitic_forms.h"
+#include "engine/english_spanish/clause/group_builder_steps.h"
 #include "engine/english_spanish/clause/tests/clause_notation.h"
+#include "engine/english_spanish/clause/verb_groups.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/tests/record_notation.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
-#include "engine/english_spanish/clause/group_builder_steps.h"
-#include "engine/english_spanish/clause/verb_groups.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 

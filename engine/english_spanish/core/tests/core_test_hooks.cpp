@@ -6,7 +6,7 @@
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/tests/weak_rules.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 

@@ -11,18 +11,18 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
-#include "engine/english_spanish/core/tests/core_stand_ins.h"
-#include "engine/english_spanish/core/participle_readings.h"
 #include "engine/english_spanish/core/data_files.h"
-#include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/participle_readings.h"
 #include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/tests/translation_edits.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
+#include "engine/english_spanish/core/tests/core_stand_ins.h"
+#include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 // ---- Translation edits the verb chains call (owner: synthesis) --------------------

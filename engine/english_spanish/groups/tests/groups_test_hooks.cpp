@@ -3,10 +3,10 @@
 // object is linked, else the weak default of groups_stand_ins.cpp.
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/tests/weak_rules.h"
-#include "engine/english_spanish/core/tests/translation_edits.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/groups/tests/clause_services.h"
 #include "engine/english_spanish/groups/tests/verb_chain_services.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/output_sink.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 #include "engine/english_spanish/groups/verb_chains.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 

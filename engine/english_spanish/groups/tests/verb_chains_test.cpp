@@ -10,10 +10,10 @@
 
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/word_class.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/group_stack.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 

@@ -8,13 +8,13 @@
 
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/tokens.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/lexical/hyphen_compounds.h"
 #include "engine/english_spanish/lexical/hyphen_forms.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/tests/window_fixture.h"
 #include "engine/english_spanish/lexical/word_analysis.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 #include "testing/lexicon.h"
 
 namespace en_es {

@@ -11,21 +11,21 @@
 
 #include "engine/core/sink_calls.h"
 #include "engine/english_spanish/core/char_utils.h"
+#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/marker_filters.h"
+#include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/core/word_list.h"
 #include "engine/english_spanish/core/word_list_ops.h"
+#include "engine/english_spanish/lexical/construction_phase.h"
+#include "engine/english_spanish/lexical/contractions.h"
 #include "engine/english_spanish/lexical/form_readings.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
 #include "engine/english_spanish/lexical/lexical_rules.h"
 #include "engine/english_spanish/lexical/number_tokens.h"
-#include "engine/english_spanish/lexical/construction_phase.h"
-#include "engine/english_spanish/lexical/contractions.h"
-#include "engine/english_spanish/core/data_files.h"
-#include "engine/english_spanish/core/pos_primitives.h"
-#include "engine/english_spanish/core/tests/word_form_stand_ins.h"
+#include "engine/english_spanish/synthesis/word_forms.h"
 
 namespace en_es {
 namespace {
