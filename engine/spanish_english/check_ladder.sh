@@ -1,7 +1,9 @@
 #!/bin/sh
 # Fails when a stage folder of the engine includes a header of a later stage
 # that the allowlist does not name, and when the allowlist names an include
-# that is gone (take its line out: the list only shrinks).
+# that is gone (take its line out: the list only shrinks). A stage's tests/
+# are not scanned: they are not shipped, and a test includes the header of
+# the later rule it calls or stands in for.
 # usage: check_ladder.sh ENGINE_DIR ALLOWLIST STAGE...   (stages in driver order)
 # Allowlist lines: "FILE INCLUDED", FILE relative to ENGINE_DIR, INCLUDED as
 # written in the #include; '#' starts a comment.
@@ -16,7 +18,7 @@ for stage in "$@"; do
   later=${later#"$stage"}
   later=${later# }
   for next in $later; do
-    (cd "$dir" && grep -rHo "^[[:space:]]*#[[:space:]]*include \"engine/spanish_english/$next/[^\"]*\"" "$stage" 2>/dev/null) |
+    (cd "$dir" && grep -rHo --exclude-dir=tests "^[[:space:]]*#[[:space:]]*include \"engine/spanish_english/$next/[^\"]*\"" "$stage" 2>/dev/null) |
       sed 's/:[[:space:]]*#[[:space:]]*include "/ /; s/"$//' >>"$found"
   done
 done

@@ -9,10 +9,9 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/pos22_services.h"
-#include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/nominal_tests.h"
@@ -20,6 +19,7 @@
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/subject_fit.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

@@ -1,6 +1,7 @@
 // Steps 23 to 27 of the clause-stage settling: the subjects and objects the
 // clause analysis found for levels 0 and 1. Their weights count two or three
 // times.
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"

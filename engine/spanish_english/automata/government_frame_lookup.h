@@ -42,4 +42,8 @@ void PackGovernment(PackedGovernment* out, const GovernmentFrame& frame);
 void GetNounPrepFrame(CEngine* engine, GovernmentFrame* out, int16_t prep, CWord* word);
 void GetNounPrepFrameAt(CEngine* engine, GovernmentFrame* out, int16_t prep, int16_t noun);
 
+// 1 when GetVerbPrepGovernment(At) finds a frame.
+int16_t HasVerbGovernment(CEngine* engine, CWord* word, char kind, int16_t flags, int16_t next);
+int16_t HasVerbGovernmentAt(CEngine* engine, int16_t pos, char kind, int16_t flags, int16_t next);
+
 }  // namespace es_en

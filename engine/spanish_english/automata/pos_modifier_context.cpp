@@ -1,15 +1,15 @@
 // The shared terms of the adjective, adverb, determiner and pronoun scores.
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 
-#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/pos22_services.h"
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/noun_group_bounds.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/core/government_frames.h"

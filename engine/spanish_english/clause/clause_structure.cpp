@@ -6,14 +6,14 @@
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/clause/clause_level_rules.h"
 #include "engine/spanish_english/clause/clause_passes.h"
-#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/clause_government.h"
-#include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/valency_records.h"
 
 namespace es_en {
 

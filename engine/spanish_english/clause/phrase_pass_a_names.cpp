@@ -4,11 +4,11 @@
 // the apposition after a comma.
 #include <cstring>
 
-#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/service_phases.h"
 
 namespace es_en {
 

@@ -5,18 +5,18 @@
 // enclosing level: the steps that read level k - 1 do not fire.
 #include <array>
 
-#include "engine/spanish_english/core/engine.h"
-#include "engine/spanish_english/core/grammar_codes.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/group_alternative_government.h"
 #include "engine/spanish_english/clause/relative_start_internal.h"
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"

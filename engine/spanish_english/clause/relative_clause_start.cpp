@@ -5,17 +5,17 @@
 // into the level on trial so that the subject search and the trial
 // synthesis fill the level's slots; those edits stay.
 #include "engine/spanish_english/core/engine.h"
-#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/clause_level_internal.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/relative_start_internal.h"
 #include "engine/spanish_english/clause/subject_search.h"
-#include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/word_primitives.h"
 

@@ -4,12 +4,12 @@
 // complement that English renders as a clause gets "that" and its subject.
 #include <cstring>
 
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/feature_library.h"

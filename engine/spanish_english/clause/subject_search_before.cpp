@@ -1,5 +1,6 @@
 // SearchSubjectBeforePredicate: three leftward scans from the predicate,
 // strict, accepting and loose; the first may note a noun as the fallback.
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/subject_search.h"

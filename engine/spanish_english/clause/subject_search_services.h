@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/clause_area.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/subject_fit.h"

@@ -2,7 +2,7 @@
 // marks of the word-list stage and the passive participle of the sentence
 // stage. Kept apart from the core tests so that a test program that brings
 // its own TestSubjectVerbAgreement can still link the core ones.
-#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/core/pos_services.h"
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"

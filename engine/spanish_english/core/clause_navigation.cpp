@@ -3,9 +3,9 @@
 
 #include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"

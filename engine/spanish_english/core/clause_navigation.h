@@ -27,11 +27,9 @@ int16_t IsClauseOpenerAt(CEngine* engine, int16_t pos);
 // sub-clauses and insertions. The last position is never stepped past. In
 // the sentence stage a verb whose slot holds a folded clause ('S') is passed.
 int16_t FindNextVerbOrOpener(CEngine* engine, int16_t pos, int16_t mode);
-// The verb left of the clause that begins at end on which it can depend;
-// a two-comma insertion without verb, opener or delimiter is skipped.
-int16_t FindGoverningVerbBefore(CEngine* engine, int16_t end);
-// FindGoverningVerbBefore through its stage hook: the verb the words before p
-// depend on, or -1 (always -1 while the hook is unset).
+// The valency stage's FindGoverningVerbBefore through its stage hook: the
+// verb the words before p depend on, or -1 (always -1 while the hook is
+// unset).
 int16_t FindNominalBefore(CEngine* engine, int16_t p);
 // The verb left of pos over adverbs and prepositional noun groups; -1.
 int16_t FindVerbBefore(CEngine* engine, int16_t pos);
@@ -48,13 +46,6 @@ int16_t FindVerbArgumentsRight(CEngine* engine, int16_t pos);
 // (bit 2 animate, bit 1 inanimate, from the noun classes or else the pronoun
 // animacy letter). Null outputs are not written.
 void GetNominalFeatureMasks(CEngine* engine, CWord* word, int16_t* gender, int16_t* number, int16_t* animacy);
-
-// Word-list stage only: 1 when a verb frame of a reading of class cls ('v'
-// or 'a') of the word at pos is filled by the words right after it: its
-// preposition and a noun group, an infinitive (bare for '*', or after the
-// preposition), or a clause opened by a subordinator of position 3 'e' whose
-// verb has a form the frame accepts.
-int16_t HasFrameComplementAfter(CEngine* engine, int16_t pos, char cls);
 
 // The answer of FindPronounBeforeVerb.
 struct PronounBeforeVerb {

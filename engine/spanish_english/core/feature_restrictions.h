@@ -1,7 +1,6 @@
 // Feature-matrix restrictions and agreement: the verb rows restricted to a
 // form or person, verb forms removed, the dictionary verb form set, two words
-// narrowed to the rows they agree on, and a subject's person, number, gender
-// and animacy written into its verb's dictionary columns (5 to 9).
+// narrowed to the rows they agree on, the rows of two words compared.
 //
 // Words are sentence word objects; null words change nothing and answer 0.
 // Nothing is allocated: every working matrix is a 20-row local. A restriction
@@ -39,16 +38,5 @@ int16_t AgreeOnColumns(CEngine* engine, CWord* a, CWord* b, int16_t c0, int16_t 
 int16_t PersonsCompatible(CEngine* engine, CWord* verb, CWord* other);
 // Every reading of target gets the whole matrix of source's first reading.
 void CopyFirstMatrixToAll(CEngine* engine, CWord* source, CWord* target);
-
-// The subject's features into the verb's dictionary columns. number 1 or 2
-// is written into column 6 (3 leaves it); gender 1, 2 or 4 into column 7 (3
-// leaves it, 7 takes the subject's gender, number and animacy masks). The
-// last argument is not read. A subject pronoun of position 3 '4' or '8'
-// turns the verb's leading third-person dictionary rows into second person.
-void UnifyOnColumns(CEngine* engine, CWord* subject, CWord* verb, int16_t number, int16_t gender, int16_t unused);
-// UnifyOnColumnsAt with gender 7, then the verb's current person, number,
-// gender and animacy (0, 1, 2, 4) take the dictionary values (5, 6, 7, 9);
-// the form columns 3 and 8 stay.
-void UnifyAndCommitFeaturesAt(CEngine* engine, int16_t pos, CWord* verb, int16_t number);
 
 }  // namespace es_en

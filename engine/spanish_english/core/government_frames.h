@@ -30,8 +30,4 @@ class CWord;
 
 inline constexpr int kCollectedGovernments = 10;
 
-// 1 when GetVerbPrepGovernment(At) finds a frame.
-int16_t HasVerbGovernment(CEngine* engine, CWord* word, char kind, int16_t flags, int16_t next);
-int16_t HasVerbGovernmentAt(CEngine* engine, int16_t pos, char kind, int16_t flags, int16_t next);
-
 }  // namespace es_en

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "engine/spanish_english/core/engine.h"
-#include "engine/spanish_english/core/english_preposition.h"
 #include "engine/spanish_english/core/reading_marks.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/word_primitives.h"

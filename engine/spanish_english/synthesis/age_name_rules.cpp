@@ -6,20 +6,18 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/spanish_english/core/engine.h"
-#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/core/agreement_tests.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/preposition_translation.h"
@@ -34,6 +32,9 @@
 #include "engine/spanish_english/synthesis/age_name_rules.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
+#include "engine/spanish_english/valency/subject_features.h"
 
 namespace es_en {
 

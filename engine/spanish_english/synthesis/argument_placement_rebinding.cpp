@@ -2,12 +2,12 @@
 // direct-object clitics given up or re-bound as datives, one clitic bound to
 // two verbs of a group, and repeated clitic words. The entry point is here.
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/synthesis/argument_placement_rebinding.h"
 #include "engine/spanish_english/synthesis/clitic_slot_rebuild.h"
 #include "engine/spanish_english/synthesis/verb_frames_construction.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 
 namespace es_en {
 

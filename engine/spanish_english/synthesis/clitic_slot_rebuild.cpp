@@ -1,8 +1,6 @@
 // RebuildCliticSlots: each clitic of a level counted once and bound to the
 // right verb of a joined verb group, before the arguments are placed.
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/core/agreement_tests.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_services.h"
@@ -10,6 +8,8 @@
 #include "engine/spanish_english/core/subject_fit.h"
 #include "engine/spanish_english/synthesis/clitic_slot_rebuild.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 
 namespace es_en {
 

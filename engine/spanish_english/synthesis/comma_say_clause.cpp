@@ -5,7 +5,6 @@
 // transfer runs and its positions become one.
 #include <cstring>
 
-#include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/feature_tests.h"
@@ -18,6 +17,7 @@
 #include "engine/spanish_english/synthesis/comma_say_clause.h"
 #include "engine/spanish_english/synthesis/comma_say_clause_words.h"
 #include "engine/spanish_english/synthesis/fact_that.h"
+#include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/clause_transfer.h"
 #include "engine/spanish_english/valency/government_search.h"
 

@@ -8,7 +8,6 @@
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/english_preposition.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/word_primitives.h"

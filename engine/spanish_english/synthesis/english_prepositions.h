@@ -37,6 +37,12 @@ inline const char* EnglishPrepositionText(char letter) {
   return nullptr;
 }
 
+// Gives the preposition word the single fixed translation that code selects
+// ('*', '0' and 0xEB: empty text; an unknown code leaves it as it was), then
+// puts "not" in front when code position 413 of the first reading is 'N' and
+// position 20 of the first preposition reading is not 'R'. Earlier stages
+// reach it through core/stage_hooks.h.
+void ChooseEnglishPreposition(CEngine* engine, CWord* word, char code);
 // ChooseEnglishPreposition for a preposition that a verb frame governs.
 void TranslateFramePreposition(CEngine* engine, CWord* word, char code);
 // Comparative conjunction at pos of level k: "such as", "along with" or

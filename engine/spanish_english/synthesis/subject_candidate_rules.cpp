@@ -4,7 +4,6 @@
 // ends it. Mode 'T' (sub-clause) and 'X' (insert) skip the rules so marked.
 #include <cstring>
 
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
@@ -15,6 +14,7 @@
 #include "engine/spanish_english/core/verb_codes.h"
 #include "engine/spanish_english/synthesis/subject_candidate_rules.h"
 #include "engine/spanish_english/synthesis/verb_frames.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 
 namespace es_en {
 

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 #include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {

@@ -2,7 +2,7 @@
 // clause level? The frames are tried on the group-first verb, then on the
 // verb after a modal-like first verb, then on the words of the selected
 // valency entries, whose frame block the predicate then takes over.
-#include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"

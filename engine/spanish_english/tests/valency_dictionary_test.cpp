@@ -3,11 +3,11 @@
 // the valency-frame and clause-government searches in the word list.
 #include <gtest/gtest.h>
 
-#include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/saying_clauses.h"
 #include "engine/spanish_english/core/valency_frames.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
+#include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/clause_government_results.h"
 #include "engine/spanish_english/valency/valency_frames_match.h"
 

@@ -1,7 +1,7 @@
-// Internal to the clause-frame passes of the synthesis (clitic slot
-// rebuilding, verb frames, argument placement, subject-candidate rules and
-// the subject and clitic rearrangement): one ClauseFrame level in the shape
-// those rules state it, and the word tests they share.
+// Internal to the clause-frame passes of the transfer and the synthesis
+// (clitic slot rebuilding, verb frames, argument placement, subject-candidate
+// rules and the subject and clitic rearrangement): one ClauseFrame level in
+// the shape those rules state it, and the word tests they share.
 //
 // Positions are sentence positions (-1 none); every position is tested with
 // IsValidPosition before its word is read. Variants are alternative indexes
@@ -10,12 +10,13 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/core/engine.h"
-#include "engine/spanish_english/core/grammar_codes.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/verb_codes.h"

@@ -1,7 +1,7 @@
 // The three clitic detectors: from the predicate leftwards, the first
 // unstressed pronoun that belongs to the verb variant becomes the level's
 // reflexive, direct-object or indirect-object clitic.
-#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
-#include "engine/spanish_english/transfer/except_rule.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
+#include "engine/spanish_english/transfer/except_rule.h"
 
 namespace es_en {
 

@@ -2,9 +2,10 @@
 // noun object after the verb ("lo vi a Juan") or a dative complement is
 // deleted, and so is an object clitic that doubles "todo" after the verb,
 // so the English clause renders the argument once.
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/sentence_edits.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 
 namespace es_en {

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 
 namespace es_en {
 

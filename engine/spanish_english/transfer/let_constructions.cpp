@@ -4,7 +4,6 @@
 #include "engine/spanish_english/transfer/let_constructions.h"
 
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/group_alternatives.h"
@@ -12,6 +11,7 @@
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
 #include "engine/spanish_english/valency/relative_clauses.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 
 namespace es_en {
 

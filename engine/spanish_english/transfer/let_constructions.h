@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 
 namespace es_en {
 

@@ -1,7 +1,7 @@
 // TranslateLetConstructions, steps 11 to 17: forms 16/32/64 against the
 // finite forms, the imperative rows, and "let" for a clause-initial
 // completive subordinator before a form-32 verb and its subject.
-#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/predicate_tests.h"

@@ -10,6 +10,7 @@
 // to -1; positions are re-read after each edit.
 #include <algorithm>
 
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"

@@ -7,13 +7,13 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 #include "engine/spanish_english/transfer/except_rule.h"
 
 namespace es_en {

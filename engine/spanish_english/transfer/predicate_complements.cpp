@@ -2,8 +2,8 @@
 // and the government marks of the filled slots.
 #include "engine/spanish_english/transfer/predicate_complements.h"
 
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/preposition_translation.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 
 namespace es_en {
 

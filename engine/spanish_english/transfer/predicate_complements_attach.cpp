@@ -8,11 +8,11 @@
 
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/nominal_tests.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 #include "engine/spanish_english/transfer/predicate_complements.h"
 
 namespace es_en {

@@ -1,4 +1,5 @@
 // TranslateEven and TakeSubjectFromCoordinatedVerb.
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/transfer/preverbal_span.h"
@@ -8,7 +9,7 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/sub_clause_bounds.h"
 #include "engine/spanish_english/clause/subject_search.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 
 namespace es_en {
 

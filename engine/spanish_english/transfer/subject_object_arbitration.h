@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "engine/spanish_english/clause/subject_search_services.h"
-#include "engine/spanish_english/core/argument_placement_words.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/transfer/argument_placement_words.h"
 #include "engine/spanish_english/valency/government_search.h"
 
 namespace es_en {

@@ -3,6 +3,7 @@
 // and subject after the verb, clitic doubling of an animate subject.
 #include <cstring>
 
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/nominal_tests.h"

@@ -4,6 +4,7 @@
 // untranslated.
 #include <cstring>
 
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"

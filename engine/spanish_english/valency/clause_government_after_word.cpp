@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/valency/clause_government.h"
 
 namespace es_en {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/valency_frames_internal.h"
 
 namespace es_en {

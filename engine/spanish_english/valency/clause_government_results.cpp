@@ -1,7 +1,7 @@
 // The present field of FindPrepGovernment's record: what the part-of-speech
 // scores ask. Kept apart from the search so that a test double of the search
 // links without it.
-#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/clause_government_results.h"
 
 namespace es_en {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/valency/clause_government.h"
 
 namespace es_en {
 

@@ -4,7 +4,7 @@
 // and object of the governing clause.
 #include <cstring>
 
-#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/feature_library.h"
@@ -15,6 +15,7 @@
 #include "engine/spanish_english/core/subject_fit.h"
 #include "engine/spanish_english/core/valency_frames.h"
 #include "engine/spanish_english/valency/clause_government_internal.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 #include "engine/spanish_english/valency/valency_frames_governor.h"
 
 namespace es_en {

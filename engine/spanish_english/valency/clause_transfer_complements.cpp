@@ -6,7 +6,6 @@
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
-#include "engine/spanish_english/core/english_preposition.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_alternatives.h"

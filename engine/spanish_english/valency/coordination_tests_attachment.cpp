@@ -1,10 +1,10 @@
 // Clause attachment, subject, comma and pairing tests over sentence
 // positions. Read only.
 #include "engine/spanish_english/automata/government_frame_lookup.h"
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 
 namespace es_en {
 

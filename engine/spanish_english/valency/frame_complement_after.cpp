@@ -6,6 +6,7 @@
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/valency/clause_navigation_rules.h"
 
 namespace es_en {
 

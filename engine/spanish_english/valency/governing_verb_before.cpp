@@ -3,12 +3,14 @@
 // links beside the other navigation searches.
 #include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/valency/clause_navigation_rules.h"
 
 namespace es_en {
 

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "engine/spanish_english/core/clause_government.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/subject_fit.h"
+#include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/clause_government_openers.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 

@@ -1,12 +1,13 @@
 // Choosing the government entry of a verb reading: the marked form, the
 // subject and use tests and the match of preposition, complement and object.
-#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/subject_fit.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 
 namespace es_en {
 

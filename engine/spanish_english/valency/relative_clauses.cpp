@@ -3,13 +3,12 @@
 
 #include <cstring>
 
-#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/subject_search.h"
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/position_tests.h"
@@ -19,6 +18,7 @@
 #include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/relative_agreement.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 #include "engine/spanish_english/valency/tense_sequence.h"
 
 namespace es_en {

@@ -1,5 +1,5 @@
 // The core subject-verb agreement tests over the feature rows of two words.
-#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"

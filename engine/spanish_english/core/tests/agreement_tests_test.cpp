@@ -1,5 +1,5 @@
 // Subject-verb agreement in the word-list and the sentence stage.
-#include "engine/spanish_english/core/agreement_tests.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 
 #include <gtest/gtest.h>
 

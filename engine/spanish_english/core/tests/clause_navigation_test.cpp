@@ -8,6 +8,7 @@
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
 #include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/valency/clause_navigation_rules.h"
 
 namespace es_en {
 

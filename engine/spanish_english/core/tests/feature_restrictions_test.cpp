@@ -6,6 +6,7 @@
 
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
 #include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/valency/subject_features.h"
 
 namespace es_en {
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "engine/spanish_english/core/english_preposition.h"
 #include "engine/spanish_english/core/reading_marks.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
 #include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/synthesis/english_prepositions.h"
 
 namespace es_en {
 

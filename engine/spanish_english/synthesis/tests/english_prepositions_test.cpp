@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/spanish_english/clause/phrase_services.h"
-#include "engine/spanish_english/core/english_preposition.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
 #include "engine/spanish_english/core/word_primitives.h"
 #include "engine/spanish_english/synthesis/english_prepositions.h"

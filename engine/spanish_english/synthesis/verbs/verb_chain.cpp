@@ -4,11 +4,12 @@
 
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/sentence_edits.h"
+#include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/synthesis/verbs/verb_chain.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
-#include "engine/spanish_english/core/valency_records.h"
+#include "engine/spanish_english/valency/subject_features.h"
 
 namespace es_en {
 

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-#include "engine/spanish_english/core/grammar_codes.h"
-#include "engine/spanish_english/core/agreement_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
 #include "engine/spanish_english/core/verb_codes.h"
 #include "engine/spanish_english/valency/predicate_split.h"
+#include "engine/spanish_english/valency/subject_agreement.h"
 
 namespace es_en {
 

@@ -1,5 +1,5 @@
 // Clause-government search on small sentences.
-#include "engine/spanish_english/core/clause_government.h"
+#include "engine/spanish_english/valency/clause_government.h"
 
 #include <gtest/gtest.h>
 
