@@ -16,19 +16,9 @@
 
 #include "engine/core/host_text_objects.h"
 
-namespace es_en {
+namespace zelvo {
 
 namespace fake_host {
-
-using zelvo::HostString;
-using zelvo::HostValue;
-using zelvo::IHostTextObject;
-using zelvo::IHostTextSpan;
-using zelvo::kHostTrue;
-using zelvo::VT_BOOL;
-using zelvo::VT_BSTR;
-using zelvo::VT_EMPTY;
-using zelvo::VT_I2;
 
 struct Property {
   uint16_t type = VT_EMPTY;
@@ -234,4 +224,4 @@ class CFakeTextObject final : public CFakeProperties<IHostTextObject> {
 
 }  // namespace fake_host
 
-}  // namespace es_en
+}  // namespace zelvo

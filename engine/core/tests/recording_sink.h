@@ -12,9 +12,9 @@
 #include "engine/core/itranslator.h"
 #include "engine/core/lookup_records.h"
 
-namespace es_en {
+namespace zelvo {
 
-class CRecordingSink final : public zelvo::ITranslationSink {
+class CRecordingSink final : public ITranslationSink {
  public:
   // One call, in order: its name, and for PutTranslation and PutWordOffsets
   // the index into `translations` / `offsets`.
@@ -35,7 +35,7 @@ class CRecordingSink final : public zelvo::ITranslationSink {
     translations.emplace_back(text, length);
     return S_OK;
   }
-  HRESULT PutSourceWord(const char* word, zelvo::CEngineFrame*) override {
+  HRESULT PutSourceWord(const char* word, CEngineFrame*) override {
     Record("PutSourceWord", sourceWords.size());
     sourceWords.emplace_back(word);
     return S_OK;
@@ -53,7 +53,7 @@ class CRecordingSink final : public zelvo::ITranslationSink {
     Record("GetReservedWordEntry", 0);
     const std::string* key = ReservedAt(text);
     if (key == nullptr) return E_FAIL;
-    std::memcpy(entry, &reserved.at(*key), sizeof(zelvo::ShortEntry));
+    std::memcpy(entry, &reserved.at(*key), sizeof(ShortEntry));
     return S_OK;
   }
   HRESULT GetOptionFlags(int32_t* flags, int32_t reservedArgument) override {
@@ -95,7 +95,7 @@ class CRecordingSink final : public zelvo::ITranslationSink {
   int32_t optionFlags = 0;
   bool flagsWritten = true;
   HRESULT optionResult = S_OK;
-  std::map<std::string, zelvo::ShortEntry> reserved;
+  std::map<std::string, ShortEntry> reserved;
 
   // Records.
   std::vector<Call> calls;
@@ -115,4 +115,4 @@ class CRecordingSink final : public zelvo::ITranslationSink {
   }
 };
 
-}  // namespace es_en
+}  // namespace zelvo

@@ -145,7 +145,7 @@ TEST_F(ModuleTest, without_an_engine) {
 // variant 1 as its dictionary choice.
 TEST_F(ModuleTest, reselect_variants_merges_and_writes_the_choice_back) {
   en_es::ITranslator2* t = Ready();
-  es_en::fake_host::CFakeTextObject bag;
+  zelvo::fake_host::CFakeTextObject bag;
   bag.SetTextProperty(u"VAR_TR1", u"casa");
   bag.SetTextProperty(u"VAR_TR2", u"hogar");
   bag.SetTextProperty(u"VAR_KEY1", u"house");

@@ -52,7 +52,7 @@ class CBuiltDirection {
 
   // Translates `text` with a recording sink: the translation and every word
   // the engine reported as staying in Spanish come back in *sink.
-  HRESULT Translate(const std::string& text, CRecordingSink* sink) const {
+  HRESULT Translate(const std::string& text, zelvo::CRecordingSink* sink) const {
     return translator_->Translate(text.c_str(), sink);
   }
 
@@ -88,7 +88,7 @@ class CBuiltDirectionTest : public ::testing::Test {
   }
   // The English of `text` as the host's sink receives it.
   static std::string Translate(const std::string& text) {
-    CRecordingSink sink;
+    zelvo::CRecordingSink sink;
     EXPECT_EQ(direction_->Translate(text, &sink), S_OK);
     return sink.Text();
   }

@@ -21,7 +21,7 @@ class ClauseSynthesisTranslateTest : public ::testing::Test {
     ASSERT_TRUE(direction_.Open(ZELVOLDB_MODULE, ZELVO_SE_MODULE, ZELVO_SE_DATA_DIR, &error)) << error;
   }
   std::string Translate(const std::string& text) {
-    CRecordingSink sink;
+    zelvo::CRecordingSink sink;
     EXPECT_EQ(direction_.Translate(text, &sink), S_OK);
     return sink.Text();
   }

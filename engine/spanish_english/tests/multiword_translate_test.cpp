@@ -63,7 +63,7 @@ TEST_F(MultiwordTranslateTest, ExpressionComesOutAsItsEnglish) {
 TEST_F(MultiwordTranslateTest, OffsetsCoverEverySourceWord) {
   for (const std::string source : {"Estoy listo.", "Estoy muy listo.", "Estoy harto.", "Estoy muy harto.",
                                     "Tengo mucha hambre.", "Trabajamos hombro con hombro."}) {
-    CRecordingSink sink;
+    zelvo::CRecordingSink sink;
     ASSERT_EQ(direction_->Translate(source, &sink), S_OK);
     ASSERT_EQ(sink.offsets.size(), 1u) << source;
     std::string covered(source.size(), ' ');

@@ -31,7 +31,7 @@ TEST_F(OutputStageTranslateTest, SentencesComeOutSpacedAndCapitalised) {
 
 TEST_F(OutputStageTranslateTest, EveryWordHasItsTargetSpan) {
   const std::string source = "El perro (negro) come, luego duerme.";
-  CRecordingSink sink;
+  zelvo::CRecordingSink sink;
   ASSERT_EQ(direction_->Translate(source, &sink), S_OK);
   const std::string english = sink.Text();
   ASSERT_EQ(sink.offsets.size(), 1u);

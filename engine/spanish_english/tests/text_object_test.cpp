@@ -22,8 +22,8 @@ namespace es_en {
 
 namespace {
 
-using fake_host::CFakeSpan;
-using fake_host::CFakeTextObject;
+using zelvo::fake_host::CFakeSpan;
+using zelvo::fake_host::CFakeTextObject;
 
 // The caller's outer object of the wide path: records the wide result.
 class CFakeWideSink final : public zelvo::CQuietWideSink {

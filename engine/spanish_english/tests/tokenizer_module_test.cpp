@@ -32,7 +32,7 @@ TEST(TokenizerModuleTest, DictionaryWordsReachTheSink) {
   ASSERT_EQ(translator->Initialize(ZELVO_SE_DATA_DIR, "SE", dictionary), S_OK);
   dictionary->Release();
 
-  CRecordingSink sink;
+  zelvo::CRecordingSink sink;
   ASSERT_EQ(translator->Translate("El libro de Nueva York zzzz.", &sink), S_OK);
   const std::string text = sink.Text();
   EXPECT_NE(text.find("book"), std::string::npos) << text;

@@ -48,7 +48,7 @@ class TranslateDriverModuleTest : public ::testing::Test {
   platform::ModuleHandle module_ = nullptr;
   CFakeDictionary dictionary_;  // outlives the translator
   ITranslator* translator_ = nullptr;
-  CRecordingSink sink_;
+  zelvo::CRecordingSink sink_;
 };
 
 TEST_F(TranslateDriverModuleTest, LongTextArrivesInWindowsWithOffsetsIntoEachSide) {
@@ -106,7 +106,7 @@ TEST_F(TranslateDriverModuleTest, PlaceholdersSurviveAndEmptyWordsVanish) {
       {"  hola  ", "  hola  "},
   };
   for (const Case& c : cases) {
-    CRecordingSink sink;
+    zelvo::CRecordingSink sink;
     ASSERT_EQ(translator_->Translate(c.request, &sink), S_OK);
     EXPECT_EQ(sink.Text(), c.translation) << c.request;
   }

@@ -35,7 +35,7 @@ std::string Sentences(size_t atLeast) {
 
 // Every offset quadruple of every window points at the same characters in
 // the request and in the joined translation.
-void ExpectOffsetsMatch(const std::string& request, const CRecordingSink& sink) {
+void ExpectOffsetsMatch(const std::string& request, const zelvo::CRecordingSink& sink) {
   const std::string output = sink.Text();
   size_t spans = 0;
   for (const std::vector<int32_t>& values : sink.offsets) {
@@ -58,7 +58,7 @@ class TranslateDriverTest : public ::testing::Test {
   void Translate(const std::string& text) { TranslateText(engine_, text.c_str(), &sink_, nullptr); }
 
   CEngine* engine_ = CreateEngine(nullptr);
-  CRecordingSink sink_;
+  zelvo::CRecordingSink sink_;
 };
 
 TEST_F(TranslateDriverTest, LongTextReachesTheSinkWindowByWindowWithOffsets) {
@@ -114,13 +114,13 @@ constexpr RoundTrip kRoundTrips[] = {
 
 TEST_F(TranslateDriverTest, WordsComeBackWithTheRequestsBlanks) {
   for (const RoundTrip& c : kRoundTrips) {
-    sink_ = CRecordingSink();
+    sink_ = zelvo::CRecordingSink();
     Translate(c.request);
     EXPECT_EQ(sink_.Text(), c.translation) << c.request;
     for (const std::vector<int32_t>& values : sink_.offsets)
       for (size_t k = 0; k < values.size(); k += 4) EXPECT_NE(c.request[values[k]], '@');
   }
-  sink_ = CRecordingSink();
+  sink_ = zelvo::CRecordingSink();
   Translate("la AZJQ0X casa");
   ASSERT_EQ(sink_.offsets.size(), 1u);
   EXPECT_EQ(sink_.offsets[0], (std::vector<int32_t>{0, 1, 0, 1, 3, 8, 3, 8, 10, 13, 10, 13}));
@@ -133,13 +133,13 @@ TEST_F(TranslateDriverTest, OptionFlagsComeFromTheSink) {
   EXPECT_EQ(engine_->optionFlags, OPTION_ALTERNATIVE_VARIANTS | OPTION_NEXT_PARAGRAPH | OPTION_LONG_VARIANTS);
   EXPECT_EQ(sink_.optionReserved, 0);
 
-  sink_ = CRecordingSink();
+  sink_ = zelvo::CRecordingSink();
   sink_.optionFlags = OPTION_LONG_VARIANTS;
   sink_.optionResult = E_FAIL;  // writes the flags, then fails
   Translate("hola");
   EXPECT_EQ(engine_->optionFlags, OPTION_LONG_VARIANTS);
 
-  sink_ = CRecordingSink();
+  sink_ = zelvo::CRecordingSink();
   sink_.flagsWritten = false;
   engine_->optionFlags = 0x7;  // left from an earlier request
   Translate("hola");

@@ -21,7 +21,7 @@ namespace {
 
 #if defined(ZELVOLDB_MODULE)
 
-using fake_host::CFakeTextObject;
+using zelvo::fake_host::CFakeTextObject;
 
 // The caller's outer object of the wide path: records the wide result and
 // the words left in Spanish; `reserved` (engine text) is a reserved word
@@ -133,7 +133,7 @@ TEST_F(WideTextModuleTest, ReservedSpanComesBackWithItsProperties) {
   reserved->SetBoolProperty(u"RW_TRANSLIT", false);
   reserved->SetTextProperty(u"CLIENT_TAG", u"42");
   ASSERT_EQ(translator()->TranslateTextObjects(&source, &target), S_OK);
-  const fake_host::CFakeSpan* back = nullptr;
+  const zelvo::fake_host::CFakeSpan* back = nullptr;
   for (const auto& span : target.spans)
     if (span->counterpartStart == 4 && span->counterpartLength == 6) back = span.get();
   ASSERT_NE(back, nullptr) << platform::Utf16ToUtf8(target.text);

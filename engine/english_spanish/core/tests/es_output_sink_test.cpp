@@ -190,7 +190,7 @@ TEST_F(EsOutputSinkTest, WideResultTakesTheSourceCharactersOfKeptWords) {
 }
 
 TEST_F(EsOutputSinkTest, TargetObjectGetsTextRangesAndTypedProperties) {
-  es_en::fake_host::CFakeTextObject target;
+  zelvo::fake_host::CFakeTextObject target;
   CEsOutputSink sink(engine, nullptr, nullptr, &target);
   sink.translation = "el gato";
   sink.sourceSpans = {{0, 3}, {4, 3}};
@@ -201,12 +201,12 @@ TEST_F(EsOutputSinkTest, TargetObjectGetsTextRangesAndTypedProperties) {
   ASSERT_EQ(sink.FinishTranslation(), S_OK);
   EXPECT_EQ(target.text, u"el gato");
   EXPECT_EQ(target.Spans(), (std::vector<std::vector<int32_t>>{{0, 2, 0, 3}, {3, 4, 4, 3}}));
-  const es_en::fake_host::Property& number = target.spans[0]->bag.properties.at(u"DICT_NUMBER");
+  const zelvo::fake_host::Property& number = target.spans[0]->bag.properties.at(u"DICT_NUMBER");
   EXPECT_EQ(number.type, VT_I2);
   EXPECT_EQ(number.number, 7);
   EXPECT_EQ(target.spans[1]->bag.properties.at(u"VAR_TR1BASE1").text, u"ni\u00F1o");
 
-  es_en::fake_host::CFakeTextObject second;
+  zelvo::fake_host::CFakeTextObject second;
   CEsOutputSink tooLong(engine, nullptr, nullptr, &second);
   tooLong.translation = "x";
   tooLong.sourceSpans = {{0, 1}};
@@ -218,7 +218,7 @@ TEST_F(EsOutputSinkTest, TargetObjectGetsTextRangesAndTypedProperties) {
 
 // The driver with its stand-in stages writes through the sink into the target.
 TEST_F(EsOutputSinkTest, TranslationThroughTheDriverCarriesTextAndSpans) {
-  es_en::fake_host::CFakeTextObject target;
+  zelvo::fake_host::CFakeTextObject target;
   CEsOutputSink sink(engine, nullptr, nullptr, &target);
   const char text[] = "the cat";
   sink.SetSourceText(text, 7);

@@ -85,7 +85,7 @@ class SpecialPhaseTest : public DictionaryTest {
   char Category(int i) const { return Token(i)->code[0]; }
   char CaseOf(int i) const { return Token(i)->code[29]; }
 
-  es_en::CRecordingSink sink_;
+  zelvo::CRecordingSink sink_;
 };
 
 const Tok kThe{"the", "t0"};

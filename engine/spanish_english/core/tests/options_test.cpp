@@ -39,7 +39,7 @@ class OptionsTest : public ::testing::Test {
   bool Ask(const char* name, const char* expected) { return IsOptionSet(engine_, name, expected); }
 
   CEngine* engine_ = CreateEngine(nullptr);
-  fake_host::CFakeTextObject source_;
+  zelvo::fake_host::CFakeTextObject source_;
   COptionSink sink_;
 };
 

@@ -17,7 +17,7 @@ namespace es_en {
 
 namespace {
 
-using fake_host::CFakeTextObject;
+using zelvo::fake_host::CFakeTextObject;
 using Spans = std::vector<std::vector<int32_t>>;
 
 class TextObjectsTest : public ::testing::Test {

@@ -136,7 +136,7 @@ TEST_F(VariantExportTest, ExportVariantWordJoinsTheWordsOfAVariant) {
 }
 
 TEST(WriteVariantsToBagTest, CopiesVariantOneOnlyForOneVariant) {
-  fake_host::CFakeTextObject bag;
+  zelvo::fake_host::CFakeTextObject bag;
   bag.SetTextProperty(u"VAR_KEY1", u"casa");
   bag.SetShortProperty(u"VAR_TR1COUNT", 2);
   bag.SetTextProperty(u"VAR_TR1BASE1", u"big");

@@ -112,7 +112,7 @@ TEST_F(LexicalPhaseTest, ClearsTheQuoteCountersAndTheTokenizerFlag) {
 }
 
 TEST_F(LexicalPhaseTest, ReportsOnlyUnknownWordsOfLettersToTheHost) {
-  CRecordingSink sink;
+  zelvo::CRecordingSink sink;
   e()->sink = &sink;
   Run("perro casa x casa zorro .");  // unknown words side by side would be joined
   EXPECT_EQ(sink.sourceWords, (std::vector<std::string>{"perro", "zorro"}));
@@ -132,7 +132,7 @@ TEST_F(LexicalPhaseTest, ReportSourceWordSkipsWordsTheHostNeedNotKeep) {
       {"casa", 'W', 'X', false},  {"1990", 'H', '0', false},
   };
   for (const Case& c : cases) {
-    CRecordingSink sink;
+    zelvo::CRecordingSink sink;
     e()->sink = &sink;
     CWord word;
     std::strcpy(word.text, c.text);

@@ -132,8 +132,8 @@ class OutputStageTest : public ::testing::Test {
 
   CEngine* engine_ = nullptr;
   CEndingDictionary dictionary_;
-  fake_host::CFakeTextObject source_;
-  fake_host::CFakeTextObject target_;
+  zelvo::fake_host::CFakeTextObject source_;
+  zelvo::fake_host::CFakeTextObject target_;
   std::unique_ptr<COutputSink> sink_;
 
  private:

@@ -43,7 +43,7 @@ class RelativeThatTest : public ::testing::Test {
   void TearDown() override { e_->outputSink = nullptr; }
   void SetOption(const char16_t* name, const char16_t* value) {
     if (sink_ == nullptr) {
-      source_ = std::make_unique<fake_host::CFakeTextObject>();
+      source_ = std::make_unique<zelvo::fake_host::CFakeTextObject>();
       sink_ = std::make_unique<CSeOutputSink>(source_.get(), &target_, nullptr);
     }
     source_->SetTextProperty(name, value);
@@ -53,8 +53,8 @@ class RelativeThatTest : public ::testing::Test {
   char Code(int16_t pos, int k) { return GetWordAt(e_.get(), pos)->homonyms.GetAt(0)->grammarCode[k]; }
   Engine e_;
   int16_t c_ = -1;
-  std::unique_ptr<fake_host::CFakeTextObject> source_;
-  fake_host::CFakeTextObject target_;
+  std::unique_ptr<zelvo::fake_host::CFakeTextObject> source_;
+  zelvo::fake_host::CFakeTextObject target_;
   std::unique_ptr<COutputSink> sink_;
 };
 

@@ -46,7 +46,7 @@ class SubjectPronounTest : public ::testing::Test {
   }
   void SetOption(const char16_t* name, const char16_t* value) {
     if (sink_ == nullptr) {
-      source_ = std::make_unique<fake_host::CFakeTextObject>();
+      source_ = std::make_unique<zelvo::fake_host::CFakeTextObject>();
       sink_ = std::make_unique<CSeOutputSink>(source_.get(), &target_, nullptr);
     }
     source_->SetTextProperty(name, value);
@@ -73,8 +73,8 @@ class SubjectPronounTest : public ::testing::Test {
   }
 
   Engine engine_;
-  std::unique_ptr<fake_host::CFakeTextObject> source_;
-  fake_host::CFakeTextObject target_;
+  std::unique_ptr<zelvo::fake_host::CFakeTextObject> source_;
+  zelvo::fake_host::CFakeTextObject target_;
   std::unique_ptr<COutputSink> sink_;
   int16_t saved_[kFlexHeaderValues] = {};
 };

@@ -61,8 +61,8 @@ class VerbSynthesisTest : public ::testing::Test {
   CWord* Verb() { return GetWordAtAlt(engine_.get(), engine_->predicate[0], 0); }
 
   Engine engine_;
-  fake_host::CFakeTextObject source_;
-  fake_host::CFakeTextObject target_;
+  zelvo::fake_host::CFakeTextObject source_;
+  zelvo::fake_host::CFakeTextObject target_;
   std::unique_ptr<COutputSink> sink_;
 };
 

@@ -86,13 +86,13 @@ class TransferClauseOptions : public ::testing::Test {
   void TearDown() override { std::copy(saved_, saved_ + kFlexHeaderValues, g_flexHeader); }
   void Use(CEngine* e, std::initializer_list<std::pair<const char16_t*, const char16_t*>> options) {
     sink_.reset();
-    source_ = std::make_unique<fake_host::CFakeTextObject>();
+    source_ = std::make_unique<zelvo::fake_host::CFakeTextObject>();
     sink_ = std::make_unique<CSeOutputSink>(source_.get(), &target_, nullptr);
     for (const auto& [name, value] : options) source_->SetTextProperty(name, value);
     e->outputSink = sink_.get();
   }
-  std::unique_ptr<fake_host::CFakeTextObject> source_;
-  fake_host::CFakeTextObject target_;
+  std::unique_ptr<zelvo::fake_host::CFakeTextObject> source_;
+  zelvo::fake_host::CFakeTextObject target_;
   std::unique_ptr<COutputSink> sink_;
   int16_t saved_[kFlexHeaderValues] = {};
 };
