@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/english_spanish/core/char_utils.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/tokens.h"
@@ -95,7 +96,7 @@ int16_t ApplyClVerbRule(CEngine* e) {
 int16_t ApplyCaseMarkRules(CEngine* e) {
   if (e == nullptr || e->wordList == nullptr) return 0;
   const int c = e->currentWord;
-  if (!Is(e, c, 30, ' ') || GetNounFeature5At(e, int16_t(c)) != 'c') return 0;
+  if (!Is(e, c, kPosCaseLetter, ' ') || GetNounFeature5At(e, int16_t(c)) != 'c') return 0;
   if (c > 2 && ApplyLcCaseRule(e) != 0) return 1;
   if (IsWordListIndex(e, c + 1) && ApplyClCaseRule(e) != 0) return 1;
   return 0;
@@ -152,7 +153,7 @@ int16_t ApplyLcClRule(CEngine* e) {
   MakeName(e, c + 1);
   if (!verbStays) MakeVerbAt(e, int16_t(c));
   CToken* name = At(e, c + 1);
-  if (At(e, c + 3) != nullptr && Is(e, c + 2, 1, 'c') && Is(e, c + 3, 30, k)) {
+  if (At(e, c + 3) != nullptr && Is(e, c + 2, 1, 'c') && Is(e, c + 3, kPosCaseLetter, k)) {
     if (const TranslationVariant* v = At(e, c + 2)->GetVariant(0, 0))
       name->AddTranslation(v->paradigm, v->form, v->text, true);
     name->AddTranslation(kFixed, 0, TextOf(e, c + 3).c_str(), true);
@@ -161,7 +162,7 @@ int16_t ApplyLcClRule(CEngine* e) {
     return 1;
   }
   for (int pass = 0; pass < 2; ++pass) {
-    if (At(e, c + 2) == nullptr || !Is(e, c + 2, 30, k)) break;
+    if (At(e, c + 2) == nullptr || !Is(e, c + 2, kPosCaseLetter, k)) break;
     const std::string s = TextOf(e, c + 2);
     name->AddTranslation(kFixed, 0, s.c_str(), true);
     SetText(name, TextOf(e, c + 1) + " " + s);

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
@@ -80,10 +81,10 @@ bool InsertImplicitSubject(CEngine* e, ClauseVariant& v, int16_t* clauseLastWord
   g_synthesisHooks.setWordTranslation(e, w, "", 32000, 0);
   c.levelIntroducer[L] = h;
   v.introducer = h;
-  word.code[kSubjectMarkPosition - 1] = 'a';
+  word.code[kPosPlacedMark - 1] = 'a';
   if (h < v.first) {
-    PutElementLetter(e, h + 1, kBeginMarkPosition, 'b');
-    PutElementLetter(e, v.first - 1, kEndMarkPosition, 'e');
+    PutElementLetter(e, h + 1, kPosStretchBegin, 'b');
+    PutElementLetter(e, v.first - 1, kPosStretchEnd, 'e');
     v.first = h;
   }
   return true;
@@ -126,7 +127,7 @@ void MarkPieceSubject(CEngine* e) {
   int16_t n = SkipToCoreElement(e, k, last, 19, nullptr);
   if (n == 0) n = first;
   if (n <= last && (Cat(e, n) == 'n' || (Cat(e, n) == 'm' && HasOneOf(e, HeadOf(e, n), 6, "mr"))))
-    PutElementLetter(e, n, kSubjectMarkPosition, 'a');
+    PutElementLetter(e, n, kPosPlacedMark, 'a');
 }
 
 }  // namespace
@@ -151,8 +152,8 @@ void AssembleClauseVariants(CEngine* e, SpanNode* first, int16_t clauseLastWord,
     LoadVariantState(e, v, &p, &after);
     const int16_t w = HeadOf(e, p > 0 ? Pe(e, p - c.levelPredicateShift) : 0);
     if (InSentence(e, w)) std::memcpy(c.levelAnalysis[L], e->words[w].code, kCodeSize);
-    PutElementLetter(e, c.levelFirst[L], kBeginMarkPosition, ' ');
-    PutElementLetter(e, c.levelLast[L], kEndMarkPosition, ' ');
+    PutElementLetter(e, c.levelFirst[L], kPosStretchBegin, ' ');
+    PutElementLetter(e, c.levelLast[L], kPosStretchEnd, ' ');
     if ((v.flags & 4u) != 0) {
       if (InsertImplicitSubject(e, v, &clauseLastWord)) {
         LoadVariantState(e, v, &p, &after);
@@ -176,12 +177,12 @@ void AssembleClauseVariants(CEngine* e, SpanNode* first, int16_t clauseLastWord,
 void ResetClauseVariants(CEngine* e, SpanList* list) {
   for (SpanNode* n = list->head; n != nullptr; n = n->next) {
     const ClauseVariant& v = n->variant;
-    PutElementLetter(e, v.first, kBeginMarkPosition, '0');
-    PutElementLetter(e, v.last, kEndMarkPosition, '0');
-    PutElementLetter(e, v.introducer, kSubjectMarkPosition, '0');
+    PutElementLetter(e, v.first, kPosStretchBegin, '0');
+    PutElementLetter(e, v.last, kPosStretchEnd, '0');
+    PutElementLetter(e, v.introducer, kPosPlacedMark, '0');
     if (v.lastPredicate != 0) continue;
     for (int k = v.first; k <= v.last; ++k)
-      if (ElementLetter(e, k, kSubjectMarkPosition) == 'a') PutElementLetter(e, k, kSubjectMarkPosition, '0');
+      if (ElementLetter(e, k, kPosPlacedMark) == 'a') PutElementLetter(e, k, kPosPlacedMark, '0');
   }
   FreeSpanList(list);
 }

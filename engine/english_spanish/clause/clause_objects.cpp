@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/verb_synthesis.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/alternatives.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/data_files.h"
@@ -136,7 +137,7 @@ void OrderQuestion(CEngine* e) {
   const int16_t M = c.levelFirst[L];
   const int16_t O = c.levelIntroducer[L];
   if (!(Cat(e, M) == 'j' && Sub(e, M) == 'z' && O > 0 && (O == M + 1 || K == M + 1))) return;
-  if (!(Animate(e, O) || (El(e, O, 28) == 'N' && El(e, O, 30) == 'L'))) return;
+  if (!(Animate(e, O) || (El(e, O, kPosListMark) == 'N' && El(e, O, kPosCaseLetter) == 'L'))) return;
   if (!ElIn(e, M + 3, 1, ".,pd")) return;
   int16_t x = O;
   int16_t y = K;

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_workspace.h"
 #include "engine/english_spanish/clause/preposition_choice.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/marker_filters.h"
@@ -442,7 +443,7 @@ void NominalRules(Preparation& s) {
     MakePrepositionAt(e, p0);
     PutLetter(e, p0, 3, '0');
   }
-  if (Has(e, e0, 1, 'n') && Has(e, e0, 28, 'N')) {
+  if (Has(e, e0, 1, 'n') && Has(e, e0, kPosListMark, 'N')) {
     for (int i = c.elementStart[c.elementCount]; i >= p0 + 1; --i) {
       if (HasOneOf(e, i, 1, "sht") && HasOneOf(e, i, 4, "em")) {
         PutLetter(e, e0, 1340, LetterAt(e, i, 4));

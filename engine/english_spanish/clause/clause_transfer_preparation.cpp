@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
@@ -107,13 +108,13 @@ void FoldWhoseWords(CEngine* e, int16_t* first, int16_t* last, int16_t* count) {
   bool nested = false;
   for (int16_t i = *first; i <= *last - 1; ++i) {
     if (nested) {
-      if (El(e, i - 1, kEndMarkPosition) == 'e') nested = false;
-    } else if (El(e, i, kBeginMarkPosition) == 'b') {
+      if (El(e, i - 1, kPosStretchEnd) == 'e') nested = false;
+    } else if (El(e, i, kPosStretchBegin) == 'b') {
       nested = true;
     }
     if (i < *first + 2 || nested) continue;
     if (Cat(e, i - 1) == 'p' && Cat(e, i) == 'j' && Sub(e, i) == 'w' && Cat(e, i + 1) == 'n') {
-      PutEl(e, i + 1, 1341, 'X');
+      PutEl(e, i + 1, kPosArticleMark, 'X');
       PutEl(e, i + 1, 1226, 'b');
       if (RemoveRenumbering(e, i, first, last, count)) --i;
     }

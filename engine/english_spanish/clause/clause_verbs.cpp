@@ -8,6 +8,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/preposition_government.h"
 #include "engine/english_spanish/clause/verb_synthesis.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
@@ -90,7 +91,7 @@ int16_t CompleteClauseVerbs(CEngine* e, int16_t s, int16_t l, int16_t a, int16_t
   if (kind == 'p' && Cat(e, s) == 'p') x = int16_t(s + 1);
   if (kind == 'N' || kind == 'S') x = int16_t(s + 3);
   if (kind == 'n' || kind == 's') x = int16_t(s + 2);
-  while (x < l && ElIn(e, x, 1, ",cd") && El(e, x + 1, kBeginMarkPosition) != 'b') ++x;
+  while (x < l && ElIn(e, x, 1, ",cd") && El(e, x + 1, kPosStretchBegin) != 'b') ++x;
   if (ElIn(e, x, 1, "j\xAF")) e->connectorStartElement = x;
   AgreeElementRange(e, s, l);
   for (int level = L + 1; level <= kLevelMax; ++level)
@@ -117,7 +118,7 @@ int16_t CompleteClauseVerbs(CEngine* e, int16_t s, int16_t l, int16_t a, int16_t
   // Whose-words agree with their noun.
   for (int16_t i = s; i <= l - 1; ++i) {
     if (!(Cat(e, i) == 'j' && Sub(e, i) == 'w' && El(e, i, 1242) != '+' && Cat(e, i + 1) == 'n')) continue;
-    PutEl(e, i + 1, 1341, 'X');
+    PutEl(e, i + 1, kPosArticleMark, 'X');
     g_synthesisHooks.setVariantAgreement(e, Head(e, i), El(e, i + 1, 1340), El(e, i + 1, 1342),
                                          El(e, i + 1, 1344) - '1', 0, 1);
   }
@@ -127,8 +128,8 @@ int16_t CompleteClauseVerbs(CEngine* e, int16_t s, int16_t l, int16_t a, int16_t
   ResolveClauseObjects(e, s, l, a, b);
   // Stretch marks and level digits.
   if (L > 1) {
-    PutEl(e, c.levelFirst[L], kBeginMarkPosition, 'b');
-    PutEl(e, c.levelLast[L], kEndMarkPosition, 'e');
+    PutEl(e, c.levelFirst[L], kPosStretchBegin, 'b');
+    PutEl(e, c.levelLast[L], kPosStretchEnd, 'e');
   }
   PutEl(e, c.levelFirst[L], 1174, char('1' + L));
   PutEl(e, c.levelLast[L], 1173, char('1' + L));

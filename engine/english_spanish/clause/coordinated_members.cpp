@@ -3,6 +3,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_words.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
@@ -20,8 +21,6 @@ using element_words::Predicate;
 using element_words::PutEl;
 using element_words::Sub;
 
-constexpr int kMarkPosition = 1166;
-constexpr int kRolePosition = 1175;
 
 struct Member {
   int16_t element = 0;
@@ -60,15 +59,15 @@ void CloseStack(CEngine* e, MemberStack& stack) {
 
 void SetCoordinationMark(CEngine* e, int16_t k, char letter, int16_t) {
   if (!element_words::IsElement(e, k)) return;
-  PutEl(e, k, 1134, El(e, k, kMarkPosition));
-  PutEl(e, k, 1133, El(e, k, kRolePosition));
-  PutEl(e, k, kMarkPosition, letter);
+  PutEl(e, k, 1134, El(e, k, kPosCoordinationMark));
+  PutEl(e, k, 1133, El(e, k, kPosPlacedMark));
+  PutEl(e, k, kPosCoordinationMark, letter);
 }
 
 void ClearCoordinationMark(CEngine* e, int16_t k) {
-  if (!ElIn(e, k, kMarkPosition, "flm")) return;
-  PutEl(e, k, kMarkPosition, El(e, k, 1134));
-  PutEl(e, k, kRolePosition, El(e, k, 1133));
+  if (!ElIn(e, k, kPosCoordinationMark, "flm")) return;
+  PutEl(e, k, kPosCoordinationMark, El(e, k, 1134));
+  PutEl(e, k, kPosPlacedMark, El(e, k, 1133));
 }
 
 bool CanCoordinate(CEngine* e, int16_t a, int16_t b) {
@@ -101,7 +100,7 @@ void MarkCoordinatedMembers(CEngine* e, int16_t f, int16_t l, int16_t) {
     ClearCoordinationMark(e, i);
     if (IsMember(e, i)) {
       bool marked = false;
-      if (El(e, i, kMarkPosition) == 'p') {
+      if (El(e, i, kPosCoordinationMark) == 'p') {
         if (stack.count > 0) {
           prev = stack.Top().element;
           prevMarked = stack.Top().marked;
@@ -147,13 +146,13 @@ void MarkCoordinatedMembers(CEngine* e, int16_t f, int16_t l, int16_t) {
   CloseStack(e, stack);
   int16_t c = 0;
   for (int16_t k = f; k <= l; ++k) {
-    if (c != 0 && ElIn(e, k, kMarkPosition, "lm")) {
-      if (El(e, c, kRolePosition) == 'c') PutEl(e, k, kRolePosition, 'c');
-      if (El(e, c, kRolePosition) == 'd') PutEl(e, k, kRolePosition, 'd');
+    if (c != 0 && ElIn(e, k, kPosCoordinationMark, "lm")) {
+      if (El(e, c, kPosPlacedMark) == 'c') PutEl(e, k, kPosPlacedMark, 'c');
+      if (El(e, c, kPosPlacedMark) == 'd') PutEl(e, k, kPosPlacedMark, 'd');
     }
-    if (ElIn(e, k, kMarkPosition, "fm"))
+    if (ElIn(e, k, kPosCoordinationMark, "fm"))
       c = k;
-    else if (El(e, k, kMarkPosition) == 'l')
+    else if (El(e, k, kPosCoordinationMark) == 'l')
       c = 0;
   }
 }
@@ -165,14 +164,14 @@ void ApplyCoordinatedSubject(CEngine* e, int16_t first, int16_t* last, int16_t l
   bool animate = false;
   for (int i = 0; i < n; ++i) {
     const int16_t d = c.levelElements[L][i];
-    if (n > 1) PutEl(e, d, kMarkPosition, i == 0 ? 'f' : i == n - 1 ? 'l' : 'm');
-    PutEl(e, d, kRolePosition, 'a');
-    SetCoordinationMark(e, d, El(e, d, kMarkPosition), 0);
+    if (n > 1) PutEl(e, d, kPosCoordinationMark, i == 0 ? 'f' : i == n - 1 ? 'l' : 'm');
+    PutEl(e, d, kPosPlacedMark, 'a');
+    SetCoordinationMark(e, d, El(e, d, kPosCoordinationMark), 0);
     if (Head(e, d) != 0 && g_synthesisHooks.isAnimateWord(e, Head(e, d), 0, 0) != 0) animate = true;
   }
   if (animate) {
     const int16_t introducer = c.levelIntroducer[L];
-    if (introducer > 0 && g_synthesisHooks.isAnimateWord(e, Head(e, introducer), 0, 0) == 0) PutEl(e, introducer, 1255, '+');
+    if (introducer > 0 && g_synthesisHooks.isAnimateWord(e, Head(e, introducer), 0, 0) == 0) PutEl(e, introducer, kPosAnimacy, '+');
     for (int16_t k = c.levelFirst[L]; k <= c.levelLast[L]; ++k) {
       if (El(e, k, 1265) != '+') continue;
       const int16_t w = Head(e, k);
@@ -201,7 +200,7 @@ void ApplyCoordinatedSubject(CEngine* e, int16_t first, int16_t* last, int16_t l
       g_synthesisHooks.applyNounElementFeatures(e, &k, 0, after, 0, nullptr, 0);
       RemoveGroupMarkers(e, b);
       PutEl(e, b, 1344, '0');
-      PutEl(e, b, 1345, '0');
+      PutEl(e, b, kPosNounGroupState, '0');
     }
     ++b;
   }

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/alternatives.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -149,7 +150,7 @@ void MakeAdjectivesNouns(CEngine* e) {
     const int16_t h = E(e, k);
     const int16_t next = E(e, k + 1);
     if (!InSentence(e, next) || !g_synthesisHooks.isPrepositionClassH(e->words[next].code)) {
-      if (Has(e, h, 4, 'r') && !Has(e, h, 28, 'N'))
+      if (Has(e, h, 4, 'r') && !Has(e, h, kPosListMark, 'N'))
         AgreeWithPluralSet(e, h);
       else if (InSentence(e, h))
         g_synthesisHooks.setVariantAgreement(e, h, Has(e, h, 4, 'm') ? 'm' : 'e', 'm', 0, 0, 1);
@@ -181,7 +182,7 @@ void SingleElementMarks(CEngine* e) {
   for (int16_t k = 1; k <= c.elementCount - 2; ++k) {
     const int16_t a = E(e, k);
     const int16_t b = E(e, k + 1);
-    if (Has(e, a, 1, 'n') && Has(e, a, 9, '\xEF') && Has(e, b, 1, '0') && Has(e, b, 2, '0') && Has(e, b, 30, 'L') &&
+    if (Has(e, a, 1, 'n') && Has(e, a, 9, '\xEF') && Has(e, b, 1, '0') && Has(e, b, 2, '0') && Has(e, b, kPosCaseLetter, 'L') &&
         Has(e, E(e, k + 2), 1, 'v')) {
       c.elementStart[k + 1] = int16_t(b - 1);
       PutLetter(e, b, 1, 'n');
@@ -227,8 +228,8 @@ void MarkLinkingVerbsAndCapitals(CEngine* e) {
     const int16_t a = E(e, k);
     if (!Has(e, a, 1, 'n') || !Has(e, a, 1123, 'L')) continue;
     for (int16_t w = GetElementStart(e, k); w >= 1 && w < a; ++w)
-      if (Has(e, w, 1, 'a') && Has(e, w, 1124, 'L') && Has(e, w, 7, 'n') && HasOneOf(e, w, 30, " 0"))
-        PutLetter(e, w, 30, 'L');
+      if (Has(e, w, 1, 'a') && Has(e, w, 1124, 'L') && Has(e, w, 7, 'n') && HasOneOf(e, w, kPosCaseLetter, " 0"))
+        PutLetter(e, w, kPosCaseLetter, 'L');
   }
 }
 
@@ -319,9 +320,9 @@ void ComplementWalk::Complement(int16_t* kp, int16_t* last) {
   *last = int16_t(*last + s - k);
   const int16_t head = E(e, s);
   KeepAdjectiveTranslations(e, head);
-  PutLetter(e, verb, 1329, 'b');
-  if (f != 0 && E(e, f) != verb) PutLetter(e, E(e, f), 1329, 'c');
-  PutLetter(e, head, 1329, 'e');
+  PutLetter(e, verb, kPosVerbChainMark, 'b');
+  if (f != 0 && E(e, f) != verb) PutLetter(e, E(e, f), kPosVerbChainMark, 'c');
+  PutLetter(e, head, kPosVerbChainMark, 'e');
   const int16_t gh = E(e, g);
   if (s == g) {
     PutLetter(e, gh, 1303, RaiseCount(LetterAt(e, gh, 1303)));

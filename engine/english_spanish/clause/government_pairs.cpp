@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
@@ -98,8 +99,8 @@ unsigned char VerbUsage(CEngine* engine, const char* code) {
   unsigned char u = static_cast<unsigned char>(g_synthesisHooks.getCodeLetter(engine, 12, code));
   const unsigned char category = At(code, 1);
   if (u != 'r') return u;
-  if (!In(category, "gez")) return (In(At(code, 1228), "il") || At(code, 1332) == 't') ? 't' : 'i';
-  if (category == 'g' && In(At(code, 1332), "it")) return At(code, 1332);
+  if (!In(category, "gez")) return (In(At(code, kPosComplementKind), "il") || At(code, kPosTransitivity) == 't') ? 't' : 'i';
+  if (category == 'g' && In(At(code, kPosTransitivity), "it")) return At(code, kPosTransitivity);
   return u;
 }
 

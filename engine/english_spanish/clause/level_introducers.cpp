@@ -8,6 +8,7 @@
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/span_list.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
@@ -257,7 +258,7 @@ struct Search {
       if (IsElementBreak(e, i)) return EHasOneOf(e, i - 1, 1, "(\"") ? Take(i) : Turn::kNext;
       return Take(i);
     }
-    if (EHas(e, i, 1, 'n') && !EHas(e, i, 29, '(')) return NounSteps(i);
+    if (EHas(e, i, 1, 'n') && !EHas(e, i, kPosQuoteMark, '(')) return NounSteps(i);
     if (EHas(e, i, 1, 'j')) {
       if (EHas(e, i, 5, 'v')) {
         c.levelKind[L] = 'k';
@@ -423,7 +424,7 @@ void TranslateExistentialThere(CEngine* e, int16_t k, int16_t v) {
   const int16_t vw = W(e, v);
   PutLetter(e, vw, 1177, 't');
   int16_t w = 0;
-  if (HasOneOf(e, vw, 1329, "0 ")) {
+  if (HasOneOf(e, vw, kPosVerbChainMark, "0 ")) {
     w = vw;
   } else if (v >= 0 && v < kElementSlots) {
     for (int16_t x = int16_t(vw - 1); x >= c.elementStart[v] && x >= 1; --x)
@@ -440,7 +441,7 @@ void TranslateExistentialThere(CEngine* e, int16_t k, int16_t v) {
   static const char kThereCode[] = "m00e3rp       -";
   for (int p = 1; p <= 15; ++p)
     if (p != 3) PutLetter(e, tw, p, kThereCode[p - 1]);
-  PutLetter(e, tw, 1255, '-');
+  PutLetter(e, tw, kPosAnimacy, '-');
   if (InSentence(e, tw) && AllTranslationsAre(e, tw, "aqu\xA1")) {
     if (InSentence(e, w)) g_synthesisHooks.selectVariantsByMarker(e, w, '^', 1, nullptr);
     return;

@@ -8,6 +8,7 @@
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/span_list.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/output_assembly.h"
@@ -74,12 +75,12 @@ void SkipHeading(CEngine* e, ClauseFrame* f) {
   int16_t d = 0;
   if (u > c.elementCount - 1 || !EHas(e, u, 1, '-') || EHas(e, u + 1, 1, 'v')) {
     if (c.elementCount >= u + 2 && EHas(e, u + 1, 1, '-') && !EHas(e, u + 2, 1, 'v') && EHas(e, u, 1, '0') &&
-        EHas(e, u, 2, '0') && EHas(e, u, 29, '(')) {
+        EHas(e, u, 2, '0') && EHas(e, u, kPosQuoteMark, '(')) {
       f->cur = int16_t(u + 2);
       d = int16_t(u + 1);
     }
   } else if (brackets % 2 == 0) {
-    if ((EHas(e, u - 1, 1, 'n') && EHasOneOf(e, u - 1, 7, "i\xA3") && EHas(e, u - 1, 29, '(')) || !plainNoun) {
+    if ((EHas(e, u - 1, 1, 'n') && EHasOneOf(e, u - 1, 7, "i\xA3") && EHas(e, u - 1, kPosQuoteMark, '(')) || !plainNoun) {
       f->cur = int16_t(u + 1);
       d = u;
     }
@@ -262,7 +263,7 @@ ClauseStage VerbFirst(CEngine* e, ClauseFrame* f) {
     c.levelIntroducer[1] = int16_t(cur + 1);
     return ClauseStage::kLevelBody;
   }
-  if (EHas(e, cur - 1, 2, 'z') || EHas(e, cur, 30, '\xEB')) {
+  if (EHas(e, cur - 1, 2, 'z') || EHas(e, cur, kPosCaseLetter, '\xEB')) {
     if (EHasOneOf(e, cur + 1, 1, "mn")) {
       c.levelIntroducer[1] = int16_t(cur + 1);
       return ClauseStage::kLevelBody;

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/span_list.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
@@ -429,12 +430,12 @@ Flow Pass(CEngine* e, ClauseFrame* f) {
   ClauseWorkspace& c = e->clause;
   const int16_t P = Pe(e, f->pred);
   const int16_t u = SkipToCoreElement(e, int16_t(P + 1), GetElementCount(e), kSkipPrepositionNoun, nullptr);
-  if (c.levelIntroducer[1] != 0 && c.levelIntroducer[1] < P && ElIn(e, P, 1329, "0 ") && E(e, P, 14) == '-' &&
+  if (c.levelIntroducer[1] != 0 && c.levelIntroducer[1] < P && ElIn(e, P, kPosVerbChainMark, "0 ") && E(e, P, 14) == '-' &&
       g_synthesisHooks.isAnimateWord(e, Head(e, u), 0, 0) != 0 && ElIn(e, u, 1, "nm")) {
     PutEl(e, u, 3, kAF);
     return Close(e, f, int16_t(u - 1));
   }
-  if (ElIn(e, P, 1329, "0 ") && ElIn(e, u, 1, "\xAFj")) return ConnectorAfterPredicate(e, f, u);
+  if (ElIn(e, P, kPosVerbChainMark, "0 ") && ElIn(e, u, 1, "\xAFj")) return ConnectorAfterPredicate(e, f, u);
   Flow flow = BeforeNextPredicate(e, f);
   if (flow.go == Go::kAfterPredicate) flow = AfterPredicate(e, f);
   if (flow.go == Go::kGapConnector) flow = CloseBeforeGapConnector(e, f);

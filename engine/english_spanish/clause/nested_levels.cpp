@@ -14,6 +14,7 @@
 #include "engine/english_spanish/clause/level_rule_words.h"
 #include "engine/english_spanish/clause/nested_stretch_end.h"
 #include "engine/english_spanish/clause/span_list.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -569,7 +570,7 @@ ClauseStage DeeperLevelBody(CEngine* e, ClauseFrame* f, int16_t L) {
 bool PrecededByPlainNoun(CEngine* e, int16_t k) {
   const ClauseWorkspace& c = e->clause;
   const int16_t L = Level(e);
-  if (Cat(e, k - 1) != 'n' || EHas(e, k - 1, 9, '\xEF') || EHas(e, k - 1, 29, '(') || EHas(e, k - 1, 2, 'g'))
+  if (Cat(e, k - 1) != 'n' || EHas(e, k - 1, 9, '\xEF') || EHas(e, k - 1, kPosQuoteMark, '(') || EHas(e, k - 1, 2, 'g'))
     return false;
   return !(c.levelKind[L] == 'j' && c.levelCode[L][0] == 'j' && c.levelCode[L][1] == '\xA8');
 }

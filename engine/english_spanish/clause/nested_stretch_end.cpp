@@ -8,6 +8,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/level_rule_words.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
@@ -376,7 +377,7 @@ int16_t FindNestedStretchEnd(CEngine* e, int16_t pred, int16_t next) {
       if (PronounElementStep(e, s, k, &end) == WalkStep::kDone) return end;
       continue;
     }
-    if (cat == 'n' && !EHas(e, k, 29, '(')) {
+    if (cat == 'n' && !EHas(e, k, kPosQuoteMark, '(')) {
       int16_t end = 0;
       if (NounElementStep(e, s, k, &end) == WalkStep::kDone) return end;
       continue;

@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/clause_workspace.h"
 #include "engine/english_spanish/clause/preposition_choice.h"
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
@@ -201,7 +202,7 @@ int16_t TransferTimePhraseElement(CEngine* e, int16_t* k, int16_t kind) {
     case 5:
       if (v == 27) {
         SetFirstForm(e, w, 2);
-        PutLetter(e, w, 1341, 'X');
+        PutLetter(e, w, kPosArticleMark, 'X');
         ChooseElementTimePreposition(e, int16_t(K - 1), K);
         break;
       }
@@ -218,7 +219,7 @@ int16_t TransferTimePhraseElement(CEngine* e, int16_t* k, int16_t kind) {
       return 0;
   }
   PutLetter(e, w, 1344, '1');
-  if (kind == 3) PutLetter(e, w, 1341, 'X');
+  if (kind == 3) PutLetter(e, w, kPosArticleMark, 'X');
   g_synthesisHooks.transferNounGroup(e, k, 1);
   RemoveGroupMarkers(e, *k);
   if (text != nullptr && InSentence(e, b)) g_synthesisHooks.insertWordIntoTranslation(e, b, text, kFixed, 0);

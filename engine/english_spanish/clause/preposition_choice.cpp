@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/government_pairs.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -226,18 +227,18 @@ void MarkNounArticle(CEngine* e, int16_t noun, uint32_t bits, unsigned char c, c
     const bool span =
         TextIs(text, "desde") || TextIs(text, kAfter) || TextIs(text, "antes de") || TextIs(text, "hasta");
     if ((bits & kTimeSingular) && TextIs(text, "por") && (c == '1' || c == 0x05))
-      Put(e, noun, 1341, 'X');
+      Put(e, noun, kPosArticleMark, 'X');
     else if (((bits & kTimeSingular) && span && InBytes(c, kNamedSpanLetters)) ||
              (TextIs(text, "durante") && c == 0xE8) || (TextIs(text, "por") && c == 'W') ||
              (TextIs(text, "a lo largo de") && (c == 0xA3 || c == 0xE8 || c == 'E')))
-      Put(e, noun, 1341, 'N');
+      Put(e, noun, kPosArticleMark, 'N');
     else if ((bits & kTimePlural) && TextIs(text, "a lo largo de"))
-      Put(e, noun, 1341, 'N');
+      Put(e, noun, kPosArticleMark, 'N');
   }
   if ((bits & kTimeAdjacent) && (bits & kTimePlural) && TextIs(text, "dentro de"))
-    Put(e, noun, 1341, 'U');
+    Put(e, noun, kPosArticleMark, 'U');
   else if (c == '1' && text[0] == '\0' && L(e, noun, 1341) == 'i')
-    Put(e, noun, 1341, 'N');
+    Put(e, noun, kPosArticleMark, 'N');
 }
 
 // The top groups of the stack that lie within words first..last, at most n.
@@ -329,7 +330,7 @@ int16_t ChooseElementTimePreposition(CEngine* e, int16_t a, int16_t b) {
   if (k == 0xE4 && (bits & kTimeSetA) && Cat(e, after) == 'p' && L(e, after, 5) == 'h') {
     g_synthesisHooks.setWordTranslation(e, after, kAfter, kFixedText, 0);
     g_synthesisHooks.setWordTranslation(e, p, "", kFixedText, 0);
-    if (bits & kTimeAdjacent) Put(e, noun, 1341, 'X');
+    if (bits & kTimeAdjacent) Put(e, noun, kPosArticleMark, 'X');
     Put(e, after, 5, '0');
   }
   MarkNounArticle(e, noun, bits, c, row->text);

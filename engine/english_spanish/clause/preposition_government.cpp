@@ -7,6 +7,7 @@
 
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/preposition_choice.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -456,11 +457,11 @@ void ResolveVerbUsage(CEngine* e, int16_t first, int16_t last, int16_t b, char* 
     char* code = CodeOrNull(e, w);
     if (code == nullptr) continue;
     bool inside = depth > 0;
-    if (At(code, 1322) == 'b') {
+    if (At(code, kPosStretchBegin) == 'b') {
       ++depth;
       inside = true;
     }
-    if (depth > 0 && At(code, 1283) == 'e') {
+    if (depth > 0 && At(code, kPosStretchEnd) == 'e') {
       --depth;
       inside = true;
     }

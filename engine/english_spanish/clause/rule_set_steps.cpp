@@ -6,6 +6,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/level_rule_words.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
@@ -58,10 +59,10 @@ void TranslateOpeningGerunds(CEngine* e, int16_t s) {
     g_synthesisHooks.makeGerundNoun(e, w, 1);
     if (Has(e, w, 1146, 'o')) {
       if (HasNounItem(e, w)) {
-        PutLetter(e, w, 1341, 'N');
+        PutLetter(e, w, kPosArticleMark, 'N');
       } else {
         g_synthesisHooks.setWordFormCode(e, w, 1);
-        PutLetter(e, w, 1341, 'X');
+        PutLetter(e, w, kPosArticleMark, 'X');
       }
     } else {
       g_synthesisHooks.filterVariantsByParadigmRange(e, w, NounBase(), AdjectiveBase(), '1');

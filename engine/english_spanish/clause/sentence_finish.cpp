@@ -10,6 +10,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -129,7 +130,7 @@ int16_t BuildCliticsForRange(CEngine* e, int16_t first, int16_t, int16_t, int16_
   const int16_t L = element_words::Level(e);
   for (int16_t a = first; a < first + count; ++a) {
     if (Cat(e, a) == 'g' && e->pendingVerbElement < a) {
-      if (a > e->clause.levelFirst[L] && Sub(e, a) == '0' && Cat(e, a - 1) == 'c') PutEl(e, a, 1166, 'p');
+      if (a > e->clause.levelFirst[L] && Sub(e, a) == '0' && Cat(e, a - 1) == 'c') PutEl(e, a, kPosCoordinationMark, 'p');
       if (e->pendingVerbElement > 0)
         g_synthesisHooks.transferVerbElement(e, e->pendingVerbElement, int16_t(a - 1), value1, value2);
       e->pendingVerbElement = a;
@@ -196,8 +197,8 @@ int16_t FindLinkedElement(CEngine* e, int16_t k, int16_t from, int16_t to) {
 
 void CopyVerbUsageLetters(CEngine* e, char* code, int16_t k) {
   if (code == nullptr || !element_words::IsElement(e, k) || !InSentence(e, Head(e, k))) return;
-  code[1332 - 1] = El(e, k, 1332);
-  code[1228 - 1] = El(e, k, 1228);
+  code[1332 - 1] = El(e, k, kPosTransitivity);
+  code[1228 - 1] = El(e, k, kPosComplementKind);
 }
 
 void AdvanceToCoreElement(CEngine* e, int16_t* x, int16_t a, int32_t flag) {
@@ -212,14 +213,14 @@ int16_t MarkEnumerationElement(CEngine* e, int16_t a, int16_t l, int16_t* out, i
   int16_t i = int16_t(a + 1);
   while (i < l && ElIn(e, i, 1, "c,") && ElIn(e, i + 1, 1, "mn")) i = int16_t(i + 2);
   if (i <= l && !ElIn(e, i, 1, "-.!?:")) return 0;
-  PutEl(e, a, 1166, 'p');
+  PutEl(e, a, kPosCoordinationMark, 'p');
   if (out != nullptr) *out = value;
   return 1;
 }
 
 void MarkVerbTransitiveIfObject(CEngine* e, int16_t k, int16_t, int16_t, int16_t, int16_t j) {
   if (ElIn(e, k, 1, "mn")) g_synthesisHooks.setVerbTransitivity(e, Head(e, j), ' ', 1);
-  PutEl(e, k, 1175, 'x');
+  PutEl(e, k, kPosPlacedMark, 'x');
 }
 
 bool IsCliticCandidateElement(CEngine* e, int16_t k) {

@@ -4,6 +4,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/span_list.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 
 namespace en_es {
@@ -30,7 +31,7 @@ bool GovernsIndirectQuestion(const CEngine* e, int16_t F) {
   int f = F - 1;
   if (Cat(e, f) == 'd' && ElIn(e, f, 4, "tfr")) f = F - 2;
   if (!IsElement(e, f)) return false;
-  if (ElIn(e, f, 1, "vi") && ElIn(e, f, 1329, "0 "))
+  if (ElIn(e, f, 1, "vi") && ElIn(e, f, kPosVerbChainMark, "0 "))
     return ElIn(e, f, 17, "tbd") || (!ElIn(e, f, 17, " 0") && ElIn(e, f, 14, "s-"));
   if (Cat(e, f) == 'g') return ElIn(e, f, 10, "tbd") || (!ElIn(e, f, 10, " 0") && ElIn(e, f, 7, "s-"));
   return false;
@@ -58,9 +59,9 @@ void CutAtUnclosedBracket(CEngine* e, SpanList* list, SpanNode* C) {
   int16_t c = FindEnclosingOpenBracket(e, from, I16(T - 1));
   c = c != 0 ? I16(c - 1) : FindUnclosedCloseBracket(e, from, I16(T - 1));
   if (c == 0 || c < v.first || c >= T) return;
-  PutEl(e, T, kEndMarkPosition, ' ');
+  PutEl(e, T, kPosStretchEnd, ' ');
   v.last = c;
-  PutEl(e, c, kEndMarkPosition, kEndMark);
+  PutEl(e, c, kPosStretchEnd, kEndMark);
   if (FindSpanAt(list, I16(c + 1)) == nullptr) {
     ClauseVariant rest;
     InitClauseVariant(&rest);
@@ -78,7 +79,7 @@ void ProcessPieceChain(CEngine* e, int16_t a, SpanList* list) {
   while (C != nullptr) {
     const int16_t F = C->variant.first;
     for (int16_t i = I16(F + 1); i < C->variant.last; ++i)
-      if (El(e, i, kBeginMarkPosition) == kBeginMark) {
+      if (El(e, i, kPosStretchBegin) == kBeginMark) {
         ProcessPieceChain(e, i, list);
         break;
       }
@@ -89,8 +90,8 @@ void ProcessPieceChain(CEngine* e, int16_t a, SpanList* list) {
     if (N != nullptr && N->variant.kind == ' ' && N->variant.lastPredicate == 0 && !ElIn(e, g, 1, ")(") &&
         !ElIn(e, g - 1, 1, ")(")) {
       if (ElIn(e, g, 3, "\xA1\xAF")) PutEl(e, g, 3, '0');
-      PutEl(e, g, kBeginMarkPosition, ' ');
-      PutEl(e, C->variant.last, kEndMarkPosition, ' ');
+      PutEl(e, g, kPosStretchBegin, ' ');
+      PutEl(e, C->variant.last, kPosStretchEnd, ' ');
       C->variant.last = N->variant.last;
       RemoveSpanNode(list, N);
       g = I16(C->variant.last + 1);

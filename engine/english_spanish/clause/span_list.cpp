@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/english_spanish/clause/clause_stages.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/groups/word_tests.h"
@@ -96,8 +97,8 @@ bool AppendSpanNode(SpanList* list, const ClauseVariant& variant) {
 bool AddClauseVariant(CEngine* e, ClauseVariant v, SpanList* list) {
   if (v.first > v.last) return false;
   if (!AppendSpanNode(list, v)) return false;
-  PutElementLetter(e, v.first, kBeginMarkPosition, 'b');
-  PutElementLetter(e, v.last, kEndMarkPosition, 'e');
+  PutElementLetter(e, v.first, kPosStretchBegin, 'b');
+  PutElementLetter(e, v.last, kPosStretchEnd, 'e');
   return true;
 }
 

@@ -7,16 +7,11 @@
 #include <cstdint>
 
 #include "engine/english_spanish/core/clause_state.h"
+#include "engine/english_spanish/core/code_positions.h"
 
 namespace en_es {
 
 class CEngine;
-
-// Begin and end marks of a recorded piece (head words of its first and last
-// element).
-inline constexpr int kBeginMarkPosition = 1322;
-inline constexpr int kEndMarkPosition = 1283;
-inline constexpr int kSubjectMarkPosition = 1175;
 
 void InitClauseVariant(ClauseVariant* variant);
 // Builds a variant from the current level and the values given; the level's

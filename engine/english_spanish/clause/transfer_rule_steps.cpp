@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/element_navigation.h"
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/dictionary_interfaces.h"
 #include "engine/english_spanish/core/alternatives.h"
@@ -97,7 +98,7 @@ bool ComplementInChain(CEngine* e, int16_t i, int16_t a, int16_t* d) {
   const int16_t wi = W(e, i);
   *d = FirstMarkedWord(e, int16_t(a + 1), wi);
   if (*d != 0) return true;
-  if (!Has(e, wi, 1329, 'b')) return false;
+  if (!Has(e, wi, kPosVerbChainMark, 'b')) return false;
   for (int16_t j = int16_t(i + 1); j <= e->clause.elementCount && j < kElementSlots; ++j) {
     const int16_t wj = W(e, j);
     if (ZeroOrBlank(e, wj, 1329)) continue;
@@ -105,7 +106,7 @@ bool ComplementInChain(CEngine* e, int16_t i, int16_t a, int16_t* d) {
       *d = wj;
       return true;
     }
-    if (Has(e, wj, 1329, 'e')) return false;
+    if (Has(e, wj, kPosVerbChainMark, 'e')) return false;
   }
   return false;
 }

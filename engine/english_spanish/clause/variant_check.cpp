@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/element_predicates.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/span_list.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
 
@@ -95,7 +96,7 @@ int16_t CheckClauseVariant(CEngine* e, ClauseVariant* v) {
     c.levelIntroducer[V] = keptIntroducer;
     std::memcpy(c.levelCode[V], keptCode, kLevelCodeSize);
   }
-  if (S != 0) PutEl(e, S, kSubjectMarkPosition, 'a');
+  if (S != 0) PutEl(e, S, kPosPlacedMark, 'a');
   v->introducer = S;
   return S;
 }

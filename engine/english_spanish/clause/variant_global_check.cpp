@@ -11,6 +11,7 @@
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/clause/span_list.h"
 #include "engine/english_spanish/clause/variant_checks.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/participle_readings.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
@@ -38,14 +39,13 @@ using element_words::Sub;
 
 namespace {
 
-constexpr int kReanalysedPosition = 1074;
 constexpr char kReanalysed = 'v';
 constexpr char kGuillemet = '\xAF';
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-bool Reanalysed(const CEngine* e, int k) { return El(e, k, kReanalysedPosition) == kReanalysed; }
-void MarkReanalysed(CEngine* e, int k) { PutEl(e, k, kReanalysedPosition, kReanalysed); }
+bool Reanalysed(const CEngine* e, int k) { return El(e, k, kPosRetyped) == kReanalysed; }
+void MarkReanalysed(CEngine* e, int k) { PutEl(e, k, kPosRetyped, kReanalysed); }
 bool NoSOrDash14(const CEngine* e, int k) { return !ElIn(e, k, 14, "s-"); }
 bool IsConnector(const CEngine* e, int k) { return Cat(e, k) == 'j' || Cat(e, k) == kGuillemet; }
 
@@ -101,13 +101,13 @@ bool Pass1(CEngine* e, ClauseVariant& v) {
   int16_t Z = Core(e, F, T, kSkipPrepositionNoun);
   if (Z == 0) Z = F;
   if (El(e, Z, 6) == 't' && Cat(e, Z + 1) == 'n' && El(e, Z + 1, 7) == 'p' && El(e, Z + 1, 9) == 'p' &&
-      El(e, Z, kReanalysedPosition) != 'n') {
+      El(e, Z, kPosRetyped) != 'n') {
     PutEl(e, Z, 2, 'g');
     PutEl(e, Z, 8, '\x0B');
-    PutEl(e, Z, kReanalysedPosition, 'n');
+    PutEl(e, Z, kPosRetyped, 'n');
     return true;
   } else if (Z <= T && Cat(e, Z) == 'n' && Sub(e, Z) != 'g' && El(e, Z, 3) != 'r' && Cat(e, Z + 1) == 'n' &&
-             El(e, Z + 1, 29) != '(' && StartsNominal(e, Z + 1)) {
+             El(e, Z + 1, kPosQuoteMark) != '(' && StartsNominal(e, Z + 1)) {
     // Only a change of the element list asks for another run.
     if (CheckAdjectiveNounElement(e, Z)) return true;
   }
@@ -506,7 +506,7 @@ bool IsAmbiguousPredicate(CEngine* e, int16_t n) {
 
 bool RejectsPrenominalModifier(CEngine* e, int16_t k) {
   if (El(e, k, 9) == 'g' || El(e, k, 7) == 'g' || El(e, k, 6) == 't') return true;
-  return El(e, k, 3) == '&' && El(e, k, 30) != '\0' && !ElIn(e, k, 30, "0 ");
+  return El(e, k, 3) == '&' && El(e, k, kPosCaseLetter) != '\0' && !ElIn(e, k, kPosCaseLetter, "0 ");
 }
 
 void DetachChainEnd(CEngine* e, int16_t n) {

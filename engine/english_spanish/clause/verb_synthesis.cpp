@@ -7,6 +7,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/english_spanish/clause/clause_stages.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/synthesis_hooks.h"
@@ -367,7 +368,7 @@ void SynthesizeVerbGroup(CEngine* e, int16_t k) {
   // Preparation.
   if (Is(e, E, 6, 'r')) PutLetter(e, E, 6, 'a');
   g.V = E;
-  if (!(Is(e, E, 1329, '0') || Is(e, E, 1329, ' '))) {
+  if (!(Is(e, E, kPosVerbChainMark, '0') || Is(e, E, kPosVerbChainMark, ' '))) {
     g.V = 0;
     for (int16_t j = int16_t(E - 1); j >= g.S && j >= 1; --j)
       if (Any(e, j, 1, "vie")) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -238,7 +239,7 @@ int16_t ChooseSpanishPreposition(CEngine* engine, int16_t i, char* text, char co
   unsigned char c = static_cast<unsigned char>(GetClassBlockAt(engine, i, 'x')[1]);
   if (std::strchr("sBSTU", c) != nullptr && c != 0)
     c = static_cast<unsigned char>(CodeLetter(engine, i, kConjunctionKind));
-  else if (Category(engine, i) == '=' && CodeLetter(engine, i, 28) != '=')
+  else if (Category(engine, i) == '=' && CodeLetter(engine, i, kPosListMark) != '=')
     c = '=';
   if (followed && (c == 3 || c == 'm')) SetCodeLetter(engine, governed + 1, kTimeMark, 'T');
   if (c == ' ' || c == '0' || c == '3') return 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/constructions/token_access.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -15,8 +16,6 @@
 namespace en_es {
 namespace {
 
-constexpr int kCasePosition = 30;
-constexpr int kNumberLikePosition = 1241;
 constexpr int kNumberKindPosition = 1307;
 constexpr int kFoldPosition = 1308;
 constexpr char kMoreThan[] = "m\xA0s de";  // "mas de" with the acute a
@@ -31,7 +30,7 @@ char Block(CEngine* engine, int16_t i, char c, int k) {
   return block != nullptr ? block[k - 1] : '0';
 }
 bool In(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
-bool NumberLike(CEngine* engine, int16_t i) { return In(CodeLetter(engine, i, kNumberLikePosition), "tu\xED"); }
+bool NumberLike(CEngine* engine, int16_t i) { return In(CodeLetter(engine, i, kPosNumberLike), "tu\xED"); }
 bool SingularDeterminer(CEngine* engine, int16_t i) {
   return TokenAt(engine, i) != nullptr && g_laterRules.isSingularDeterminer(engine, GetWordCode(engine, i)) != 0;
 }
@@ -144,9 +143,9 @@ int16_t ApplyCapitalisedTokenRule(CEngine* engine) {
   if (token == nullptr) return 0;
   const char letter = GetNounFeature5At(engine, n);
   if (letter != 0 && In(letter, "\xA1\x04" "1\"") && GetNounSubclassAt(engine, n) == 't') {
-    if (n == TokenCount(engine) || CodeLetter(engine, n + 1, kCasePosition) == ' ' ||
+    if (n == TokenCount(engine) || CodeLetter(engine, n + 1, kPosCaseLetter) == ' ' ||
         !HasCodeClass(engine, GetWordCode(engine, int16_t(n - 1)), 't'))
-      token->code[kCasePosition - 1] = ' ';
+      token->code[kPosCaseLetter - 1] = ' ';
   }
   if (token->Count() > 0 && token->GetAt(0)->Count() > 0) {
     // English writes "I" and its contractions with a capital; Spanish "yo" has none.
@@ -154,7 +153,7 @@ int16_t ApplyCapitalisedTokenRule(CEngine* engine) {
                              token->sourceText[1] == '\'';
     const bool pronoun = token->code[0] == 'm' && (std::strcmp(token->sourceText, "I") == 0 ||
                                                    std::strcmp(token->sourceText, "i") == 0);
-    if (contraction || pronoun) token->code[kCasePosition - 1] = ' ';
+    if (contraction || pronoun) token->code[kPosCaseLetter - 1] = ' ';
   } else {
     token->SetTranslation(kFixedParadigm, 0, "");
   }
@@ -176,7 +175,7 @@ int16_t ApplyComparisonRules(CEngine* engine) {
   }
   const CToken* token = TokenAt(engine, c);
   if (token != nullptr && token->tokenClass == 'Z' && c < TokenCount(engine) &&
-      In(CodeLetter(engine, c + 1, 29), "0 ")) {
+      In(CodeLetter(engine, c + 1, kPosQuoteMark), "0 ")) {
     engine->currentWord = c;
     RestoreQuotesAndBrackets(engine);
   }

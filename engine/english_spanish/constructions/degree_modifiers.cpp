@@ -8,6 +8,7 @@
 #include "engine/english_spanish/constructions/comparison_rules.h"
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/char_utils.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
@@ -23,8 +24,6 @@
 namespace en_es {
 namespace {
 
-constexpr int kCasePosition = 30;
-constexpr int kNumberLikePosition = 1241;
 constexpr int kFoldPosition = 1308;
 constexpr char kMajority[] = "la mayor\xA1" "a de ";  // "la mayoria de ", i acute
 constexpr char kTooMuch[] = "demasiado";
@@ -41,7 +40,7 @@ char Block(CEngine* engine, int16_t i, char c, int k) {
 bool HeadIs(CEngine* engine, int16_t i, const char* head) {
   return TokenAt(engine, i) != nullptr && std::strncmp(TokenAt(engine, i)->code, head, std::strlen(head)) == 0;
 }
-bool NumberLike(CEngine* engine, int16_t i) { return In(CodeLetter(engine, i, kNumberLikePosition), "tu\xED"); }
+bool NumberLike(CEngine* engine, int16_t i) { return In(CodeLetter(engine, i, kPosNumberLike), "tu\xED"); }
 bool IsAdverb(CEngine* engine, int16_t i) {
   return TokenAt(engine, i) != nullptr && IsAdverbCode(engine, GetWordCode(engine, i));
 }
@@ -178,9 +177,9 @@ int16_t GradedAdverbOrNumeral(CEngine* engine, int16_t* cursor) {
   if (Category(engine, m) == 'p' && CodeLetter(engine, m, 5) == '9' && Category(engine, t) == 'h') {
     // The numeral's own case is written into its translations before it
     // takes the case of the word before it.
-    if (In(CodeLetter(engine, t, kCasePosition), "CL")) SplitPossessive(engine, t, 0);
+    if (In(CodeLetter(engine, t, kPosCaseLetter), "CL")) SplitPossessive(engine, t, 0);
     CToken* numeral = TokenAt(engine, t);
-    numeral->code[kCasePosition - 1] = CodeLetter(engine, m, kCasePosition);
+    numeral->code[kPosCaseLetter - 1] = CodeLetter(engine, m, kPosCaseLetter);
     // Every variant, not only the first of each homonym.
     for (int h = 0; h < numeral->Count(); ++h) {
       CTranslationList* homonym = numeral->GetAt(h);
@@ -219,22 +218,22 @@ int16_t MergeDegreeAdverb(CEngine* engine, int16_t* cursor, int16_t t, int16_t d
   modifier->EraseCodeChars(
       "\x03\x05\x06\x11}_>^\xF8\\\x10\xFE\xB0\xB9\xBA\xBB\x0F\x14\xBC\xB1\x19\xBD\xBE"
       "SVWZGR1234$=|!%+~\xFB\x7F\xCE])\x1D\xB8\x1A");
-  if (NumberLike(engine, d)) SetCodeLetter(engine, t, kNumberLikePosition, CodeLetter(engine, d, kNumberLikePosition));
+  if (NumberLike(engine, d)) SetCodeLetter(engine, t, kPosNumberLike, CodeLetter(engine, d, kPosNumberLike));
   if (Block(engine, d, 'd', 2) == 'x') SetCodeLetter(engine, t, 1153, 'x');
   // A case letter that is about to move is first written into the
   // translations of its own token.
-  const char dCase = modifier->code[kCasePosition - 1], tCase = word->code[kCasePosition - 1];
+  const char dCase = modifier->code[kPosCaseLetter - 1], tCase = word->code[kPosCaseLetter - 1];
   if (dCase == 'C') {
     SplitPossessive(engine, d, 0);
-    modifier->code[kCasePosition - 1] = tCase;
+    modifier->code[kPosCaseLetter - 1] = tCase;
   } else if (tCase == 'L') {
     SplitPossessive(engine, t, 0);
-    word->code[kCasePosition - 1] = dCase;
+    word->code[kPosCaseLetter - 1] = dCase;
   } else if (tCase == 'C') {
-    modifier->code[kCasePosition - 1] = tCase;
+    modifier->code[kPosCaseLetter - 1] = tCase;
   } else if (dCase == 'L') {
     SplitPossessive(engine, d, 0);
-    modifier->code[kCasePosition - 1] = tCase;
+    modifier->code[kPosCaseLetter - 1] = tCase;
   }
   const CTranslationList* degree = modifier->Count() > 0 ? modifier->GetAt(0) : nullptr;
   for (int v = degree != nullptr ? degree->Count() - 1 : -1; v >= 0; --v) {

@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/constructions/gap_translation.h"
 #include "engine/english_spanish/constructions/token_access.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/char_utils.h"
@@ -391,7 +392,7 @@ class GapMatch {
                               In(c, "ah") || (c == '0' && s == 'c') || In(RawKind(b), "PR");
       if (determiner && Noun(m_) && !IsNounCode(e_, look_->code)) return false;
     }
-    const char c29 = At(m_ + g_ + h_ - 1, 29);
+    const char c29 = At(m_ + g_ + h_ - 1, kPosQuoteMark);
     return c29 == ' ' || c29 == '0';
   }
 
@@ -691,7 +692,7 @@ class GapMatch {
       SetCodeLetter(e_, m_ + n_, 1147, 'g');
     }
     if (look_->code[0] == 'z' && look_->code[1] == '0' && h_ > 0) e1_->code[3] = 'r';
-    e_->tokenCase = At(m_, 30);
+    e_->tokenCase = At(m_, kPosCaseLetter);
     e_->tokenClass = RawKind(m_);
     // 8. The expression's own words after the gap.
     int end = n_;

@@ -27,7 +27,7 @@ constexpr char kMarkBytes[] =
 
 bool IsLowerLetter(CEngine* engine, char ch) { return ToUpperCp850(engine, ch) != ch; }
 
-char CaseMark(CEngine* engine, int16_t i) { return CodeLetter(engine, i, kNameCasePosition); }
+char CaseMark(CEngine* engine, int16_t i) { return CodeLetter(engine, i, kPosCaseLetter); }
 
 const char* WrittenText(CEngine* engine, int16_t i) {
   const CToken* token = TokenAt(engine, i);
@@ -220,7 +220,7 @@ void JoinProperName(CEngine* engine, int16_t a, int16_t n) {
     first->code[kNameMarkPosition - 1] = kNameMark;
   }
   if (first->code[27] == 'N') first->code[27] = ' ';
-  first->code[kNameCasePosition - 1] = ' ';
+  first->code[kPosCaseLetter - 1] = ' ';
 }
 
 bool TryJoinProperName(CEngine* engine, int16_t a, int16_t n) {
@@ -249,7 +249,7 @@ void KeepNameWordsAsWritten(CEngine* engine, int16_t a, int16_t n) {
     first->code[kNameTranslatedPosition - 1] = 'r';
     engine->namesKept = 1;
   }
-  first->code[kNameCasePosition - 1] = ' ';
+  first->code[kPosCaseLetter - 1] = ' ';
 }
 
 void TranslateSurname(CEngine* engine, int16_t i) {
@@ -296,7 +296,7 @@ bool JoinInitialAndName(CEngine* engine, int16_t i) {
   CheckProperNameInDictionary(engine, text.c_str(), i, &v);
   token->AddTranslation(v.paradigm, v.form, v.text, true);
   token->code[kNameTranslatedPosition - 1] = 'r';
-  token->code[kNameCasePosition - 1] = ' ';
+  token->code[kPosCaseLetter - 1] = ' ';
   return true;
 }
 
@@ -333,11 +333,11 @@ void MarkNameAtSentenceStart(CEngine* engine) {
   const int16_t c = engine->currentWord;
   CToken* token = TokenAt(engine, c);
   if (token == nullptr) return;
-  const char mark[5] = {'\x01', '\x01', '\x01', token->code[kNameCasePosition - 1], '\0'};
+  const char mark[5] = {'\x01', '\x01', '\x01', token->code[kPosCaseLetter - 1], '\0'};
   token->AddTranslation(kFixedParadigm, 0, mark, true);
   token->code[kNameExtendedPosition - 1] = '1';
-  if (token->code[kNameCasePosition - 1] == 'L' && (c == 1 || AfterSentenceEnd(engine, c, ".:!?\xAD\xA8\xE9")))
-    token->code[kNameCasePosition - 1] = '1';
+  if (token->code[kPosCaseLetter - 1] == 'L' && (c == 1 || AfterSentenceEnd(engine, c, ".:!?\xAD\xA8\xE9")))
+    token->code[kPosCaseLetter - 1] = '1';
 }
 
 void AddToNameCache(CEngine* engine, const char* name, const char* text, int16_t paradigm, int16_t form) {

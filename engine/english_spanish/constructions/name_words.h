@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/tokens.h"
 
 namespace en_es {
@@ -18,7 +19,6 @@ class CEngine;
 
 // Code places of the name rules.
 inline constexpr int kNameMarkPosition = 6;       // 0x1C: a name word
-inline constexpr int kNameCasePosition = 30;      // 'L', '1', 'C' or blank
 inline constexpr int kNameExtendedPosition = 1222;  // '1': a sixth variant allowed
 inline constexpr int kNameTranslatedPosition = 1295;  // 'r': carries a name translation
 inline constexpr char kNameMark = '\x1C';

@@ -28,7 +28,7 @@ std::string Upper(CEngine* engine, const char* text) {
   return out;
 }
 
-char CaseMark(CEngine* engine, int16_t i) { return CodeLetter(engine, i, kNameCasePosition); }
+char CaseMark(CEngine* engine, int16_t i) { return CodeLetter(engine, i, kPosCaseLetter); }
 bool Capitalised(CEngine* engine, int16_t i) {
   const char mark = CaseMark(engine, i);
   return mark == 'L' || mark == '1' || mark == 'C';
@@ -249,7 +249,7 @@ void JoinCompanyName(CEngine* engine, int16_t end, const char* code) {
   first->SetTranslation(kFixedParadigm, 0, first->tokenText);
   std::memcpy(first->code, code, kNameCodeLength);
   std::memcpy(first->code + 30, suffix->code + 30, kCodeSize - 30);
-  first->code[kNameCasePosition - 1] = ' ';
+  first->code[kPosCaseLetter - 1] = ' ';
   for (int16_t j = int16_t(b + 1); j <= end; ++j) {
     std::string text = TokenAt(engine, j)->tokenText;
     if (CaseMark(engine, j) == 'C') text = Upper(engine, text.c_str());
@@ -323,7 +323,7 @@ bool RecogniseCopyrightLine(CEngine* engine, int16_t start) {
         if (c == 0 || text[c - 1] == ' ') text[c] = ToUpperCp850(engine, text[c]);
     first->AddTranslation(kFixedParadigm, 0, text.c_str(), true);
   }
-  first->code[kNameCasePosition - 1] = ' ';
+  first->code[kPosCaseLetter - 1] = ' ';
   for (int16_t k = int16_t(start + 1); k <= g; ++k) RemoveInto(engine, start, int16_t(start + 1));
   return true;
 }

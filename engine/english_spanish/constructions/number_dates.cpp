@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -260,7 +261,7 @@ bool IsDayNumber(CEngine* engine, int16_t i) {
 bool IsMonthName(CEngine* engine, int16_t i) {
   if (TokenAt(engine, i) == nullptr) return false;
   if (static_cast<unsigned char>(GetNounFeatureAt(engine, i, 5)) == kMonthLetter && GetNounFeatureAt(engine, i, 6) == 't' &&
-      CodeLetter(engine, i, 4) != 'm' && CodeLetter(engine, i, 5) != 's' && CodeLetter(engine, i, 29) == ' ')
+      CodeLetter(engine, i, 4) != 'm' && CodeLetter(engine, i, 5) != 's' && CodeLetter(engine, i, kPosQuoteMark) == ' ')
     return true;
   char lower[kTokenTextBufferSize];
   LowerText(engine, i, lower);
@@ -270,7 +271,7 @@ bool IsMonthName(CEngine* engine, int16_t i) {
   const int count = TokenCount(engine);
   const char prev = i > 1 ? Category(engine, i - 1) : 0;
   const char next = i < count ? Category(engine, i + 1) : 0;
-  const char letterCase = CodeLetter(engine, i, 30);
+  const char letterCase = CodeLetter(engine, i, kPosCaseLetter);
   if (letterCase == 'L' || letterCase == '1') {
     if (prev != 0 && std::strchr(",ahpt", prev) != nullptr) return true;
     if (prev == '0' && (CodeLetter(engine, i - 1, 2) == 'l' || CodeLetter(engine, i - 1, 2) == '9')) return true;

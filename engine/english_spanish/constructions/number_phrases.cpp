@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -352,7 +353,7 @@ int16_t RecogniseNumberAt(CEngine* engine, int16_t a) {
     int groups = 0;
     int t = last + 1;
     char lower[kTokenTextBufferSize];
-    while (t <= count && Category(engine, t) == 'h' && CodeLetter(engine, t, 28) == 'h' &&
+    while (t <= count && Category(engine, t) == 'h' && CodeLetter(engine, t, kPosListMark) == 'h' &&
            std::strlen(LowerText(engine, t, lower)) == 3) {
       char k = '0';
       const int32_t group = NumberWordValue(engine, lower, TokenAt(engine, t)->code, &k);
@@ -645,9 +646,9 @@ int16_t ApplyNumberContextRules(CEngine* engine, int16_t i0, int32_t value, char
       if (kind == '4') SetCodeLetter(engine, i, kPhraseMark, '6');
       else if (kind == '3') SetCodeLetter(engine, i, kPhraseMark, '7');
       else if (value == -1) {
-        const char p28 = CodeLetter(engine, i, 28);
+        const char p28 = CodeLetter(engine, i, kPosListMark);
         SetCodeLetter(engine, i, kPhraseMark, p28 == 'h' || p28 == 'N' ? 'D' : 'C');
-        if (p28 == 'h' || p28 == 'N') SetCodeLetter(engine, i, 28, ' ');
+        if (p28 == 'h' || p28 == 'N') SetCodeLetter(engine, i, kPosListMark, ' ');
       }
       JoinInto(engine, i, i + 1, i);
       kind = '5';

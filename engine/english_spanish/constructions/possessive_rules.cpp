@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/english_spanish/constructions/clock_times.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/preposition_choice_row.h"
 #include "engine/english_spanish/constructions/numerals.h"
 #include "engine/english_spanish/constructions/time_conjunctions.h"
@@ -38,7 +39,7 @@ int16_t RightOrLeftAfterPossessive(CEngine* engine, int16_t k) {
   if (k < 2) return 0;
   const char side = GetAdjectiveFeature6At(engine, int16_t(k + 1));
   if (side != 'r' && side != 'L') return 0;
-  const bool noun = Category(engine, k) == 'n' && CodeLetter(engine, k, 5) == 's' && CodeLetter(engine, k, 28) != 'N';
+  const bool noun = Category(engine, k) == 'n' && CodeLetter(engine, k, 5) == 's' && CodeLetter(engine, k, kPosListMark) != 'N';
   const bool determiner = Category(engine, k) == 's' && CodeLetter(engine, k, 5) == 'p';
   if (!noun && !determiner) return 0;
   if (g_laterRules.isGroupOfType(engine, 2, 3, int16_t(k + 1), 0, 0) == 0) return 0;
@@ -161,7 +162,7 @@ int16_t HasAfterPossessive(CEngine* engine, int16_t k) {
   if (g_laterRules.isGroupOfType(engine, 2, 3, next, 0, 0) == 0 || HasNounReading(engine, next) != 0) return 0;
 
   // The stem of a word that is not a plain possessive noun.
-  const bool stemmed = !singular || CodeLetter(engine, k, 28) == 'N';
+  const bool stemmed = !singular || CodeLetter(engine, k, kPosListMark) == 'N';
   Found stem;
   std::string headword = Trimmed(word->sourceText, kHeadwordSize);
   if (stemmed && (headword.size() < 3 || !LookUp(engine, headword.substr(0, headword.size() - 2), &stem))) return 0;

@@ -10,6 +10,7 @@
 #include "engine/english_spanish/constructions/time_conjunctions.h"
 #include "engine/english_spanish/constructions/token_access.h"
 #include "engine/english_spanish/core/char_utils.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/sink_services.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kMaxNameVariants = 5;
 
-char CaseMark(CEngine* engine, int16_t i) { return CodeLetter(engine, i, kNameCasePosition); }
+char CaseMark(CEngine* engine, int16_t i) { return CodeLetter(engine, i, kPosCaseLetter); }
 bool CapitalInitial(CEngine* engine, int16_t i) {
   const char mark = CaseMark(engine, i);
   return mark == 'L' || mark == '1';
@@ -90,10 +91,10 @@ void MarkSurnamesAndNumerals(CEngine* engine) {
 void MarkNameCases(CEngine* engine) {
   for (int16_t i = 2; i <= TokenCount(engine); ++i) {
     CToken* token = TokenAt(engine, i);
-    if (!BeginsWithCapital(engine, i) || token->code[kNameCasePosition - 1] == 'C') continue;
+    if (!BeginsWithCapital(engine, i) || token->code[kPosCaseLetter - 1] == 'C') continue;
     if (std::strncmp(token->code, kNameCodeHead, 9) != 0 && std::strncmp(token->code, kNamesTableCode, 9) != 0)
       continue;
-    token->code[kNameCasePosition - 1] = 'L';
+    token->code[kPosCaseLetter - 1] = 'L';
     const int16_t p = int16_t(i - 1);
     const int16_t brackets = CountOpenBracketsBefore(engine, p);
     const int16_t before = int16_t(p - brackets - 1);
@@ -103,7 +104,7 @@ void MarkNameCases(CEngine* engine) {
       atStart = std::strchr(".:!?", c) != nullptr || c == 0xAD || c == 0xA8 || c == 0xE9 ||
                 std::strstr(TokenAt(engine, before)->tokenText, "..") != nullptr;
     }
-    if (atStart && CaseMark(engine, p) == 'L') SetCodeLetter(engine, p, kNameCasePosition, '1');
+    if (atStart && CaseMark(engine, p) == 'L') SetCodeLetter(engine, p, kPosCaseLetter, '1');
   }
 }
 
@@ -185,7 +186,7 @@ void ContinueNameChain(CEngine* engine, int16_t c) {
     }
     JoinNameToken(engine, c, d);
   }
-  SetCodeLetter(engine, c, kNameCasePosition, ' ');
+  SetCodeLetter(engine, c, kPosCaseLetter, ' ');
 }
 
 // A capitalised '&' word starts a name with the next word.
@@ -291,7 +292,7 @@ int16_t TwoNameWords(CEngine* engine, int16_t c) {
     t->AddTranslation(v.paradigm, v.form, v.text, true);
   }
   t->code[kNameTranslatedPosition - 1] = 'r';
-  t->code[kNameCasePosition - 1] = ' ';
+  t->code[kPosCaseLetter - 1] = ' ';
   t->names.flags |= next->names.flags;
   engine->wordInfo.InheritSpan(t->wordId, next->wordId);
   engine->wordList->RemoveWord(d);
@@ -381,7 +382,7 @@ void MakeNameWord(CEngine* engine, int16_t i) {
   std::memcpy(token->code, engine->blankCode, kCodeSize);
   std::memcpy(token->code, kNameCodeHead, 9);
   std::memset(token->code + 9, ' ', 21);
-  token->code[kNameCasePosition - 1] = 'L';
+  token->code[kPosCaseLetter - 1] = 'L';
   std::string text = token->tokenText;
   const size_t n = text.size();
   // A possessive name ("Mr Green's car"): the name without its ending.
@@ -444,7 +445,7 @@ int16_t TitleBeforeProperNoun(CEngine* engine, int16_t* c) {
     t->AddTranslation(v.paradigm, v.form, v.text, false);
   }
   t->code[kNameTranslatedPosition - 1] = 'r';
-  t->code[kNameCasePosition - 1] = ' ';
+  t->code[kPosCaseLetter - 1] = ' ';
   engine->wordInfo.MergeSpans(title->wordId, t->wordId);
   engine->wordList->RemoveWord(int16_t(i - 1));
   *c = int16_t(i - 1);
@@ -469,7 +470,7 @@ int16_t TitleNounBeforeName(CEngine* engine, int16_t* c) {
   else t->AddTranslation(kFixedParadigm, 0, marker, false);
   std::memcpy(t->code, title->code, 29);
   if (title->Count() > 0) PutTitleWordsInFront(engine, p, i, titleCase, 1);
-  t->code[kNameCasePosition - 1] = ' ';
+  t->code[kPosCaseLetter - 1] = ' ';
   t->code[kNameTranslatedPosition - 1] = 'r';
   engine->wordInfo.MergeSpans(title->wordId, t->wordId);
   engine->wordList->RemoveWord(p);
@@ -502,7 +503,7 @@ void PossessiveName(CEngine* engine, int16_t* c) {
     TranslationVariant w;
     CheckProperNameInDictionary(engine, before->tokenText, p, &w);
     t->AddTranslation(w.paradigm, w.form, w.text, false);
-    t->code[kNameCasePosition - 1] = ' ';
+    t->code[kPosCaseLetter - 1] = ' ';
     engine->wordInfo.MergeSpans(before->wordId, t->wordId);
     engine->wordList->RemoveWord(p);
     i = p;
@@ -526,7 +527,7 @@ int16_t JuniorAfterName(CEngine* engine, int16_t c, const std::string& nextUpper
   else t->SetTranslation(v.paradigm, v.form, v.text);
   if (const TranslationVariant* jr = FirstVariant(engine, int16_t(c + 1)))
     t->AddTranslation(jr->paradigm, jr->form, jr->text, true);
-  t->code[kNameCasePosition - 1] = ' ';
+  t->code[kPosCaseLetter - 1] = ' ';
   t->code[kNameTranslatedPosition - 1] = 'r';
   t->names.flags |= next->names.flags;
   engine->wordInfo.InheritSpan(t->wordId, next->wordId);
@@ -554,7 +555,7 @@ int16_t QuotedName(CEngine* engine, int16_t c) {
     open->AddTranslation(kFixedParadigm, 0, word->tokenText, true);
     open->AddTranslation(kFixedParadigm, 0, close->tokenText, true);
     open->code[kNameTranslatedPosition - 1] = 'r';
-    open->code[kNameCasePosition - 1] = ' ';
+    open->code[kPosCaseLetter - 1] = ' ';
     open->names.flags = close->names.flags;
     engine->wordInfo.InheritSpan(open->wordId, close->wordId);
     engine->wordList->RemoveWord(int16_t(c + 2));

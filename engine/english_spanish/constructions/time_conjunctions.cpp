@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/lexical/lexical_phase.h"
@@ -59,7 +60,7 @@ char ConjunctionKind(const char* word) {
 int16_t ApplyTimeConjunctionRules(CEngine* engine) {
   if (engine == nullptr || engine->wordList == nullptr) return 0;
   MarkAdverbsAndLetters(engine);
-  for (int i = TokenCount(engine); i >= 1; --i) SetCodeLetter(engine, i, kSavedCase, CodeLetter(engine, i, 30));
+  for (int i = TokenCount(engine); i >= 1; --i) SetCodeLetter(engine, i, kSavedCase, CodeLetter(engine, i, kPosCaseLetter));
   for (int i = 1; i <= TokenCount(engine); ++i)
     if (GetClassExtBlockAt(engine, int16_t(i), 'a')[3] == 'P') SetCodeLetter(engine, i, kAdjectiveMark, 'p');
   for (int i = 1; i <= TokenCount(engine); ++i) {

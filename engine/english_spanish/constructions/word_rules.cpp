@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/sink_services.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
@@ -350,11 +351,11 @@ void DropAbbreviationPoint(CEngine* engine) {
   const int n = engine->currentWord;
   if (CodeLetter(engine, n, 3) != '*' || (Category(engine, n) != 'p' && CodeLetter(engine, n, 2) != '8')) return;
   if (n + 2 > TokenCount(engine) || IsNounAt(engine, int16_t(n + 2)) == 0 || Category(engine, n + 1) != '.') return;
-  if (CodeLetter(engine, n + 1, 4) == '1') SetCodeLetter(engine, n + 2, 30, 'L');
+  if (CodeLetter(engine, n + 1, 4) == '1') SetCodeLetter(engine, n + 2, kPosCaseLetter, 'L');
   const int before = n - CountOpenBracketsBefore(engine, int16_t(n)) - 1;
   const bool start = n == 1 || before <= 0 || InSet(Category(engine, before), ".!?\xAD\xA8\xE9") ||
                      std::strcmp(TokenAt(engine, before)->tokenText, "..") == 0;
-  if (start && CodeLetter(engine, n + 2, 30) == 'L' && CodeLetter(engine, n, 4) == '1') SetCodeLetter(engine, n, 30, 'L');
+  if (start && CodeLetter(engine, n + 2, kPosCaseLetter) == 'L' && CodeLetter(engine, n, 4) == '1') SetCodeLetter(engine, n, kPosCaseLetter, 'L');
   engine->wordList->RemoveWord(n + 1);
 }
 

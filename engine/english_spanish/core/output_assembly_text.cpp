@@ -10,6 +10,7 @@
 #include "engine/core/output_sink.h"
 #include "engine/english_spanish/core/alternatives.h"
 #include "engine/english_spanish/core/char_utils.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
@@ -105,7 +106,7 @@ void CWindowAssembler::SetUp() {
 }
 
 void CWindowAssembler::RemoveMarks(WordRecord& w) {
-  const char p28 = At(w, 28);
+  const char p28 = At(w, kPosListMark);
   if (p28 == '0' || p28 == 'N' || p28 == '\\' || (w.code[0] == kSpecialCategory && p28 == kSpecialCategory)) {
     if (p28 == '\\' && w.translation[0] == '0') std::memmove(w.translation, w.translation + 1, std::strlen(w.translation));
     return;
@@ -160,7 +161,7 @@ void CWindowAssembler::InflectParts(WordRecord& w) {
     std::string& text = parts_[k].text;
     if (text == "@") {
       text.clear();
-    } else if (text.size() == 2 && text[1] == '@' && (At(w, 29) == '"' || In(cat, "\"()"))) {
+    } else if (text.size() == 2 && text[1] == '@' && (At(w, kPosQuoteMark) == '"' || In(cat, "\"()"))) {
       text.resize(1);
     } else {
       for (int n = 0; n < 2 && !text.empty() && text[0] == ' '; ++n) text.erase(0, 1);
@@ -182,7 +183,7 @@ void CWindowAssembler::InflectParts(WordRecord& w) {
 }
 
 void CWindowAssembler::MarkSlashPieces(const WordRecord& w) {
-  if (At(w, 28) != '/') return;
+  if (At(w, kPosListMark) != '/') return;
   int piece = 0;
   bool pieceStart = true;
   for (Part& part : parts_) {
@@ -194,7 +195,7 @@ void CWindowAssembler::MarkSlashPieces(const WordRecord& w) {
         continue;
       }
       if (piece == 0) continue;  // left to the case letter
-      const char mark = piece <= kSlashPieceMarks ? At(w, kSlashMarkBase + piece) : At(w, 30);
+      const char mark = piece <= kSlashPieceMarks ? At(w, kSlashMarkBase + piece) : At(w, kPosCaseLetter);
       if ((pieceStart && (mark == 'L' || mark == 'C')) || (!pieceStart && mark == 'C')) c = ToUpperCp850(e_, c);
       pieceStart = false;
     }
@@ -202,7 +203,7 @@ void CWindowAssembler::MarkSlashPieces(const WordRecord& w) {
 }
 
 void CWindowAssembler::FoldQuotes(const WordRecord& w) {
-  const char p29 = At(w, 29);
+  const char p29 = At(w, kPosQuoteMark);
   if ((p29 != '"' && p29 != '(') || parts_.empty() || parts_[0].text.empty()) return;
   char opening = At(w, kFoldedMarkPosition);
   char closing = GetClosingMark(e_, opening);
@@ -233,8 +234,8 @@ bool CWindowAssembler::SentenceCapital(int16_t i, size_t k) {
                          (i == leadingWord_ && k > 0 && part.begins) ||
                          (i > first && At(words[i - 1], 4) == '1' && In(words[i - 1].code[0], kCapitalOpeners));
   if (!candidate) return false;
-  if (w.code[0] == kSpecialCategory || At(w, 30) == kNoCapital) {
-    if (At(w, 30) == kNoCapital) e_->capitaliseNext = 0;
+  if (w.code[0] == kSpecialCategory || At(w, kPosCaseLetter) == kNoCapital) {
+    if (At(w, kPosCaseLetter) == kNoCapital) e_->capitaliseNext = 0;
     return false;
   }
   std::strncpy(e_->workText, part.text.c_str(), sizeof e_->workText - 1);
@@ -262,19 +263,19 @@ bool CWindowAssembler::WithinCapitalisedWords(int16_t i) const {
   const WordRecord* words = e_->words;
   auto decides = [&](const WordRecord& w) {
     const char c = w.translation[0];
-    return In(At(w, 30), "CK2") || (c != '\0' && ToUpperCp850(e_, c) != c) || w.paradigms[0] != kAltFixedParadigm;
+    return In(At(w, kPosCaseLetter), "CK2") || (c != '\0' && ToUpperCp850(e_, c) != c) || w.paradigms[0] != kAltFixedParadigm;
   };
   for (int16_t j = int16_t(i - 1); j >= e_->firstWord; --j)
-    if (decides(words[j])) return In(At(words[j], 30), "CK2");
+    if (decides(words[j])) return In(At(words[j], kPosCaseLetter), "CK2");
   for (int16_t j = int16_t(i + 1); j <= e_->wordCount; ++j)
-    if (decides(words[j])) return In(At(words[j], 30), "CK2");
+    if (decides(words[j])) return In(At(words[j], kPosCaseLetter), "CK2");
   return false;
 }
 
 void CWindowAssembler::CaseLetter(int16_t i, size_t k) {
   const WordRecord& w = e_->words[i];
   std::string& text = parts_[k].text;
-  const char letter = At(w, 30);
+  const char letter = At(w, kPosCaseLetter);
   int32_t start = 0;
   for (size_t c = 0; c < text.size(); ++c)
     if (In(text[c], "\x01\x02\xC8\xAD\xA8")) start = int32_t(c) + 1;
@@ -283,9 +284,9 @@ void CWindowAssembler::CaseLetter(int16_t i, size_t k) {
   if (In(letter, "CK2") && start > 0 && WithinCapitalisedWords(i)) start = 0;
   for (char& c : text) c = c == kBlankMarker ? ' ' : c == kApostropheMarker ? '\'' : c;
   bool changes = In(letter, "CK2") ||
-                 (In(letter, "LS") && (k == 0 || marker == k || At(w, 28) == '\\')) ||
+                 (In(letter, "LS") && (k == 0 || marker == k || At(w, kPosListMark) == '\\')) ||
                  (letter == 'L' && parts_[k].begins && parts_[k].alternative > 0);
-  if (At(w, 28) == '/' && k != 0) changes = false;
+  if (At(w, kPosListMark) == '/' && k != 0) changes = false;
   if (!changes) return;
   const int16_t saved = e_->capitaliseNext;
   std::strncpy(e_->workText, text.c_str(), sizeof e_->workText - 1);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
@@ -270,8 +271,8 @@ void BuildAdverbialGroup(CEngine* e, int16_t* w, int16_t previousClauseEnd, char
   c.pendingValue = pendingValue;
   c.fragment = fragment;
   c.mode = mode;
-  c.entry29 = LetterAt(e, *w, 29);
-  c.entry30 = LetterAt(e, *w, 30);
+  c.entry29 = LetterAt(e, *w, kPosQuoteMark);
+  c.entry30 = LetterAt(e, *w, kPosCaseLetter);
   c.entry1232 = LetterAt(e, *w, 1232);
 
   const PreRule pre = RunPreRules(c);

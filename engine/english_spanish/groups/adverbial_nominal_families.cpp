@@ -3,6 +3,7 @@
 // and '8' (adjective or noun).
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
@@ -134,7 +135,7 @@ AdverbialEnd Noun8(AdverbialCall& c) {
 AdverbialEnd NoBreakRules8(AdverbialCall& c) {
   CEngine* e = c.e;
   const int16_t w = c.W();
-  if (HasOneOf(e, w + 1, 1, "ez") && !IsNounAtCode(e, c.At(1)) && !Has(e, w + 1, 30, 'L')) return Noun8(c);
+  if (HasOneOf(e, w + 1, 1, "ez") && !IsNounAtCode(e, c.At(1)) && !Has(e, w + 1, kPosCaseLetter, 'L')) return Noun8(c);
   if (Has(e, w + 1, 1, 'a') && Has(e, w, 7, 'n')) return Adjective8(c);
   if (Has(e, w + 1, 1, 'g') && (Has(e, w + 1, 1136, 'Z') || HasOneOf(e, w + 1, 2, "16"))) return Noun8(c);
   if (Has(e, w - 1, 1, 'n')) return AdverbialEnd::kClose;
@@ -179,15 +180,15 @@ AdverbialEnd RunNoClassFamily(AdverbialCall& c) {
   if (!toStep5) {
     if (g_laterRules.isPreModifierOrPreposition(e, c.At(-1)) != 0 || HasOneOf(e, w - 1, 1, "ljvicm")) {
       if (HasOneOf(e, w + 1, 1, "na") || Has(e, w + 1, 2, '8')) {
-        PutLetter(e, w, 1, Has(e, w + 1, 29, '(') ? 'n' : 'a');
+        PutLetter(e, w, 1, Has(e, w + 1, kPosQuoteMark, '(') ? 'n' : 'a');
         PutLetter(e, w, 1126, 'p');
-      } else if (!Has(e, w, 30, '0') || HasOneOf(e, w + 1, 1, "xy")) {
+      } else if (!Has(e, w, kPosCaseLetter, '0') || HasOneOf(e, w + 1, 1, "xy")) {
         PutLetter(e, w, 1, 'n');
         PutLetter(e, w, 4, 'e');
         PutLetter(e, w, 1126, 'p');
         if (!Has(e, w - 1, 1, 't')) g_laterRules.setWordBlockClassLetter(e, w, 'X', 1);
       }
-    } else if (HasOneOf(e, w, 30, "LC") && IsCodePairAt(e, c.At(1), "00") == 0 &&
+    } else if (HasOneOf(e, w, kPosCaseLetter, "LC") && IsCodePairAt(e, c.At(1), "00") == 0 &&
                (w == e->firstWord || IsCodePairAt(e, c.At(-1), "00") == 0) && !Has(e, w - 1, 1126, 'p') &&
                HasRealTranslation(e, w)) {
       PutLetter(e, w, 1, 'n');
@@ -231,11 +232,11 @@ AdverbialEnd RunAdjectiveOrNounFamily(AdverbialCall& c) {
       IsGroupOfType(e, 4, 3, w, 0, 4) > w + 1)
     return Adjective8(c);
   if (Has(e, w + 1, 1, 'n') && !last) {
-    if (Has(e, w + 1, 29, '(')) return Noun8(c);
+    if (Has(e, w + 1, kPosQuoteMark, '(')) return Noun8(c);
     bool toRule3 = true;
     if (Has(e, w + 1, 9, 'g')) {
       const char n4 = Block(e, w, 'n', 4);
-      if (Has(e, w, 30, 'L') || (n4 != '\0' && FindChar(n4, "&li5\xA3") != 0) ||
+      if (Has(e, w, kPosCaseLetter, 'L') || (n4 != '\0' && FindChar(n4, "&li5\xA3") != 0) ||
           (Has(e, w + 1, 5, 'c') && Has(e, w + 1, 7, 'p'))) {
         toRule3 = false;
         return HasOneOf(e, w, 13, "nls") || Has(e, w, 6, 'A') ? Adjective8(c) : Noun8(c);
@@ -251,7 +252,7 @@ AdverbialEnd RunAdjectiveOrNounFamily(AdverbialCall& c) {
   if (Block(e, c.At(1), 'x', 2) == '8' && Has(e, w + 1, 15, 'g')) return Adjective8(c);
   // Rule 6.
   if ((Has(e, w + 1, 1, 'y') || (Has(e, w + 1, 1, 'x') && Has(e, w - 1, 1, 'p'))) && !last &&
-      !Has(e, w + 1, 29, '(') && (HasOneOf(e, w - 1, 1, "tpas") || w == c.ClauseStart()) &&
+      !Has(e, w + 1, kPosQuoteMark, '(') && (HasOneOf(e, w - 1, 1, "tpas") || w == c.ClauseStart()) &&
       !HasOneOf(e, w + 2, 1241, kSemantic1241) && HasOneOf(e, w + 1, 2, "6b") &&
       g_laterRules.isDeterminerOrQuantifier(e, c.At(2)) == 0) {
     MakeAdjectiveOnly(e, w);

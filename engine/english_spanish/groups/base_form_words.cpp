@@ -3,6 +3,7 @@
 // without an outcome keeps the word's non-verb reading.
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/groups/finite_verb_rules.h"
@@ -55,7 +56,7 @@ Step RuleY2(Words& t) {
 }
 
 Step RuleY3(Words& t) {
-  if (t.Is(t.f.w, 29, '(')) return Go(t.RIn(1, "iv") ? kFinite : kNonVerb);
+  if (t.Is(t.f.w, kPosQuoteMark, '(')) return Go(t.RIn(1, "iv") ? kFinite : kNonVerb);
   return Next();
 }
 
@@ -79,7 +80,7 @@ Step RuleY5(Words& t) {
   const int w = t.f.w;
   if (!(t.Pair(w, "y6") && !t.Is(w, 3, 'r'))) return Next();
   const int16_t a = t.PrevW(w, 5);
-  if (t.Is(a, 1, 'n') && t.Is(a, 4, 'm') && !t.Is(a, 30, 'L') && !t.Is(w, 30, 'L') && !t.Is(a, 3, 'r') &&
+  if (t.Is(a, 1, 'n') && t.Is(a, 4, 'm') && !t.Is(a, kPosCaseLetter, 'L') && !t.Is(w, kPosCaseLetter, 'L') && !t.Is(a, 3, 'r') &&
       !t.Is(a, 5, 's') && !t.Is(a, 1210, '"') && t.Is(t.Skip(w + 1), 1, 'n'))
     return Go(kFinite);
   return Next();
@@ -94,7 +95,7 @@ Step RuleY6(Words& t) {
                     (!t.Is(w + 1, 1, 'j') || t.Is(w + 1, 2, '\xA1')) &&
                     (!t.Is(w + 1, 1, 'd') || t.In(w + 2, 1, "vzyx")) &&
                     (!t.Is(w + 1, 1, 'c') || (t.In(w + 1, 5, "de") && t.Group(4, 3, w + 2, 0, 0) != 0)) &&
-                    !t.Is(w + 1, 29, '(');
+                    !t.Is(w + 1, kPosQuoteMark, '(');
   if (!free && ((t.Is(w, 1, 'x') && t.In(w - 1, 4, "esr")) || (t.Is(w, 1, 'y') && t.In(w - 1, 4, "mr"))))
     return Go(kFinite);
   return Next();
@@ -247,8 +248,8 @@ Step RuleY15(Words& t) {
 Step RuleY16(Words& t) {
   const int w = t.f.w;
   if (!t.RIs(1, '(')) return Next();
-  if (t.Is(w, 1, 'y') && t.Is(w, 3, 'e') && (t.In(w + 1, 1, "tsa\xAF") || t.Is(w + 1, 30, 'c'))) return Go(kFinite);
-  if (!t.Is(w, 1, 'x') || !t.In(w, 30, "L1")) return Jump(Q1);
+  if (t.Is(w, 1, 'y') && t.Is(w, 3, 'e') && (t.In(w + 1, 1, "tsa\xAF") || t.Is(w + 1, kPosCaseLetter, 'c'))) return Go(kFinite);
+  if (!t.Is(w, 1, 'x') || !t.In(w, kPosCaseLetter, "L1")) return Jump(Q1);
   return Go(kNonVerb);
 }
 
@@ -257,7 +258,7 @@ Step RuleY17(Words& t) {
   if (!t.RIs(1, 'h')) return Next();
   if (!t.Is(w, 1, 'x') &&
       !(t.Is(w + 1, 1, 't') && t.Is(w + 1, 4, 'e') && t.Is(w + 2, 1, 'n') && t.Is(w + 2, 7, 't')) &&
-      t.In(w + 1, 1, "sta") && !t.Is(w + 1, 29, '('))
+      t.In(w + 1, 1, "sta") && !t.Is(w + 1, kPosQuoteMark, '('))
     return Go(kFinite);
   return Go(kNonVerb);
 }
@@ -357,11 +358,11 @@ Step RuleY41(Words& t) {
   if ((t.Is(w + 1, 1, 'n') || (t.Is(w + 1, 1, 'g') && (t.Is(w + 1, 2, 'r') || t.In(w + 2, 1, ".,!?")))) &&
       t.Is(w, 12, 't') && t.Is(w, 1, 'x'))
     return Go(kFinite);
-  if (t.Is(w + 1, 1, ',') && t.RIn(30, "CL") && !t.In(w, 30, "CL1") && t.Is(w, 1, 'x') && t.RIs(4, 'e'))
+  if (t.Is(w + 1, 1, ',') && t.RIn(30, "CL") && !t.In(w, kPosCaseLetter, "CL1") && t.Is(w, 1, 'x') && t.RIs(4, 'e'))
     return Go(kFinite);
-  if (t.f.first < w && t.Is(w - 1, 7, 'p') && t.Is(w, 1, 'x') && t.In(w - 1, 30, "L1") && !t.In(w, 30, "LC1"))
+  if (t.f.first < w && t.Is(w - 1, 7, 'p') && t.Is(w, 1, 'x') && t.In(w - 1, kPosCaseLetter, "L1") && !t.In(w, kPosCaseLetter, "LC1"))
     return Go(kFinite);
-  if (t.RIn(30, "1LC") && t.Is(w, 1, 'y') && t.In(w, 30, "LC1")) return Go(kNonVerb);
+  if (t.RIn(30, "1LC") && t.Is(w, 1, 'y') && t.In(w, kPosCaseLetter, "LC1")) return Go(kNonVerb);
   if (t.Is(w, 7, 'b') && ((t.Is(w + 1, 1, 'z') && t.Is(w + 1, 2, 'e')) || t.Is(w + 1, 1, 'a'))) return Go(kFinite);
   return Jump(Q1);
 }
@@ -405,7 +406,7 @@ Step RuleY42(Words& t) {
   if (t.RIn(6, "rm") && t.RIs(1, 'm')) return Go(kFinite);
   if (t.RIs(1, 'c') && t.RIs(2, 'c')) {
     t.e->groups.coordinatedWord = t.f.w;
-    if (t.In(w + 1, 1, "tas") || t.In(w + 1, 30, "LC")) return Go(kFinite);
+    if (t.In(w + 1, 1, "tas") || t.In(w + 1, kPosCaseLetter, "LC")) return Go(kFinite);
     return Jump(Q1);
   }
   if (t.RIs(1, '(')) return Jump(Q1);
@@ -515,7 +516,7 @@ Step RuleQ1(Words& t) { return t.Is(t.f.w + 1, 1, '0') && t.Is(t.f.w + 1, 2, 'q'
 
 Step RuleQ2(Words& t) {
   const int w = t.f.w;
-  if ((t.Is(w, 30, '1') || t.Is(w - 1, 1, 'c')) && InSet(t.Blk(w + 1, 'd', 2), "ud\xA1")) return Go(kFinite);
+  if ((t.Is(w, kPosCaseLetter, '1') || t.Is(w - 1, 1, 'c')) && InSet(t.Blk(w + 1, 'd', 2), "ud\xA1")) return Go(kFinite);
   return Next();
 }
 
@@ -531,10 +532,10 @@ Step RuleQ3(Words& t) {
 Step RuleQ4(Words& t) {
   const int w = t.f.w;
   if (!IsBoundary(t, w + 1)) return Next();
-  return Go(t.Is(w, 12, 'i') && !t.In(w, 30, "1CL") ? kPending : kNonVerb);
+  return Go(t.Is(w, 12, 'i') && !t.In(w, kPosCaseLetter, "1CL") ? kPending : kNonVerb);
 }
 
-Step RuleQ5(Words& t) { return t.Is(t.f.w + 1, 29, '(') ? Go(kNonVerb) : Next(); }
+Step RuleQ5(Words& t) { return t.Is(t.f.w + 1, kPosQuoteMark, '(') ? Go(kNonVerb) : Next(); }
 
 Step RuleQ6(Words& t) {
   const int w = t.f.w;
@@ -544,12 +545,12 @@ Step RuleQ6(Words& t) {
 
 bool OpensNounPhrase(const Words& t, int w, int d) {
   if (t.In(d, 1, "tsaeh")) return true;
-  if (t.Is(d, 1, 'n') && (t.Is(d, 5, 's') || t.In(d, 9, "pg") || t.Is(d, 29, '"') ||
-                          (t.In(d, 30, "1CL") && !t.In(w, 30, "1CL"))))
+  if (t.Is(d, 1, 'n') && (t.Is(d, 5, 's') || t.In(d, 9, "pg") || t.Is(d, kPosQuoteMark, '"') ||
+                          (t.In(d, kPosCaseLetter, "1CL") && !t.In(w, kPosCaseLetter, "1CL"))))
     return true;
   if (t.Is(d, 1, 'm') && !t.Is(d, 6, 'r')) return true;
   if (t.Is(d, 1, '0') && t.In(d, 2, "tqsr809c")) return true;
-  return t.Is(d, 1, '0') && t.Is(d, 30, 'C') && !t.Is(w, 30, 'C');
+  return t.Is(d, 1, '0') && t.Is(d, kPosCaseLetter, 'C') && !t.Is(w, kPosCaseLetter, 'C');
 }
 
 bool HasInfinitiveGovernment(const Words& t, int w) {
@@ -564,7 +565,7 @@ Step RuleQ7(Words& t) {
     return Go(kNonVerb);
   if (t.Is(w + 1, 1, 'z') && !t.In(w + 1, 2, "qmn") && !t.In(w + 2, 1, "na")) return Go(kNonVerb);
   const int d = t.Is(w + 1, 1, 'f') ? w + 2 : w + 1;
-  if (OpensNounPhrase(t, w, d) && !t.Is(w + 1, 29, '(') && !t.Is(w, 3, 'r')) {
+  if (OpensNounPhrase(t, w, d) && !t.Is(w + 1, kPosQuoteMark, '(') && !t.Is(w, 3, 'r')) {
     if (t.Is(w, 12, 'i')) return Jump(YT);
     if (t.Is(d, 1, 'm') && t.Is(d, 7, 'r') && t.Is(d, 5, '3')) return Go(kNonVerb);
     return Go(kFinite);
@@ -620,7 +621,7 @@ Step RuleQ9(Words& t) {
     const int16_t s = t.Skip(w + 1);
     if (t.Is(s, 1, 'v') || t.In(s, 1, ".:;?!")) return Go(kFinite);
     if (t.Is(w + 1, 5, '8')) return Go(kNonVerb);
-    if (t.RIn(30, "LC") && t.Is(w, 1, 'y') && t.In(w, 30, "LC")) return Go(kNonVerb);
+    if (t.RIn(30, "LC") && t.Is(w, 1, 'y') && t.In(w, kPosCaseLetter, "LC")) return Go(kNonVerb);
     if (!t.RIs(1, '-') && !connectorClause) {
       if (p == b || (p == b + 1 && t.RIs(2, '8'))) return Go(kNonVerb);
       if (!(t.Is(w + 1, 5, '7') && t.Is(w, 5, 'y'))) {
@@ -632,7 +633,7 @@ Step RuleQ9(Words& t) {
   }
   if (t.In(w + 1, 1, ".:;?!")) {
     if (w + 1 < t.f.count && t.Is(w + 2, 1, '.')) return Go(kNonVerb);
-    if (t.RIn(30, "LC") && t.Is(w, 1, 'y') && t.In(w, 30, "LC")) return Go(kNonVerb);
+    if (t.RIn(30, "LC") && t.Is(w, 1, 'y') && t.In(w, kPosCaseLetter, "LC")) return Go(kNonVerb);
     if (VerblessClauseVerb(t)) return Go(kFinite);
     const bool connectorHead = cc >= 1 && pc >= 1 && t.In(head, 1, "\xAFj") && !ClauseHasPredicate(t);
     if (!connectorHead) return Go(kNonVerb);
@@ -672,13 +673,13 @@ Step StageT(Words& t) {
     return Go(kNonVerb);
   }
   if (t.Is(w, 1, 'y') && pc == 1 && t.Is(t.PredicateHead(1), 8, 'x')) return Go(kFinite);
-  if (t.Is(w, 1, 'x') && !t.Is(w, 12, 'i') && t.In(w, 30, "1LC") && t.Is(w + 1, 1, 'n')) return Go(kFinite);
-  if (t.Is(w, 1, 'x') && t.In(w + 1, 30, "LC") && p == t.f.b + 1 && t.Is(w + 1, 1, 'n') && t.Is(w, 12, 't'))
+  if (t.Is(w, 1, 'x') && !t.Is(w, 12, 'i') && t.In(w, kPosCaseLetter, "1LC") && t.Is(w + 1, 1, 'n')) return Go(kFinite);
+  if (t.Is(w, 1, 'x') && t.In(w + 1, kPosCaseLetter, "LC") && p == t.f.b + 1 && t.Is(w + 1, 1, 'n') && t.Is(w, 12, 't'))
     return Go(kFinite);
-  if (t.In(w, 30, "LC") && !t.Is(w, 12, 'i') &&
-      (t.Is(w, 28, 'N') || (t.Is(w + 1, 1, 'n') && t.RIn(30, "LC"))))
+  if (t.In(w, kPosCaseLetter, "LC") && !t.Is(w, 12, 'i') &&
+      (t.Is(w, kPosListMark, 'N') || (t.Is(w + 1, 1, 'n') && t.RIn(30, "LC"))))
     return Go(kFinite);
-  if (t.In(w, 30, "L1")) return Go(kNonVerb);
+  if (t.In(w, kPosCaseLetter, "L1")) return Go(kNonVerb);
   return Go(kPending);
 }
 

@@ -3,6 +3,7 @@
 // connector takes the verb after it into its group.
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -237,7 +238,7 @@ void SettleWhReadings(CEngine* e, int16_t w, int16_t base) {
     SetFixed(e, w, "o");
   }
   if (subclass == '\xA1' || subclass == 'r') FindWhPronounClause(e, w, base);
-  if (Has(e, w, 5, '\xE7') && Has(e, w + 1, 1, ',') && Has(e, w, 30, 'L') && g_laterRules.isInQuestion(e, w) == 0) {
+  if (Has(e, w, 5, '\xE7') && Has(e, w + 1, 1, ',') && Has(e, w, kPosCaseLetter, 'L') && g_laterRules.isInQuestion(e, w) == 0) {
     PutLetter(e, w, 1, 'd');
     SetFixed(e, w, "bueno");
   }

@@ -1,6 +1,7 @@
 // The family of '0' words of subclass 's': focus and negation words, whose
 // position-5 letter is their kind ('w' "que"/"cual", 'n' "no", 'a' "un poco",
 // 't' "casi"/"excepto"/"en total", '=' and the rest pronoun or quantifier).
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
@@ -232,7 +233,7 @@ AdverbialEnd RunFocusFamily(AdverbialCall& c) {
     } else if (w == c.ClauseStart() || HasOneOf(e, w - 1, 1, ",-:\"")) {
       SetFixedTranslation(e, w, "no");
       SetCodeTemplate(e, w, "d000000000");
-    } else if (Has(e, w, 30, 'L')) {
+    } else if (Has(e, w, kPosCaseLetter, 'L')) {
       PutLetter(e, w, 3, '0');
       PutLetter(e, w, 1, '0');
       PutLetter(e, w, 2, '0');

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
@@ -279,13 +280,13 @@ bool IsPronounGroupWord(CEngine* e, int16_t a, int flags) {
 }
 
 int16_t GetNounBreakKind(CEngine* e, int16_t i) {
-  if (At(e, i, 29) == '(') return 10;
+  if (At(e, i, kPosQuoteMark) == '(') return 10;
   if (At(e, i, 3) == 'r') return 5;
   const char n3 = Block(e, i, 'n', 3);
   if (Sub(e, i) == 'g' || n3 == '\xE4') return 9;
   if (n3 == 't') return 4;
   const char n4 = Block(e, i, 'n', 4);
-  if (n4 == 'g' || n3 == 'm' || Block(e, i, 'n', 6) == 'g' || At(e, i, 28) == '.') return 8;
+  if (n4 == 'g' || n3 == 'm' || Block(e, i, 'n', 6) == 'g' || At(e, i, kPosListMark) == '.') return 8;
   const int16_t next = int16_t(i + 1);
   if (IsWordIndex(e, next) && At(e, next, 1084) == 'L' && (GetNounBreakKind(e, next) & 8) == 0 &&
       (In(n4, "i51") || LongBlock(e, i, 'n', 46) == 'g'))

@@ -1,8 +1,7 @@
 // Group extent tests: is a run of words one nominal group, where does the
 // longest group from a word end, does a word stand alone, and how far does a
 // list of groups joined by prepositions, conjunctions or commas reach.
-// IsGroupOfType itself is declared in lexical_phase.h, since the lexical
-// stage already asks it.
+// The lexical stage asks IsGroupOfType through core/later_rules.h.
 //
 // Ranges are start S and end E (E = 0: the sentence's last word). Words are
 // read through GetWordCode (the token list or the word records).

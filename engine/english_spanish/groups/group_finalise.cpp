@@ -3,6 +3,7 @@
 
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/constructions/time_expressions.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
@@ -149,7 +150,7 @@ void PerWordRules(CEngine* e, int16_t s, int16_t p, int16_t h, int32_t flags, ch
         NumeralWord(e, s, p, h, o);
         break;
       case 'n':
-        if (o < h && At(e, o, 28) == 'N' && At(e, o, 5) == 's') {
+        if (o < h && At(e, o, kPosListMark) == 'N' && At(e, o, 5) == 's') {
           // Two characters three before the end; only a text that has them.
           if (WordRecord* w = Record(e, o)) {
             const size_t length = std::strlen(w->translation);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
@@ -77,7 +78,7 @@ int16_t TakeNominalElement(CEngine* e, int16_t w, char letter, char previous, ch
         if (previous != '0' && HasClass(e, prev, 'm') &&
             (IsNumberLike(e, next) ||
              (Cat(e, next) == 'n' && (At(e, next, 7) == '&' || At(e, next, 9) == 'g' || At(e, next, 6) == 'm')) ||
-             At(e, next, 28) == 'N')) {
+             At(e, next, kPosListMark) == 'N')) {
           taken = 1;
           break;
         }
@@ -88,7 +89,7 @@ int16_t TakeNominalElement(CEngine* e, int16_t w, char letter, char previous, ch
         SetSuccessors(successors, "a");
         break;
       }
-      if ((IsQuote(e, int16_t(w + 1)) || At(e, next, 29) == '"') && Block(e, w, 'v', 10) == 'x') break;
+      if ((IsQuote(e, int16_t(w + 1)) || At(e, next, kPosQuoteMark) == '"') && Block(e, w, 'v', 10) == 'x') break;
       if (has('a') || has('p') ||
           (cat == 'g' && (previous == '0' || Cat(e, prev) != 'z' || !IsNoun(e, next)))) {
         taken = 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
@@ -116,7 +117,7 @@ int16_t ScanGroup(CEngine* e, GroupIterator* it, int16_t end, int finalise) {
   if (withRun) {
     // A number-like or bracketed last noun is no head.
     const int16_t g = it->groupEnd;
-    if (IsNumberLike(e, g) || AtIn(e, g, 29, "\"(") || At(e, g, 28) == 'h') {
+    if (IsNumberLike(e, g) || AtIn(e, g, kPosQuoteMark, "\"(") || At(e, g, kPosListMark) == 'h') {
       const int16_t b = it->beforeHead;
       if (b < g - 1) {
         --it->groupEnd;
@@ -230,15 +231,15 @@ bool ScanModifiers(CEngine* e, GroupIterator* it, int16_t end) {
 bool ScanNumeralModifier(CEngine* e, GroupIterator* it, int16_t end) {
   if (!Begin(e, it, end)) return false;
   const int16_t c = it->current;
-  if (Cat(e, c) != 'h' || !AtIn(e, c, 29, " 0") || (c != it->start && At(e, c, 1307) == '5') ||
+  if (Cat(e, c) != 'h' || !AtIn(e, c, kPosQuoteMark, " 0") || (c != it->start && At(e, c, 1307) == '5') ||
       (it->flags & kScanDegreeStart))
     return false;
   const int16_t next = int16_t(c + 1);
   it->current = next;
   if (IsPrepositionH(e, next)) {
     EndHeadPart(it, c);
-  } else if ((it->start < c && Cat(e, int16_t(c - 1)) != 'c' && !AtIn(e, c, 29, "\"(") &&
-              (At(e, c, 28) != 'N' || Cat(e, it->start) == 't') && Cat(e, next) != 'h') ||
+  } else if ((it->start < c && Cat(e, int16_t(c - 1)) != 'c' && !AtIn(e, c, kPosQuoteMark, "\"(") &&
+              (At(e, c, kPosListMark) != 'N' || Cat(e, it->start) == 't') && Cat(e, next) != 'h') ||
              (c == it->start && AtIn(e, c, 1307, "567C"))) {
     EndHeadPart(it, c);
   }
@@ -255,7 +256,7 @@ bool ScanAdjectiveModifier(CEngine* e, GroupIterator* it, int16_t end) {
   if (!(cat == 'a' || cat == 'e' || Sub(e, c) == '8' || (cat == 'h' && Sub(e, c) == 'q' && At(e, c, 5) == 'l')))
     return false;
   if (At(e, c, 1291) == 'a') return false;
-  if (cat == 'e' && At(e, c, 13) == 'x' && (IsQuote(e, int16_t(c + 1)) || At(e, int16_t(c + 1), 29) == '"'))
+  if (cat == 'e' && At(e, c, 13) == 'x' && (IsQuote(e, int16_t(c + 1)) || At(e, int16_t(c + 1), kPosQuoteMark) == '"'))
     return false;
   const int16_t start = it->start;
   if (c == start && start > e->firstWord && AfterVerbWithRb(e, int16_t(start - 1)))

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/alternatives.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/framework_names.h"
 #include "engine/english_spanish/core/data_files.h"
@@ -493,12 +494,12 @@ int16_t MakeVerbalNoun(CEngine* e, int16_t i, char* result, int mode) {
         (i > 2 && Has(e, i - 1, 1, ',') && Has(e, i - 2, 1, 'a')) ||
         (Has(e, i + 1, 1, ',') && i + 2 < second && Has(e, i + 2, 1, 'a')) ||
         (mode != 2 && IsGroupOfType(e, 4, 3, int16_t(i + 1), 0, 32) != 0 && !HasOneOf(e, i, 3, "Rr")) ||
-        Has(e, i + 1, 1, 'h') || Has(e, i - 1, 28, 'N') || Has(e, i + 1, 28, 'N') ||
+        Has(e, i + 1, 1, 'h') || Has(e, i - 1, kPosListMark, 'N') || Has(e, i + 1, kPosListMark, 'N') ||
         (HasOneOf(e, i - 1, 1, "vzxy") && Has(e, i - 1, 14, 'b')) ||
         (i > 2 && Has(e, i - 1, 1, 'd') && HasOneOf(e, i - 2, 1, "vzxy") &&
          g_laterRules.getCodeLetter(e, 7, e->words[i - 2].code) != '\0');
     if (fails) {
-      PutLetter(e, i, 1341, 'X');
+      PutLetter(e, i, kPosArticleMark, 'X');
       return 0;
     }
   }

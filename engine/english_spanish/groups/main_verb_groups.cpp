@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
@@ -407,7 +408,7 @@ int16_t ApplyInversion(CEngine* e, int16_t* wp, int16_t b) {
       Has(e, i - 1, 2, '6') && w == b + 1)
     g_laterRules.prependWordToTranslation(e, static_cast<int16_t>(w), "si", kFixed, 0);
   const int moved = w + ePos - k;
-  if (Has(e, moved, 30, 'L')) e->words[moved].code[29] = ' ';
+  if (Has(e, moved, kPosCaseLetter, 'L')) e->words[moved].code[29] = ' ';
   *wp = static_cast<int16_t>(w - 1);
   PutLetter(e, Has(e, i - 1, 1, 'f') ? i - 2 : i - 1, 15, 'x');
   return 1;

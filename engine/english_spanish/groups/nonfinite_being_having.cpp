@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
+
 namespace en_es {
 namespace ing_rules {
 
@@ -338,7 +340,7 @@ Out Having(Ing& s) {
     DropNounReadingAt(e, i);
     PutLetter(e, i, 2, 'p');
     ResolveIngVerbalNoun(e, i, s.r, 0);
-    PutLetter(e, k, 1341, ' ');
+    PutLetter(e, k, kPosArticleMark, ' ');
     PutLetter(e, i, 8, 't');
     g_laterRules.setWordFormCode(e, i, 700);
     PutLetter(e, k, 1077, '+');

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
+
 namespace en_es {
 namespace ing_rules {
 
@@ -245,7 +247,7 @@ Out ClosingRulesAfterPreposition(Ing& s, CEngine* e, int16_t i, int16_t k, int16
   if (s.Is(nx, 1, '0') && s.Is(nx, 2, 'c')) return Transitive(s, "closing.rest.verb");
   if (s.Is(nx, 1, 'c')) {
     if (!s.Is(k + 2, 1, 'g')) return NounOrAdjective(s, "closing.rest.coordinated-noun");
-    if (s.Is(k + 3, 1, 'n') && !s.Is(k + 3, 28, '.') && s.Is(k + 3, 30, 'L'))
+    if (s.Is(k + 3, 1, 'n') && !s.Is(k + 3, kPosListMark, '.') && s.Is(k + 3, kPosCaseLetter, 'L'))
       return Adjective(s, "closing.rest.coordinated-adjective");
     return VerbalNoun(s, 0, "closing.rest.coordinated-verbal-noun");
   }
@@ -362,7 +364,7 @@ Out VerbBeforeRules(Ing& s, CEngine* e, int16_t i, int16_t prev) {
     MakeVerbAt(e, i);
     return Adjective(s, "scan.verb.adjective");
   }
-  if (s.Is(prev, 1175, 'q') || (!s.Is(prev, 6, '0') && s.Is(prev, 15, 'i'))) {
+  if (s.Is(prev, kPosPlacedMark, 'q') || (!s.Is(prev, 6, '0') && s.Is(prev, 15, 'i'))) {
     s.e->groups.ingRule = "scan.verb.clause-start";
     return ClauseStartFromStep2(s);
   }
@@ -450,7 +452,7 @@ Out BackwardScan(Ing& s) {
     if (s.In(prev, 1, "vi") && !s.Is(prev, 24, 'r')) return VerbBeforeRules(s, e, i, prev);
     // 4. Adverb or negation before.
     if (s.In(prev, 1, "df")) {
-      if (b + 1 < k && ((s.Is(k - 2, 1, 'n') && !s.Is(k - 2, 5, 's')) || s.Is(k - 2, 28, 'N'))) {
+      if (b + 1 < k && ((s.Is(k - 2, 1, 'n') && !s.Is(k - 2, 5, 's')) || s.Is(k - 2, kPosListMark, 'N'))) {
         if (Has114(s) && !Animate(e, int16_t(i - 2))) return Gerund(s, "scan.adverb.gerund");
         if (!s.In(s.nx, 1, ".p")) return Transitive(s, "scan.adverb.verb");
         return Intransitive(s, "scan.adverb.verb");
@@ -488,7 +490,7 @@ Out BackwardScan(Ing& s) {
       return Decide(s, "scan.adverb.infinitive", Out::kEnd);
     }
     // 5. Other words before.
-    if (s.In(i, 30, "L1") && s.Is(i, 2, 'r')) return VerbalNounLookUp(s, "scan.other.verbal-noun");
+    if (s.In(i, kPosCaseLetter, "L1") && s.Is(i, 2, 'r')) return VerbalNounLookUp(s, "scan.other.verbal-noun");
     if (s.Is(prev, 1, 'p') && s.Is(prev, 5, 'd') && s.In(prev - 1, 1, "vi") && s.Is(prev - 1, 6, '0')) {
       if (IsVerbOrPointAt(e, int16_t(i + 1))) return NounOrAdjective(s, "scan.other.noun");
       return Gerund(s, "scan.other.gerund");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/groups/nonfinite_internal.h"
 #include "engine/english_spanish/groups/group_extent.h"
 
@@ -52,7 +53,7 @@ void Prepare(Ing& s) {
           ((k > 1 && !s.In(k - 1, 1, "tash")) || k == s.b + 1))
         G1 = 0;
     }
-    if (s.Is(k + 1, 1, 'n') && s.Is(k + 1, 29, '(')) G1 = 0;
+    if (s.Is(k + 1, 1, 'n') && s.Is(k + 1, kPosQuoteMark, '(')) G1 = 0;
     int16_t G2 = int16_t(s.NG(k + 1, 64));
     if (G2 == k + 1 && s.Is(k + 1, 1, kThat)) G2 = 0;
     s.G1 = G1;

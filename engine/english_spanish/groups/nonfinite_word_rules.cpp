@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
+
 namespace en_es {
 namespace ing_rules {
 
@@ -48,7 +50,7 @@ Out InClause(Ing& s) {
   }
   const int16_t pm = g_laterRules.previousWordSkippingModifier(e, i);
   const bool pronounCase = s.Is(pm, 1, 'm') && s.Is(pm, 1170, 'b');
-  const bool nominalLeft = ((s.In(left, 1, "nm") && !s.Is(left, 9, 'r') && !s.In(left, 28, ".\"N")) ||
+  const bool nominalLeft = ((s.In(left, 1, "nm") && !s.Is(left, 9, 'r') && !s.In(left, kPosListMark, ".\"N")) ||
                             (s.In(left, 1, "xy") && !s.Is(left, 5, 'y'))) &&
                            !s.Is(left, 3, 'r');
   if (nominalLeft || pronounCase) {
@@ -217,7 +219,7 @@ Out SubclassRules(Ing& s) {
   if (sub != 's' || (s.Is(left, 1, 'p') && s.Is(left, 5, 'F'))) {
     switch (sub) {
       case '3':
-        if ((s.Is(nx, 1, 'n') && !s.In(nx, 30, "LC") && !s.Is(nx, 3, 'b')) || s.Is(nx, 2, '8') ||
+        if ((s.Is(nx, 1, 'n') && !s.In(nx, kPosCaseLetter, "LC") && !s.Is(nx, 3, 'b')) || s.Is(nx, 2, '8') ||
             (s.b + 1 < k && s.Is(left, 1, 'd') && s.Is(left, 4, 'd')))
           return Adjective(s, "subclass-3.adjective");
         return Out::kNo;
@@ -277,7 +279,7 @@ Out SubclassRules(Ing& s) {
     if (s.In(nx, 1, ":vp")) {
       std::memcpy(e->words[i].code, "n00ec000000", 11);
       SetFixed(e, i, "lo siguiente");
-      PutLetter(e, i, 1341, 'X');
+      PutLetter(e, i, kPosArticleMark, 'X');
       return Decide(s, "subclass-s.the-following", Out::kEnd);
     }
     return Adjective(s, "subclass-s.adjective");

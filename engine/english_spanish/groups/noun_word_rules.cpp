@@ -1,6 +1,7 @@
 // The rules of one noun word: the fixed expressions ("a mitad"), the
 // position-6 letter of nouns with 't' at 7, and the name mark of capitalised
 // nouns inside the clause.
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -81,7 +82,7 @@ void TimeNounRules(CEngine* e, int16_t i) {
 }
 
 void CapitalRule(CEngine* e, int16_t i, int16_t limit) {
-  if (i > limit + 1 && HasOneOf(e, i, 30, "LC") && !HasOneOf(e, i - 1, 30, "LC") && !HasOneOf(e, i + 1, 30, "LC") &&
+  if (i > limit + 1 && HasOneOf(e, i, kPosCaseLetter, "LC") && !HasOneOf(e, i - 1, kPosCaseLetter, "LC") && !HasOneOf(e, i + 1, kPosCaseLetter, "LC") &&
       !Has(e, i, 9, 'p') && !HasOneOf(e, i - 1, 1210, kNoNameBefore) && !Has(e, i, 7, 'g'))
     PutLetter(e, i, 1084, 'L');
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
@@ -235,8 +236,8 @@ bool IsThatFollowedByGroupStart(CEngine* e, int16_t W) {
   if ((Is(e, n1, 1, 'a') || Is(e, n1, 2, '9') || Is(e, n1, 1, 'd')) &&
       ((Is(e, n2, 1, 'n') && Is(e, n2, 4, 'm')) || In(e, n2, 1, "p=")))
     return true;
-  if (Is(e, n1, 1, 'n') && (Is(e, n1, 4, 'm') || In(e, n1, 30, "LC"))) return true;
-  if (Is(e, n1, 28, 'N') || (Is(e, n1, 1, 'd') && (Is(e, n1, 5, 't') || (InSentence(e, n1) && !Is(e, n1, 2, '0')))) ||
+  if (Is(e, n1, 1, 'n') && (Is(e, n1, 4, 'm') || In(e, n1, kPosCaseLetter, "LC"))) return true;
+  if (Is(e, n1, kPosListMark, 'N') || (Is(e, n1, 1, 'd') && (Is(e, n1, 5, 't') || (InSentence(e, n1) && !Is(e, n1, 2, '0')))) ||
       PreModifier(e, n1) || In(e, n1, 1, "xtsmjpv.,:;c="))
     return true;
   return false;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
+
 namespace en_es {
 namespace verb_chain {
 
@@ -110,7 +112,7 @@ void ReadSlots(CEngine* e, AuxChainState& s, int16_t j) {
             if (s.ingAdjective == 0) s.ingAdjective = j;
           }
         } else if ((c == 'z' || c == 'e') && HasOneOf(e, j, 18, " 0") && !Has(e, j, 9, 'b') && Has(e, j + 1, 1, 'n') &&
-            !Has(e, j + 1, 7, 'p') && !Has(e, j + 1, 29, '(') && p == '1' && k != s.toSlot) {
+            !Has(e, j + 1, 7, 'p') && !Has(e, j + 1, kPosQuoteMark, '(') && p == '1' && k != s.toSlot) {
           std::memset(s.slotCode[k], ' ', 30);
           std::memcpy(s.slotCode[k], "n00ec000o", 9);
         }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -21,7 +22,7 @@ bool Cat(const CEngine* e, int i, const char* set) { return HasOneOf(e, i, 1, se
 bool Blank0(const CEngine* e, int i, int p) { return HasOneOf(e, i, p, "0 "); }
 bool NounCodeAt(CEngine* e, int i) { return InSentence(e, i) && IsNounCode(e, e->words[i].code); }
 bool VerbCodeAt(CEngine* e, int i) { return InSentence(e, i) && IsVerbCode(e, e->words[i].code); }
-bool NameLike(const CEngine* e, int i) { return Has(e, i, 1, '0') && Has(e, i, 2, '0') && Has(e, i, 30, 'L'); }
+bool NameLike(const CEngine* e, int i) { return Has(e, i, 1, '0') && Has(e, i, 2, '0') && Has(e, i, kPosCaseLetter, 'L'); }
 int16_t HeadOf(CEngine* e, int g) { return g >= 1 && g < kGroupSlots ? e->groups.groupHead[g] : int16_t(0); }
 int16_t PredicateGroup(CEngine* e, int j) {
   return j >= 1 && j <= e->clause.predicateCount ? e->clause.predicates[j - 1] : int16_t(0);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/alternatives.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
@@ -143,8 +144,8 @@ void SetCodeTemplate(CEngine* e, int16_t i, const char* text) {
 }
 
 void SetWordMarks(CEngine* e, int16_t i, char x, char y, char z) {
-  PutLetter(e, i, 29, x);
-  PutLetter(e, i, 30, y);
+  PutLetter(e, i, kPosQuoteMark, x);
+  PutLetter(e, i, kPosCaseLetter, y);
   PutLetter(e, i, 1232, z);
 }
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/core/sink_calls.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/sink_services.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/lookup.h"
@@ -21,8 +22,6 @@
 namespace en_es {
 namespace {
 
-constexpr int kCasePosition = 30;
-constexpr int kOriginPosition = 28;
 constexpr int kTextScan = 127;
 constexpr int kClosingCodeLength = 30;
 constexpr int32_t kTransliterateOption = 0x8;
@@ -43,7 +42,7 @@ char CodeAt(CEngine* engine, int i, int p) {
 }
 
 char Category(CEngine* engine, int i) { return CodeAt(engine, i, 1); }
-char CaseLetter(CEngine* engine, int i) { return CodeAt(engine, i, kCasePosition); }
+char CaseLetter(CEngine* engine, int i) { return CodeAt(engine, i, kPosCaseLetter); }
 
 bool CategoryIn(CEngine* engine, int i, const char* set) {
   const char c = Category(engine, i);
@@ -313,12 +312,12 @@ void MarkSingleCapitals(CEngine* engine) {
   const int n = Count(engine);
   for (int k = 1; k <= n; ++k) {
     CToken* token = Token(engine, k);
-    if (token->code[kCasePosition - 1] != 'L' || std::strlen(token->tokenText) != 1) continue;
+    if (token->code[kPosCaseLetter - 1] != 'L' || std::strlen(token->tokenText) != 1) continue;
     const bool capitalBefore = k > 1 && CaseLetter(engine, k - 1) == 'C';
     const bool capitalAfter = k < n && CaseLetter(engine, k + 1) == 'C';
     if ((capitalBefore && capitalAfter) || (k == 1 && capitalAfter) ||
         (capitalBefore && k < n && CategoryIn(engine, k + 1, ".:;?!")))
-      token->code[kCasePosition - 1] = 'C';
+      token->code[kPosCaseLetter - 1] = 'C';
   }
 }
 
@@ -327,7 +326,7 @@ void ReportUnknownWord(CEngine* engine, int16_t i) {
   CToken* token = Token(engine, i);
   if (token->tokenClass != 'W') return;
   if (!IsAbsent(engine, i) &&
-      (token->code[kCasePosition - 1] == 'L' || token->code[kOriginPosition - 1] != 'N'))
+      (token->code[kPosCaseLetter - 1] == 'L' || token->code[kPosListMark - 1] != 'N'))
     return;
   if (std::strlen(token->sourceText) < 2 || std::strchr("-*/\\'", token->sourceText[0]) != nullptr) return;
   if ((engine->optionFlags & kTransliterateOption) != 0) {

@@ -344,9 +344,9 @@ int16_t ChooseDefiniteArticle(CEngine* e, int16_t a, int16_t b, char gender, cha
   // 1. The capital mark of an adjective that opens the clause.
   const int16_t boundary = e->clause.elementHead[0];
   const bool opens = a == boundary + 1 || (a == boundary + 2 && Cat(e, boundary + 1) == '"');
-  if (opens && Valid(e, a) && Cat(e, a) == 'a' && AtIn(e, a, kPosOutputClass, "SL1") &&
-      (!Valid(e, b) || !AtIn(e, b, kPosOutputClass, "SL1")))
-    Put(e, a, kPosOutputClass, ' ');
+  if (opens && Valid(e, a) && Cat(e, a) == 'a' && AtIn(e, a, kPosCaseLetter, "SL1") &&
+      (!Valid(e, b) || !AtIn(e, b, kPosCaseLetter, "SL1")))
+    Put(e, a, kPosCaseLetter, ' ');
   // 2., 3. Start and article target.
   GroupWalk g;
   g.start = Cat(e, a) == 'd' && Sub(e, a) != '0' ? int16_t(a + 1) : a;
@@ -470,13 +470,13 @@ int16_t MovePlaceholderTails(CEngine* e, int16_t a, int16_t b, int16_t mode) {
         const bool hasNext = k < end;
         DeletePart(list, k);
         --end;
-        if (At(e, r, kPosOutputClass) != ' ') {
-          const unsigned char compare = self ? static_cast<unsigned char>(fourth) : At(e, b, kPosOutputClass);
+        if (At(e, r, kPosCaseLetter) != ' ') {
+          const unsigned char compare = self ? static_cast<unsigned char>(fourth) : At(e, b, kPosCaseLetter);
           if (compare == ' ' && hasNext && list->parts[k].paradigm != 0) {
             InsertPartText(list, k, "\x01", 0);
             if (!self) {
-              Put(e, b, kPosOutputClass, At(e, r, kPosOutputClass));
-              Put(e, r, kPosOutputClass, static_cast<unsigned char>(fourth));
+              Put(e, b, kPosCaseLetter, At(e, r, kPosCaseLetter));
+              Put(e, r, kPosCaseLetter, static_cast<unsigned char>(fourth));
             }
           }
         }

@@ -1,5 +1,6 @@
 // Clause finishing: the last clause-level rules over a closed clause.
 #include "engine/english_spanish/clause/transfer_services.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/clause_finishing.h"
 
 #include <cstring>
@@ -151,7 +152,7 @@ void AppendToItemText(WordRecord* r, int item, const char* t) {
 
 // Step 5.3: fixes of adjective paradigms by their distance from the base.
 void FixAdjectiveParadigms(CEngine* e, int16_t h) {
-  if (!(AtIn(e, h, 1, "asn") || !Unset(At(e, h, 1329)))) return;
+  if (!(AtIn(e, h, 1, "asn") || !Unset(At(e, h, kPosVerbChainMark)))) return;
   WordRecord* r = Writable(e, h);
   if (r == nullptr) return;
   const bool single = std::strchr(r->translation, '&') == nullptr &&
@@ -248,7 +249,7 @@ bool ApplyNegationMarks(CEngine* e, int16_t k) {
   const bool blocked = (Cat(e, F - 1) == 'd' && At(e, F - 1, 3) == 'f') || At(e, H, 1259) == 'a';
   if (applies && !blocked) {
     int16_t negated = H;
-    if (!Unset(At(e, H, 1329))) {
+    if (!Unset(At(e, H, kPosVerbChainMark))) {
       negated = 0;
       for (int16_t w = int16_t(H - 1); w >= F; --w)
         if (AtIn(e, w, 1, "vigez")) {
@@ -422,9 +423,9 @@ namespace {
 int16_t FinishClauseSteps(CEngine* e, int16_t a, int16_t b, int16_t j) {
   TransferNounGroups(e, j);
   // 2. The second word of the clause.
-  if ((At(e, a + 1, 1) == 0xE9 || At(e, a + 1, 1) == '"') && Valid(e, a + 2) && At(e, a + 2, kPosOutputClass) == 'L' &&
+  if ((At(e, a + 1, 1) == 0xE9 || At(e, a + 1, 1) == '"') && Valid(e, a + 2) && At(e, a + 2, kPosCaseLetter) == 'L' &&
       At(e, a + 2, 9) != 'g' && At(e, a + 2, 1) != '0')
-    Put(e, a + 2, kPosOutputClass, ' ');
+    Put(e, a + 2, kPosCaseLetter, ' ');
   // 3. Verb elements.
   if (j >= 1) {
     SaveVerbElementWords(e, 1, j);

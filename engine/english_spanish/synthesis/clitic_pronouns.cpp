@@ -8,6 +8,7 @@
 #include "engine/english_spanish/clause/enclitic_forms.h"
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/alternatives.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/sink_services.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
@@ -497,8 +498,8 @@ void AttachCliticsToVerb(CEngine* e, int16_t k, const char* first, const char* s
   }
   // The variants without the pronominal flag take only the second clitic on
   // the head and on a word linked to it.
-  const unsigned char link = At(e, h, 1320);
-  if (split && (chosen == h || (link != ' ' && link != '0' && At(e, chosen, 1320) == link))) {
+  const unsigned char link = At(e, h, kPosLinkMark);
+  if (split && (chosen == h || (link != ' ' && link != '0' && At(e, chosen, kPosLinkMark) == link))) {
     PrependTextToTranslation(e, chosen, whole, 0, 1);
     if (secondOnly[0] != '\0') PrependTextToTranslation(e, chosen, secondOnly, 0, 2);
     return;
@@ -523,7 +524,7 @@ void PlaceStoredObjects(CEngine* e, int16_t k, int16_t h) {
   // before it stores the clitics: that complement, when it is the first
   // object itself, stands where it must.
   bool steppedNoun = false;
-  const bool firstComplement = At(e, Head(e, at), 1175) == 'c' && at != e->pendingCliticFirst;
+  const bool firstComplement = At(e, Head(e, at), kPosPlacedMark) == 'c' && at != e->pendingCliticFirst;
   if (AtIn(e, Head(e, at), 1, "na") || firstComplement) {
     steppedNoun = true;
     at = NextElementSkippingCoordination(e, at, last);

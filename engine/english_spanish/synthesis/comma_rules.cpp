@@ -3,6 +3,7 @@
 // it, or into an empty word before it).
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
@@ -89,10 +90,10 @@ int16_t InsertCommaBefore(CEngine* e, int16_t c, int16_t b, int16_t flags) {
   if (n == 0 && (IsLonePunctuation(t) || (t[0] == kApostrophe && t[1] == kApostrophe && IsLonePunctuation(t + 2))))
     return 0;
   if (t[first] == '-' && At(e, c, kPosDashUse) != 'r') return 0;
-  if (In(At(e, c, kPosListValue), "()")) return 0;
+  if (In(At(e, c, kPosQuoteMark), "()")) return 0;
   if (m <= b) return 0;
   if (IsLonePunctuation(Text(e, m)) && Cat(e, m) == static_cast<unsigned char>(Text(e, m)[0]) &&
-      !In(At(e, m, kPosListValue), kBracketMarks) && !IsQuoteWord(e, m, ')'))
+      !In(At(e, m, kPosQuoteMark), kBracketMarks) && !IsQuoteWord(e, m, ')'))
     return 0;
   if (c > b + 2 && IsLonePunctuation(Text(e, c - 2)) && AllTranslationsAre(e, int16_t(c - 1), "@")) return 0;
   if (AfterCommaOrConjunction(e, c, flags)) {
@@ -102,7 +103,7 @@ int16_t InsertCommaBefore(CEngine* e, int16_t c, int16_t b, int16_t flags) {
   }
   if ((Cat(e, c) == 'j' || Cat(e, c) == kCategoryAF) && HasInnerComma(t)) return 0;
   if (AllTranslationsAre(e, int16_t(c - 1), "-") && At(e, c, kPosQuoteSide) != kListDash &&
-      !In(At(e, c - 1, kPosListValue), kBracketMarks))
+      !In(At(e, c - 1, kPosQuoteMark), kBracketMarks))
     return 0;
   if (AllTranslationsAre(e, int16_t(c - 1), ",")) return 0;
   if (AllTranslationsAre(e, int16_t(c - 1), "@")) {

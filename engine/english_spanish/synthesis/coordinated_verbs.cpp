@@ -6,6 +6,7 @@
 
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
@@ -25,7 +26,7 @@ namespace {
 
 inline unsigned char HAt(const CEngine* e, int k, int p) { return At(e, Head(e, k), p); }
 inline unsigned char HCat(const CEngine* e, int k) { return Cat(e, Head(e, k)); }
-inline bool Chained(const CEngine* e, int16_t h) { return !Unset(At(e, h, 1329)); }
+inline bool Chained(const CEngine* e, int16_t h) { return !Unset(At(e, h, kPosVerbChainMark)); }
 inline const char* CodeOf(const CEngine* e, int16_t h) { return Rec(e, h).code; }
 inline bool ReflexivePronoun(const CEngine* e, int k) { return HCat(e, k) == 'm' && HAt(e, k, 7) == 'r'; }
 
@@ -205,11 +206,11 @@ int16_t DecideVerbTransitivity(CEngine* e, char m, int16_t* F, char* C, int16_t 
     // infinitive keeps its own transitivity and chain letters: the
     // complement's are not a verb's.
     const bool ownLetters = Cat(e, hw) == 'i' && Chained(e, v) && !HasVerbItem(e, v);
-    const unsigned char transitivity = At(e, hw, 19), chain = At(e, hw, 1329);
+    const unsigned char transitivity = At(e, hw, 19), chain = At(e, hw, kPosVerbChainMark);
     TakeClauseCode(e, w, C);
     if (ownLetters) {
       Put(e, hw, 19, transitivity);
-      Put(e, hw, 1329, chain);
+      Put(e, hw, kPosVerbChainMark, chain);
     }
     g = w;
   }

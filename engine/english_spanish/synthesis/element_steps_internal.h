@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
@@ -72,7 +73,7 @@ inline int ClausePredicates(const CEngine* e, int16_t* out) {
 // word, of category 'v', 'i' or 'e' whose translation is not "ne#"; 0 none.
 inline int16_t VerbWordOf(const CEngine* e, int k) {
   const int16_t h = Head(e, k);
-  if (Unset(At(e, h, 1329))) return h;
+  if (Unset(At(e, h, kPosVerbChainMark))) return h;
   for (int w = h - 1; w >= Start(e, k) && w >= 1; --w)
     if (In(Cat(e, w), "vie") && !TextIs(e, w, "ne#")) return int16_t(w);
   return 0;

@@ -4,6 +4,7 @@
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/government_pairs.h"
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/invariable_translations.h"
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 
@@ -88,7 +89,7 @@ void LinkObjectToGerund(CEngine* e, int16_t el, int16_t* value, char* text, int1
   CopyText(text, "");
   const int16_t hr = Head(e, ref);
   GetGovernedPreposition(e, At(e, hr, 9), el, value, text, 0);
-  Put(e, Head(e, el), 1175, 'x');
+  Put(e, Head(e, el), kPosPlacedMark, 'x');
   if (At(e, Head(e, el), 3) == 'f') {
     Put(e, hr, 27, '1');
     e->pendingFormRequest = 0;
@@ -107,7 +108,7 @@ void ChooseNounComplementPreposition(CEngine* e, int16_t el, int16_t* value, cha
   };
   if (Valid(e, n) && (At(e, n, 1099) == 'b' || At(e, n, 1098) == 'b') && Valid(e, he) && In(Cat(e, he), "aeg")) {
     SelectComplementVariants(e, n, 2);
-    Put(e, he, 1175, 'x');
+    Put(e, he, kPosPlacedMark, 'x');
   } else if (Sub(e, n) == 'g' || At(e, n, 3) == 'r') {
     int16_t chosen = 0;
     GetGovernedPreposition(e, At(e, n, 8), el, &chosen, text, 0);
@@ -115,7 +116,7 @@ void ChooseNounComplementPreposition(CEngine* e, int16_t el, int16_t* value, cha
       text[0] = '\0';
       chosen = 0;
     }
-    if (chosen != 0 || (text != nullptr && text[0] != '\0')) Put(e, he, 1175, 'x');
+    if (chosen != 0 || (text != nullptr && text[0] != '\0')) Put(e, he, kPosPlacedMark, 'x');
     if (value != nullptr) *value = chosen;
   }
   if (AtIn(e, n, 15, "mvz") && kind != nullptr) *kind = 2;
@@ -165,7 +166,7 @@ void MarkPrepositionalPronoun(CEngine* e, int16_t el, int16_t ref, int16_t first
 void ChooseParticipleComplementPreposition(CEngine* e, int16_t el, int16_t* value, char* text) {
   CopyText(text, "");
   GetGovernedPreposition(e, At(e, Head(e, el - 1), 18), el, value, text, 0);
-  Put(e, Head(e, el), 1175, 'x');
+  Put(e, Head(e, el), kPosPlacedMark, 'x');
 }
 
 int16_t MovePrepositionToPronoun(CEngine* e, int16_t el, int16_t ref, int16_t last) {
@@ -292,7 +293,7 @@ int16_t ChooseGovernmentLetterForClass(CEngine*, char* kind, char* letter, char 
 void InsertParaBeforeInfinitive(CEngine* e, int16_t el, int16_t i) {
   const int16_t hi = Head(e, i);
   int16_t w = hi;
-  if (!Unset(At(e, hi, 1329))) {
+  if (!Unset(At(e, hi, kPosVerbChainMark))) {
     w = 0;  // no verb word before a chained head: none
     for (int x = hi - 1; x >= 1; --x)
       if (In(Cat(e, x), "vie")) {
@@ -359,7 +360,7 @@ void PrependLosToElement(CEngine* e, int16_t el) {
   const int16_t h = Head(e, el);
   SetVariantAgreement(e, h, 'm', 'm', 0, 0, 1);
   PrependWordToTranslation(e, h, "los", kFixed, 0);
-  Put(e, h, 1341, 'X');
+  Put(e, h, kPosArticleMark, 'X');
 }
 
 void TranslateConsistIn(CEngine* e, int16_t p, int16_t) {
@@ -543,11 +544,11 @@ int16_t AllowsParaComplement(CEngine* e, int16_t el) {
   return 1;
 }
 
-int16_t HasVerbChainMark(CEngine*, const char* code) { return Unset(CodeAt(code, 1329)) ? 0 : 1; }
+int16_t HasVerbChainMark(CEngine*, const char* code) { return Unset(CodeAt(code, kPosVerbChainMark)) ? 0 : 1; }
 
 int16_t IsElementVerbChained(CEngine* e, int16_t k) {
   const int16_t h = Head(e, k);
-  return Valid(e, h) && Unset(At(e, h, 1329)) ? 0 : 1;
+  return Valid(e, h) && Unset(At(e, h, kPosVerbChainMark)) ? 0 : 1;
 }
 
 int16_t IsVerbKindVZMH(CEngine* e, const char* code) {

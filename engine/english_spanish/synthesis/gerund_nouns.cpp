@@ -96,13 +96,13 @@ void CopyVerbFeaturesToGroup(CEngine* e, char* g, int16_t i) {
   if (!IsFiniteVerbCode(w)) std::memcpy(g + 11, w + 4, 11);
   std::memcpy(g + kLongAreaStart - 1, w + kLongAreaStart - 1, kCodePositions - kLongAreaStart + 1);
   Put(g, 24, At(w, 3));
-  Put(g, 29, At(w, 29));
+  Put(g, kPosQuoteMark, At(w, kPosQuoteMark));
   Put(g, 1232, At(w, 1232));
   Put(g, 1311, At(w, 12));
   Put(g, 1279, 'm');
   if (Unset(At(g, 27))) Put(g, 27, In(At(w, 27), "1246") ? At(w, 27) : '0');
-  Put(g, 30, At(w, 30));
-  Put(g, 28, At(w, 28));
+  Put(g, kPosCaseLetter, At(w, kPosCaseLetter));
+  Put(g, kPosListMark, At(w, kPosListMark));
 }
 
 char GuessModifierClass(CEngine* e, int16_t i) {
@@ -112,7 +112,7 @@ char GuessModifierClass(CEngine* e, int16_t i) {
     return '0';
   const char* next = GetWordCode(e, static_cast<int16_t>(i + 1));
   if (In(At(next, 1), "na") || At(next, 2) == '8') return 'a';
-  const unsigned char case30 = At(GetWordCode(e, i), 30);
+  const unsigned char case30 = At(GetWordCode(e, i), kPosCaseLetter);
   if (case30 != '0' || In(At(GetWordCode(e, static_cast<int16_t>(i + 1)), 1), "xy")) return 'n';
   return '0';
 }

@@ -3,6 +3,7 @@
 // infinitive stretch of a larger clause. The twin of the general clause
 // transfer, without a subject phase: the infinitive's code decides.
 #include "engine/english_spanish/clause/transfer_services.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/governed_prepositions.h"
 #include "engine/english_spanish/synthesis/infinitive_clause_transfer.h"
 
@@ -40,7 +41,7 @@ namespace {
 constexpr unsigned char kDoneLetter = 'L';
 constexpr char kJoin = '\x01';
 
-inline bool Chained(const CEngine* e, int16_t h) { return h != 0 && !Unset(At(e, h, 1329)); }
+inline bool Chained(const CEngine* e, int16_t h) { return h != 0 && !Unset(At(e, h, kPosVerbChainMark)); }
 
 // The nearest word before word h of category 'v', 'i' or 'e', down to word 1;
 // 0 when there is none (the rules that need it are then skipped).
@@ -168,7 +169,7 @@ class InfinitiveClause {
       Other();
     }
     if (HC(E_) == 'g' && e_->pendingVerbElement < E_) {
-      if (E_ > LevelFirst() && HA(E_, kPosSubclass) == '0' && HC(E_ - 1) == 'c') Put(e_, H(E_), 1166, 'p');
+      if (E_ > LevelFirst() && HA(E_, kPosSubclass) == '0' && HC(E_ - 1) == 'c') Put(e_, H(E_), kPosCoordinationMark, 'p');
       TransferVerbElement(e_, e_->pendingVerbElement, int16_t(E_ - 1), e_->infinitiveObject,
                           e_->infinitiveSecondObject);
       e_->pendingVerbElement = E_;
@@ -223,7 +224,7 @@ class InfinitiveClause {
     else if (Cat(e_, FirstWordOf(E_)) == 's' && At(e_, FirstWordOf(E_), 5) == 'a' && !Unset(HA(F_, 27)))
       SelectVariantsByMarkerSet(e_, FirstWordOf(E_), ">", 0);
     ChooseElementPreposition(e_, E_, LevelLast(), 1, &value_, text_);
-    if (text_[0] == '\0' && value_ == 0 && At(e_, h, 1175) != 'a') {
+    if (text_[0] == '\0' && value_ == 0 && At(e_, h, kPosPlacedMark) != 'a') {
       int16_t kind = e_->infinitiveComplementKind;
       switch (HC(E_ - 1)) {
         case '"':
@@ -326,7 +327,7 @@ class InfinitiveClause {
       return true;
     }
     if (HC(E_) == 'n' && (HA(E_ - 1, kPosSubclass) == 'c' || HA(E_ - 1, 5) == 'n')) {
-      Put(e_, H(E_), 1341, 'X');
+      Put(e_, H(E_), kPosArticleMark, 'X');
       if (HC(E_ - 2) == 'p') SwapWords(e_, H(E_ - 2), H(E_ - 1));
     }
     const unsigned char before = HC(E_ - 2);
@@ -352,7 +353,7 @@ class InfinitiveClause {
   void DefaultRule() {
     const int16_t h = H(E_);
     const int16_t pv = e_->pendingVerbElement;
-    if ((bracket_ > pv && bracket_ < E_) || (coreEnd_ > pv && coreEnd_ < E_) || At(e_, h, 29) == '(') return;
+    if ((bracket_ > pv && bracket_ < E_) || (coreEnd_ > pv && coreEnd_ < E_) || At(e_, h, kPosQuoteMark) == '(') return;
     if (HC(E_ - 1) == 'j' && HA(E_ - 1, 4) == 'q' && HC(E_ + 1) == 'i') {
       ChooseVerbObjectPreposition(e_, Rec(e_, H(E_ + 1)).code, &value_, text_, E_);
       if (HA(E_ - 1, 5) == 'q') {
@@ -360,7 +361,7 @@ class InfinitiveClause {
       } else {
         SetVariantAgreement(e_, H(E_ - 1), static_cast<char>(At(e_, h, 1340)), static_cast<char>(At(e_, h, 1342)),
                             0, 0, 1);
-        Put(e_, h, 1341, 'X');
+        Put(e_, h, kPosArticleMark, 'X');
         Put(e_, H(E_ - 1), 1242, '+');
       }
       if (text_[0] != '\0') {
@@ -483,11 +484,11 @@ class InfinitiveClause {
     int16_t& o1 = e_->infinitiveObject;
     int16_t& o2 = e_->infinitiveSecondObject;
     if (Cat(e_, h) == 'n') {
-      if (E_ == o1 && At(e_, h, 6) == 'D' && element_steps::Start(e_, E_) == h) Put(e_, h, 1341, 'N');
+      if (E_ == o1 && At(e_, h, 6) == 'D' && element_steps::Start(e_, E_) == h) Put(e_, h, kPosArticleMark, 'N');
       if (TextIs(e_, h, "#") && FirstParadigm(e_, h) == kFixed && (CL(14) == 'r' || !Unset(CL(1329)))) {
         Put(e_, h, 1342, static_cast<unsigned char>(Gender()));
         Put(e_, h, 1340, static_cast<unsigned char>(Number()));
-        if (At(e_, h, 1341) == 'i') Put(e_, h, 1341, 'X');
+        if (At(e_, h, kPosArticleMark) == 'i') Put(e_, h, kPosArticleMark, 'X');
       }
       if (E_ == o1) {
         const int16_t noun = (At(e_, h, 25) == 's' && HC(E_ + 2) == 'n') ? H(E_ + 2) : h;

@@ -214,8 +214,8 @@ void CoordinatedArticleMarks(CEngine* e, int16_t k, int16_t h, const AgreementFe
   ForEachMember(e, k, [&](int16_t m) {
     const int16_t hm = Head(e, m);
     if (!Valid(e, hm) || At(e, hm, kPosArticleMark) != '0') return;
-    const bool bothCapital = AtIn(e, h, kPosOutputClass, "LC") && AtIn(e, hm, kPosOutputClass, "LC");
-    const bool bothQuoted = At(e, h, kPosListValue) == '"' && At(e, hm, kPosListValue) == '"';
+    const bool bothCapital = AtIn(e, h, kPosCaseLetter, "LC") && AtIn(e, hm, kPosCaseLetter, "LC");
+    const bool bothQuoted = At(e, h, kPosQuoteMark) == '"' && At(e, hm, kPosQuoteMark) == '"';
     if ((allSingular || definiteLed) && !bothCapital && !bothQuoted) {
       if (definiteLed || emptyLed) {
         Put(e, hm, kPosArticleMark, 'N');
@@ -698,9 +698,9 @@ void TransferGroupSteps(CEngine* e, int16_t k, bool trial, int16_t saveValue) {
   NumeralHead(e, k, h, first, article, &wc);
   // 20. Capital mark at the clause start.
   const int16_t opening = int16_t(GetClauseBoundary(e) + 1);
-  if (start + 1 == opening && Valid(e, opening) && AtIn(e, opening, kPosOutputClass, "SL1") &&
-      (!Valid(e, h) || !AtIn(e, h, kPosOutputClass, "SL1")))
-    Put(e, opening, kPosOutputClass, ' ');
+  if (start + 1 == opening && Valid(e, opening) && AtIn(e, opening, kPosCaseLetter, "SL1") &&
+      (!Valid(e, h) || !AtIn(e, h, kPosCaseLetter, "SL1")))
+    Put(e, opening, kPosCaseLetter, ' ');
   // 21., 22. Spanish order; noun modifiers behind the head.
   ReverseWordRange(e, int16_t(start + 1), h);
   NounModifiersBehindHead(e, start, h);

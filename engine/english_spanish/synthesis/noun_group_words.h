@@ -83,7 +83,7 @@ inline void WriteBackCode(CEngine* e, int16_t h, const char* working) {
   unsigned char kept[sizeof kKeptPositions / sizeof kKeptPositions[0]];
   int n = 0;
   for (int16_t p : kKeptPositions) kept[n++] = CodeLetter(w->code, p);
-  const unsigned char own[3] = {CodeLetter(w->code, 28), CodeLetter(w->code, 29), CodeLetter(w->code, 30)};
+  const unsigned char own[3] = {CodeLetter(w->code, kPosListMark), CodeLetter(w->code, kPosQuoteMark), CodeLetter(w->code, kPosCaseLetter)};
   std::memcpy(w->code, working, kCodeSize);
   n = 0;
   for (int16_t p : kKeptPositions) SetCodeLetter(w->code, p, kept[n++]);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/core/char_utils.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
@@ -127,7 +128,7 @@ void RunPassA(CEngine* e) {
   for (int16_t k = e->firstWord; k < e->wordCount; ++k) {
     if (Cat(e, k) == '0' && record_access::Sub(e, k) == '0') continue;
     char mark = 0, partner = 0;
-    if (In(At(e, k, kPosListValue), "\"()")) {
+    if (In(At(e, k, kPosQuoteMark), "\"()")) {
       mark = static_cast<char>(At(e, k, kPosCarried));
       partner = GetMatchingPunct(e, mark);
     }

@@ -75,7 +75,7 @@ void RunFirstPass(CEngine* e) {
       KeepVerbTranslations(e, i);
     }
     if (c1 == 'j' && (c2 == 'h' || c2 == 0xA1)) DropAdjectiveTranslations(e, i);
-    if (c1 == 'm' && At(e, i, 12) == 0xEF) Put(e, i, kPosOutputClass, ' ');
+    if (c1 == 'm' && At(e, i, 12) == 0xEF) Put(e, i, kPosCaseLetter, ' ');
     MoveCurrencySign(e, i);
     GiveSuperlativeArticle(e, i);
     KeepPlainTranslations(e, i, "");

@@ -13,6 +13,7 @@
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
 #include "engine/english_spanish/clause/transfer_services.h"
 #include "engine/english_spanish/core/agreement.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
@@ -248,8 +249,8 @@ void SetClauseAgreementFromSubject(CEngine* e, int16_t s, int16_t last) {
     std::memcpy(scratch, e->scratchCode, sizeof scratch);
     ApplyNounElementFeatures(e, &k, 0, Head(e, last), 0, scratch, 1);
     RemoveGroupMarkers(e, subject);
-    Put(e, Head(e, subject), 1345, '0');
-    Put(e, Head(e, subject), 1346, '0');
+    Put(e, Head(e, subject), kPosNounGroupState, '0');
+    Put(e, Head(e, subject), kPosArticleLetter, '0');
   }
   DeriveWordAgreement(e, s, &f, 1);
   char gender = 'm';
@@ -374,7 +375,7 @@ void AgreePredicateVerbs(CEngine* e, int16_t p, char* verbCode, int16_t) {
   const int16_t after = Head(e, lastPredicate + 1);
   const int16_t next = Head(e, lastPredicate + 2);
   if (lastPredicate + 1 <= e->clause.elementCount && At(e, after, 1327) == 'r' && Cat(e, after) == 'p' &&
-      At(e, after, 7) == '0' && AtIn(e, next, 1, "p,.:;cd") && Unset(At(e, Head(e, p), 1329)) &&
+      At(e, after, 7) == '0' && AtIn(e, next, 1, "p,.:;cd") && Unset(At(e, Head(e, p), kPosVerbChainMark)) &&
       !(Cat(e, next) == 'p' && TextIs(e, next, "@#")))
     SetWordTranslation(e, after, "@", kFixed, 0);
 
@@ -410,7 +411,7 @@ void TransferProbablyClause(CEngine* e, int16_t h, int16_t* pp) {
   Put(e, hp, 12, 'd');
   Put(e, hp, 13, noPerson ? 'x' : '0');
   Put(e, hp, 14, '0');
-  if (Unset(At(e, hp, 1329))) {
+  if (Unset(At(e, hp, kPosVerbChainMark))) {
     const int16_t after = int16_t(hp + 1);
     Put(e, after, 1, 'd');
     if (At(e, hp, 6) != 'y') DropWord(e, after);

@@ -1,5 +1,6 @@
 // The transfer of a subordinate analysis level and its connector word.
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/clause_transfer.h"
 #include "engine/english_spanish/synthesis/governed_prepositions.h"
 #include "engine/english_spanish/synthesis/infinitive_clause_transfer.h"
@@ -266,13 +267,13 @@ void RunRelativeConnectorRules(CEngine* e, int16_t F, int16_t G, int16_t verbEle
       KeepAdjectiveTranslations(e, cw);
       if (Sub(e, cw) == kConnectorSubclassA1) {
         SetWordTranslation(e, cw, "cual", int16_t(AdjectiveBase() + 4), 1);
-        Put(e, noun, 1346, 'x');
+        Put(e, noun, kPosArticleLetter, 'x');
       }
     }
     // An undecided article mark is '0', or still blank on a head that the
     // main pass left without one.
-    const bool deQuien = AtIn(e, noun, 1341, "0 ") && Sub(e, cw) == 'w' && AllTranslationsAre(e, cw, kDeQuien) != 0;
-    Put(e, noun, 1341, deQuien ? 'N' : 'X');
+    const bool deQuien = AtIn(e, noun, kPosArticleMark, "0 ") && Sub(e, cw) == 'w' && AllTranslationsAre(e, cw, kDeQuien) != 0;
+    Put(e, noun, kPosArticleMark, deQuien ? 'N' : 'X');
     int32_t v = 0;
     GetWordAgreementLetters(e, noun, &l.number, &l.gender, &l.person, &v, false);
     if (WordRecord* r = Writable(e, cw); r != nullptr && r->paradigms[0] != kAltFixedParadigm)
@@ -405,8 +406,8 @@ void RunPrepositionLevelRules(CEngine* e, int16_t F, int16_t G, int16_t verbElem
     if (Sub(e, c1) == kConnectorSubclassA1 || Sub(e, c1) == 'w') {
       if (Sub(e, c1) == kConnectorSubclassA1) SetWordTranslation(e, c1, "cual", int16_t(AdjectiveBase() + 4), 1);
       ReadElementLetters(e, int16_t(F + 2), &l);
-      Put(e, noun, 1346, 'x');
-      Put(e, noun, 1341, 'X');
+      Put(e, noun, kPosArticleLetter, 'x');
+      Put(e, noun, kPosArticleMark, 'X');
       SetVariantAgreement(e, c1, l.number, l.gender, 0, 0, 1);
     } else {
       TranslateRelativePronoun(e, pronoun, text, int16_t(F + 1));
@@ -588,7 +589,7 @@ int16_t FinishSubordinateLevel(CEngine* e) {
   if (c.levelKind[L] == 'j' && WS && usage != 0) {
     const int16_t U = Head(e, usage);
     const bool noAntecedent = e->lastAntecedentElement == 0;
-    const unsigned char mark = At(e, U, 1289);
+    const unsigned char mark = At(e, U, kPosUsageMark);
     if ((mark == '1' || (mark == '2' && !AtIn(e, U, 1207, " 0"))) && noAntecedent && relativeA1) {
       if (mark == '2') Put(e, U, 1207, '0');
       usage = 0;
@@ -619,10 +620,10 @@ int16_t FinishSubordinateLevel(CEngine* e) {
       const int16_t U = Head(e, usage);
       const int16_t n = Head(e, F + 1);
       if (At(e, cw, 1327) == 'J' && !S0 &&
-          ((Cat(e, n) == 'a' && At(e, n, 9) == 'c') || (Cat(e, n) == 'd' && At(e, n, 7) == 'c') || At(e, U, 1289) == '1')) {
+          ((Cat(e, n) == 'a' && At(e, n, 9) == 'c') || (Cat(e, n) == 'd' && At(e, n, 7) == 'c') || At(e, U, kPosUsageMark) == '1')) {
         usage = 0;
         if (!W) Put(e, cw, kPosSubclass, 'j');
-      } else if (At(e, cw, 1327) == 'K' && !S0 && W && At(e, U, 1289) == '1') {
+      } else if (At(e, cw, 1327) == 'K' && !S0 && W && At(e, U, kPosUsageMark) == '1') {
         usage = 0;
       }
     }
@@ -665,7 +666,7 @@ int16_t ResolveCoordinatedVerbObjects(CEngine* e) {
                           (before == 'd' && (HeadCat(e, i - 2) == ',' || HeadCat(e, i - 2) == 'c'));
       if (!joined) break;
     }
-    const unsigned char usage = At(e, h, 1289);
+    const unsigned char usage = At(e, h, kPosUsageMark);
     if (usage == ' ' || usage == '0') break;
     if (usage != '1' && usage != '3') continue;
     SetVerbTransitivity(e, h, ' ', 1);
@@ -798,13 +799,13 @@ void PrepareRelativeConnector(CEngine* e, char* text, int16_t k, int16_t* value,
   const unsigned char kind = static_cast<unsigned char>(c.levelKind[L]);
   const int16_t h = Head(e, k);
   // 1. A governed complement gets its preposition.
-  if (At(e, h, 1289) == '2' && !AtIn(e, h, 1207, " 0")) {
+  if (At(e, h, kPosUsageMark) == '2' && !AtIn(e, h, 1207, " 0")) {
     GetGovernedPreposition(e, At(e, h, 1207), k, value, text, 0);
     PrependElementPreposition(e, FindLinkedElement(e, k, 0, 0), *value, text);
   }
   // 2. The stranded preposition of the verb.
   int16_t D = 0;
-  if (At(e, h, 1289) == '4' && kind != 'l') {
+  if (At(e, h, kPosUsageMark) == '4' && kind != 'l') {
     const unsigned char d = At(e, h, kPosStrandedDistance);
     if (d >= '0' && d <= '9') D = int16_t(k + (d - '0'));
     char code[kCodeSize + 1];

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/english_spanish/clause/transfer_rule_steps.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/to_particle.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
@@ -50,12 +51,12 @@ ToMode ChooseMode(CEngine* e, int16_t w, int16_t f) {
     return ToMode::kPreposition;
   }
   const bool ninthT = Block7Letter(e, w, 9) == 't';
-  if (ninthT && Type4From(e, int16_t(w + 1)) && Finite(e, w) && !Has(e, w, 30, 'L') && !Has(e, w + 1, 29, '('))
+  if (ninthT && Type4From(e, int16_t(w + 1)) && Finite(e, w) && !Has(e, w, kPosCaseLetter, 'L') && !Has(e, w + 1, kPosQuoteMark, '('))
     return ToMode::kInfinitive;
   if (Has(e, w + 1, 1, 'c') && Finite(e, int16_t(w + 2)) && Type4From(e, int16_t(w + 3))) return ToMode::kInfinitive;
   if (Finite(e, w) && IsGroupOfType(e, 2, 3, w, 0, 0) != 0) {
     const bool nounPair = InSentence(e, w - 2) && GetClassExtBlockAt(e, int16_t(w - 2), 'n')[1] == '=';
-    if (!ninthT || (Type4From(e, int16_t(w + 1)) && !Has(e, w + 1, 29, '(') && !nounPair)) {
+    if (!ninthT || (Type4From(e, int16_t(w + 1)) && !Has(e, w + 1, kPosQuoteMark, '(') && !nounPair)) {
       if (Has(e, w + 1, 1, 'p') && Has(e, w + 1, 5, 'h')) return ToMode::kPreposition;
       return ByVerbBefore(e, f);
     }

@@ -79,10 +79,10 @@ void LayTemplate(CEngine* e, int16_t w, const char* templ, bool keepMarks) {
   WordRecord* r = Writable(e, w);
   if (r == nullptr) return;
   char marks[3];
-  std::memcpy(marks, r->code + kPosFrozenMark - 1, 3);
+  std::memcpy(marks, r->code + kPosListMark - 1, 3);
   std::memcpy(r->code, e->blankCode, kCodeSize);
   std::memcpy(r->code, templ, std::strlen(templ));
-  if (keepMarks) std::memcpy(r->code + kPosFrozenMark - 1, marks, 3);
+  if (keepMarks) std::memcpy(r->code + kPosListMark - 1, marks, 3);
 }
 
 void SetEmptyAdverbCode(CEngine* e, int16_t w) { LayTemplate(e, w, kEmptyAdverbTemplate, true); }

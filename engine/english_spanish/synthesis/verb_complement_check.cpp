@@ -1,5 +1,6 @@
 // The verb complement check on clause elements and groups.
 #include "engine/english_spanish/clause/transfer_services.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/verb_complement_check.h"
 
 #include <cstring>
@@ -71,7 +72,7 @@ bool ScanObjects(CEngine* e, int16_t S, int16_t complement, int16_t b, ObjectSca
     const bool object = bc != 'p' && (In(hc, "hmnts") || (hc == 'a' && At(e, h, 5) == 'g'));
     if (object) {
       if (e->clause.elementCount != 0 && b == -1 && last != 0 && IsElementBreak(e, i) == 0 && !In(bc, "c,")) {
-        const bool excused = (bc == 'g' && AtIn(e, before, 12, "rt")) || At(e, h, 29) == '(';
+        const bool excused = (bc == 'g' && AtIn(e, before, 12, "rt")) || At(e, h, kPosQuoteMark) == '(';
         if (!excused && (!Valid(e, h) || At(e, h, 1121) != 'T')) return false;
       }
       if (In(hc, "mn")) last = i;

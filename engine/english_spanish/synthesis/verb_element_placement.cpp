@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/synthesis/clause_transfer_access.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
@@ -48,7 +49,7 @@ class Placer {
  public:
   Placer(CEngine* e, int16_t front, int16_t head) : e_(e), front_(front), head_(head) {
     for (int16_t w = front; w <= head; ++w) order_.push_back(w);
-    defaultBehindHead_ = Unset(At(e, head, 6)) && Unset(At(e, head, 1329));
+    defaultBehindHead_ = Unset(At(e, head, 6)) && Unset(At(e, head, kPosVerbChainMark));
   }
 
   void Run() {
@@ -69,7 +70,7 @@ class Placer {
   // 'l': the default place under a verb chain, behind an infinitive, else
   // the front.
   Move ByHead() const {
-    if (!Unset(At(e_, head_, 1329))) return Move::kDefault;
+    if (!Unset(At(e_, head_, kPosVerbChainMark))) return Move::kDefault;
     return Cat(e_, head_) == 'i' ? Move::kBehind : Move::kFront;
   }
 

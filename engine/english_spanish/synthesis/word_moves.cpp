@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/synthesis/record_access.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
@@ -16,7 +17,7 @@ using record_access::In;
 using record_access::Valid;
 
 // Code positions that travel with a word's contents in SwapWordCodes.
-constexpr int16_t kTravelling[] = {kPosFrozenMark, kPosListValue, kPosOutputClass, kPosCarried};
+constexpr int16_t kTravelling[] = {kPosListMark, kPosQuoteMark, kPosCaseLetter, kPosCarried};
 
 bool ValidElement(const CEngine* e, int k) { return k >= 1 && k <= e->clause.elementCount && k < kElementSlots; }
 
@@ -119,10 +120,10 @@ void MoveClauseElements(CEngine* e, int16_t a, int16_t b, int16_t last, ClauseVa
   ClauseWorkspace& c = e->clause;
   const int16_t firstWord = int16_t(c.elementHead[a - 1] + 1);
   if (c.elementHead[a - 1] == GetClauseBoundary(e) && Valid(e, firstWord) &&
-      At(e, firstWord, kPosOutputClass) == kClauseFirst && At(e, firstWord, 9) != 'g') {
-    record_access::Put(e, firstWord, kPosOutputClass, ' ');
+      At(e, firstWord, kPosCaseLetter) == kClauseFirst && At(e, firstWord, 9) != 'g') {
+    record_access::Put(e, firstWord, kPosCaseLetter, ' ');
     const int16_t next = int16_t(c.elementHead[b] + 1);
-    if (Valid(e, next) && At(e, next, kPosOutputClass) == ' ') record_access::Put(e, next, kPosOutputClass, kClauseFirst);
+    if (Valid(e, next) && At(e, next, kPosCaseLetter) == ' ') record_access::Put(e, next, kPosCaseLetter, kClauseFirst);
   }
   Rotate(a, b, last, [e, variant](int x, int y) { SwapClauseElements(e, int16_t(x), int16_t(y), variant); });
 }

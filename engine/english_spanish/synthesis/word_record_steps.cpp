@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/english_spanish/clause/clause_stages.h"
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
@@ -184,7 +185,7 @@ void ShareCoordinatedTransitivity(CEngine* e, int16_t f, int16_t l) {
     if (!HasOneOf(e, h, 1, "vi")) continue;
     const char mark = LetterAt(e, h, 1227);
     if (mark == 'e') {
-      intransitive = !Has(e, h, 1332, 't');
+      intransitive = !Has(e, h, kPosTransitivity, 't');
     } else if (mark == 'c' || mark == 'b') {
       SetVerbTransitivity(e, h, intransitive ? '1' : ' ', 0);
       if (mark == 'b') intransitive = true;

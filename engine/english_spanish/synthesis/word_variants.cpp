@@ -211,7 +211,7 @@ int16_t ElementWordFor(CEngine* e, int16_t k, char m) {
 int16_t IsWordIndexValid(CEngine* e, int16_t i) { return Valid(e, i) ? 1 : 0; }
 
 int16_t IsWordChangeable(CEngine* e, int16_t i) {
-  return Valid(e, i) && CodeLetter(e->words[i].code, kPosFrozenMark) != kFrozen ? 1 : 0;
+  return Valid(e, i) && CodeLetter(e->words[i].code, kPosListMark) != kFrozen ? 1 : 0;
 }
 
 // ---- Setting a translation ----------------------------------------------------------------

@@ -108,7 +108,7 @@ TEST_F(VariantChecksTest, IntroducerDroppedOrKept) {
     const int16_t got = CheckClauseVariant(engine.get(), &v);
     EXPECT_EQ(got, t.expected) << t.name;
     EXPECT_EQ(v.introducer, got) << t.name;
-    EXPECT_EQ(Letter(1, kSubjectMarkPosition) == 'a', t.expected == 1) << t.name;
+    EXPECT_EQ(Letter(1, kPosPlacedMark) == 'a', t.expected == 1) << t.name;
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(VariantChecksTest, ImplicitSubjectAfterNestedPiece) {
   EXPECT_EQ(CheckClauseVariant(engine.get(), &recorded), 1);
   EXPECT_EQ(recorded.flags, 4u);
   EXPECT_EQ(Letter(4, 1072), 'S');
-  EXPECT_EQ(Letter(1, kSubjectMarkPosition), 'a');
+  EXPECT_EQ(Letter(1, kPosPlacedMark), 'a');
 
   // A second piece on the same connector is left alone.
   ClauseVariant other = Piece(4, 5, 2, 0, ' ');
@@ -486,8 +486,8 @@ TEST_F(PieceCompletionTest, ChainAbsorbsGapsAndCutsAtBrackets) {
     ProcessPieceChain(engine.get(), 1, &engine->spanList);
     EXPECT_EQ(Stretches(), t.after) << t.name;
     if (t.after.size() == 1) {
-      EXPECT_EQ(Letter(6, kBeginMarkPosition), ' ') << t.name;
-      EXPECT_EQ(Letter(5, kEndMarkPosition), ' ') << t.name;
+      EXPECT_EQ(Letter(6, kPosStretchBegin), ' ') << t.name;
+      EXPECT_EQ(Letter(5, kPosStretchEnd), ' ') << t.name;
     }
   }
 }
@@ -597,7 +597,7 @@ TEST_F(PieceCompletionTest, PlaceholderTakesItsAntecedent) {
   for (const Case& t : cases) {
     Clause(t.words);
     const int placeholder = t.introducer == 1 ? 3 : 5;
-    SetCodeLetter(engine.get(), int16_t(placeholder), kSubjectMarkPosition, 'a');
+    SetCodeLetter(engine.get(), int16_t(placeholder), kPosPlacedMark, 'a');
     SetPredicates(engine.get(), {t.introducer == 1 ? int16_t(2) : int16_t(4)});
     ClauseVariant v = Piece(1, int(t.words.size()), 1, t.introducer, ' ');
     CopyAntecedentIntoPlaceholder(engine.get(), v);
@@ -605,7 +605,7 @@ TEST_F(PieceCompletionTest, PlaceholderTakesItsAntecedent) {
     EXPECT_EQ(Letter(placeholder, 5), t.gender) << t.name;
     EXPECT_EQ(Letter(placeholder, 1341), 'X') << t.name;
     EXPECT_EQ(Letter(placeholder, 1288), 'N') << t.name;
-    EXPECT_EQ(Letter(placeholder, kSubjectMarkPosition), 'a') << t.name;
+    EXPECT_EQ(Letter(placeholder, kPosPlacedMark), 'a') << t.name;
     EXPECT_EQ(engine->words[placeholder].paradigms[0], 716) << t.name;
   }
   // Without a placeholder nothing changes.

@@ -117,7 +117,7 @@ TEST_F(NamesTest, SurnamesAndInitials) {
   Build({{"Smith", "n0000\x1C"}, {"J", kCapital}, {".", kStop}, {"Dunn", kCapital}, {"sings", kVerb}});
   EXPECT_TRUE(JoinInitialAndName(engine_.get(), 1));
   EXPECT_EQ(Texts(), "Smith&J. Dunn#|sings#");
-  EXPECT_EQ(At(1)->code[kNameCasePosition - 1], ' ');
+  EXPECT_EQ(At(1)->code[kPosCaseLetter - 1], ' ');
 }
 
 TEST_F(NamesTest, ACachedNameComesBack) {
