@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/synthesis/output/output_text.h"
 
 using namespace es_en;
 

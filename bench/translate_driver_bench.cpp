@@ -8,6 +8,7 @@
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/itranslator.h"
 #include "engine/spanish_english/core/translate_driver.h"
+#include "engine/spanish_english/driver/translate_driver.h"
 
 using namespace es_en;
 

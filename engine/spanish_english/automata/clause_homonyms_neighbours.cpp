@@ -2,6 +2,7 @@
 // subject before it and the antecedent of a relative.
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
@@ -24,7 +25,7 @@ void SubjectBefore(CEvidence& c) {  // 13
   const int16_t i = c.Step13Subject();
   if (c.CanBeSubjectOf(i, v1)) c.ForPronoun(20);
   else if (c.Is(c.p - 1, 'm') && c.CanBeSubjectOf(c.p - 1, v1)) c.ForPronoun(21);
-  if (c.Exists(i) && c.SomeCode(v1, 'v', 130, '1')) {
+  if (c.Exists(i) && c.SomeCode(v1, 'v', kPosVerbFamily, '1')) {
     c.ForPronoun(26);
     c.AgainstSubordinator(23);
   }
@@ -99,7 +100,7 @@ void AnimateSubjectAfterVerb(CEvidence& c) {  // 22
   const int p = c.p;
   const int16_t v1 = c.V1();
   if (!c.Exists(v1) || !c.Star(v1) || !c.InLevel(v1 + 1, 1) || !c.Is(v1 + 1, 'n')) return;
-  if (!c.CanBeSubjectOf(v1 + 1, v1) || !c.SomeCodeIn(v1 + 1, 'n', 8, "apnxy")) return;
+  if (!c.CanBeSubjectOf(v1 + 1, v1) || !c.SomeCodeIn(v1 + 1, 'n', kPosSemanticClass, "apnxy")) return;
   if (c.Exists(p - 1) && c.Is(p - 1, 'v') && !c.Is(p - 1, 'e') && c.code19 == ' ' && !c.Is(p - 1, 'g')) return;
   c.AgainstSubordinator(24);
   c.ForPronoun(27);

@@ -2,6 +2,7 @@
 // government of P, and the level-1 clause P may open.
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
@@ -23,7 +24,7 @@ bool NotT(const CEvidence& c) { return c.code19 != 'T'; }
 int PrepositionNounPairs(const CEvidence& c) {
   int pairs = 0;
   for (int i = c.p - 1; i > c.d;) {
-    if (c.Is(i, 'p') && c.Is(i + 1, 'n') && !c.SomeCode(i + 1, 'n', 32, 'q')) {
+    if (c.Is(i, 'p') && c.Is(i + 1, 'n') && !c.SomeCode(i + 1, 'n', kPosSecondSemantic, 'q')) {
       ++pairs;
       i -= 2;
     } else {
@@ -105,7 +106,7 @@ void WalkVerbsBefore(CEvidence& c, int16_t cur) {
 // 9's exception: "de" after a '3' verb two words on, "a" and a time noun.
 bool DeAfterTimeNoun(const CEvidence& c) {
   const int v = c.Predicate0();
-  return c.Code(c.p - 1, 'p', 3) == 'd' && c.Exists(v) && c.SomeCode(v, 'v', 130, '3') && v + 4 == c.p &&
+  return c.Code(c.p - 1, 'p', 3) == 'd' && c.Exists(v) && c.SomeCode(v, 'v', kPosVerbFamily, '3') && v + 4 == c.p &&
          c.Code(v + 1, 'p', 3) == 'a' && (c.SomeCodeIn(v + 2, 'n', 65, "isjhg2e") || c.SomeCode(v + 2, 'n', 65, 0xED));
 }
 
@@ -119,7 +120,7 @@ void NounPrepositionBefore(CEvidence& c) {  // 9
 
 void CopulaAfterNoun(CEvidence& c) {  // 11
   const int p = c.p;
-  if (!c.Exists(p - 2) || !c.SomeCode(p - 1, 'v', 130, '2') || !c.Is(p - 2, 'n')) return;
+  if (!c.Exists(p - 2) || !c.SomeCode(p - 1, 'v', kPosVerbFamily, '2') || !c.Is(p - 2, 'n')) return;
   CWord* first = c.FirstAlternative(p - 2);
   if (first == nullptr || WordGetCodeOfClass(c.e, first, 't', 4) != 'o') return;
   PrepositionalFrame r2{};

@@ -2,6 +2,7 @@
 // clause analysis found for levels 0 and 1. Their weights count two or three
 // times.
 #include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
@@ -87,7 +88,7 @@ void AntecedentAsCandidate(CEvidence& c) {  // 27
   const int16_t v0 = c.Predicate0(), candidate = e->candidateGroup[0].word;
   if (!c.Exists(v0) || !(c.SomeCodeIn(v0, 'v', 13, "oz") || c.SomeCodeIn(v0, 'v', 131, "oz"))) return;
   if (!c.Exists(candidate) || candidate != c.antecedent || c.sums.subordinatorFor == 0) return;
-  if (c.SomeCodeIn(c.antecedent, 'n', 8, "apnxy")) {
+  if (c.SomeCodeIn(c.antecedent, 'n', kPosSemanticClass, "apnxy")) {
     c.AgainstPronoun(35);
     c.ForSubordinator(32);
   } else {

@@ -2,6 +2,7 @@
 // object kind. Each keeps its own list-end rule (see government_frames.h).
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
@@ -21,11 +22,11 @@ bool NoFeature(char f) { return f == 0 || f == ' ' || f == '0'; }
 bool HasCode(CEngine*, CHomonym* h, int k, char c) { return CodeLetter(h, k) == static_cast<uint8_t>(c); }
 
 // Noun code position 32 of the first noun reading at p; 0 without one.
-char NextFeature(CEngine* e, int p) { return V(e, p) ? static_cast<char>(Code(e, p, 'n', 32)) : 0; }
+char NextFeature(CEngine* e, int p) { return V(e, p) ? static_cast<char>(Code(e, p, 'n', kPosSecondSemantic)) : 0; }
 // Some noun reading at p has code position 32 equal to c.
 bool NounCode32Is(CEngine* e, int p, char c) {
   const char set[2] = {c, 0};
-  return c != 0 && CodeIn(e, p, 'n', 32, set);
+  return c != 0 && CodeIn(e, p, 'n', kPosSecondSemantic, set);
 }
 
 GovernmentFrame EmptyFrame() { return GovernmentFrame{}; }
@@ -208,7 +209,7 @@ void GetVerbPrepGovernment(CEngine* engine, PackedGovernment* out, CWord* word, 
   *out = EmptyPacked();
   if (word == nullptr || kind == 0) return;
   char feature = NextFeature(engine, next);
-  if (Is(engine, next, 'm') && CodeIn(engine, next, 'm', 7, "ax")) feature = 'a';
+  if (Is(engine, next, 'm') && CodeIn(engine, next, 'm', kPosAnimacy, "ax")) feature = 'a';
   for (int i = 0; i < ReadingCount(word); ++i) {
     CHomonym* h = ReadingOf(word, i);
     if (h->partOfSpeech != 'v') continue;

@@ -2,6 +2,7 @@
 // the degree letters, and the cleaning of a degree word's readings.
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/automata/group_adjective.h"
@@ -131,7 +132,7 @@ void SetComparisonDegree(CEngine* e, int16_t w, int16_t degree) {
 void MarkSuperlativeWord(CEngine* e, int16_t p) {
   const bool superlative = Has(e, p, 'a', 31, 's') || (IsParticipleAt(e, p) && Has(e, p, 'v', 3, 's'));
   if (!superlative || PrecededByAgreeingDeterminer(e, p)) return;
-  SetCodeOfClassAt(e, p, 'a', 32, 'z');
+  SetCodeOfClassAt(e, p, 'a', kPosSecondSemantic, 'z');
   PrependShortCodeCharsAt(e, p, "1");  // cut to the 10 characters a short code holds
 }
 
@@ -147,7 +148,7 @@ void KeepDegreeReadings(CEngine* e, int16_t a) {
   const bool participle = IsParticipleAt(e, a) != 0, gerund = IsGerundAt(e, a) != 0;
   if (!participle && !gerund) DropVerbReadingAt(e, a);
   if (!IsAdjectiveAt(e, a)) return;
-  const bool auxiliaryBefore = a > 2 && WordHasCodeIn(e, GetWordAt(e, static_cast<int16_t>(a - 2)), 'v', 130, "123");
+  const bool auxiliaryBefore = a > 2 && WordHasCodeIn(e, GetWordAt(e, static_cast<int16_t>(a - 2)), 'v', kPosVerbFamily, "123");
   if (!IsAdverbAt(e, a) && gerund && (!participle || (HasStarGovernmentFlag2At(e, a) && !auxiliaryBefore))) {
     KeepAdjectiveReadingAt(e, a);
     return;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
@@ -207,7 +208,7 @@ void MergeDegreeAdverb(CEngine* e, int16_t& p) {
   }
   const int16_t adverb = static_cast<int16_t>(p - 1);
   KeepAdverbReadingAt(e, adverb);
-  if (Has(e, p, 'a', 32, '8') && Letter(e, adverb, 'd', 3) == 0xE1) {
+  if (Has(e, p, 'a', kPosSecondSemantic, '8') && Letter(e, adverb, 'd', 3) == 0xE1) {
     SetTranslationAt(e, adverb, "as");
     SetCodeOfClassAt(e, p, 'a', 30, '5');
     PrependShortCodeCharsAt(e, p, "\xDB");
@@ -246,7 +247,7 @@ void ApplyAsOrSo(CEngine* e, int16_t& p) {
   MergePrevious(e, p);
   CWord* word = GetWordAt(e, p);
   if (word != nullptr && IsAdjectiveAt(e, p)) {
-    SetCodeOfClassAt(e, p, 'a', 32, 't');
+    SetCodeOfClassAt(e, p, 'a', kPosSecondSemantic, 't');
     PrependShortCodeCharsAt(e, p, "2");
     MarkComparisonFrames(word);
     AppendAsAndSoCopies(word);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
@@ -28,7 +29,6 @@ namespace {
 
 using Pos = int16_t;
 
-constexpr int kPartitivePosition = 401;  // 'U': the word takes the 0xBE readings
 constexpr int kConLength = 3;            // "con" in "conmigo", "contigo", "consigo"
 
 Pos P(int p) { return static_cast<Pos>(p); }
@@ -98,7 +98,7 @@ void SplitConPronoun(CEngine* e, int i) {
 // W3: "dos litros m\xA0s de agua": "some more" before the numeral.
 void SomeMore(CEngine* e, int i) {
   if (!Valid(e, i - 1) || !Valid(e, i + 3) || !IsNounAt(e, P(i))) return;
-  const int16_t kind = Letter(e, i, 'n', 32);
+  const int16_t kind = Letter(e, i, 'n', kPosSecondSemantic);
   if (kind != 'y' && kind != 's') return;
   if (!IsNumeralAt(e, P(i - 1)) || AgreesAt(e, i - 1, 'h', i, 'n', 0) == 0) return;
   if (!IsAdverbAt(e, P(i + 1)) || Letter(e, i + 1, 'd', 3) != 'm') return;
@@ -160,7 +160,7 @@ void DropUnmarkedShortCodeReadings(CEngine* e) {
   if (e == nullptr) return;
   for (Pos p = 1; IsValidPosition(e, p); ++p) {
     const char cls = GetClassLetterAt(e, p);
-    if (GetCodeOfClassAt(e, p, cls, kPartitivePosition) != 'U') DropByShortCodeAt(e, p, "\xBE", 0);
+    if (GetCodeOfClassAt(e, p, cls, kPosPartitive) != 'U') DropByShortCodeAt(e, p, "\xBE", 0);
   }
 }
 

@@ -22,6 +22,8 @@ void ApplyWordListRules(CEngine* engine);
 // grammar-code position 401 drops its readings marked 0xBE (when some but not
 // all have the mark).
 void DropUnmarkedShortCodeReadings(CEngine* engine);
+// The same, as the lexical phase runs it through its stage hook.
+void DropMarkedReadings(CEngine* engine);
 
 void ApplyLexicalWordRules(CEngine* engine);
 

@@ -5,6 +5,7 @@
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/government_frames.h"
@@ -49,17 +50,17 @@ bool HasUsablePluralText(CEngine* e, int a) {
 // Step 4: the first mark whose noun condition holds is kept.
 void KeepByNounKind(CEngine* e, int c, int a) {
   const bool has11 = AnyShortCodeHas(e, c, "\x11");
-  if (HasIn(e, a, 'n', 32, "e\xE8\xEB") && AnyShortCodeHas(e, c, "\x13")) {
+  if (HasIn(e, a, 'n', kPosSecondSemantic, "e\xE8\xEB") && AnyShortCodeHas(e, c, "\x13")) {
     Keep(e, c, "\x13");
   } else if (has11 && !CanBeSingular(e, a, 'n') && HasUsablePluralText(e, a)) {
     Keep(e, c, "\x11");
-  } else if ((HasIn(e, a, 'n', 32, kNounLetter32Items) || Has(e, a, 'n', 8, 'm')) && AnyShortCodeHas(e, c, "\x14")) {
+  } else if ((HasIn(e, a, 'n', kPosSecondSemantic, kNounLetter32Items) || Has(e, a, 'n', kPosSemanticClass, 'm')) && AnyShortCodeHas(e, c, "\x14")) {
     Keep(e, c, "\x14");
-  } else if (HasIn(e, a, 'n', 32, "ys") && AnyShortCodeHas(e, c, "\x15")) {
+  } else if (HasIn(e, a, 'n', kPosSecondSemantic, "ys") && AnyShortCodeHas(e, c, "\x15")) {
     Keep(e, c, "\x15");
   } else if (has11 && CanBePlural(e, a, 'n')) {
     Keep(e, c, "\x11");
-  } else if ((HasIn(e, a, 'n', 35, "bd") || Has(e, a, 'n', 32, 'm')) && !Has(e, a, 'n', 65, 'c') &&
+  } else if ((HasIn(e, a, 'n', 35, "bd") || Has(e, a, 'n', kPosSecondSemantic, 'm')) && !Has(e, a, 'n', 65, 'c') &&
              AnyShortCodeHas(e, c, "*")) {
     Keep(e, c, "*");
   }
@@ -73,17 +74,17 @@ const char* FirstTranslationText(CEngine* e, int c) {
 // Steps 6 to 9: "the", nothing after 'U', "a" before a time measure,
 // "such a", "another".
 void ApplyArticleRules(CEngine* e, int c, int a) {
-  if (c + 1 < a && (Letter(e, c + 1, 's', 8) == 'l' || Has(e, c + 1, 'a', 32, '2'))) {
+  if (c + 1 < a && (Letter(e, c + 1, 's', 8) == 'l' || Has(e, c + 1, 'a', kPosSecondSemantic, '2'))) {
     SetLetterOfClass(e, c, 's', 8, '0');
     SetTranslationAt(e, P(c), "the");
   }
   const int16_t kind = Letter(e, c, 's', 8);
   if (Valid(e, c - 1) && kind == 'p' && Letter(e, c - 1, 's', 8) == 'U') {
     SetTranslationAt(e, P(c), "@");
-  } else if (kind == 'p' && Has(e, a, 'n', 32, 'q') && std::strcmp(FirstTranslationText(e, c), "a") != 0) {
+  } else if (kind == 'p' && Has(e, a, 'n', kPosSecondSemantic, 'q') && std::strcmp(FirstTranslationText(e, c), "a") != 0) {
     AddTranslationAt(e, P(c), "a", 0);
   }
-  if (kind == '1' && CanBeSingular(e, a, 'n') && !HasIn(e, a, 'n', 35, "bd") && !HasIn(e, a, 'n', 32, kNounLetter32Items)) {
+  if (kind == '1' && CanBeSingular(e, a, 'n') && !HasIn(e, a, 'n', 35, "bd") && !HasIn(e, a, 'n', kPosSecondSemantic, kNounLetter32Items)) {
     SetTranslationAt(e, P(c), "such");
     AddTranslationAt(e, P(c), "a", 1);
   }
@@ -137,13 +138,13 @@ int16_t ApplyAgedRule(CEngine* e, int16_t a, int16_t b) {
   if (e == nullptr || !Valid(e, a) || !Valid(e, b)) return 0;
   GovernmentFrame frame{};
   GetGovernmentForNextPrep(e, &frame, b, 'n');
-  if (frame.subCode != 0 || Letter(e, a, 'n', 14) == 'S' || HasIn(e, a, 'n', 32, "ys") || Has(e, a, 'n', 31, 'l') ||
-      HasIn(e, a, 'n', 8, "ngby") || Letter(e, b, 'n', 27) == 'h' || HasIn(e, a, 'n', 65, "98"))
+  if (frame.subCode != 0 || Letter(e, a, 'n', 14) == 'S' || HasIn(e, a, 'n', kPosSecondSemantic, "ys") || Has(e, a, 'n', 31, 'l') ||
+      HasIn(e, a, 'n', kPosSemanticClass, "ngby") || Letter(e, b, 'n', 27) == 'h' || HasIn(e, a, 'n', 65, "98"))
     return 1;
   if (HasIn(e, a, 'n', 65, "\x95" "d")) return 1;
-  if (Has(e, a, 'n', 32, 'q') && Has(e, b, 'n', 32, 'q') && !(HasIn(e, a, 'n', 65, "atuy") && HasIn(e, b, 'n', 31, "dc")))
+  if (Has(e, a, 'n', kPosSecondSemantic, 'q') && Has(e, b, 'n', kPosSecondSemantic, 'q') && !(HasIn(e, a, 'n', 65, "atuy") && HasIn(e, b, 'n', 31, "dc")))
     return 1;
-  if (Has(e, a, 'n', 32, 'i') || (Has(e, b, 'n', 31, 'c') && Has(e, a, 'n', 31, 'f')) ||
+  if (Has(e, a, 'n', kPosSecondSemantic, 'i') || (Has(e, b, 'n', 31, 'c') && Has(e, a, 'n', 31, 'f')) ||
       (IsClass(e, b + 1, 'e') && Agrees(e, b, 'n', b + 1, 'e')) || Letter(e, a, 'n', 14) == 'U')
     return 1;
   if (Has(e, b, 'n', 65, ':') && Has(e, a, 'n', 65, 'i') && IsClass(e, a - 1, 'h')) {

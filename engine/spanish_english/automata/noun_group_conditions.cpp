@@ -2,6 +2,7 @@
 // by its argument (part-of-speech letters, state flags and the procedures).
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_services.h"
@@ -100,7 +101,7 @@ bool NoGroupOrNotNounTop(CEngine* e) {
 
 // '!': an adjective that a governing word takes, not a post-modifier.
 bool GovernedAdjective(CEngine* e, int p) {
-  if (Has(e, p, 'a', 32, 'A')) return false;
+  if (Has(e, p, 'a', kPosSecondSemantic, 'A')) return false;
   const int q = p + 1;
   if (NoGroupOrNotNounTop(e)) return !IsClass(e, q, 'a') && HasGoverningWord(e, p);
   return HasGoverningWord(e, p) && Valid(e, q) && ClassAt(e, q) == '?';

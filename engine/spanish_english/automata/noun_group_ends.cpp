@@ -6,6 +6,7 @@
 #include "engine/spanish_english/automata/noun_group_internal.h"
 #include "engine/spanish_english/automata/quantifier_rules.h"
 #include "engine/spanish_english/automata/verb_group.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/translation_access.h"
@@ -25,14 +26,14 @@ int GroupOfEntry(CEngine* e, int b) {
 GroupRecord& Record(CEngine* e, int a) { return State(e).groupRecords[a]; }
 
 bool MasculineSingular(CEngine* e, int p, char cls) { return Valid(e, p) && AgreesAt(e, 1, 1, p, cls, 0) != 0; }
-bool AnimatePronoun(CEngine* e, int p, const char* set) { return HasIn(e, p, 'm', 7, set); }
+bool AnimatePronoun(CEngine* e, int p, const char* set) { return HasIn(e, p, 'm', kPosAnimacy, set); }
 
 // The "-self" form that an emphatic "mismo" after the head adds to it.
 void AddSelfForm(CEngine* e, int head) {
   const char* self = "itself";
   if (!CanBeSingular(e, head, 0)) {
     self = "themselves";
-  } else if (HasIn(e, head, 'n', 8, "apnxy") || AnimatePronoun(e, head, "a")) {
+  } else if (HasIn(e, head, 'n', kPosSemanticClass, "apnxy") || AnimatePronoun(e, head, "a")) {
     const bool male = (IsClass(e, head, 'n') && MasculineSingular(e, head, 'n')) ||
                       (IsClass(e, head, 'm') && MasculineSingular(e, head, 'm'));
     self = male ? "himself" : "herself";
@@ -70,8 +71,8 @@ void AttachPastEnd(CEngine* e, int& b, int a, bool& separatorSeen) {
     Record(e, a).end = P(w);
   }
   const int open = Record(e, a).open;
-  if (Has(e, w, 'a', 30, 'x') && HasIn(e, open, 'n', 8, "nya")) {
-    if (Letter(e, w, 'a', 32) == 'z' || AnyShortCodeHas(e, w, "1"))
+  if (Has(e, w, 'a', 30, 'x') && HasIn(e, open, 'n', kPosSemanticClass, "nya")) {
+    if (Letter(e, w, 'a', kPosSecondSemantic) == 'z' || AnyShortCodeHas(e, w, "1"))
       AddCodedTranslationAt(e, P(open), kFixedTextCode, 1, "the", 1);
     JoinWords(e, P(open), P(w), P(open));
     MergeIntoHead(e, w, open);
@@ -79,7 +80,7 @@ void AttachPastEnd(CEngine* e, int& b, int a, bool& separatorSeen) {
     --b;
   }
   w = Entry(e, b);
-  if (b >= 0 && Has(e, w, 'a', 32, '2')) {
+  if (b >= 0 && Has(e, w, 'a', kPosSecondSemantic, '2')) {
     const int head = Record(e, a).open;
     MergeIntoHead(e, w, head);
     AddSelfForm(e, head);

@@ -4,6 +4,7 @@
 #include "engine/spanish_english/automata/group_adjective.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/homonym_scan.h"
@@ -37,9 +38,9 @@ void DropDegreeMarks(CEngine* e, int p) {
 bool QuantityComplement(CEngine* e, int x2, int d, bool articleBeforeNumeral, bool letterH) {
   return Letter(e, x2, 't', 3) == 'b' || IsClass(e, x2, 'h') ||
          (articleBeforeNumeral && IsClass(e, x2, 't') && IsClass(e, x2 + 1, 'h')) ||
-         (letterH && Has(e, x2, 'n', 32, 'H')) || GetTokenClassAt(e, P(x2)) == 'H' || Has(e, d, 'n', 31, 'l') ||
-         HasIn(e, d, 'n', 65, "98\x95") || Has(e, d, 'n', 32, 'q') ||
-         (HasIn(e, d, 'n', 32, "ys") && First(e, d, 27) == 'h');
+         (letterH && Has(e, x2, 'n', kPosSecondSemantic, 'H')) || GetTokenClassAt(e, P(x2)) == 'H' || Has(e, d, 'n', 31, 'l') ||
+         HasIn(e, d, 'n', 65, "98\x95") || Has(e, d, 'n', kPosSecondSemantic, 'q') ||
+         (HasIn(e, d, 'n', kPosSecondSemantic, "ys") && First(e, d, 27) == 'h');
 }
 
 // Step 3: "el de", "la de": the article becomes the pronoun "one".
@@ -47,17 +48,17 @@ void ArticleBecomesOne(CEngine* e, int x, int d) {
   RestrictFeaturesAt(e, P(d), State(e).genderMask, 2);
   SetTemplate(e, x, MasculineSingular(e, x, 't') ? "m00c0j000" : "m00o0j000", kTemplateLength);
   char animacy = 0;
-  if (HasIn(e, d, 'n', 8, "apnxy")) animacy = 'a';
+  if (HasIn(e, d, 'n', kPosSemanticClass, "apnxy")) animacy = 'a';
   else if (IsClass(e, d, 'n')) animacy = 'i';
-  else if (Has(e, d, 'm', 7, 'a')) animacy = 'a';
-  else if (Has(e, d, 'm', 7, 'i')) animacy = 'i';
-  if (animacy != 0) SetLetterOfClass(e, x, 'm', 7, animacy);
+  else if (Has(e, d, 'm', kPosAnimacy, 'a')) animacy = 'a';
+  else if (Has(e, d, 'm', kPosAnimacy, 'i')) animacy = 'i';
+  if (animacy != 0) SetLetterOfClass(e, x, 'm', kPosAnimacy, animacy);
   SetCodedTranslationAt(e, P(x), P(AdjectiveParadigmStart() + 1), 1, "one");
 }
 
 // Step 4; false when the determiner goes on as an adverb or pronoun would.
 bool DeterminerBeforeDe(CEngine* e, int x, int d, int16_t& p) {
-  if (!(HasIn(e, d, 'n', 32, "e\xE8\xEB") || HasIn(e, d, 'n', 35, "bd"))) return false;
+  if (!(HasIn(e, d, 'n', kPosSecondSemantic, "e\xE8\xEB") || HasIn(e, d, 'n', 35, "bd"))) return false;
   WordKeepClassReading(e, GetWordAt(e, P(x)), 's');
   const int x2 = x + 2;
   if (IsClass(e, x2, 'm') && !CanBePlural(e, x2, 'm')) {
@@ -112,12 +113,12 @@ void AdverbBeforeDe(CEngine* e, int x, int d) {
 void PronounBeforeDe(CEngine* e, int x, int d) {
   KeepByShortCodeAt(e, P(x), "\xBE");
   if (!AnyShortCodeHas(e, x, "\xF0")) return;
-  if (HasIn(e, d, 'n', 8, "apnxy") || Has(e, d, 'm', 7, 'a')) {
+  if (HasIn(e, d, 'n', kPosSemanticClass, "apnxy") || Has(e, d, 'm', kPosAnimacy, 'a')) {
     DropByShortCodeAt(e, P(x), "\xF0", 0);
-    SetLetterOfClass(e, x, 'm', 7, 'a');
+    SetLetterOfClass(e, x, 'm', kPosAnimacy, 'a');
   } else {
     KeepByShortCodeAt(e, P(x), "\xF0");
-    SetLetterOfClass(e, x, 'm', 7, 'i');
+    SetLetterOfClass(e, x, 'm', kPosAnimacy, 'i');
   }
 }
 

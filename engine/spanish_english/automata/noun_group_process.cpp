@@ -4,6 +4,7 @@
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/automata/noun_group_internal.h"
 #include "engine/spanish_english/automata/quantifier_rules.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/stage_hooks.h"
@@ -87,7 +88,7 @@ void JoinDeChains(CEngine* e, int16_t& end) {
     }
     const int top = State(e).groupTop;
     if (f < 0 || (v + 1 < top && RecordsOpenAs(e, v + 1, "cd")) ||
-        (v + 1 < top && RecordsOpenAs(e, v + 1, "cn") && Letter(e, Open(e, v), 'n', 32) == Letter(e, Open(e, v + 2), 'n', 32))) {
+        (v + 1 < top && RecordsOpenAs(e, v + 1, "cn") && Letter(e, Open(e, v), 'n', kPosSecondSemantic) == Letter(e, Open(e, v + 2), 'n', kPosSecondSemantic))) {
       --v;
       continue;
     }
@@ -102,15 +103,15 @@ void JoinDeChains(CEngine* e, int16_t& end) {
 }
 
 bool PossessorAllowed(CEngine* e, int owned, int possessor) {
-  return !Has(e, owned, 'n', 8, 'r') && !HasIn(e, owned, 'n', 31, kPossessorLetter31Excluded) &&
-         !HasIn(e, owned, 'n', 32, kPossessorLetter32Excluded) && RunCanMatchValencyFrame(e, P(possessor), 'n', -1) == 0;
+  return !Has(e, owned, 'n', kPosSemanticClass, 'r') && !HasIn(e, owned, 'n', 31, kPossessorLetter31Excluded) &&
+         !HasIn(e, owned, 'n', kPosSecondSemantic, kPossessorLetter32Excluded) && RunCanMatchValencyFrame(e, P(possessor), 'n', -1) == 0;
 }
 
 // Every reading of the possessor becomes a possessive adjective with the
 // owned noun's features.
 void MakePossessiveAdjective(CEngine* e, int possessor, int owned) {
   CWord* w = GetWordAt(e, P(possessor));
-  const bool nameLike = HasIn(e, possessor, 'n', 8, "ngby");
+  const bool nameLike = HasIn(e, possessor, 'n', kPosSemanticClass, "ngby");
   ForEachReading(w, [&](CHomonym* h) {
     h->partOfSpeech = 'a';
     h->grammarCode[0] = 'a';
@@ -135,8 +136,8 @@ bool TryPossessive(CEngine* e, int d) {
 
 bool AnimateOneWordPossessor(CEngine* e, int d) {
   const int od = Open(e, d);
-  return d > 1 && RecordsOpenAs(e, d - 2, "ndn") && HasIn(e, od, 'n', 8, "apnxy") &&
-         !(HasIn(e, od, 'n', 8, "lgxy") && Has(e, od, 'n', 1, 'U')) && EndOf(e, d) == od;
+  return d > 1 && RecordsOpenAs(e, d - 2, "ndn") && HasIn(e, od, 'n', kPosSemanticClass, "apnxy") &&
+         !(HasIn(e, od, 'n', kPosSemanticClass, "lgxy") && Has(e, od, 'n', 1, 'U')) && EndOf(e, d) == od;
 }
 
 void CompoundAt(CEngine* e, int& d, int16_t& end) {
@@ -150,7 +151,7 @@ void CompoundAt(CEngine* e, int& d, int16_t& end) {
 // is also the word deleted. 1 handled (d moved), 0 not applicable.
 bool DeterminedDeGroup(CEngine* e, int& d, int16_t& end) {
   if (!(d > 1 && RecordsOpenAs(e, d - 1, "dn") && Open(e, d - 1) + 2 == Open(e, d) && IsClass(e, StartOf(e, d), 't') &&
-        !CanBePlural(e, Open(e, d), 'n') && !Has(e, Open(e, d - 2), 'n', 32, 'q')))
+        !CanBePlural(e, Open(e, d), 'n') && !Has(e, Open(e, d - 2), 'n', kPosSecondSemantic, 'q')))
     return false;
   const int od = Open(e, d);
   if (!HasIn(e, od, 'n', 65, "atuy") && !Has(e, od, 'n', 65, 'j')) {

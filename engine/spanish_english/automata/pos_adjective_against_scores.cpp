@@ -7,6 +7,7 @@
 #include "engine/core/char_class.h"
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
@@ -89,7 +90,7 @@ bool ArticleBeforeX(const Ctx& c) {
 }
 // An adjective of a[32] '8' before a comparing conjunction or an 'x' preposition.
 bool ComparativeBeforeComparison(const Ctx& c) {
-  return c.SomeCode(c.p, 'a', 32, '8') && c.Exists(c.p + 1) &&
+  return c.SomeCode(c.p, 'a', kPosSecondSemantic, '8') && c.Exists(c.p + 1) &&
          (c.Code(c.p + 1, 'c', 3) == '2' || c.Code(c.p + 1, 'p', 3) == 'x');
 }
 // After "adjective que" with a marked adjective or a degree adverb before it.
@@ -135,7 +136,7 @@ bool (*const kRule5Items[])(Ctx&) = {
       return !(c.Is(p + 1, 'p') && c.GovernmentFinds(p, 'a', p + 1) && !(c.Is(p, 'n') && c.Is(p - 1, 'p')) &&
                !(c.Is(p, 'n') && c.PreModifies(p - 1, p)));
     },
-    [](Ctx& c) { return !(c.SomeCode(c.p, 'a', 32, '8') && c.Code(c.p - 1, 'd', 3) == 0xE1); },
+    [](Ctx& c) { return !(c.SomeCode(c.p, 'a', kPosSecondSemantic, '8') && c.Code(c.p - 1, 'd', 3) == 0xE1); },
     [](Ctx& c) { return !(c.Exists(c.p - 2) && AfterComparedAdjective(c)); },
     [](Ctx& c) {
       const int p = c.p;
@@ -215,7 +216,7 @@ bool Rule12(Ctx& c) {
   if (c.Opener(p + 2) && !verbGoverns && c.FirstCode(p + 2, 19) != 'L') return false;
   if (c.Code(p + 1, 'p', 3) == 'd' && !verbGoverns) return false;
   if (c.NextPrepGovernmentFinds(p, 'a') || c.CanMatchFrame(p, 'a')) return false;
-  if (c.l0 >= 0 && c.SomeCode(c.l0, 'n', 32, 'q') && c.SomeCode(p, 'a', 32, '3')) return false;
+  if (c.l0 >= 0 && c.SomeCode(c.l0, 'n', kPosSecondSemantic, 'q') && c.SomeCode(p, 'a', kPosSecondSemantic, '3')) return false;
   if (c.Opener(p + 2) && FindVerbArgumentsRight(c.e, static_cast<int16_t>(p + 2)) != 0) return false;
   return c.held12 = true;
 }
@@ -236,7 +237,7 @@ bool Rule14(const Ctx& c) {
   return (!c.Opener(p + 3) || verbGoverns) && (c.Code(p + 2, 'p', 3) != 'd' || verbGoverns) &&
          !c.GovernmentFinds(p, 'a', p + 2) &&
          RunCanMatchValencyFrame(c.e, static_cast<int16_t>(p), 'a', static_cast<int16_t>(p + 2)) == 0 &&
-         !(c.SomeCode(c.l0, 'n', 32, 'q') && c.SomeCode(p, 'a', 32, '3'));
+         !(c.SomeCode(c.l0, 'n', kPosSecondSemantic, 'q') && c.SomeCode(p, 'a', kPosSecondSemantic, '3'));
 }
 
 bool Rule21(const Ctx& c) {
@@ -286,7 +287,7 @@ const PosRule<Ctx> kAgainstAdjective[] = {
       return c.Exists(p - 1) && c.Is(p, 'n') && c.l0 < 0 && c.Is(p - 1, 'a') && c.Agrees(p - 1, 'a', p, 'n') &&
              ((c.Is(p + 1, 'a') && c.Agrees(p + 1, 'a', p, 'n')) || (c.Is(p + 1, 'e') && c.Agrees(p + 1, 'e', p, 'n')));
     }),
-    R(11, [](Ctx& c) { return c.Sem(c.p, "pxa") && c.SomeCodeIn(c.p, 'n', 32, "ao") && c.Code1U(c.p + 1); }),
+    R(11, [](Ctx& c) { return c.Sem(c.p, "pxa") && c.SomeCodeIn(c.p, 'n', kPosSecondSemantic, "ao") && c.Code1U(c.p + 1); }),
     R(12, Rule12),
     R(13, [](Ctx& c) { return Rule13(c); }),
     R(14, [](Ctx& c) { return Rule14(c); }),

@@ -4,6 +4,7 @@
 // clauses it governs.
 #include <iterator>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
@@ -34,7 +35,7 @@ struct CAdjForContext : CModifierContext {
   bool X1() const { return !(Is(p, 'd') && Degree(p, "xzwj") && Is(p + 1, 'a')); }
   bool X2() const { return !(Is(p, 'd') && Degree(p, "yzwj") && Is(p + 2, 'a') && DegreeMH(p + 1)); }
   // L is a time-measure noun followed by an adverb only.
-  bool TimeNounThenAdverb() const { return l + 1 < p && SomeCode(l, 'n', 32, 'q') && Only(l + 1, 'd'); }
+  bool TimeNounThenAdverb() const { return l + 1 < p && SomeCode(l, 'n', kPosSecondSemantic, 'q') && Only(l + 1, 'd'); }
   bool NoNounGroupRight() const { return NounRightOfP() < 0; }
 };
 
@@ -95,7 +96,7 @@ bool AfterDegreeAdverb(Ctx& c) {
 
 // Rule 11, and 12 with a preposition before L's group.
 bool AfterTimeNoun(Ctx& c) {
-  if (c.l < 0 || !c.Agrees(c.l, 'n', c.p, 'a') || c.Code(c.l, 'n', 32) != 'q' || !c.SomeCode(c.p, 'a', 32, '3'))
+  if (c.l < 0 || !c.Agrees(c.l, 'n', c.p, 'a') || c.Code(c.l, 'n', kPosSecondSemantic) != 'q' || !c.SomeCode(c.p, 'a', kPosSecondSemantic, '3'))
     return false;
   c.Add(11);
   const int start = c.GroupStart(c.l);
@@ -202,7 +203,7 @@ const PosRule<Ctx> kForAdjective[] = {
              c.SameEnclosure(c.p, c.p - 3);
     }),
     R(24, [](Ctx& c) {
-      return c.SomeCode(c.p, 'a', 32, '8') && c.Exists(c.p + 1) &&
+      return c.SomeCode(c.p, 'a', kPosSecondSemantic, '8') && c.Exists(c.p + 1) &&
              (c.Code(c.p + 1, 'c', 3) == '2' || c.Code(c.p + 1, 'p', 3) == 'x');
     }),
     R(26, [](Ctx& c) {

@@ -6,6 +6,7 @@
 
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
@@ -68,7 +69,7 @@ bool GradesGovernedModifier(Ctx& c) {
   const CModifierContext::Governor g = c.GoverningWord(p + 1, 'a');
   if (!g.found || (g.kindLetter == 'x' && c.Code(p, 'p', 3) == 'x')) return false;
   c.Add(25);
-  if (c.Is(p, 'n') && (!c.Exists(p - 1) || !c.PreModifies(p - 1, p)) && c.SomeCode(p, 'n', 32, 'm')) c.Add(26);
+  if (c.Is(p, 'n') && (!c.Exists(p - 1) || !c.PreModifies(p - 1, p)) && c.SomeCode(p, 'n', kPosSecondSemantic, 'm')) c.Add(26);
   return false;
 }
 
@@ -200,7 +201,7 @@ const PosRule<Ctx> kAgainstAdverb[] = {
       return c.Degree(c.p, "xzwj") && !c.Degree(c.p, "yzwj") && c.OneClass(c.p + 1) && c.SomeCode(c.p + 1, 'd', 5, 'q');
     }),
     R(14, [](Ctx& c) { return c.Measure(c.p) && (c.D1() || c.D2()); }),
-    R(15, [](Ctx& c) { return c.SomeCode(c.p, 'n', 32, 'q') && c.Only(c.p - 1, 'p'); }),
+    R(15, [](Ctx& c) { return c.SomeCode(c.p, 'n', kPosSecondSemantic, 'q') && c.Only(c.p - 1, 'p'); }),
     R(16, [](Ctx& c) {
       return c.Is(c.p, 'm') && c.Only(c.p - 1, 'v') && c.StarFlag2(c.p - 1) && c.Mark(c.p + 1) == ',' &&
              !c.SomeCode(c.p, 'm', 5, 'o') && c.SomeCodeIn(c.p, 'm', 4, "beij");

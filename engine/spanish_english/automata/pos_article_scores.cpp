@@ -6,6 +6,7 @@
 
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/automata/rule_vocabulary.h"
+#include "engine/spanish_english/core/code_positions.h"
 
 namespace es_en {
 
@@ -80,7 +81,7 @@ bool NumeralBeforeMeasureNoun(const CRuleContext& c) {
   if (c.Is(n + 1, 'a') && c.Agrees(n, 'n', n + 1, 'a')) return false;
   if (!c.SomeCodeIn(n, 'n', 65, "jegi\xED" "atuy")) return false;
   const int l = c.Exists(c.p + 3) && c.Code(c.p + 2, 'p', 3) == 'd' ? c.NounRight(c.p + 2) : -1;
-  return l < 0 || c.SomeCode(l, 'n', 32, 'q');
+  return l < 0 || c.SomeCode(l, 'n', kPosSecondSemantic, 'q');
 }
 
 // Rule 13: what follows (after a particle) is no modifier or nominal at all.

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/spanish_english/automata/pos_minor_context.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
@@ -56,7 +57,7 @@ bool NumeralBeforeMeasureNoun(Ctx& c) {
   if (c.Is(n + 1, 'a') && c.Agrees(n, 'n', n + 1, 'a')) return false;
   if (!c.SomeCodeIn(n, 'n', 65, "jegi%\xED" "atuy")) return false;
   const int l = c.Exists(c.p + 3) && c.Prep3(c.p + 2) == 'd' ? c.NounRight(c.p + 2) : -1;
-  return l < 0 || c.SomeCode(l, 'n', 32, 'q');
+  return l < 0 || c.SomeCode(l, 'n', kPosSecondSemantic, 'q');
 }
 
 constexpr MinorRule kForNumeral[] = {
@@ -111,7 +112,7 @@ void ScoreNoIntroducedNoun(Ctx& c) {
     const int m = c.NounRight(c.p + 3);
     if (m >= 0) {
       c.Add(7);
-      if (c.OneClass(m) && c.SomeCode(m, 'n', 32, 'q')) c.Add(8);
+      if (c.OneClass(m) && c.SomeCode(m, 'n', kPosSecondSemantic, 'q')) c.Add(8);
     }
   } else if (c.SomeCodeIn(c.p + 1, 'm', 4, "fhij")) {
     c.Add(9);
@@ -124,7 +125,7 @@ void ScoreNoIntroducedNoun(Ctx& c) {
 // step 3).
 bool NotSubjectOfNextVerb(const Ctx& c, int f) {
   const int v = c.NextVerbOrOpener(f, 0);
-  return v < 0 || c.SomeCode(f, 'n', 32, 'q') || c.Agreement(f, v) == 0 || c.NonFinite(v);
+  return v < 0 || c.SomeCode(f, 'n', kPosSecondSemantic, 'q') || c.Agreement(f, v) == 0 || c.NonFinite(v);
 }
 
 // Step 3 with an introduced noun.
@@ -163,7 +164,7 @@ constexpr MinorRule kAgainstPreposition[] = {
               [](Ctx& c) {
                 const int n = c.NounRightOfP();
                 const int v = c.NextVerbOrOpener(n, 0);
-                return n >= 0 && v >= 0 && c.Is(c.p, 'd') && !c.SomeCode(n, 'n', 32, 'q') && c.OneClass(v) &&
+                return n >= 0 && v >= 0 && c.Is(c.p, 'd') && !c.SomeCode(n, 'n', kPosSecondSemantic, 'q') && c.OneClass(v) &&
                        c.Agreement(n, v) != 0 && !c.NonFinite(v);
               }),
 };

@@ -5,6 +5,7 @@
 #include "engine/spanish_english/automata/pos22_services.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/noun_group_bounds.h"
@@ -100,10 +101,10 @@ int16_t CModifierContext::SubjectOfModalWeight(int first, int singular, int anim
   if (!SomeCode(p, 'm', 3, 'A') || NounRightOfP() >= 0 || !Aux(p - 1, '2') || !SubjectOf(p, p - 1)) return -1;
   const int a = NounLeft(p - 1);
   if ((!Exists(p - 2) || a < 0) && (!noAdverbAfter || !Is(p + 1, 'd'))) return I16(first);
-  if (Is(a, 'n') && CanBeSingular(a, 'n') && !Sem(a, "apnxy") && !SomeCode(a, 'n', 32, 'c') &&
+  if (Is(a, 'n') && CanBeSingular(a, 'n') && !Sem(a, "apnxy") && !SomeCode(a, 'n', kPosSecondSemantic, 'c') &&
       Agrees(a, 'n', p, 'm'))
     return I16(singular);
-  if (SomeCode(a, 'm', 7, 'i') && Agrees(a, 'm', p, 'm')) return I16(animate);
+  if (SomeCode(a, 'm', kPosAnimacy, 'i') && Agrees(a, 'm', p, 'm')) return I16(animate);
   return -1;
 }
 
@@ -123,7 +124,7 @@ bool CModifierContext::AnimateSubjectOfVerbBefore() const {
   if (!SomeCodeIn(p, 'm', 4, "ahij")) return false;
   const int v = Exists(p) ? FindVerbBefore(e, p) : -1;
   return Exists(v) && SubjectOf(p, v) && !StarFlag2(v) && Verb134(v, 'i') && SomeCodeIn(v, 'v', 30, "27") &&
-         SomeCodeIn(p, 'm', 7, "ix");
+         SomeCodeIn(p, 'm', kPosAnimacy, "ix");
 }
 
 CModifierContext::Entries CModifierContext::PrepGovernment(int q, char cls) const {

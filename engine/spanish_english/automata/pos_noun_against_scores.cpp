@@ -3,6 +3,7 @@
 // fit better, and adjective chains.
 #include <iterator>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
@@ -82,7 +83,7 @@ bool UngovernedAfterVerb(Ctx& c) {
   if (c.GovernedBy(p - 1, 'n', p)) {
     const bool complemented =
         c.CanMatchFrame(p, 'n') || c.NextPrepGovernmentFinds(p, 'n') ||
-        (c.Aux(p - 1, '2') && c.SomeCodeIn(p, 'n', 32, "d[hD")) ||
+        (c.Aux(p - 1, '2') && c.SomeCodeIn(p, 'n', kPosSecondSemantic, "d[hD")) ||
         (c.Exists(p + 2) && c.Prep3(p + 1) == 'd' && c.NounRight(p + 1) >= 0) ||
         (c.Exists(p + 2) && c.SomeCodeIn(p + 1, 'd', 4, "xzwj") && c.Is(p + 2, 'a') && c.PostModifies(p + 2, p)) ||
         c.PostModifies(p + 1, p);
@@ -196,7 +197,7 @@ constexpr NounRule kAgainstNoun[] = {
               }),
     Rule<Ctx>(10,
               [](Ctx& c) {
-                if (!c.SomeCode(c.p, 'n', 8, 'm')) return false;
+                if (!c.SomeCode(c.p, 'n', kPosSemanticClass, 'm')) return false;
                 for (char x : {'t', 's', 'a', 'h', 'p'})
                   if (c.Is(c.p - 1, x)) return false;
                 return true;
@@ -243,11 +244,11 @@ constexpr NounRule kAgainstNoun[] = {
               [](Ctx& c) {
                 const int p = c.p, m = c.m;
                 if (m < 0 || !c.OneClass(m) || c.Opener(p + 1) || (c.Code1U(m) && m == p + 1)) return false;
-                if (c.SomeCode(m, 'n', 32, 'q') || c.SomeCode(m, 'n', 65, 'm') || !c.PreModifies(p + 1, m)) return false;
-                if (c.SomeCode(p, 'n', 31, 'I') && c.Is(p + 1, 'h') && c.SomeCodeIn(m, 'n', 32, "ys")) return false;
+                if (c.SomeCode(m, 'n', kPosSecondSemantic, 'q') || c.SomeCode(m, 'n', 65, 'm') || !c.PreModifies(p + 1, m)) return false;
+                if (c.SomeCode(p, 'n', 31, 'I') && c.Is(p + 1, 'h') && c.SomeCodeIn(m, 'n', kPosSecondSemantic, "ys")) return false;
                 if (c.Is(c.w - 1, 'p')) return false;
-                return !(c.TitleBeforeName(m) && c.SomeCodeIn(p, 'n', 32, "ao") &&
-                         (c.SomeCodeIn(m, 'n', 32, "ao") || c.Code1U(m)));
+                return !(c.TitleBeforeName(m) && c.SomeCodeIn(p, 'n', kPosSecondSemantic, "ao") &&
+                         (c.SomeCodeIn(m, 'n', kPosSecondSemantic, "ao") || c.Code1U(m)));
               }),
     Rule<Ctx>(18, [](Ctx& c) { return c.ModalBeforeNounAtP(); }),
     Rule<Ctx>(19, [](Ctx& c) { return c.SomeCode(c.p, 'n', 36, 'b') && c.AnyWordCode406Blank(c.p); }),
@@ -300,7 +301,7 @@ constexpr NounRule kAgainstNoun[] = {
                 const bool free = (c.Is(p + 1, 'e') && !c.SomeCode(p + 1, 'v', 3, 'q')) ||
                                   (c.Is(p + 1, 'a') && !c.SomeCode(p + 1, 'a', 31, 'q'));
                 return c.SomeCodeIn(p, 'd', 4, "xzwj") && free && c.Is(p, 'n') &&
-                       (!c.PreModifies(p - 1, p) || c.Is(p - 1, 'v')) && c.SomeCode(p, 'n', 32, 'm') &&
+                       (!c.PreModifies(p - 1, p) || c.Is(p - 1, 'v')) && c.SomeCode(p, 'n', kPosSecondSemantic, 'm') &&
                        c.GoverningWordPos(p + 1, 'a') >= 0;
               }),
     Rule<Ctx>(32, [](Ctx& c) { return c.Aux(c.p, '1') && c.Is(c.p + 1, 'e'); }),

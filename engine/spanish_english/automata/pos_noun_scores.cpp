@@ -8,6 +8,7 @@
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/stage_hooks.h"
@@ -222,7 +223,7 @@ constexpr NounRule kForNoun[] = {
                         (c.Is(p + 1, 'e') && c.Agrees(p + 1, 'e', p, 'n')));
               }),
     Rule<Ctx>(26,
-              [](Ctx& c) { return c.Sem(c.p, "pxa") && c.SomeCodeIn(c.p, 'n', 32, "ao") && c.Code1U(c.p + 1); }),
+              [](Ctx& c) { return c.Sem(c.p, "pxa") && c.SomeCodeIn(c.p, 'n', kPosSecondSemantic, "ao") && c.Code1U(c.p + 1); }),
     Rule<Ctx>(27,
               [](Ctx& c) {
                 return c.SomeCodeIn(c.p, 'n', 65, "atuy") && c.Exists(c.p + 2) && c.Separator(c.p + 1) &&
@@ -266,7 +267,7 @@ constexpr NounRule kForNoun[] = {
     Rule<Ctx>(40,
               [](Ctx& c) {
                 return c.Exists(c.p - 3) && c.Mark(c.p - 2) == ',' && c.Only(c.p - 1, 'c') && c.Is(c.p - 3, 'n') &&
-                       (!c.SomeCode(c.p - 3, 'n', 32, 'q') || c.SomeCode(c.p, 'n', 32, 'q'));
+                       (!c.SomeCode(c.p - 3, 'n', kPosSecondSemantic, 'q') || c.SomeCode(c.p, 'n', kPosSecondSemantic, 'q'));
               }),
     Rule<Ctx>(41,
               [](Ctx& c) {
@@ -321,7 +322,7 @@ constexpr NounRule kForNoun[] = {
     Rule<Ctx>(52,
               [](Ctx& c) {
                 const int j = c.SomeCode(c.p, 'n', 31, 'I') && c.Is(c.p + 1, 'h') ? c.NounRight(c.p + 1) : -1;
-                return j >= 0 && c.SomeCodeIn(j, 'n', 32, "ys");
+                return j >= 0 && c.SomeCodeIn(j, 'n', kPosSecondSemantic, "ys");
               }),
     Rule<Ctx>(54, CoordinatedBeforeDeGroup),
     Rule<Ctx>(55, NounBeforeAdjective),

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/spanish_english/automata/pos_modifier_context.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
@@ -34,7 +35,7 @@ struct CDeterminerContext : CModifierContext {
   bool DeHeadOfKind() const {
     if (!SomeCode(p, 's', 6, 'd') || !Exists(p + 2) || Code(p + 1, 'p', 3) != 'd') return false;
     const int h = GroupHead(p + 2);
-    return h >= 0 && (SomeCodeIn(h, 'n', 32, "e\xE8\xEB") || SomeCodeIn(h, 'n', 35, "bd"));
+    return h >= 0 && (SomeCodeIn(h, 'n', kPosSecondSemantic, "e\xE8\xEB") || SomeCodeIn(h, 'n', 35, "bd"));
   }
   // Weight 19 for / F against: a plural determiner before two coordinated
   // singular noun groups.

@@ -9,6 +9,7 @@
 #include "engine/spanish_english/automata/government_frame_objects.h"
 #include "engine/spanish_english/automata/pos_modifier_context.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -99,8 +100,8 @@ bool CoordinatedAfterNoun(Ctx& c) {
   const int d = c.NounLeft(p - 1);
   if (d < 0 || !c.OneClass(d) || !c.SomeCodeIn(p, 'm', 5, "ab")) return false;
   if ((c.Is(p, 's') || c.Is(p, 't')) && c.r >= 0) return false;
-  const bool animacy = (c.Sem(d, "apnxy") && c.SomeCodeIn(p, 'm', 7, "ax")) ||
-                       (c.Sem(d, "lgxy") && c.SomeCodeIn(p, 'm', 7, "ix"));
+  const bool animacy = (c.Sem(d, "apnxy") && c.SomeCodeIn(p, 'm', kPosAnimacy, "ax")) ||
+                       (c.Sem(d, "lgxy") && c.SomeCodeIn(p, 'm', kPosAnimacy, "ix"));
   if (!animacy) return false;
   if (c.SomeCode(p, 's', 5, 'b') && c.Exists(p + 2) && c.Code(p + 1, 'p', 3) == 'd' && CanBePluralAt(c.e, p + 2, 0) != 0)
     return false;
@@ -309,7 +310,7 @@ const PosRule<Ctx> kAgainstPronoun[] = {
       const int p = c.p;
       return c.SomeCode(p, 'd', 2, 'a') && c.Is(p + 1, 'v') && c.SomeCode(p + 1, 'v', 131, 'a') &&
              (!c.StarFlag2(p + 1) || !c.M4("bei") ||
-              (!c.SomeCodeIn(p, 'm', 7, "ix") && !c.SomeCodeIn(p + 1, 'v', 44, "abcd")));
+              (!c.SomeCodeIn(p, 'm', kPosAnimacy, "ix") && !c.SomeCodeIn(p + 1, 'v', 44, "abcd")));
     }),
 };
 static_assert(std::size(kAgainstPronoun) == 22);

@@ -17,6 +17,7 @@
 #include <span>
 
 #include "engine/spanish_english/automata/rule_vocabulary.h"
+#include "engine/spanish_english/core/code_positions.h"
 
 namespace es_en {
 
@@ -68,11 +69,11 @@ struct CScoreContext : CRuleContext {
   // The lemma of q's first reading of class cls starts with an upper-case letter.
   bool LemmaCapitalised(int q, char cls) const;
   // Some noun reading of q has its semantic class letter in set.
-  bool Sem(int q, const char* set) const { return SomeCodeIn(q, 'n', 8, set); }
+  bool Sem(int q, const char* set) const { return SomeCodeIn(q, 'n', kPosSemanticClass, set); }
   bool NounOrPronoun(int q) const { return Is(q, 'n') || Is(q, 'm'); }
   // Some verb reading of q has letter at code position 130 (the auxiliary kind).
-  bool Aux(int q, char letter) const { return SomeCode(q, 'v', 130, letter); }
-  bool AuxIn(int q, const char* set) const { return SomeCodeIn(q, 'v', 130, set); }
+  bool Aux(int q, char letter) const { return SomeCode(q, 'v', kPosVerbFamily, letter); }
+  bool AuxIn(int q, const char* set) const { return SomeCodeIn(q, 'v', kPosVerbFamily, set); }
   // Code position 1 of q's first reading is 'U' (a name reading).
   bool Code1U(int q) const;
   // The mark at q is the quote mark and opens (code position 2 '(').

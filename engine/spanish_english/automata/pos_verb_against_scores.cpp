@@ -4,6 +4,7 @@
 // the noun, adjective and adverb evidence of the same word.
 #include <iterator>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/pos_rule_runner.h"
@@ -217,7 +218,7 @@ constexpr VerbRule kAgainstVerb[] = {
     Rule<Ctx>(18,
               [](Ctx& c) {
                 return c.E() && c.Is(c.p, 'a') && c.a >= 0 && c.Agrees(c.a, 'n', c.p, 'a') &&
-                       c.SomeCode(c.a, 'n', 32, 'q') && c.SomeCode(c.p, 'a', 32, '3');
+                       c.SomeCode(c.a, 'n', kPosSecondSemantic, 'q') && c.SomeCode(c.p, 'a', kPosSecondSemantic, '3');
               }),
     Rule<Ctx>(19, [](Ctx& c) { return c.Only(c.p - 1, 'p') && !c.Is(c.p, 'i'); }),
     Rule<Ctx>(20,

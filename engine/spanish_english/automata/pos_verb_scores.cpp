@@ -8,6 +8,7 @@
 #include "engine/spanish_english/automata/pos_rule_runner.h"
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -107,7 +108,7 @@ bool CoordinatedWithVerbLeft(Ctx& c) {
     if (c.Is(d, 'v') && c.PersonsMatch(d, p)) return true;
     if (c.Is(d, 'v') && !c.NonFinite(d)) finiteSeen = true;
     if (c.ClauseDelimiter(d) || c.Separator(d) || c.NonFinite(p) || (c.Opener(d) && !finiteSeen)) return false;
-    if (c.Is(p, 'n') && c.Is(d, 'n') && !c.SomeCode(p, 'n', 32, '0') && c.SameSemClass(p, d)) return false;
+    if (c.Is(p, 'n') && c.Is(d, 'n') && !c.SomeCode(p, 'n', kPosSecondSemantic, '0') && c.SameSemClass(p, d)) return false;
   }
   return false;
 }
@@ -225,7 +226,7 @@ constexpr VerbRule kForVerb[] = {
     Rule<Ctx>(12,
               [](Ctx& c) {
                 return c.Exists(c.p + 2) && c.StarFlag2(c.p) && c.Prep3(c.p + 1) == 'a' && !c.ComparedAfterTanto() &&
-                       c.SomeCodeIn(c.p + 2, 'm', 4, "fhij") && !c.SomeCode(c.p + 2, 'm', 7, 'i') &&
+                       c.SomeCodeIn(c.p + 2, 'm', 4, "fhij") && !c.SomeCode(c.p + 2, 'm', kPosAnimacy, 'i') &&
                        c.ArgumentsAfterOpener(c.p + 2);
               }),
     Rule<Ctx>(13,

@@ -2,6 +2,7 @@
 // group, and the noun pairs linked by "de".
 #include "engine/spanish_english/automata/quantifier_rules.h"
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/feature_library.h"
@@ -21,7 +22,7 @@ GroupRecord& Rec(CEngine* e, int g) { return e->nounGroupState.groupRecords[g]; 
 constexpr char kEveryTimeLetters[] = "tyuajegi\xEDh";
 // Noun letters 35 and 32 of mass and measure nouns that take "all".
 bool TakesAll(CEngine* e, CWord* noun) {
-  return HasCodeIn(e, noun, 'n', 35, "bd") || HasCodeIn(e, noun, 'n', 32, "me\xE8\xEB");
+  return HasCodeIn(e, noun, 'n', 35, "bd") || HasCodeIn(e, noun, 'n', kPosSecondSemantic, "me\xE8\xEB");
 }
 
 struct Quantifier {
@@ -60,8 +61,8 @@ const char* TextBeforeNoun(const Quantifier& q) {
     ForceSingularAt(e, q.H());
     return "every";
   }
-  if (HasCodeIn(e, noun, 'n', 8, "apnxy") && CanBeSingular(e, noun, 'n')) return "every";
-  if (HasCodeIn(e, noun, 'n', 8, "gy")) return "the whole";
+  if (HasCodeIn(e, noun, 'n', kPosSemanticClass, "apnxy") && CanBeSingular(e, noun, 'n')) return "every";
+  if (HasCodeIn(e, noun, 'n', kPosSemanticClass, "gy")) return "the whole";
   if (CanBePlural(e, q.word, 's') || TakesAll(e, noun)) return "all";
   return IsPrepositionWithLetter(e, q.At(q.p - 1), 'c') ? "all" : "any";
 }
@@ -114,7 +115,7 @@ void BeforeDeterminer(const Quantifier& q) {
   CWord* noun = q.Noun();
   if (CanBePlural(e, noun, 0) && IsArticleWithLetter(e, next, 'a') &&
       (HasCode(e, noun, 'n', 27, 'h') || WordIsNumeral(e, q.At(q.p + 2))) &&
-      (TakesEveryAt(e, q.H()) || HasCodeIn(e, noun, 'n', 32, "ys"))) {
+      (TakesEveryAt(e, q.H()) || HasCodeIn(e, noun, 'n', kPosSecondSemantic, "ys"))) {
     q.Write(q.p, "every");
     q.AddNot(q.p);
     q.MarkNoArticle();
@@ -182,7 +183,7 @@ void JoinNounPair(CEngine* e, int16_t& g, int16_t& count) {
   if (!WordIsNoun(e, first) || !IsPrepositionWithLetter(e, GetWordAt(e, Rec(e, g1).open), 'd') ||
       HasCode(e, first, 'n', 9, 'D') || HasCode(e, second, 'n', 9, 'D') || !HasCodeIn(e, second, 'n', 31, "bd"))
     return;
-  if (HasCode(e, first, 'n', 32, 'q') && !IsBareOrWith(e, g2, true)) return;
+  if (HasCode(e, first, 'n', kPosSecondSemantic, 'q') && !IsBareOrWith(e, g2, true)) return;
   if (!IsBareOrWith(e, g, false)) return;
   const int16_t after = I16(Rec(e, g).end + 1);
   if (IsValidPosition(e, after) && IsPrepositionWithLetter(e, GetWordAt(e, after), 'a')) {

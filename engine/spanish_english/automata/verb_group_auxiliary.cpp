@@ -3,6 +3,7 @@
 // (column 8), and the form of its dependent verb D.
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/verb_group.h"
@@ -32,7 +33,7 @@ struct Choice {
   CWordSlot* slot;
 
   bool Tense(int16_t v) const { return WordHasDictTense(e, w, v); }
-  bool Type(char ch) const { return WordHasCode(e, w, 'v', 130, ch) != 0; }
+  bool Type(char ch) const { return WordHasCode(e, w, 'v', kPosVerbFamily, ch) != 0; }
   bool Modalish() const { return WordVerbCode130InPsdhtq(e, w) != 0; }
   char Letter(int16_t k) const { return static_cast<char>(WordGetCodeOfClass(e, w, 'v', k)); }
   bool DictRow(int16_t person, int16_t number) const {

@@ -1,5 +1,6 @@
 // The verb-group automaton: its condition and action codes and the driver
 // that walks LEXVERB from every word of the list.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/group_walk.h"
@@ -188,7 +189,7 @@ bool EndsGerundWords(CEngine* e, int16_t q) {
 // years. p is the gerund, and becomes A + 1.
 void SpanBehindGerund(CEngine* e, int16_t& p) {
   const int16_t a = e->verbMarkA;
-  if (!IsWordPosition(e, a) || a + 1 >= p || WordHasCode(e, GetWordAt(e, a), 'v', 130, 'v') == 0) return;
+  if (!IsWordPosition(e, a) || a + 1 >= p || WordHasCode(e, GetWordAt(e, a), 'v', kPosVerbFamily, 'v') == 0) return;
   const int16_t span = I16(p - a - 1);
   for (; p > a + 1; --p) MoveWordListWordTo(e, p, I16(p - 1));
   int16_t end = I16(p + span + 1);
@@ -292,8 +293,8 @@ int16_t TestVerbGramCondition(CEngine* e, int16_t p, int16_t test, uint8_t argum
       if (ch == 'v') return IsVerbAt(e, p) != 0 || IsParticipleAt(e, p) != 0 ? 1 : 0;
       return static_cast<uint8_t>(GetClassLetterAt(e, p)) == argument ? 1 : 0;
     case 31: return TestNonFinite(e, p, argument) != 0 ? 1 : 0;
-    case 34: return WordHasCode(e, word, 'v', 130, ch) != 0 ? 1 : 0;
-    case 44: return IsParticipleAt(e, p) != 0 && WordHasCode(e, word, 'v', 130, ch) != 0 ? 1 : 0;
+    case 34: return WordHasCode(e, word, 'v', kPosVerbFamily, ch) != 0 ? 1 : 0;
+    case 44: return IsParticipleAt(e, p) != 0 && WordHasCode(e, word, 'v', kPosVerbFamily, ch) != 0 ? 1 : 0;
     case 52: return GetAdverbCode3At(e, p) == argument ? 1 : 0;
     case 62: return GetPrepositionCode3At(e, p) == argument ? 1 : 0;
     case 72: return HasPronounCode3At(e, p, ch) != 0 ? 1 : 0;

@@ -1,4 +1,5 @@
 // The verb-group marks and the helpers the handlers share.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/verb_group.h"
@@ -57,7 +58,7 @@ void SetVerbLetterAt(CEngine* e, int16_t x, int16_t k, char ch) {
 }
 
 bool HasType130At(CEngine* e, int16_t x, char ch) {
-  return IsWordPosition(e, x) && WordHasCode(e, GetWordAt(e, x), 'v', 130, ch) != 0;
+  return IsWordPosition(e, x) && WordHasCode(e, GetWordAt(e, x), 'v', kPosVerbFamily, ch) != 0;
 }
 
 bool IsTypedParticipleAt(CEngine* e, int16_t x, char ch) {

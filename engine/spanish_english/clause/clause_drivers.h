@@ -1,7 +1,6 @@
 // The road of one sentence through the clause, transfer and synthesis
-// stages. ProcessSentence (declared with the translate driver's phases in
-// engine/spanish_english/core/driver_phases.h) runs once per text window after the lexical
-// phase: it sets the addressee number, cleans the sentence start, joins one
+// stages. ProcessSentence, a phase of the translate driver, runs once per
+// text window after the lexical phase: it sets the addressee number, cleans the sentence start, joins one
 // fixed leading pattern and cuts the window into clauses at its delimiters,
 // handing each to ProcessClause. The passes themselves are other folders'
 // (clause_passes.h); these only call them in order.
@@ -13,6 +12,9 @@ namespace es_en {
 
 class CEngine;
 
+// Syntax, transfer and synthesis of the window's sentence; leaves the final
+// translations in the readings; may delete positions.
+void ProcessSentence(CEngine* engine);
 // Analyses and synthesises the clause sentenceClauseStart..sentenceClauseEnd,
 // sub-clause by sub-clause; ends with the English fix-ups of the clause.
 void ProcessClause(CEngine* engine);

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "engine/core/char_tests.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
@@ -83,7 +84,7 @@ bool IsRelativeWord(CEngine* e, int p, bool beforePredicate) {
   if (!beforePredicate) return false;
   CWord* w = GetWordAt(e, I16(p));
   return subject_terms::PronounCode5(e, p, 't') || subject_terms::PronounCode5(e, p, 'k') ||
-         WordCode(e, w, 'a', 32, 'E');
+         WordCode(e, w, 'a', kPosSecondSemantic, 'E');
 }
 
 bool PronAdjCode8Opens(CEngine* e, int p) {

@@ -8,6 +8,7 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/clause/group_alternative_government.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/group_alternatives.h"

@@ -6,6 +6,7 @@
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/paradigm_classes.h"
@@ -51,14 +52,14 @@ void NarrowReadings(CEngine* e, int p) {
   if (HasAt(e, p, 'n', 31, 'f')) KeepFirstHomonym(e, I16(p), nullptr);
   DropByShortCodeAt(e, I16(p + 2), "\x9F", 0);
   if (!SemInAt(e, p + 2, kMaterialClasses)) KeepByShortCodeAt(e, I16(p), "\x9D");
-  const bool measure = HasInAt(e, p, 'n', 32, "ys") || HasAt(e, p, 'n', 65, '9') || HasAt(e, p, 'n', 32, 'i');
+  const bool measure = HasInAt(e, p, 'n', kPosSecondSemantic, "ys") || HasAt(e, p, 'n', 65, '9') || HasAt(e, p, 'n', kPosSecondSemantic, 'i');
   if (PluralAt(e, p + 2, 'n') && measure) {
     if (SemInAt(e, p + 2, kNominalClasses)) WordSetNounCode(e, At(e, p), 8, HasAt(e, p, 'n', 65, '9') ? 'p' : 'x');
     if (!PluralAt(e, p, 'n')) AllowPlural(e, p);
   }
-  if (SemInAt(e, p, "lx") && HasInAt(e, p, 'n', 32, kGeographicNameCodes) && SemInAt(e, p + 2, "gy") &&
-      HasInAt(e, p + 2, 'n', 32, kGeographicNameCodes))
-    WordKeepClassReadingWithCodeIn(e, At(e, p), 'n', 32, kGeographicNameCodes);
+  if (SemInAt(e, p, "lx") && HasInAt(e, p, 'n', kPosSecondSemantic, kGeographicNameCodes) && SemInAt(e, p + 2, "gy") &&
+      HasInAt(e, p + 2, 'n', kPosSecondSemantic, kGeographicNameCodes))
+    WordKeepClassReadingWithCodeIn(e, At(e, p), 'n', kPosSecondSemantic, kGeographicNameCodes);
 }
 
 // 7.3: the frame of the word that governs the complement.
@@ -70,7 +71,7 @@ GovernmentFrame FindFrame(CEngine* e, int p) {
     GetGovernment(e, &g, LastHead(e, p), 'n', I16(p + 1), 0);
   } else if (!Found(g) && SemInAt(e, p + 2, kMaterialClasses)) {
     GetGovernment(e, &g, LastHead(e, p), 'n', I16(p + 1), 0);
-    if (Found(g)) WordSelectClassReadingWithCodeIn(e, At(e, p + 2), 'n', 8, kMaterialClasses);
+    if (Found(g)) WordSelectClassReadingWithCodeIn(e, At(e, p + 2), 'n', kPosSemanticClass, kMaterialClasses);
   }
   return g;
 }
@@ -101,7 +102,7 @@ void TranslateFixedNouns(CEngine* e, int p, int16_t k) {
   } else if (HasAt(e, p, 'n', 31, 'r') && quantity) {
     KeepFirstHomonym(e, I16(p), nullptr);
     TranslateArticleAt(e, 3, I16(p));
-  } else if (HasAt(e, p + 2, 'n', 32, '\xEB')) {
+  } else if (HasAt(e, p + 2, 'n', kPosSecondSemantic, '\xEB')) {
     SetFixed(e, p + 1, PhraseText::kFrom);
   }
 }
@@ -125,9 +126,9 @@ void JoinFurtherComplements(CEngine* e, int p, int16_t k, const GovernmentFrame&
 // 7.9: true when the noun at p+2 joins p at once.
 bool JoinsAtOnce(CEngine* e, int p) {
   CWord* last = LastHead(e, p);
-  const unsigned char code32 = CodeAt(e, p + 2, 'n', 32);
-  const char sem = static_cast<char>(CodeAt(e, p + 2, 'n', 8));
-  return code32 != 0 && code32 != '0' && SemInAt(e, p + 2, kMaterialClasses) && sem != '\0' && Has(e, last, 'n', 8, sem) &&
+  const unsigned char code32 = CodeAt(e, p + 2, 'n', kPosSecondSemantic);
+  const char sem = static_cast<char>(CodeAt(e, p + 2, 'n', kPosSemanticClass));
+  return code32 != 0 && code32 != '0' && SemInAt(e, p + 2, kMaterialClasses) && sem != '\0' && Has(e, last, 'n', kPosSemanticClass, sem) &&
          !ClassIs(e, FirstAlt(e, p + 2), 'd') && NounAt(e, p + 2) && SameSemanticClass(e, last, At(e, p + 2)) != 0;
 }
 
@@ -137,8 +138,8 @@ bool CoordinatedComplementStops(CEngine* e, int p) {
   if (Exists(e, p - 2) && IsCommaAt(e, p - 1) && NounAt(e, p - 2) && several) return true;
   CWord* first = FirstAlt(e, p + 2);
   if (!HeadsEqual(e, p + 2) || !(ClassIs(e, first, 'n') || ClassIs(e, first, 'a')) || !NounAt(e, p + 2)) return true;
-  const char sem = static_cast<char>(CodeAt(e, p + 2, 'n', 8));
-  if (sem == '\0' || !Has(e, LastHead(e, p), 'n', 8, sem)) return true;
+  const char sem = static_cast<char>(CodeAt(e, p + 2, 'n', kPosSemanticClass));
+  if (sem == '\0' || !Has(e, LastHead(e, p), 'n', kPosSemanticClass, sem)) return true;
   return Exists(e, p + 4) && PrepositionAt(e, p + 3) && (NounAt(e, p + 4) || IsInfinitiveAt(e, I16(p + 4)) != 0) &&
          !(ConjunctionAt(e, p + 1) && PrepositionCode(e, p + 3) != 'd');
 }

@@ -14,6 +14,7 @@
 
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -123,7 +124,7 @@ inline bool AdverbAt(CEngine* e, int p) { return ClassAtIs(e, p, 'd'); }
 inline bool SingleClassAt(CEngine* e, int p) { return Exists(e, p) && HasSingleClassAt(e, I16(p)) != 0; }
 inline bool ParticipleAt(CEngine* e, int p) { return Exists(e, p) && IsParticipleAt(e, I16(p)) != 0; }
 // Noun code 32 'q': quantities, excluded from most coordinations.
-inline bool QuantityAt(CEngine* e, int p) { return HasAt(e, p, 'n', 32, 'q'); }
+inline bool QuantityAt(CEngine* e, int p) { return HasAt(e, p, 'n', kPosSecondSemantic, 'q'); }
 inline bool NounWithoutQuantityAt(CEngine* e, int p) { return NounAt(e, p) && !QuantityAt(e, p); }
 // Letter 3 of the first reading of the class, 0 without one.
 inline unsigned char ConjunctionCode(CEngine* e, int p) { return CodeAt(e, p, 'c', 3); }

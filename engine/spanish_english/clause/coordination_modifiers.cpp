@@ -4,6 +4,7 @@
 // preposition, and a noun with its apposition.
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/coordination_internal.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/paradigm_classes.h"
@@ -127,7 +128,7 @@ PhraseStep JoinPhrasesOnePreposition(CEngine* e, CoordinationScan& s, int16_t k)
 // Rule 22. Noun, comma, apposition (noun code 32 'h'), and its closing comma.
 PhraseStep JoinApposition(CEngine* e, CoordinationScan& s, int16_t) {
   const int p = s.pos;
-  if (!SemInAt(e, p, kNominalClasses) || !Exists(e, p + 2) || !IsCommaAt(e, p + 1) || !HasAt(e, p + 2, 'n', 32, 'h'))
+  if (!SemInAt(e, p, kNominalClasses) || !Exists(e, p + 2) || !IsCommaAt(e, p + 1) || !HasAt(e, p + 2, 'n', kPosSecondSemantic, 'h'))
     return PhraseStep::kNextRule;
   if (Join(e, p, p + 2, p) && IsCommaAt(e, p + 1)) Join(e, p, p + 1, p);
   return PhraseStep::kNextRule;

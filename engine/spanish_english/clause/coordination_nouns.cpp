@@ -5,6 +5,7 @@
 #include "engine/spanish_english/clause/coordination_internal.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
@@ -132,7 +133,7 @@ bool JoinAfterDeComplement(CEngine* e, int p, int16_t k, const NounFacts& f) {
   }
   if (SingularAt(e, p, 'n') && WordPlural(e, LastAlt(e, p), 'n') && PluralAt(e, p + 2, 'n')) {
     CWord* first = FirstHead(e, p);
-    if (Has(e, first, 'n', 32, 'i') || Has(e, first, 'n', 8, 'r')) Link(e, p + 2, p, slot->third);
+    if (Has(e, first, 'n', kPosSecondSemantic, 'i') || Has(e, first, 'n', kPosSemanticClass, 'r')) Link(e, p + 2, p, slot->third);
     return Join(e, p, p + 2, p);
   }
   return false;
@@ -145,7 +146,7 @@ bool JoinNominalPair(CEngine* e, int p, const NounFacts& f) {
   SetLetter(e, p + 2, 17, 'c');
   AllowPlural(e, p);
   AllowPlural(e, p + 2);
-  Join(e, p, p + 2, HasAt(e, p + 2, 'n', 32, 'i') ? p : p + 2);
+  Join(e, p, p + 2, HasAt(e, p + 2, 'n', kPosSecondSemantic, 'i') ? p : p + 2);
   return true;
 }
 
@@ -163,12 +164,12 @@ SameClassOutcome PluralTest(CEngine* e, int p, const NounFacts& f) {
 // 4.5: a second conjunct of the same semantic class.
 SameClassOutcome JoinSameClass(CEngine* e, int p, const NounFacts& f) {
   CWord* last = LastHead(e, p);
-  const unsigned char code32 = CodeAt(e, p + 2, 'n', 32);
-  const char sem = static_cast<char>(CodeOf(e, last, 'n', 8));
-  if (code32 == 0 || code32 == '0' || sem == '\0' || !HasAt(e, p + 2, 'n', 8, sem)) return PluralTest(e, p, f);
+  const unsigned char code32 = CodeAt(e, p + 2, 'n', kPosSecondSemantic);
+  const char sem = static_cast<char>(CodeOf(e, last, 'n', kPosSemanticClass));
+  if (code32 == 0 || code32 == '0' || sem == '\0' || !HasAt(e, p + 2, 'n', kPosSemanticClass, sem)) return PluralTest(e, p, f);
   if (!f.hasPrepositionD) return SameClassOutcome::kGeneral;
   if (f.nextHasPrepositionD || f.singularVerb || !NounAt(e, p + 2)) return PluralTest(e, p, f);
-  const auto personWord = [&](CWord* w) { return Has(e, w, 'n', 32, 'd') || HasIn(e, w, 'n', 32, "ao"); };
+  const auto personWord = [&](CWord* w) { return Has(e, w, 'n', kPosSecondSemantic, 'd') || HasIn(e, w, 'n', kPosSecondSemantic, "ao"); };
   if (SameSemanticClass(e, last, At(e, p + 2)) == 0 && !(personWord(last) && personWord(At(e, p + 2))))
     return PluralTest(e, p, f);
   Link(e, p + 2, p, LastHeadOf(e, p));

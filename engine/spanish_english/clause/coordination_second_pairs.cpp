@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/spanish_english/clause/group_alternative_government.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/group_degree_shared.h"
 #include "engine/spanish_english/automata/pos22_services.h"

@@ -8,6 +8,7 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -43,7 +44,7 @@ void TranslatePart(CEngine* e, int i) {
 
 // F2: "hace mucho" -> "long ago"; "not long ago" after a folded negation.
 void TranslateLongAgo(CEngine* e, int i) {
-  if (!Exists(e, i + 1) || AltCount(e, i) != 1 || AltCount(e, i + 1) != 1 || !HasAt(e, i, 'v', 130, '7') ||
+  if (!Exists(e, i + 1) || AltCount(e, i) != 1 || AltCount(e, i + 1) != 1 || !HasAt(e, i, 'v', kPosVerbFamily, '7') ||
       !(HasAt(e, i + 1, 'm', 3, 'M') || CodeAt(e, i + 1, 'd', 3) == 'M') ||
       WordHasVerbFeatureRow(e, FirstAlt(e, i), kFeaturePerson, 4, kFeatureNumber, 1, kFeatureVerbForm, 2) == 0)
     return;
@@ -61,7 +62,7 @@ bool TranslateDueTo(CEngine* e, int i) {
   CWord* w = At(e, i);
   CHomonym* h0 = FirstHomonym(w);
   if (h0 == nullptr) return false;
-  const bool participle = IsParticipleAt(e, I16(i)) != 0 && HasAt(e, i, 'v', 130, 'd');
+  const bool participle = IsParticipleAt(e, I16(i)) != 0 && HasAt(e, i, 'v', kPosVerbFamily, 'd');
   if (!participle && std::strcmp(h0->lemma, "debido") != 0) return false;
   AbsorbPosition(e, i + 1, i);
   w = At(e, i);
@@ -101,7 +102,7 @@ F5Result TranslateHowIsLife(CEngine* e, int i) {
   CWord* next = FirstAlt(e, i + 1);
   CHomonym* h = FirstHomonym(next);
   if (h == nullptr || h->phraseMark[0] != '\0') return F5Result::kNone;
-  const bool copula = HasAt(e, i + 1, 'v', 130, '3');
+  const bool copula = HasAt(e, i + 1, 'v', kPosVerbFamily, '3');
   const bool pronoun = HasAt(e, i + 1, 'm', 3, 'e') &&
                        ApplyFeatureOp(e, next, 'm', '?', kFeatureNumber, 2, kFeatureGender, 2, -1, 0, -1, 0) != 0 &&
                        (next->text[0] == 'e' || next->text[0] == 'E');
@@ -117,7 +118,7 @@ F5Result TranslateHowIsLife(CEngine* e, int i) {
 void TranslateConsidering(CEngine* e, int i) {
   const bool atStart = i == e->sentenceClauseStart ||
                        (Exists(e, i - 1) && (IsClauseDelimiterAt(e, I16(i - 1)) != 0 || SeparatorAt(e, i - 1)));
-  if (!atStart || AltCount(e, i) != 1 || IsParticipleAt(e, I16(i)) == 0 || !HasAt(e, i, 'v', 130, 'l') ||
+  if (!atStart || AltCount(e, i) != 1 || IsParticipleAt(e, I16(i)) == 0 || !HasAt(e, i, 'v', kPosVerbFamily, 'l') ||
       !Exists(e, i + 1) || !NounPositionAt(e, i + 1) || AgreesAt(e, i, 'e', i + 1, 'n', 0) == 0)
     return;
   SetTranslationAt(e, I16(i), "considering");

@@ -3,6 +3,7 @@
 // gate, the edge rule, the list of patterns and the focus-word tests, and
 // two patterns of level 0 when the gate fails. The English itself comes from
 // TranslateFocusPhrases.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/clause_fixup_rules.h"
@@ -160,7 +161,7 @@ int RelativeFocus(CEngine* e, const Focus& f, int t, int a, CWord* w) {
   }
   if (Z(e, t)) {
     DropByShortCodeAt(e, I16(t), "\xF0", 0);
-    SetCodeOfClassAt(e, I16(t), 'm', 7, 'a');
+    SetCodeOfClassAt(e, I16(t), 'm', kPosAnimacy, 'a');
   }
   return Hand(e, f, t, a, -1);
 }

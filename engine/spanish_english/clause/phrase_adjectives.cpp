@@ -2,6 +2,7 @@
 // the adjective complement of the predicate with the adjectives coordinated
 // after it; the clause transfer and synthesis call it once the level's
 // valency is chosen.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_services.h"
@@ -37,7 +38,7 @@ void DropLeadingArticle(CEngine* e, int c) {
 bool IsQuantifiedParticiple(const Scan& s, int c) {
   CEngine* e = s.e;
   return InLevel(e, c - 2, s.k) && HasAt(e, c - 1, 'm', 3, 't') && c == e->candidateGroup[s.k].word + 1 &&
-         c == s.Predicate() + 2 && HasAt(e, s.Predicate(), 'v', 130, '3');
+         c == s.Predicate() + 2 && HasAt(e, s.Predicate(), 'v', kPosVerbFamily, '3');
 }
 
 // Step 2: the adjective behind a noun.

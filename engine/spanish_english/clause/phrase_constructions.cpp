@@ -3,6 +3,7 @@
 // "from ... to" ranges, and the noun group joined with its modifier, the
 // governed preposition and the complement.
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/lexical/reading_normalisation.h"
@@ -58,7 +59,7 @@ void TranslateWhy(CEngine* e, PhraseScanState& s) {
 // A group of article and numeral with a measure noun: code 32 in "ys", the
 // first word a definite article, the second a numeral.
 bool IsArticleNumeralGroup(CEngine* e, int p) {
-  return HasInAt(e, p, 'n', 32, kMeasureWords) && CodeOf(e, FirstAlt(e, p), 't', 3) == 'a' && AltCount(e, p) >= 2 &&
+  return HasInAt(e, p, 'n', kPosSecondSemantic, kMeasureWords) && CodeOf(e, FirstAlt(e, p), 't', 3) == 'a' && AltCount(e, p) >= 2 &&
          ClassIs(e, AltOf(e, p, 1), 'h');
 }
 

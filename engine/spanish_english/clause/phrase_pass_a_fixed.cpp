@@ -7,6 +7,7 @@
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/automata/noun_group.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/government_frames.h"
@@ -143,7 +144,7 @@ PhraseStep TranslateOneOf(CEngine* e, PhraseScanState& s, int16_t) {
   CWord* first = FirstAlt(e, p);
   const bool indefinite = Has(e, first, 't', 3, 'b');
   if (!ClassAtIs(e, p, 'n') || AltCount(e, p) <= 2 || !(Has(e, first, 's', 5, 'b') || indefinite) ||
-      !Has(e, LastAlt(e, p), 'a', 32, 'A'))
+      !Has(e, LastAlt(e, p), 'a', kPosSecondSemantic, 'A'))
     return PhraseStep::kNextRule;
   CWord* of = MakeOfPreposition(e, first);
   if (of == nullptr) return PhraseStep::kNextRule;
@@ -168,7 +169,7 @@ PhraseStep TranslateOneOf(CEngine* e, PhraseScanState& s, int16_t) {
 PhraseStep JoinNumeralAfterKindNoun(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
   if (HasAt(e, p, 'n', 31, 'I') && Exists(e, p + 1) && HeadsEqual(e, p + 1) && ClassIs(e, FirstAlt(e, p + 1), 'h') &&
-      HasInAt(e, p + 1, 'n', 32, kMeasureWords))
+      HasInAt(e, p + 1, 'n', kPosSecondSemantic, kMeasureWords))
     Join(e, p, p + 1, p);
   return PhraseStep::kNextRule;
 }

@@ -6,9 +6,10 @@
 
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
-#include "engine/spanish_english/core/service_phases.h"
+#include "engine/spanish_english/lexical/reading_normalisation.h"
 
 namespace es_en {
 
@@ -16,9 +17,9 @@ namespace phrase {
 
 namespace {
 
-bool IsFirmLikeAt(CEngine* e, int p) { return HasAt(e, p, 'n', 31, 'D') || HasAt(e, p, 'n', 32, 'b'); }
-bool GeographicAt(CEngine* e, int p) { return HasInAt(e, p, 'n', 32, kGeographicNameCodes); }
-bool GeographicWord(CEngine* e, CWord* w) { return HasIn(e, w, 'n', 32, kGeographicNameCodes); }
+bool IsFirmLikeAt(CEngine* e, int p) { return HasAt(e, p, 'n', 31, 'D') || HasAt(e, p, 'n', kPosSecondSemantic, 'b'); }
+bool GeographicAt(CEngine* e, int p) { return HasInAt(e, p, 'n', kPosSecondSemantic, kGeographicNameCodes); }
+bool GeographicWord(CEngine* e, CWord* w) { return HasIn(e, w, 'n', kPosSecondSemantic, kGeographicNameCodes); }
 bool NameKindAt(CEngine* e, int p) { return HasAt(e, p, 'n', 31, 'z'); }
 bool Code1IsU(CEngine* e, int p) { return Exists(e, p) && Code1IsUAt(e, I16(p)) != 0; }
 bool NoNounAfter(CEngine* e, int p) { return !Exists(e, p) || !ClassAtIs(e, p, 'n'); }
@@ -114,9 +115,9 @@ PhraseStep JoinEnclosedPlace(CEngine* e, PhraseScanState& s, int16_t k) {
 PhraseStep JoinMeasureDeName(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   const auto nameWord = [&](int q) { return Code1IsU(e, q) || SemInAt(e, q, kPlaceLike); };
-  if (!HasAt(e, p, 'n', 32, '\xAF') || !SemInAt(e, p, kMeasureLike) || !InLevel(e, p + 2, k) ||
-      CaseAt(e, p + 2) != 'L' || CodeAt(e, p + 1, 'p', 3) != 'd' || HasAt(e, p + 2, 'n', 32, '\xA2') ||
-      HasAt(e, p + 2, 'n', 32, '\xA1') || !nameWord(p + 2))
+  if (!HasAt(e, p, 'n', kPosSecondSemantic, '\xAF') || !SemInAt(e, p, kMeasureLike) || !InLevel(e, p + 2, k) ||
+      CaseAt(e, p + 2) != 'L' || CodeAt(e, p + 1, 'p', 3) != 'd' || HasAt(e, p + 2, 'n', kPosSecondSemantic, '\xA2') ||
+      HasAt(e, p + 2, 'n', kPosSecondSemantic, '\xA1') || !nameWord(p + 2))
     return PhraseStep::kNextRule;
   int r = p + 2;
   while (InLevel(e, r + 1, k) && CaseAt(e, r + 1) == 'L' && nameWord(r + 1)) ++r;

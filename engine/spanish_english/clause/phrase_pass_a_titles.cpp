@@ -1,6 +1,7 @@
 // Pass A, titles and person words: a title with the name or person word
 // beside it, a capitalised word after a person noun, geographic words after
 // a measure noun, a noun with the name after it and a name between commas.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/core/group_alternatives.h"
@@ -15,8 +16,8 @@ namespace {
 inline constexpr char kTitleCodes[] = "d[";     // noun code 32 of titles
 inline constexpr char kPersonOrTitle[] = "aod";  // noun code 32 of person words and titles
 
-bool IsTitleAt(CEngine* e, int p) { return HasInAt(e, p, 'n', 32, kTitleCodes); }
-bool IsPersonWordAt(CEngine* e, int p) { return HasInAt(e, p, 'n', 32, kPersonWords); }
+bool IsTitleAt(CEngine* e, int p) { return HasInAt(e, p, 'n', kPosSecondSemantic, kTitleCodes); }
+bool IsPersonWordAt(CEngine* e, int p) { return HasInAt(e, p, 'n', kPosSecondSemantic, kPersonWords); }
 
 // Step 1 of A13: a title after a definite article is marked 't' at noun
 // code 34 (and "2") when it carries '-' there or the mark 0xD5.
@@ -33,7 +34,7 @@ void MarkArticleTitle(CEngine* e, int p) {
 
 bool TitleWithNameAt(CEngine* e, int p, int nameAt) {
   return SemIn(e, LastHead(e, p), kTitleLike) && SemIn(e, LastHead(e, nameAt), kPersonLike) &&
-         HasIn(e, LastHead(e, p), 'n', 32, kPersonOrTitle);
+         HasIn(e, LastHead(e, p), 'n', kPosSecondSemantic, kPersonOrTitle);
 }
 
 // Step 5 of A13: "el rey y la reina Sofia" - the article group before "y"
@@ -42,7 +43,7 @@ void JoinCoordinatedTitle(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   if (!InLevel(e, p - 2, k) || CodeAt(e, p - 1, 'c', 3) != 'y') return;
   if (!HeadsEqual(e, p - 2) || !SemInAt(e, p - 2, kTitleLike) || !ClassIs(e, FirstAlt(e, p - 2), 't') ||
-      !ClassIs(e, FirstAlt(e, p), 'n') || !HasInAt(e, p - 2, 'n', 32, kPersonOrTitle))
+      !ClassIs(e, FirstAlt(e, p), 'n') || !HasInAt(e, p - 2, 'n', kPosSecondSemantic, kPersonOrTitle))
     return;
   SetLinkAt(e, I16(p), I16(p - 2), CurrentOf(e, p - 2));
   if (Join(e, p - 2, p, p - 2)) s.pos = I16(p - 2);
@@ -100,10 +101,10 @@ PhraseStep JoinCapitalisedAfterPerson(CEngine* e, PhraseScanState& s, int16_t) {
 PhraseStep JoinGeographicAfterMeasure(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
   const auto sharesCode32 = [&](int q) {
-    const unsigned char c = CodeAt(e, q, 'n', 32);
-    return c != 0 && HasAt(e, p, 'n', 32, static_cast<char>(c));
+    const unsigned char c = CodeAt(e, q, 'n', kPosSecondSemantic);
+    return c != 0 && HasAt(e, p, 'n', kPosSecondSemantic, static_cast<char>(c));
   };
-  if (HasAt(e, p, 'n', 32, '0') || !Exists(e, p + 1) || !sharesCode32(p + 1) || !SemInAt(e, p, kMeasureLike))
+  if (HasAt(e, p, 'n', kPosSecondSemantic, '0') || !Exists(e, p + 1) || !sharesCode32(p + 1) || !SemInAt(e, p, kMeasureLike))
     return PhraseStep::kNextRule;
   for (int i = 1; Exists(e, p + i) && SemInAt(e, p + i, kPlaceLike); i = 2) {
     MarkFirstReading(At(e, p + i), "2");
@@ -118,7 +119,7 @@ PhraseStep JoinNounWithName(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   if (!InLevel(e, p + 1, k) || !TitleWithNameAt(e, p, p + 1)) return PhraseStep::kNextRule;
   MarkArticleTitle(e, p);
-  WordSelectClassReadingWithCodeIn(e, LastHead(e, p), 'n', 8, kTitleLike);
+  WordSelectClassReadingWithCodeIn(e, LastHead(e, p), 'n', kPosSemanticClass, kTitleLike);
   SetLinkAt(e, I16(p + 1), I16(p), LastHeadOf(e, p));
   if (!Join(e, p, p + 1, p)) return PhraseStep::kNextRule;
   if (CanBePluralAt(e, p, 'n') != 0)

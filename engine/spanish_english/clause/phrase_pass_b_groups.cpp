@@ -3,6 +3,7 @@
 // additions, closing marks, kind nouns, ordinal adjectives, chains of nouns
 // joined by "de" and two measure nouns.
 #include "engine/spanish_english/clause/phrase_internal.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -46,7 +47,7 @@ PhraseStep JoinDeterminerToNoun(CEngine* e, PhraseScanState& s, int16_t k) {
 PhraseStep TranslateAndSomething(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   if (!InLevel(e, p + 2, k) || !ClassAtIs(e, p, 'h') || CodeAt(e, p + 1, 'c', 3) != 'y' ||
-      !(HasAt(e, p + 2, 'n', 32, 'q') || HasInAt(e, p + 2, 'n', 32, kMeasureWords)) ||
+      !(HasAt(e, p + 2, 'n', kPosSecondSemantic, 'q') || HasInAt(e, p + 2, 'n', kPosSecondSemantic, kMeasureWords)) ||
       !Has(e, FirstAlt(e, p + 2), 's', 8, 'T'))
     return PhraseStep::kNextRule;
   WordSetTranslation(e, FirstAlt(e, p + 2), PhraseTextOf(PhraseText::kSilent));
@@ -169,7 +170,7 @@ PhraseStep JoinOrdinalAdjective(CEngine* e, PhraseScanState& s, int16_t) {
 PhraseStep JoinDeChain(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   if (!InLevel(e, p + 2, k) || !HasAt(e, p, 'n', 31, 'f') || CodeAt(e, p + 1, 'p', 3) != 'd' ||
-      !HasAt(e, p + 2, 'n', 32, 'q'))
+      !HasAt(e, p + 2, 'n', kPosSecondSemantic, 'q'))
     return PhraseStep::kNextRule;
   KeepNounReadingAt(e, I16(p));
   int16_t translations = 0;
@@ -183,7 +184,7 @@ PhraseStep JoinDeChain(CEngine* e, PhraseScanState& s, int16_t k) {
     }
   }
   if (!Join(e, p, p + 2, p)) return PhraseStep::kNextPosition;
-  if (InLevel(e, p - 2, k) && HasAt(e, p - 2, 'n', 31, 'f') && Has(e, LastHead(e, p - 2), 'n', 32, 'q') &&
+  if (InLevel(e, p - 2, k) && HasAt(e, p - 2, 'n', 31, 'f') && Has(e, LastHead(e, p - 2), 'n', kPosSecondSemantic, 'q') &&
       SeparatorAt(e, p - 1) && Join(e, p - 2, p, p - 2))
     s.pos = I16(p - 2);
   return PhraseStep::kSamePosition;
@@ -196,7 +197,7 @@ PhraseStep JoinTwoMeasureNouns(CEngine* e, PhraseScanState& s, int16_t) {
       !ClassAtIs(e, p + 1, 'n') || HasSingleClassAt(e, I16(p + 1)) == 0 || AltCount(e, p + 1) != 1 ||
       RunCanBeCoordinated(e, I16(p), I16(p + 1)) == 0 || !SemInAt(e, p, kMeasureLike) || !SemInAt(e, p + 1, kMeasureLike))
     return PhraseStep::kNextRule;
-  if (HasAt(e, p + 1, 'n', 32, 'i') && Exists(e, p + 3) && CodeAt(e, p + 2, 'p', 3) == 'd' && ClassAtIs(e, p + 3, 'n') &&
+  if (HasAt(e, p + 1, 'n', kPosSecondSemantic, 'i') && Exists(e, p + 3) && CodeAt(e, p + 2, 'p', 3) == 'd' && ClassAtIs(e, p + 3, 'n') &&
       CanBePluralAt(e, p + 3, 0) != 0)
     return PhraseStep::kNextRule;
   if (GetNounCodeAt(e, I16(p + 1), 9) == 'D' && !HasAt(e, p, 'n', 31, 'f')) return PhraseStep::kNextRule;

@@ -1,6 +1,7 @@
 // Pass B, titles and name lists: a title with the names after it, a name
 // with the title after a comma, a title with the name after a comma, and a
 // noun with the person word after it.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 
@@ -10,7 +11,7 @@ namespace phrase {
 
 namespace {
 
-bool IsTitleOf(CEngine* e, CWord* w, const char* code32) { return SemIn(e, w, kTitleLike) && HasIn(e, w, 'n', 32, code32); }
+bool IsTitleOf(CEngine* e, CWord* w, const char* code32) { return SemIn(e, w, kTitleLike) && HasIn(e, w, 'n', kPosSecondSemantic, code32); }
 
 // The apposition join of B10 to B12: p+2 depends on p, the three positions
 // become p, marked as an apposition.
@@ -43,9 +44,9 @@ PhraseStep JoinLastHeadTitleAndNames(CEngine* e, PhraseScanState& s, int16_t k) 
 PhraseStep JoinNameCommaTitle(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
   if (!SemInAt(e, p, kPersonLike) || !Exists(e, p + 2) ||
-      !(HasInAt(e, p, 'n', 32, kPersonWords) || CaseAt(e, p) == 'L') ||
+      !(HasInAt(e, p, 'n', kPosSecondSemantic, kPersonWords) || CaseAt(e, p) == 'L') ||
       (Exists(e, p + 3) && ClassAtIs(e, p + 3, 'v')) || !IsCommaAt(e, p + 1) ||
-      !SemIn(e, FirstHead(e, p + 2), kTitleLike) || HasInAt(e, p + 2, 'n', 32, kMeasureWords) ||
+      !SemIn(e, FirstHead(e, p + 2), kTitleLike) || HasInAt(e, p + 2, 'n', kPosSecondSemantic, kMeasureWords) ||
       IsParticipleAt(e, I16(p + 2)) != 0)
     return PhraseStep::kNextRule;
   CWord* first = FirstAlt(e, p + 2);
@@ -55,7 +56,7 @@ PhraseStep JoinNameCommaTitle(CEngine* e, PhraseScanState& s, int16_t) {
     return PhraseStep::kNextRule;
   const unsigned char code8 = CodeOf(e, first, 's', 8);
   if (code8 == '4' || code8 == 'u') return PhraseStep::kNextRule;
-  SetCodeOfClassAt(e, I16(p), 'n', 8, 'n');
+  SetCodeOfClassAt(e, I16(p), 'n', kPosSemanticClass, 'n');
   JoinApposition(e, p);
   return PhraseStep::kNextRule;
 }
@@ -92,7 +93,7 @@ PhraseStep JoinTwoTitlesCommaName(CEngine* e, PhraseScanState& s, int16_t) {
 // B13. A noun of code 32 'n' and the person word after it.
 PhraseStep JoinNounWithPersonWord(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
-  if (HasAt(e, p, 'n', 32, 'n') && Exists(e, p + 1) && HasInAt(e, p + 1, 'n', 32, kPersonWords)) Join(e, p, p + 1, p);
+  if (HasAt(e, p, 'n', kPosSecondSemantic, 'n') && Exists(e, p + 1) && HasInAt(e, p + 1, 'n', kPosSecondSemantic, kPersonWords)) Join(e, p, p + 1, p);
   return PhraseStep::kNextRule;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/homonym_filters.h"
@@ -32,12 +33,12 @@ bool NounComplementAt(CEngine* e, int p) {
 }
 // A measure word: noun code 32 'y' or 's', code 65 '9' or code 32 'i'.
 bool MeasureAt(CEngine* e, int p) {
-  return HasInAt(e, p, 'n', 32, "ys") || HasAt(e, p, 'n', 65, '9') || HasAt(e, p, 'n', 32, 'i');
+  return HasInAt(e, p, 'n', kPosSecondSemantic, "ys") || HasAt(e, p, 'n', 65, '9') || HasAt(e, p, 'n', kPosSecondSemantic, 'i');
 }
 // A quantity noun (code 32 'q') that a coordination or a later quantity ends.
 bool QuantityEndsAt(CEngine* e, int q, int16_t k) {
-  return HasAt(e, q, 'n', 32, 'q') &&
-         (RunIsCoordinatedPair(e, I16(q)) != 0 || (InLevel(e, q + 2, k) && SeparatorAt(e, q + 1) && HasAt(e, q + 2, 'n', 32, 'q')));
+  return HasAt(e, q, 'n', kPosSecondSemantic, 'q') &&
+         (RunIsCoordinatedPair(e, I16(q)) != 0 || (InLevel(e, q + 2, k) && SeparatorAt(e, q + 1) && HasAt(e, q + 2, 'n', kPosSecondSemantic, 'q')));
 }
 
 bool ComplementApplies(CEngine* e, int p, int16_t k) {
@@ -48,7 +49,7 @@ bool ComplementApplies(CEngine* e, int p, int16_t k) {
   if (!(ClassAtIs(e, p + 2, 'n') || TokenMarkOf(At(e, p + 2)) == 'N' || pronoun)) return false;
   if (CodeAt(e, p + 2, 'm', 3) == 't' && Exists(e, p + 3) && CodeAt(e, p + 3, 'm', 3) == 'q') return false;
   if (Has(e, LastAlt(e, p), 'a', 31, 's')) return false;
-  if (HasAt(e, p, 'n', 32, 'q') || HasInAt(e, p, 'n', 32, kGeographicNameCodes)) return false;
+  if (HasAt(e, p, 'n', kPosSecondSemantic, 'q') || HasInAt(e, p, 'n', kPosSecondSemantic, kGeographicNameCodes)) return false;
   if (QuantityEndsAt(e, p + 2, k)) return false;
   return GetNounCodeAt(e, I16(p + 2), 9) != 'D' || HasAt(e, p, 'n', 31, 'f');
 }
@@ -58,21 +59,21 @@ void NarrowReadings(CEngine* e, int p) {
   if (HasAt(e, p, 'n', 31, 'f')) KeepFirstHomonym(e, I16(p), nullptr);
   DropByShortCodeAt(e, I16(p + 2), "\x9F", 0);
   if (ClassAtIs(e, p + 2, 'n') && !SemInAt(e, p + 2, kMaterialLike)) KeepByShortCodeAt(e, I16(p), "\x9D");
-  if (HasAt(e, p, 'n', 32, 'i') && HasInAt(e, p + 2, 'n', 35, "bd")) WordKeepClassReadingWithCode(e, At(e, p), 'n', 32, 'i');
+  if (HasAt(e, p, 'n', kPosSecondSemantic, 'i') && HasInAt(e, p + 2, 'n', 35, "bd")) WordKeepClassReadingWithCode(e, At(e, p), 'n', kPosSecondSemantic, 'i');
 }
 
 // A measure word before a person complement names a kind of person (code 8
 // 'p' after code 65 '9', else 'x') and may be plural.
 void MarkMeasureWord(CEngine* e, int q, bool human) {
   if (!human) return;
-  SetCodeOfClassAt(e, I16(q), 'n', 8, HasAt(e, q, 'n', 65, '9') ? 'p' : 'x');
+  SetCodeOfClassAt(e, I16(q), 'n', kPosSemanticClass, HasAt(e, q, 'n', 65, '9') ? 'p' : 'x');
   AllowPluralAt(e, I16(q));
 }
 
 // Step 4: a plural complement after measure words.
 void MarkMeasureWords(CEngine* e, int p) {
   if (!(CanBePluralAt(e, p + 2, 'n') != 0 || CanBePluralAt(e, p + 2, 'm') != 0) || !MeasureAt(e, p)) return;
-  if (HasAt(e, p, 'n', 32, 'i')) WordKeepClassReadingWithCode(e, At(e, p), 'n', 32, 'i');
+  if (HasAt(e, p, 'n', kPosSecondSemantic, 'i')) WordKeepClassReadingWithCode(e, At(e, p), 'n', kPosSecondSemantic, 'i');
   const bool human = HumanAt(e, p + 2);
   MarkMeasureWord(e, p, human);
   if (ClassOf(FirstAlt(e, p)) == 't' && CodeOf(e, FirstAlt(e, p), 't', 3) == 'b') {
@@ -98,11 +99,11 @@ void FindFrame(CEngine* e, PhraseScanState& s, int p, int& governor) {
     if (f.subCode != 0) governor = AltCount(e, p) - 1;
   }
   const bool numeral = ClassOf(last) == 'h';
-  if (f.subCode != 0 || (SemInAt(e, p + 2, kHumanLike) && !HasAt(e, p, 'n', 32, 'i')) || numeral) {
+  if (f.subCode != 0 || (SemInAt(e, p + 2, kHumanLike) && !HasAt(e, p, 'n', kPosSecondSemantic, 'i')) || numeral) {
     if (f.subCode != 0 || !SemInAt(e, p + 2, kMaterialLike) || numeral) return;
     GetGovernment(e, &f, LastHead(e, p), 'n', I16(p + 1), 0);
     if (f.subCode == 0) return;
-    WordKeepClassReadingWithCodeIn(e, At(e, p + 2), 'n', 8, kMaterialLike);
+    WordKeepClassReadingWithCodeIn(e, At(e, p + 2), 'n', kPosSemanticClass, kMaterialLike);
   } else {
     GetGovernment(e, &f, LastHead(e, p), 'n', I16(p + 1), 0);
     if (f.subCode == 0) return;
@@ -124,13 +125,13 @@ void CopyComplementFeatures(CEngine* e, const GovernmentFrame& f, int p) {
 // Step 9: a numeral complement of hours or units reads "for".
 bool NumeralComplementAt(CEngine* e, int p, int16_t k) {
   if (ClassOf(FirstAlt(e, p + 2)) != 'h') return false;
-  return HasAt(e, p + 2, 'n', 32, '\xE2') || (InLevel(e, p + 4, k) && IsDeAt(e, p + 3) && HasAt(e, p + 2, 'n', 65, '9') &&
-                                               HasAt(e, p + 4, 'n', 32, '\xE2'));
+  return HasAt(e, p + 2, 'n', kPosSecondSemantic, '\xE2') || (InLevel(e, p + 4, k) && IsDeAt(e, p + 3) && HasAt(e, p + 2, 'n', 65, '9') &&
+                                               HasAt(e, p + 4, 'n', kPosSecondSemantic, '\xE2'));
 }
 
 // Step 11: the special nouns, first match only.
 void TranslateSpecialNoun(CEngine* e, int p, int16_t k) {
-  const bool quantity = HasAt(e, p + 2, 'n', 32, 'q');
+  const bool quantity = HasAt(e, p + 2, 'n', kPosSecondSemantic, 'q');
   if (HasInAt(e, p, 'n', 65, "atuy") && HasAt(e, p + 2, 'n', 31, 'b')) {
     SetCodeOfClassAt(e, I16(p), 'n', 10, 'b');
   } else if (HasAt(e, p, 'n', 65, 'q') && InLevel(e, p - 1, k) && CodeAt(e, p - 1, 'p', 3) == 'e' &&
@@ -140,7 +141,7 @@ void TranslateSpecialNoun(CEngine* e, int p, int16_t k) {
   } else if (HasAt(e, p, 'n', 31, 'r') && quantity) {
     KeepFirstHomonym(e, I16(p), nullptr);
     TranslateArticleAt(e, 3, I16(p));
-  } else if (HasAt(e, p + 2, 'n', 32, '\xEB') && !Has(e, LastHead(e, p), 'n', 32, 'i') && !HasAt(e, p, 'n', 32, 'i')) {
+  } else if (HasAt(e, p + 2, 'n', kPosSecondSemantic, '\xEB') && !Has(e, LastHead(e, p), 'n', kPosSecondSemantic, 'i') && !HasAt(e, p, 'n', kPosSecondSemantic, 'i')) {
     SetTranslationAt(e, I16(p + 1), PhraseTextOf(PhraseText::kFrom));
   }
 }
@@ -164,11 +165,11 @@ void AbsorbComplementChain(CEngine* e, const GovernmentFrame& f, int p, int16_t 
 // The two tests a coordinated noun passes to join the noun at p.
 bool SameKindAt(CEngine* e, int p, int q) {
   CWord* head = LastHead(e, p);
-  if (!ClassAtIs(e, q, 'n') || CodeAt(e, q, 'n', 32) == '0') return false;
+  if (!ClassAtIs(e, q, 'n') || CodeAt(e, q, 'n', kPosSecondSemantic) == '0') return false;
   if (SemInAt(e, q, kHumanLike) &&
-      !(AltCount(e, q) == 1 && !Has(e, head, 'n', 32, '0') && WordsShareNounCode32(e, head, At(e, q)) != 0))
+      !(AltCount(e, q) == 1 && !Has(e, head, 'n', kPosSecondSemantic, '0') && WordsShareNounCode32(e, head, At(e, q)) != 0))
     return false;
-  const char sem[2] = {static_cast<char>(CodeOf(e, head, 'n', 8)), '\0'};
+  const char sem[2] = {static_cast<char>(CodeOf(e, head, 'n', kPosSemanticClass)), '\0'};
   return sem[0] != '\0' && SemInAt(e, q, sem) && ClassOf(FirstAlt(e, q)) != 'd' && SameSemanticClass(e, head, At(e, q)) != 0;
 }
 
@@ -180,8 +181,8 @@ int FallbackDistance(CEngine* e, int p) {
   const char first = ClassOf(FirstAlt(e, p + 2));
   if (!HeadsEqual(e, p + 2) || !(first == 'n' || first == 'a') || !ClassAtIs(e, p + 2, 'n')) return 0;
   CWord* head = LastHead(e, p);
-  const unsigned char sem = CodeAt(e, p + 2, 'n', 8);
-  if (CodeOf(e, head, 0, 1) != 'U' && CodeAt(e, p + 2, 0, 1) != 'U' && !(sem != 0 && CodeOf(e, head, 'n', 8) == sem)) return 0;
+  const unsigned char sem = CodeAt(e, p + 2, 'n', kPosSemanticClass);
+  if (CodeOf(e, head, 0, 1) != 'U' && CodeAt(e, p + 2, 0, 1) != 'U' && !(sem != 0 && CodeOf(e, head, 'n', kPosSemanticClass) == sem)) return 0;
   if (Exists(e, p + 4) && ClassAtIs(e, p + 3, 'p') && (ClassAtIs(e, p + 4, 'n') || IsInfinitiveAt(e, I16(p + 4)) != 0) &&
       (!conjunction || IsDeAt(e, p + 3)))
     return 0;
@@ -230,7 +231,7 @@ PhraseStep JoinDeComplement(CEngine* e, PhraseScanState& s, int16_t k) {
     if (f.govValue != 0 && prep != nullptr) prep->governments[0].govValue = f.govValue;
   }
   TranslateSpecialNoun(e, p, k);
-  if (HasAt(e, p, 'n', 31, 'l') && HasAt(e, p + 2, 'n', 32, 'q')) KeepFirstHomonym(e, I16(p), nullptr);
+  if (HasAt(e, p, 'n', 31, 'l') && HasAt(e, p + 2, 'n', kPosSecondSemantic, 'q')) KeepFirstHomonym(e, I16(p), nullptr);
   if (!Join(e, p, p + 2, p)) return PhraseStep::kNextPosition;
   AbsorbComplementChain(e, f, p, k);
   JoinCoordinatedNouns(e, f, p, k);
@@ -254,7 +255,7 @@ PhraseStep JoinCommaDeComplement(CEngine* e, PhraseScanState& s, int16_t k) {
   if (!InLevel(e, p + 4, k) || !ClassAtIs(e, p, 'n') || !IsCommaAt(e, p + 1) || !IsCommaAt(e, p + 4) || !IsDeAt(e, p + 2) ||
       !(ClassAtIs(e, p + 3, 'n') || TokenMarkOf(At(e, p + 3)) == 'N'))
     return PhraseStep::kNextRule;
-  if (HasAt(e, p + 3, 'n', 32, 'q') && (RunIsCoordinatedPair(e, I16(p + 3)) != 0 || HasAt(e, p + 5, 'n', 32, 'q')))
+  if (HasAt(e, p + 3, 'n', kPosSecondSemantic, 'q') && (RunIsCoordinatedPair(e, I16(p + 3)) != 0 || HasAt(e, p + 5, 'n', kPosSecondSemantic, 'q')))
     return PhraseStep::kNextRule;
   if (GetNounCodeAt(e, I16(p + 3), 9) == 'D' && !HasAt(e, p, 'n', 31, 'f')) return PhraseStep::kNextRule;
   SetCodeOfClassAt(e, I16(p), 'n', 404, ',');

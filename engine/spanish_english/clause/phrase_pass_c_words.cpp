@@ -5,6 +5,7 @@
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/homonym_filters.h"
@@ -108,7 +109,7 @@ PhraseStep CopyEarlierGerund(CEngine* e, PhraseScanState& s, int16_t k) {
 PhraseStep RepeatVerbForSecondSubject(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
   if (!Exists(e, p - 1) || !Exists(e, p + 6) || !ClassAtIs(e, p - 1, 'n') ||
-      TestSubjectVerbAgreement(e, I16(p - 1), I16(p)) == 0 || !HasAt(e, p, 'v', 130, '2') ||
+      TestSubjectVerbAgreement(e, I16(p - 1), I16(p)) == 0 || !HasAt(e, p, 'v', kPosVerbFamily, '2') ||
       CodeAt(e, p + 1, 'p', 3) != 'd' || CodeAt(e, p + 5, 'p', 3) != 'd' || !ClassAtIs(e, p + 2, 'n') ||
       !SeparatorAt(e, p + 3) || !ClassAtIs(e, p + 4, 'n') || !ClassAtIs(e, p + 6, 'n') ||
       TestSubjectVerbAgreement(e, I16(p + 4), I16(p)) == 0)
@@ -123,7 +124,7 @@ PhraseStep JoinCapitalisedCode(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   CWord* last = LastAlt(e, p);
   if (!ClassAtIs(e, p, 'n') || !InLevel(e, p + 1, k) || Code1IsUAt(e, I16(p + 1)) == 0 || ClassOf(last) == '"' ||
-      Has(e, last, 'n', 32, 'q'))
+      Has(e, last, 'n', kPosSecondSemantic, 'q'))
     return PhraseStep::kNextRule;
   if (CaseAt(e, p) == 'C' && ClassOf(FirstAlt(e, p + 1)) != '(' && CaseAt(e, p) != CaseAt(e, p + 1) &&
       TokenMarkOf(At(e, p + 1)) != 'N')
@@ -205,9 +206,9 @@ PhraseStep MakeNumeralNoun(CEngine* e, PhraseScanState& s, int16_t) {
 // C10. A time noun, preposition code 3 'y' and a second time or number: "in".
 PhraseStep TranslateInBetweenTimes(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
-  if (!(HasAt(e, p, 'n', 32, 'H') || CodeAt(e, p, 'm', 3) == 'U') || !Exists(e, p + 2) || CodeAt(e, p + 1, 'p', 3) != 'y')
+  if (!(HasAt(e, p, 'n', kPosSecondSemantic, 'H') || CodeAt(e, p, 'm', 3) == 'U') || !Exists(e, p + 2) || CodeAt(e, p + 1, 'p', 3) != 'y')
     return PhraseStep::kNextRule;
-  const bool time = HasAt(e, p + 2, 'n', 32, 'H');
+  const bool time = HasAt(e, p + 2, 'n', kPosSecondSemantic, 'H');
   if (!time && !HasInAt(e, p + 2, 'n', 65, "89")) return PhraseStep::kNextRule;
   SetTranslationAt(e, I16(p + 1), PhraseTextOf(PhraseText::kIn));
   if (!time) MarkAllReadings(At(e, p + 2), "4");

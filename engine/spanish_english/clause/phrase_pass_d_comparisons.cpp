@@ -6,6 +6,7 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/frame_records.h"
@@ -35,9 +36,9 @@ void Translate(CEngine* e, int p, PhraseText text) { SetTranslationAt(e, I16(p),
 // D22: the noun at p+2 goes on the chain after a coordinator.
 bool ChainsNoun(CEngine* e, int p) {
   CWord* head = LastHead(e, p);
-  const unsigned char sem = CodeOf(e, head, 'n', 8);
-  const bool sameClass = sem != 0 && CodeAt(e, p + 2, 'n', 8) == sem;
-  if (ClassAtIs(e, p + 2, 'n') && CodeAt(e, p + 2, 'n', 32) != '0' && !SemInAt(e, p + 2, kHumanClasses) && sameClass &&
+  const unsigned char sem = CodeOf(e, head, 'n', kPosSemanticClass);
+  const bool sameClass = sem != 0 && CodeAt(e, p + 2, 'n', kPosSemanticClass) == sem;
+  if (ClassAtIs(e, p + 2, 'n') && CodeAt(e, p + 2, 'n', kPosSecondSemantic) != '0' && !SemInAt(e, p + 2, kHumanClasses) && sameClass &&
       SameSemanticClass(e, head, At(e, p + 2)) != 0)
     return true;
   const bool single = AltCount(e, p + 2) == 1;
@@ -67,7 +68,7 @@ void TranslateForNounAfter(CEngine* e, int q) {
 // --- The chain, each link: true when it acted -----------------------------------------------
 
 bool ChainNounsAfterConjunction(CEngine* e, int p, int16_t k) {  // D22
-  if (!InLevel(e, p + 2, k) || !ClassAtIs(e, p, 'n') || !(Has(e, LastAlt(e, p), 'a', 32, '8') || Has(e, FirstAlt(e, p), 's', 8, '1')) ||
+  if (!InLevel(e, p + 2, k) || !ClassAtIs(e, p, 'n') || !(Has(e, LastAlt(e, p), 'a', kPosSecondSemantic, '8') || Has(e, FirstAlt(e, p), 's', 8, '1')) ||
       !(CodeAt(e, p + 1, 'c', 3) == '2' || CodeAt(e, p + 1, 'p', 3) == 'x') || !ClassAtIs(e, p + 2, 'n'))
     return false;
   WordKeepByShortCode(e, LastAlt(e, p), "\xBC");
@@ -77,8 +78,8 @@ bool ChainNounsAfterConjunction(CEngine* e, int p, int16_t k) {  // D22
 }
 
 bool TranslatePer(CEngine* e, int p, int16_t k) {  // D23
-  if (!InLevel(e, p + 2, k) || !HasInAt(e, p, 'n', 32, kMeasureWords) || CodeAt(e, p + 1, 'p', 3) != 'o' ||
-      !HasInAt(e, p + 2, 'n', 32, kMeasureWords))
+  if (!InLevel(e, p + 2, k) || !HasInAt(e, p, 'n', kPosSecondSemantic, kMeasureWords) || CodeAt(e, p + 1, 'p', 3) != 'o' ||
+      !HasInAt(e, p + 2, 'n', kPosSecondSemantic, kMeasureWords))
     return false;
   Translate(e, p + 1, PhraseText::kPer);
   Join(e, p, p + 2, p);
@@ -201,7 +202,7 @@ bool TranslateThanAfterComparative(CEngine* e, PhraseScanState& s, int16_t k) { 
 }
 
 bool JoinAdverbAfterA(CEngine* e, int p, int16_t k) {  // D34
-  if (!InLevel(e, p - 2, k) || CodeAt(e, p - 1, 'd', 3) != 'a' || CodeAt(e, p - 2, 'p', 3) != 'a' || !HasAt(e, p, 'n', 32, 'q'))
+  if (!InLevel(e, p - 2, k) || CodeAt(e, p - 1, 'd', 3) != 'a' || CodeAt(e, p - 2, 'p', 3) != 'a' || !HasAt(e, p, 'n', kPosSecondSemantic, 'q'))
     return false;
   Join(e, p - 1, p, p);
   return true;

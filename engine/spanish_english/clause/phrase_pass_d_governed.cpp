@@ -7,6 +7,7 @@
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/government_frames.h"
@@ -25,7 +26,7 @@ namespace phrase {
 namespace {
 
 bool GeographicAfterQuantity(CEngine* e, int p, int q) {
-  return HasAt(e, p, 'n', 32, 'q') && HasInAt(e, q, 'n', 32, kGeographicNameCodes);
+  return HasAt(e, p, 'n', kPosSecondSemantic, 'q') && HasInAt(e, q, 'n', kPosSecondSemantic, kGeographicNameCodes);
 }
 
 // D8 step 2: the participle's features are unified with the noun it follows.
@@ -50,13 +51,13 @@ void UnifyWithParticiple(CEngine* e, int p) {
 
 // D8 step 5: coordinated complements of the same kind join p.
 void JoinSameKindComplements(CEngine* e, int p, int16_t k) {
-  while (InLevel(e, p + 2, k) && SeparatorAt(e, p + 1) && ClassAtIs(e, p + 2, 'n') && CodeAt(e, p + 2, 'n', 32) != '0' &&
+  while (InLevel(e, p + 2, k) && SeparatorAt(e, p + 1) && ClassAtIs(e, p + 2, 'n') && CodeAt(e, p + 2, 'n', kPosSecondSemantic) != '0' &&
          !SemInAt(e, p + 2, kHumanClasses)) {
     CWord* head = LastHead(e, p);
-    const char sem[2] = {static_cast<char>(CodeOf(e, head, 'n', 8)), '\0'};
+    const char sem[2] = {static_cast<char>(CodeOf(e, head, 'n', kPosSemanticClass)), '\0'};
     if (sem[0] == '\0' || !SemInAt(e, p + 2, sem)) return;
     const bool take = SameSemanticClass(e, head, At(e, p + 2)) != 0 ||
-                      (HasIn(e, head, 'n', 32, "dao") && HasInAt(e, p + 2, 'n', 32, "dao"));
+                      (HasIn(e, head, 'n', kPosSecondSemantic, "dao") && HasInAt(e, p + 2, 'n', kPosSecondSemantic, "dao"));
     if (!take) return;
     SetLinkAt(e, I16(p + 2), I16(p), LastHeadOf(e, p));
     if (!Join(e, p, p + 2, p)) return;
@@ -198,7 +199,7 @@ PhraseStep JoinInnerParticipleComplement(CEngine* e, PhraseScanState& s, int16_t
       !ClassAtIs(e, p + 1, 'p') || !PlainComplementAt(e, p + 2, "h", "c"))
     return PhraseStep::kNextRule;
   const char l = static_cast<char>(CodeAt(e, p + 1, 'p', 3));
-  if (HasInAt(e, p + 2, 'n', 32, kGeographicNameCodes) && l != '\0' && std::strchr("aehi", l) != nullptr)
+  if (HasInAt(e, p + 2, 'n', kPosSecondSemantic, kGeographicNameCodes) && l != '\0' && std::strchr("aehi", l) != nullptr)
     return PhraseStep::kNextRule;
   GovernmentFrame& f = s.governmentCopy;
   GetGovernment(e, &f, AltOf(e, p, c), 'v', I16(p + 1), 0);

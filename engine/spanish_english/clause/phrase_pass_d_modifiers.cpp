@@ -7,6 +7,7 @@
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/homonym_filters.h"
@@ -59,7 +60,7 @@ void UnifyWithModifier(CEngine* e, int p) {
   const char before = ClassOf(slot->GetAt(slot->third - 1));
   const bool plainBefore = !(before == 't' || before == 's' || before == 'a') || ClassOf(slot->GetAt(slot->second + 1)) == ',';
   CWord* current = At(e, p);
-  const bool measure = Has(e, current, 'n', 32, 'i') || HasIn(e, current, 'n', 32, "ys");
+  const bool measure = Has(e, current, 'n', kPosSecondSemantic, 'i') || HasIn(e, current, 'n', kPosSecondSemantic, "ys");
   if (plainBefore && (slot->current != slot->second || !measure) && NounWordAgrees(e, current, modifier))
     a = slot->current;
   else if (NounWordAgrees(e, LastHead(e, p), modifier))
@@ -108,14 +109,14 @@ bool CanCoordinate(CEngine* e, int p, int x, int q) {
 }
 
 // Noun code 32 'd', 'a' or 'o' on both words.
-bool BothDefiniteKinds(CEngine* e, CWord* a, int q) { return HasIn(e, a, 'n', 32, "dao") && HasInAt(e, q, 'n', 32, "dao"); }
+bool BothDefiniteKinds(CEngine* e, CWord* a, int q) { return HasIn(e, a, 'n', kPosSecondSemantic, "dao") && HasInAt(e, q, 'n', kPosSecondSemantic, "dao"); }
 
 // R step 8: coordinated nouns of the same kind join p.
 void JoinCoordinatedGroupNouns(CEngine* e, int p, int16_t k) {
-  while (InLevel(e, p + 2, k) && SeparatorAt(e, p + 1) && ClassAtIs(e, p + 2, 'n') && CodeAt(e, p + 2, 'n', 32) != '0') {
+  while (InLevel(e, p + 2, k) && SeparatorAt(e, p + 1) && ClassAtIs(e, p + 2, 'n') && CodeAt(e, p + 2, 'n', kPosSecondSemantic) != '0') {
     if (CanCoordinate(e, p, CurrentOf(e, p), p + 2) || SemInAt(e, p + 2, kHumanClasses)) return;
     CWord* head = LastHead(e, p);
-    const char sem[2] = {static_cast<char>(CodeOf(e, head, 'n', 8)), '\0'};
+    const char sem[2] = {static_cast<char>(CodeOf(e, head, 'n', kPosSemanticClass)), '\0'};
     if (sem[0] == '\0' || !SemInAt(e, p + 2, sem)) return;
     if (!CanCoordinate(e, p, LastHeadOf(e, p), p + 2) && !BothDefiniteKinds(e, head, p + 2)) return;
     SetLinkAt(e, I16(p + 2), I16(p), LastHeadOf(e, p));
@@ -146,7 +147,7 @@ bool PlainComplementAt(CEngine* e, int q, const char* code65, const char* code31
 }
 
 bool PronounSubjectBefore(CEngine* e, int p, int16_t k) {
-  return CodeAt(e, p, 'm', 3) == 't' && InLevel(e, p - 1, k) && HasAt(e, p - 1, 'v', 130, '3') &&
+  return CodeAt(e, p, 'm', 3) == 't' && InLevel(e, p - 1, k) && HasAt(e, p - 1, 'v', kPosVerbFamily, '3') &&
          TestSubjectVerbAgreement(e, I16(p), I16(p - 1)) != 0;
 }
 
@@ -305,7 +306,7 @@ PhraseStep AttachParticipleWithAdverb(CEngine* e, PhraseScanState& s, int16_t k)
   const int p = s.pos;
   if (!InLevel(e, p + 4, k) || !ClassAtIs(e, p, 'n') || !ClassAtIs(e, p + 3, 'p')) return PhraseStep::kNextRule;
   if (ClassAtIs(e, p + 2, 'd') && ParticipleAgreesAt(e, p, p + 1, false) && PlainComplementAt(e, p + 4, "m", "") &&
-      !HasAt(e, p + 4, 'n', 32, 'q')) {
+      !HasAt(e, p + 4, 'n', kPosSecondSemantic, 'q')) {
     MergePositions(e, I16(p + 1), I16(p + 2));
     return AttachPostModifier(e, s, k);
   }
@@ -342,7 +343,7 @@ PhraseStep AttachParticipleComplement(CEngine* e, PhraseScanState& s, int16_t k)
   if (!InLevel(e, p + 3, k) || !(ClassAtIs(e, p, 'n') || ClassAtIs(e, p, 'm')) || !ParticipleAgreesAt(e, p, p + 1, true) ||
       !ClassAtIs(e, p + 2, 'p') || !PlainComplementAt(e, p + 3, "imh", "c"))
     return PhraseStep::kNextRule;
-  if (HasAt(e, p, 'n', 32, 'q') && HasInAt(e, p + 3, 'n', 32, kGeographicNameCodes)) return PhraseStep::kNextRule;
+  if (HasAt(e, p, 'n', kPosSecondSemantic, 'q') && HasInAt(e, p + 3, 'n', kPosSecondSemantic, kGeographicNameCodes)) return PhraseStep::kNextRule;
   if (PronounSubjectBefore(e, p, k)) return PhraseStep::kNextRule;
   return AttachPostModifier(e, s, k);
 }

@@ -13,6 +13,7 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
@@ -80,7 +81,7 @@ int VerbType(CEngine* e, Rel& c) {
   const int p = Pred(e, c);
   CWordSlot* slot = Valid(e, p) ? GetSlotAt(e, I16(p)) : nullptr;
   CWord* v = slot != nullptr && slot->second >= 0 && slot->second < slot->Count() ? slot->GetAt(slot->second) : nullptr;
-  if (v == nullptr || WordHasCodeIn(e, v, 'v', 130, "h1") == 0) return kPass;
+  if (v == nullptr || WordHasCodeIn(e, v, 'v', kPosVerbFamily, "h1") == 0) return kPass;
   const CHomonym* first = nullptr;
   for (int i = 0; i < v->homonyms.Count() && first == nullptr; ++i)
     if (v->homonyms.GetAt(i)->partOfSpeech == 'v') first = v->homonyms.GetAt(i);

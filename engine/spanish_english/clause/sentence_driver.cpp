@@ -2,7 +2,6 @@
 // leading pattern and the cutting of the window into clauses.
 #include <iterator>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/core/rule_services.h"

@@ -5,6 +5,7 @@
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/stage_hooks.h"
@@ -26,7 +27,7 @@ bool IsFirstTranslation(CEngine* e, int p, const char* text) {
 
 bool Code130InVerbGroup(CEngine* e, int p, int alt) {
   CWord* w = GetWordAtAlt(e, I16(p), I16(alt));
-  return WordCodeIn(e, w, 'v', 130, "psdhtq");
+  return WordCodeIn(e, w, 'v', kPosVerbFamily, "psdhtq");
 }
 
 // "even" between a modal and its infinitive becomes an alternative of the
@@ -94,7 +95,7 @@ void ReorderWordsBetweenVerbs(CEngine* e, int16_t k, ValencySlot* frameSlots) {
       MovePosition(e, g, c);
       ++c;
       g = I16(G() + 1);
-    } else if (Is(e, g, 'n') && HasCode(e, g, 'n', 32, 'q') && DependentForm(frame) == -1 && !Is(e, g - 1, 'p')) {
+    } else if (Is(e, g, 'n') && HasCode(e, g, 'n', kPosSecondSemantic, 'q') && DependentForm(frame) == -1 && !Is(e, g - 1, 'p')) {
       MovePosition(e, g, I16(V() + 1));
     } else if (Is(e, g, 'n')) {
       RunTransferClause(e, k, 'T', g);

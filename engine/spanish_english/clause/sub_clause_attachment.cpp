@@ -11,8 +11,10 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/clause_structure.h"
 #include "engine/spanish_english/clause/clause_structure_internal.h"
+#include "engine/spanish_english/clause/group_alternative_government.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/flex_table.h"
@@ -399,7 +401,7 @@ bool CRules::SubjectAndOpener(Outcome* out, bool* restart) {
     }
   }
   if (Valid(e_, o) && o == record.word &&
-      !(Valid(e_, P0()) && HasCode(e_, P0(), 'v', 130, '2') && P0() == record.predicatePos &&
+      !(Valid(e_, P0()) && HasCode(e_, P0(), 'v', kPosVerbFamily, '2') && P0() == record.predicatePos &&
         Is(e_, e_->sentenceClauseStart, 'a')))
     return false;
   if (!Valid(e_, o) && Valid(e_, P0()) && Valid(e_, P1()) && !InfAt(e_, P1()) && !Opener(e_, Cs1())) {

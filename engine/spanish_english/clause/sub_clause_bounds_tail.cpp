@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
@@ -175,7 +176,7 @@ bool PassedOver(const CBounds& b, int h, int candidate) {
   CEngine* e = b.e;
   if (!Noun(e, h) || NounCode32(e, h, 'q')) return true;
   CWordSlot* slot = GetSlotAt(e, I16(h));
-  if (NounCode32(e, h, 'i') && WordHasCode(e, slot->GetAt(slot->third), 'n', 32, 'q') != 0) return true;
+  if (NounCode32(e, h, 'i') && WordHasCode(e, slot->GetAt(slot->third), 'n', kPosSecondSemantic, 'q') != 0) return true;
   if (Prep(e, h - 1) || Separator(e, h - 1) || Conj(e, h - 1)) return true;
   return HasMixedClassesAt(e, I16(candidate)) != 0 && RunCanHeadNounGroup(e, GetWordAt(e, I16(h))) != 0 &&
          Agrees(e, h, b.pred);

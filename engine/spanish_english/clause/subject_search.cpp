@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
@@ -147,7 +148,7 @@ bool GroupTakesObject(CEngine* e, int pred) {
   for (int a = 0; a < slot->Count(); ++a) {
     CWord* w = GetWordAtAlt(e, I16(pred), I16(a));
     if (w == nullptr || WordHasClassReading(e, w, 'v') == 0) continue;
-    const int16_t type = WordGetCodeOfClass(e, w, 'v', 130);
+    const int16_t type = WordGetCodeOfClass(e, w, 'v', kPosVerbFamily);
     const int16_t objects = WordGetCodeOfClass(e, w, 'v', 14);
     if (type != 0 && std::strchr("2xh", type) != nullptr) return false;
     if (objects != 0 && std::strchr("bpvdc", objects) != nullptr) return true;

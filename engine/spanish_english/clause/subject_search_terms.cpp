@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
@@ -74,9 +75,9 @@ bool NotAfterPreposition(CEngine* e, int p, int k) {
   return !Valid(e, p - 1) || IsWordInClause(e, I16(p - 1), I16(k)) == 0 || IsPrepositionAt(e, I16(p - 1)) == 0;
 }
 bool NounSemIn(CEngine* e, int p, const char* set) {
-  return Valid(e, p) && WordHasCodeIn(e, GetWordAt(e, I16(p)), 'n', 8, set) != 0;
+  return Valid(e, p) && WordHasCodeIn(e, GetWordAt(e, I16(p)), 'n', kPosSemanticClass, set) != 0;
 }
-bool NounCode32(CEngine* e, int p, char ch) { return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), 'n', 32, ch) != 0; }
+bool NounCode32(CEngine* e, int p, char ch) { return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), 'n', kPosSecondSemantic, ch) != 0; }
 bool PronounAnimacyIn(CEngine* e, int p, const char* set) { return Valid(e, p) && HasPronounAnimacyInAt(e, I16(p), set) != 0; }
 bool PronounCode3(CEngine* e, int p, char ch) { return Valid(e, p) && HasPronounCode3At(e, I16(p), ch) != 0; }
 bool PronounCode4In(CEngine* e, int p, const char* set) { return Valid(e, p) && HasPronounCode4InAt(e, I16(p), set) != 0; }

@@ -4,6 +4,7 @@
 // its own TestSubjectVerbAgreement can still link the core ones.
 #include "engine/spanish_english/core/pos_services.h"
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/stage_hooks.h"
@@ -40,7 +41,7 @@ CWord* PassiveParticiple(CEngine* e, CWordSlot* verbSlot, CWordSlot* subjectSlot
   CWord* p = verbSlot->GetAt(verbSlot->second);
   if (p == nullptr || subjectSlot == nullptr || subjectSlot->second != subjectSlot->third) return nullptr;
   if (!WordHasCode(e, p, 'v', 16, 'P') || !WordIsParticiple(e, p)) return nullptr;
-  if (!WordHasCode(e, verbSlot->GetAt(0), 'v', 130, '2')) return nullptr;
+  if (!WordHasCode(e, verbSlot->GetAt(0), 'v', kPosVerbFamily, '2')) return nullptr;
   return p;
 }
 

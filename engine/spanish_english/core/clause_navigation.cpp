@@ -3,6 +3,7 @@
 
 #include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
@@ -98,7 +99,7 @@ int16_t IsClauseOpener(CEngine* e, CWord* w) {
   if (HasIn(e, w, 'm', 3, "qQ9C") || HasIn(e, w, 'm', 5, "tk")) return 1;
   const int16_t det8 = FirstOf(e, w, 's', 8);
   if (det8 != 0 && (det8 == '4' || det8 == 'Q' || det8 == 'u')) return 1;
-  if (Has(e, w, 'a', 32, 'E')) return 1;
+  if (Has(e, w, 'a', kPosSecondSemantic, 'E')) return 1;
   return WordHasSingleClass(e, w) != 0 && IsClass(e, w, 'j') ? 1 : 0;
 }
 
@@ -158,7 +159,7 @@ namespace {
 // A noun that FindVerbArgumentsRight counts: its group starts after the
 // first position, follows no preposition, and it is no time noun.
 bool CountedNoun(CEngine* e, int p, int first) {
-  if (!NounAt(e, p) || HasAt(e, p, 'n', 32, 'q')) return false;
+  if (!NounAt(e, p) || HasAt(e, p, 'n', kPosSecondSemantic, 'q')) return false;
   const int s = FindNounGroupStart(e, I16(p));
   return s > first && !IsClassAt(e, s - 1, 'p');
 }
@@ -178,7 +179,7 @@ int16_t FindVerbArgumentsRight(CEngine* e, int16_t pos) {
       subject = true;
       continue;
     }
-    if (!object && wantsObject && !HasInAt(e, p, 'n', 8, kAnimateClasses)) object = true;
+    if (!object && wantsObject && !HasInAt(e, p, 'n', kPosSemanticClass, kAnimateClasses)) object = true;
   }
   return subject && (!wantsObject || object) ? 1 : 0;
 }
@@ -187,11 +188,11 @@ void GetNominalFeatureMasks(CEngine* e, CWord* w, int16_t* gender, int16_t* numb
   int16_t g = 0, n = 0, a = 0;
   if (w != nullptr) {
     if (IsClass(e, w, 'n')) {
-      if (HasIn(e, w, 'n', 8, kAnimateClasses)) a |= 2;
-      if (HasIn(e, w, 'n', 8, kInanimateClasses)) a |= 1;
+      if (HasIn(e, w, 'n', kPosSemanticClass, kAnimateClasses)) a |= 2;
+      if (HasIn(e, w, 'n', kPosSemanticClass, kInanimateClasses)) a |= 1;
     } else if (IsClass(e, w, 'm')) {
-      if (HasIn(e, w, 'm', 7, "ax")) a |= 2;
-      if (HasIn(e, w, 'm', 7, "ix")) a |= 1;
+      if (HasIn(e, w, 'm', kPosAnimacy, "ax")) a |= 2;
+      if (HasIn(e, w, 'm', kPosAnimacy, "ix")) a |= 1;
     }
     // Every present row counts (number or verb form set); a row of number 0,
     // such as a leading gerund row, is skipped rather than ending the reading.
@@ -211,7 +212,7 @@ void GetNominalFeatureMasks(CEngine* e, CWord* w, int16_t* gender, int16_t* numb
 
 namespace {
 
-bool VerbCode130Is123(CEngine* e, int p) { return HasInAt(e, p, 'v', 130, "123"); }
+bool VerbCode130Is123(CEngine* e, int p) { return HasInAt(e, p, 'v', kPosVerbFamily, "123"); }
 
 }  // namespace
 

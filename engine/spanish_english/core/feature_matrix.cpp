@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_tables.h"
 #include "engine/spanish_english/core/words.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int kLetterPosition = 2;
 constexpr int kNumeralLetterPosition = 4;
-constexpr int kPronounAnimacyPosition = 7;
-constexpr int kSemanticClassPosition = 8;
-constexpr int kKeepRowsPosition = 434;
 constexpr int kDictCopyColumn = 5;  // columns 5..9 copy columns 0..4
 constexpr int kDictVerbFormColumn = kDictCopyColumn + kFeatureVerbForm;
 
@@ -85,13 +83,13 @@ int16_t AnimacyOf(uint8_t letter, const char* animate, const char* inanimate) {
 }
 
 int16_t ReadingAnimacy(const CHomonym* h) {
-  if (h->partOfSpeech == 'n') return AnimacyOf(Letter(h, kSemanticClassPosition), "apnxy", "lgxy");
-  if (h->partOfSpeech == 'm') return AnimacyOf(Letter(h, kPronounAnimacyPosition), "ax", "ix");
+  if (h->partOfSpeech == 'n') return AnimacyOf(Letter(h, kPosSemanticClass), "apnxy", "lgxy");
+  if (h->partOfSpeech == 'm') return AnimacyOf(Letter(h, kPosAnimacy), "ax", "ix");
   return kEitherAnimacy;
 }
 
 bool KeepsRows(const CHomonym* h, int letterPosition) {
-  return h->grammarCode[letterPosition] == '*' || h->grammarCode[kKeepRowsPosition] == '*';
+  return h->grammarCode[letterPosition] == '*' || h->grammarCode[kPosKeepRows] == '*';
 }
 
 // The rows of classes a h n s t; the row after the last new one.

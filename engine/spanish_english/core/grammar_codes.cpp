@@ -1,6 +1,7 @@
 // The grammar-code core and the named members generated from its table.
 #include "engine/spanish_english/core/grammar_codes.h"
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/flex_table.h"
@@ -152,7 +153,7 @@ int16_t SameNounSemClassAt(CEngine* e, int16_t posA, int16_t posB) {
 }
 
 static bool HasAgeAdjectiveReading(CEngine* e, CWord* w) {
-  return WordHasCodeIn(e, w, 'a', 32, "34") || WordHasCode(e, w, 'a', 30, 'f');
+  return WordHasCodeIn(e, w, 'a', kPosSecondSemantic, "34") || WordHasCode(e, w, 'a', 30, 'f');
 }
 
 int16_t FindAltWithAdjectiveCode32Or30At(CEngine* e, int16_t pos) {

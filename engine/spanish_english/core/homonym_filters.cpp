@@ -4,6 +4,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/homonym_scan.h"
@@ -126,7 +127,7 @@ void KeepNounReadingWithCode32AtAllAlts(CEngine* e, int16_t pos, char ch) {
   if (ch == '0' || ch == ' ') return;
   CWordSlot* slot = GetSlotAt(e, pos);
   for (int i = 0; slot != nullptr && i < slot->Count(); ++i)
-    if (WordIsNoun(e, slot->GetAt(i))) WordKeepClassReadingWithCode(e, slot->GetAt(i), 'n', 32, ch);
+    if (WordIsNoun(e, slot->GetAt(i))) WordKeepClassReadingWithCode(e, slot->GetAt(i), 'n', kPosSecondSemantic, ch);
 }
 
 }  // namespace es_en

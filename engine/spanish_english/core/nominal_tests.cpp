@@ -3,6 +3,7 @@
 
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/position_tests.h"
@@ -17,9 +18,9 @@ using namespace valency_positions;
 namespace {
 
 bool AnimatePronoun(CEngine* e, CWord* w, char animacy) {
-  return HasIn(e, w, 'm', 4, "ahij") && Has(e, w, 'm', 7, animacy);
+  return HasIn(e, w, 'm', 4, "ahij") && Has(e, w, 'm', kPosAnimacy, animacy);
 }
-bool InanimateCode32(CEngine* e, CWord* w) { return HasIn(e, w, 'n', 32, kInanimateCode32); }
+bool InanimateCode32(CEngine* e, CWord* w) { return HasIn(e, w, 'n', kPosSecondSemantic, kInanimateCode32); }
 
 int16_t PredicateOf(CEngine* e, int k) { return k >= 0 && k < CLAUSE_LEVELS ? e->predicate[k] : I16(-1); }
 
@@ -42,19 +43,19 @@ int16_t IsAnimateNominal(CEngine* e, CWord* w) {
   if (w == nullptr) return 0;
   if (AnimatePronoun(e, w, 'a')) return 1;
   if (InanimateCode32(e, w)) return 0;
-  return HasIn(e, w, 'n', 8, kAnimateClasses) || HasIn(e, w, 'n', 8, kThirdClasses) || HasIn(e, w, 'n', 32, "aocb");
+  return HasIn(e, w, 'n', kPosSemanticClass, kAnimateClasses) || HasIn(e, w, 'n', kPosSemanticClass, kThirdClasses) || HasIn(e, w, 'n', kPosSecondSemantic, "aocb");
 }
 
 int16_t IsInanimateNominal(CEngine* e, CWord* w) {
   if (w == nullptr) return 0;
   if (AnimatePronoun(e, w, 'i') || InanimateCode32(e, w)) return 1;
-  return !HasIn(e, w, 'n', 8, kThirdClasses) && !HasIn(e, w, 'n', 32, "aob") && HasIn(e, w, 'n', 8, kInanimateClasses);
+  return !HasIn(e, w, 'n', kPosSemanticClass, kThirdClasses) && !HasIn(e, w, 'n', kPosSecondSemantic, "aob") && HasIn(e, w, 'n', kPosSemanticClass, kInanimateClasses);
 }
 
 int16_t IsClassedNominal(CEngine* e, CWord* w) {
   if (w == nullptr) return 0;
-  if (HasIn(e, w, 'n', 8, kAnimateClasses) || HasIn(e, w, 'm', 7, "ax") || HasIn(e, w, 'n', 32, "aocbm")) return 1;
-  if (IsClass(e, w, 'n') && Has(e, w, 'n', 32, '0') && w->caseMark == 'L') return 1;
+  if (HasIn(e, w, 'n', kPosSemanticClass, kAnimateClasses) || HasIn(e, w, 'm', kPosAnimacy, "ax") || HasIn(e, w, 'n', kPosSecondSemantic, "aocbm")) return 1;
+  if (IsClass(e, w, 'n') && Has(e, w, 'n', kPosSecondSemantic, '0') && w->caseMark == 'L') return 1;
   return Has(e, w, 'n', 71, 'a') ? 1 : 0;
 }
 
@@ -63,23 +64,23 @@ int16_t IsClassedNominalAt(CEngine* e, int16_t pos) { return IsClassedNominal(e,
 int16_t IsNominalAt(CEngine* e, int16_t p, int16_t k) {
   CWord* w = WordAt(e, p);
   if (w == nullptr || NeuterArticleFirst(e, p)) return 0;
-  if (HasIn(e, w, 'n', 8, kAnimateClasses) || HasIn(e, GetSecondaryAltAt(e, p), 'n', 8, kAnimateClasses)) return 1;
+  if (HasIn(e, w, 'n', kPosSemanticClass, kAnimateClasses) || HasIn(e, GetSecondaryAltAt(e, p), 'n', kPosSemanticClass, kAnimateClasses)) return 1;
   const int pred = PredicateOf(e, k);
   if (Valid(e, pred) && (HasAt(e, pred, 'v', 13, 'm') || HasAt(e, pred, 'v', 131, 'm')) &&
-      HasIn(e, w, 'n', 32, "\xA2\xAF"))
+      HasIn(e, w, 'n', kPosSecondSemantic, "\xA2\xAF"))
     return 0;
-  return HasIn(e, w, 'n', 32, "aobc\xA2\xAF") || HasIn(e, w, 'm', 7, "ax");
+  return HasIn(e, w, 'n', kPosSecondSemantic, "aobc\xA2\xAF") || HasIn(e, w, 'm', kPosAnimacy, "ax");
 }
 
 int16_t IsNominalAtEx(CEngine* e, int16_t p, int16_t k) {
   CWord* w = WordAt(e, p);
   if (w == nullptr || (!WordListStage(e) && NeuterArticleFirst(e, p))) return 0;
-  if (HasIn(e, w, 'n', 8, kAnimateClasses) || HasIn(e, w, 'n', 32, "aco")) return 1;
-  if (HasIn(e, w, 'n', 8, kThirdClasses)) {
+  if (HasIn(e, w, 'n', kPosSemanticClass, kAnimateClasses) || HasIn(e, w, 'n', kPosSecondSemantic, "aco")) return 1;
+  if (HasIn(e, w, 'n', kPosSemanticClass, kThirdClasses)) {
     const int pred = PredicateOf(e, k);
     if (k < 0 || !Valid(e, pred) || RunHasVerbGovernment(e, WordAt(e, pred), 'a', 4, -1) == 0) return 1;
   }
-  if (HasIn(e, w, 'n', 32, "b\xAF\xA2") || (HasIn(e, w, 'm', 4, "fhij") && !Has(e, w, 'm', 7, 'i'))) return 1;
+  if (HasIn(e, w, 'n', kPosSecondSemantic, "b\xAF\xA2") || (HasIn(e, w, 'm', 4, "fhij") && !Has(e, w, 'm', kPosAnimacy, 'i'))) return 1;
   return IsClass(e, w, 'n') && Has(e, w, 'n', 71, 'a') ? 1 : 0;
 }
 
@@ -97,18 +98,18 @@ int16_t TestAdverbialWord(CEngine* e, int16_t p, int16_t k) {
   if (Has(e, w, 'n', 65, 'v') && FirstOf(e, w, 'n', 10) == 'b') return 1;
   if (Has(e, w, 'n', 65, 'q')) return 0;
   CWordSlot* slot = WordListStage(e) ? nullptr : GetSlotAt(e, p);
-  if (Has(e, w, 'n', 32, 'q') && !Has(e, w, 'n', 65, 'K')) {
+  if (Has(e, w, 'n', kPosSecondSemantic, 'q') && !Has(e, w, 'n', 65, 'K')) {
     CWord* first = Alt(e, p, 1);
     const bool modified = slot != nullptr && slot->second > 1 && WordIsNumeral(e, first) == 0 &&
                           !Has(e, first, 'a', 30, 'x') && !IsClass(e, first, 's');
     if (!modified) {
       const int pred = PredicateOf(e, k);
-      return !Valid(e, pred) || !HasAt(e, pred, 'v', 130, '2');
+      return !Valid(e, pred) || !HasAt(e, pred, 'v', kPosVerbFamily, '2');
     }
   }
   if (!Has(e, w, 'n', 31, 'f')) return 0;
   if (AltCount(e, p) < 3) return 1;
-  return slot != nullptr && Has(e, Alt(e, p, slot->third), 'n', 32, 'q');
+  return slot != nullptr && Has(e, Alt(e, p, slot->third), 'n', kPosSecondSemantic, 'q');
 }
 
 namespace {

@@ -3,9 +3,9 @@
 // information table.
 #include <cstring>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/translate_driver.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/output_word.h"

@@ -1,6 +1,7 @@
 // Joining a range of positions into one and splitting one into two.
 #include <new>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/edit_fixups.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/word_primitives.h"
@@ -94,7 +95,7 @@ void SetSplitHead(CEngine* e, int16_t p) {
   if (slot->second != slot->third || slot->Count() < 2 || !IsVerbAt(e, p)) return;
   for (int m = 0; m < slot->third; ++m) {
     CWord* w = slot->GetAt(m);
-    if (WordIsVerb(e, w) && !WordVerbCode18IsA(e, w) && !WordHasCodeIn(e, w, 'v', 130, "123")) {
+    if (WordIsVerb(e, w) && !WordVerbCode18IsA(e, w) && !WordHasCodeIn(e, w, 'v', kPosVerbFamily, "123")) {
       slot->second = I16(m);
       return;
     }

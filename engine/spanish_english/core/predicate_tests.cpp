@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/feature_library.h"
@@ -84,7 +85,7 @@ bool Compatible(CEngine* e, CWord* w, std::initializer_list<int16_t> forms, int1
   return false;
 }
 
-bool IsType1Verb(CEngine* e, CWord* w) { return WordHasCode(e, w, 'v', 130, '1') != 0; }
+bool IsType1Verb(CEngine* e, CWord* w) { return WordHasCode(e, w, 'v', kPosVerbFamily, '1') != 0; }
 
 // The first verb alternative of slot pos and the next one (null when none).
 struct VerbGroup {
@@ -158,7 +159,7 @@ int16_t PredicateGovernsWithPrep(CEngine* e, int16_t k, int16_t a) {
 }
 
 int16_t WordIsVerbOfTypeTd1(CEngine* e, CWord* w) {
-  return WordHasCodeIn(e, w, 'v', 130, "td1") || WordHasCode(e, w, 'v', 44, 'd') || WordHasCode(e, w, 'v', 429, 'X');
+  return WordHasCodeIn(e, w, 'v', kPosVerbFamily, "td1") || WordHasCode(e, w, 'v', 44, 'd') || WordHasCode(e, w, 'v', 429, 'X');
 }
 
 int16_t HasVerbForm8Or4Or64OrCompoundAt(CEngine* e, int16_t pos, int16_t mark) {

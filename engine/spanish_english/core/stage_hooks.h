@@ -1,6 +1,6 @@
 // Rules of later stages that earlier stages run. A stage must not include a
 // later one, so it calls these rules through the hooks below; the driver sets
-// them once at Initialize (InstallStageHooks, engine/spanish_english/core/driver_phases.h).
+// them once at Initialize (InstallStageHooks, synthesis/stage_hooks_install.h).
 // A null hook does nothing (a search answers -1 or an empty record), which is
 // what a stage's own tests see unless they set a hook themselves.
 #pragma once

@@ -2,6 +2,7 @@
 #include "engine/spanish_english/core/subject_fit.h"
 
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/position_tests.h"
 #include "engine/spanish_english/core/rule_services.h"
 
@@ -47,7 +48,7 @@ int16_t CheckSubjectCandidateAfter(CEngine* e, int16_t p, int16_t a, int16_t k) 
     if (PrepClassAt(e, p - 1) == 'y' && FailsAfterY(e, slot, p, pred)) return 0;
   }
   if (Bracketed(e, slot, p)) return 0;
-  return Has(e, w, 'n', 32, 'q') && Valid(e, pred) ? 0 : 1;
+  return Has(e, w, 'n', kPosSecondSemantic, 'q') && Valid(e, pred) ? 0 : 1;
 }
 
 namespace {
@@ -70,7 +71,7 @@ int16_t PronounFit(CEngine* e, CWord* w, int p, int pred) {
 // position 8 'e', right after the current alternative.
 bool ModifiedAfterCurrent(CEngine* e, CWordSlot* slot, int p) {
   CWord* next = Alt(e, p, slot->current + 1);
-  return next != nullptr && (HasIn(e, next, 'a', 32, "3S") || FirstOf(e, next, 's', 8) == 'e');
+  return next != nullptr && (HasIn(e, next, 'a', kPosSecondSemantic, "3S") || FirstOf(e, next, 's', 8) == 'e');
 }
 
 // Steps 10 to 19 for a noun with a valid predicate.
@@ -80,8 +81,8 @@ int16_t NounFit(CEngine* e, CWord* w, CWordSlot* slot, int p, int k, int pred) {
   if (!flag4 && HasIn(e, w, 'n', 65, "atuy") && numeralFirst) return kFits;
   if (Has(e, w, 'n', 65, 'v') && FirstOf(e, w, 'n', 10) == 'b') return kDoesNotFit;
   if (Has(e, w, 'n', 9, 'T')) return kDoesNotFit;
-  if (Has(e, w, 'n', 65, 'q') || !Has(e, w, 'n', 32, 'q')) return kFits;
-  if (HasInAt(e, pred, 'v', 130, "5AET")) return kDoesNotFit;
+  if (Has(e, w, 'n', 65, 'q') || !Has(e, w, 'n', kPosSecondSemantic, 'q')) return kFits;
+  if (HasInAt(e, pred, 'v', kPosVerbFamily, "5AET")) return kDoesNotFit;
   if (Has(e, w, 'n', 31, 'b') || ModifiedAfterCurrent(e, slot, p)) return kDoesNotFit;
   if (HasIn(e, w, 'n', 65, "hatuygj") || Has(e, w, 'n', 31, 'c')) return kDoesNotFit;
   if (Has(e, w, 'n', 65, 'K')) return kFits;
@@ -110,7 +111,7 @@ int16_t TestNominalSubjectFit(CEngine* e, int16_t p, int16_t k) {
   const int pred = PredicateOf(e, k);
   if (pronoun) return PronounFit(e, w, p, pred);
   if (!IsClass(e, w, 'n')) return kDoesNotFit;
-  if (Has(e, w, 'n', 32, 'H') && Has(e, Alt(e, p, slot->third), 'n', 32, 'q')) return kDoesNotFit;
+  if (Has(e, w, 'n', kPosSecondSemantic, 'H') && Has(e, Alt(e, p, slot->third), 'n', kPosSecondSemantic, 'q')) return kDoesNotFit;
   if (!Valid(e, pred)) return kDoesNotFit;
   const bool pluralNumeralAfterY = InLevel(e, p - 1, k) && PrepClassAt(e, p - 1) == 'y' &&
                                    WordIsNumeral(e, Alt(e, p, 0)) != 0 && CanBePluralAt(e, p, 0) != 0 &&

@@ -1,8 +1,8 @@
-// The translate driver of the Spanish-to-English engine: every translation
-// request ends in TranslateText (defined by the engine's driver), which runs
-// the framework's window loop (window_loop.h) over the engine's phases. Also
-// the conversion of the sentence into the OutputWord records the output
-// assembly reads.
+// The translate driver's side in the core of the Spanish-to-English engine:
+// every translation request ends in TranslateText (driver/translate_driver.h),
+// which runs the framework's window loop (window_loop.h) over the engine's
+// phases. Here the conversion of the sentence into the OutputWord records the
+// output assembly reads.
 //
 // Sink calls go to the engine's outputSink when it is set, else to its sink;
 // their answers are ignored except where noted. Everything runs on the
@@ -16,27 +16,12 @@
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
 
-namespace zelvo {
-
-class COutputSink;
-struct ITranslationSink;
-
-}  // namespace zelvo
-
 namespace es_en {
 
 class CEngine;
 class CSentence;
 class CWord;
-struct DictEntryRecord;
 struct OutputWord;
-
-// Translates text (engine text, NUL-terminated; only its first 32747
-// characters) window by window: per window PutWordOffsets, then
-// PutTranslation. A request copy, word list or sentence that cannot be
-// allocated ends the request through FatalStop (E_OUTOFMEMORY at the module
-// boundary); per-window objects are freed on the way out.
-void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* outputSink);
 
 // ---- Steps of a window -------------------------------------------------------
 
@@ -51,12 +36,5 @@ void WordToOutputWord(const CWord& word, OutputWord* out);
 // The table's dictionary number of every sentence word's record becomes the
 // word's first reading's.
 void StoreDictNumbers(CEngine* engine);
-
-// ---- Calls into the sink -----------------------------------------------------
-
-// The framework's sink calls are in sink_calls.h.
-// The reserved-word entry at position decoded into out, its category name
-// made a noun grammar code; 1, or 0 when the sink has no entry.
-int16_t FetchReservedWord(CEngine* engine, const char* position, DictEntryRecord* out);
 
 }  // namespace es_en

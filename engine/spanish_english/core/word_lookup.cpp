@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
@@ -19,7 +20,6 @@ namespace es_en {
 namespace {
 
 // Grammar-code positions a joined phrase writes.
-constexpr int kCaseMarkPosition = 29;
 constexpr int kJoinMarkPosition = 27;
 
 bool IsBlankMark(char c) { return c == ' ' || c == '\0'; }
@@ -86,7 +86,7 @@ void TakeOverPhraseEntry(DictEntryRecord* record, const LookupRecord& phrase) {
 
 void MarkJoinedPhrase(CEngine* engine, DictEntryRecord* record) {
   char* code = record->grammarCode;
-  if (!IsBlankMark(engine->tokenCaseMark)) code[kCaseMarkPosition] = engine->tokenCaseMark;
+  if (!IsBlankMark(engine->tokenCaseMark)) code[kPosCaseLetter] = engine->tokenCaseMark;
   if (code[kJoinMarkPosition] != ' ') return;
   if (FindChar('-', record->headword))
     code[kJoinMarkPosition] = '-';

@@ -2,13 +2,14 @@
 #include "engine/spanish_english/driver/engine_rules.h"
 
 #include "engine/spanish_english/core/data_files.h"
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/itranslator.h"
 #include "engine/core/output_sink.h"
 #include "engine/spanish_english/core/translate_driver.h"
 #include "engine/core/translator.h"
+#include "engine/spanish_english/driver/translate_driver.h"
 #include "engine/spanish_english/lexical/quote_pairs.h"
+#include "engine/spanish_english/synthesis/stage_hooks_install.h"
 
 namespace es_en {
 

@@ -25,6 +25,7 @@
 #include "engine/spanish_english/core/reserved_spans.h"
 #include "engine/spanish_english/core/se_output_sink.h"
 #include "engine/spanish_english/core/word_variants.h"
+#include "engine/spanish_english/driver/translate_driver.h"
 
 namespace es_en {
 

@@ -1,16 +1,20 @@
 // TranslateText of the Spanish-to-English engine: the framework's window loop
 // over this engine's phases, in the order they run for each window.
-#include "engine/spanish_english/core/translate_driver.h"
+#include "engine/spanish_english/driver/translate_driver.h"
 
 #include <new>
 
-#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/module_state.h"
 #include "engine/spanish_english/core/stage_trace.h"
 #include "engine/core/window_loop.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/core/translate_driver.h"
+#include "engine/spanish_english/lexical/lexical_phase.h"
+#include "engine/spanish_english/lexical/tokenizer.h"
+#include "engine/spanish_english/synthesis/output/output_text.h"
 
 namespace es_en {
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/words.h"
@@ -14,8 +15,6 @@ namespace es_en {
 
 namespace {
 
-constexpr int kFamilyPosition = 130;
-constexpr int kAspectPosition = 415;
 constexpr int kCopulaSensePosition = 425;
 constexpr int kDurationPosition = 426;
 constexpr int16_t kSenseForm = 1;
@@ -94,13 +93,13 @@ bool HasCopulaSenses(CWord* word) {
 }
 
 bool HasAspectSense(CHomonym* h) {
-  const int16_t aspect = CodeLetter(h, kAspectPosition);
+  const int16_t aspect = CodeLetter(h, kPosVerbAspect);
   return aspect != 0 && std::strchr(kAspectLetters, aspect) != nullptr;
 }
 
 void AddCopulaSenses(CWord* word) {
   const CHomonym* source =
-      FindReading(word, [](CHomonym* h) { return h->partOfSpeech == 'v' && Holds(h, kFamilyPosition, '2'); });
+      FindReading(word, [](CHomonym* h) { return h->partOfSpeech == 'v' && Holds(h, kPosVerbFamily, '2'); });
   if (source == nullptr || HasCopulaSenses(word)) return;
   for (const CopulaSense& sense : kCopulaSenses) {
     CHomonym* copy = CopyReading(source, kCopulaShortCode);
@@ -114,7 +113,7 @@ void AddCopulaSenses(CWord* word) {
 }
 
 const AspectFamily* FindAspectFamily(const CHomonym* h) {
-  const int16_t letter = CodeLetter(h, kFamilyPosition);
+  const int16_t letter = CodeLetter(h, kPosVerbFamily);
   for (const AspectFamily& family : kAspectFamilies)
     if (letter != 0 && std::strchr(family.letters, letter) != nullptr) return &family;
   return nullptr;
@@ -130,7 +129,7 @@ bool InsertAspectSense(CWord* word, int i, int at, const AspectSense& sense) {
   else
     copy->SetSingleTranslation(static_cast<int16_t>(VerbParadigmStart() + sense.paradigmOffset), kSenseForm,
                                sense.text);
-  copy->grammarCode[kAspectPosition] = sense.aspect;
+  copy->grammarCode[kPosVerbAspect] = sense.aspect;
   if (!word->homonyms.InsertAt(at, copy)) return false;
   if (sense.flags & kAddUp) word->AddTranslation(at, kFixedTextCode, 0, "up", 1);
   return true;
@@ -139,7 +138,7 @@ bool InsertAspectSense(CWord* word, int i, int at, const AspectSense& sense) {
 void AddAspectSenses(CWord* word) {
   if (AnyReading(word, HasAspectSense)) return;  // added by an earlier run
   for (int i = 0; i < ReadingCount(word); ++i) {
-    if (!Holds(ReadingOf(word, i), kAspectPosition, ' ')) return;
+    if (!Holds(ReadingOf(word, i), kPosVerbAspect, ' ')) return;
     const AspectFamily* family = FindAspectFamily(ReadingOf(word, i));
     if (family == nullptr) continue;
     for (int k = 0; k < family->count; ++k)

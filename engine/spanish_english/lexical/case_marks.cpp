@@ -4,6 +4,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/case_maps.h"
@@ -16,7 +17,6 @@ namespace es_en {
 namespace {
 
 constexpr int kCaseBufferMax = 254;      // characters of the 255-byte work buffer
-constexpr int kCaseLetterPosition = 29;  // entry case letter; 'B' keeps the written form
 constexpr char kKeepsWrittenForm = 'B';
 
 // Class letters after which a word starts a sentence.
@@ -30,8 +30,8 @@ bool IsStartMark(char c) { return c != '\0' && std::strchr(kSentenceStartMarks, 
 // Whether the matched entry (phrase record when a length was given, or the
 // word record) asks to keep the token as written.
 bool EntryKeepsWrittenForm(const CEngine* e, int16_t length) {
-  return (length != 0 && e->lookupRecord.grammarCode[kCaseLetterPosition] == kKeepsWrittenForm) ||
-         e->entryRecords[0].grammarCode[kCaseLetterPosition] == kKeepsWrittenForm;
+  return (length != 0 && e->lookupRecord.grammarCode[kPosCaseLetter] == kKeepsWrittenForm) ||
+         e->entryRecords[0].grammarCode[kPosCaseLetter] == kKeepsWrittenForm;
 }
 
 // A capital at 0-based k raises the mark 'L' to 'C' when it is the second

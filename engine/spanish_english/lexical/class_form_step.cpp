@@ -3,6 +3,7 @@
 // codes written from it.
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/homonym_filters.h"
@@ -194,7 +195,7 @@ StepResult RunClassFormStep(CEngine* e, CTokenLookupCall& call, char cls, int16_
   if (!WriteForm(e, call, cls, pos, word, form)) return StepResult::kGiveUp;
   if (call.keepEndingCodes) {
     SetLetterOf(word, cls, kFormPos, EncodeEndingLength(n));
-    SetLetterOf(word, cls, kKeepRowsPos, '*');
+    SetLetterOf(word, cls, kPosKeepRows, '*');
   }
   if (call.accentSeen) SetLetterOf(word, cls, kAccentMatchPos, kAccentOnly);
   if (!StartsWith(text, split.stem))

@@ -3,6 +3,7 @@
 // it takes the whole time and reads "it is ...".
 #include "engine/spanish_english/lexical/clock_times.h"
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -29,7 +30,7 @@ struct Time {
   int16_t hasMinutes = 0;
 };
 
-bool IsTimeVerb(CEngine* e, int p) { return VerbAt(e, p) && HasCodeOfIn(e, p, 'v', 130, "2k"); }
+bool IsTimeVerb(CEngine* e, int p) { return VerbAt(e, p) && HasCodeOfIn(e, p, 'v', kPosVerbFamily, "2k"); }
 bool Feminine(CEngine* e, int p, int number, char cls) { return AgreesAt(e, 2, number, p, cls, 0) != 0; }
 bool IsCuarto(CEngine* e, int p) { return NounCodeIs(e, p, 31, 'l'); }
 bool IsHourNoun(CEngine* e, int p) { return NounCodeIs(e, p, 65, 'h'); }
@@ -111,10 +112,10 @@ void TranslateVerb(Time& t) {
   CEngine* e = t.e;
   KeepVerbReadingAt(e, I16(t.v));
   SetCodedTranslationAt(e, I16(t.v), I16(g_flexHeader[17] + kBeParadigm), 1, "");
-  if (VerbAt(e, t.v - 1) && HasCodeOfIn(e, t.v - 1, 'v', 130, "psdhtq")) {
+  if (VerbAt(e, t.v - 1) && HasCodeOfIn(e, t.v - 1, 'v', kPosVerbFamily, "psdhtq")) {
     int16_t count = 0;
     KeepFirstHomonym(e, I16(t.v - 1), &count);
-    if (HasCodeOf(e, t.v - 1, 'v', 130, 'd')) {
+    if (HasCodeOf(e, t.v - 1, 'v', kPosVerbFamily, 'd')) {
       int16_t v = I16(t.v);
       RunStageHook(g_stageHooks.translateObligationModal, e, &v);
       t.p -= t.v - v;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kPassMax = 100;   // look-ups of one enumeration
 constexpr int kRetriesMax = 8;  // case B restarts of one token
-constexpr int kClassCopyPos = 27;
 constexpr int kSidePos = 2;  // '(' opens, ')' closes an inserted remark
 
 enum class Next { kCaseB, kCaseC, kDone };
@@ -403,7 +403,7 @@ void AddMarkText(CEngine* e, const char* text, char mark) {
   AddUntranslatedWord(e, text);
   e->currentTokenClass = kind;
   e->entryRecords[0] = record;
-  SetCodeAt(e, e->wordCount, kClassCopyPos, mark);
+  SetCodeAt(e, e->wordCount, kPosClassCopy, mark);
 }
 
 void AddDashWord(CEngine* e, char mark) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
@@ -27,10 +28,7 @@ namespace {
 
 constexpr char kDropMark = '\xFD';  // readings the compound rules drop
 constexpr int16_t kFixedTextCode = 32000;
-constexpr int kSemanticPos = 8;
-constexpr int kNamePos = 32;
 constexpr int kPostposedPos = 30;
-constexpr int kClassCopyPos = 27;
 constexpr int16_t kProperNameOffset = 21;  // from the noun range start: names as written
 
 int16_t P16(int p) { return static_cast<int16_t>(p); }
@@ -63,10 +61,10 @@ void AddFixedAtEnd(CEngine* e, int p, const char* text) { AddCodedTranslationAt(
 
 // A name-like noun: a personal-name letter at 32 and a name-like semantic class.
 bool NameLike(CEngine* e, int p) {
-  return HasClassCode(e, P16(p), 'n', kNamePos, "ao") && HasClassCode(e, P16(p), 'n', kSemanticPos, "nya");
+  return HasClassCode(e, P16(p), 'n', kPosSecondSemantic, "ao") && HasClassCode(e, P16(p), 'n', kPosSemanticClass, "nya");
 }
 bool AnyNameMark(CEngine* e, int p) {
-  return HasClassCode(e, P16(p), 'n', kNamePos, "ao") || HasClassCode(e, P16(p), 'n', kSemanticPos, "nya");
+  return HasClassCode(e, P16(p), 'n', kPosSecondSemantic, "ao") || HasClassCode(e, P16(p), 'n', kPosSemanticClass, "nya");
 }
 
 // The first translation text of the first reading; "" without one.
@@ -109,8 +107,8 @@ void InsertDashCopy(Marked& h, int l, int c) {
   if (first == nullptr) return;
   CopyString("-", dash->text, sizeof(dash->text) - 1);
   CopyString("-", first->lemma, sizeof(first->lemma) - 1);
-  std::memset(first->grammarCode, '0', kClassCopyPos);
-  first->grammarCode[0] = first->grammarCode[kClassCopyPos] = h.mark;
+  std::memset(first->grammarCode, '0', kPosClassCopy);
+  first->grammarCode[0] = first->grammarCode[kPosClassCopy] = h.mark;
   first->partOfSpeech = h.mark;
   ++e->wordCount;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/case_maps.h"
@@ -31,7 +32,6 @@ constexpr char kSlashCode[] = "//000000000                 //";
 static_assert(sizeof(kSlashCode) - 1 == 30);
 constexpr char kSlashClass = '/';
 constexpr char kPunctuationKind = 'Z';
-constexpr int kSemanticPos = 32;
 constexpr int kPassMax = 100;  // look-ups of one enumeration
 constexpr int kPartsMax = 20;  // slashes of one token
 
@@ -212,7 +212,7 @@ constexpr PairRule kPairRules[] = {{'n', 'n', false}, {'a', 'a', false}, {'e', '
                                    {'a', 'e', false}, {'v', 'v', false}, {'e', 'e', false}};
 static_assert(sizeof(kPairRules) / sizeof(kPairRules[0]) == 7);
 
-bool RightHasU(CEngine* e, int16_t r) { return HasClassCode(e, r, 'a', kSemanticPos, "u"); }
+bool RightHasU(CEngine* e, int16_t r) { return HasClassCode(e, r, 'a', kPosSecondSemantic, "u"); }
 
 void PrefixRight(CEngine* e, int16_t pos) {
   if (CWord* word = GetWordAt(e, pos)) word->PrefixAllTranslations("/ ");
@@ -316,7 +316,7 @@ void Combine(Slash& s) {
     return;
   }
   if (s.L[0] == '\0') return;
-  if (HasClassCode(e, c, 'n', kSemanticPos, "qys")) {  // rule 1: a unit after the slash
+  if (HasClassCode(e, c, 'n', kPosSecondSemantic, "qys")) {  // rule 1: a unit after the slash
     KeepClass(e, c, 'n');
     KeepFirst(e, c);
     BuildTranslationFormsAt(e, c);

@@ -5,6 +5,7 @@
 
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/text_utils.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kTokenTextMax = 127;
 constexpr int kRestMax = 127;  // window characters that join a look-up key
 constexpr int kKeyMax = 255;
-constexpr int kClassCopyPosition = 27;
 constexpr int kPlaceholderLength = 6;
 
 // A label ends with one of these, or is followed by a dash ("1 -").
@@ -208,7 +208,7 @@ int16_t AddLabelWord(CEngine* e, char* t) {
   }
   InitTokenCodes(e, t);
   DictEntryRecord& record = e->entryRecords[0];
-  record.grammarCode[0] = record.grammarCode[kClassCopyPosition] = kGraphicSignClass;
+  record.grammarCode[0] = record.grammarCode[kPosClassCopy] = kGraphicSignClass;
   AddWordFromLookup(e, record, e->wordCount);
   e->insideQuote = 0;
   return 1;

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <new>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/lexical/frame_builders.h"
@@ -10,7 +11,6 @@ namespace es_en {
 
 namespace {
 
-constexpr int kCopulaPosition = 130;
 constexpr int16_t kVerbObjectFlags = 4;  // role flags of own, copula and added frames
 
 bool Holds(const CHomonym* h, int k, char ch) { return CodeLetter(h, k) == static_cast<uint8_t>(ch); }
@@ -116,7 +116,7 @@ int16_t SetFrameSubLetter(CEngine*, char letter, GovernmentFrame* frames, int16_
 }
 
 void AddCopulaFrame(CWord*, CHomonym* reading) {
-  if (reading == nullptr || reading->partOfSpeech != 'v' || !Holds(reading, kCopulaPosition, '2')) return;
+  if (reading == nullptr || reading->partOfSpeech != 'v' || !Holds(reading, kPosVerbFamily, '2')) return;
   const int16_t n = CountRoleFrames(reading);
   if (n >= kGovernmentFrames) return;
   for (const CopulaRow& row : kCopulaRows) {

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "engine/core/char_tests.h"
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/translate_driver.h"
@@ -14,6 +13,7 @@
 #include "engine/spanish_english/lexical/dates_rules.h"
 #include "engine/spanish_english/lexical/numerals.h"
 #include "engine/spanish_english/lexical/quote_pairs.h"
+#include "engine/spanish_english/lexical/sentence_slots.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 
 namespace es_en {

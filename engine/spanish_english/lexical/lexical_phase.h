@@ -3,8 +3,7 @@
 // automata over the word list, then the sentence slots, and at the end every
 // word left without a dictionary reading is reported to the host.
 //
-// RunLexicalPhase itself is declared in engine/spanish_english/core/driver_phases.h. Engine
-// text, code page 850; word positions are 1-based word-list indexes until the
+// Engine text, code page 850; word positions are 1-based word-list indexes until the
 // sentence slots are built.
 #pragma once
 
@@ -15,6 +14,9 @@ namespace es_en {
 class CEngine;
 class CWord;
 
+// The lexical phase; ends with the words moved into sentence, wordList null
+// and wordCount = the number of sentence positions.
+void RunLexicalPhase(CEngine* engine);
 // The walk over the word list that joins abbreviation points, double points
 // and ellipses, and appends a "." word when the window does not end with one
 // of ".!?;:"; marks OutputWord record 0 with the class ".".
@@ -48,7 +50,6 @@ void RecognizeProperNameAt(CEngine* engine);    // may set wordCount to 0: resta
 int16_t NumberRulesHook(CEngine* engine);       // non-zero: skip the numeral steps
 void ApplyNumberRulesAtWord(CEngine* engine);
 void RecognizePhraseAtWord(CEngine* engine);
-void DropMarkedReadings(CEngine* engine);
 
 // "al", "del" at p: p keeps the preposition (all of the span but its last
 // character); a new article word at p+1 (empty text, translation "@") takes

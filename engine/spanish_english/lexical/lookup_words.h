@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
@@ -28,7 +29,6 @@ inline constexpr int kFormPos = 2;            // ending length, then form code
 inline constexpr int kParadigmPos = 3;
 inline constexpr int kReadingGroupPos = 26;
 inline constexpr int kAccentMatchPos = 406;   // 'D': the token differs only by accents
-inline constexpr int kKeepRowsPos = 434;      // '*': keep the feature rows present
 inline constexpr char kAccentOnly = 'D';
 
 // The position one past the last word (where a word is appended).

@@ -4,6 +4,7 @@
 // and the gap letters are tables; each row is one rule.
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
@@ -37,7 +38,7 @@ bool PersonalPreposition(CEngine* e, int p) {
   return Preposition(e, p) && GetCodeOfClassAt(e, static_cast<int16_t>(p), 'p', 3) == 'a';
 }
 bool AnimateNoun(CEngine* e, int p) {
-  const int16_t c = Valid(e, p) ? GetCodeOfClassAt(e, static_cast<int16_t>(p), 'n', 8) : 0;
+  const int16_t c = Valid(e, p) ? GetCodeOfClassAt(e, static_cast<int16_t>(p), 'n', kPosSemanticClass) : 0;
   return c != 0 && std::strchr("apnxy", c) != nullptr;
 }
 bool PronounCodeIn(CEngine* e, int p, const char* set) {

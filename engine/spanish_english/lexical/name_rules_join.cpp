@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/word_info_table.h"
@@ -133,8 +134,8 @@ void JoinNameChain(CEngine* e, int16_t c, int16_t end, const NameMatchState& cha
   CWord* head = W(e, c);
   if (head == nullptr || end - c < 2) return;
   WordKeepClassReading(e, head, 'n');
-  WordKeepClassReadingWithCodeIn(e, head, 'n', 8, "pxa");
-  WordKeepClassReadingWithCode(e, head, 'n', 32, '[');
+  WordKeepClassReadingWithCodeIn(e, head, 'n', kPosSemanticClass, "pxa");
+  WordKeepClassReadingWithCode(e, head, 'n', kPosSecondSemantic, '[');
   const bool isDon = TranslateHead(e, c);
   bool added = false;
   for (int j = c + 1; j < end;) {
@@ -147,7 +148,7 @@ void JoinNameChain(CEngine* e, int16_t c, int16_t end, const NameMatchState& cha
   }
   head = W(e, c);
   if (added) head->nameFlags |= kNameHead;
-  if (PathHasNameStep(chain.path)) SetCodeOfClassAt(e, c, 'n', 8, 'n');
+  if (PathHasNameStep(chain.path)) SetCodeOfClassAt(e, c, 'n', kPosSemanticClass, 'n');
   for (int k = c + 1; k < end; ++k) {
     e->wordInfo.InheritSpan(head->wordId, W(e, c + 1)->wordId);
     DeleteWordListWordAt(e, I16(c + 1));

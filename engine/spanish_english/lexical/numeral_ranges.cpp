@@ -1,6 +1,7 @@
 // The range rules at the cursor: a leading list number, "de N noun a M" and
 // "de (los) N a (los) M noun" (the noun is repeated, silent, for the first
 // number), and "N y M" written numerals ("treinta y dos").
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/lexical/number_rule_helpers.h"
 #include "engine/spanish_english/lexical/numerals.h"
@@ -48,7 +49,7 @@ void RangeWithNounAfterSecond(CEngine* e, int p) {
   const bool articles = DefiniteArticleAt(e, p - 1) && DefiniteArticleAt(e, p + 2);
   const int noun = articles ? p + 4 : p + 3;
   if (!PrepositionIs(e, articles ? p - 2 : p - 1, 'd') || !NumeralAt(e, noun - 1) || !NounAt(e, noun)) return;
-  if (!articles && (!NounCodeIs(e, noun, 32, 'q') || (VerbAt(e, p - 2) && HasCodeOf(e, p - 2, 'v', 130, 't'))))
+  if (!articles && (!NounCodeIs(e, noun, 32, 'q') || (VerbAt(e, p - 2) && HasCodeOf(e, p - 2, 'v', kPosVerbFamily, 't'))))
     return;
   if (!InsertSilentNoun(e, noun, p + 1, p)) return;
   KeepNumeralReadingAt(e, I16(p));

@@ -4,6 +4,7 @@
 // takes the gender, number and animacy of what it counts.
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
@@ -20,8 +21,6 @@ namespace lexical {
 
 namespace {
 
-constexpr int kPartitiveMarkPos = 401;
-constexpr int kAnimacyPos = 7;
 // Dictionary copies of number, gender and animacy in a feature row.
 constexpr int16_t kDictNumber = 6, kDictGender = 7, kDictAnimacy = 9;
 
@@ -45,7 +44,7 @@ bool QuantitySlotFits(CSlotPass& s, int a) {
 
 bool Applies(CSlotPass& s) {
   const int p = s.p, a = p - 2, b = p - 1;
-  if (!s.Valid(a) || GetCodeAt(s.e, I16(a), kPartitiveMarkPos) != 'U' || !QuantitySlotFits(s, a)) return false;
+  if (!s.Valid(a) || GetCodeAt(s.e, I16(a), kPosPartitive) != 'U' || !QuantitySlotFits(s, a)) return false;
   if (GetPrepositionCode3At(s.e, I16(b)) != 'd') return false;
   const int16_t next = GetAdverbCode3At(s.e, I16(p + 1));
   const bool comparison = GetAdverbCode3At(s.e, I16(a)) == 'T' && s.Valid(p + 3) &&
@@ -97,15 +96,15 @@ void NarrowQuantityPronoun(CSlotPass& s, int a, const Agreement& g) {
 void QuantityPronounAnimacy(CSlotPass& s, int a) {
   const int p = s.p;
   CWord* quantity = s.Current(a);
-  const bool animate = HasCodeIn(s, s.Current(p), 'n', 8, "apnxy") || HasCode(s, s.Current(p), 'm', kAnimacyPos, 'a');
+  const bool animate = HasCodeIn(s, s.Current(p), 'n', kPosSemanticClass, "apnxy") || HasCode(s, s.Current(p), 'm', kPosAnimacy, 'a');
   char letter = 0;
-  if (animate && HasCodeIn(s, quantity, 'm', kAnimacyPos, "ax"))
+  if (animate && HasCodeIn(s, quantity, 'm', kPosAnimacy, "ax"))
     letter = 'a';
   else if (RunCanHeadNounGroup(s.e, s.Current(p)))
     letter = 'x';
-  else if (HasCodeIn(s, s.Current(p), 'n', 8, "lgxy") || HasCode(s, s.Current(p), 'm', kAnimacyPos, 'i'))
+  else if (HasCodeIn(s, s.Current(p), 'n', kPosSemanticClass, "lgxy") || HasCode(s, s.Current(p), 'm', kPosAnimacy, 'i'))
     letter = 'i';
-  if (letter != 0) WordSetCodeOfClass(s.e, quantity, 'm', kAnimacyPos, letter);
+  if (letter != 0) WordSetCodeOfClass(s.e, quantity, 'm', kPosAnimacy, letter);
   if (CanBeSingularAt(s.e, a, 0) && CanBePluralAt(s.e, p, 0) && HasCodeIn(s, quantity, 'm', 3, "nFEG")) {
     AllowPluralAt(s.e, I16(a), 'm');
     AllowDictPluralAt(s.e, I16(a));
@@ -137,7 +136,7 @@ bool ApplyPartitiveRule(CSlotPass& s) {
   if (IsPronounAt(s.e, I16(p))) SetPronounForm(s.e, I16(p), 2);
   int head = p;
   if (!IsAdverbAt(s.e, I16(a))) {
-    if (HasCode(s, s.Current(a), 's', kAnimacyPos, 'q')) {
+    if (HasCode(s, s.Current(a), 's', 7, 'q')) {
       s.e->wordInfo.MergeSpans(s.Current(b)->wordId, s.Current(p)->wordId);
       DeleteWordAt(s.e, I16(b));
       JoinPositionRange(s.e, I16(a), I16(b), I16(b));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/flex_table.h"
@@ -56,7 +57,7 @@ bool RefusesTitleName(CEngine* e, int i, int h) {
   if (commonNoun && (!Valid(e, h - 1) || !NounIn(e, h - 1, 32, "ao") ||
                      (WordHasCodeIn(e, W(e, h - 1), 'a', 6, "afe") != 0 && AgreesAt(e, h - 1, 'a', h, 'n', 0) != 0)))
     return true;
-  if (Valid(e, h - 1) && WordHasCode(e, W(e, h - 1), 'v', 130, '2') != 0 && commonNoun) return true;
+  if (Valid(e, h - 1) && WordHasCode(e, W(e, h - 1), 'v', kPosVerbFamily, '2') != 0 && commonNoun) return true;
   if (NounIn(e, h, 8, kNameLikeClasses) || HasClass(e, h, 'm')) return true;
   if (Valid(e, i - 1) && HasClass(e, i, 'a') && HasClass(e, i - 1, 'n') && AgreesAt(e, i - 1, 'n', i, 'a', 0) != 0)
     return true;
@@ -127,7 +128,7 @@ void ApplyTitleRules(CEngine* engine) {
   for (int i = 1; Valid(engine, i); ++i) {
     if (IsVocativeBefore(engine, i)) {
       MakeNameReading(engine, I16(i + 2));
-    } else if (GetCodeOfClassAt(engine, I16(i), 'n', 8) == 'p') {
+    } else if (GetCodeOfClassAt(engine, I16(i), 'n', kPosSemanticClass) == 'p') {
       ApplyTitleNoun(engine, i);
     }
     ApplyAbbreviationOrParticle(engine, i);

@@ -4,6 +4,7 @@
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
 #include "engine/core/kept_tokens.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kTokenTextMax = 127;
 constexpr int kCodeHeadLength = 30;  // what every reading of a punctuation word gets
 constexpr int kSidePosition = 2;
-constexpr int kClassCopyPosition = 27;
 constexpr char kNoSide = '0';
 constexpr char kGrave = '`';
 constexpr char kDoubleQuote[] = "\"";
@@ -128,7 +128,7 @@ void SetPunctuationCodes(CEngine* engine, int16_t position, char* text, int16_t*
     FlipQuoteParity(engine, position, code[0]);
     code[kSidePosition] = SideOfMark(engine, static_cast<int16_t>(word->endPos - 1));
   }
-  code[kClassCopyPosition] = code[0];
+  code[kPosClassCopy] = code[0];
   SetGrammarCodeAt(engine, position, code, kCodeHeadLength);
   NormalizeHomonyms(engine, word);
 }
@@ -136,7 +136,7 @@ void SetPunctuationCodes(CEngine* engine, int16_t position, char* text, int16_t*
 void MarkGraphicWord(CEngine* engine) {
   CHomonym* reading = FirstHomonym(GetWordAt(engine, engine->wordCount));
   if (reading == nullptr) return;
-  reading->grammarCode[0] = reading->grammarCode[kClassCopyPosition] = kGraphicSignClass;
+  reading->grammarCode[0] = reading->grammarCode[kPosClassCopy] = kGraphicSignClass;
   reading->partOfSpeech = kGraphicSignClass;  // the class letter follows code position 0
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/char_tests.h"
 #include "engine/core/kept_tokens.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/translation_access.h"
@@ -24,7 +25,6 @@ constexpr int kOpenClosePos = 1;
 constexpr int kForcedOpenPos = 2;
 constexpr int kLeadingZeroPos = 27;
 constexpr int kEnclosurePos = 28;
-constexpr int kCasePos = 29;
 
 struct BracketPair {
   char open, close;
@@ -109,9 +109,9 @@ void FoldEnclosure(CEngine* e, int16_t p, int16_t c, char kind) {
   ConcatStrings(open, word->text, text, kWordTextMax);
   AppendSubstring(close, 0, 1, text, kWordTextMax);
   CopyString(text, word->text, kWordTextMax);
-  if (Count(e) - p >= 3 && First(e, w)->grammarCode[kCasePos] == '1' &&
-      First(e, static_cast<int16_t>(p + 3))->grammarCode[kCasePos] == 'L')
-    SetLetterOf(word, 0, kCasePos, 'L');
+  if (Count(e) - p >= 3 && First(e, w)->grammarCode[kPosCaseLetter] == '1' &&
+      First(e, static_cast<int16_t>(p + 3))->grammarCode[kPosCaseLetter] == 'L')
+    SetLetterOf(word, 0, kPosCaseLetter, 'L');
   word->enclosureMark = kind;
   SetLetterOf(word, 0, kEnclosurePos, kind);
   e->wordInfo.InheritSpan(IdOf(e, w), IdOf(e, c));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/text_utils.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/words.h"
@@ -13,8 +14,6 @@ namespace es_en {
 
 namespace {
 
-constexpr int kSemanticClassPosition = 8;
-constexpr int kSecondSemanticPosition = 32;
 constexpr int kNounDefaultPosition = 35;
 constexpr uint8_t kPersonMark = 0xAA;       // short code: the word names a person
 constexpr uint8_t kNoSharedFrames = 0xFD;   // short code: twin frames are not shared
@@ -64,12 +63,12 @@ void BuildFrameRecords(CWord* word, CHomonym* h) {
 
 void ApplyNounDefault(CHomonym* h) {
   if (IsNoun(h) && CodeLetter(h, kNounDefaultPosition) == '0' &&
-      InSet(CodeLetter(h, kSecondSemanticPosition), kDefaultingLetters))
+      InSet(CodeLetter(h, kPosSecondSemantic), kDefaultingLetters))
     h->grammarCode[kNounDefaultPosition] = 'd';
 }
 
 void ApplyPersonNote(CWord* word, CHomonym* h) {
-  if (!IsNoun(h) || h->note[0] != '\0' || !InSet(CodeLetter(h, kSemanticClassPosition), "apnxy")) return;
+  if (!IsNoun(h) || h->note[0] != '\0' || !InSet(CodeLetter(h, kPosSemanticClass), "apnxy")) return;
   if (AnyReading(word, [](CHomonym* r) { return ShortCodeHolds(r, kPersonMark); }))
     CopyString("pers", h->note, kNoteMax);
 }
@@ -124,11 +123,11 @@ void ShareTwinObjectFrames(CWord* word) {
 }
 
 bool HasNounLetterAt32(CWord* word, int16_t letter) {
-  return AnyReading(word, [&](CHomonym* h) { return IsNoun(h) && CodeLetter(h, kSecondSemanticPosition) == letter; });
+  return AnyReading(word, [&](CHomonym* h) { return IsNoun(h) && CodeLetter(h, kPosSecondSemantic) == letter; });
 }
 
 bool HasPlaceNoun(CWord* word) {
-  return AnyReading(word, [](CHomonym* h) { return IsNoun(h) && InSet(CodeLetter(h, kSecondSemanticPosition), kPlaceLetters); });
+  return AnyReading(word, [](CHomonym* h) { return IsNoun(h) && InSet(CodeLetter(h, kPosSecondSemantic), kPlaceLetters); });
 }
 
 }  // namespace
@@ -151,7 +150,7 @@ void NormalizeHomonymsLight(CEngine*, CWord* word) {
 
 int16_t SameSemanticClass(CEngine*, CWord* wordA, CWord* wordB) {
   if (wordA == nullptr || wordB == nullptr) return 0;
-  if (AnyReading(wordA, [&](CHomonym* h) { return IsNoun(h) && HasNounLetterAt32(wordB, CodeLetter(h, kSecondSemanticPosition)); }))
+  if (AnyReading(wordA, [&](CHomonym* h) { return IsNoun(h) && HasNounLetterAt32(wordB, CodeLetter(h, kPosSecondSemantic)); }))
     return 1;
   return HasPlaceNoun(wordA) && HasPlaceNoun(wordB) ? 1 : 0;
 }

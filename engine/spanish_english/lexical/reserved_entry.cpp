@@ -3,7 +3,6 @@
 // language module's lexical rules.
 #include <cstring>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/entry_codec.h"
 #include "engine/core/itranslator.h"
@@ -13,6 +12,8 @@
 #include "engine/spanish_english/core/translate_driver.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/lexical/category_nouns.h"
+#include "engine/spanish_english/lexical/reserved_entry.h"
 
 namespace es_en {
 

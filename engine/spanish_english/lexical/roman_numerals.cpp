@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/case_maps.h"
@@ -32,7 +33,6 @@ constexpr char kLabelClass = '\xE9';
 constexpr char kRomanMark = 'R';
 constexpr char kNormalisingMark = '\x0C';
 constexpr char kWideX = '\x95';  // counts as 'X'
-constexpr int kClassCopyPos = 27;
 
 constexpr const char* kNeverNumerals[] = {"l", "L", "ill", "Ill", "ILL", "IL", "il", "Il"};
 
@@ -146,7 +146,7 @@ void MakeNumeralWord(CEngine* e, int value, bool label) {
     code[2] = static_cast<char>('0' + value / 10);
     code[3] = static_cast<char>('0' + value % 10);
     if (label) code[0] = kLabelClass;
-    code[kClassCopyPos] = code[0];
+    code[kPosClassCopy] = code[0];
   }
   word->tokenClass = 'N';
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
@@ -164,7 +165,7 @@ void AdverbChains(CSlotPass& s) {
       s.e->wordInfo.MergeSpans(s.Current(s.p - 1)->wordId, s.First(s.p)->wordId);
       DeleteWordAt(s.e, I16(s.p - 1));
     } else {
-      if (HasCode(s, s.Current(s.p), 'n', 32, 'q') && GetAdverbCode3At(s.e, I16(s.p - 1)) == 'a')
+      if (HasCode(s, s.Current(s.p), 'n', kPosSecondSemantic, 'q') && GetAdverbCode3At(s.e, I16(s.p - 1)) == 'a')
         SetTranslationAt(s.e, I16(s.p - 1), "only");
       Join(s, s.p - 1, s.p, s.p);
     }
@@ -189,7 +190,7 @@ bool ModalRules(CSlotPass& s) {
   if (IsModal(s, s.p) && s.Valid(s.p + 1) && InfinitiveLike(s, s.First(s.p + 1))) {
     CWord* verb = s.Current(s.p);
     WordKeepClassReading(s.e, verb, 'v');
-    if (HasCode(s, verb, 'v', 130, 'p')) WordKeepClassReadingWithCode(s.e, verb, 'v', 130, 'p');
+    if (HasCode(s, verb, 'v', kPosVerbFamily, 'p')) WordKeepClassReadingWithCode(s.e, verb, 'v', kPosVerbFamily, 'p');
     WordKeepClassReading(s.e, s.Current(s.p + 1), 'v');
     WordKeepByShortCode(s.e, verb, "%");
     WordSetCodeOfClass(s.e, verb, 'v', 419, 't');
@@ -205,7 +206,7 @@ bool ModalRules(CSlotPass& s) {
 // An article before an adjective that joins it, "a" + article before an
 // infinitive, and the prefix "un" of a marked participle.
 void ArticleRules(CSlotPass& s) {
-  if (s.Valid(s.p + 1) && GetArticleCode3At(s.e, s.p) == 'a' && HasCode(s, s.Current(s.p + 1), 'a', 32, '2'))
+  if (s.Valid(s.p + 1) && GetArticleCode3At(s.e, s.p) == 'a' && HasCode(s, s.Current(s.p + 1), 'a', kPosSecondSemantic, '2'))
     Join(s, s.p, s.p + 1, s.p + 1);
   if (s.Valid(s.p) && GetPrepositionCode3At(s.e, s.p) == 'a' && s.Valid(s.p + 1) &&
       GetArticleCode3At(s.e, I16(s.p + 1)) == 'a') {

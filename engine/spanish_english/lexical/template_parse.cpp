@@ -2,7 +2,6 @@
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/lexical/template_parse.h"
 
-#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/core/alternatives_list.h"
 
 namespace es_en {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/text_utils.h"
@@ -22,7 +23,6 @@ constexpr char kDefaultCodeHead[] = "000000000                  0  ";
 static_assert(sizeof(kDefaultCodeHead) - 1 == 30);
 
 constexpr int kSentenceEndPosition = 3;  // '1': a sentence ends at this mark
-constexpr int kCaseLetterPosition = 29;
 constexpr char kConfirmed = '1';
 constexpr int kRomanMarkPosition = 4;
 constexpr char kRomanMark = 'R';
@@ -116,9 +116,9 @@ void AddReservedWord(CEngine* engine, uint8_t length, const DictEntryRecord& ent
   DictEntryRecord copy = entry;
   const char* headword = copy.headword;
   if (CharClassOf(headword[0]) & CHAR_UPPER) {
-    copy.grammarCode[kCaseLetterPosition] = 'L';
+    copy.grammarCode[kPosCaseLetter] = 'L';
     if (HeadwordLength(headword) >= 3 && (CharClassOf(headword[1]) & CHAR_UPPER))
-      copy.grammarCode[kCaseLetterPosition] = 'C';
+      copy.grammarCode[kPosCaseLetter] = 'C';
   }
   ReservedWordHook(engine, &copy);
   AddWordFromLookup(engine, copy, engine->wordCount);

@@ -9,6 +9,7 @@
 #include "engine/core/char_class.h"
 #include "engine/core/char_tests.h"
 #include "engine/core/kept_tokens.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/text_utils.h"
@@ -19,6 +20,7 @@
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
+#include "engine/spanish_english/lexical/reserved_entry.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 #include "engine/spanish_english/lexical/tokenizer.h"
 #include "engine/spanish_english/lexical/tokenizer_steps.h"
@@ -29,7 +31,6 @@ namespace {
 
 using lexical::TokenEnd;
 
-constexpr int kCaseMarkPos = 29;
 constexpr char kSentenceMarks[] = ".!?\xAD\xA8\xE9";
 constexpr char kSentenceMarksColon[] = ":.!?\xAD\xA8\xE9";
 constexpr char kInvertedMarks[] = "\xAD\xA8";
@@ -181,16 +182,16 @@ void SetInitialCapital(CEngine* e) {
 void SetCapitalMarks(CEngine* e) {
   for (int p = 1; p <= e->wordCount; ++p) {
     char* code = CodeAt(e, p);
-    if (code != nullptr && code[kCaseMarkPos] == '1' && code[0] == '0' && code[1] == '0') code[kCaseMarkPos] = 'L';
+    if (code != nullptr && code[kPosCaseLetter] == '1' && code[0] == '0' && code[1] == '0') code[kPosCaseLetter] = 'L';
     if (p < 2) continue;
     const int m = CountOpeningMarksBefore(e, static_cast<int16_t>(p - 1));
     const bool opens = p == 2 || EndsSentence(e, p - m - 2);
     if (!opens) continue;
     char* before = CodeAt(e, p - 1);
     const bool plain = !In(kSentenceMarksColon, GetClassLetterAt(e, static_cast<int16_t>(p - 1)));
-    if (before != nullptr && (plain || (p - 2 == m && m > 0)) && before[kCaseMarkPos] == 'L' &&
+    if (before != nullptr && (plain || (p - 2 == m && m > 0)) && before[kPosCaseLetter] == 'L' &&
         KeepCapitalHook(e, static_cast<int16_t>(p)) == 0)
-      before[kCaseMarkPos] = '1';
+      before[kPosCaseLetter] = '1';
   }
 }
 
@@ -199,12 +200,12 @@ void SetPhraseCapitalMarks(CEngine* e) {
     const char* text = TextAt(e, p);
     const char* blank = std::strchr(text, ' ');
     char* code = CodeAt(e, p);
-    if (blank == nullptr || code == nullptr || !In("1L", code[kCaseMarkPos])) continue;
+    if (blank == nullptr || code == nullptr || !In("1L", code[kPosCaseLetter])) continue;
     const int m = CountOpeningMarksBefore(e, static_cast<int16_t>(p));
     if (p != 1 && !(p - m - 1 > 0 && EndsSentence(e, p - m - 1))) continue;
     const bool upper = IsUpper(blank[1]);
-    if (KeepCapitalHook(e, static_cast<int16_t>(p)) && upper && code[kCaseMarkPos] == '1') code[kCaseMarkPos] = 'L';
-    if (!upper && code[kCaseMarkPos] == 'L') code[kCaseMarkPos] = '1';
+    if (KeepCapitalHook(e, static_cast<int16_t>(p)) && upper && code[kPosCaseLetter] == '1') code[kPosCaseLetter] = 'L';
+    if (!upper && code[kPosCaseLetter] == 'L') code[kPosCaseLetter] = '1';
   }
 }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/homonym_scan.h"
@@ -11,8 +12,6 @@ namespace es_en {
 
 namespace {
 
-constexpr int kCopulaPosition = 130;
-constexpr int kAspectPosition = 415;
 constexpr int32_t kInfinitiveMask = 512;
 constexpr int32_t kGerundMask = 1024;
 constexpr int16_t kUnchanged = -1;
@@ -140,7 +139,7 @@ void AddValencySlots(CWord* word, CHomonym* h, const LetterPair (&pairs)[N], int
 
 // The slot at count for the verb's '*' argument of position 130 and its aspect.
 void AddVerbExtraSlots(CWord* word, CHomonym* h, int& count) {
-  const int16_t copula = CodeLetter(h, kCopulaPosition);
+  const int16_t copula = CodeLetter(h, kPosVerbFamily);
   if (count < kValencyFrameEntries && InSet(copula, "psdhq")) {
     if (ValencySlot* frame = EnsureValencyFrame(word, h)) {
       ArgumentLetter(frame[count]) = '*';
@@ -150,7 +149,7 @@ void AddVerbExtraSlots(CWord* word, CHomonym* h, int& count) {
       ++count;
     }
   }
-  const int16_t aspect = CodeLetter(h, kAspectPosition);
+  const int16_t aspect = CodeLetter(h, kPosVerbAspect);
   if (count >= kValencyFrameEntries || aspect < 'a' || aspect > 'h') return;
   ValencySlot* frame = EnsureValencyFrame(word, h);
   if (frame == nullptr) return;
@@ -249,7 +248,7 @@ void AddComplementSlot(CHomonym* h, CComplementSlots& slots, const ComplementSou
 
 // The copula ('2') and the '3' verbs get their special slot at count.
 void AddCopulaComplements(CHomonym* h, CComplementSlots& slots, int count) {
-  const int16_t copula = CodeLetter(h, kCopulaPosition);
+  const int16_t copula = CodeLetter(h, kPosVerbFamily);
   if (copula != '2' && copula != '3') return;
   slots.Create();
   if (count == 0) slots.Clear();

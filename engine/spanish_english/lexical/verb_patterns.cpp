@@ -1,6 +1,7 @@
 // Verb patterns (5 VerbPattern) of verb and adjective readings.
 #include <iterator>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/lexical/frame_builders.h"
@@ -9,7 +10,6 @@ namespace es_en {
 
 namespace {
 
-constexpr int kCopulaPosition = 130;
 
 struct LetterPair {
   int16_t kind;
@@ -104,7 +104,7 @@ void SetIf(char& field, char value) {
 }
 
 void DecodeVerbPatternKind(VerbPattern& p, const CHomonym* h, int16_t letter, bool verb) {
-  if (verb && letter == 'f' && CodeLetter(h, kCopulaPosition) == '1') return;
+  if (verb && letter == 'f' && CodeLetter(h, kPosVerbFamily) == '1') return;
   const KindRow* row = verb ? FindRow(kVerbKinds, letter) : FindRow(kAdjectiveKinds, letter);
   if (row == nullptr) return;
   SetIf(p.patternKind, row->patternKind);
@@ -159,7 +159,7 @@ int AddVerbPatterns(CHomonym* h, CVerbPatterns& list, const LetterPair (&pairs)[
 
 void AddVerbReadingPatterns(CHomonym* h, CVerbPatterns& list) {
   const int count = AddVerbPatterns(h, list, kVerbPairs, true);
-  if (CodeLetter(h, kCopulaPosition) == '1') {
+  if (CodeLetter(h, kPosVerbFamily) == '1') {
     list.Create();
     // With all five pairs counted there is no entry left for it.
     if (count < kVerbFrameEntries) list[count].patternKind = 'T';

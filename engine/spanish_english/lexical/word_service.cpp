@@ -7,13 +7,15 @@
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/entry_codec.h"
-#include "engine/spanish_english/core/service_phases.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/dictionary_lookup.h"
+#include "engine/spanish_english/lexical/reading_normalisation.h"
+#include "engine/spanish_english/lexical/tokenizer.h"
+#include "engine/spanish_english/lexical/unknown_words.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace es_en {

@@ -7,7 +7,6 @@
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
-#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/homonym_filters.h"

@@ -11,6 +11,7 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
@@ -148,7 +149,7 @@ void AgeRule(const Level& L) {
   CEngine* e = L.e;
   const int16_t k = L.k;
   int16_t p = L.P();
-  if (!L.V(p) || !HasAt(e, p, 'v', 130, "t")) return;
+  if (!L.V(p) || !HasAt(e, p, 'v', kPosVerbFamily, "t")) return;
   if (const int16_t group = AgeQuestionGroup(e, p, k); group >= 0) {
     AgeQuestion(L, group);
     return;
@@ -246,20 +247,20 @@ bool PossessiveName(const Level& L, int16_t c) {
 void NameRule(const Level& L) {
   CEngine* e = L.e;
   const int16_t k = L.k;
-  if (!L.V(L.P()) || !HasAt(e, L.P(), 'v', 130, "K") || L.gL() != L.gF()) return;
+  if (!L.V(L.P()) || !HasAt(e, L.P(), 'v', kPosVerbFamily, "K") || L.gL() != L.gF()) return;
   const int16_t name = e->selectedValencyB[k].argumentPos;
-  if (!NounAt(e, name) || !HasAt(e, name, 'n', 8, "nya")) return;
+  if (!NounAt(e, name) || !HasAt(e, name, 'n', kPosSemanticClass, "nya")) return;
   if (!L.HasR() && !L.HasP()) {
     const int16_t subject = L.SubjWord();
     if (!L.HasSubj() || !L.V(subject) || CanBeSubjectAt(e, subject, L.Alt(0)) == 0 ||
         !HasAt(e, subject, 'm', 3, "mxdcb"))
       return;
   }
-  if (L.HasC() && !PronounAt(e, L.C()) && !HasAt(e, L.C(), 'n', 8, "pxa")) return;
+  if (L.HasC() && !PronounAt(e, L.C()) && !HasAt(e, L.C(), 'n', kPosSemanticClass, "pxa")) return;
   if (!L.HasC()) ChooseSubjectPronoun(e, k);
   const int16_t c = L.C();
   bool done = false;
-  if (L.V(c) && NounAt(e, c) && HasAt(e, c, 'n', 8, "pxa"))
+  if (L.V(c) && NounAt(e, c) && HasAt(e, c, 'n', kPosSemanticClass, "pxa"))
     done = NameOfNoun(L, c);
   else if (L.V(c))
     done = PossessiveName(L, c);
@@ -290,9 +291,9 @@ int16_t MarkedVariant(const Level& L) {
   if (!HasMarkedObject(e, L.k, g2)) return -1;
   CWord* first = L.Alt(g1);
   CWord* last = L.Alt(g2);
-  if (Has(e, first, 'v', 130, "psdhtq")) return g2;
-  if (Has(e, first, 'v', 130, "aISPCvHe123F") && last != nullptr && WordIsParticiple(e, last) != 0) return g2;
-  if (Has(e, first, 'v', 130, "aIQSPCATE56Dve43F") && last != nullptr && WordIsGerund(e, last) != 0) return g2;
+  if (Has(e, first, 'v', kPosVerbFamily, "psdhtq")) return g2;
+  if (Has(e, first, 'v', kPosVerbFamily, "aISPCvHe123F") && last != nullptr && WordIsParticiple(e, last) != 0) return g2;
+  if (Has(e, first, 'v', kPosVerbFamily, "aIQSPCATE56Dve43F") && last != nullptr && WordIsGerund(e, last) != 0) return g2;
   return -1;
 }
 

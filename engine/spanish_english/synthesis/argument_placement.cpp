@@ -11,6 +11,8 @@
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
+#include "engine/spanish_english/synthesis/argument_placement_rebinding.h"
+#include "engine/spanish_english/synthesis/clitic_slot_rebuild.h"
 #include "engine/spanish_english/transfer/argument_placement_words.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/subject_agreement.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/phrase_services.h"
@@ -92,7 +93,7 @@ void InsertComplementArticle(CEngine* e, int16_t k) {
   CWord* w = Alt(e, p, WordIsPreposition(e, Alt(e, p, 0)) != 0 ? 1 : 0);
   if (w == nullptr) return;
   if (IsNounAt(e, p) != 0 && !Is(e, w, 'm') && !Is(e, w, 't') && !Is(e, w, 's') &&
-      WordHasCode(e, w, 'a', 32, 'A') == 0 && CanBeSingularAt(e, p, 'n') != 0 && WordHasAdverbCode5(e, w, 'q') == 0 &&
+      WordHasCode(e, w, 'a', kPosSecondSemantic, 'A') == 0 && CanBeSingularAt(e, p, 'n') != 0 && WordHasAdverbCode5(e, w, 'q') == 0 &&
       HasNounSemClassInAt(e, p, "ngby") == 0 && HasNounCode32At(e, p, 'H') == 0 && !TranslatesUncountable(e, w)) {
     RunDeterminerRuleAt(e, kIndefinite, p);
     SetCodeOfClassAt(e, p, 'n', 34, 'X');

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
@@ -151,7 +152,7 @@ void LikeConstruction(CEngine* e, int16_t k, Frame& fr) {
   CWordSlot* slot = GetSlotAt(e, p);
   if (slot == nullptr) return;
   CWord* first = GetWordAtAlt(e, p, slot->second);
-  if (WordHasCode(e, first, 'v', 130, 'x') == 0 || fr.InfinitivePrep() == 0 || fr.ObjectCode() == 0 ||
+  if (WordHasCode(e, first, 'v', kPosVerbFamily, 'x') == 0 || fr.InfinitivePrep() == 0 || fr.ObjectCode() == 0 ||
       WordHasVerbFeatureRow(e, GetWordAtAlt(e, p, 0), 3, 128, -1, 0, -1, 0) == 0)
     return;
   WordSetCodedTranslation(e, first, I16(g_flexHeader[17] + 2), 1, "lik");

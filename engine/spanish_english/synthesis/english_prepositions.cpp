@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/clause/phrase_services.h"
@@ -121,7 +122,7 @@ void TranslateSuchAsAlongWith(CEngine* e, int16_t p, int16_t k) {
 void TranslateBorn(CEngine* e, int16_t p, int16_t k) {
   if (e == nullptr || e->sentence == nullptr || !Valid(e, p) || k < 0 || k >= CLAUSE_LEVELS) return;
   const auto agrees = [&](int noun) { return NounInLevel(e, noun, k) && AgreesAt(e, noun, 'n', p, 'e', 0) != 0; };
-  if (WordHasCode(e, GetWordAt(e, p), 'v', 130, 'i') != 0 && (agrees(p - 1) || (IsMarkAt(e, p - 1, ',') && agrees(p - 2))))
+  if (WordHasCode(e, GetWordAt(e, p), 'v', kPosVerbFamily, 'i') != 0 && (agrees(p - 1) || (IsMarkAt(e, p - 1, ',') && agrees(p - 2))))
     SetTranslationAt(e, p, "born");
   SelectModalFormAt(e, p);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
@@ -138,7 +139,7 @@ void GiveTo(CEngine* e, CWordSlot* slot, int i) {
 void MayForMust(CEngine* e, int16_t p, int16_t c) {
   CWordSlot* slot = GetSlotAt(e, p);
   CWord* f = slot != nullptr ? slot->GetAt(slot->second) : nullptr;
-  if (f == nullptr || !Valid(e, c) || WordIsVerb(e, f) == 0 || Code(e, f, 'v', 130) != 'd') return;
+  if (f == nullptr || !Valid(e, c) || WordIsVerb(e, f) == 0 || Code(e, f, 'v', kPosVerbFamily) != 'd') return;
   if (GetCodeOfClassAt(e, c, 'm', 3) != '8' || IsPronounAt(e, c) == 0) return;
   const int16_t readings = WordHomonymCount(e, f);
   for (int16_t h = 0; h < readings; ++h) {

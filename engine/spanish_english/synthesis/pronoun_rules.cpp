@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/options.h"
@@ -216,8 +217,8 @@ void TranslateSubjectSlotPronoun(CEngine* e, int16_t i, int16_t k) {
   const bool pronoun = IsPronounAt(e, s) != 0;
   if (pronoun && GetRoleAt(e, s) != 'S') SetPronounForm(e, s, 2);
   CWord* v = Valid(e, p) ? GetWordAtAlt(e, p, 0) : nullptr;
-  if (Valid(e, p) && WordHasCode(e, GetWordAt(e, p), 'v', 130, 'b') != 0 && HasNounCode32At(e, s, '~') != 0)
-    WordKeepClassReadingWithCode(e, GetWordAt(e, s), 'n', 32, '~');
+  if (Valid(e, p) && WordHasCode(e, GetWordAt(e, p), 'v', kPosVerbFamily, 'b') != 0 && HasNounCode32At(e, s, '~') != 0)
+    WordKeepClassReadingWithCode(e, GetWordAt(e, s), 'n', kPosSecondSemantic, '~');
   const bool nonFinite = v != nullptr && (WordHasVerbFeatureRow(e, v, 8, 256, -1, 0, -1, 0) != 0 ||
                                           WordHasVerbFeatureRow(e, v, 8, 512, -1, 0, -1, 0) != 0 ||
                                           WordHasVerbFeatureRow(e, v, 8, 1024, -1, 0, -1, 0) != 0);

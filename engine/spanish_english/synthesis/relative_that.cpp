@@ -4,6 +4,7 @@
 // that", "what", "who") and the reader options.
 #include <cstdint>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/core/options.h"
@@ -90,7 +91,7 @@ void AddPerson(CEngine* e, int16_t c, int16_t person, int16_t form, int16_t atEn
 
 void RelativeRule(CEngine* e, int16_t k, int16_t c) {
   if (!Code3(e, c, 'q') || GetCodeOfClassAt(e, c, 'm', 20) == 'X') return;
-  const char animacy = static_cast<char>(GetCodeOfClassAt(e, c, 'm', 7));
+  const char animacy = static_cast<char>(GetCodeOfClassAt(e, c, 'm', kPosAnimacy));
   const int16_t p = e->predicate[k];
   if (animacy != 'a' && animacy != 'i' && Valid(e, p)) {
     const bool subject = HasSubject(e, k, -1) != 0;

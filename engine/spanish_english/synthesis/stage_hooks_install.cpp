@@ -1,7 +1,6 @@
 // The rules of later stages that earlier stages run, handed to them through
 // core/stage_hooks.h. The translator calls this at Initialize; the last stage
 // defines it because it may include every stage before it.
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
@@ -19,6 +18,7 @@
 #include "engine/spanish_english/clause/clause_structure_internal.h"
 #include "engine/spanish_english/clause/coordination_second.h"
 #include "engine/spanish_english/clause/fixed_expressions_words.h"
+#include "engine/spanish_english/clause/group_alternative_government.h"
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/clause_navigation.h"
@@ -32,7 +32,6 @@
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
-#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/valency_frames.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
@@ -47,6 +46,7 @@
 #include "engine/spanish_english/synthesis/fact_that.h"
 #include "engine/spanish_english/synthesis/focus_phrases.h"
 #include "engine/spanish_english/synthesis/not_even.h"
+#include "engine/spanish_english/synthesis/output/alternatives.h"
 #include "engine/spanish_english/synthesis/output/sentence_finishing.h"
 #include "engine/spanish_english/synthesis/polarity_words.h"
 #include "engine/spanish_english/synthesis/pronoun_rules.h"

@@ -2,6 +2,7 @@
 // "those" in front of it ("the one that", "those who").
 #include <cstdint>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
@@ -37,7 +38,7 @@ void ShapeReading(CEngine* e, int16_t n, int16_t r) {
   h->partOfSpeech = 'm';
   h->grammarCode[0] = 'm';
   h->grammarCode[4] = 'i';
-  h->grammarCode[7] = static_cast<char>(GetCodeOfClassAt(e, r, 'm', 7));
+  h->grammarCode[7] = static_cast<char>(GetCodeOfClassAt(e, r, 'm', kPosAnimacy));
   if (rel == nullptr) return;
   h->features = rel->features;
   for (int row = 0; row < kFeatureRows && h->features[row][kFeatureNumber] > 0; ++row)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/phrase_services.h"
@@ -74,8 +75,8 @@ void ArticlePreRule(const Complement& c) {
   const char letter = c.PrepLetterAt(c.P - 1);
   if (letter == 0 || letter == 'd' || GetCodeOfClassAt(c.e, I16(c.P - 1), 'p', 6) == 'd' || !c.Noun(c.P, 32, 'q'))
     return;
-  const bool adjective0 = c.Has(0, 'a', 32, '3') || c.Has(0, 'a', 32, '4');
-  const bool adjective1 = c.Has(1, 'a', 32, '3') || c.Has(1, 'a', 32, '4');
+  const bool adjective0 = c.Has(0, 'a', kPosSecondSemantic, '3') || c.Has(0, 'a', kPosSecondSemantic, '4');
+  const bool adjective1 = c.Has(1, 'a', kPosSecondSemantic, '3') || c.Has(1, 'a', kPosSecondSemantic, '4');
   if (adjective0 || (c.Article(0, 'a') && adjective1)) c.Insert(kThe);
 }
 
@@ -98,7 +99,7 @@ bool AheadOf(Complement& c) {
   CEngine* e = c.e;
   const int P = c.P;
   const int16_t pred = e->predicate[c.k];
-  if (!c.ExtendedPeriod() || !Valid(e, pred) || pred != P - 2 || WordHasCode(e, GetWordAt(e, pred), 'v', 130, '3') == 0)
+  if (!c.ExtendedPeriod() || !Valid(e, pred) || pred != P - 2 || WordHasCode(e, GetWordAt(e, pred), 'v', kPosVerbFamily, '3') == 0)
     return false;
   c.DropMarked();
   c.Prep("@");
@@ -198,7 +199,7 @@ void ClassA(Complement& c) {
     return;
   }
   CWordSlot* slot = c.Slot();
-  if (slot != nullptr && (c.Has(slot->current + 1, 'a', 32, '4') || c.Has(slot->current + 1, 'a', 32, 'S')) &&
+  if (slot != nullptr && (c.Has(slot->current + 1, 'a', kPosSecondSemantic, '4') || c.Has(slot->current + 1, 'a', kPosSecondSemantic, 'S')) &&
       c.N65In("eij" "atuy" "g\xED")) {
     c.Prep("on");
     return;
@@ -291,7 +292,7 @@ void ClassH(Complement& c) {
     text = "up to";
   } else if (!c.N65In("hjegi\xED" "atuy") && !c.Noun(P, 31, 'f')) {
     CWordSlot* slot = c.Slot();
-    const bool lastTime = slot != nullptr && c.Alt(slot->third) != nullptr && WordHasCode(e, c.Alt(slot->third), 'n', 32, 'q') != 0;
+    const bool lastTime = slot != nullptr && c.Alt(slot->third) != nullptr && WordHasCode(e, c.Alt(slot->third), 'n', kPosSecondSemantic, 'q') != 0;
     if (c.Noun(P, 31, 'c') || (c.Noun(P, 31, 'r') && lastTime) || c.Noun(P, 65, 'O') || c.Noun(P, 31, 'b'))
       text = "until";
   } else if (TranslationCountAt(e, I16(P), 0) <= 1) {
@@ -328,7 +329,7 @@ void ClassO(Complement& c) {
   if (c.Period()) {
     const char c8 = c.Code(w0, 's', 8);
     CWord* last = c.Alt(c.Count() - 1);
-    if (c.Count() == 3 && (w0->tokenClass == 'H' || c.Has(0, 'a', 30, 'x')) && c.Has(c.Count() - 1, 'a', 32, 'o')) {
+    if (c.Count() == 3 && (w0->tokenClass == 'H' || c.Has(0, 'a', 30, 'x')) && c.Has(c.Count() - 1, 'a', kPosSecondSemantic, 'o')) {
       // "por tercer dia consecutivo": the last adjective reads "in a row",
       // and "por" the duration's "for" (its first reading "by" reads an agent).
       WordSetTranslation(c.e, last, "in a row");
@@ -375,7 +376,7 @@ void ClassRule(Complement& c, char letter) {
       else if (c.Noun(P, 31, 'f') && c.Slot() != nullptr) {
         const int n = c.Slot()->current + 1;
         if (c.Alt(n) != nullptr && WordIsPreposition(c.e, c.Alt(n)) != 0 && c.Code(c.Alt(n), 'p', 3) == 'd' &&
-            c.Alt(n + 1) != nullptr && WordHasCode(c.e, c.Alt(n + 1), 'n', 32, 'q') != 0)
+            c.Alt(n + 1) != nullptr && WordHasCode(c.e, c.Alt(n + 1), 'n', kPosSecondSemantic, 'q') != 0)
           c.Insert(kThe);
       }
       break;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/tests/dictionary_engine_fixture.h"
 

@@ -12,9 +12,11 @@
 #include <string>
 
 #include "engine/spanish_english/core/data_files.h"
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/lexical/lexical_phase.h"
+#include "engine/spanish_english/lexical/sentence_slots.h"
+#include "engine/spanish_english/lexical/tokenizer.h"
 #include "platform/com/module_loader.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
 

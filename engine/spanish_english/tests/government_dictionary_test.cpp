@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/spanish_english/clause/group_alternative_government.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"

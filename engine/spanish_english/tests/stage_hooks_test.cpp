@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/synthesis/stage_hooks_install.h"
 
 namespace es_en {
 

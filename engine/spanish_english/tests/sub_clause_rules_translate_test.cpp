@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/spanish_english/core/driver_phases.h"
+#include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/word_access.h"

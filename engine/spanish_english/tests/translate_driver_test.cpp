@@ -17,6 +17,8 @@
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"
 #include "engine/spanish_english/core/words.h"
+#include "engine/spanish_english/driver/translate_driver.h"
+#include "engine/spanish_english/lexical/reserved_entry.h"
 
 namespace es_en {
 

@@ -141,14 +141,6 @@ struct Level {
 
 inline bool ValidLevel(int16_t k) { return k >= 0 && k < CLAUSE_LEVELS; }
 
-// The first 'R' and 'P' slots' variants beyond the predicate's alternatives
-// become groupLast (groupFirst when groupLast does not lie beyond it).
-void PullCliticVariantsIntoRange(CEngine* engine, int16_t k);
-
-// Steps of the argument placement: 1 when one of them changed the level.
-int16_t PlaceArgumentsFirstSteps(const Level& L);
-int16_t PlaceArgumentsLaterSteps(const Level& L);
-
 }  // namespace clause_args
 
 }  // namespace es_en

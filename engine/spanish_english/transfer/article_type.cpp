@@ -3,6 +3,7 @@
 // hora": half an hour; "tan grande": such a big).
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/feature_library.h"
@@ -40,7 +41,7 @@ bool IsExclamation(const Choice& c) {
   CWord* w = GetWordAt(e, c.p);
   if (e->sentenceClauseStart != c.p || e->sentenceClauseEnd != c.p) return false;
   if (GetClassLetterAt(e, I16(c.p + 1)) != '!' || !WordIsNoun(e, w) || !CanBeSingular(e, w, 'n')) return false;
-  return CodeOf(e, c.At(0), 's', 8) == 'Q' && !HasCodeIn(e, w, 'n', 32, "m\xEBv");
+  return CodeOf(e, c.At(0), 's', 8) == 'Q' && !HasCodeIn(e, w, 'n', kPosSecondSemantic, "m\xEBv");
 }
 
 // An adjective of "tan" (31 'j') translated "so" becomes "such",
@@ -71,8 +72,8 @@ int16_t TypeOfPlainArticle(const Choice& c, int16_t type) {
   if (c.At(c.k + 1) != nullptr && WordIsNumeral(e, c.At(c.k + 1))) return 1;
   // Names and name-like words take no article ("el Juan": Juan); animate
   // common nouns keep "the" ("el perro": the dog).
-  if (HasCodeIn(e, head, 'n', 8, "ny")) return 1;
-  if (CodeOf(e, article, 't', 4) == 'o' && HasCodeIn(e, head, 'n', 8, "apnxy")) {
+  if (HasCodeIn(e, head, 'n', kPosSemanticClass, "ny")) return 1;
+  if (CodeOf(e, article, 't', 4) == 'o' && HasCodeIn(e, head, 'n', kPosSemanticClass, "apnxy")) {
     const bool afterA = (IsValidPosition(e, I16(c.p - 1)) && IsPrepositionWithLetter(e, GetWordAt(e, I16(c.p - 1)), 'a')) ||
                         (c.k > 0 && IsPrepositionWithLetter(e, c.At(c.k - 1), 'a'));
     if (afterA) return CanBeSingular(e, head, 0) ? 2 : 1;
@@ -84,7 +85,7 @@ int16_t TypeOfPlainArticle(const Choice& c, int16_t type) {
 int16_t TypeOfGroup(const Choice& c) {
   CEngine* e = c.e;
   CWord* next = c.At(c.k + 1);
-  bool blocked = c.k + 1 < c.h && HasCode(e, next, 'a', 32, 'A');
+  bool blocked = c.k + 1 < c.h && HasCode(e, next, 'a', kPosSecondSemantic, 'A');
   if (!blocked && c.k + 1 < c.h && HasCode(e, next, 'a', 31, 'j')) {
     blocked = true;
     RenderSuch(c, next);
@@ -101,8 +102,8 @@ int16_t TypeOfGroup(const Choice& c) {
     const int16_t mark = c.MarkClass(i);
     if (mark != 0 && mark != 4) type = mark;
   }
-  if (type == 0 && HasCode(e, head, 'n', 32, 'q') && IsArticleWithLetter(e, c.At(c.k), 'a') &&
-      HasCodeIn(e, next, 'a', 32, "34"))
+  if (type == 0 && HasCode(e, head, 'n', kPosSecondSemantic, 'q') && IsArticleWithLetter(e, c.At(c.k), 'a') &&
+      HasCodeIn(e, next, 'a', kPosSecondSemantic, "34"))
     type = 1;
   if (type == 0 && HasCode(e, head, 'n', 31, 'b') && c.k + 1 == c.h && IsArticleWithLetter(e, c.At(c.k), 'a'))
     type = 1;
@@ -138,7 +139,7 @@ int16_t ChooseArticleType(CEngine* e, int16_t p, int16_t& first, int16_t head) {
   if (type == 0 || type == 4) type = 1;
   if (type == 2 && HasDictPlural(e, c.Head(), 0) && !HasDictSingular(e, c.Head(), 0)) type = 1;
   CWord* half = c.At(first);
-  if (HasCode(e, half, 'a', 32, 'u') && first + 1 == head) {
+  if (HasCode(e, half, 'a', kPosSecondSemantic, 'u') && first + 1 == head) {
     CHomonym* r = HomonymOf(half, 0);
     if (r != nullptr && r->Count() > 0 && std::strcmp(r->GetAt(r->Count() - 1)->text, "half") == 0) {
       ++first;

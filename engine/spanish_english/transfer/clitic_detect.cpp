@@ -1,6 +1,7 @@
 // The three clitic detectors: from the predicate leftwards, the first
 // unstressed pronoun that belongs to the verb variant becomes the level's
 // reflexive, direct-object or indirect-object clitic.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/valency/subject_agreement.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/valency_records.h"
@@ -55,7 +56,7 @@ bool Prepare(CliticScan& s, CEngine* e, int16_t k, int16_t variant, Detector kin
 
 bool IsAuxiliaryAlt(const CliticScan& s, int a) {
   CWord* w = s.Alt(s.P, a);
-  return s.CodeOf(w, 'v', 18) == 'A' || LevelWords::InSet(s.CodeOf(w, 'v', 130), kAuxiliaryTypes);
+  return s.CodeOf(w, 'v', 18) == 'A' || LevelWords::InSet(s.CodeOf(w, 'v', kPosVerbFamily), kAuxiliaryTypes);
 }
 
 // The level's slot of the role for the variant is reused (a farther clitic

@@ -5,6 +5,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/article_words.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/group_words.h"
@@ -90,7 +91,7 @@ void FixNumber(CEngine* e, int16_t p, int16_t f, int16_t last, int16_t head) {
     } else if (IsPluralOnlyNoun(e, w) || LacksFirstForm(e, t)) {
       for (int j = 0; j < w->homonyms.Count(); ++j) MakeReadingPlural(e, w->homonyms.GetAt(j));
       if (IsArticleWithLetter(e, Alt(e, p, f), 'a') && f + 1 < head && WordIsNumeral(e, Alt(e, p, f + 1)) &&
-          !HasCode(e, w, 'n', 32, 'q'))
+          !HasCode(e, w, 'n', kPosSecondSemantic, 'q'))
         WordSetCodeOfClass(e, w, 'n', 34, 'X');
     }
   }
@@ -153,13 +154,13 @@ void ReduceKeepingMarks(CEngine* e, CWord* w, const char* text) {
 // "last" and "next" before a time noun; "medio" drops its
 // 0x9F readings.
 void RenderLastNext(CEngine* e, int16_t p, int16_t f, int16_t head) {
-  if (HasCode(e, Alt(e, p, head), 'n', 32, 'q'))
+  if (HasCode(e, Alt(e, p, head), 'n', kPosSecondSemantic, 'q'))
     for (int i = f; i < head; ++i) {
       CWord* w = Alt(e, p, i);
-      if (HasCode(e, w, 'a', 32, '3')) ReduceKeepingMarks(e, w, "last");
-      else if (HasCode(e, w, 'a', 32, '4')) ReduceKeepingMarks(e, w, "next");
+      if (HasCode(e, w, 'a', kPosSecondSemantic, '3')) ReduceKeepingMarks(e, w, "last");
+      else if (HasCode(e, w, 'a', kPosSecondSemantic, '4')) ReduceKeepingMarks(e, w, "next");
     }
-  if (HasCode(e, Alt(e, p, f), 'a', 32, 'u')) WordDropByShortCode(e, Alt(e, p, f), "\x9F", 0);
+  if (HasCode(e, Alt(e, p, f), 'a', kPosSecondSemantic, 'u')) WordDropByShortCode(e, Alt(e, p, f), "\x9F", 0);
 }
 
 // Fixed-mark filters and participle fixes over the group.

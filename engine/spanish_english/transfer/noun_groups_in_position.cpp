@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_alternatives.h"
 #include "engine/spanish_english/core/group_words.h"
@@ -59,11 +60,11 @@ void FilterBySemanticClass(const Walk& w, int16_t g, int16_t from, int16_t to) {
     CWord* modifier = w.At(i);
     if (modifier == nullptr) continue;
     if (HasCode(e, modifier, 'a', 49, 'a')) {
-      WordKeepClassReadingWithCodeIn(e, head, 'n', 8, "apnxy");
+      WordKeepClassReadingWithCodeIn(e, head, 'n', kPosSemanticClass, "apnxy");
       WordKeepByShortCode(e, modifier, "\x16");
       return;
     }
-    const bool animate = HasCodeIn(e, head, 'n', 8, "apnxy"), inanimate = HasCodeIn(e, head, 'n', 8, "lgxy");
+    const bool animate = HasCodeIn(e, head, 'n', kPosSemanticClass, "apnxy"), inanimate = HasCodeIn(e, head, 'n', kPosSemanticClass, "lgxy");
     if (animate && !inanimate) WordKeepByShortCode(e, modifier, "\x16");
     if (inanimate && !animate) WordDropByShortCode(e, modifier, "\x16", 0);
   }

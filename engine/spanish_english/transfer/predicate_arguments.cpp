@@ -4,6 +4,7 @@
 
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/subject_search.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/nominal_tests.h"
@@ -41,14 +42,14 @@ bool NounClassAnimate(const LevelWords& w, int x) {
 bool FeatureFits(const LevelWords& w, int x, char letter, bool zeroCharMeansNone) {
   if (letter == 0 || (zeroCharMeansNone && letter == '0')) return true;
   const char set[2] = {letter, 0};
-  return w.Has(x, 'n', 32, set);
+  return w.Has(x, 'n', kPosSecondSemantic, set);
 }
 
 // Tests 1 to 3 of the word rule: a prepositional noun the verb may take.
 bool PrepositionalWord(const LevelWords& w, int x) {
   if (!(w.Noun(x) || w.Pron(x, 4, "fhij"))) return false;
   if (TestAdverbialWord(w.e, I16(x), w.k) != 0 || !w.Valid(x - 1) || !w.Prep(x - 1)) return false;
-  if (w.Has(w.Predicate(), 'v', 130, "2")) return false;
+  if (w.Has(w.Predicate(), 'v', kPosVerbFamily, "2")) return false;
   return !NounKeepsPreposition(w.e, x);
 }
 
@@ -136,7 +137,7 @@ void AssignPredicateArguments(CEngine* e, int16_t k) {
   if (slot == nullptr) return;
   FindClauseSubject(e, k);
   CWord* firstWord = w.Alt(P, slot->second);
-  const bool auxiliaryFirst = w.Has(firstWord, 'v', 130, "psdhtqI");
+  const bool auxiliaryFirst = w.Has(firstWord, 'v', kPosVerbFamily, "psdhtqI");
   CWord* decider = auxiliaryFirst && WordHasVerbFormOf(e, w.W(P), kInfinitiveForm) != 0 ? w.W(P) : firstWord;
   if (w.Has(decider, 'v', 14, "abrdvc") || HasReflexiveCodes(w, decider)) DetectReflexiveClitic(e, k, -1);
   if (w.Has(decider, 'v', 14, "bpvdc0")) DetectDirectObjectClitic(e, k, -1);

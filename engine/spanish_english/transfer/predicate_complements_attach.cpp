@@ -9,6 +9,7 @@
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/nominal_tests.h"
@@ -102,7 +103,7 @@ bool TypeTwoRules(const Candidate& c, GroupSlot& g) {
       return true;
     }
     if (clause_args::NounIn(e, x, 32, "H")) return true;
-    if (GetCodeOfClassAt(e, x, 'n', 32) != static_cast<unsigned char>(g.featureLetter)) {
+    if (GetCodeOfClassAt(e, x, 'n', kPosSecondSemantic) != static_cast<unsigned char>(g.featureLetter)) {
       g.govCode = 0;
       return true;
     }
@@ -121,7 +122,7 @@ void PredicateGovernment(Candidate& c, GroupSlot& g, int16_t d) {
   if (g.govCode != c.prep && c.Joined() && VerbCode16IsPAt(e, c.P()) != 0 && c.L.PInfinitive())
     g = c.Government(I16(d + 2));
   if (g.mark == 'K' && clause_args::NounIn(e, c.x, 8, "lgxy")) {
-    WordKeepClassReadingWithCodeIn(e, GetWordAt(e, c.x), 'n', 8, "lgxy");
+    WordKeepClassReadingWithCodeIn(e, GetWordAt(e, c.x), 'n', kPosSemanticClass, "lgxy");
     g = c.Government(d);
   }
   if (!TypeTwoRules(c, g) && (g.govFlags & 2) != 0 && c.x < c.P() && c.L.HasSubj() &&

@@ -7,6 +7,7 @@
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
@@ -216,7 +217,7 @@ GroupSlot* WithoutA2(Choice& c) {
   if (c44 && s.Pron(x0, 5, "o") && x0 == c.P - 1 && s.Valid(x1) && x1 > c.P && s.FollowsA(x1) && c.GovernsA(2, x1))
     return c.Pick(0);
   if (c44 && s.Noun(x0) && s.NounClass(x0, kSemanticPersons)) return c.Pick(0);
-  if (c44 && s.Noun(x1) && s.FollowsA(x1) && s.Has(x1, 'n', 32, valency_positions::kInanimateCode32)) return c.Pick(0);
+  if (c44 && s.Noun(x1) && s.FollowsA(x1) && s.Has(x1, 'n', kPosSecondSemantic, valency_positions::kInanimateCode32)) return c.Pick(0);
   if (s.n == 2 && s.Compound() && WordHasStarGovernmentFlag2(s.e, s.FirstW()) != 0 &&
       HasReflexiveClitic(s.e, s.k, s.first) == 0 && WordHasClassReading(s.e, s.Alt(c.P, s.first + 1), 'p') != 0 &&
       s.CodeOf(s.Alt(c.P, s.first + 1), 'p', 20) != 'R' && !s.Pron(x0, 5, "o") && !s.Pron(x1, 5, "o") &&

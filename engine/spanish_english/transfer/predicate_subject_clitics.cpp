@@ -5,6 +5,7 @@
 #include "engine/spanish_english/automata/government_frame_objects.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -116,7 +117,7 @@ bool NonFinitePredicate(SubjectSearch& s) {
         WordHasVerbFormOf(s.e, w, kImperativeForm) || s.CodeOf(w, 'v', 21) == 'I')
       return true;
   }
-  return s.CodeOf(s.Alt(s.P, 0), 'v', 130) == 't' && WordHasVerbFormOf(s.e, s.W(s.P), kParticipleForm) != 0;
+  return s.CodeOf(s.Alt(s.P, 0), 'v', kPosVerbFamily) == 't' && WordHasVerbFormOf(s.e, s.W(s.P), kParticipleForm) != 0;
 }
 
 }  // namespace

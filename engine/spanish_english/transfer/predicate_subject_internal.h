@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
@@ -81,7 +82,7 @@ struct LevelWords {
   bool Conj(int p) const { return W(p) != nullptr && WordIsConjunction(e, W(p)) != 0; }
   bool Adverb(int p) const { return W(p) != nullptr && WordIsAdverb(e, W(p)) != 0; }
   bool Comma(int p) const { return ClassOf(W(p)) == ','; }
-  bool NounClass(CWord* w, const char* set) const { return Has(w, 'n', 8, set); }
+  bool NounClass(CWord* w, const char* set) const { return Has(w, 'n', kPosSemanticClass, set); }
   bool NounClass(int p, const char* set) const { return NounClass(W(p), set); }
   // The preposition 'a' (letter 3 of its first preposition reading).
   bool PrepA(int p) const { return Prep(p) && CodeOf(p, 'p', 3) == 'a'; }

@@ -5,6 +5,7 @@
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/pos_services.h"
@@ -81,7 +82,7 @@ bool CompoundGroupGoesOn(SubjectSearch& s) {
   if (!s.Compound()) return false;
   CWord* firstW = s.FirstW();
   CWord* lastW = s.LastW();
-  const int type = s.CodeOf(firstW, 'v', 130);
+  const int type = s.CodeOf(firstW, 'v', kPosVerbFamily);
   if (LevelWords::InSet(type, kAuxiliaryTypes)) return false;
   if (WordHasVerbFormOf(s.e, lastW, kGerundForm) != 0 && LevelWords::InSet(type, kGerundTypes)) return false;
   if (WordHasVerbFormOf(s.e, lastW, kParticipleForm) != 0 && LevelWords::InSet(type, kParticipleTypes))
@@ -209,7 +210,7 @@ void TwoWordsBefore(SubjectSearch& s) {
     }
     if (inside || x == g) continue;
     if (s.Valid(g) && !(g < x || g > s.P)) continue;
-    if (s.PronCode(x, 19) == 'I' || !Fits(s, x) || s.Has(x, 'n', 32, "q")) continue;
+    if (s.PronCode(x, 19) == 'I' || !Fits(s, x) || s.Has(x, 'n', kPosSecondSemantic, "q")) continue;
     if (!KeptOut(s, x, type1, false)) s.Record(x);
   }
 }

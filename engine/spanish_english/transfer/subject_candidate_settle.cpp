@@ -5,6 +5,7 @@
 // candidate, and (plain mode) appositions between commas.
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/subject_fit.h"
 #include "engine/spanish_english/lexical/proper_names.h"
@@ -30,7 +31,7 @@ struct Settle : Arb {
   bool Comma(int16_t x) const { return V(x) && GetClassLetterAt(e(), x) == ','; }
   bool Separator(int16_t x) const { return V(x) && IsSeparatorAt(e(), x) != 0; }
   bool Conjunction(int16_t x) const { return V(x) && IsConjunctionAt(e(), x) != 0; }
-  bool PersonalNoun(int16_t x) const { return Has(x, 'n', 8, "apnxy"); }
+  bool PersonalNoun(int16_t x) const { return Has(x, 'n', kPosSemanticClass, "apnxy"); }
   void SubjectAt(int16_t w) const {
     FirstSubject().word = w;
     FirstSubject().predicateVariant = L.Cur();
@@ -74,7 +75,7 @@ void SearchLeft(const Settle& s) {
       }
       if (CapitalisedName(s, d)) {
         s.SetC(d);
-        if (!s.Has(d, 'n', 32, "n")) MakeNameReading(e, d);
+        if (!s.Has(d, 'n', kPosSecondSemantic, "n")) MakeNameReading(e, d);
         return;
       }
       if (!PassedOver(s, d)) {
@@ -109,7 +110,7 @@ void NounsBesideVerb(const Settle& s) {
   CEngine* e = s.e();
   const int16_t p = s.P(), before = I16(p - 1), after = I16(p + 1);
   if (s.HasC() && !s.HasS() && p < s.C() && (s.L.PVerbIn(134, "i") || s.L.PVerbIn(135, "i")) && s.InLevel(before) &&
-      s.Has(before, 'n', 8, "lgxy") && p != s.VB() + 1 && !(s.InLevel(I16(p - 2)) && s.HasClass(I16(p - 2), 'p')))
+      s.Has(before, 'n', kPosSemanticClass, "lgxy") && p != s.VB() + 1 && !(s.InLevel(I16(p - 2)) && s.HasClass(I16(p - 2), 'p')))
     s.SubjectAt(before);
   if (s.HasC() && s.HasS() && s.Role(s.S()) == 'S' && s.V(after) && s.HasClass(after, 'n') && after < s.S() &&
       s.C() != after && TestNominalSubjectFit(e, after, s.k()) == 0)
@@ -134,7 +135,7 @@ void CoordinatedSubjects(const Settle& s) {
   for (int16_t j = I16(s.S() + 1); j <= e->clauseEnd[s.k()] && s.V(j) && used < kSubjectSlots; ++j) {
     const int16_t j1 = I16(j - 1);
     if (s.HasClass(j, 'n') && j != s.C() && !s.L.IsObj(j) && TestNominalSubjectFit(e, j, s.k()) == 0 &&
-        ((s.Has(j, 'n', 8, "lgxy") && freeConjunction(j1)) ||
+        ((s.Has(j, 'n', kPosSemanticClass, "lgxy") && freeConjunction(j1)) ||
          (s.PersonalNoun(j) && s.HoldsA(j1) && freeConjunction(I16(j - 2))))) {
       subjects[used] = subjects[0];
       subjects[used].word = j;
@@ -186,8 +187,8 @@ void Appositions(const Settle& s) {
     if (hs->second < hs->third && s.PersonalNoun(f)) {
       CWord* head = s.AltOf(h, hs->second);
       CWord* last = s.AltOf(h, hs->third);
-      if (head != nullptr && WordHasCodeIn(e, head, 'n', 8, "apnxy") != 0 &&
-          (last == nullptr || WordHasCodeIn(e, last, 'n', 8, "apnxy") == 0)) {
+      if (head != nullptr && WordHasCodeIn(e, head, 'n', kPosSemanticClass, "apnxy") != 0 &&
+          (last == nullptr || WordHasCodeIn(e, last, 'n', kPosSemanticClass, "apnxy") == 0)) {
         s.W(f)->linkPos = h;
         s.W(f)->linkAlt = hs->second;
       }

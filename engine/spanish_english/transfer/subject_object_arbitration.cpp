@@ -8,6 +8,7 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/saying_clauses.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
 #include "engine/spanish_english/valency/government_search.h"
@@ -82,7 +83,7 @@ bool ObjectEntryIsCandidate(const Arb& a) {
   } else {
     if (!a.L.PVerbIn(130, "2") && a.HasClass(c, 'm')) {
       CWordSlot* cs = a.SlotOf(c);
-      if (a.Has(c, 'm', 7, "a") || cs->second < cs->third) {
+      if (a.Has(c, 'm', kPosAnimacy, "a") || cs->second < cs->third) {
         a.VB() = -1;
         return true;
       }
@@ -162,7 +163,7 @@ void SubjectBehindConjunction(const Arb& a) {
 void ReportingVerb(const Arb& a) {
   CEngine* e = a.e();
   if (a.HasS() && !a.HasC() && a.L.IsSubj(I16(a.P() + 1)) && IsReportingClause(e, a.k()) != 0 && a.Agrees(a.S()) &&
-      (a.Has(a.S(), 'n', 8, "apnxy") || a.Has(a.S(), 'n', 32, "bA")))
+      (a.Has(a.S(), 'n', kPosSemanticClass, "apnxy") || a.Has(a.S(), 'n', kPosSecondSemantic, "bA")))
     a.SubjectToCandidate();
   if (a.HasS() && a.SAlsoObject() && IsReportingClause(e, a.k()) != 0) a.L.DropSubject();
 }
@@ -172,7 +173,7 @@ void PersonalAObjectToSubject(const Arb& a) {
   CEngine* e = a.e();
   const int16_t o = a.O();
   if (a.HasS() || !a.L.HasP() || a.HasC() || !a.V(a.VB()) || !a.HasO() || !a.V(I16(o - 1)) || !a.HoldsA(I16(o - 1)) ||
-      !a.Has(o, 'n', 8, "apnxy"))
+      !a.Has(o, 'n', kPosSemanticClass, "apnxy"))
     return;
   GroupSlot g{};
   GetVerbPrepGovernmentAt(e, &g, a.P(), '*', 2, -1);
@@ -185,7 +186,7 @@ void PersonalAObjectToSubject(const Arb& a) {
 void DoublingPronounBeforeVerb(const Arb& a) {
   CEngine* e = a.e();
   const int16_t s = a.S(), q = I16(a.P() - 1);
-  if (!a.HasS() || s + 1 >= a.P() || !a.Has(s, 'n', 8, "apnxy") || !a.HasO() || !a.L.IsObj(q) ||
+  if (!a.HasS() || s + 1 >= a.P() || !a.Has(s, 'n', kPosSemanticClass, "apnxy") || !a.HasO() || !a.L.IsObj(q) ||
       a.L.PGovernment('A', 2) || !a.Has(q, 'm', 4, "beij") || !a.Has(q, 'm', 5, "o") || a.L.HeldByR(q) ||
       a.L.HeldByP(q) || !a.ThirdPersonPronoun(q) || AgreeAnyClassAt(e, q, s, 0) == 0)
     return;
@@ -196,7 +197,7 @@ void DoublingPronounBeforeVerb(const Arb& a) {
 void DoubleRoleByVerbLetters(const Arb& a) {
   const bool linked = (a.V(a.VB()) && a.LinkB()) || (a.V(a.VA()) && a.LinkA());
   if (linked && a.HasS() && a.SAlsoObject() && a.L.PVerbIn(44, "abcd")) a.L.EmptyObjects();
-  if (a.HasS() && a.SAlsoObject() && a.Has(a.S(), 'm', 7, "a") && !a.LevelSlotSubject(0) && !a.LevelSlotSubject(1) &&
+  if (a.HasS() && a.SAlsoObject() && a.Has(a.S(), 'm', kPosAnimacy, "a") && !a.LevelSlotSubject(0) && !a.LevelSlotSubject(1) &&
       !a.L.PVerbIn(44, "acd"))
     a.L.DropSubject();
   if (a.L.PVerbIn(16, "P") && a.HasC() && a.HasS() && HasMixedClassesAt(a.e(), a.S()) != 0) a.L.DropSubject();

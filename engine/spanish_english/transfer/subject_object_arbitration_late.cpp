@@ -5,6 +5,7 @@
 
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/predicate_tests.h"
@@ -37,10 +38,10 @@ void JoinedGroupObject(const Arb& a) {
 void PlaceNounAfterA(const Arb& a) {
   CEngine* e = a.e();
   const int16_t s = a.S();
-  if (!a.HasS() || HasSubjectWithCode(e, a.k(), 'a', -1) == 0 || !a.Has(s, 'n', 8, "lgxy") ||
+  if (!a.HasS() || HasSubjectWithCode(e, a.k(), 'a', -1) == 0 || !a.Has(s, 'n', kPosSemanticClass, "lgxy") ||
       a.L.PVerbIn(44, "acd") || HasVerbGovernmentAt(e, a.P(), 'a', 4, s) == 0)
     return;
-  WordKeepClassReadingWithCodeIn(e, a.W(s), 'n', 8, "lgxy");
+  WordKeepClassReadingWithCodeIn(e, a.W(s), 'n', kPosSemanticClass, "lgxy");
   a.L.DropSubject();
 }
 
@@ -53,9 +54,9 @@ void RelativePronounCandidate(const Arb& a) {
   CWordSlot* cs = a.SlotOf(c);
   if (!a.Agrees(s) || cs->second != cs->third || !CanHeadGroup(a, a.Second(s)) || CanHeadGroup(a, a.Second(c))) return;
   const bool tried = WordIsVerbOfTypeTd1(e, a.W(a.P())) == 0 ||
-                     (a.Has(s, 'n', 8, "apnxy") && a.Second(c) != nullptr && IsInanimateNominal(e, a.Second(c)) != 0);
+                     (a.Has(s, 'n', kPosSemanticClass, "apnxy") && a.Second(c) != nullptr && IsInanimateNominal(e, a.Second(c)) != 0);
   if (!tried) return;
-  if (WordHasCode(e, a.Second(s), 'n', 32, 'H') == 0) {
+  if (WordHasCode(e, a.Second(s), 'n', kPosSecondSemantic, 'H') == 0) {
     int16_t head = -1, alt = -1, limit = -1, q = -1;
     FindRelativeAntecedent(e, a.k(), &head, &alt, &limit, &q, 0);
     if (q == c && a.V(head) && CanHeadGroup(a, alt >= 0 ? a.AltOf(head, alt) : a.W(head))) return;
@@ -68,7 +69,7 @@ void ImpersonalHay(const Arb& a) {
   if (!a.HasC()) return;
   CWord* w = a.Second(a.P());
   CHomonym* h = FirstHomonym(w);
-  if (h != nullptr && WordGetCodeOfClass(a.e(), w, 'v', 130) == 'h' && std::strcmp(h->lemma, "hay") == 0) a.SetC(-1);
+  if (h != nullptr && WordGetCodeOfClass(a.e(), w, 'v', kPosVerbFamily) == 'h' && std::strcmp(h->lemma, "hay") == 0) a.SetC(-1);
 }
 
 // Rules 21 and 22: a place-noun or ill-fitting candidate swaps with an
@@ -78,8 +79,8 @@ void CandidateSwapsAfterVerb(const Arb& a) {
   const int16_t p = a.P(), k = a.k();
   {
     const int16_t s = a.S(), c = a.C();
-    if (a.HasS() && a.HasC() && p < s && p < c && a.Has(s, 'n', 8, "apnxy") && !a.Has(s, 'n', 32, "H") &&
-        !(a.InLevel(I16(s - 1)) && a.HoldsA(I16(s - 1))) && a.Has(c, 'n', 8, "lgxy"))
+    if (a.HasS() && a.HasC() && p < s && p < c && a.Has(s, 'n', kPosSemanticClass, "apnxy") && !a.Has(s, 'n', kPosSecondSemantic, "H") &&
+        !(a.InLevel(I16(s - 1)) && a.HoldsA(I16(s - 1))) && a.Has(c, 'n', kPosSemanticClass, "lgxy"))
       a.SwapCWithS();
   }
   const int16_t s = a.S(), c = a.C();
@@ -127,8 +128,8 @@ void ObjectEntrySwapsWithCandidate(const Arb& a) {
 
 // Animate subject or object: an animate pronoun, or an "apnxy" noun after "a".
 bool AnimateOrPersonalA(const Arb& a, int16_t x) {
-  return a.Has(x, 'm', 7, "a") ||
-         (a.Has(x, 'n', 8, "apnxy") && a.InLevel(I16(x - 1)) && a.HoldsA(I16(x - 1)));
+  return a.Has(x, 'm', kPosAnimacy, "a") ||
+         (a.Has(x, 'n', kPosSemanticClass, "apnxy") && a.InLevel(I16(x - 1)) && a.HoldsA(I16(x - 1)));
 }
 bool ThirdPersonClitic(const Arb& a, int16_t x) { return a.Has(x, 'm', 5, "o") && a.ThirdPersonPronoun(x); }
 
@@ -147,7 +148,7 @@ void CliticDoubling(const Arb& a) {
   };
   GroupSlot g{};
   int16_t sv = GetSubjectWord(e, k, v), ov = GetObjectWord(e, k, v);
-  if (a.V(sv) && a.V(ov) && a.Has(ov, 'm', 7, "a") && AnimateOrPersonalA(a, sv) && ov < p && ThirdPersonClitic(a, ov) &&
+  if (a.V(sv) && a.V(ov) && a.Has(ov, 'm', kPosAnimacy, "a") && AnimateOrPersonalA(a, sv) && ov < p && ThirdPersonClitic(a, ov) &&
       common(sv, ov) && government(&g)) {
     SetObjectWordForVariant(e, k, sv, v);
     SetObjectSubCode(e, k, g.subCode, v);
@@ -156,7 +157,7 @@ void CliticDoubling(const Arb& a) {
   }
   sv = GetSubjectWord(e, k, v);
   ov = GetObjectWord(e, k, v);
-  if (a.V(sv) && a.V(ov) && a.Has(sv, 'm', 7, "a") && AnimateOrPersonalA(a, ov) && sv < p && ThirdPersonClitic(a, sv) &&
+  if (a.V(sv) && a.V(ov) && a.Has(sv, 'm', kPosAnimacy, "a") && AnimateOrPersonalA(a, ov) && sv < p && ThirdPersonClitic(a, sv) &&
       common(sv, ov) && government(&g)) {
     SetObjectSubCode(e, k, g.subCode, v);
     SetObjectFlags(e, k, static_cast<char>(g.govValue & 0xFF), v);
@@ -188,7 +189,7 @@ void BothAfterVerb(const Arb& a) {
       a.SwapCWithS();
   }
   const int16_t c = a.C(), s = a.S();
-  if (a.HasC() && p < c && a.HasS() && p < s && a.Has(c, 'n', 32, "m") && WordIsArticle(e, a.First(c)) == 0 &&
+  if (a.HasC() && p < c && a.HasS() && p < s && a.Has(c, 'n', kPosSecondSemantic, "m") && WordIsArticle(e, a.First(c)) == 0 &&
       !a.IsPrep(I16(s - 1)) && IsClassedNominalAt(e, s) == 0)
     a.SwapCWithS();
 }
@@ -211,7 +212,7 @@ void CandidateReplacesPronounSubject(const Arb& a) {
   const int16_t c = a.C(), s = a.S(), o = a.O();
   if (!a.HasC() || !a.HasS() || !a.HasO() || !a.SingleWordP() || a.L.IsSubj(o) || !a.Has(s, 'm', 5, "o")) return;
   if (CanHeadGroup(a, a.W(c)) || TestNominalSubjectFit(e, c, a.k()) != 0 || !a.HasClass(c, 'n') ||
-      a.Has(c, 'n', 8, "apnxy") || !a.L.PVerbIn(30, "137"))
+      a.Has(c, 'n', kPosSemanticClass, "apnxy") || !a.L.PVerbIn(30, "137"))
     return;
   if (AgreeAnyClassAt(e, c, s, 0) == 0) return;
   if (a.L.RClitic() == o) SetReflexiveClitic(e, a.k(), -1, -1);

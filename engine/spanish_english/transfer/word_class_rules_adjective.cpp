@@ -1,6 +1,7 @@
 // The word-class rule of adjectives: the noun the adjective belongs to, its
 // position class, "such as" / "as" / "like", "per year", and the adjective
 // used as a noun ("one", or "thing" after the neuter article).
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/core/feature_library.h"
@@ -115,7 +116,7 @@ bool SuchAsLike(CEngine* e, int16_t& p, int& a) {
 
 void PerYear(CEngine* e, int p) {
   if (HasCode(e, p, 'a', 410, 'X') || !Has(e, p - 1, 'n')) return;
-  if (!HasCode(e, p - 1, 'n', 65, '%') && !HasCode(e, p - 1, 'n', 32, '\xE2') && !HasCodeIn(e, p - 1, 'n', 32, "ys"))
+  if (!HasCode(e, p - 1, 'n', 65, '%') && !HasCode(e, p - 1, 'n', kPosSecondSemantic, '\xE2') && !HasCodeIn(e, p - 1, 'n', kPosSecondSemantic, "ys"))
     return;
   SetTranslationAt(e, I16(p), "per year");
   SetCodeOfClassAt(e, I16(p), 'a', 410, 'X');
@@ -162,7 +163,7 @@ Place ChoosePlace(CEngine* e, int p, int a, int b) {
   const bool afe = Code6In(e, p, "afe");
   const int l = p - 1;
   if (afe && Single(e, l) && Has(e, l, 't') && Singular(e, l, 't')) return Restrict(e, l, p), Place::kKeepF;
-  if (HasCode(e, l, 'n', 32, 'q') && Agrees(e, p, 'a', l, 'n') && HasCodeIn(e, p, 'a', 30, "fS34"))
+  if (HasCode(e, l, 'n', kPosSecondSemantic, 'q') && Agrees(e, p, 'a', l, 'n') && HasCodeIn(e, p, 'a', 30, "fS34"))
     return Restrict(e, l, p), Place::kPlus;
   const bool leftHolds = Single(e, l) && ((Has(e, l, 'n') && Agrees(e, l, 'n', p, 'a')) ||
                                           (Has(e, l, 'a') && Code6In(e, l, "abde")));
@@ -183,7 +184,7 @@ Place ChoosePlace(CEngine* e, int p, int a, int b) {
   }
   if (Code6In(e, p, "abde") && !V(e, a) && Single(e, l) && Has(e, l, 'n') && Agrees(e, l, 'n', p, 'a'))
     return Place::kPlus;
-  if (V(e, a) && V(e, b) && HasCodeIn(e, a, 'n', 8, "ngby")) return Place::kPlus;
+  if (V(e, a) && V(e, b) && HasCodeIn(e, a, 'n', kPosSemanticClass, "ngby")) return Place::kPlus;
   if (afe && AdjectiveAfterFits(e, p)) return RestrictFeaturesAt(e, I16(p), I16(p + 1), 0), Place::kKeepF;
   if (afe && !V(e, a) && (V(e, b) || (Single(e, l) && Has(e, l, 'm') && Agrees(e, p, 'a', l, 'm')))) return Place::kPlus;
   return LastPlace(e, p, a, b);
@@ -222,14 +223,14 @@ bool NextBlocksNoun(CEngine* e, int p) {
 // A quantifying pronoun that stands for things or persons only ("algo",
 // "alguien") takes the adjective as it is: "something new", not "new one".
 bool QuantifyingPronounWantsOne(CEngine* e, int l) {
-  return HasCode(e, l, 'm', 3, 't') && !HasCodeIn(e, l, 'm', 7, "ai");
+  return HasCode(e, l, 'm', 3, 't') && !HasCodeIn(e, l, 'm', kPosAnimacy, "ai");
 }
 
 bool ScanConfirms(CEngine* e, int p) {
   for (int l = p - 1; V(e, l) && Single(e, l); --l) {
     if ((Has(e, l, 't') && Agrees(e, l, 't', p, 'a') && !CodeIs(e, l, 't', 4, 'o')) ||
         (Has(e, l, 's') && Agrees(e, l, 's', p, 'a')) || (Has(e, l, 'h') && Agrees(e, l, 'h', p, 'a')) ||
-        QuantifyingPronounWantsOne(e, l) || (l == p - 1 && HasCode(e, l, 'v', 130, '1')))
+        QuantifyingPronounWantsOne(e, l) || (l == p - 1 && HasCode(e, l, 'v', kPosVerbFamily, '1')))
       return true;
     if (!(Has(e, l, 'a') && Agrees(e, l, 'a', p, 'a'))) return false;
   }
@@ -260,7 +261,7 @@ void AdjectiveAsOne(CEngine* e, int16_t p, int a, int b) {
     KeepByShortCodeAt(e, p, "\xAC");
     flagS = true;
   }
-  if (!HasCode(e, p, 'a', 31, 's') && !HasCode(e, p, 'a', 32, 'A') && !(HasCode(e, p, 'a', 32, '2') && V(e, gov)))
+  if (!HasCode(e, p, 'a', 31, 's') && !HasCode(e, p, 'a', kPosSecondSemantic, 'A') && !(HasCode(e, p, 'a', kPosSecondSemantic, '2') && V(e, gov)))
     AddCodedTranslationAt(e, p, I16(transfer::NounStart() + 2), 1, "one", 1);
   CWord* w = W(e, p);
   for (int i = 0; i < w->homonyms.Count(); ++i) {
@@ -307,7 +308,7 @@ void AdjectiveAsThing(CEngine* e, int16_t p) {
   if (Has(e, p - 1, 't')) KeepArticleReadingAt(e, I16(p - 1));
   CWord* w = W(e, p);
   CHomonym* first = FirstHomonym(w);
-  const bool tMark = HasCode(e, p, 'a', 32, 'A') || (first != nullptr && first->grammarCode[27] == 'n');
+  const bool tMark = HasCode(e, p, 'a', kPosSecondSemantic, 'A') || (first != nullptr && first->grammarCode[27] == 'n');
   for (int i = 0; i < w->homonyms.Count(); ++i) ThingReading(e, p, i, tMark);
   MakeClass(w, 'n');
   ApplyFeatureOp(e, w, 'n', '&', 0, 4, -1, 0, -1, 0, -1, 0);
@@ -323,8 +324,8 @@ void TranslateSuchAsLike(CEngine* e, int16_t& p) {
   if (e == nullptr || !V(e, p)) return;
   int a = -1, b = -1;
   if (!CandidateNouns(e, p, a, b)) return;
-  if (HasCode(e, p, 'a', 32, '8') && !SuchAsLike(e, p, a)) return;
-  if (HasCode(e, p, 'a', 32, 'D')) PerYear(e, p);
+  if (HasCode(e, p, 'a', kPosSecondSemantic, '8') && !SuchAsLike(e, p, a)) return;
+  if (HasCode(e, p, 'a', kPosSecondSemantic, 'D')) PerYear(e, p);
   if (!HasCode(e, p, 'a', 6, 'g') && !(V(e, a) && V(e, b) && (Mixed(e, a) || Mixed(e, b))))
     ApplyPlace(e, p, ChoosePlace(e, p, a, b));
   AdjectiveAsOne(e, p, a, b);

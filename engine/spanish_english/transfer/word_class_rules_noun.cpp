@@ -3,6 +3,7 @@
 // compounds split before an adjective, the code-65 choice, and "local".
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_services.h"
@@ -59,7 +60,7 @@ void SplitBeforeCoordinatedAdjectives(CEngine* e, int16_t p) {
   CWord* w = W(e, p);
   if (GetCode350At(e, p) != 'n' || (w->enclosureMark != ' ' && w->enclosureMark != '0')) return;
   if (!V(e, p + 2) || !(Comma(e, p + 1) || Has(e, p + 1, 'c')) || !Has(e, p + 2, 'a')) return;
-  if (HasCode(e, p + 2, 'a', 32, '8') && V(e, p + 3) && (CodeIs(e, p + 3, 'c', 3, '2') || CodeIs(e, p + 3, 'p', 3, 'x')))
+  if (HasCode(e, p + 2, 'a', kPosSecondSemantic, '8') && V(e, p + 3) && (CodeIs(e, p + 3, 'c', 3, '2') || CodeIs(e, p + 3, 'p', 3, 'x')))
     return;
   if (w->caseMark == W(e, p + 2)->caseMark) SplitNounAdjectiveCompound(e, p);
 }
@@ -161,7 +162,7 @@ void TranslateLocalAdjective(CEngine* e, int16_t& p) {
   if (!Singular(e, p, 'n') || (Single(e, p - 1) && Has(e, p - 1, 'h'))) KeepByShortCodeAt(e, p, "\xB8");
   ChooseCode65(e, p);
   MakeLocal(e, p);
-  if (HasCodeIn(e, p, 'n', 8, "nya") && V(e, p - 1) && !Plural(e, p, 'n') && CodeIs(e, p - 1, 't', 3, 'a') &&
+  if (HasCodeIn(e, p, 'n', kPosSemanticClass, "nya") && V(e, p - 1) && !Plural(e, p, 'n') && CodeIs(e, p - 1, 't', 3, 'a') &&
       Plural(e, p - 1, 't'))
     AllowBothPluralAt(e, p);
 }

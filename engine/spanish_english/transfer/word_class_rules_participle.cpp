@@ -1,6 +1,7 @@
 // The word-class rule of participles: the English form, a particle joined
 // in, the participle used as a noun ("one", or after the neuter article),
 // and the participle made an adjective inside its noun's group.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
@@ -56,7 +57,7 @@ bool DeterminerConfirms(CEngine* e, int p) {
 
 void JoinParticle(CEngine* e, int16_t& p) {
   if (!CodeIs(e, p - 1, 'k', 3, 'x')) return;
-  if (!(V(e, p - 2) && HasCodeIn(e, p - 2, 'v', 130, "123"))) JoinWords(e, I16(p - 1), p, p);
+  if (!(V(e, p - 2) && HasCodeIn(e, p - 2, 'v', kPosVerbFamily, "123"))) JoinWords(e, I16(p - 1), p, p);
   Fold(e, p, p - 1);
   --p;
   SetCodeOfClassAt(e, p, 'v', 24, 'n');
@@ -90,9 +91,9 @@ bool AdjectiveUseFits(CEngine* e, int p) {
   if (!CoordinatedGerundsFit(e, p)) return false;
   if (V(e, p + 1) && CanMatchValencyFrame(e, I16(p), 'e', -1) != 0) return false;
   // A naming verb's participle governs the name after it ("llamado Rex"): it stays a verb.
-  if (HasCodeIn(e, p, 'v', 130, "K") && (Has(e, p + 1, 'n') || NullWord(e, p + 1))) return false;
-  if (HasCode(e, p + 1, 'n', 32, 'q') && !(Single(e, p - 1) && Has(e, p - 1, 't'))) return false;
-  if (V(e, p + 2) && Has(e, p + 1, 't') && HasCode(e, p + 2, 'n', 32, 'q')) return false;
+  if (HasCodeIn(e, p, 'v', kPosVerbFamily, "K") && (Has(e, p + 1, 'n') || NullWord(e, p + 1))) return false;
+  if (HasCode(e, p + 1, 'n', kPosSecondSemantic, 'q') && !(Single(e, p - 1) && Has(e, p - 1, 't'))) return false;
+  if (V(e, p + 2) && Has(e, p + 1, 't') && HasCode(e, p + 2, 'n', kPosSecondSemantic, 'q')) return false;
   if (IsGovernedBy(e, I16(p), 'n', -1) != 0) {
     const int n = GroupNoun(e, p, 1);
     if (!V(e, n) || !PreModifier(e, p - 1, n)) return false;
@@ -115,7 +116,7 @@ int ParticipleNoun(CEngine* e, int p) {
     CHomonym* first = FirstHomonym(W(e, start - 1));
     if (first != nullptr && first->phraseMark[0] != '\0') return -1;
   }
-  if (!(V(e, m - 2) && Has(e, m - 1, 'p') && HasCodeIn(e, m - 2, 'v', 130, "123"))) {
+  if (!(V(e, m - 2) && Has(e, m - 1, 'p') && HasCodeIn(e, m - 2, 'v', kPosVerbFamily, "123"))) {
     if (V(e, m) && NounOk(e, m, p)) return m;
     if (V(e, o) && NounOk(e, o, p)) return o;
   }
@@ -123,14 +124,14 @@ int ParticipleNoun(CEngine* e, int p) {
   if (!V(e, r)) return -1;
   if (!Has(e, p + 1, 't') && !Has(e, p + 1, 's') && !Agrees(e, r, 'n', p, 'e')) return -1;
   if (!PreModifier(e, p - 1, r)) {
-    if (HasGroupNoun(e, p, 0) || HasCodeIn(e, p - 1, 'v', 130, kParticipleGovernorVerbs)) return -1;
-    if (V(e, p - 2) && Has(e, p - 1, 'd') && HasCodeIn(e, p - 2, 'v', 130, kParticipleGovernorVerbs)) return -1;
+    if (HasGroupNoun(e, p, 0) || HasCodeIn(e, p - 1, 'v', kPosVerbFamily, kParticipleGovernorVerbs)) return -1;
+    if (V(e, p - 2) && Has(e, p - 1, 'd') && HasCodeIn(e, p - 2, 'v', kPosVerbFamily, kParticipleGovernorVerbs)) return -1;
   }
   return r;
 }
 
 void MakeAdjective(CEngine* e, int16_t p, int noun) {
-  if (HasCodeIn(e, noun, 'n', 8, "apnxy"))
+  if (HasCodeIn(e, noun, 'n', kPosSemanticClass, "apnxy"))
     KeepByShortCodeAt(e, p, "\xCD");
   else
     DropByShortCodeAt(e, p, "\xCD", 0);

@@ -3,6 +3,7 @@
 // adverbs joined into one word.
 #include <string>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/core/feature_library.h"
@@ -34,9 +35,9 @@ void FollowAntecedent(CEngine* e, int p) {
   Restrict(e, n, p);
   const int start = FindNounGroupStart(e, I16(n));
   if (V(e, start - 2) && Separator(e, start - 1) && HasGroupNoun(e, start - 1, 0)) AllowPluralAt(e, p, 'm');
-  if (!HasCodeIn(e, n, 'n', 8, "apnxy"))
+  if (!HasCodeIn(e, n, 'n', kPosSemanticClass, "apnxy"))
     SetPronounAnimacyAt(e, p, 'i');
-  else if (!HasCodeIn(e, n, 'n', 8, "lgxy"))
+  else if (!HasCodeIn(e, n, 'n', kPosSemanticClass, "lgxy"))
     SetPronounAnimacyAt(e, p, 'a');
 }
 

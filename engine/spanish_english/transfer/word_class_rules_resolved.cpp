@@ -1,6 +1,7 @@
 // The clause-stage rule for a word that the clause homonym resolution left
 // with one class: a pronoun after a plain noun follows it, any other word
 // goes to the subordinator rule.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/feature_library.h"
@@ -33,7 +34,7 @@ void TranslatePronounOrAs(CEngine* e, int16_t p) {
   if (!Has(e, n, 'n') || !Single(e, n) || !PlainSlot(e, n)) return;
   if (V(e, p - 3) && Has(e, p - 2, 'p') && Has(e, p - 3, 'n')) return;
   RestrictFeaturesAt(e, I16(n), p, 0);
-  const bool animate = HasCodeIn(e, n, 'n', 8, "apnxy"), inanimate = HasCodeIn(e, n, 'n', 8, "lgxy");
+  const bool animate = HasCodeIn(e, n, 'n', kPosSemanticClass, "apnxy"), inanimate = HasCodeIn(e, n, 'n', kPosSemanticClass, "lgxy");
   if (animate && !inanimate)
     SetPronounAnimacyAt(e, p, 'a');
   else if (inanimate && !animate && IsAnimateNominal(e, W(e, n)) == 0)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
@@ -118,15 +119,15 @@ void GerundAfterArticle(CEngine* e, int16_t& p) {
 
 void FilterByVerbType(CEngine* e, int16_t p) {
   CWord* w = W(e, p);
-  if (HasCode(e, p, 'v', 130, 'I') && !HasVerbRowForm(w, 2 | 32 | 4 | 64)) WordDropByBothShortCodeChars(e, w, "%", "^");
-  if (HasCode(e, p, 'v', 130, '2') && HasCode(e, p, 'v', 24, 'n') && HasVerbRowForm(w, kImperative) &&
+  if (HasCode(e, p, 'v', kPosVerbFamily, 'I') && !HasVerbRowForm(w, 2 | 32 | 4 | 64)) WordDropByBothShortCodeChars(e, w, "%", "^");
+  if (HasCode(e, p, 'v', kPosVerbFamily, '2') && HasCode(e, p, 'v', 24, 'n') && HasVerbRowForm(w, kImperative) &&
       HasVerbRowForm(w, 3839))
     ApplyVerbFeatureOp(e, w, '-', kFeatureVerbForm, kImperative, -1, 0, -1, 0, -1, 0);
-  if (HasCode(e, p, 'v', 130, '2') && HasCode(e, p, 'v', 130, 's') &&
+  if (HasCode(e, p, 'v', kPosVerbFamily, '2') && HasCode(e, p, 'v', kPosVerbFamily, 's') &&
       (!V(e, p + 1) || !Has(e, p + 1, 'a') || HasGroupNoun(e, p, 1)))
-    WordKeepClassReadingWithCode(e, w, 'v', 130, 's');
-  if (HasCode(e, p, 'v', 130, 'v') && Single(e, p + 1) && V(e, p + 1) && IsGerundAt(e, I16(p + 1)) != 0)
-    WordKeepClassReadingWithCode(e, w, 'v', 130, 'v');
+    WordKeepClassReadingWithCode(e, w, 'v', kPosVerbFamily, 's');
+  if (HasCode(e, p, 'v', kPosVerbFamily, 'v') && Single(e, p + 1) && V(e, p + 1) && IsGerundAt(e, I16(p + 1)) != 0)
+    WordKeepClassReadingWithCode(e, w, 'v', kPosVerbFamily, 'v');
 }
 
 }  // namespace

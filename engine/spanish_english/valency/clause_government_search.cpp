@@ -7,6 +7,7 @@
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/nominal_tests.h"
@@ -145,7 +146,7 @@ bool SubjectAccepted(CGovernment& r, ClauseGovernmentEntry& g, int S) {
   // A personal-'a' object taken for the subject.
   if (GovernmentObjectFlag(g) != 0 && IsWordInClause(e, I16(S - 1), I16(up)) != 0 && PrepClassAt(e, S - 1) == 'a' &&
       IsPrepositionAt(e, I16(S - 1)) != 0 &&
-      (IsNominalAt(e, I16(S), I16(r.c)) != 0 || (PronounCode4In(e, S, "fhij") && HasInAt(e, S, 'm', 7, "ax"))))
+      (IsNominalAt(e, I16(S), I16(r.c)) != 0 || (PronounCode4In(e, S, "fhij") && HasInAt(e, S, 'm', kPosAnimacy, "ax"))))
     return HasVerbGovernmentAt(e, I16(pred), 'A', 2, -1) != 0 && noPr;
   // A list of nominals after the object, each after a comma.
   const int O0 = GetObjectWord(e, 0, -1);

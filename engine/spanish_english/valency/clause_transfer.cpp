@@ -10,6 +10,7 @@
 #include "engine/spanish_english/clause/sentence_adverbs.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/stage_hooks.h"
@@ -148,7 +149,7 @@ void PredicateVerbType(CTransferPass& t) {
   const int16_t p = t.P();
   SlotDropGovernmentMarks(e, p);
   SlotDropEach(e, p, "\x10");
-  if (HasAt(e, p, 'v', 130, '2') && HasAt(e, p, 'v', 130, 'I')) {
+  if (HasAt(e, p, 'v', kPosVerbFamily, '2') && HasAt(e, p, 'v', kPosVerbFamily, 'I')) {
     for (int i = p; Valid(e, i) && i <= t.E(); ++i) {
       if (IsNounAt(e, I16(i)) != 0 && HasNounSemClassInAt(e, I16(i), kInanimateClasses) != 0 &&
           PrepClassAt(e, i - 1) == 'a') {
@@ -172,7 +173,7 @@ void Prologue(CTransferPass& t) {
 // The candidate infinitive of a '2' predicate loses its fixed "to".
 void CandidateInfinitive(CTransferPass& t) {
   CEngine* e = t.e;
-  if (!HasAt(e, t.P(), 'v', 130, '2')) return;
+  if (!HasAt(e, t.P(), 'v', kPosVerbFamily, '2')) return;
   SetWordForm(e, t.V, 8);
   CWord* w = WordAt(e, t.V);
   for (int j = 0; w != nullptr && j < w->homonyms.Count(); ++j) {

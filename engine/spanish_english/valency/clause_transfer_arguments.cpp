@@ -7,6 +7,7 @@
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/nominal_tests.h"
@@ -35,12 +36,12 @@ int MatchingSlot(CEngine* e, const GroupSlot* slots, int count, int p) {
 }
 
 void KeepNounClasses(CEngine* e, int p, const char* set) {
-  WordKeepClassReadingWithCodeIn(e, WordAt(e, p), 'n', 8, set);
+  WordKeepClassReadingWithCodeIn(e, WordAt(e, p), 'n', kPosSemanticClass, set);
 }
 void KeepPronounAnimacy(CEngine* e, int p, const char* set) {
-  WordKeepClassReadingWithCodeIn(e, WordAt(e, p), 'm', 7, set);
+  WordKeepClassReadingWithCodeIn(e, WordAt(e, p), 'm', kPosAnimacy, set);
 }
-void SetAnimacy(CEngine* e, int p, char letter) { SetCodeOfClassAt(e, I16(p), 'm', 7, letter); }
+void SetAnimacy(CEngine* e, int p, char letter) { SetCodeOfClassAt(e, I16(p), 'm', kPosAnimacy, letter); }
 void UnifyNumberGender(CEngine* e, int a, int b) {
   UnifyFeatures(e, WordAt(e, a), 'm', WordAt(e, b), 'n', '&', kFeatureNumber, kFeatureGender, -1, -1);
 }
@@ -197,7 +198,7 @@ WordEnd SubjectSteps(CTransferPass& t) {
   Keep(e, t.V, "\xC7");
   const int m = MatchingSlot(e, e->subjects[t.k], kSubjectSlots, t.V);
   const GroupSlot slot = e->subjects[t.k][m];
-  if (slot.featureLetter != 0) WordKeepClassReadingWithCode(e, WordAt(e, t.V), 'n', 32, slot.featureLetter);
+  if (slot.featureLetter != 0) WordKeepClassReadingWithCode(e, WordAt(e, t.V), 'n', kPosSecondSemantic, slot.featureLetter);
   if (!Valid(e, SelectedA(e, t.k).word) && !Valid(e, SelectedB(e, t.k).word)) SubjectAnimacyWithoutEntries(t);
   KeepNounClasses(e, t.V, slot.govCode == 'a' ? kAnimateClasses : kInanimateClasses);
   const int16_t p = t.P();

@@ -6,6 +6,7 @@
 #include "engine/spanish_english/clause/phrase_services.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_alternatives.h"
@@ -28,7 +29,7 @@ bool Separator(CEngine* e, int p) { return Valid(e, p) && IsSeparatorAt(e, I16(p
 bool Coordinated(CEngine* e, int a, int b) {
   return Valid(e, a) && Valid(e, b) && CanBeCoordinated(e, I16(a), I16(b)) != 0;
 }
-bool CodeQ(CEngine* e, CWord* w) { return Has(e, w, 'n', 32, 'q'); }
+bool CodeQ(CEngine* e, CWord* w) { return Has(e, w, 'n', kPosSecondSemantic, 'q'); }
 bool CodeD(CEngine* e, CWord* w) { return Has(e, w, 'n', 9, 'D'); }
 
 // The noun-preposition frame of the alternative at V's second index for the
@@ -251,7 +252,7 @@ int ComplementSlots(CTransferPass& t) {
     const char c = slot.subCode;
     TranslatePrepositionAt(e, before, c, slot.govValue);
     if (slot.featureLetter != 0 && slot.featureLetter != '0')
-      WordKeepClassReadingWithCode(e, WordAt(e, t.V), 'n', 32, slot.featureLetter);
+      WordKeepClassReadingWithCode(e, WordAt(e, t.V), 'n', kPosSecondSemantic, slot.featureLetter);
     if (c == 't' && RoleAt(e, t.V) == 'S' && StartsWithThat(e, t.V)) AddTranslationAt(e, before, "the fact", 1);
     if (IsPronounAt(e, t.V) != 0) SetPronounForm(e, t.V, 2);
     RunStageHook(g_stageHooks.translateDirectionPreposition, e, t.V, slot.govValue, static_cast<int16_t>(static_cast<unsigned char>(c)));

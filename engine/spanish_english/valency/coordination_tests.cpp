@@ -1,5 +1,6 @@
 // Can two noun groups be coordinated: noun classes, capitalisation and
 // determiners. Read only.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
@@ -48,7 +49,7 @@ bool SharesFirstNoun31(CEngine* e, CWord* x, CWord* y) {
 
 bool PersonLike(CEngine* e, CWord* w) { return NounIn(e, w, 8, kAnimateClasses) || NounWith(e, w, 32, 'c'); }
 bool PronounNotAnimate(CEngine* e, CWord* w) {
-  return HasPronoun(e, w) && !HasIn(e, w, 'm', 7, "ax");
+  return HasPronoun(e, w) && !HasIn(e, w, 'm', kPosAnimacy, "ax");
 }
 
 // Steps 4 to 8, one direction: false when x and y cannot be coordinated.

@@ -1,6 +1,7 @@
 // Clause attachment, subject, comma and pairing tests over sentence
 // positions. Read only.
 #include "engine/spanish_english/automata/government_frame_lookup.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
@@ -107,7 +108,7 @@ int16_t IsCoordinatedPair(CEngine* e, int16_t a) {
   const int16_t before = PrepClassAt(e, a - 1), after = PrepClassAt(e, a + 1);
   if ((before != 'd' && before != '6') || (after != 'a' && after != 'h')) return 0;
   const bool bothD = FirstOf(e, WordAt(e, a), 'n', 9) == 'D' && FirstOf(e, WordAt(e, a + 2), 'n', 9) == 'D';
-  const bool timeA = HasAt(e, a, 'n', 32, 'q'), timeB = HasAt(e, a + 2, 'n', 32, 'q');
+  const bool timeA = HasAt(e, a, 'n', kPosSecondSemantic, 'q'), timeB = HasAt(e, a + 2, 'n', kPosSecondSemantic, 'q');
   const bool localA = HasInAt(e, a, 'n', 31, "fl"), localB = HasInAt(e, a + 2, 'n', 31, "fl");
   if (bothD || (timeA && timeB) || (timeA && localB) || (localA && timeB)) return 1;
   return CanBeCoordinated(e, a, I16(a + 2));

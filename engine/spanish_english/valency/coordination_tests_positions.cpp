@@ -1,5 +1,6 @@
 // CanBeCoordinated over two sentence positions, in an object of its own so
 // that a test double of it links beside the word tests.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
@@ -11,12 +12,12 @@ namespace {
 
 // Step 3 of CanBeCoordinated, one direction.
 bool MeasureAfterOnly(CEngine* e, int a, int b) {
-  return HasAt(e, a, 'n', 65, 'm') && Valid(e, a + 2) && Is(e, a + 1, 'p') && HasAt(e, a + 2, 'n', 32, 'q') &&
-         !HasAt(e, b, 'n', 32, 'q');
+  return HasAt(e, a, 'n', 65, 'm') && Valid(e, a + 2) && Is(e, a + 1, 'p') && HasAt(e, a + 2, 'n', kPosSecondSemantic, 'q') &&
+         !HasAt(e, b, 'n', kPosSecondSemantic, 'q');
 }
 
 bool LocalTimePair(CEngine* e, int p) {
-  return HasAt(e, p, 'n', 31, 'l') && Has(e, ThirdAlt(e, p), 'n', 32, 'q');
+  return HasAt(e, p, 'n', 31, 'l') && Has(e, ThirdAlt(e, p), 'n', kPosSecondSemantic, 'q');
 }
 
 }  // namespace

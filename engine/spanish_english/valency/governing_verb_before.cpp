@@ -5,6 +5,7 @@
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
@@ -30,7 +31,7 @@ int DirectNoun(CEngine* e, int end) {
   const int n = end - 1;
   if (!NounAt(e, n)) return -1;
   if (!IsClassAt(e, end - 2, 'p')) return n;
-  return PrepClassAt(e, end - 2) == 'a' && HasInAt(e, n, 'n', 8, kAnimateClasses) ? n : -1;
+  return PrepClassAt(e, end - 2) == 'a' && HasInAt(e, n, 'n', kPosSemanticClass, kAnimateClasses) ? n : -1;
 }
 
 // From a first comma at c: the second comma left of it that closes an
@@ -69,9 +70,9 @@ int WalkToGoverningVerb(CEngine* e, int end) {
 // Step 4: a verb of both type 2 and type I with an inanimate noun after a
 // preposition of class 'a' between it and end.
 bool AmbiguousTypeWithInanimateObject(CEngine* e, int verb, int end) {
-  if (!HasAt(e, verb, 'v', 130, '2') || !HasAt(e, verb, 'v', 130, 'I')) return false;
+  if (!HasAt(e, verb, 'v', kPosVerbFamily, '2') || !HasAt(e, verb, 'v', kPosVerbFamily, 'I')) return false;
   for (int q = verb + 2; q < end; ++q)
-    if (IsClassAt(e, q - 1, 'p') && PrepClassAt(e, q - 1) == 'a' && HasInAt(e, q, 'n', 8, kInanimateClasses))
+    if (IsClassAt(e, q - 1, 'p') && PrepClassAt(e, q - 1) == 'a' && HasInAt(e, q, 'n', kPosSemanticClass, kInanimateClasses))
       return true;
   return false;
 }

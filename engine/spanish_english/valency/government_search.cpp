@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/subject_fit.h"
@@ -67,7 +68,7 @@ void WordListCandidates(Search& s) {
     s.o = b - 1;
   } else {
     const int n = GroupNounRight(e, b);
-    if (Valid(e, n) && SingleClass(e, n) && !HasInAt(e, n, 'n', 8, kAnimateClasses) && !HasAt(e, n, 'm', 7, 'a')) {
+    if (Valid(e, n) && SingleClass(e, n) && !HasInAt(e, n, 'n', kPosSemanticClass, kAnimateClasses) && !HasAt(e, n, 'm', kPosAnimacy, 'a')) {
       s.o = n;
       s.t = n + 1;
     } else if (PrepClassAt(e, b + 1) == 'a') {
@@ -85,10 +86,10 @@ void WordListCandidates(Search& s) {
     }
     if (!Valid(e, s.o)) s.o = OpenerCandidateLeft(e, b);
   }
-  const bool singleVerbBefore = Is(e, b - 1, 'v') && SingleClass(e, b - 1) && !HasAt(e, b - 1, 'v', 130, '1');
+  const bool singleVerbBefore = Is(e, b - 1, 'v') && SingleClass(e, b - 1) && !HasAt(e, b - 1, 'v', kPosVerbFamily, '1');
   if (!Valid(e, s.o) && (HasAt(e, b, 'v', 16, 'P') || (ParticipleAt(e, b) && singleVerbBefore))) {
     s.o = b;
-  } else if (HasAt(e, b, 'v', 130, 't') && s.kind == 'a') {
+  } else if (HasAt(e, b, 'v', kPosVerbFamily, 't') && s.kind == 'a') {
     if (!Valid(e, s.h) && Is(e, b + 1, 'a')) s.h = b + 1;
     if (Valid(e, s.h)) {
       const int n = GroupNounRight(e, s.h);
@@ -129,7 +130,7 @@ int AdjectiveStep(const Search& s, int c) {
     if (SeparatorHere(e, c + 1) && AdjectiveOrParticiple(e, c + 2) && FirstIndexAtLeastOne(e, c + 2)) return 2;
   }
   if ((Is(e, c, 'k') || ClassAt(e, c) == '"') && AdjectiveOrParticiple(e, c + 1)) return 1;
-  if (Is(e, c, 't') && HasAt(e, c + 1, 'a', 32, '2')) return 1;
+  if (Is(e, c, 't') && HasAt(e, c + 1, 'a', kPosSecondSemantic, '2')) return 1;
   if (Is(e, c, 'p') || c == s.o) return 1;
   if (c == s.m && Is(e, c + 1, 'a') && ClassAt(e, c + 2) == '?') return 1;
   if (Comma(e, c)) {
@@ -186,7 +187,7 @@ int NounStep(const Search& s, int c) {
     const int close = ClosingComma(e, c, s.k, 4);
     return close < 0 ? 0 : close + 1 - c;
   }
-  if (s.sentence && HasAt(e, c, 'n', 32, 'H') && Has(e, ThirdAlt(e, c), 'n', 32, 'q')) return 1;
+  if (s.sentence && HasAt(e, c, 'n', kPosSecondSemantic, 'H') && Has(e, ThirdAlt(e, c), 'n', kPosSecondSemantic, 'q')) return 1;
   return 0;
 }
 
@@ -204,7 +205,7 @@ void SearchNoun(Search& s) {
     c += step;
   }
   const int start = LevelStart(e, s.k);
-  if (HasAt(e, s.b, 'v', 130, '2') && Valid(e, s.m) && s.m == c && Valid(e, start) && HasAt(e, start, 'm', 3, 'L')) {
+  if (HasAt(e, s.b, 'v', kPosVerbFamily, '2') && Valid(e, s.m) && s.m == c && Valid(e, start) && HasAt(e, start, 'm', 3, 'L')) {
     s.h = start;
   } else if (Valid(e, c) && c != s.o && !HasAt(e, c, 'm', 4, 'a') && !HasAt(e, c, 'm', 5, 'o') &&
              NounOrPlainPronoun(e, c, 3, 'x')) {
@@ -219,10 +220,10 @@ void SearchNoun(Search& s) {
   }
   if (Valid(e, s.h) || !s.sentence || !LevelOk(s.k)) return;
   const int start1 = LevelStart(e, 1);
-  if (HasAt(e, s.b, 'v', 130, '2') && InLevel(e, c, s.k) && RoleAt(e, c) == 'S' && InfinitiveAt(e, c)) {
+  if (HasAt(e, s.b, 'v', kPosVerbFamily, '2') && InLevel(e, c, s.k) && RoleAt(e, c) == 'S' && InfinitiveAt(e, c)) {
     s.h = c;
   } else if (s.k != 1 && Valid(e, start1) && start1 != CandidateWord(e, 1) && HasAt(e, start1, 'm', 3, 'q') &&
-             HasAt(e, LevelPredicate(e, 1), 'v', 130, '2')) {
+             HasAt(e, LevelPredicate(e, 1), 'v', kPosVerbFamily, '2')) {
     s.h = start1;
   }
 }
@@ -277,7 +278,7 @@ void ParticipleSubject(Search& s) {
   if (Valid(e, s.o)) return;
   if (s.sentence) {
     if (IsParticipleWordOf(e, FirstAlt(e, s.b))) s.o = s.b;
-  } else if (ParticipleAt(e, s.b) && (!Valid(e, s.b - 1) || !HasInAt(e, s.b - 1, 'v', 130, "31"))) {
+  } else if (ParticipleAt(e, s.b) && (!Valid(e, s.b - 1) || !HasInAt(e, s.b - 1, 'v', kPosVerbFamily, "31"))) {
     s.o = s.b;
   }
 }
@@ -320,7 +321,7 @@ bool RetryAfterNothing(Search& s) {
   const bool objectThenNoun = s.h == GetObjectWord(e, k, -1) && Is(e, next, 'n');
   const bool nounAfterPrep = s.kind == 'n' && Valid(e, s.v) && IsSubjectWord(e, k, I16(next), -1) == 0 &&
                              next != CandidateWord(e, s.k) && IsNounOrPronoun(e, next) &&
-                             !HasAt(e, next, 'n', 32, 'q');
+                             !HasAt(e, next, 'n', kPosSecondSemantic, 'q');
   if (!objectThenNoun && !nounAfterPrep) return false;
   s.h = next;
   s.v = -1;
@@ -400,7 +401,7 @@ GovernmentEntry FindGovernment(CEngine* e, int16_t b, char kind, int16_t h, int1
       if (AdjectiveKind(kind)) SearchAdjective(s);
       if (kind == 'n') SearchNoun(s);
     }
-    if (!Valid(e, s.h) && kind == 'a' && HasAt(e, b, 'v', 130, 't') && s.o == b + 2 && Is(e, b + 1, 'a')) s.h = b + 1;
+    if (!Valid(e, s.h) && kind == 'a' && HasAt(e, b, 'v', kPosVerbFamily, 't') && s.o == b + 2 && Is(e, b + 1, 'a')) s.h = b + 1;
     if (kind == 'n' && !Valid(e, s.h) && !NounFallback(s)) return Nothing(s);
     if (AdjectiveKind(kind) && !Valid(e, s.o) && SingleAdjectiveBetween(e, b, s.h)) return Nothing(s);
     if (Valid(e, s.h)) FindPreposition(s);

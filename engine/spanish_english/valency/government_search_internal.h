@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_area.h"
 #include "engine/spanish_english/core/clause_store.h"
@@ -50,10 +51,10 @@ inline bool SeparatorHere(CEngine* e, int p) { return Valid(e, p) && IsSeparator
 
 // Animate: noun class a, p, n, x, y or pronoun animacy a (x too where asked).
 inline bool AnimateWord(CEngine* e, CWord* w, bool pronounX) {
-  return HasIn(e, w, 'n', 8, kAnimateClasses) || HasIn(e, w, 'm', 7, pronounX ? "ax" : "a");
+  return HasIn(e, w, 'n', kPosSemanticClass, kAnimateClasses) || HasIn(e, w, 'm', kPosAnimacy, pronounX ? "ax" : "a");
 }
 inline bool InanimateWord(CEngine* e, CWord* w) {
-  return HasIn(e, w, 'n', 8, kInanimateClasses) || HasIn(e, w, 'm', 7, "ix");
+  return HasIn(e, w, 'n', kPosSemanticClass, kInanimateClasses) || HasIn(e, w, 'm', kPosAnimacy, "ix");
 }
 
 }  // namespace government_search

@@ -2,6 +2,7 @@
 // subject and use tests and the match of preposition, complement and object.
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/subject_fit.h"
@@ -154,7 +155,7 @@ bool EntryMatches(const Match& m, GovernmentEntry& g) {
     return true;
   }
   if (Nominal(g) == 0 || !Valid(e, m.obj)) return false;
-  if (HasAt(e, m.obj, 'n', 32, 'q') && !Has(e, m.w, 'v', 130, '2')) return false;
+  if (HasAt(e, m.obj, 'n', kPosSecondSemantic, 'q') && !Has(e, m.w, 'v', kPosVerbFamily, '2')) return false;
   if (SubjectLink(g) != 0 && Valid(e, m.subj) && Is(e, m.obj, 'n') && !SubjectSuitsObject(m)) return false;
   if (!PrepositionFits(m, g.kindLetter)) return false;
   if (AnimateObject(g) != 0 && !AnimateWord(e, WordAt(e, m.obj), true)) return false;

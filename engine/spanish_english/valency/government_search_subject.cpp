@@ -1,6 +1,7 @@
 // CheckSubjectCandidate: may the word at p be the subject of level k's
 // predicate (0 yes, 1 no). The time-noun steps leave the predicate's
 // government entries in the level's selected-valency slots.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
@@ -54,7 +55,7 @@ int16_t EarlySteps(const Candidate& c) {
         WordHasVerbFeatureRow(e, FirstAlt(e, c.pred), kFeatureNumber, 2, -1, 0, -1, 0) != 0;
     if (c.slot->third <= c.slot->second || !pluralVerb || CanBePluralAt(e, c.p, 0) == 0) return kMayNot;
   }
-  if (NounHas(c, 32, 'q') && InLevel(e, c.p - 3, c.k) && Is(e, c.p - 1, 'c') && HasAt(e, c.p - 2, 'n', 32, 'q') &&
+  if (NounHas(c, 32, 'q') && InLevel(e, c.p - 3, c.k) && Is(e, c.p - 1, 'c') && HasAt(e, c.p - 2, 'n', kPosSecondSemantic, 'q') &&
       Is(e, c.p - 3, 'p'))
     return kMayNot;
   return kUndecided;
@@ -74,8 +75,8 @@ int16_t GovernedByPredicate(const Candidate& c) {
 // Step 9: a time noun (position 32 'q') and a valid predicate.
 int16_t TimeNoun(const Candidate& c) {
   CEngine* e = c.e;
-  if (HasInAt(e, c.pred, 'v', 130, "GJ")) return kMay;
-  if (!LevelHasSubject(e, c.k) && HasInAt(e, c.pred, 'v', 130, "5AET")) return kMay;
+  if (HasInAt(e, c.pred, 'v', kPosVerbFamily, "GJ")) return kMay;
+  if (!LevelHasSubject(e, c.k) && HasInAt(e, c.pred, 'v', kPosVerbFamily, "5AET")) return kMay;
   if (InLevel(e, c.p + 1, c.k) && HasAt(e, c.p + 1, 'd', 2, 'b')) return kMayNot;
   if (InLevel(e, c.p - 1, c.k) && HasAt(e, c.p - 1, 'd', 2, 'b')) return kMayNot;
   if (const int16_t governed = GovernedByPredicate(c); governed != kUndecided) return governed;
@@ -83,7 +84,7 @@ int16_t TimeNoun(const Candidate& c) {
   if (NounHas(c, 31, 'b')) return kMayNot;
   if (NounHas(c, 65, 'e')) {
     CWord* next = SlotAlt(c, cur + 1);
-    if (next != nullptr && (HasIn(e, next, 'a', 32, "3S") || FirstOf(e, next, 's', 8) == 'e')) return kMayNot;
+    if (next != nullptr && (HasIn(e, next, 'a', kPosSecondSemantic, "3S") || FirstOf(e, next, 's', 8) == 'e')) return kMayNot;
   }
   if (NounHasIn(c, 65, "atuy") || NounHas(c, 31, 'c') || NounHas(c, 65, 'g')) return kMayNot;
   if (NounHas(c, 65, 'K') && cur > 0) {

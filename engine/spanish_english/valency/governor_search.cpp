@@ -1,5 +1,6 @@
 // From a governed word left to the verb that governs it.
 #include "engine/spanish_english/core/clause_navigation.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/valency/government_search.h"
@@ -33,7 +34,7 @@ Governor ComplementGovernor(CEngine* e, int x, char kind) {
   for (int a = x - 1; Valid(e, a); --a) {
     if (Is(e, a, 'v')) return Ask(e, a, kind, x);
     if (Is(e, a, 'd') || HasInAt(e, a, 'd', 4, "xzwj")) continue;
-    if (HasAt(e, x, 'a', 32, '2') && Is(e, a, 't') && Is(e, a - 1, 'v')) return Ask(e, a - 1, 'a', x);
+    if (HasAt(e, x, 'a', kPosSecondSemantic, '2') && Is(e, a, 't') && Is(e, a - 1, 'v')) return Ask(e, a - 1, 'a', x);
     if (OpenerOrDelimiter(e, a)) break;
     if (Is(e, a, 'n')) {
       noun = true;
@@ -68,7 +69,7 @@ Governor ObjectGovernor(CEngine* e, int x) {
     if (OpenerOrDelimiter(e, a)) break;
     const int c = FindGroupNoun(e, a + 1, 0, 'a');
     if (Valid(e, c) && c <= a) {
-      if (Is(e, c, 'v') && (HasAt(e, c, 'v', 130, '2') || GroupStart(e, c) == c)) {
+      if (Is(e, c, 'v') && (HasAt(e, c, 'v', kPosVerbFamily, '2') || GroupStart(e, c) == c)) {
         const Governor g = Ask(e, c, 'n', x);
         if (Valid(e, g.entry.position)) return g;
       }

@@ -1,5 +1,6 @@
 // From a verb in the synthesis right to the word it governs; the matching
 // entries of the verb's readings keep the governed position.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/valency/government_search.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
 
@@ -27,7 +28,7 @@ bool EntryConsidered(CEngine* e, CWord* w, GovernmentEntry& g, int k) {
 
 int RightEntryMatch(CEngine* e, GovernmentEntry& g, int v, int pred, int obj) {
   if (Predicative(g) != 0 && Valid(e, pred)) return PrepositionFits(e, v, g.kindLetter) ? pred : -1;
-  if (Nominal(g) == 0 || !Valid(e, obj) || HasAt(e, obj, 'n', 32, 'q') || !PrepositionFits(e, v, g.kindLetter))
+  if (Nominal(g) == 0 || !Valid(e, obj) || HasAt(e, obj, 'n', kPosSecondSemantic, 'q') || !PrepositionFits(e, v, g.kindLetter))
     return -1;
   return AnimateObject(g) == 0 || AnimateWord(e, WordAt(e, obj), false) ? obj : -1;
 }
@@ -71,7 +72,7 @@ GovernmentEntry* FindGovernedWordRight(CEngine* e, GovernmentEntry* out, int16_t
       const bool adjNext = Is(e, c + 1, 'a') || ParticipleAt(e, c + 1);
       if ((Is(e, c, 'd') || Is(e, c, 'k') || ClassAt(e, c) == '"') && adjNext) {
         ++c;
-      } else if ((Is(e, c, 't') && HasAt(e, c + 1, 'a', 32, '2')) || Is(e, c, 'p')) {
+      } else if ((Is(e, c, 't') && HasAt(e, c + 1, 'a', kPosSecondSemantic, '2')) || Is(e, c, 'p')) {
         ++c;
       } else if (Comma(e, c)) {
         int close = c + 1;

@@ -3,6 +3,7 @@
 // short-code marks, the predicate and the neighbouring words.
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/valency/clause_transfer.h"
 #include "engine/spanish_english/valency/clause_transfer_internal.h"
@@ -32,7 +33,7 @@ bool FitsC6(CEngine* e, int p, int k, bool withFlags) {
   if (withFlags && Valid(e, pred) && e->levelFlags[k] == 1 &&
       (HasAt(e, pred, 'v', 132, 'm') || HasAt(e, pred, 'v', 133, 'm')))
     return true;
-  return InLevel(e, p - 1, k) && HasAt(e, p - 1, 'n', 32, '1');
+  return InLevel(e, p - 1, k) && HasAt(e, p - 1, 'n', kPosSecondSemantic, '1');
 }
 
 bool AdjectiveWantsForm4(CEngine* e, int p, int k) {

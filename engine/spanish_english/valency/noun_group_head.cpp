@@ -1,6 +1,7 @@
 // CanHeadNounGroup: whether a word can head a noun group.
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/position_tests.h"
@@ -29,8 +30,8 @@ bool AnimatePronoun(CWord* w) {
 int16_t CanHeadNounGroup(CEngine* e, CWord* w) {
   if (e == nullptr || w == nullptr) return 0;
   if (AnimatePronoun(w)) return 1;
-  if (!IsClass(e, w, 'n') || HasIn(e, w, 'n', 32, kInanimateCode32)) return 0;
-  return HasIn(e, w, 'n', 8, kAnimateClasses) || HasIn(e, w, 'n', 8, kThirdClasses) || HasIn(e, w, 'n', 32, "aocb")
+  if (!IsClass(e, w, 'n') || HasIn(e, w, 'n', kPosSecondSemantic, kInanimateCode32)) return 0;
+  return HasIn(e, w, 'n', kPosSemanticClass, kAnimateClasses) || HasIn(e, w, 'n', kPosSemanticClass, kThirdClasses) || HasIn(e, w, 'n', kPosSecondSemantic, "aocb")
              ? 1
              : 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/spanish_english/automata/government_frame_objects.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -45,7 +46,7 @@ struct CObjects {
   // The preposition 'a' at p.
   bool PrepA(int p) const { return IsPrepositionAt(e, I16(p)) != 0 && PrepClassAt(e, p) == 'a'; }
   bool PronounCode4(int p, const char* set) const { return HasInAt(e, p, 'm', 4, set); }
-  bool Animate(int p) const { return HasInAt(e, p, 'm', 7, "ax"); }
+  bool Animate(int p) const { return HasInAt(e, p, 'm', kPosAnimacy, "ax"); }
   bool Nominal(int p) const { return IsNominalAt(e, I16(p), I16(k)) != 0; }
   bool NounOrPersonal(int p) const { return IsNounAt(e, I16(p)) != 0 || PronounCode4(p, "fhij"); }
 };
@@ -90,7 +91,7 @@ GroupSlot Probe(CObjects& o, int16_t flags) {
 void DropDoubledClitic(CObjects& o) {
   CEngine* e = o.e;
   const int P = o.P;
-  if (!o.Inside(P - 3) || !o.PrepA(P - 3) || !HasInAt(e, P - 2, 'n', 8, kAnimateClasses)) return;
+  if (!o.Inside(P - 3) || !o.PrepA(P - 3) || !HasInAt(e, P - 2, 'n', kPosSemanticClass, kAnimateClasses)) return;
   if (!HasAt(e, P - 1, 'm', 5, 'o') || HasAt(e, P - 1, 'm', 3, 'x')) return;
   if (AgreesAt(e, P - 2, 'n', P - 1, 'm', 0) == 0) return;
   DeleteWordAt(e, I16(P - 1));
@@ -140,7 +141,7 @@ void CompoundGroupObject(CObjects& o) {
   const int P = o.P;
   CWord* first = AltAt(e, P, o.First());
   if (o.First() == o.Last() || WordIsPreposition(e, first) != 0 || P <= o.Start() ||
-      HasIn(e, first, 'v', 130, kAuxiliaryTypes))
+      HasIn(e, first, 'v', kPosVerbFamily, kAuxiliaryTypes))
     return;
   GroupSlot g = ObjectFrame(o, o.First(), P - 1);
   if (g.govCode == 'A') {
@@ -199,7 +200,7 @@ void ObjectBeforePredicate(CObjects& o) {
   for (int x = o.P - 1; x > o.Start(); --x) {
     if (!o.PrepA(x - 1) || !o.Inside(x - 1)) continue;
     if (!o.Nominal(x) && !(o.PronounCode4(x, "fhij") && o.Animate(x))) continue;
-    const bool inanimate = HasAt(e, x, 'm', 7, 'i');
+    const bool inanimate = HasAt(e, x, 'm', kPosAnimacy, 'i');
     GroupSlot g = Probe(o, 4);
     if (o.n < 3 && Found(g) && !o.HasSubj()) WriteNext(o, g, x, 'a');
     g = Probe(o, 2);

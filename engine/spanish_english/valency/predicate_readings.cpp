@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
@@ -119,7 +120,7 @@ void SelectPredicateReadingsForSubject(CEngine* e, int16_t k) {
   }
   if (!hasSubject) return;
   const bool nounSubject = IsClass(e, sw, 'n');
-  if (nounSubject && subject.featureLetter == 0) subject.featureLetter = static_cast<char>(FirstOf(e, sw, 'n', 32));
+  if (nounSubject && subject.featureLetter == 0) subject.featureLetter = static_cast<char>(FirstOf(e, sw, 'n', kPosSecondSemantic));
   const char m = subject.featureLetter;
   const Frames fr{e->levelFlags[k]};
   if (W != nullptr && m != 0 && m != '0' && m != ' ')

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/clause_store.h"
@@ -178,7 +179,7 @@ void SplitPredicateWord(CEngine* e, int16_t level) {
   CWord* pw = WordAt(e, P);
   if (pw == nullptr || Valid(e, e->selectedValencyA[level].argumentPos) ||
       Valid(e, e->selectedValencyB[level].argumentPos) || HasSubject(e, level, -1) == 0 ||
-      Has(e, pw, 'v', 130, 'd') || !VerbPlusAdjective(pw->homonyms.GetAt(0)))
+      Has(e, pw, 'v', kPosVerbFamily, 'd') || !VerbPlusAdjective(pw->homonyms.GetAt(0)))
     return;
   if (InsertWordAt(e, I16(P + 1), pw) == 0) return;
   pw = WordAt(e, P);

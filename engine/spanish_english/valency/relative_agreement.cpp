@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_navigation.h"
@@ -33,16 +34,16 @@ CWord* LastAlt(CEngine* e, int p) { return Alt(e, p, Count(e, p) - 1); }
 bool PronounCode3(CEngine* e, int p, char c) { return HasAt(e, p, 'm', 3, c); }
 bool IsPrep(CEngine* e, int p) { return IsClassAt(e, p, 'p'); }
 bool Code1IsU(CEngine* e, CWord* w) { return w != nullptr && WordGetCode1(e, w) == 'U'; }
-char Animacy(CEngine* e, CWord* w) { return static_cast<char>(FirstOf(e, w, 'm', 7)); }
+char Animacy(CEngine* e, CWord* w) { return static_cast<char>(FirstOf(e, w, 'm', kPosAnimacy)); }
 bool AnimacyIn(CEngine* e, CWord* w, const char* set) {
   const char a = Animacy(e, w);
   return a != 0 && std::strchr(set, a) != nullptr;
 }
-bool AnimateClass(CEngine* e, CWord* w) { return HasIn(e, w, 'n', 8, kAnimateClasses); }
-bool InanimateClass(CEngine* e, CWord* w) { return HasIn(e, w, 'n', 8, kInanimateClasses); }
+bool AnimateClass(CEngine* e, CWord* w) { return HasIn(e, w, 'n', kPosSemanticClass, kAnimateClasses); }
+bool InanimateClass(CEngine* e, CWord* w) { return HasIn(e, w, 'n', kPosSemanticClass, kInanimateClasses); }
 bool Blank(int16_t c) { return c == ' ' || c == 0; }
 void SetAnimacy(CEngine* e, CWord* w, char c) {
-  if (w != nullptr) WordSetCodeOfClass(e, w, 'm', 7, c);
+  if (w != nullptr) WordSetCodeOfClass(e, w, 'm', kPosAnimacy, c);
 }
 bool Separator(CEngine* e, int p) { return Valid(e, p) && IsSeparatorAt(e, I16(p)) != 0; }
 
@@ -120,7 +121,7 @@ struct Agreement {
     for (int i = A; i >= 0; --i) {
       CWord* w = Alt(e, H, i);
       if (w == nullptr) continue;
-      if (i < A && Has(e, w, 'n', 32, 'i')) continue;
+      if (i < A && Has(e, w, 'n', kPosSecondSemantic, 'i')) continue;
       if (Code1IsU(e, w) && i > Current(e, H)) continue;
       if (AgreesWithWord(e, I16(b), 'm', w, 'n', 0) == 0 && AgreesWithWord(e, I16(b), 'm', w, 'm', 0) == 0) continue;
       if (AnimateClass(e, w) || IsAnimateNominal(e, w) != 0 || Animacy(e, w) == 'a') F |= 2;
@@ -161,10 +162,10 @@ struct Agreement {
     const bool animate = AnimateClass(e, cw) || Animacy(e, cw) == 'a';
     const bool inanimate = InanimateClass(e, cw) || Animacy(e, cw) == 'i';
     if (animate && !inanimate) {
-      WordSetCodeOfClass(e, x, 'n', 8, 'a');
+      WordSetCodeOfClass(e, x, 'n', kPosSemanticClass, 'a');
       SetAnimacy(e, B(), 'a');
     } else if (inanimate && !animate) {
-      WordSetCodeOfClass(e, x, 'n', 8, 'l');
+      WordSetCodeOfClass(e, x, 'n', kPosSemanticClass, 'l');
       SetAnimacy(e, B(), 'i');
     }
   }

@@ -8,6 +8,7 @@
 #include "engine/spanish_english/clause/subject_search.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
@@ -41,12 +42,12 @@ bool SayingVerb(CEngine* e, int p) {
 }
 bool Code1IsU(CEngine* e, CWord* w) { return w != nullptr && WordGetCode1(e, w) == 'U'; }
 bool PronounCode3(CEngine* e, int p, char c) { return HasAt(e, p, 'm', 3, c); }
-char Animacy(CEngine* e, CWord* w) { return static_cast<char>(FirstOf(e, w, 'm', 7)); }
+char Animacy(CEngine* e, CWord* w) { return static_cast<char>(FirstOf(e, w, 'm', kPosAnimacy)); }
 bool AnimacyIn(CEngine* e, CWord* w, const char* set) {
   const char a = Animacy(e, w);
   return a != 0 && std::strchr(set, a) != nullptr;
 }
-bool NounSemIn(CEngine* e, CWord* w, const char* set) { return HasIn(e, w, 'n', 8, set); }
+bool NounSemIn(CEngine* e, CWord* w, const char* set) { return HasIn(e, w, 'n', kPosSemanticClass, set); }
 bool AgreesAs(CEngine* e, int r, CWord* w, char cls) { return AgreesWithWord(e, I16(r), 'm', w, cls, 0) != 0; }
 bool AgreesEither(CEngine* e, int r, CWord* w) { return AgreesAs(e, r, w, 'n') || AgreesAs(e, r, w, 'm'); }
 
@@ -80,7 +81,7 @@ struct Search {
     CWord* v = PredicateVerb();
     return v != nullptr && CanBeSubjectOfVerb(e, w, v) != 0;
   }
-  bool WideSkip(CWord* w, int i) const { return i < L && (Has(e, w, 'n', 32, 'i') || Has(e, w, 'n', 65, '%')); }
+  bool WideSkip(CWord* w, int i) const { return i < L && (Has(e, w, 'n', kPosSecondSemantic, 'i') || Has(e, w, 'n', 65, '%')); }
 
   // The alternative limit stops before the first embedded clause opener of a subject slot.
   void Limit() {
@@ -102,7 +103,7 @@ struct Search {
     CWordSlot* s = Slot(e, H);
     for (int i = L; i >= 0; --i) {
       CWord* w = s->GetAt(i);
-      if (WideSkip(w, i) || Has(e, w, 'n', 32, 'H') || FirstOf(e, w, 'n', 14) == 'S') continue;
+      if (WideSkip(w, i) || Has(e, w, 'n', kPosSecondSemantic, 'H') || FirstOf(e, w, 'n', 14) == 'S') continue;
       if (Code1IsU(e, w) && !(i == s->second && HasPredicateFeatureSet(e, I16(k)) != 0)) continue;
       if (!Valid_(pred) || !Subject(w)) continue;
       if (NounSemIn(e, w, kAnimateClasses) && AgreesAs(e, R, w, 'n'))
@@ -148,7 +149,7 @@ struct Search {
     CWord* r = WordAt(e, R);
     for (int j = L; j >= 0; --j) {
       CWord* w = s->GetAt(j);
-      if ((j < L && Has(e, w, 'n', 32, 'i')) || (Code1IsU(e, w) && j > s->current)) continue;
+      if ((j < L && Has(e, w, 'n', kPosSecondSemantic, 'i')) || (Code1IsU(e, w) && j > s->current)) continue;
       if (!AgreesEither(e, R, w)) continue;
       const bool noun = IsClass(e, w, 'n'), pron = IsClass(e, w, 'm');
       if ((noun && NounSemIn(e, w, kAnimateClasses) && AnimacyIn(e, r, "ax")) ||
@@ -235,7 +236,7 @@ void FindHead(CEngine* e, int k, int cs, int* h, int* l) {
 // The head steps over a prepositional group whose noun is a time noun.
 void StepOverGroup(CEngine* e, int* h, int* l) {
   const int H = *h;
-  if (!Valid(e, H) || !HasAt(e, H, 'n', 32, 'q') || HasInAt(e, H, 'n', 65, kWideSemClasses) || !IsPrep(e, H - 1))
+  if (!Valid(e, H) || !HasAt(e, H, 'n', kPosSecondSemantic, 'q') || HasInAt(e, H, 'n', 65, kWideSemClasses) || !IsPrep(e, H - 1))
     return;
   if (Valid(e, H - 2) && IsClassAt(e, H - 2, 'n')) {
     *h = H - 2;
@@ -376,7 +377,7 @@ void ApplyRelativePronounTranslation(CEngine* e, int16_t k, int16_t a, int16_t h
         RunStageHook(g_stageHooks.silenceInfinitiveSubject, e, k, a, h);
         return;
       }
-      SetCodeOfClassAt(e, a, 'm', 7, 'i');
+      SetCodeOfClassAt(e, a, 'm', kPosAnimacy, 'i');
       if (afterPreposition != 0 || afterComma != 0) {
         SetTranslationAt(e, a, "which");
         SetCodeOfClassAt(e, a, 'm', 20, 'X');

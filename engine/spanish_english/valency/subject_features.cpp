@@ -1,5 +1,6 @@
 // A subject's person, number, gender and animacy written into the
 // dictionary columns of its verb.
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
@@ -76,7 +77,7 @@ void ThirdToSecondPerson(CWord* verb) {
   }
 }
 
-bool HasNounCode32i(CEngine* e, CWord* w) { return WordHasCode(e, w, 'n', 32, 'i') != 0; }
+bool HasNounCode32i(CEngine* e, CWord* w) { return WordHasCode(e, w, 'n', kPosSecondSemantic, 'i') != 0; }
 
 // Step 5: the subject narrowed to the result rows.
 void FilterSubject(CEngine* e, CWord* s, const FeatureMatrix& r) {

@@ -1,5 +1,6 @@
 // Temporal phrases folded into the opener of a clause level: "a few hours
 // before", "as soon as", "now when" and "it is (not) for a long time that".
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/valency/tense_sequence.h"
 
 #include "engine/spanish_english/core/engine.h"
@@ -79,7 +80,7 @@ int16_t TranslateTemporalConjunctions(CEngine* e, int16_t k) {
   } else if (Valid(e, c - 1) && Count(e, c - 1) == 1 && HasAt(e, c - 1, 'd', 3, 'H')) {
     FoldInto(e, c - 1, c);
     o = c - 1, kind = 'c', text = "now when";
-  } else if (Valid(e, c - 2) && Count(e, c - 2) == 1 && Count(e, c - 1) == 1 && HasAt(e, c - 2, 'v', 130, '7') &&
+  } else if (Valid(e, c - 2) && Count(e, c - 2) == 1 && Count(e, c - 1) == 1 && HasAt(e, c - 2, 'v', kPosVerbFamily, '7') &&
              (HasAt(e, c - 1, 'm', 3, 'M') || HasAt(e, c - 1, 'd', 3, 'M')) && HasVerbRow(First(e, c - 2), 4, 1, 2)) {
     const bool negated = HasAt(e, c - 2, 'v', 24, 'n');
     FoldInto(e, c - 1, c);

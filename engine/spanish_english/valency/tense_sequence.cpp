@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
@@ -27,7 +28,7 @@ bool In(int16_t c, const char* set) { return c != 0 && std::strchr(set, static_c
 bool Negative(CEngine* e, CWord* word, CWord* adjectives) {
   const int16_t adverb = FirstOf(e, word, 'd', 3);
   const int16_t determiner = FirstOf(e, adjectives, 's', 8);
-  if (HasIn(e, word, 'm', 3, "Asa") || Has(e, adjectives, 'a', 32, 'y') || In(determiner, "Aam") ||
+  if (HasIn(e, word, 'm', 3, "Asa") || Has(e, adjectives, 'a', kPosSecondSemantic, 'y') || In(determiner, "Aam") ||
       In(adverb, "mA"))
     return false;
   if (HasIn(e, word, 'm', 3, "BnN") || determiner == 'n' || In(adverb, "7n96")) return true;

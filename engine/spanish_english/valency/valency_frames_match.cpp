@@ -5,6 +5,7 @@
 
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/group_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/valency_frames.h"
@@ -234,7 +235,7 @@ int16_t MatchValencyFrame(CEngine* engine, ValencySlot* frame, int16_t k, int16_
   const bool sentence = !WordListStage(e);
   if (!Valid(e, arg)) return 0;
   if (sentence && Valid(e, d) && WordIsArticle(e, LastAlt(e, d)) != 0) return 0;  // "al", "del"
-  CWalk w{e, k, M, arg, d, -1, sentence, Has(e, WordAt(e, M), 'v', 130, '3')};
+  CWalk w{e, k, M, arg, d, -1, sentence, Has(e, WordAt(e, M), 'v', kPosVerbFamily, '3')};
   if (!WalkBetween(w)) return 0;
   if (w.d < 0 && IsPrepositionAt(e, I16(M + 1)) != 0 && FindGroupNoun(e, M + 1, 1, 'a') < 0 &&
       (!Valid(e, M + 2) || IsNullWordAt(e, I16(M + 2)) == 0))

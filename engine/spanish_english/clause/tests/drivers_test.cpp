@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/clause/clause_drivers.h"
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/phrase_rules.h"

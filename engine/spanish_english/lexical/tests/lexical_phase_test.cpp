@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/core/tests/recording_sink.h"
 #include "engine/spanish_english/lexical/numerals.h"
+#include "engine/spanish_english/lexical/sentence_slots.h"
 #include "engine/spanish_english/lexical/tests/tokenizer_fixture.h"
 
 namespace es_en {

@@ -26,6 +26,11 @@
 
 namespace es_en {
 
+// Parses a word's template (parts joined by '&', each alternative closed by
+// '#') into list with the parts' codes and values (forms, then the extras
+// from index 50); 1, or 0 with the list left invalid.
+int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* codes, const int16_t* values);
+
 namespace spanish_english {
 
 // One limit for part and translation texts: 86 characters.
@@ -78,8 +83,7 @@ extern CBlockPool g_alternativeBlocks;
 void InitAlternativesList(AlternativesList* list);
 // Gives the block back; the pool's answer (0 without a block).
 int FreeAlternativesList(AlternativesList* list);
-// ParseAlternatives (engine/spanish_english/core/service_phases.h) fills the list from a
-// template; values are the forms followed by the homonym tags (i16[100]).
+// ParseAlternatives fills the list from a template; values are the forms followed by the homonym tags (i16[100]).
 // Writes the list back: 1 when all of it fitted, 0 when the text was cut or
 // the list is invalid (nothing written then). extras may be null.
 int WriteAlternatives(const AlternativesList* list, char* text, int16_t* codes, int16_t* forms,

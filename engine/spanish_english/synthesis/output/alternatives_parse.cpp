@@ -3,7 +3,6 @@
 #include <cstring>
 #include <new>
 
-#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 
 namespace es_en {

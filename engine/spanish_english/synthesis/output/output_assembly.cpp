@@ -7,7 +7,6 @@
 #include <new>
 
 #include "engine/core/cstr.h"
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/module_state.h"
 #include "engine/core/options.h"

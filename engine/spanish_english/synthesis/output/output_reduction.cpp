@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/options.h"
 #include "engine/core/output_sink.h"

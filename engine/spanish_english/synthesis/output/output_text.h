@@ -1,8 +1,8 @@
 // The output stage of a text window, after the framework has filled the
 // window's OutputWord records (engine->outputWords, 1-based, wordCount of
 // them): ApplyReductionForm reworks the templates, AssembleOutputText
-// (both declared in engine/spanish_english/core/driver_phases.h) joins them into the English
-// text in engine->outputText with one target span per word.
+// joins them into the English text in engine->outputText with one target
+// span per word; both are phases of the translate driver.
 //
 // Engine text is code page 850. The output text never passes kOutputTextMax
 // characters; a piece that would pass it is left out. A buffer that cannot be
@@ -16,6 +16,15 @@ namespace es_en {
 class CEngine;
 struct AlternativesList;
 struct OutputWord;
+
+// Clean-up of OutputWord records 1..wordCount before the sentence goes.
+void ApplyReductionForm(CEngine* engine);
+// Joins the OutputWord records into the window's target text: outputText
+// (allocated with new[]; the driver deletes it with delete[] after sending),
+// *outputLength its length; one output span per output word in wordInfo;
+// leadingBlanks blanks before the first window's text, trailingBlanks after
+// the last; clears firstWindow.
+void AssembleOutputText(CEngine* engine, int16_t* outputLength);
 
 namespace spanish_english {
 

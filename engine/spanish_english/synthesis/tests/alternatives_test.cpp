@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/lexical/template_parse.h"
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/cstr.h"
-#include "engine/spanish_english/core/service_phases.h"
 #include "engine/spanish_english/synthesis/output/alternatives.h"
 #include "engine/spanish_english/synthesis/tests/output_fixture.h"
 

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/core/options.h"
 #include "engine/core/word_properties.h"
 #include "engine/spanish_english/core/word_variants.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/core/options.h"
+#include "engine/spanish_english/synthesis/output/output_text.h"
 #include "engine/spanish_english/synthesis/tests/output_fixture.h"
 
 namespace es_en {

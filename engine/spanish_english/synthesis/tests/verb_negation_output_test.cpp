@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/translate_driver.h"
 #include "engine/spanish_english/core/tests/clause_fixtures.h"
+#include "engine/spanish_english/synthesis/output/output_text.h"
 #include "engine/spanish_english/synthesis/tests/output_fixture.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/sentence_edits.h"
@@ -86,7 +87,7 @@ bool InsertedPreposition(CEngine* e, CWord* w) {
 // verb: a bare noun there takes "no" ("no hay pan": there is no bread).
 bool ThereBeforeBareNoun(CEngine* e, int16_t level, int16_t p, int16_t c) {
   if (!Valid(e, c) || c >= p || (e->levelFlags[level] & 8) == 0) return false;
-  if (WordHasCodeIn(e, GetWordAt(e, p), 'v', 130, "1h") == 0) return false;
+  if (WordHasCodeIn(e, GetWordAt(e, p), 'v', kPosVerbFamily, "1h") == 0) return false;
   CWord* dummy = GetWordAt(e, c);
   if (dummy == nullptr || WordIsPronoun(e, dummy) == 0 || WordGetCodeOfClass(e, dummy, 'm', 3) != 'Z') return false;
   int16_t n = I16(p + 1);
@@ -127,7 +128,7 @@ bool ChooseText(Negation& n, bool& answer) {
   CWordSlot* slot = GetSlotAt(e, n.p);
   const int16_t k = CandidateOf(e, n.level);
   const bool noForm1Or16 = HasVerbForm1Or16At(e, n.p, 0) == 0;
-  if (WordHasCode(e, GetWordAt(e, n.p), 'v', 130, '1') != 0 && Valid(e, k) && k > n.p &&
+  if (WordHasCode(e, GetWordAt(e, n.p), 'v', kPosVerbFamily, '1') != 0 && Valid(e, k) && k > n.p &&
       slot->GetAt(slot->third) == n.verb && noForm1Or16)
     return n.text = "no", true;
   if (ThereBeforeBareNoun(e, n.level, n.p, k) && slot->GetAt(slot->third) == n.verb && noForm1Or16)
@@ -159,7 +160,7 @@ bool IsBeOrHave(CEngine* e, CWord* verb, CHomonym* h) {
   if (t == nullptr) return false;
   return t->code == Paradigm(kBe) ||
          (t->code == Paradigm(kHave) &&
-          (h->Translations().Count() > 1 || WordHasCodeIn(e, verb, 'v', 130, "psdhtq") == 0));
+          (h->Translations().Count() > 1 || WordHasCodeIn(e, verb, 'v', kPosVerbFamily, "psdhtq") == 0));
 }
 
 bool IsAuxiliary(CEngine* e, CWord* verb, CHomonym* h) {

@@ -3,6 +3,7 @@
 // beside the one it modifies or, for a one-word verb, as a word of its own.
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/automata/verb_group.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/translation_access.h"
@@ -81,7 +82,7 @@ void SingleVerb(CEngine* e, int16_t p, int16_t a, CWord* w, const TranslationVar
   if (t->code == Paradigm(kBe)) return;
   if (IsModalTranslation(t)) return InsertBe(w, 1, 1);
   if (t->code == Paradigm(kHave) &&
-      (FirstHomonym(w)->Translations().Count() > 1 || WordHasCodeIn(e, GetWordAt(e, p), 'v', 130, "psdhtq") == 0))
+      (FirstHomonym(w)->Translations().Count() > 1 || WordHasCodeIn(e, GetWordAt(e, p), 'v', kPosVerbFamily, "psdhtq") == 0))
     return InsertBe(w, kFormParticiple, 1);
   if (a >= 1) {
     SelectModalForm(e, w, p, -1);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/predicate_tests.h"
@@ -99,7 +100,7 @@ void CopulaImpl(CEngine* e, int16_t level) {
   const int16_t p = e->predicate[level];
   const int16_t k = CandidateOf(e, level);
   const int16_t next = I16(p + 1);
-  if (!Valid(e, p) || WordHasCode(e, GetWordAt(e, p), 'v', 130, 'u') == 0) return;
+  if (!Valid(e, p) || WordHasCode(e, GetWordAt(e, p), 'v', kPosVerbFamily, 'u') == 0) return;
   if (!Valid(e, k) || k != p - 1 || IsWordInClause(e, next, level) == 0) return;
   CWord* number = GetWordAt(e, next);
   if (WordIsNumeral(e, number) == 0 && WordHasCode(e, number, 't', 3, 'b') == 0) return;
@@ -166,7 +167,7 @@ void DummyImpl(CEngine* e, int16_t level) {
     if (t != nullptr && std::strcmp(t->text, "let") == 0) return;
   }
   CWord* cand = GetWordAt(e, k);
-  if (GetRoleAt(e, k) == 'S' && WordHasCode(e, GetWordAt(e, e->predicate[level]), 'v', 130, '3') == 0 &&
+  if (GetRoleAt(e, k) == 'S' && WordHasCode(e, GetWordAt(e, e->predicate[level]), 'v', kPosVerbFamily, '3') == 0 &&
       (WordIsInfinitive(e, cand) != 0 || WordHasCode(e, cand, 'm', 3, 'q') != 0 ||
        WordHasCode(e, cand, 'j', 3, 'e') != 0)) {
     NewSubjectReading(e, level, "it");

@@ -3,6 +3,7 @@
 // registered for the host and given the verb's features; its readings are
 // chosen in subject_pronoun_readings.cpp.
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/synthesis/verbs/subject_pronoun.h"
@@ -90,7 +91,7 @@ bool InsertPronounWord(CEngine* e, int16_t level, int16_t pos) {
   SetPronounCode4At(e, pos, 'a');
   SetCodeOfClassAt(e, pos, 'm', 3, 'Z');
   SetTranslationAt(e, pos, "@");
-  SetCodeOfClassAt(e, pos, 'm', 7, 'x');
+  SetCodeOfClassAt(e, pos, 'm', kPosAnimacy, 'x');
   SetCodeOfClassAt(e, pos, 'm', 5, 'p');
   return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/saying_clauses.h"
 #include "engine/spanish_english/core/sentence_edits.h"
@@ -73,7 +74,7 @@ struct Ctx {
     AddCodedTranslationToHomonymAt(e, c.pos, c.readings, PronounCode(x), 1, PronounStem(x), 1);
     ++c.readings;
   }
-  void Letter(char ch) const { SetCodeOfClassAt(e, c.pos, 'm', 7, ch); }
+  void Letter(char ch) const { SetCodeOfClassAt(e, c.pos, 'm', kPosAnimacy, ch); }
   void PronounRows(char op, int16_t col, int16_t val) const {
     ApplyFeatureOp(e, pronoun(), 'm', op, col, val, -1, 0, -1, 0, -1, 0);
   }
@@ -365,9 +366,9 @@ void ChoosePronounReadings(CEngine* e, PronounChoice& choice) {
   if (choice.readings == 0) SetCodedTranslationAt(e, choice.pos, PronounCode(Pronoun::kIt), 1, "it");
   OrderPronounAlternatives(e, choice.level);
   CWordSlot* slot = x.slot();
-  if (WordGetCodeOfClass(e, x.pronoun(), 'm', 7) == 'a')
+  if (WordGetCodeOfClass(e, x.pronoun(), 'm', kPosAnimacy) == 'a')
     SlotKeepByShortCode(e, slot, kAnimateVerbMark);
-  else if (WordGetCodeOfClass(e, x.pronoun(), 'm', 7) == 'i')
+  else if (WordGetCodeOfClass(e, x.pronoun(), 'm', kPosAnimacy) == 'i')
     SlotDropByShortCode(e, slot, kAnimateVerbMark, 0);
   MoveBracket(x);
   ReduceToIt(x);

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/synthesis/verbs/verb_chain.h"
@@ -74,7 +75,7 @@ int InheritFromGoverningVerb(CEngine* e, int16_t level, char mode) {
   const int16_t kept = marked ? 0 : FirstHomonym(first)->features[0][kDictForm];
   CopyFeatures(e, gov->GetAt(d), first);
   if (!marked) VerbOp(e, first, 'x', kDictForm, kept);
-  WordSetCodeOfClass(e, first, 'v', 427, char(WordGetCodeOfClass(e, gov->GetAt(d), 'v', 130)));
+  WordSetCodeOfClass(e, first, 'v', 427, char(WordGetCodeOfClass(e, gov->GetAt(d), 'v', kPosVerbFamily)));
   if (CWord* next = gov->GetAt(d + 1))
     WordSetCodeOfClass(e, first, 'v', 428, WordIsParticiple(e, next) != 0 ? 'P' : WordIsGerund(e, next) != 0 ? 'G' : '\0');
   int advance = 0;
@@ -155,7 +156,7 @@ void SplitAt(CEngine* e, int16_t level, int walk) {
   e->predicate[level] = I16(p + 1);
   CWord* first = FirstReading(e, I16(p + 1));
   if (WordIsVerb(e, first) != 0 && !FirstVerbCodeIs(e, first, 18, 'A') &&
-      WordHasCodeIn(e, first, 'v', 130, "123") == 0)
+      WordHasCodeIn(e, first, 'v', kPosVerbFamily, "123") == 0)
     GetSlotAt(e, I16(p + 1))->second = 0;
   if (e->subClauseCur >= 0 && e->subClauseCur < SUB_CLAUSE_MAX) e->subClauses[e->subClauseCur].verb = I16(p + 1);
 }

@@ -4,6 +4,7 @@
 // the auxiliary, and the English negation words on the first alternative that
 // takes them.
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/synthesis/verbs/verb_group_negators.h"
@@ -66,7 +67,7 @@ void MoveToAuxiliary(CEngine* e, int16_t p) {
   CWordSlot* slot = GetSlotAt(e, p);
   CWord* first = FirstReading(e, p);
   CWord* current = slot != nullptr ? slot->GetAt(slot->current) : nullptr;
-  if (current == nullptr || WordHasCodeIn(e, first, 'v', 130, "123") == 0 || WordIsParticiple(e, current) == 0) return;
+  if (current == nullptr || WordHasCodeIn(e, first, 'v', kPosVerbFamily, "123") == 0 || WordIsParticiple(e, current) == 0) return;
   if (HasVerbCode(e, first, 24, 'n') || !HasVerbCode(e, current, 24, 'n')) return;
   WordSetCodeOfClass(e, first, 'v', 24, 'n');
   WordSetCodeOfClass(e, current, 'v', 24, '0');

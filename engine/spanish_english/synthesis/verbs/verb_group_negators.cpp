@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/translation_access.h"
@@ -159,7 +160,7 @@ int16_t FindNegatorBefore(CNegation& n) {
 int16_t NegativeSubjectBehind(CNegation& n) {
   CEngine* e = n.e;
   const int16_t c = CandidateOf(e, n.level);
-  if (!Valid(e, c) || !Has(e, n.p, 'v', 130, '1')) return -1;
+  if (!Valid(e, c) || !Has(e, n.p, 'v', kPosVerbFamily, '1')) return -1;
   CWordSlot* slot = SlotOf(e, c);
   CWord* groupFirst = slot != nullptr && slot->second >= 0 ? slot->GetAt(slot->second) : nullptr;
   if (IsNegativeWordAt(e, c) == 0 && (groupFirst == nullptr || WordIsNegative(e, groupFirst) == 0)) return -1;
@@ -176,7 +177,7 @@ void PermissionModal(CNegation& n) {
   const int groupFirst = slot != nullptr && slot->second >= 0 && slot->second < slot->Count() ? slot->second : 0;
   CWord* a = slot != nullptr ? slot->GetAt(groupFirst) : nullptr;
   if (a == nullptr || !HasVerbCode(e, a, 130, 'p') || FirstVerbCodeIs(e, a, 24, 'n')) return;
-  if (!Has(e, n.p, 'v', 130, 't') || WordGetCodeOfClass(e, At(e, n.p), 'v', 24) != 'n') return;
+  if (!Has(e, n.p, 'v', kPosVerbFamily, 't') || WordGetCodeOfClass(e, At(e, n.p), 'v', 24) != 'n') return;
   const CHomonym* h = a->homonyms.Count() > 0 ? a->homonyms.GetAt(0) : nullptr;
   const int16_t form = h != nullptr && h->Count() > 0 ? h->GetAt(0)->form : 1;
   WordSetCodedTranslation(e, a, I16(g_flexHeader[17] + kMayParadigm), form, "m");

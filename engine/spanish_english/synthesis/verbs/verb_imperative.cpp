@@ -3,6 +3,7 @@
 // subject candidate, and the closing moves; the agreement with a candidate
 // is in verb_agreement.cpp.
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/paradigm_classes.h"
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/saying_clauses.h"
@@ -113,10 +114,10 @@ bool InheritAgreement(CEngine* e, const Clause& c) {
       CopyFirstMatrixToAll(e, prevWord, first);
     }
     CWordSlot* slot = GetSlotAt(e, c.p);
-    if (WordHasCode(e, GetWordAt(e, c.p), 'v', 130, '2') != 0 && GetClassLetterAt(e, I16(c.n - 1)) == ',' &&
+    if (WordHasCode(e, GetWordAt(e, c.p), 'v', kPosVerbFamily, '2') != 0 && GetClassLetterAt(e, I16(c.n - 1)) == ',' &&
         slot->third == slot->second && !Valid(e, e->selectedValencyA[0].argumentPos))
       inherited = true;
-    else if (e->subClauseCur > 0 && prevWord != nullptr && WordHasCode(e, prevWord, 'v', 130, '2') != 0 &&
+    else if (e->subClauseCur > 0 && prevWord != nullptr && WordHasCode(e, prevWord, 'v', kPosVerbFamily, '2') != 0 &&
              WordHasCode(e, first, 'v', 417, 'i') == 0)
       inherited = true;
   } else if (c.level != 1 || !lead) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/spanish_english/core/driver_phases.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/tests/valency_frame_fixtures.h"
 #include "engine/spanish_english/core/word_primitives.h"
+#include "engine/spanish_english/synthesis/stage_hooks_install.h"
 
 namespace es_en {
 
