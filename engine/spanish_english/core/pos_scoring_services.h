@@ -1,7 +1,7 @@
-// Services of the clause rules, valency and group searches that the verb,
-// noun, subordinator, conjunction, numeral and preposition scores call, with
-// their owners' signatures; each owner defines its own (FindClauseGovernment
-// reaches its valency owner through core/stage_hooks.h).
+// Services that the verb, noun, subordinator, conjunction, numeral and
+// preposition scores call: the clause government after a word (the core
+// hands the search to its valency owner through core/stage_hooks.h) and the
+// partitive quantifier of a noun group.
 //
 // Positions are 1-based word-list positions during the word-list stage; a
 // search answers -1 (or an invalid position) when it finds nothing.
