@@ -87,7 +87,8 @@ HRESULT CDictionaryDatabase::GetDictionaryText(int16_t code, int16_t index, int1
       !flex.known[code])
     return E_INVALIDARG;
   const std::vector<std::string>& forms = flex.forms[code];
-  const std::string& text = static_cast<size_t>(index) <= forms.size() ? forms[index - 1] : "&";
+  static const std::string kMissing = "&";
+  const std::string& text = static_cast<size_t>(index) <= forms.size() ? forms[index - 1] : kMissing;
   size_t size = std::min<size_t>(text.size(), maxChars);
   std::memcpy(out, text.data(), size);
   out[size] = 0;

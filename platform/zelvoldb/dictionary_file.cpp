@@ -156,6 +156,7 @@ const TokenCandidates* CDictionaryFile::Candidates(std::string_view token) {
     if (row.kind == EntryKind::kPhrase) found->phrases.push_back({row.id, entry->headword});
     if (row.kind == EntryKind::kExpression) found->expressions.push_back({row.id, entry->headword});
   }
+  found->phrasesBySecond = IndexBySecondWord(found->phrases);
   cached = std::move(found);
   return cached.get();
 }
@@ -173,6 +174,7 @@ bool CDictionaryFile::QueryCandidates(std::string_view token, TokenCandidates* o
     if (kind == EntryKind::kPhrase) out->phrases.push_back({id, ColumnBytes(candidates_, 2)});
     if (kind == EntryKind::kExpression) out->expressions.push_back({id, ColumnBytes(candidates_, 2)});
   }
+  out->phrasesBySecond = IndexBySecondWord(out->phrases);
   return rc == SQLITE_DONE;
 }
 

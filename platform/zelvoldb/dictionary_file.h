@@ -37,6 +37,7 @@ struct TokenCandidates {
   std::vector<int64_t> words;                  // one-word entries, source order
   std::vector<PhraseCandidate> phrases;        // longest first
   std::vector<PhraseCandidate> expressions;    // longest first
+  PhraseIndex phrasesBySecond;                 // IndexBySecondWord(phrases)
 };
 
 // The SQL of the translate path, for the test that checks their query plans.

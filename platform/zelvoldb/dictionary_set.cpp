@@ -101,7 +101,7 @@ HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
   // Every entry of the key reports the phrase: the tokenizer reads the match
   // length after the last entry it fetches.
   if (request.withPhrase)
-    phrase = FindLongestPhrase(words, found.phrases, request.moreThan);
+    phrase = FindLongestPhrase(words, found.phrases, request.moreThan, found.phrasesBySecond);
   if (found.words.empty() && phrase < 0) {
     // A class-block word that only heads expressions answers its stub (found 2).
     if (!file.classBlocks() || found.expressions.empty() || request.resultIndex != 0) return S_FALSE;

@@ -117,33 +117,81 @@ class CWordCursor {
 
 }  // namespace
 
+namespace {
+
+// Phrase i's words against the key: its word count when every word equals the
+// key's word in its place, else 0.
+size_t MatchedWords(const std::vector<std::string_view>& keyWords, const PhraseCandidate& phrase) {
+  CWordCursor probe(phrase.headword);
+  std::string_view first, second;
+  if (!probe.Next(&first) || !probe.Next(&second)) return 0;
+  if (GapMarkerWidth(second) != 0 || !SameWordAnyCase(second, keyWords[1])) return 0;
+  size_t count = 0;
+  std::string_view word;
+  for (CWordCursor cursor(phrase.headword); cursor.Next(&word); ++count)
+    if (count >= keyWords.size() || GapMarkerWidth(word) != 0 || !SameWordAnyCase(word, keyWords[count])) return 0;
+  return count;
+}
+
+// The longest of the phrases `next` hands out (ascending indexes, -1 ends).
+template <class Next>
+int LongestOf(const std::vector<std::string_view>& keyWords, const std::vector<PhraseCandidate>& phrases,
+              int moreThan, Next next) {
+  int best = -1;
+  size_t bestWords = 0;
+  // A word that differs (or one beyond the key) rules a phrase out whatever
+  // its length; a phrase that matches throughout is then measured against the
+  // limits. The second word, which rules out most phrases of a token, is
+  // tested first.
+  for (int i = next(); i >= 0; i = next()) {
+    size_t count = MatchedWords(keyWords, phrases[i]);
+    if (count < 2 || count <= static_cast<size_t>(std::max(moreThan, 0))) continue;
+    if (count <= bestWords) continue;
+    best = i;
+    bestWords = count;
+  }
+  return best;
+}
+
+}  // namespace
+
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
                       const std::vector<PhraseCandidate>& phrases, int moreThan) {
   // A phrase has two words at least, each matched by one of the key.
   if (keyWords.size() < 2) return -1;
-  int best = -1;
-  size_t bestWords = 0;
-  // One walk per phrase: a word that differs (or one beyond the key) rules it
-  // out whatever its length; a phrase that matches throughout is then
-  // measured against the limits. The second word, which rules out most
-  // phrases of a token, is tested first.
+  int i = 0;
+  const int n = static_cast<int>(phrases.size());
+  return LongestOf(keyWords, phrases, moreThan, [&] { return i < n ? i++ : -1; });
+}
+
+std::string FoldedWord(std::string_view word) {
+  static const CFoldMap kFold;
+  CFoldCursor cursor(kFold.map);
+  std::string folded(word);
+  for (char& c : folded) c = static_cast<char>(cursor.Next(c));
+  return folded;
+}
+
+PhraseIndex IndexBySecondWord(const std::vector<PhraseCandidate>& phrases) {
+  PhraseIndex index;
   for (size_t i = 0; i < phrases.size(); ++i) {
-    CWordCursor probe(phrases[i].headword);
+    CWordCursor cursor(phrases[i].headword);
     std::string_view first, second;
-    if (!probe.Next(&first) || !probe.Next(&second)) continue;
-    if (GapMarkerWidth(second) != 0 || !SameWordAnyCase(second, keyWords[1])) continue;
-    bool same = true;
-    size_t count = 0;
-    std::string_view word;
-    for (CWordCursor cursor(phrases[i].headword); same && cursor.Next(&word); ++count)
-      same = count < keyWords.size() && GapMarkerWidth(word) == 0 && SameWordAnyCase(word, keyWords[count]);
-    if (!same) continue;
-    if (count < 2 || count <= static_cast<size_t>(std::max(moreThan, 0))) continue;
-    if (count <= bestWords) continue;
-    best = static_cast<int>(i);
-    bestWords = count;
+    if (!cursor.Next(&first) || !cursor.Next(&second) || GapMarkerWidth(second) != 0) continue;
+    index[FoldedWord(second)].push_back(static_cast<int>(i));
   }
-  return best;
+  return index;
+}
+
+int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
+                      const std::vector<PhraseCandidate>& phrases, int moreThan,
+                      const PhraseIndex& index) {
+  if (keyWords.size() < 2) return -1;
+  auto listed = index.find(FoldedWord(keyWords[1]));
+  if (listed == index.end()) return -1;
+  size_t k = 0;
+  const std::vector<int>& ids = listed->second;
+  return LongestOf(keyWords, phrases, moreThan, [&] { return k < ids.size() ? ids[k++] : -1; });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zelvoldb {
@@ -27,6 +28,21 @@ bool SameWordAnyCase(std::string_view a, std::string_view b);
 // length the earlier one wins.
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
                       const std::vector<PhraseCandidate>& phrases, int moreThan);
+
+// The word with every byte as SameWordAnyCase compares it: two words are the
+// same in any case exactly when their folded forms are equal.
+std::string FoldedWord(std::string_view word);
+
+// The indexes of the phrases by the folded form of their second word, each
+// list ascending; phrases of one word or with a gap marker second are left out.
+using PhraseIndex = std::unordered_map<std::string, std::vector<int>>;
+PhraseIndex IndexBySecondWord(const std::vector<PhraseCandidate>& phrases);
+
+// FindLongestPhrase over the phrases that `index` (of `phrases`) lists for the
+// key's second word: the same answer without walking the others.
+int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
+                      const std::vector<PhraseCandidate>& phrases, int moreThan,
+                      const PhraseIndex& index);
 
 // What one window slot became in a match.
 enum class SlotRole : uint8_t { kGap = 0, kWord = 1, kMember = 2 };

@@ -29,7 +29,10 @@ class CTranslationTextParser {
     for (int k = 0; k < length && list_ != nullptr; ++k) {
       char c = text[k];
       bool last = k + 1 == length;
-      if (!IsPartSeparator(c)) AppendSubstring(text, k, 1, part_, kVariantTextMax);
+      if (!IsPartSeparator(c) && partLength_ < kVariantTextMax) {
+        part_[partLength_++] = c;
+        part_[partLength_] = '\0';
+      }
       if (IsPartSeparator(c) || last) ClosePart();
       if (part_count_ == kRecordParts) {
         CloseList(false);
@@ -43,6 +46,7 @@ class CTranslationTextParser {
   void ClosePart() {
     list_->Append(NewTranslationVariant(part_, record_.codes[part_count_], record_.forms[part_count_]));
     part_[0] = '\0';
+    partLength_ = 0;
     ++part_count_;
   }
   // Hands the current list to the entry and starts the next one after '#'.
@@ -58,6 +62,7 @@ class CTranslationTextParser {
   const DictEntryRecord& record_;
   CTranslationList* list_ = nullptr;
   char part_[kVariantTextMax + 1] = {};
+  int partLength_ = 0;
   int part_count_ = 0;
 };
 

@@ -15,6 +15,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/engine_frame.h"
 #include "engine/core/lookup_records.h"
@@ -38,6 +41,13 @@ namespace es_en {
 
 class CWord;
 class CWordList;
+
+// The form texts of the paradigms in capitals, by paradigm and form index,
+// read once from the dictionary they came from.
+struct CUpperFormTexts {
+  const IDictionaryBase* dictionary = nullptr;
+  std::unordered_map<int16_t, std::vector<std::string>> texts;
+};
 class CSentence;
 
 constexpr int kPhraseWordMax = 100;
@@ -75,6 +85,7 @@ class CEngine : public CEngineFrame {
   uint8_t lookupFlag = 0;
   PhraseWord phraseWords[kPhraseWordMax] = {};
   int16_t phraseWordCount = 0;
+  CUpperFormTexts upperFormTexts;  // owner: form identification
   CWord* reportedWord = nullptr;  // word being reported as left in the source
 
   // ---- Auxiliary objects built with the engine -------------------------------

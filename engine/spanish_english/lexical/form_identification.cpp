@@ -3,10 +3,13 @@
 #include "engine/spanish_english/lexical/form_identification.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/core/char_class.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/case_maps.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/word_access.h"
@@ -295,13 +298,42 @@ int16_t IdentifyInflectedForm(CEngine* engine, int16_t pos, int16_t paradigm, co
   }
 }
 
+namespace {
+
+// The paradigm's form texts upper-cased, index 1..count (index 0 unused).
+const std::vector<std::string>& UpperFormTexts(CEngine* e, int16_t paradigm, int16_t count) {
+  CUpperFormTexts& cache = e->upperFormTexts;
+  if (cache.dictionary != e->dictionary) {
+    cache.texts.clear();
+    cache.dictionary = e->dictionary;
+  }
+  std::vector<std::string>& texts = cache.texts[paradigm];
+  if (texts.size() != static_cast<size_t>(count) + 1) {
+    texts.assign(static_cast<size_t>(count) + 1, std::string());
+    char text[kFormTextSize];
+    for (int16_t i = 1; i <= count; ++i) {
+      GetDictionaryText(e, text, paradigm, i);
+      UpperCaseText(e, text);
+      texts[i] = text;
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
 int16_t FindFormIndex(CEngine* engine, const char* ending, int16_t paradigm, int16_t after, int16_t,
                       int16_t upperCase) {
   const int16_t count = FormCountOf(paradigm);
+  if (upperCase && count > 0 && engine != nullptr) {
+    const std::vector<std::string>& texts = UpperFormTexts(engine, paradigm, count);
+    for (int16_t i = static_cast<int16_t>(after + 1); i <= count; ++i)
+      if (std::strcmp(texts[i].c_str(), ending) == 0) return i;
+    return 0;
+  }
   char text[kFormTextSize];
   for (int16_t i = static_cast<int16_t>(after + 1); i <= count; ++i) {
     GetDictionaryText(engine, text, paradigm, i);
-    if (upperCase) UpperCaseText(engine, text);
     if (std::strcmp(text, ending) == 0) return i;
   }
   return 0;

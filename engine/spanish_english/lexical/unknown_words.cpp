@@ -39,7 +39,7 @@ constexpr const char* kFunctionWords[] = {
 bool IsRefusedWord(CEngine* e, const char* word) {
   if (word[0] == '\0') return true;
   for (const char* refused : kFunctionWords) {
-    if (std::strcmp(word, refused) != 0) continue;
+    if (word[0] != refused[0] || std::strcmp(word, refused) != 0) continue;
     // "se" is analysed when the token was written "SE".
     return std::strcmp(word, "se") != 0 || std::strcmp(e->savedToken, "SE") != 0;
   }
