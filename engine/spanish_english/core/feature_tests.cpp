@@ -60,10 +60,18 @@ int16_t HasPronounFeatureRowAt(CEngine* e, int16_t pos, int16_t col, int16_t val
   return WordHasRow(GetWordAt(e, pos), 'm', col, val, col2, val2, col3, val3);
 }
 
+// One walk over the verb rows (up to the first without a form) for all the values.
 int16_t WordHasVerbFormOf(CEngine*, CWord* word, std::span<const int16_t> values) {
-  for (int16_t value : values)
-    if (WordHasRow(word, 'v', kFeatureVerbForm, value, -1, 0, -1, 0)) return 1;
-  return 0;
+  return AnyReading(word, [&](const CHomonym* h) {
+    if (h->partOfSpeech != 'v') return false;
+    for (int r = 0; r < kFeatureRows; ++r) {
+      const int16_t form = h->features[r][kFeatureVerbForm];
+      if (form == 0) return false;
+      for (int16_t value : values)
+        if (form == value) return true;
+    }
+    return false;
+  });
 }
 
 #define ZELVO_BODY_VerbFormIs(e, w, cls, k, fixed) WordHasVerbFormOf(e, w, fixed)
