@@ -40,7 +40,11 @@ const char* CopySubstring(const char* src, int start, int count, char* dst, int 
   return src + start + n;
 }
 
-void CopyString(const char* src, char* dst, int dstMax) { CopySubstring(src, 0, Length(src), dst, dstMax); }
+void CopyString(const char* src, char* dst, int dstMax) {
+  const size_t n = dstMax > 0 ? strnlen(src, size_t(dstMax)) : 0;
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
+}
 
 void CopyBytes(const char* src, char* dst, int n) {
   if (n <= 0) return;
@@ -83,8 +87,10 @@ void DeleteChars(char* str, int pos, int n) {
 }
 
 void TrimRight(char* str) {
-  int length = Length(str);
-  while (length > 0 && str[length - 1] == ' ') str[--length] = '\0';
+  const size_t length = std::strlen(str);
+  size_t kept = length;
+  while (kept > 0 && str[kept - 1] == ' ') --kept;
+  std::memset(str + kept, 0, length - kept);  // every trailing blank becomes NUL
 }
 
 void PascalToCString(char* buf) {

@@ -1,10 +1,12 @@
 // Prepositional frames (8 PrepositionalFrame) of noun and verb readings.
+#include <array>
 #include <cstring>
 #include <iterator>
 
 #include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/lexical/frame_builders.h"
+#include "engine/spanish_english/lexical/letter_places.h"
 
 namespace es_en {
 
@@ -69,28 +71,38 @@ constexpr FormRow kForms[] = {
 };
 static_assert(std::size(kForms) == 9);
 
+// The row of each kind letter, -1 for none (the first row of a letter).
+constexpr std::array<int8_t, 256> KindRowsByLetter() {
+  std::array<int8_t, 256> rows{};
+  rows.fill(-1);
+  for (size_t r = std::size(kKinds); r-- > 0;) rows[static_cast<uint8_t>(kKinds[r].letter)] = static_cast<int8_t>(r);
+  return rows;
+}
+constexpr std::array<int8_t, 256> kKindRows = KindRowsByLetter();
+
 bool DecodePrepositionalKind(PrepositionalFrame& f, int16_t letter) {
-  for (const KindRow& row : kKinds) {
-    if (row.letter != letter) continue;
-    if (row.prepLetter != 0) f.prepLetter = row.prepLetter;
-    if (row.flags & kPrimary) f.primary = 1;
-    if (row.flags & kFlagP) f.flagP = 1;
-    if (row.flags & kFlagQ) f.flagQ = 1;
-    if (row.flags & kFlagT) f.flagT = 1;
-    if (row.before != 0) f.before = row.before;
-    if (row.after != 0) f.after = row.after;
-    return true;
-  }
-  return false;
+  const int r = letter >= 0 && letter < 256 ? kKindRows[letter] : -1;
+  if (r < 0) return false;
+  const KindRow& row = kKinds[r];
+  if (row.prepLetter != 0) f.prepLetter = row.prepLetter;
+  if (row.flags & kPrimary) f.primary = 1;
+  if (row.flags & kFlagP) f.flagP = 1;
+  if (row.flags & kFlagQ) f.flagQ = 1;
+  if (row.flags & kFlagT) f.flagT = 1;
+  if (row.before != 0) f.before = row.before;
+  if (row.after != 0) f.after = row.after;
+  return true;
 }
 
+constexpr lexical::LetterPlaces kFormPlaces = lexical::PlacesOf(kForms);
+
 void DecodePrepositionalForm(PrepositionalFrame& f, int16_t letter, bool kindKnown) {
-  for (const FormRow& row : kForms) {
-    const char* at = letter != 0 ? std::strchr(row.letters, letter) : nullptr;
-    if (at == nullptr) continue;
+  const lexical::LetterPlace place = lexical::PlaceOf(kFormPlaces, letter);
+  if (place.row >= 0) {
+    const FormRow& row = kForms[place.row];
     f.argumentMask = row.argumentMask;
     if (row.formLetters != nullptr)
-      f.formLetter = row.formLetters[at - row.letters];
+      f.formLetter = row.formLetters[place.index];
     else
       f.connector = row.connector;
     return;

@@ -26,20 +26,10 @@ constexpr int kNameKeySize = kNameRunMax * (kWordTextMax + 1);
 bool AtFirstWord(const CEngine* e) { return e->wordCount == 1 && e->wordList != nullptr; }
 int16_t WordCount(const CEngine* e) { return static_cast<int16_t>(e->wordList->Count()); }
 
-// The cased texts of words p..e joined by single blanks.
-void BuildNameKey(CEngine* engine, int16_t p, int16_t e, char* key) {
-  key[0] = '\0';
-  char text[kWordTextMax + 1];
-  for (int16_t i = p; i <= e; ++i) {
-    GetCasedTextAt(engine, i, text);
-    if (i > p) std::strcat(key, " ");
-    std::strcat(key, text);
-  }
-}
-
 void MarkRun(CEngine* engine, int16_t p, int16_t e, const NameEntry& entry, bool caseDiffers) {
   for (int16_t i = p; i <= e; ++i) {
     CWord* word = GetWordAt(engine, i);
+    if (word == nullptr) continue;
     std::memcpy(word->nameProps, entry.values, sizeof(word->nameProps));
     word->nameFlags |= kNameInTable;
     if (e > p) word->nameFlags |= kNameInMultiWordMatch;
@@ -48,12 +38,26 @@ void MarkRun(CEngine* engine, int16_t p, int16_t e, const NameEntry& entry, bool
   }
 }
 
-// The end of the longest run from p that the table holds; 0 when none.
+// The end of the longest run from p that the table holds; 0 when none. A
+// run's key is the cased texts of its words joined by single blanks: the key
+// of the longest run is built once, each shorter run's key is its start.
 int16_t FindRunFrom(CEngine* engine, int16_t p, int16_t count) {
   char key[kNameKeySize];
-  for (int16_t e = static_cast<int16_t>(p + kNameRunMax - 1 < count ? p + kNameRunMax - 1 : count); e >= p;
-       --e) {
-    BuildNameKey(engine, p, e, key);
+  const int16_t last = static_cast<int16_t>(p + kNameRunMax - 1 < count ? p + kNameRunMax - 1 : count);
+  if (last < p) return 0;
+  size_t ends[kNameRunMax] = {};
+  size_t length = 0;
+  for (int16_t i = p; i <= last; ++i) {
+    char text[kWordTextMax + 1];
+    GetCasedTextAt(engine, i, text);
+    if (i > p) key[length++] = ' ';
+    const size_t n = std::strlen(text);
+    std::memcpy(key + length, text, n);
+    length += n;
+    ends[i - p] = length;
+  }
+  for (int16_t e = last; e >= p; --e) {
+    key[ends[e - p]] = '\0';
     const int found = g_nameTable->Find(key);
     if (found == 0) continue;
     const NameEntry& entry = g_nameTable->GetAt(found);

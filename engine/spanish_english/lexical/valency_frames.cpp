@@ -7,6 +7,7 @@
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/lexical/frame_builders.h"
+#include "engine/spanish_english/lexical/letter_places.h"
 
 namespace es_en {
 
@@ -66,6 +67,9 @@ constexpr FormRow kForms[] = {
 };
 static_assert(std::size(kForms) == 14);
 
+constexpr lexical::LetterPlaces kArgumentPlaces = lexical::PlacesOf(kArguments);
+constexpr lexical::LetterPlaces kFormPlaces = lexical::PlacesOf(kForms);
+
 // The aspect slot by the sense letter at position 415 (a..h).
 struct AspectRow {
   int32_t verbGroupA;
@@ -90,24 +94,22 @@ void ResetValencySlot(ValencySlot& s) {
 }
 
 void DecodeValencyArgument(ValencySlot& s, int16_t letter) {
-  for (const ArgumentRow& row : kArguments) {
-    if (!InSet(letter, row.letters)) continue;
-    ArgumentLetter(s) = row.arguments[std::strchr(row.letters, letter) - row.letters];
-    FormMask(s) = kInfinitiveMask;
-    if (row.flag == 1) ValencyFlagA(s) = 1;
-    if (row.flag == 2) ValencyFlagB(s) = 1;
-    return;
-  }
+  const lexical::LetterPlace place = lexical::PlaceOf(kArgumentPlaces, letter);
+  if (place.row < 0) return;
+  const ArgumentRow& row = kArguments[place.row];
+  ArgumentLetter(s) = row.arguments[place.index];
+  FormMask(s) = kInfinitiveMask;
+  if (row.flag == 1) ValencyFlagA(s) = 1;
+  if (row.flag == 2) ValencyFlagB(s) = 1;
 }
 
 void DecodeValencyForm(ValencySlot& s, int16_t letter) {
-  for (const FormRow& row : kForms) {
-    if (!InSet(letter, row.letters)) continue;
-    ObjectFormMask(s) = row.objectFormMask;
-    if (row.connector != kUnchanged) ConnectorLetter(s) = static_cast<char>(row.connector);
-    if (row.formMark != 0) FormMark(s) = row.formMark;
-    return;
-  }
+  const lexical::LetterPlace place = lexical::PlaceOf(kFormPlaces, letter);
+  if (place.row < 0) return;
+  const FormRow& row = kForms[place.row];
+  ObjectFormMask(s) = row.objectFormMask;
+  if (row.connector != kUnchanged) ConnectorLetter(s) = static_cast<char>(row.connector);
+  if (row.formMark != 0) FormMark(s) = row.formMark;
 }
 
 // The reading's frame, created with reset slots when it has none; null when
