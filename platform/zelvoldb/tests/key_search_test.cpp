@@ -26,9 +26,11 @@ TEST(KeySearchTest, LongestPhraseWinsAndGappedOnesNeverMatchAKey) {
       {"de nuevo en", 2, 1},          {"de nuevo en", 3, -1},        {"de", 1, -1},
       {"de x nuevo", 1, -1},  // the gap marker is for the window only
   };
+  const PhraseIndex index = IndexBySecondWord(phrases);
   for (const Case& c : cases) {
     std::vector<std::string_view> words = SplitWords(c.key);
     EXPECT_EQ(FindLongestPhrase(words, phrases, c.moreThan), c.expected) << c.key;
+    EXPECT_EQ(FindLongestPhrase(words, phrases, c.moreThan, index), c.expected) << c.key << " (indexed)";
   }
 }
 
@@ -37,11 +39,15 @@ TEST(KeySearchTest, LongestPhraseWinsAndGappedOnesNeverMatchAKey) {
 TEST(KeySearchTest, KeyWordsMatchPhraseWordsInAnyCase) {
   auto phrases = Candidates({"Nueva York", "Reino Unido de Gran Breta\xA4" "a", "Reino Unido",
                            "\xB5" "frica Central"});
-  EXPECT_EQ(FindLongestPhrase(SplitWords("Nueva york es grande"), phrases, 1), 0);
-  EXPECT_EQ(FindLongestPhrase(SplitWords("Reino unido de gran breta\xA5" "a"), phrases, 1), 1);
-  EXPECT_EQ(FindLongestPhrase(SplitWords("Reino unido"), phrases, 1), 2);
-  EXPECT_EQ(FindLongestPhrase(SplitWords("\xA0" "frica central"), phrases, 1), 3);
-  EXPECT_EQ(FindLongestPhrase(SplitWords("Nueva yorks"), phrases, 1), -1);
+  const PhraseIndex index = IndexBySecondWord(phrases);
+  const std::pair<const char*, int> cases[] = {
+      {"Nueva york es grande", 0}, {"Reino unido de gran breta\xA5" "a", 1}, {"Reino unido", 2},
+      {"\xA0" "frica central", 3}, {"Nueva yorks", -1},
+  };
+  for (const auto& [key, expected] : cases) {
+    EXPECT_EQ(FindLongestPhrase(SplitWords(key), phrases, 1), expected) << key;
+    EXPECT_EQ(FindLongestPhrase(SplitWords(key), phrases, 1, index), expected) << key << " (indexed)";
+  }
   EXPECT_EQ(MatchWindow({"Reino", "unido"}, Candidates({"Reino Unido"}), 0).size(), 1u);
 }
 
