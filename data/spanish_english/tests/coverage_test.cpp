@@ -90,7 +90,7 @@ TEST_F(SeDictionaryCoverageTest, ProseIsCoveredByTheDictionary) {
   for (const std::string& paragraph : ProseParagraphs()) {
     for (const std::string& word : Words(paragraph)) prose.insert(word);
     words += Words(paragraph).size();
-    CRecordingSink sink;
+    zelvo::CRecordingSink sink;
     ASSERT_EQ(direction_->Translate(paragraph, &sink), S_OK) << ToUtf8(paragraph);
     for (const std::string& word : sink.sourceWords) ++missing[word];
   }
@@ -159,7 +159,7 @@ TEST_F(SeDictionaryCoverageTest, InflectedFormsFindTheirLemmaAndClass) {
 // Spanish.
 TEST_F(SeDictionaryCoverageTest, VerbsWithEncliticPronounsAreFound) {
   for (const char* sentence : {"Est\xA0 d\xA0ndole el libro.", "Quiero dec\xA1rselo ma\xA4" "ana.", "Hazlo ya."}) {
-    CRecordingSink sink;
+    zelvo::CRecordingSink sink;
     ASSERT_EQ(direction_->Translate(sentence, &sink), S_OK);
     EXPECT_TRUE(sink.sourceWords.empty()) << ToUtf8(sentence) << ": " << ToUtf8(sink.sourceWords.front());
   }
@@ -184,7 +184,7 @@ TEST_F(SeDictionaryCoverageTest, PhrasesWithPartsAreFoundInflected) {
       {"Unos obras maestros.", "masterpiece", false},  // feminine noun, masculine adjective
   };
   for (const Case& c : cases) {
-    CRecordingSink sink;
+    zelvo::CRecordingSink sink;
     ASSERT_EQ(direction_->Translate(c.sentence, &sink), S_OK);
     EXPECT_EQ(sink.Text().find(c.english) != std::string::npos, c.found) << c.sentence << " -> " << sink.Text();
     EXPECT_TRUE(sink.sourceWords.empty()) << c.sentence;
