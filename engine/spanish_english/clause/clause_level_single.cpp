@@ -69,13 +69,35 @@ bool VerbAfterSubjectGroup(CEngine* e, int predicate) {
   return RunShareVerbForm(e, I16(predicate - 2), I16(predicate)) != 0;
 }
 
+// Guillemets and the protected text that stands for a dash have no reading
+// and no mark class: they quote like the double quote, also where a noun
+// group took them in as one of its alternatives.
+constexpr char kGuillemetOpen = '\xAE';   // code page 850
+constexpr char kGuillemetClose = '\xAF';
+bool IsReadinglessQuote(const CWord* w) {
+  if (w == nullptr || w->wordClass != '0') return false;
+  return w->text[0] == kGuillemetOpen || w->text[0] == kGuillemetClose || IsPlaceholderMarker(w->text);
+}
+bool HoldsReadinglessQuote(CEngine* e, int p) {
+  CWordSlot* slot = Valid(e, p) ? GetSlotAt(e, I16(p)) : nullptr;
+  for (int a = 0; slot != nullptr && a < slot->Count(); ++a)
+    if (IsReadinglessQuote(slot->GetAt(a))) return true;
+  return false;
+}
+
+// An interrogative adverb ("dónde", "cuándo") opens the indirect question.
+bool IsInterrogativeAdverb(CEngine* e, CWord* w) {
+  return w != nullptr && WordHasCode(e, w, 'd', 3, 'Q') != 0;
+}
+
 // Group 7: nothing between the verb of saying and the predicate, and nothing
 // before the verb of saying in its level, ties the two clauses already.
 bool IsMarkOrOpener(CEngine* e, int p) {
   const char cls = Cls(e, p);
   CWord* first = FirstAlt(e, p);
   return IsBracketChar(e, cls) != 0 || IsQuoteChar(e, cls) != 0 || IsOpener(e, p) ||
-         (first != nullptr && IsClauseOpener(e, first) != 0);
+         (first != nullptr && IsClauseOpener(e, first) != 0) || HoldsReadinglessQuote(e, p) ||
+         IsInterrogativeAdverb(e, first);
 }
 
 bool SayingVerbBeforeClause(CEngine* e, int k) {

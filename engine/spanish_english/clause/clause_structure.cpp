@@ -80,14 +80,15 @@ void SetUpLevels(CStructureRun& r, int16_t mode) {
   ResetClauseFrame(e, 1, cur);
   if (cur < 2) {
     e->clauseStart[0] = r.start;
-    return;
+  } else {
+    e->predicate[0] = Verb(e, cur - 2);
+    r.Cur() = I16(cur - 2);
+    if (cur - 2 > 0) e->clauseStart[0] = I16(Verb(e, cur - 3) + 1);
+    e->clauseStart[0] = I16(DelimitSubClause(e, 0, mode) + 1);
+    r.Cur() = cur;
   }
-  e->predicate[0] = Verb(e, cur - 2);
-  r.Cur() = I16(cur - 2);
-  if (cur - 2 > 0) e->clauseStart[0] = I16(Verb(e, cur - 3) + 1);
-  e->clauseStart[0] = I16(DelimitSubClause(e, 0, mode) + 1);
-  r.Cur() = cur;
-  e->predicate[0] = Verb(e, cur - 1);
+  e->clauseEnd[0] = cur > e->subClauseLast ? e->sentenceClauseEnd : I16(Verb(e, cur) - 1);
+  if (cur > 0) e->predicate[0] = Verb(e, cur - 1);
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ TEST_F(FirstPassTest, once_S_is_handed_on_the_later_clauses_get_S) {
   };
   const Case cases[] = {
       {"El perro come el pan que compra", "-A"},
-      // The frame of the "that" clause takes the verb it depends on as its
-      // host's predicate, and the entry is handed no state of its own.
-      {"Juan dice que el perro come pan", "-0"},
+      // The host level ends before the "that" clause and has the verb it
+      // depends on as its predicate: the clause stays one of its own.
+      {"Juan dice que el perro come pan", "-S"},
       {"Juan dice que el perro come el pan que compra", "-SS"},
       // "saber" has no clause government in the dictionary: the "that" clause
       // leaves the state undecided.

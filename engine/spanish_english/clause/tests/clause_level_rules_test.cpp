@@ -71,6 +71,20 @@ std::function<void(CEngine*)> TwoEntries(int16_t prev, int16_t predicate, int ou
   };
 }
 
+// A word the dictionary has no reading for (class '0'), with its text.
+W Readingless(int32_t id, const char* text) {
+  W w = Word(id, '0');
+  w.text = text;
+  return w;
+}
+// The set-up, then alternative a at position p made a readingless word.
+std::function<void(CEngine*)> Unread(std::function<void(CEngine*)> setUp, int p, int a) {
+  return [=](CEngine* e) {
+    setUp(e);
+    GetWordAtAlt(e, static_cast<int16_t>(p), static_cast<int16_t>(a))->wordClass = '0';
+  };
+}
+
 std::vector<Case> AfterPredicate() {
   return {
       {"a_bracket_after_the_predicate_opens_at_it",
@@ -270,6 +284,13 @@ std::vector<Case> InsertedThat() {
        TwoEntries(0, 3), [](CEngine* e) { EXPECT_EQ(e->sentence->Count(), 4); }},
       {"another_verb_before_the_clause_inserts_nothing", Words({Verb(1), Noun(2), Verb(3)}), 1, 1, 2, 2, -1, 0,
        TwoEntries(0, 2)},
+      {"an_interrogative_adverb_between_the_verbs_inserts_nothing",
+       Words({Saying(1), Word(2, 'd', {{3, 'Q'}}), Verb(3)}), 1, 1, 2, 2, -1, 0, TwoEntries(0, 2)},
+      {"a_guillemet_without_a_reading_inserts_nothing", Words({Saying(1), Readingless(2, "\xAE"), Noun(3), Verb(4)}),
+       1, 1, 3, 3, -1, 0, Unread(TwoEntries(0, 3), 1, 0)},
+      {"protected_text_a_noun_group_took_in_inserts_nothing",
+       {P{{Noun(1)}}, P{{Noun(2), Readingless(3, "zajq0x")}}, P{{Saying(4)}}, P{{Noun(5)}}, P{{Verb(6)}}}, 1, 3, 4,
+       4, -1, 0, Unread(TwoEntries(2, 4), 1, 1)},
   };
 }
 
