@@ -258,14 +258,11 @@ void SubjectFlags(const Level& L) {
   }
   if (L.Flag(8) || !passive) {
     if (PronominalRule(L)) return;
-    // A level that still holds a subject candidate is not marked subjectless:
-    // the candidate is its subject until the arbitration settles it, and the
-    // subjectless mark would keep only the copula's senses ("belong").
-    if (L.HasSubj()) {
-      L.SetFlag(2);
-    } else if (!L.HasC()) {
-      L.SetFlag(4);
-    }
+    // A level that still holds a subject candidate is marked as one with a
+    // subject: the candidate is its subject until the arbitration settles
+    // it, the subjectless mark would keep only the copula's senses
+    // ("belong"), and the complements ask the verb's government with it.
+    L.SetFlag(L.HasSubj() || L.HasC() ? 2 : 4);
     return;
   }
   if (L.mode != 'X' && L.HasSubj() && !L.HasC() &&
