@@ -218,13 +218,16 @@ bool PhraseEndsInPreposition(const char* text) {
   return false;
 }
 
-// A pronominal verb phrase with its fixed preposition ("casarse con",
-// "acordarse de") governs the group after it, which is no inverted subject:
-// "Se cas\xA2 con su vecina." is "He married his neighbour.".
+// A verb phrase with its fixed preposition ("casarse con", "pensar en")
+// governs the group after it, which is no inverted subject: "Se cas\xA2 con
+// su vecina." is "He married his neighbour.", "Piensa en Juan." "He thinks
+// about Juan.". A pronominal phrase governs any group after it, another one
+// the group right after it.
 void DropObjectOfPhrasePreposition(const CLevel& l) {
   if (!l.Has(l.cand) || l.cand <= l.pred) return;
   CWord* verb = GetWordAt(l.e, I16(l.pred));
-  if (verb == nullptr || WordGetCodeOfClass(l.e, verb, 'v', 14) != 'r' || !PhraseEndsInPreposition(verb->text)) return;
+  if (verb == nullptr || !PhraseEndsInPreposition(verb->text)) return;
+  if (WordGetCodeOfClass(l.e, verb, 'v', 14) != 'r' && l.cand != l.pred + 1) return;
   l.cand = -1;
 }
 

@@ -91,14 +91,16 @@ TEST_F(CliticRolesTranslateTest, NounAfterAFirstOrSecondPersonCliticOfAGivingVer
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
 
-// The preposition of "casarse con", "acordarse de" governs the group after
-// the verb: it is no inverted subject.
+// The preposition of "casarse con", "acordarse de", "pensar en" governs the
+// group after the verb: it is no inverted subject.
 TEST_F(CliticRolesTranslateTest, GroupAfterAPronominalPhraseIsNoSubject) {
   const Case cases[] = {
       {"Se cas\xA2 con su vecina.", "He married his neighbour."},
       {"Se acuerda de su abuela.", "He remembers his grandmother."},
       {"Juan se cas\xA2 con su vecina.", "Juan married his neighbour."},
       {"Llega un tren.", "A train arrives."},
+      {"Piensa en Juan.", "He thinks about Juan."},
+      {"Habla sobre su madre.", "He talks about his mother."},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.source), c.english) << c.source;
 }
