@@ -39,6 +39,19 @@ TEST_F(GustarTranslateTest, ObjectCliticBecomesTheSubject) {
   for (const Case& c : kCases) EXPECT_EQ(Translate(c.spanish), c.english) << c.spanish;
 }
 
+// "a" and a noun or pronoun before the clitic double it: the English subject
+// is said once.
+constexpr Case kDoubledCases[] = {
+    {"A m\xA1 me gusta el pan.", "I like the bread."},
+    {"A m\xA1 me gustan los perros.", "I like the dogs."},
+    {"A Juan le gusta el pan.", "Juan likes the bread."},
+    {"A ella le gusta el pan.", "She likes the bread."},
+};
+
+TEST_F(GustarTranslateTest, DoubledCliticIsSaidOnce) {
+  for (const Case& c : kDoubledCases) EXPECT_EQ(Translate(c.spanish), c.english) << c.spanish;
+}
+
 #else
 
 TEST(GustarTranslateTest, ObjectCliticBecomesTheSubject) {

@@ -110,6 +110,28 @@ void DropCliticDoublingQuantifier(const Level& L) {
   }
 }
 
+// Step 7: a dative clitic taken as the subject candidate, doubled by "a" and
+// a noun or pronoun right before it ("a Juan le gusta", "a m\xA1 me
+// gusta"): the doubled word is the candidate, the clitic and the "a" go.
+void DropCandidateCliticDoubledBefore(const Level& L) {
+  CEngine* e = L.e;
+  const int16_t c = L.C();
+  const int16_t word = I16(c - 1), a = I16(c - 2);
+  if (!InLevel(L, c) || c >= L.P() || !InLevel(L, a) || !clause_args::PronounIn(e, c, 5, "o")) return;
+  if (!clause_args::PrepositionWith(e, a, 'a') || L.HeldByR(c) || !Agree(L, c, word)) return;
+  if (IsNounAt(e, word) == 0 && IsPronounAt(e, word) == 0) return;
+  if (L.IsSubj(word)) {
+    // Taken as the subject already: the clitic stays the candidate.
+    L.DropSubject();
+    DeleteWordAt(e, word);
+    DeleteWordAt(e, a);
+    return;
+  }
+  DeleteWordAt(e, c);
+  DeleteWordAt(e, a);
+  L.SetC(a);
+}
+
 }  // namespace
 
 void DropDoubledClitics(CEngine* e, int16_t k) {
@@ -121,6 +143,7 @@ void DropDoubledClitics(CEngine* e, int16_t k) {
   DropObjectDoublingDative(L);
   DropDativeDoublingNounAfter(L);
   DropCliticDoublingQuantifier(L);
+  DropCandidateCliticDoubledBefore(L);
 }
 
 }  // namespace es_en
