@@ -150,6 +150,9 @@ struct Agreement {
     G = GetWordSingularGenderMask(e, x);
     Masculine();
     ApplyFeatureOp(e, bw, 'm', 'x', 7, G, 9, F, -1, 0, -1, 0);
+    // Coordinated antecedents stand for a plural, also after the pronoun took
+    // the features of the last one ("Juan y Ana, que vinieron").
+    if (coordinated) ApplyFeatureOp(e, bw, 'm', 'x', 1, 2, 6, 2, -1, 0, -1, 0);
   }
 
   // The candidate group of the enclosing level settles a noun of both kinds.

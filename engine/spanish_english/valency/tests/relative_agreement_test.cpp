@@ -127,6 +127,25 @@ TEST_F(RelativeAgreementTest, coordinated_antecedents_make_the_pronoun_plural) {
   EXPECT_EQ(h->features[1][0], 0);  // the singular row is gone
 }
 
+// The pronoun that takes the features of the last antecedent still stands
+// for both: "Juan y Ana, que vinieron".
+TEST_F(RelativeAgreementTest, a_pronoun_agreeing_with_the_last_of_coordinated_nouns_is_plural) {
+  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{5, ','}}}, P{{W{3, 'n', {{8, 'p'}}, kMascSg}}},
+                           P{{W{6, ','}}}, P{{W{2, 'm', {{3, 'q'}, {7, 'x'}, {19, ' '}}, kMascSg}}},
+                           P{{W{4, 'v', {}, kPresent3Sg}}}});
+  e_->clauseStart[0] = 0;
+  e_->clauseEnd[0] = 3;
+  e_->clauseStart[1] = 4;
+  e_->clauseEnd[1] = 5;
+  e_->predicate[1] = 5;
+  e_->candidateGroup[1].word = 4;
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
+  CHomonym* h = GetHomonymAt(e_.get(), 4, 0);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->features[0][1], 2);
+  EXPECT_EQ(h->features[0][6], 2);
+}
+
 }  // namespace
 
 }  // namespace es_en
