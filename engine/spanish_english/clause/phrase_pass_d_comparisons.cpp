@@ -263,12 +263,15 @@ PhraseStep InsertPrepositionBeforeGovernedNoun(CEngine* e, PhraseScanState& s, i
 }
 
 // D19. A preposition repeated before a coordinated noun is dropped; a
-// comparison word ("como", code 3 '2') coordinates nothing and keeps it.
+// comparison word ("como", code 3 '2') coordinates nothing and keeps it. A
+// bare comma keeps it too: the two phrases stand side by side, and without
+// the preposition the second reads as the first one's apposition ("en una
+// casa grande, en una calle tranquila": in a big house, in a quiet street).
 PhraseStep DropRepeatedPreposition(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   if (!InLevel(e, p - 1, k) || !InLevel(e, p + 3, k) || !ClassAtIs(e, p - 1, 'p') || !ClassAtIs(e, p, 'n') ||
       !ClassAtIs(e, p + 3, 'n') || RunCanBeCoordinated(e, I16(p), I16(p + 3)) == 0 ||
-      !(IsCommaAt(e, p + 1) || OneClassAt(e, p + 1, 'c')) || CodeAt(e, p + 1, 'c', 3) == '2')
+      !OneClassAt(e, p + 1, 'c') || CodeAt(e, p + 1, 'c', 3) == '2')
     return PhraseStep::kNextRule;
   const unsigned char c = CodeAt(e, p + 2, 'p', 3);
   if (c == 0 || c == '0' || c != static_cast<unsigned char>(GetPrepositionCode6At(e, I16(p - 1)))) return PhraseStep::kNextRule;

@@ -32,7 +32,7 @@ class PhraseGovernedDictionaryTest : public CDictionaryEngineTest {
 };
 
 // "con Juan y con Ana": the second "con" goes and the nouns share one
-// position; another preposition stays.
+// position; another preposition, or the same one behind a bare comma, stays.
 TEST_F(PhraseGovernedDictionaryTest, RepeatedPrepositionBeforeACoordinatedNounGoes) {
   struct Case {
     const char* text;
@@ -42,6 +42,8 @@ TEST_F(PhraseGovernedDictionaryTest, RepeatedPrepositionBeforeACoordinatedNounGo
       {"hablo con Juan y con Ana", "with | Juan and Ana"},
       {"hablo de Juan y de Ana", "Juan and Ana"},
       {"hablo con Juan y de Ana", "with | Juan | and | of | Ana"},
+      // A bare comma keeps the second preposition.
+      {"vivo en una casa , en una calle", "in | a house | , | in | a street"},
   };
   for (const Case& c : cases) {
     const std::string positions = Phrases(c.text);
