@@ -21,6 +21,17 @@ using Rows = std::vector<std::vector<std::pair<int, int16_t>>>;
 const Rows kMascSg = {{{0, 4}, {1, 1}, {2, 1}}};
 const Rows kPresent3Sg = {{{0, 4}, {1, 1}, {3, 2}}};
 
+// Level 0 from the start to end0; level 1 from start1 to end1 with its
+// predicate, the pronoun at start1 its candidate.
+void SetRelativeLevels(Engine& e, int16_t end0, int16_t start1, int16_t end1, int16_t predicate1) {
+  e->clauseStart[0] = 0;
+  e->clauseEnd[0] = end0;
+  e->clauseStart[1] = start1;
+  e->clauseEnd[1] = end1;
+  e->predicate[1] = predicate1;
+  e->candidateGroup[1].word = start1;
+}
+
 class RelativeAgreementTest : public ::testing::Test {
  protected:
   void SetUp() override { ClearStore(e_.get()); }
@@ -32,12 +43,7 @@ class RelativeAgreementTest : public ::testing::Test {
     BuildSentence(e_.get(), {P{{W{1, 'n', {{8, sem}}, kMascSg}}}, P{{que}}, P{{W{3, 'v', {}, kPresent3Sg}}},
                              P{{W{4, 'd'}}}});
     std::strcpy(GetWordAt(e_.get(), 1)->homonyms.GetAt(1)->shortCode, "\xF0");
-    e_->clauseStart[0] = 0;
-    e_->clauseEnd[0] = 0;
-    e_->clauseStart[1] = 1;
-    e_->clauseEnd[1] = 3;
-    e_->predicate[1] = 2;
-    e_->candidateGroup[1].word = 1;
+    SetRelativeLevels(e_, 0, 1, 3, 2);
   }
   std::string Readings(int p) { return ReadingTexts(GetWordAt(e_.get(), static_cast<int16_t>(p))); }
   char Animacy(int p) { return static_cast<char>(GetCodeOfClassAt(e_.get(), static_cast<int16_t>(p), 'm', 7)); }
@@ -107,21 +113,22 @@ TEST_F(RelativeAgreementTest, clauses_that_are_no_relative_clauses) {
   EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 0);
 }
 
+// noun , second , que verb: the relative clause is level 1 after the two
+// coordinated antecedents; the pronoun's first reading after the agreement.
+CHomonym* AgreeAfterCoordinated(Engine& e, const W& second, const Rows& queRows) {
+  BuildSentence(e.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{5, ','}}}, P{{second}}, P{{W{6, ','}}},
+                          P{{W{2, 'm', {{3, 'q'}, {7, 'x'}, {19, ' '}}, queRows}}}, P{{W{4, 'v', {}, kPresent3Sg}}}});
+  SetRelativeLevels(e, 3, 4, 5, 5);
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e.get(), 1, 'A'), 1);
+  return GetHomonymAt(e.get(), 4, 0);
+}
+
 TEST_F(RelativeAgreementTest, coordinated_antecedents_make_the_pronoun_plural) {
-  // noun , noun (also an adjective) , que verb
+  // The second noun is also an adjective.
   const Rows numbers = {{{0, 4}, {1, 1}, {2, 1}}, {{0, 4}, {1, 2}, {2, 1}}};
   W second{3, 'n', {{8, 'p'}}, kMascSg};
   second.more.push_back(W{3, 'a', {}, kMascSg});
-  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{5, ','}}}, P{{second}}, P{{W{6, ','}}},
-                           P{{W{2, 'm', {{3, 'q'}, {7, 'x'}, {19, ' '}}, numbers}}}, P{{W{4, 'v', {}, kPresent3Sg}}}});
-  e_->clauseStart[0] = 0;
-  e_->clauseEnd[0] = 3;
-  e_->clauseStart[1] = 4;
-  e_->clauseEnd[1] = 5;
-  e_->predicate[1] = 5;
-  e_->candidateGroup[1].word = 4;
-  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
-  CHomonym* h = GetHomonymAt(e_.get(), 4, 0);
+  CHomonym* h = AgreeAfterCoordinated(e_, second, numbers);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->features[0][1], 2);
   EXPECT_EQ(h->features[1][0], 0);  // the singular row is gone
@@ -130,17 +137,7 @@ TEST_F(RelativeAgreementTest, coordinated_antecedents_make_the_pronoun_plural) {
 // The pronoun that takes the features of the last antecedent still stands
 // for both: "Juan y Ana, que vinieron".
 TEST_F(RelativeAgreementTest, a_pronoun_agreeing_with_the_last_of_coordinated_nouns_is_plural) {
-  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{5, ','}}}, P{{W{3, 'n', {{8, 'p'}}, kMascSg}}},
-                           P{{W{6, ','}}}, P{{W{2, 'm', {{3, 'q'}, {7, 'x'}, {19, ' '}}, kMascSg}}},
-                           P{{W{4, 'v', {}, kPresent3Sg}}}});
-  e_->clauseStart[0] = 0;
-  e_->clauseEnd[0] = 3;
-  e_->clauseStart[1] = 4;
-  e_->clauseEnd[1] = 5;
-  e_->predicate[1] = 5;
-  e_->candidateGroup[1].word = 4;
-  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
-  CHomonym* h = GetHomonymAt(e_.get(), 4, 0);
+  CHomonym* h = AgreeAfterCoordinated(e_, W{3, 'n', {{8, 'p'}}, kMascSg}, kMascSg);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->features[0][1], 2);
   EXPECT_EQ(h->features[0][6], 2);
