@@ -6,6 +6,7 @@
 #include "engine/spanish_english/clause/clause_passes.h"
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/clause/subject_search_terms.h"
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
@@ -262,6 +263,22 @@ PhraseStep InsertPrepositionBeforeGovernedNoun(CEngine* e, PhraseScanState& s, i
   return PhraseStep::kNextRule;
 }
 
+// The fixed preposition of a verb phrase ("tratar de") repeated before the
+// second of two coordinated infinitives goes: the second infinitive is the
+// phrase's too ("trata de comer y de beber": tries to eat and to drink).
+bool DropPhrasePrepositionBeforeInfinitive(CEngine* e, int p, int16_t k) {
+  if (!InLevel(e, p - 1, k) || !InLevel(e, p + 3, k) || !OneClassAt(e, p + 1, 'c') || CodeAt(e, p + 1, 'c', 3) == '2')
+    return false;
+  if (!ClassAtIs(e, p + 2, 'p') || IsInfinitiveAt(e, I16(p)) == 0 || IsInfinitiveAt(e, I16(p + 3)) == 0) return false;
+  CWord* verb = At(e, p - 1);
+  CWord* prep = At(e, p + 2);
+  if (verb == nullptr || prep == nullptr || !ClassIs(e, verb, 'v')) return false;
+  const char* fixed = subject_terms::PhraseFinalPreposition(verb->text);
+  if (fixed == nullptr || CompareNoCaseAscii(fixed, prep->text) != 0) return false;
+  DeleteWordAt(e, I16(p + 2));
+  return true;
+}
+
 // D19. A preposition repeated before a coordinated noun is dropped; a
 // comparison word ("como", code 3 '2') coordinates nothing and keeps it. A
 // bare comma keeps it too: the two phrases stand side by side, and without
@@ -269,6 +286,7 @@ PhraseStep InsertPrepositionBeforeGovernedNoun(CEngine* e, PhraseScanState& s, i
 // casa grande, en una calle tranquila": in a big house, in a quiet street).
 PhraseStep DropRepeatedPreposition(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
+  if (DropPhrasePrepositionBeforeInfinitive(e, p, k)) return PhraseStep::kSamePosition;
   if (!InLevel(e, p - 1, k) || !InLevel(e, p + 3, k) || !ClassAtIs(e, p - 1, 'p') || !ClassAtIs(e, p, 'n') ||
       !ClassAtIs(e, p + 3, 'n') || RunCanBeCoordinated(e, I16(p), I16(p + 3)) == 0 ||
       !OneClassAt(e, p + 1, 'c') || CodeAt(e, p + 1, 'c', 3) == '2')

@@ -207,17 +207,6 @@ void DropObjectAfterVerb(const CLevel& l) {
   if (indefinite || bare || DativeBeforeVerbOfTwoObjects(l) || ThingAfterNonFinite(l)) l.cand = -1;
 }
 
-// The last word of a verb phrase ("cas\xA2 con") is a preposition.
-bool PhraseEndsInPreposition(const char* text) {
-  static constexpr const char* kPrepositions[] = {"a", "al", "con", "contra", "de", "del", "en",
-                                                  "entre", "hacia", "para", "por", "sin", "sobre"};
-  const char* blank = std::strrchr(text, ' ');
-  if (blank == nullptr) return false;
-  for (const char* p : kPrepositions)
-    if (std::strcmp(blank + 1, p) == 0) return true;
-  return false;
-}
-
 // A verb phrase with its fixed preposition ("casarse con", "pensar en")
 // governs the group after it, which is no inverted subject: "Se cas\xA2 con
 // su vecina." is "He married his neighbour.", "Piensa en Juan." "He thinks
@@ -226,7 +215,7 @@ bool PhraseEndsInPreposition(const char* text) {
 void DropObjectOfPhrasePreposition(const CLevel& l) {
   if (!l.Has(l.cand) || l.cand <= l.pred) return;
   CWord* verb = GetWordAt(l.e, I16(l.pred));
-  if (verb == nullptr || !PhraseEndsInPreposition(verb->text)) return;
+  if (verb == nullptr || subject_terms::PhraseFinalPreposition(verb->text) == nullptr) return;
   if (WordGetCodeOfClass(l.e, verb, 'v', 14) != 'r' && l.cand != l.pred + 1) return;
   l.cand = -1;
 }

@@ -20,6 +20,16 @@ namespace es_en {
 
 namespace subject_terms {
 
+const char* PhraseFinalPreposition(const char* text) {
+  static constexpr const char* kPrepositions[] = {"a", "al", "con", "contra", "de", "del", "en",
+                                                  "entre", "hacia", "para", "por", "sin", "sobre"};
+  const char* blank = text != nullptr ? std::strrchr(text, ' ') : nullptr;
+  if (blank == nullptr) return nullptr;
+  for (const char* p : kPrepositions)
+    if (std::strcmp(blank + 1, p) == 0) return blank + 1;
+  return nullptr;
+}
+
 namespace {
 
 bool LetterIn(int16_t letter, const char* set) {

@@ -16,6 +16,9 @@ namespace subject_terms {
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 bool Valid(CEngine* e, int p);
+// The last word of a verb phrase's text when it is a preposition ("cas\xA2
+// con": "con"); null for a one-word text or another last word.
+const char* PhraseFinalPreposition(const char* text);
 // The class letter of the first reading (punctuation carries its mark); 0.
 char Cls(CEngine* e, int p);
 bool IsComma(CEngine* e, int p);
