@@ -17,6 +17,8 @@ class WordClassRulesTranslateTest : public CBuiltDirectionTest {};
 TEST_F(WordClassRulesTranslateTest, settled_words_reach_the_english_text) {
   const struct { const char* source; const char* english; } cases[] = {
       {"Quiero el rojo.", "the red one"},         // adjective alone after its article
+      {"Quiero uno nuevo.", "want a new one"},    // "uno" before it is its article
+      {"Tengo uno viejo.", "have an old one"},
       {"Lo bueno es grande.", "The good thing"},  // adjective after the neuter article
       {"El comer es bueno.", "Eating"},           // infinitive after the article
   };

@@ -1,8 +1,11 @@
 // The word-class rule of adjectives: the noun the adjective belongs to, its
 // position class, "such as" / "as" / "like", "per year", and the adjective
 // used as a noun ("one", or "thing" after the neuter article).
+#include <cstring>
+
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/article_choice.h"
 #include "engine/spanish_english/automata/adjective_attachment.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/group_services.h"
@@ -249,6 +252,16 @@ bool NominalUseConfirmed(CEngine* e, int p) {
   return ScanConfirms(e, p);
 }
 
+// The pronoun "uno" before the adjective that now says "one" is its article:
+// "uno nuevo" is "a new one", not "one new one".
+void IndefiniteBeforeOne(CEngine* e, int l) {
+  if (!Single(e, l) || !Has(e, l, 'm')) return;
+  const TranslationVariant* t = GetTranslationAt(e, I16(l), 0, 0);
+  if (t == nullptr || std::strcmp(t->text, "one") != 0) return;
+  const TranslationVariant* adjective = GetTranslationAt(e, I16(l + 1), 0, 0);
+  SetTranslationAt(e, I16(l), adjective != nullptr && ChooseAOrAn(adjective->text) != 0 ? "an" : "a");
+}
+
 // Step 5: an adjective standing for a noun gets "one".
 void AdjectiveAsOne(CEngine* e, int16_t p, int a, int b) {
   if (V(e, FindNounGroupHead(e, p)) || V(e, a) || V(e, b) || Has(e, p - 1, 'n') || HasCode(e, p, 'a', 31, 'q')) return;
@@ -261,8 +274,11 @@ void AdjectiveAsOne(CEngine* e, int16_t p, int a, int b) {
     KeepByShortCodeAt(e, p, "\xAC");
     flagS = true;
   }
-  if (!HasCode(e, p, 'a', 31, 's') && !HasCode(e, p, 'a', kPosSecondSemantic, 'A') && !(HasCode(e, p, 'a', kPosSecondSemantic, '2') && V(e, gov)))
+  if (!HasCode(e, p, 'a', 31, 's') && !HasCode(e, p, 'a', kPosSecondSemantic, 'A') &&
+      !(HasCode(e, p, 'a', kPosSecondSemantic, '2') && V(e, gov))) {
     AddCodedTranslationAt(e, p, I16(transfer::NounStart() + 2), 1, "one", 1);
+    IndefiniteBeforeOne(e, p - 1);
+  }
   CWord* w = W(e, p);
   for (int i = 0; i < w->homonyms.Count(); ++i) {
     CHomonym* h = w->homonyms.GetAt(i);
