@@ -57,11 +57,36 @@ bool IsNumberChar(char c) { return In(kNumberChars, c); }
 
 void AddWord(CEngine* e) { AddWordFromLookup(e, e->entryRecords[0], e->wordCount); }
 
-// A Spanish number has its decimal comma between digits ("3,5", "1.234,5");
-// English writes a point there and commas between the thousands ("3.5",
-// "1,234.5"). Only a text with one such comma and no point after it is
-// rewritten: "1.000" alone may be either, and stays.
+// Points that group a whole number by thousands ("1.500", "2.000.000"): one
+// to three digits, then each point followed by three digits.
+bool HasThousandsPoints(const char* text) {
+  int digits = 0;
+  bool point = false;
+  for (int i = 0;; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      ++digits;
+      continue;
+    }
+    if (c != '.' && c != '\0' && c != '#') return false;
+    if (digits == 0 || digits > 3 || (point && digits != 3)) return false;
+    if (c != '.') return point;
+    point = true;
+    digits = 0;
+  }
+}
+
+// A Spanish number has its decimal comma between digits ("3,5", "1.234,5")
+// and points between its thousands ("1.500"); English writes a point at the
+// decimals and commas between the thousands ("3.5", "1,234.5", "1,500").
+// Only a text with one such comma and no point after it, or with points that
+// group whole thousands only, is rewritten.
 void WriteEnglishDecimalMark(char* text) {
+  if (HasThousandsPoints(text)) {
+    for (int i = 0; text[i] != '\0' && text[i] != '#'; ++i)
+      if (text[i] == '.') text[i] = ',';
+    return;
+  }
   int comma = -1;
   for (int i = 0; text[i] != '\0' && text[i] != '#'; ++i) {
     if (text[i] == ',') {

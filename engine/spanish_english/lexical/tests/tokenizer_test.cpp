@@ -85,12 +85,15 @@ TEST_F(TokenizerTest, NumbersGetTheirAgreementLetters) {
 }
 
 // The English of a number: a decimal comma between digits is a point, and
-// the thousands points before it commas; a text without such a comma stays.
+// the thousands points commas, also in a whole number; points that do not
+// group thousands stay.
 TEST_F(TokenizerTest, NumbersTakeTheEnglishDecimalPoint) {
   const struct { const char* window; const char* english; } cases[] = {
       {"3,5", "3.5"},         {"1.234,5", "1,234.5"}, {"10.000,25", "10,000.25"},
-      {"1.000", "1.000"},     {"2.5", "2.5"},         {"1,2,3", "1,2,3"},
-      {"1,5.3", "1,5.3"},     {"3,5$", "3.5$"},
+      {"1.000", "1,000"},     {"2.000.000", "2,000,000"}, {"2.5", "2.5"},
+      {"1,2,3", "1,2,3"},     {"1,5.3", "1,5.3"},     {"3,5$", "3.5$"},
+      {"12.03.2020", "12.03.2020"}, {"1.50", "1.50"}, {"1234.567", "1234.567"},
+      {"1.000.00", "1.000.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window);
