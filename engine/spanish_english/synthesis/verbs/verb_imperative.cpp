@@ -80,9 +80,11 @@ bool DecideImperative(CEngine* e, const Clause& c) {
   if (imperative) {
     // An imperative-only reading stays what it is.
     if (WordHasVerbFormOf(e, first, kNonImperativeForms) == 0) return true;
-    // So does a clause's first word that is imperative only beside another
-    // verb's finite form.
-    if (leads && c.p == c.n && HasImperativeOnlyVerb(first)) return RestrictVerbForm(e, first, kImperative), true;
+    // So does a clause's first word (after its opening quote or bracket)
+    // that is imperative only beside another verb's finite form.
+    const char lead = GetClassLetterAt(e, c.n);
+    const bool firstWord = c.p == c.n || (c.p == c.n + 1 && (lead == '"' || lead == '('));
+    if (leads && firstWord && HasImperativeOnlyVerb(first)) return RestrictVerbForm(e, first, kImperative), true;
     RemoveVerbForm(e, first, kImperative);
   }
   CWordSlot* before = GetSlotAt(e, I16(c.n - 1));
