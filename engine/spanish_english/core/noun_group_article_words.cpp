@@ -111,9 +111,8 @@ int16_t InsertArticleBefore(CEngine* e, int16_t type, int16_t slot, int16_t& sta
   article->enclosureMark = ' ';
   article->linkPos = -1;
   article->linkAlt = -1;
-  // The case marks are ' ', 'L' and 'C': a capitalised head gives no
-  // capitalised article.
-  if (article->caseMark != 'C') article->caseMark = ' ';
+  // A capitalised head gives no capitalised article; one in capitals does.
+  if (article->caseMark != 'C') article->caseMark = '0';
   if (InsertAlternative(e, slot, k, article) == 0) return -1;  // the slot deleted it
   MoveUp(k, end, count);
   return k;

@@ -88,7 +88,7 @@ TEST_F(ArticleWords, InsertedArticleBeforeIsANewWordOfItsOwn) {
       std::string code = "t00z000             ";
       code[3] = l.letter;
       EXPECT_EQ(std::string(article->homonyms.GetAt(0)->grammarCode, 20), code);
-      EXPECT_EQ(article->caseMark, caseMark == 'C' ? 'C' : ' ');  // never '0', which is no case mark
+      EXPECT_EQ(article->caseMark, caseMark == 'C' ? 'C' : '0');
       EXPECT_EQ(article->enclosureMark, ' ');
       EXPECT_EQ(article->linkPos, -1);
       EXPECT_EQ(article->linkAlt, -1);
