@@ -349,6 +349,7 @@ int16_t DegreeAdverb(CEngine* engine, int16_t* cursor) {
       if (Block(engine, t, 's', 2) == 'l') {
         CToken* word = TokenAt(engine, t);
         std::memcpy(word->code, "a00000000                  ", 27);
+        if (char* block = GetClassExtBlockAt(engine, t, 'a')) block[6] = 'b';
         word->KeepHomonymsWithCodeChar("\x0F");
       }
       if (!verbOnly) {

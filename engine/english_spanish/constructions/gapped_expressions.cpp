@@ -726,6 +726,7 @@ class GapMatch {
         const int w = W(k);
         if (Cat(w) != '0' || Sub(w) != 'r') continue;
         if (k > 1 && Adv(W(k - 1)) && In(DLetter3(W(k - 1)), "cb")) TokenAt(e_, W(k - 1))->KeepHomonymsWithCodeChar("!");
+        KeepAdverbTranslations(e_, int16_t(w));
         SetCodeHead(TokenAt(e_, w)->code, "d0000000");
       }
     } else if (removed && h_ > 0 && Adv(W(h_))) {

@@ -181,8 +181,11 @@ void TranslateOneAsUno(CEngine* e, int16_t i) {
   const bool afterConnector = Has(e, i - 1, 1, 'j');
   if (!afterConnector) {
     if (!(i >= 3 && g_laterRules.isSingularDeterminerAt(e, static_cast<int16_t>(i - 2)) != 0)) return;
-    if (!(InSentence(e, i + 1) && g_laterRules.isPrepositionClassH(e->words[i + 1].code)))
+    if (!(InSentence(e, i + 1) && g_laterRules.isPrepositionClassH(e->words[i + 1].code))) {
       g_laterRules.setWordTranslation(e, i, "uno", static_cast<int16_t>(FlexHeaderValue(16) + 4), 1);
+      // "uno" takes the article's place: "a new one" is "uno nuevo".
+      Empty(e, static_cast<int16_t>(i - 2));
+    }
   }
   g_laterRules.setWordBlockClassLetter(e, i, 'X', 1);
 }

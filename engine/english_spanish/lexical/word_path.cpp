@@ -213,20 +213,23 @@ bool EntryIs(CEngine* engine, const char* text, const char* categories, const ch
 // At the sentence start the capital is the sentence's: an auxiliary or modal
 // before a pronoun (also "I") or an article ("Will she go?", "May I come?")
 // keeps its lower-case reading although the dictionary holds a name or a
-// month of the same spelling. Before a verb, a number or another capitalised
-// word the written form decides ("Will is here.", "May 5").
+// month of the same spelling. So does a verb before an article, an
+// imperative ("Mark the page.", "Bill the client."). Before a verb, a number
+// or another capitalised word the written form decides ("Will is here.",
+// "May 5").
 bool IsAuxiliaryBeforeSubject(CEngine* engine, const char* written, const char* key) {
   if (engine->currentWord != 1 || !IsAsciiUpper(written[0])) return false;
   char word[kTextMax + 1];
   LowerFirstWord(written, word);
-  if (!EntryIs(engine, word, "v", "234")) return false;
+  const bool auxiliary = EntryIs(engine, word, "v", "234");
+  if (!auxiliary && !EntryIs(engine, word, "vy", nullptr)) return false;
   const char* next = std::strchr(key, ' ');
   if (next == nullptr) return false;
-  const bool pronounI = next[1] == 'I' && (next[2] == ' ' || next[2] == '\0');
+  const bool pronounI = auxiliary && next[1] == 'I' && (next[2] == ' ' || next[2] == '\0');
   if (!IsAsciiLower(next[1]) && !pronounI) return false;
   char following[kTextMax + 1];
   LowerFirstWord(next + 1, following);
-  return EntryIs(engine, following, "mt", nullptr);
+  return EntryIs(engine, following, auxiliary ? "mt" : "t", nullptr);
 }
 
 void MarkSlashOrHyphenWord(CEngine* engine, char mark) {

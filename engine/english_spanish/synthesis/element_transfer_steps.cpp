@@ -130,9 +130,11 @@ void MarkPrepositionalPronoun(CEngine* e, int16_t el, int16_t ref, int16_t first
   const int16_t he = Head(e, el);
   if (Valid(e, p) && At(e, p, 4) == '+') AppendWordToTranslation(e, p, "de", kFixed, 0, 0, 0);
   // A personal pronoun takes its prepositional form; after the "than" of a
-  // comparison (kind '8') it stands as a subject: "que yo", not "que m\xA1".
+  // comparison (kind '8') and after "como" it stands as a subject: "que yo",
+  // "como yo", not "que m\xA1", "como m\xA1".
   if (Cat(e, he) == 'm' && At(e, he, 7) == 'P')
-    if (WordRecord* w = record_access::Writable(e, he)) w->forms[0] = Cat(e, p) == 'p' && At(e, p, 5) == '8' ? 1 : 4;
+    if (WordRecord* w = record_access::Writable(e, he))
+      w->forms[0] = Cat(e, p) == 'p' && (At(e, p, 5) == '8' || TextWithoutEnd(e, p) == "como") ? 1 : 4;
   bool record = first < el && e->pendingCliticSecond == 0 && el != e->pendingCliticFirst && Cat(e, he) == 'm';
   if (record) {
     if (e->pendingCliticFirst == 0) {

@@ -534,6 +534,23 @@ TEST_F(GapCheckTest, AdverbsOfAnAdverbialGapGoBeforeTheHead) {
   }
 }
 
+// A '0r' word in a 'd' gap becomes a plain adverb: its code and its
+// invariable translations only.
+TEST_F(GapCheckTest, ComparativeWordOfAnAdverbialGapIsAnAdverb) {
+  Build({kPick, {"more", "0r", "m\xA0s"}, kUp, kStop});
+  CTranslationList* inflecting = new CTranslationList();
+  inflecting->AppendVariant("m\xA0", 601, 1);
+  ASSERT_GE(Token(2)->Append(inflecting), 0);
+  Expression("pick {1} up", 'd', "recog#", {{904, 1}});
+  PhraseWordSlot parts[3] = {};
+  parts[0].mark = parts[2].mark = 1;
+  engine_->currentWord = 1;
+  ASSERT_EQ(MatchGappedExpression(engine_, parts, 3, 0), 1);
+  EXPECT_EQ(std::string(Token(2)->code, 8), "d0000000");
+  ASSERT_EQ(Token(2)->Count(), 1);
+  EXPECT_EQ(TokenText(Token(2)), "m\xA0s#");
+}
+
 // Before a conjunction and an adjective, the verb of a 'c' expression comes
 // again after the conjunction, as a token of its own without a record.
 TEST_F(GapCheckTest, VerbRepeatedAfterAConjunction) {

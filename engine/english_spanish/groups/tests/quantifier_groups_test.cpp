@@ -57,6 +57,16 @@ TEST_F(OneTest, NounReadingIsEmptyAfterADeterminerAndUnoAfterAVerb) {
   EXPECT_EQ(Code(2, 1, 9), "n00ec0000");
 }
 
+// After "a" and an adjective "one" is "uno" and the article prints nothing:
+// "a new one" is "uno nuevo".
+TEST_F(OneTest, UnoTakesThePlaceOfTheArticle) {
+  Sentence({"v0", "t00e | un/724/1", "a0 | nuev/601/1", "s3 | uno/724/1", ".0"});
+  BuildQuantifierGroup(e(), 4);
+  EXPECT_STREQ(e()->words[4].translation, "uno#");
+  EXPECT_STREQ(e()->words[2].translation, "#");
+  EXPECT_EQ(e()->words[2].paradigms[0], 32000);
+}
+
 TEST_F(OneTest, NounReadingCarriesTheBlockClassLetterX) {
   Sentence({"t00e", "s3 | uno/724/1", "p0 5=h", "n00m"});
   SetOneNounCode(e()->words[2].code);
