@@ -142,6 +142,7 @@ namespace {
   rules.rotateWords = RotateWords;
   rules.runClauseRules = RunClauseRules;
   rules.selectComplementVariants = SelectComplementVariants;
+  rules.dropComplementVariants = DropComplementVariants;
   rules.selectVariantByText = SelectVariantByText;
   rules.selectVariantsByMarker = SelectVariantsByMarker;
   rules.selectVariantsByMarkerSet = SelectVariantsByMarkerSet;

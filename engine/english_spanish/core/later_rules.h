@@ -247,6 +247,8 @@ struct LaterRules {
   // Keeps the variants of complement kind 0..5 and writes its letter at 1228;
   // 1 when a variant had the kind's marker or the usage fall-back ran.
   int16_t (*selectComplementVariants)(CEngine* engine, int16_t i, int16_t kind) = nullptr;
+  // Deletes the variants of complement kind 0..5 of word i.
+  int16_t (*dropComplementVariants)(CEngine* engine, int16_t i, int16_t kind) = nullptr;
   // Keeps the variant groups of word i that carry one of the marks (flags 1
   // and 2 also keep unmarked ones); whether any carried one.
   int16_t (*selectVariantByText)(CEngine* engine, int16_t i, const char* marks, int16_t flags) = nullptr;

@@ -369,6 +369,7 @@ void MakeCoordinatedVerbGroup(CEngine* e, int16_t i) {
   if (!InSentence(e, i)) return;
   char code[kCode];
   std::memcpy(code, e->blankCode, kCode);
+  g_laterRules.copyVerbFeaturesToGroup(e, code, i);
   const char* w = e->words[i].code;
   code[0] = 'v';
   code[5] = (w[15] == '0' || w[15] == ' ') ? 'a' : w[15];
@@ -381,8 +382,12 @@ void MakeCoordinatedVerbGroup(CEngine* e, int16_t i) {
     KeepAdjectiveTranslations(e, i);
   } else if (g_laterRules.selectComplementVariants(e, i, 5) == 0) {
     KeepVerbTranslations(e, i);
+    const char* last = e->groups.chainCodePointer;
+    if (code[13] == 'b' && last != nullptr && last[15] != 'f' && last[15] != 'b')
+      g_laterRules.dropComplementVariants(e, i, 2);
     g_laterRules.setVerbTransitivity(e, i, ' ', 1);
   }
+  g_laterRules.filterVariantsByMarker(e, 0, '=', i);
   PushGroup(e, code, i, i);
   AddPredicate(e, 0);
 }

@@ -54,6 +54,7 @@ ZELVO_ES_WEAK_RULE(RejectPendingSegment);
 __attribute__((weak)) int16_t RemoveClauseElement(CEngine*, int16_t, std::initializer_list<IndexRef>);
 ZELVO_ES_WEAK_RULE(RunClauseRules);
 ZELVO_ES_WEAK_RULE(SelectComplementVariants);
+ZELVO_ES_WEAK_RULE(DropComplementVariants);
 ZELVO_ES_WEAK_RULE(SelectVariantByText);
 ZELVO_ES_WEAK_RULE(SetCuandoConnector);
 ZELVO_ES_WEAK_RULE(SetLinkingA);
@@ -120,6 +121,7 @@ namespace {
   rules.removeClauseElement = RemoveClauseElement;
   rules.runClauseRules = RunClauseRules;
   rules.selectComplementVariants = SelectComplementVariants;
+  rules.dropComplementVariants = DropComplementVariants;
   rules.selectVariantByText = SelectVariantByText;
   rules.setCuandoConnector = SetCuandoConnector;
   rules.setLinkingA = SetLinkingA;

@@ -228,6 +228,18 @@ TEST_F(VerbChainTest, Mode1DeclinesForTheCallersOwnFirstWord) {
   EXPECT_EQ(Form(2), 61);
 }
 
+// A verb coordinated with an earlier group is a predicate of its own: the
+// group code carries its verb features, and its '=' readings go.
+TEST_F(VerbChainTest, CoordinatedVerbGroupTakesTheVerbFeatures) {
+  Sentence({"v0 140=1 | =\tvend/903/1 ; conoc/904/1", ".0"});
+  MakeCoordinatedVerbGroup(e(), 1);
+  ASSERT_EQ(e()->groups.groupCount, 1);
+  EXPECT_EQ(e()->words[1].code[0], 'v');
+  EXPECT_EQ(e()->words[1].code[139], '1');
+  EXPECT_EQ(Text(1), "conoc#");
+  EXPECT_EQ(e()->clause.predicateCount, 1);
+}
+
 TEST_F(VerbChainTest, RecomputeModeWritesTheHeadCodeOnly) {
   Sentence({"v6 | x/903/1", "e0 | com/904/1", ".0"});
   int16_t w = 1, end = 0;
