@@ -158,6 +158,7 @@ void AddPredicate(CEngine* e, int16_t group) {
   ClauseWorkspace& c = e->clause;
   if (group == 0) {
     if (c.predicateCount < kPredicateMax) c.predicates[c.predicateCount++] = e->groups.groupCount;
+    e->groups.chainCursor = e->groups.savedVerbGroupEnd = e->groups.chainHead;
     return;
   }
   for (int16_t k = 0; k < c.predicateCount; ++k)

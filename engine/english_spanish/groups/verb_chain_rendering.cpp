@@ -283,6 +283,7 @@ void FinishAuxiliaryGroup(CEngine* e, AuxChainState& s, Finish& f) {
     if (f.voice == 'x') {
       adjectiveMark = true;
       KeepAdjectiveTranslations(e, main);
+      g_laterRules.selectVariantByText(e, main, "\x03", 0);
     } else {
       KeepVerbTranslations(e, main);
     }

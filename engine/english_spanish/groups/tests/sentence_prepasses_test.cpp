@@ -94,8 +94,12 @@ TEST_F(GroupTest, AddPredicate) {
   };
   Sentence({kVerb});
   e()->groups.groupCount = 3;
+  e()->groups.chainHead = 4;
   AddPredicate(e(), 0);
   EXPECT_EQ(listed(), (std::vector<int16_t>{3}));
+  // The start word and the group end move to the head.
+  EXPECT_EQ(e()->groups.chainCursor, 4);
+  EXPECT_EQ(e()->groups.savedVerbGroupEnd, 4);
   list({2, 4, 7});
   AddPredicate(e(), 5);
   EXPECT_EQ(listed(), (std::vector<int16_t>{2, 4, 5, 7}));
