@@ -133,8 +133,12 @@ void MarkPrepositionalPronoun(CEngine* e, int16_t el, int16_t ref, int16_t first
   // comparison (kind '8') and after "como" it stands as a subject: "que yo",
   // "como yo", not "que m\xA1", "como m\xA1".
   if (Cat(e, he) == 'm' && At(e, he, 7) == 'P')
-    if (WordRecord* w = record_access::Writable(e, he))
-      w->forms[0] = Cat(e, p) == 'p' && (At(e, p, 5) == '8' || TextWithoutEnd(e, p) == "como") ? 1 : 4;
+    if (WordRecord* w = record_access::Writable(e, he)) {
+      const std::string text = TextWithoutEnd(e, p);
+      const size_t tab = text.rfind('\t');  // behind the marks
+      const bool como = text.compare(tab == std::string::npos ? 0 : tab + 1, std::string::npos, "como") == 0;
+      w->forms[0] = Cat(e, p) == 'p' && (At(e, p, 5) == '8' || como) ? 1 : 4;
+    }
   bool record = first < el && e->pendingCliticSecond == 0 && el != e->pendingCliticFirst && Cat(e, he) == 'm';
   if (record) {
     if (e->pendingCliticFirst == 0) {

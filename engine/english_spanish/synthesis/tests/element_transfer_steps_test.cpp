@@ -78,11 +78,13 @@ TEST_F(ElementTransferSteps, prepositional_pronoun_takes_form_4_and_becomes_the_
   MarkPrepositionalPronoun(engine_, 3, 2, 1);
   EXPECT_EQ(Word(3).forms[0], 1);
 
-  // So after "como" ("tan alto como yo").
-  Sentence({"a0 | alt/601/1", "p\xBF" "00a | como", "m0000_P | m\xA1/701/4"});
-  OneWordElements();
-  MarkPrepositionalPronoun(engine_, 3, 2, 1);
-  EXPECT_EQ(Word(3).forms[0], 1);
+  // So after "como" ("tan alto como yo"), also behind a mark ("como yo").
+  for (const char* como : {"p\xBF" "00a | como", "p0 | \xFE\tcomo"}) {
+    Sentence({"a0 | alt/601/1", como, "m0000_P | m\xA1/701/4"});
+    OneWordElements();
+    MarkPrepositionalPronoun(engine_, 3, 2, 1);
+    EXPECT_EQ(Word(3).forms[0], 1) << como;
+  }
 }
 
 TEST_F(ElementTransferSteps, que_goes_in_front_of_the_element) {
