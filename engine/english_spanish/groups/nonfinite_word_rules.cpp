@@ -12,9 +12,123 @@ namespace ing_rules {
 
 // ---- Inside a clause: entry and nominal neighbours -----------------------------------
 
-Out InClause(Ing& s) {
+// The -ing word after a nominal word (the left word without 's' at 5).
+Out NominalObjectRules(Ing& s) {
   CEngine* e = s.e;
   const int16_t i = s.i, k = s.k, nx = s.nx, prev = s.Prev();
+  const int16_t left = s.Left();
+  if (s.In(left, 6, "\xE4+") || s.Is(left, 7, '\'')) {
+    SetPrevWordCursor(e, int16_t(i - 1));
+    return InfinitiveAfter(s, int16_t(i - 1), "inside.noun.infinitive");
+  }
+  // A time noun before the -ing word: the Spanish gerund.
+  if (GetClassBlock(e, s.Code(left), 'n')[3] == 't' && !s.Is(nx, 1, 'z')) {
+    const ClauseWorkspace& c = e->clause;
+    const int16_t g = c.predicateCount > 0 ? c.predicates[c.predicateCount - 1] : int16_t(0);
+    const int16_t head = g > 0 && g < kGroupSlots ? e->groups.groupHead[g] : int16_t(0);
+    if (s.Is(head, 14, 't') || (!s.Is(i, 7, 'a') && GetClassExtBlock(e, s.Code(k), 'n')[42] != 'n'))
+      return Gerund(s, "inside.noun.time-gerund");
+  }
+  if (s.Is(left, 2, 'g')) {
+    if (s.Is(i, 2, 'r')) return VerbalNounLookUp(s, "inside.noun.verbal-noun");
+    SetPrevWordCursor(e, int16_t(i - 1));
+    s.e->groups.ingRule = "inside.noun.verb-object";
+    return VerbObjectSteps(s);
+  }
+  if (s.Is(i, 2, 'r')) {
+    if (s.Is(nx, 1, '.')) return NounOrAdjective(s, "inside.noun.r.before-stop");
+    if (s.Is(i, 13, 'i') || (s.Is(left, 1, 'm') && s.In(left, 7, "Pp"))) return Gerund(s, "inside.noun.r.gerund");
+    if (s.In(nx, 1, ",.")) return NounOrAdjective(s, "inside.noun.r.before-stop");
+    if (s.Is(left, 1, 'n') && s.Is(left, 4, 'm')) {
+      if (s.objEnd == 0 && (!s.Is(i, 3, 'r') || s.NG(i + 1, 0) == 0)) return Intransitive(s, "inside.noun.r.verb");
+      return Transitive(s, "inside.noun.r.verb");
+    }
+    if (!(NounFeatureScore(e, int16_t(i + 1)) == 0 || s.In(k - 2, 1, "na") || Animate(e, int16_t(i - 1))))
+      return NounOrAdjective(s, "inside.noun.r.noun-or-adjective");
+    if (*s.X == s.b) return Transitive(s, "inside.noun.r.verb");
+  }
+  if (s.In(nx, 1, "tasnmzehxy0\xAF")) {
+    const int16_t n1 = int16_t(k + 1);
+    const int16_t second = s.Second();
+    if (s.Is(left, 1, 'n')) {
+      const bool oneWordObject =
+          (!s.In(n1, 1, "ez") || s.NG(i + 2, 64) != 0 ||
+           (ProbeVerbChain(e, 1, 0, int16_t(i + 2), int16_t(i + 3)) != 0 && s.Is(n1, 5, 'd'))) &&
+          (!s.Is(n1, 1, 'a') || s.G1 != 0 || s.Is(n1, 5, 'p')) && !(s.Is(n1, 1, 'd') && s.In(n1, 2, "jvc")) &&
+          !(s.Is(n1, 1, '0') && s.Is(n1, 2, '9') && !s.In(n1, 11, "oh")) &&
+          !(s.Is(n1, 1, '0') && s.Is(n1, 2, 'p') && s.Is(n1, 13, '2'));
+      if (!oneWordObject && s.NG(i + 2, 32) == 0 &&
+          (k + 3 >= second || !s.In(k + 2, 1, "c,") || !InSentence(e, int16_t(i + 3)) ||
+           HasAdjectiveReading(e, int16_t(i + 3)) == 0)) {
+        if (!s.Is(i, 7, 'b') && !s.In(i, 3, "Rrd") && s.In(nx, 1, "ze") && k + 2 < second) {
+          if (!s.Is(i, 12, 'i') || s.Is(k + 2, 1, ',')) return NounOrAdjective(s, "inside.noun.intransitive-test");
+          if (k + 3 < second && s.Is(k + 2, 1, 'p') && s.Is(k + 3, 1, ','))
+            return NounOrAdjective(s, "inside.noun.intransitive-test");
+        }
+        if (s.Is(nx, 1, 'z') && (GetClassExtBlock(e, s.Code(k), 'n')[42] == 'n' || s.Is(nx, 2, '6')))
+          return NounOrAdjective(s, "inside.noun.intransitive-test");
+        if (g_laterRules.selectVariantByText(e, i, "\x05", 0) != 0) PutLetter(e, i, 9, 's');
+        return Intransitive(s, "inside.noun.intransitive-test");
+      }
+    }
+    const bool verbAfter = s.Is(left, 1, 'n') && s.Is(nx, 1, 'z') &&
+                           (s.Is(nx, 12, 'i') || s.Is(k + 2, 1, 'm') || s.NG(i + 2, 64) != 0 ||
+                            ExtendPrepositionalGroup(e, int16_t(i + 2)) != 0 ||
+                            ProbeVerbChain(e, 1, 0, int16_t(i + 2), int16_t(i + 3)) != 0);
+    if (!verbAfter && !(s.In(i, 12, "ix") && s.Is(nx, 1, 'm') && s.Is(nx, 7, 'r'))) {
+      if (GetClassBlock(e, s.Code(nx), 'n')[3] == 't') return Intransitive(s, "inside.noun.object-verb");
+      if (NounFeatureScore(e, int16_t(i + 1)) == 0) {
+        if (!Has114(s) || CodeHasAAt115(e, s.Code(i)) || (s.Is(left, 1, 'n') && s.In(left, 7, "p\xA3xS")) ||
+            (s.Is(left, 1, 'm') && s.In(left, 7, "Pp")))
+          return Transitive(s, "inside.noun.object-verb");
+        return Gerund(s, "inside.noun.object-gerund");
+      }
+    }
+    return NounOrAdjective(s, "inside.noun.noun-or-adjective");
+  }
+  if (!(s.Is(nx, 1, 'g') && s.Is(nx, 4, 'M')) && !s.Is(nx, 1136, 'Z')) {
+    switch (s.C(nx)) {
+      case '0':
+        if (s.Is(nx, 2, 'c')) return Transitive(s, "inside.noun.before-particle");
+        break;
+      case '=':
+        if (IsSubtypeDymh45D(e, s.Code(i)) && IsFiniteVerbAt(e, int16_t(i + 2)) != 0) {
+          KeepIngVerbReading(e, i, s.r);
+          return Decide(s, "inside.noun.before-to", Out::kEnd);
+        }
+        if (!s.Is(i, 12, 't')) return Intransitive(s, "inside.noun.before-to");
+        if (s.Is(i, 9, 'f')) return Transitive(s, "inside.noun.before-to");
+        if (s.Is(prev, 1, 'm') ||
+            (s.Is(prev, 1, 'n') && (s.Is(prev, 6, '\x1C') || s.Is(prev, 28, 'N') || s.Is(prev, 7, 'p'))))
+          return Intransitive(s, "inside.noun.before-to");
+        break;
+      case 'c':
+        if (s.Is(k + 2, 1, 'g') && s.Is(k + 3, 1, 'n')) return Adjective(s, "inside.noun.before-conjunction");
+        break;
+      case 'd':
+        if (!s.In(k + 2, 1, ".:;,v!p")) return Transitive(s, "inside.noun.before-adverb");
+        return Intransitive(s, "inside.noun.before-adverb");
+      case 'j':
+        if (!s.Is(i, 10, '0')) return Transitive(s, "inside.noun.before-connector");
+        break;
+      case 'p': {
+        if (s.Is(i, 4, 'M')) return Intransitive(s, "inside.noun.before-preposition");
+        const bool plainNoun = s.Is(prev, 1, 'n') && !s.Is(prev, 6, '\x1C') && !s.Is(prev, 28, 'N') && !s.Is(prev, 7, 'p');
+        if ((s.Is(i, 12, 't') && plainNoun) || !s.In(prev, 1, "mn")) break;
+        if (!s.Is(nx, 5, 'h') || s.In(i, 9, "fb")) return Intransitive(s, "inside.noun.before-preposition");
+        break;
+      }
+      default:
+        if (s.Is(i, 2, 'r')) return Transitive(s, "inside.noun.verb");
+        break;
+    }
+  }
+  return NounOrAdjective(s, "inside.noun.noun-or-adjective");
+}
+
+Out InClause(Ing& s) {
+  CEngine* e = s.e;
+  const int16_t i = s.i, k = s.k, prev = s.Prev();
   const int16_t left = s.Left();
   if (s.NextBoundary() == k + 1 && k + 1 > 1) return NounOrAdjective(s, "inside.before-boundary");
   if (s.Is(left, 1, 'n') && s.Is(left, 7, '\xE4') && !s.Is(i, 9, 'i')) return Adverbial(s, "inside.after-noun-adverbial");
@@ -73,39 +187,7 @@ Out InClause(Ing& s) {
         PutLetter(e, i, 2, '0');
         return Decide(s, "inside.after-pronoun", Out::kEnd);
       }
-      // Nominal object rules (the main cases).
-      if (s.In(left, 6, "\xE4+") || s.Is(left, 7, '\'')) {
-        SetPrevWordCursor(e, int16_t(i - 1));
-        return InfinitiveAfter(s, int16_t(i - 1), "inside.noun.infinitive");
-      }
-      if (s.Is(left, 2, 'g')) {
-        if (s.Is(i, 2, 'r')) return VerbalNounLookUp(s, "inside.noun.verbal-noun");
-        SetPrevWordCursor(e, int16_t(i - 1));
-        s.e->groups.ingRule = "inside.noun.verb-object";
-        return VerbObjectSteps(s);
-      }
-      if (s.Is(nx, 1, '.') || s.Is(nx, 1, ',')) return NounOrAdjective(s, "inside.noun.before-stop");
-      if (s.Is(left, 1, 'n') && s.Is(left, 4, 'm')) {
-        if (s.objEnd == 0 && (!s.Is(i, 3, 'r') || s.NG(i + 1, 0) == 0)) return Intransitive(s, "inside.noun.verb");
-        return Transitive(s, "inside.noun.verb");
-      }
-      if (s.In(nx, 1, "tasnmzehxy0\xAF")) {
-        if (NounFeatureScore(e, int16_t(i + 1)) == 0 && !(s.Is(left, 1, 'n') && s.Is(nx, 1, 'z'))) {
-          if (!Has114(s) || CodeHasAAt115(e, s.Code(i)) || (s.Is(left, 1, 'n') && s.In(left, 7, "p\xA3xS")) ||
-              (s.Is(left, 1, 'm') && s.In(left, 7, "Pp")))
-            return Transitive(s, "inside.noun.object-verb");
-          return Gerund(s, "inside.noun.object-gerund");
-        }
-        return NounOrAdjective(s, "inside.noun.noun-or-adjective");
-      }
-      if (s.Is(nx, 1, 'd')) {
-        if (!s.In(k + 2, 1, ".:;,v!p")) return Transitive(s, "inside.noun.before-adverb");
-        return Intransitive(s, "inside.noun.before-adverb");
-      }
-      if (s.Is(nx, 1, 'p') && s.Is(i, 4, 'M')) return Intransitive(s, "inside.noun.before-preposition");
-      if (s.Is(nx, 1, 'p') && (!s.Is(nx, 5, 'h') || s.In(i, 9, "fb"))) return Intransitive(s, "inside.noun.before-preposition");
-      if (s.Is(i, 2, 'r')) return Transitive(s, "inside.noun.verb");
-      return NounOrAdjective(s, "inside.noun.noun-or-adjective");
+      return NominalObjectRules(s);
     }
     if (s.Is(prev, 5, 's')) {
       ResolveIngNounOrAdjective(e, i, s.r);

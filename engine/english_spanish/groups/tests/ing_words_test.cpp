@@ -285,6 +285,10 @@ TEST_F(CascadeTest, InsideAClause) {
       {{kPronoun, kVerb, kComma, "0\xA8 1081=s", "gp", kThe, kNoun}, 5, 0, "scan.degree.asi", 'e', 4, "",
        "as\xA1#", "degree word after a comma"},
       {{kThe, "gp", "n00e"}, 2, 0, "object-kind.plain-adjective", 0, 0, "a", nullptr, "the running water"},
+      {{kPronoun, kVerb, kThe, "n00e 7=t", "gp", kPeriod}, 5, 0, "inside.noun.time-gerund", 0, 0, "", nullptr,
+       "after a time noun: the gerund (spent an hour waiting)"},
+      {{kPronoun, kVerb, kThe, kNoun, "gp", "=0", kVerb, kPeriod}, 5, 0, "inside.noun.before-to", 0, 0, "", nullptr,
+       "before \"to\": the intransitive verb"},
   };
   Run(cases);
   // Right before the next recorded clause boundary: a noun or adjective.
