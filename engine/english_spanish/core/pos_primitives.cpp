@@ -10,6 +10,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/engine.h"
 #include "engine/english_spanish/core/grammar_codes.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 
 namespace en_es {
 namespace {
@@ -55,17 +56,47 @@ bool AnyEntry(const AlternativesList* list, int start, const EntryTest& test) {
 }
 
 // Keeps the qualifying groups when there is one; answers whether there was.
-int16_t KeepGroups(CEngine* engine, int16_t i, const GroupTest& test) {
+// `dropped` (when given) receives the numbers (from 0) of the groups dropped,
+// last first.
+int16_t KeepGroups(CEngine* engine, int16_t i, const GroupTest& test, std::vector<int>* dropped = nullptr) {
   WordGroups groups(engine, i);
   if (!groups.ok()) return 0;
   int qualified = 0;
   bool changed = false;
-  for (int start : groups.StartsFromLast()) {
-    if (test(groups.list(), start)) ++qualified;
-    else changed = DropListAlternative(groups.list(), start) != 0 || changed;
+  const std::vector<int> starts = groups.StartsFromLast();
+  std::vector<int> numbers;
+  for (size_t k = 0; k < starts.size(); ++k) {
+    if (test(groups.list(), starts[k])) {
+      ++qualified;
+    } else if (DropListAlternative(groups.list(), starts[k]) != 0) {
+      changed = true;
+      numbers.push_back(int(starts.size() - 1 - k));
+    }
   }
-  if (changed && qualified > 0) groups.Store();
+  if (changed && qualified > 0) {
+    groups.Store();
+    if (dropped != nullptr) *dropped = numbers;
+  }
   return qualified > 0 ? 1 : 0;
+}
+
+// The verb filters on a word record: the word linked to it loses the groups
+// of the same numbers.
+int16_t KeepVerbGroups(CEngine* engine, int16_t i, const GroupTest& test) {
+  std::vector<int> dropped;
+  const int16_t result = KeepGroups(engine, i, test, &dropped);
+  if (dropped.empty() || engine->wordList != nullptr || g_synthesisHooks.findLinkedWord == nullptr) return result;
+  const int16_t linked = g_synthesisHooks.findLinkedWord(engine, i);
+  if (linked < 1) return result;
+  WordGroups other(engine, linked);
+  if (!other.ok()) return result;
+  bool changed = false;
+  for (int number : dropped) {  // last first: the lower numbers stay put
+    const int start = GetAlternativeStart(other.list(), number);
+    if (start >= 0) changed = DropListAlternative(other.list(), start) != 0 || changed;
+  }
+  if (changed) other.Store();
+  return result;
 }
 
 // Drops the groups that pass when some but not all do; answers how many passed.
@@ -137,7 +168,7 @@ int16_t DropNounTranslations(CEngine* engine, int16_t i) {
 int16_t KeepVerbTranslations(CEngine* engine, int16_t i) {
   const GroupTest verb = Entries(VerbVariant(engine));
   const bool infoMode = engine != nullptr && engine->wordInfoMode != 0;
-  return KeepGroups(engine, i, [verb, infoMode](const AlternativesList* l, int s) {
+  return KeepVerbGroups(engine, i, [verb, infoMode](const AlternativesList* l, int s) {
     return (infoMode && AlternativeHasMark(l, s, kVerbKeepMark)) || verb(l, s);
   });
 }
@@ -149,7 +180,7 @@ int16_t DropVerbTranslations(CEngine* engine, int16_t i) {
 int16_t KeepVerbTranslationsKeepingMarked(CEngine* engine, int16_t i) {
   const GroupTest verb = Entries(VerbVariant(engine));
   const bool infoMode = engine != nullptr && engine->wordInfoMode != 0;
-  return KeepGroups(engine, i, [verb, infoMode](const AlternativesList* l, int s) {
+  return KeepVerbGroups(engine, i, [verb, infoMode](const AlternativesList* l, int s) {
     return AlternativeHasMark(l, s, kKeptVerbMark) || (infoMode && AlternativeHasMark(l, s, kVerbKeepMark)) ||
            verb(l, s);
   });

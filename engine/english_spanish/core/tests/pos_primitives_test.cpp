@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/english_spanish/core/data_files.h"
+#include "engine/english_spanish/core/synthesis_hooks.h"
 #include "engine/english_spanish/core/tests/word_builders.h"
 
 namespace en_es {
@@ -115,6 +116,24 @@ TEST_P(PosPrimitives, verb_keep_mark_counts_in_word_information_mode) {
   engine->wordInfoMode = 1;
   EXPECT_EQ(KeepVerbTranslations(engine.get(), 3), 1);
   EXPECT_EQ(Text(), "\x1D\tcasa#");
+}
+
+// On word records the word linked to word 3 loses the groups word 3 loses,
+// by number; the token list has no links.
+TEST_P(PosPrimitives, keep_verb_prunes_the_linked_word) {
+  const bool records = GetParam() == Mode::kWordRecords;
+  const auto saved = g_synthesisHooks.findLinkedWord;
+  g_synthesisHooks.findLinkedWord = [](CEngine*, int16_t i) -> int16_t { return i == 3 ? 2 : 0; };
+  SetWord({kNounGroup, kVerbGroup, kAdjectiveGroup}, "n0");
+  SetWordRecord(&engine->words[2], {{{"de"}}, {{"a"}}, {{"en"}}});
+  EXPECT_EQ(KeepVerbTranslations(engine.get(), 3), 1);
+  EXPECT_EQ(Text(), "ir#");
+  EXPECT_STREQ(engine->words[2].translation, records ? "a#" : "de#a#en#");
+  // Nothing dropped from word 3: its partner keeps every group.
+  SetWordRecord(&engine->words[2], {{{"de"}}, {{"a"}}});
+  EXPECT_EQ(KeepVerbTranslations(engine.get(), 3), 1);
+  EXPECT_STREQ(engine->words[2].translation, "de#a#");
+  g_synthesisHooks.findLinkedWord = saved;
 }
 
 TEST_P(PosPrimitives, reading_operations_change_the_code) {
