@@ -454,10 +454,8 @@ std::string HomonymProperties(CEngine* engine, CToken* token, int h, int16_t cla
     Property(&p, 1, GetNounGenderLetter(engine, first->paradigm) == 'f' ? 2 : 1);
     ++*count;
   }
-  if (noun || IsAdjectiveParadigm(engine, first->paradigm)) {
-    Property(&p, 2, first->form < 2 ? 1 : 2);
-    ++*count;
-  }
+  Property(&p, 2, first->form < 2 ? 1 : 2);
+  ++*count;
   if (IsVerbParadigm(engine, first->paradigm)) {
     Property(&p, 5, VerbUsage(engine, token));
     ++*count;

@@ -253,16 +253,16 @@ bool CWordInfoTable::RecordSpan(int32_t id, int32_t* start, int32_t* length) con
 
 // A token's span runs from its start position (-1: from the furthest end of
 // the tokens before it) to one before its end position. A token with an empty
-// span keeps the id given last, so it shares the record before it.
+// span gets no record (id 0).
 void CWordInfoTable::AssignWordIds(CWordList* list) {
   if (list == nullptr) return;
-  int32_t id = 0;
   int32_t furthestEnd = 0;
   for (int i = 1; i <= list->Count(); ++i) {
     CToken* token = list->Get(i);
     const int32_t end = token->endPosition;
     const int32_t start = token->startPosition != -1 ? token->startPosition : furthestEnd;
     furthestEnd = std::max(furthestEnd, end);
+    int32_t id = 0;
     if (start != end) {
       AddSpan(start, end - 1, &id);
       if (id == -1) id = 0;

@@ -325,6 +325,25 @@ TEST_F(WordInfoTest, readings_carry_their_properties_and_forms) {
   EXPECT_EQ(r.homonymForms[0], (std::vector<std::string>{"casa ;", "casas ;"}));
 }
 
+// A verb translation ("book": reservar) has the number, the usage and the
+// form property; no gender.
+TEST_F(WordInfoTest, a_verb_translation_carries_number_usage_and_form) {
+  int32_t status = -1, length = -1;
+  const std::vector<unsigned char> answer = Ex("book", 5, 1 << 16, &status, &length);
+  ASSERT_EQ(status, 0);
+  CReader reader(answer, true, false);
+  ASSERT_EQ(reader.I16(), 2);
+  const Record verb = reader.Read(5);
+  EXPECT_TRUE(reader.ok);
+  EXPECT_EQ(verb.classNumber, 3);
+  ASSERT_EQ(verb.homonymProperties.size(), 1u);
+  const std::string& p = verb.homonymProperties[0];
+  ASSERT_EQ(p.size(), 7u);
+  EXPECT_EQ(p[0], '\x02');
+  EXPECT_EQ(p[2], '\x05');
+  EXPECT_EQ(p[4], '\x03');
+}
+
 // A phrase: the word and the phrase are one reading of two tokens.
 TEST_F(WordInfoTest, a_phrase_is_one_reading_of_two_tokens) {
   for (const int32_t type : {4, 5}) {

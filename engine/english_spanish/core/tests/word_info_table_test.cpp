@@ -43,9 +43,10 @@ TEST_F(WordInfoTableTest, ids_start_at_10000_in_every_window) {
 
   table.recordCount = 0;  // the next window
   WordListBuilder next;
-  next.Word("dog", 0, 3);
+  next.Word("dog", 0, 3).Word("not", 3, 3);
   table.AssignWordIds(next.list.get());
   EXPECT_EQ(next.list->Get(1)->wordId, 10000);
+  EXPECT_EQ(next.list->Get(2)->wordId, 0);  // an empty span: no record of its own, none shared
 }
 
 TEST_F(WordInfoTableTest, spans_move_to_mapped_positions_and_never_past_the_maps) {
