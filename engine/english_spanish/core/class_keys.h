@@ -59,10 +59,10 @@ static_assert(kClassKeyTable[kWordInfoTableStart].key[0] == 'e' &&
 inline constexpr ClassKeyEntry kReducedKeyTable[] = {
     {"n0", "n"}, {"a0", "a"}, {"d0", "d"}, {"08", "na"}, {"09", "ad"}, {"0\xA1", "nad"},
     {"0d", "nd"}, {"0x", "nx"}, {"m0", "m"}, {"s0", "o"}, {"s0", "3"}, {"p0", "x"},
-    {"c0", "c"}, {"v0", "7"}, {"a7", "a7"}, {"d7", "d7"}, {"n7", "n7"}, {"n0", "N"},
+    {"0w", "ax"}, {"c0", "c"}, {"v0", "7"}, {"a7", "a7"}, {"d7", "d7"}, {"n7", "n7"}, {"n0", "N"},
     {"na", "na"}, {"np", "nx"}, {"nB", "nad"}, {"ad", "ad"}, {"nj", "nj"}, {"j0", "j"},
 };
-static_assert(std::size(kReducedKeyTable) == 24);
+static_assert(std::size(kReducedKeyTable) == 25);
 
 // First match counts. The last three entries let 'v' leave "va" and "vw" and
 // 'a' leave "gf"; they stand behind the others so no earlier match changes.

@@ -220,6 +220,7 @@ constexpr RemoveCase kRemoveCases[] = {
     {"gf", 'a', 1, "gp"},  {"va", 'v', 1, "a0"}, {"vw", 'v', 1, "j0"}, {"vw", 'j', 1, "v0"},
     {"va", 'a', 1, "v0"},  {"0q", 'm', 0, "0q"}, {"n0", 'n', 0, "n0"}, {"0\xA1", 'n', 1, "09"},
     {"0s", 'm', 1, "s0"},  {"0c", 'm', 0, "0c"}, {"g0", 'a', 0, "g0"}, {"vw", 'w', 0, "vw"},
+    {"02", 'n', 1, "0w"},  // a noun-adjective-preposition keeps "ax"
 };
 
 TEST(RemoveCodeClass, FollowsTheRemovalTables) {
