@@ -156,6 +156,21 @@ class WordInfoTest : public ::testing::Test {
     buffer.resize(size_t(std::max(0, std::min(*length, size))));
     return buffer;
   }
+  // The first record of the type-5 extended answer for the word, which holds
+  // `records` records; the answer's reader checks that it read well.
+  Record FirstRecord(const char* word, int records) {
+    int32_t status = -1, length = -1;
+    const std::vector<unsigned char> answer = Ex(word, 5, 1 << 16, &status, &length);
+    EXPECT_EQ(status, 0);
+    CReader reader(answer, true, false);
+    EXPECT_EQ(reader.I16(), records);
+    const Record r = reader.Read(5);
+    EXPECT_TRUE(reader.ok);
+    if (records == 1) {
+      EXPECT_EQ(reader.Position(), answer.size());
+    }
+    return r;
+  }
   std::vector<unsigned char> Plain(const char* word, int32_t type, int32_t size, int32_t* length) {
     std::vector<unsigned char> buffer(size_t(size) + 16, 0xEE);
     EXPECT_EQ(translator_->LookUpWord(type, kAllDictionaries, word, buffer.data(), size, length), S_OK);
@@ -307,14 +322,7 @@ TEST_F(WordInfoTest, text_answer_lists_lemma_and_code_per_reading) {
 // "houses" read through its dictionary form "house": a plural noun whose
 // translation "casa" is feminine, with the singular and plural forms.
 TEST_F(WordInfoTest, readings_carry_their_properties_and_forms) {
-  int32_t status = -1, length = -1;
-  const std::vector<unsigned char> answer = Ex("houses", 5, 1 << 16, &status, &length);
-  ASSERT_EQ(status, 0);
-  CReader reader(answer, true, false);
-  ASSERT_EQ(reader.I16(), 1);
-  const Record r = reader.Read(5);
-  EXPECT_TRUE(reader.ok);
-  EXPECT_EQ(reader.Position(), answer.size());
+  const Record r = FirstRecord("houses", 1);
   EXPECT_EQ(r.lemma, "house");
   EXPECT_EQ(r.classNumber, 1);
   EXPECT_EQ(r.properties, std::string("\x02\x02", 2));  // tag 2: plural noun
@@ -328,13 +336,7 @@ TEST_F(WordInfoTest, readings_carry_their_properties_and_forms) {
 // A verb translation ("book": reservar) has the number, the usage and the
 // form property; no gender.
 TEST_F(WordInfoTest, a_verb_translation_carries_number_usage_and_form) {
-  int32_t status = -1, length = -1;
-  const std::vector<unsigned char> answer = Ex("book", 5, 1 << 16, &status, &length);
-  ASSERT_EQ(status, 0);
-  CReader reader(answer, true, false);
-  ASSERT_EQ(reader.I16(), 2);
-  const Record verb = reader.Read(5);
-  EXPECT_TRUE(reader.ok);
+  const Record verb = FirstRecord("book", 2);
   EXPECT_EQ(verb.classNumber, 3);
   ASSERT_EQ(verb.homonymProperties.size(), 1u);
   const std::string& p = verb.homonymProperties[0];
