@@ -40,7 +40,7 @@ constexpr Case kCases[] = {
     {"a los veinte a\xA4os", "at the age of twenty"},
     {"a finales de a\xA4o", "at the end of | year"},
     {"hace dos a\xA4os que vivo aqu\xA1", "for two year"},
-    {"1.000 de mayo", "1.000 | of"},
+    {"1.000 de mayo", "1,000 | of"},
     {"hace s\xA2lo dos a\xA4os que vivo aqu\xA1", "it is only two year that"},
     {"en los ochenta", "in | the eighty"},
     {"los siglos XV y XVI", "the XVth and XVIth centur"},

@@ -101,7 +101,7 @@ TEST_F(TranslateDriverModuleTest, PlaceholdersSurviveAndEmptyWordsVanish) {
   };
   const Case cases[] = {
       {"Veo AZJQ0X y ZAJQ17X, ZQYW3Pcasa.", "Veo AZJQ0X y ZAJQ17X, ZQYW3Pcasa."},
-      {"uno @ dos @", "uno dos"},
+      {"uno @ dos @", "uno @ dos @"},  // the sign is written
       {"@", ""},
       {"  hola  ", "  hola  "},
   };

@@ -107,7 +107,7 @@ struct RoundTrip {
 };
 
 constexpr RoundTrip kRoundTrips[] = {
-    {"uno @ dos", "uno dos"},       // an "@" word gives no output
+    {"uno @ dos", "uno @ dos"},     // the sign is written
     {"@", ""},
     {"la AZJQ0X casa y ZAJQ12X.", "la AZJQ0X casa y ZAJQ12X."},  // placeholders survive
     {"Hola, mundo.   ", "Hola, mundo.   "},                      // trailing blanks kept
@@ -119,6 +119,7 @@ TEST_F(TranslateDriverTest, WordsComeBackWithTheRequestsBlanks) {
     sink_ = zelvo::CRecordingSink();
     Translate(c.request);
     EXPECT_EQ(sink_.Text(), c.translation) << c.request;
+    if (std::strchr(c.translation, '@') != nullptr) continue;  // a written sign keeps its position
     for (const std::vector<int32_t>& values : sink_.offsets)
       for (size_t k = 0; k < values.size(); k += 4) EXPECT_NE(c.request[values[k]], '@');
   }

@@ -247,6 +247,26 @@ struct Report {
   }
 };
 
+// A whole number with thousands points ("1.500") is written with commas in
+// English ("1,500"): that form keeps the number too.
+std::u16string EnglishThousands(const std::u16string& token) {
+  if (token.size() < 5 || token.find(u'.') == std::u16string::npos) return token;
+  std::u16string english = token;
+  size_t group = 0;
+  for (size_t i = token.size(); i-- > 0;) {
+    if (token[i] == u'.') {
+      if (group != 3) return token;
+      english[i] = u',';
+      group = 0;
+    } else if (IsDigit(token[i])) {
+      ++group;
+    } else {
+      return token;
+    }
+  }
+  return group >= 1 && group <= 3 ? english : token;
+}
+
 void CheckLine(const std::u16string& in, const std::u16string& out, Report& report) {
   if (Layout(in) != Layout(out)) report.Add(kLayout, in, out, Layout(in));
   for (const std::u16string run : {u"   ", u".\t"})
@@ -281,7 +301,9 @@ void CheckLine(const std::u16string& in, const std::u16string& out, Report& repo
                         std::any_of(token.begin(), token.end(), IsDigit);
     const bool symbol = token.find_first_of(u"&#+=*\\|~^_%$") != std::u16string::npos;
     const Violation v = address ? kAddress : number ? kNumber : kSymbol;
-    if ((address || number || symbol) && Count(out, token) < Count(in, token)) report.Add(v, in, out, token);
+    size_t kept = Count(out, token);
+    if (number && EnglishThousands(token) != token) kept += Count(out, EnglishThousands(token));
+    if ((address || number || symbol) && kept < Count(in, token)) report.Add(v, in, out, token);
   }
 }
 

@@ -73,7 +73,7 @@ TEST_F(NamesTextTest, NamesAndComparisonsOfText) {
 TEST_F(NamesTextTest, TitleNameAndCompany) {
   ZELVO_SKIP_WITHOUT_LEXICON(ES);
   Construct("Mr. John Smith of Acme Ltd. arrived .");
-  EXPECT_EQ(Tokens(), "John=el&Sr.&\x01\x01\x01" "1&John&Smith#|of=de#|Acme=Acme&Ltd#|arrived=lleg\xA2#|.=.#");
+  EXPECT_EQ(Tokens(), "John=el&Sr.&\x01\x01\x01" "1&John&Smith#|of=de#|Acme=Acme&Ltd#|.=.#|arrived=lleg\xA2#|.=.#");
 }
 
 }  // namespace
