@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <bit>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -22,9 +23,11 @@ uint64_t Mix(uint64_t state, uint64_t word) {
   return state ^ (state >> 29);
 }
 
+// Eight bytes as a little-endian number.
 uint64_t Load64(const unsigned char* p) {
-  uint64_t word = 0;
-  for (int i = 7; i >= 0; --i) word = word << 8 | p[i];
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   return word;
 }
 
@@ -74,7 +77,9 @@ void CFileSummer::Add(const void* data, size_t size) {
       tailSize_ = 0;
     }
   }
-  for (; size >= 8; bytes += 8, size -= 8) state_ = Mix(state_, Load64(bytes));
+  uint64_t state = state_;
+  for (; size >= 8; bytes += 8, size -= 8) state = Mix(state, Load64(bytes));
+  state_ = state;
   std::memcpy(tail_, bytes, size);
   tailSize_ = size;
 }
@@ -98,7 +103,7 @@ bool SumOfFile(const std::filesystem::path& file, FileSum* out) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   CFileSummer summer;
-  std::vector<char> chunk(1 << 20);
+  std::vector<char> chunk(1 << 16);
   while (in) {
     in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     if (in.bad()) return false;
