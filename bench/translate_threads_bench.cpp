@@ -3,7 +3,7 @@
 // translators in parallel threads, windows of whole paragraphs as
 // zelvo-translate cuts them, in both directions. As with zelvo-translate's
 // default options, the rule weights do not train and no request remembers
-// an earlier one.
+// an earlier one. And the cost of binding one more translator.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -42,6 +42,30 @@ void BM_TranslateProse(benchmark::State& state) { TranslateProse(state, ZELVO_PR
 void BM_TranslateProseEnglishSpanish(benchmark::State& state) {
   TranslateProse(state, ZELVO_PROSE_TEXT_EN, 0x00200001);
 }
+// Binding one more translator of a bound direction: a kernel of its own that
+// reads the registry and checks the files, or the direction bound again as
+// zelvo-translate binds its further translators.
+void BindFurther(benchmark::State& state, DWORD dirId) {
+  auto kernel = bench::DirectionKernel(ZELVO_BUILT_DEVICE, dirId);
+  if (kernel == nullptr) {
+    state.SkipWithError("no such direction on the device");
+    return;
+  }
+  const bool again = state.range(0) != 0;
+  for (auto _ : state) {
+    if (again) {
+      CDirection further;
+      if (!further.BindAs(*kernel->GetCurrentDirection())) state.SkipWithError("the direction did not bind again");
+    } else if (bench::DirectionKernel(ZELVO_BUILT_DEVICE, dirId) == nullptr) {
+      state.SkipWithError("the direction did not bind");
+    }
+  }
+}
+void BM_BindFurtherTranslator(benchmark::State& state) { BindFurther(state, 0x00010020); }
+void BM_BindFurtherTranslatorEnglishSpanish(benchmark::State& state) { BindFurther(state, 0x00200001); }
+BENCHMARK(BM_BindFurtherTranslator)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BindFurtherTranslatorEnglishSpanish)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_TranslateProse)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateProseEnglishSpanish)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -81,6 +81,12 @@ class CDirection {
   // initialises the engine; true at once when bound. On failure nothing stays
   // bound and GetBindError says why, naming the file.
   bool Bind();
+  // Binds this direction, unbound, as a further translator of `bound` (a
+  // bound direction): its registry data and templates, engine and database
+  // objects of its own, and no second check of the files, which the bind of
+  // `bound` checked. `bound` is only read: it may translate on another
+  // thread meanwhile.
+  bool BindAs(const CDirection& bound);
   // Releases the engine and the database object and closes the engine module.
   void Unbind();
   bool IsBound() const { return bound_; }
@@ -102,6 +108,7 @@ class CDirection {
  private:
   void ReadTemplates(CRegistryKey& key);
   bool Fail(std::string why, HRESULT hr = E_FAIL);
+  bool BindSteps(bool checkFiles);
   bool CheckFiles();
   bool CreateDatabase();
   bool FindEngine(CLSID* clsid);

@@ -180,13 +180,33 @@ void CDirection::DropRefusedTemplates(const std::vector<HRESULT>& results) {
     if (FAILED(results[k])) templates_.erase(templates_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
 }
 
-bool CDirection::Bind() {
+bool CDirection::Bind() { return bound_ || BindSteps(true); }
+
+bool CDirection::BindAs(const CDirection& bound) {
   if (bound_) return true;
+  if (!bound.bound_) return Fail("the direction " + platform::Utf16ToUtf8(bound.name_) + " is not bound");
+  subKey_ = bound.subKey_;
+  path_ = bound.path_;
+  prefix_ = bound.prefix_;
+  name_ = bound.name_;
+  dirId_ = bound.dirId_;
+  rootPath_ = bound.rootPath_;
+  try {
+    templates_.clear();
+    for (const auto& entry : bound.templates_) templates_.push_back(std::make_unique<CDirectionTemplate>(*entry));
+  } catch (const std::bad_alloc&) {
+    return Fail("out of memory", E_OUTOFMEMORY);
+  }
+  return BindSteps(false);
+}
+
+bool CDirection::BindSteps(bool checkFiles) {
   bindError_.clear();
   outOfMemory_ = false;
   try {
     CLSID clsid;
-    if (!FindEngine(&clsid) || !CheckFiles() || !CreateDatabase() || !CreateEngine(clsid) || !OpenDatabase())
+    if (!FindEngine(&clsid) || (checkFiles && !CheckFiles()) || !CreateDatabase() || !CreateEngine(clsid) ||
+        !OpenDatabase())
       return false;
   } catch (const std::bad_alloc&) {
     return Fail("out of memory", E_OUTOFMEMORY);

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "app/core/direction.h"
@@ -77,27 +78,31 @@ class CWindowResults {
 
 }  // namespace
 
-void TranslateWindows(const std::vector<CDirection*>& translators, std::u16string_view text,
+void TranslateWindows(size_t workers, const TranslatorOf& translatorOf, std::u16string_view text,
                       const std::vector<TextWindow>& windows,
                       const std::function<void(size_t window, const std::string& translation)>& write) {
-  if (translators.size() <= 1 || windows.size() <= 1) {
+  CDirection* first = translatorOf(0);
+  if (!first) throw std::invalid_argument("the first worker has no translator");
+  if (workers <= 1 || windows.size() <= 1) {
     for (size_t w = 0; w < windows.size(); ++w)
-      write(w, TranslateWindow(translators.front(), text.substr(windows[w].begin, windows[w].size)));
+      write(w, TranslateWindow(first, text.substr(windows[w].begin, windows[w].size)));
     return;
   }
   CWindowResults results(windows.size());
   std::atomic<size_t> next{0};
   std::atomic<bool> stop{false};
-  auto work = [&](CDirection* direction) {
+  auto work = [&](size_t worker) {
     try {
+      CDirection* direction = worker == 0 ? first : translatorOf(worker);
+      if (!direction) return;
       for (size_t w; !stop && (w = next++) < windows.size();)
         results.Put(w, TranslateWindow(direction, text.substr(windows[w].begin, windows[w].size)));
     } catch (...) {
       results.Fail(std::current_exception());
     }
   };
-  std::vector<std::thread> workers;
-  for (CDirection* direction : translators) workers.emplace_back(work, direction);
+  std::vector<std::thread> threads;
+  for (size_t worker = 0; worker < workers; ++worker) threads.emplace_back(work, worker);
   std::exception_ptr error;
   try {
     std::string translation;
@@ -106,7 +111,13 @@ void TranslateWindows(const std::vector<CDirection*>& translators, std::u16strin
     error = std::current_exception();
   }
   stop = true;
-  for (std::thread& worker : workers) worker.join();
+  for (std::thread& thread : threads) thread.join();
   if (!error) error = results.Error();
   if (error) std::rethrow_exception(error);
+}
+
+void TranslateWindows(const std::vector<CDirection*>& translators, std::u16string_view text,
+                      const std::vector<TextWindow>& windows,
+                      const std::function<void(size_t window, const std::string& translation)>& write) {
+  TranslateWindows(translators.size(), [&](size_t worker) { return translators.at(worker); }, text, windows, write);
 }

@@ -23,11 +23,22 @@ struct TextWindow {
 // longer than that is a window of its own); none for an empty text.
 std::vector<TextWindow> SplitIntoWindows(std::u16string_view text, size_t target);
 
-// Translates `windows` of `text` on the translators (at least one; each used
-// by one thread only) and hands each window's translation (UTF-8) to
+// The translator of worker `worker` (0 to workers - 1), asked for once per
+// call on that worker's own thread as it starts (worker 0's on the calling
+// thread first); null: the worker does no work. Worker 0 must have one.
+using TranslatorOf = std::function<CDirection*(size_t worker)>;
+
+// Translates `windows` of `text` on up to `workers` translators at once (each
+// used by one thread only) and hands each window's translation (UTF-8) to
 // `write` in window order, on the calling thread, as soon as it and every
-// window before it are done. An exception of a translator or of `write`
-// stops the work and is thrown again here.
+// window before it are done. A further worker asks for its translator on its
+// own thread, so translators can be made while the first one works. An
+// exception of a translator or of `write` stops the work and is thrown again
+// here.
+void TranslateWindows(size_t workers, const TranslatorOf& translatorOf, std::u16string_view text,
+                      const std::vector<TextWindow>& windows,
+                      const std::function<void(size_t window, const std::string& translation)>& write);
+// The same on translators at hand (at least one).
 void TranslateWindows(const std::vector<CDirection*>& translators, std::u16string_view text,
                       const std::vector<TextWindow>& windows,
                       const std::function<void(size_t window, const std::string& translation)>& write);

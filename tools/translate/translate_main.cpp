@@ -80,9 +80,10 @@ constexpr char kVersion[] = "zelvo-translate (Pocket Zelvo) " ZELVO_VERSION "\n"
 
 // Input above this many bytes gets a progress line on a terminal.
 constexpr size_t kProgressThreshold = 1 << 20;
-// Characters of one window of parallel work: enough for one translator to
-// pay for its hand-over, small enough to share a long text out evenly.
-constexpr size_t kWindowChars = 4096;
+// Characters of one window of parallel work: a hand-over costs microseconds
+// and a window of this size some milliseconds, and the translators that
+// finish first wait for the last window at most that long.
+constexpr size_t kWindowChars = 1024;
 constexpr int kJobsMax = 256;
 
 struct Options {
@@ -347,31 +348,40 @@ size_t TranslatorsWanted(const Options& options) {
 }
 
 // The current direction's translator, and up to `wanted` in all: each further
-// one a kernel of its own with the same direction bound (own engine and
-// database objects). Fewer when one does not bind.
+// one the same direction bound again (own engine and database objects) on the
+// thread of the worker that uses it, the first time it asks, so that they
+// start while the first one works. Fewer when one does not bind.
 class CTranslators {
  public:
-  CTranslators(CTranslationKernel& kernel, size_t wanted) {
-    directions_.push_back(kernel.GetCurrentDirection());
-    const int16_t index = kernel.GetCurrentIndex();
-    while (directions_.size() < wanted) {
-      auto more = std::make_unique<CTranslationKernel>();
-      if (!more->Init() || !more->SelectDirection(index)) break;
-      directions_.push_back(more->GetCurrentDirection());
-      kernels_.push_back(std::move(more));
+  CTranslators(CDirection* first, size_t wanted) : first_(first), further_(std::max<size_t>(wanted, 1) - 1) {}
+  size_t Wanted() const { return further_.size() + 1; }
+  // Worker k's translator; each slot is used by its worker's thread only.
+  CDirection* Of(size_t worker) {
+    if (worker == 0) return first_;
+    Further& slot = further_[worker - 1];
+    if (!slot.tried) {
+      slot.tried = true;
+      auto direction = std::make_unique<CDirection>();
+      if (direction->BindAs(*first_)) slot.direction = std::move(direction);
     }
+    return slot.direction.get();
   }
-  const std::vector<CDirection*>& Directions() const { return directions_; }
-  // Why fewer than `wanted` work, on standard error.
-  void NoteShortfall(size_t wanted) const {
-    if (directions_.size() < wanted)
+  // Why fewer than wanted worked, on standard error.
+  void NoteShortfall() const {
+    size_t failed = 0;
+    for (const Further& slot : further_) failed += slot.tried && !slot.direction;
+    if (failed)
       std::fprintf(stderr, "zelvo-translate: %zu translators work, not %zu: the direction did not bind again\n",
-                   directions_.size(), wanted);
+                   Wanted() - failed, Wanted());
   }
 
  private:
-  std::vector<std::unique_ptr<CTranslationKernel>> kernels_;
-  std::vector<CDirection*> directions_;
+  struct Further {
+    bool tried = false;
+    std::unique_ptr<CDirection> direction;
+  };
+  CDirection* first_;
+  std::vector<Further> further_;
 };
 
 void TranslateInputs(CTranslationKernel& kernel, size_t wanted, const std::vector<Input>& inputs) {
@@ -386,22 +396,24 @@ void TranslateInputs(CTranslationKernel& kernel, size_t wanted, const std::vecto
     mostWindows = std::max(mostWindows, windows.back().size());
   }
   const size_t useful = std::min(wanted, std::max<size_t>(mostWindows, 1));
-  CTranslators translators(kernel, useful);
-  translators.NoteShortfall(useful);
+  CTranslators translators(kernel.GetCurrentDirection(), useful);
   // One translator writes each paragraph as it is done.
-  if (translators.Directions().size() == 1)
+  if (translators.Wanted() == 1)
     for (size_t i = 0; i < inputs.size(); ++i) windows[i] = SplitIntoWindows(inputs[i].text, 1);
   Progress progress(total, bytes);
   for (size_t i = 0; i < inputs.size(); ++i) {
     const Input& input = inputs[i];
-    TranslateWindows(translators.Directions(), input.text, windows[i], [&](size_t w, const std::string& text) {
-      Write(text);
-      progress.Advance(windows[i][w].size);
-    });
+    TranslateWindows(
+        translators.Wanted(), [&](size_t worker) { return translators.Of(worker); }, input.text, windows[i],
+        [&](size_t w, const std::string& text) {
+          Write(text);
+          progress.Advance(windows[i][w].size);
+        });
     // A named file ends its line; standard input only before another input.
     const bool last = i + 1 == inputs.size();
     if ((input.name != "-" || !last) && !input.text.empty() && !EndsLine(input.text)) Write("\n");
   }
+  translators.NoteShortfall();
 }
 
 int Run(const Options& options) {

@@ -139,6 +139,40 @@ TEST_F(BindingTest, SwitchesDatabaseTemplatesOnlyWhenTheSelectionChanges) {
   EXPECT_EQ(se->GetCurrentTemplate(), 1);
 }
 
+// A further translator of a bound direction: the same direction and its
+// templates as they bound, an engine and a database of its own, and no second
+// check of the files, which the first bind checked; an unbound direction
+// gives none.
+TEST_F(BindingTest, BindsAFurtherTranslatorOfABoundDirection) {
+  AddTemplate(u"SE", u"none", {});
+  AddTemplate(u"SE", u"first", {u"refuse-1"});
+  AddTemplate(u"SE", u"kept", {u"medicine"});
+  CDirection* se = Load();
+  CDirection early;
+  EXPECT_FALSE(early.BindAs(*se));
+  EXPECT_NE(early.GetBindError().find("is not bound"), std::string::npos) << early.GetBindError();
+  ASSERT_TRUE(se->Bind()) << se->GetBindError();
+  fs::remove(EngineFile().parent_path() / "zelvo.sum");
+  Export<PFN_FakeReset>(DatabaseFile(), "FakeReset")();
+  CDirection further;
+  ASSERT_TRUE(further.BindAs(*se)) << further.GetBindError();
+  EXPECT_EQ(further.GetName(), u"Spanish-English");
+  EXPECT_EQ(further.GetDirID(), se->GetDirID());
+  EXPECT_EQ(further.GetPath(), se->GetPath());
+  ASSERT_EQ(further.GetTemplateCount(), 2);
+  EXPECT_EQ(further.GetTemplateName(1), u"kept");
+  EXPECT_NE(DatabaseLog().find(",GUEST,null,1,medicine)"), std::string::npos) << DatabaseLog();
+  const std::string folder = Host(u"\\Program Files\\Pocket Zelvo\\SE").string() + "/";
+  EXPECT_EQ(EngineLog(), "Initialize(" + folder + ",SE)Initialize(" + folder + ",SE)");
+  EXPECT_EQ(LiveDatabases(), 2);
+  further.Unbind();
+  EXPECT_EQ(LiveDatabases(), 1);
+  // A bind of its own checks the files, and finds the check file gone.
+  CTranslationKernel other;
+  ASSERT_TRUE(other.Init());
+  EXPECT_FALSE(other.SelectDirection(0));
+}
+
 struct BindFailure {
   const char* name;
   void (*arrange)(BindingTest& test);
