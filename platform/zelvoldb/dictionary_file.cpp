@@ -79,9 +79,9 @@ std::unique_ptr<CDictionaryFile> CDictionaryFile::Open(const std::string& path,
     if (error) *error = file->db_ ? sqlite3_errmsg(file->db_) : "cannot open";
     return nullptr;
   }
-  // Each entry is read once and kept, so a small page cache serves. (A cache
-  // of 64 KB saves each connection 190 KB but costs a tenth more time.)
-  sqlite3_exec(file->db_, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
+  // Each entry is read once in the process and kept for every open, so a
+  // small page cache serves each connection.
+  sqlite3_exec(file->db_, "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);
   std::string format, number;
   bool read = ForEachRow(file->db_, "SELECT key, value FROM meta", [&](sqlite3_stmt* s) {
     std::string key = ColumnBytes(s, 0), value = ColumnBytes(s, 1);
@@ -102,6 +102,14 @@ std::unique_ptr<CDictionaryFile> CDictionaryFile::Open(const std::string& path,
     return nullptr;
   }
   if (!file->Prepare(error)) return nullptr;
+  int64_t lastId = 0;
+  if (!ForEachRow(file->db_, "SELECT max(id) FROM entries",
+                  [&](sqlite3_stmt* s) { lastId = sqlite3_column_int64(s, 0); })) {
+    if (error) *error = sqlite3_errmsg(file->db_);
+    return nullptr;
+  }
+  file->entries_ = CSharedEntries::For(path, lastId);
+  file->entryHold_ = std::make_shared<std::shared_ptr<CSharedEntries>>(file->entries_);
   return file;
 }
 
@@ -143,8 +151,7 @@ const TokenCandidates* CDictionaryFile::Candidates(std::string_view token) {
   if (!UseIndex()) return QueryCandidates(token, &queried_) ? &queried_ : nullptr;
   int group = index_->Find(token);
   if (group < 0) return &kNone;
-  std::unique_ptr<TokenCandidates>& cached = candidateCache_[group];
-  if (cached) return cached.get();
+  if (const TokenCandidates* kept = shared_->KeptCandidates(group)) return kept;
   auto found = std::make_unique<TokenCandidates>();
   for (const IndexedEntry& row : index_->Entries(group)) {
     if (row.kind == EntryKind::kWord) {
@@ -157,8 +164,7 @@ const TokenCandidates* CDictionaryFile::Candidates(std::string_view token) {
     if (row.kind == EntryKind::kExpression) found->expressions.push_back({row.id, entry->headword});
   }
   found->phrasesBySecond = IndexBySecondWord(found->phrases);
-  cached = std::move(found);
-  return cached.get();
+  return shared_->KeepCandidates(group, std::move(found));
 }
 
 // The store's own search, while the index is not ready.
@@ -178,14 +184,19 @@ bool CDictionaryFile::QueryCandidates(std::string_view token, TokenCandidates* o
   return rc == SQLITE_DONE;
 }
 
-const StoredEntry* CDictionaryFile::Entry(int64_t id) { return SharedEntry(id).get(); }
+const StoredEntry* CDictionaryFile::Entry(int64_t id) { return KeptEntry(id); }
 
 std::shared_ptr<const StoredEntry> CDictionaryFile::SharedEntry(int64_t id) {
-  auto at = entryCache_.find(id);
-  if (at != entryCache_.end()) return at->second;
-  auto entry = std::make_shared<StoredEntry>();
+  const StoredEntry* entry = KeptEntry(id);
+  return entry ? std::shared_ptr<const StoredEntry>(entryHold_, entry) : nullptr;
+}
+
+const StoredEntry* CDictionaryFile::KeptEntry(int64_t id) {
+  if (!entries_->Holds(id)) return nullptr;
+  if (const StoredEntry* kept = entries_->Find(id)) return kept;
+  auto entry = std::make_unique<StoredEntry>();
   if (!ReadEntry(id, entry.get())) return nullptr;
-  return entryCache_.emplace(id, std::move(entry)).first->second;
+  return entries_->Keep(id, std::move(entry));
 }
 
 bool CDictionaryFile::FindCandidates(std::string_view token, TokenCandidates* out) {

@@ -2,8 +2,9 @@
 // first search starts reading the file's keys into an in-memory index on a
 // thread of its own (a short translation does not wait for it; until it is
 // ready the store answers; every open of the file in the process shares the
-// one index), and each entry is read from the store once, the first time it
-// is asked for, and kept. Not for use from two threads at once.
+// one index), and each entry is read from the store once in the process, the
+// first time an open asks for it, and kept for every open (shared_entries.h).
+// Not for use from two threads at once.
 #pragma once
 
 #include <array>
@@ -11,11 +12,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/zelvoldb/key_index.h"
 #include "platform/zelvoldb/key_search.h"
+#include "platform/zelvoldb/shared_entries.h"
 #include "platform/zelvoldb/shared_key_index.h"
 #include "platform/zelvoldb/stored_entry.h"
 
@@ -67,7 +68,8 @@ class CDictionaryFile {
   bool classBlocks() const { return classBlocks_; }
 
   // The entries that begin with `token`; null on a storage error. The answer
-  // stays valid until the next call.
+  // stays valid until the next call (gathered once per index group in the
+  // process once the shared index is ready, and kept with it).
   const TokenCandidates* Candidates(std::string_view token);
   // Entry `id`; null when there is none or on a storage error. Valid while
   // the file is open.
@@ -94,6 +96,8 @@ class CDictionaryFile {
   void StartIndex();
   bool UseIndex();
   bool ReadEntry(int64_t id, StoredEntry* out);
+  // Entry `id` as Entry answers it, without a hold.
+  const StoredEntry* KeptEntry(int64_t id);
   bool QueryCandidates(std::string_view token, TokenCandidates* out);
 
   sqlite3* db_ = nullptr;
@@ -106,10 +110,10 @@ class CDictionaryFile {
   const CKeyIndex* index_ = nullptr;  // shared_'s index once ready
   TokenCandidates queried_;
   std::vector<std::string_view> keyWords_;
-  // Per index group, once asked for: a text asks for few of the groups, so
-  // a map, not a slot for every group of the dictionary in each open.
-  std::unordered_map<int, std::unique_ptr<TokenCandidates>> candidateCache_;
-  std::unordered_map<int64_t, std::shared_ptr<const StoredEntry>> entryCache_;
+  std::shared_ptr<CSharedEntries> entries_;
+  // What the entries this open hands out hold: the shared entries, through a
+  // count of this open's own, so that threads do not count on one.
+  std::shared_ptr<const void> entryHold_;
   std::string direction_;
   std::string template_;
   std::string templateAnsi_;

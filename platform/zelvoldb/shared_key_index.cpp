@@ -38,6 +38,15 @@ std::shared_ptr<CSharedKeyIndex> CSharedKeyIndex::For(const std::string& path) {
 CSharedKeyIndex::~CSharedKeyIndex() {
   cancel_ = true;
   if (loader_.joinable()) loader_.join();
+  if (ready_)
+    for (int group = 0; group < index_.groupCount(); ++group) delete candidates_[group].load(std::memory_order_relaxed);
+}
+
+const TokenCandidates* CSharedKeyIndex::KeepCandidates(int group, std::unique_ptr<TokenCandidates> found) {
+  const TokenCandidates* kept = nullptr;
+  if (candidates_[group].compare_exchange_strong(kept, found.get(), std::memory_order_acq_rel))
+    return found.release();
+  return kept;
 }
 
 void CSharedKeyIndex::Start() {
@@ -70,6 +79,7 @@ void CSharedKeyIndex::Load() {
   sqlite3_close(db);
   if (rc != SQLITE_DONE || cancel_) return;
   index.Seal();
+  candidates_ = std::make_unique<std::atomic<const TokenCandidates*>[]>(static_cast<size_t>(index.groupCount()));
   index_ = std::move(index);
   ready_.store(true, std::memory_order_release);
 }

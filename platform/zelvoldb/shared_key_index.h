@@ -3,7 +3,8 @@
 // its own, the others find it loading or loaded. The file is known by its
 // path and identity (device, inode, size, modification time), so a file the
 // compiler replaced by renaming gets an index of its own. The index is
-// read-only once ready, and any thread may read it.
+// read-only once ready, and any thread may read it, and so are the
+// candidates of each group once one open has gathered them.
 #pragma once
 
 #include <atomic>
@@ -15,6 +16,8 @@
 #include "platform/zelvoldb/key_index.h"
 
 namespace zelvoldb {
+
+struct TokenCandidates;
 
 // The key of a file's shared data: its path and identity (device, inode,
 // size, modification time); empty when the file cannot be stat'ed.
@@ -33,6 +36,14 @@ class CSharedKeyIndex {
   void Start();
   // The index once loaded, else null.
   const CKeyIndex* Ready() const { return ready_.load(std::memory_order_acquire) ? &index_ : nullptr; }
+  // Once the index is ready, the candidates of group `group` as an open
+  // gathered them first (they are the same for every open), else null.
+  const TokenCandidates* KeptCandidates(int group) const {
+    return candidates_[group].load(std::memory_order_acquire);
+  }
+  // Keeps `found` as the candidates of `group` unless another open kept
+  // them first; answers the ones kept.
+  const TokenCandidates* KeepCandidates(int group, std::unique_ptr<TokenCandidates> found);
 
  private:
   explicit CSharedKeyIndex(std::string path) : path_(std::move(path)) {}
@@ -44,6 +55,7 @@ class CSharedKeyIndex {
   std::thread loader_;
   // The loader writes index_ and then sets ready_; nothing writes it after.
   CKeyIndex index_;
+  std::unique_ptr<std::atomic<const TokenCandidates*>[]> candidates_;  // per group
   std::atomic<bool> ready_{false};
   std::atomic<bool> cancel_{false};
 };

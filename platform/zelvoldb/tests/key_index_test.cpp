@@ -102,6 +102,7 @@ TEST(SharedKeyIndexTest, OneIndexPerFileAndAFreshOneForAReplacedFile) {
   const TokenCandidates* fromB = b->Candidates("casa");
   ASSERT_NE(fromB, nullptr);
   EXPECT_FALSE(words.empty());
+  EXPECT_EQ(fromB, fromA);  // gathered once for both
   EXPECT_EQ(fromB->words, words);
   a.reset();
   b.reset();
@@ -148,6 +149,42 @@ TEST(SharedFlexTest, OpensOfOneFileShareTheParadigmsAndAReplacedFileGetsItsOwn) 
   b.reset();
   c.reset();
   fs::remove_all(dir);
+}
+
+// Each entry is read once per file and kept for every open of it, from any
+// thread: opens on several threads at once get the same entries, an entry
+// handed out outlives the opens, and there is none outside the stored ids.
+TEST(SharedEntriesTest, OpensOnSeveralThreadsShareEachEntryAndItOutlivesThem) {
+  const std::string path = std::string(ZELVOLDB_SAMPLE_DIR) + "/se_general.zdb";
+  std::string error;
+  auto first = CDictionaryFile::Open(path, &error);
+  ASSERT_TRUE(first) << error;
+  int64_t last = 0;
+  while (first->Entry(last + 1)) ++last;
+  ASSERT_GT(last, 10);
+  EXPECT_EQ(first->Entry(0), nullptr);
+  EXPECT_EQ(first->SharedEntry(last + 1), nullptr);
+
+  constexpr int kThreads = 4;
+  std::vector<std::vector<const StoredEntry*>> seen(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      auto file = CDictionaryFile::Open(path, nullptr);
+      if (!file) return;
+      // Each thread walks the ids from another place.
+      for (int64_t k = 0; k < last; ++k) seen[t].push_back(file->Entry((k + t * last / kThreads) % last + 1));
+    });
+  for (std::thread& thread : threads) thread.join();
+  std::shared_ptr<const StoredEntry> kept = first->SharedEntry(last);
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(seen[t].size(), static_cast<size_t>(last)) << t;
+    for (int64_t k = 0; k < last; ++k) EXPECT_EQ(seen[t][k], first->Entry((k + t * last / kThreads) % last + 1));
+  }
+  first.reset();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_FALSE(kept->headword.empty());
+  EXPECT_EQ(kept->text.back(), '#');
 }
 
 }  // namespace
