@@ -1,9 +1,10 @@
 #include "tools/translate/input_text.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include "app/formats/document_formats.h"
 
@@ -16,20 +17,25 @@ bool IsLineEnd(char16_t c) { return c == u'\n' || c == u'\r' || c == u'\f'; }
 }  // namespace
 
 bool ReadInputBytes(const std::string& file, std::string* bytes) {
-  std::ostringstream text;
-  if (file == "-") {
-    text << std::cin.rdbuf();
-    if (std::cin.bad()) return false;
-  } else {
+  bytes->clear();
+  int fd = STDIN_FILENO;
+  if (file != "-") {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    text << in.rdbuf();
-    if (in.bad()) return false;
+    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
   }
-  *bytes = text.str();
-  return true;
+  // Whole blocks, not the stream library's character at a time.
+  char block[1 << 16];
+  ssize_t got;
+  while ((got = ::read(fd, block, sizeof block)) != 0) {
+    if (got > 0)
+      bytes->append(block, static_cast<size_t>(got));
+    else if (errno != EINTR)
+      break;
+  }
+  if (fd != STDIN_FILENO) ::close(fd);
+  return got == 0;
 }
 
 std::u16string DecodeInput(std::string_view bytes, size_t* firstBadLine) {
