@@ -77,6 +77,7 @@ void CFileSummer::Add(const void* data, size_t size) {
       tailSize_ = 0;
     }
   }
+  if (tailSize_ > 0) return;  // the piece ended inside the tail
   uint64_t state = state_;
   for (; size >= 8; bytes += 8, size -= 8) state = Mix(state, Load64(bytes));
   state_ = state;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/device/device.h"
+#include "platform/device/file_sums.h"
 #include "platform/device/name_fold.h"
 
 namespace fs = std::filesystem;
@@ -106,6 +108,25 @@ TEST_F(DeviceTest, AttachesOnlyAnExistingRootUnlessAskedToCreateIt) {
   EXPECT_TRUE(fs::is_directory(root_ / "made"));
   platform::DetachDevice();
   EXPECT_EQ(platform::CurrentDevice(), nullptr);
+}
+
+// The checksums installed devices hold: the same values for the same bytes
+// whatever pieces they come in.
+TEST(FileSumsTest, SumsBytesToTheValuesInstalledDevicesHold) {
+  struct Case {
+    std::string_view bytes;
+    uint64_t sum;
+  };
+  const Case cases[] = {{"", 0x22d85fb801f1b909ULL},
+                        {"zelvo", 0x37eb84ece5af627dULL},
+                        {"Pocket Zelvo for Linux, 32 bytes", 0x14ac06b798ed6436ULL}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::SumOfBytes(c.bytes), (platform::FileSum{c.bytes.size(), c.sum})) << c.bytes;
+    platform::CFileSummer pieces;
+    for (size_t at = 0, step = 1; at < c.bytes.size(); at += step, step += 2)
+      pieces.Add(c.bytes.data() + at, std::min(step, c.bytes.size() - at));
+    EXPECT_EQ(pieces.Result(), platform::SumOfBytes(c.bytes)) << c.bytes;
+  }
 }
 
 }  // namespace
