@@ -1,8 +1,10 @@
 #!/bin/sh
-# zelvo-translate against Apertium (apertium spa-eng, Debian packages apertium
-# and apertium-eng-spa) on the same text of about 100,000 words of Spanish
-# prose, run in turn ROUNDS times; prints each one's words per second and the
-# ratio per pair (min, median, max), with the default jobs and with --jobs 1.
+# zelvo-translate against Apertium (Debian packages apertium and
+# apertium-eng-spa) in both directions: es-en against apertium spa-eng on about
+# 100,000 words of Spanish prose, en-es against apertium eng-spa on as many of
+# English prose, each pair run in turn ROUNDS times; prints each one's words
+# per second and the ratio per pair (min, median, max), with the default
+# options and with --jobs 1.
 #   bench/side_by_side.sh BUILD [ROUNDS]     (device: BUILD/device)
 set -eu
 build=${1:?usage: side_by_side.sh BUILD [ROUNDS]}
@@ -13,25 +15,28 @@ device="$build/device"
 command -v apertium >/dev/null || { echo "apertium is not installed (apt-get install apertium apertium-eng-spa)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-prose="$here/../data/spanish_english/tests/prose.txt"
-: > "$work/text"
-while [ "$(wc -w < "$work/text")" -lt 100000 ]; do cat "$prose" >> "$work/text"; echo >> "$work/text"; done
-words=$(wc -w < "$work/text")
 seconds() { start=$(date +%s.%N); "$@" < "$work/text" > "$work/out" 2>/dev/null; end=$(date +%s.%N); echo "$end - $start" | bc -l; }
 summary() { sort -g | awk '{v[NR]=$1} END {printf "min %.2f  median %.2f  max %.2f\n", v[1], v[int((NR+1)/2)], v[NR]}'; }
-echo "text: $words words; $rounds rounds; load: $(cut -d' ' -f1-3 /proc/loadavg)"
-for jobs in default 1; do
-  opts="--no-training"
-  [ "$jobs" = 1 ] && opts="$opts --jobs 1"
-  : > "$work/ratios"; : > "$work/ours"; : > "$work/peer"
-  for r in $(seq "$rounds"); do
-    ours=$(seconds "$translate" --device "$device" --direction es-en $opts)
-    peer=$(seconds apertium spa-eng)
-    echo "$words / $ours" | bc -l >> "$work/ours"
-    echo "$words / $peer" | bc -l >> "$work/peer"
-    echo "$peer / $ours" | bc -l >> "$work/ratios"
+for pair in "es-en spa-eng spanish_english" "en-es eng-spa english_spanish"; do
+  set -- $pair
+  direction=$1 peer=$2 prose="$here/../data/$3/tests/prose.txt"
+  : > "$work/text"
+  while [ "$(wc -w < "$work/text")" -lt 100000 ]; do cat "$prose" >> "$work/text"; echo >> "$work/text"; done
+  words=$(wc -w < "$work/text")
+  echo "$direction: $words words; $rounds rounds; load: $(cut -d' ' -f1-3 /proc/loadavg)"
+  for jobs in default 1; do
+    opts=""
+    [ "$jobs" = 1 ] && opts="--jobs 1"
+    : > "$work/ratios"; : > "$work/ours"; : > "$work/peer"
+    for r in $(seq "$rounds"); do
+      ours=$(seconds "$translate" --device "$device" --direction "$direction" $opts)
+      theirs=$(seconds apertium "$peer")
+      echo "$words / $ours" | bc -l >> "$work/ours"
+      echo "$words / $theirs" | bc -l >> "$work/peer"
+      echo "$theirs / $ours" | bc -l >> "$work/ratios"
+    done
+    echo "$direction jobs $jobs: zelvo-translate words/s: $(summary < "$work/ours")"
+    echo "$direction jobs $jobs: apertium $peer words/s: $(summary < "$work/peer")"
+    echo "$direction jobs $jobs: ratio (ours / peer):       $(summary < "$work/ratios")"
   done
-  echo "jobs $jobs: zelvo-translate words/s: $(summary < "$work/ours")"
-  echo "jobs $jobs: apertium spa-eng words/s: $(summary < "$work/peer")"
-  echo "jobs $jobs: ratio (ours / peer):       $(summary < "$work/ratios")"
 done
