@@ -1,8 +1,6 @@
 #include "platform/zelvoldb/shared_entries.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 
 #include "platform/zelvoldb/shared_key_index.h"
 
@@ -10,19 +8,10 @@ namespace zelvoldb {
 
 std::shared_ptr<CSharedEntries> CSharedEntries::For(const std::string& path, int64_t lastId) {
   lastId = std::max<int64_t>(lastId, 0);
-  const std::string key = FileIdentity(path);
-  if (key.empty()) return std::shared_ptr<CSharedEntries>(new CSharedEntries(lastId));
-  static std::mutex mutex;
-  static std::map<std::string, std::weak_ptr<CSharedEntries>> known;
-  std::lock_guard<std::mutex> lock(mutex);
-  for (auto it = known.begin(); it != known.end();) it = it->second.expired() ? known.erase(it) : std::next(it);
-  std::weak_ptr<CSharedEntries>& slot = known[key];
-  std::shared_ptr<CSharedEntries> entries = slot.lock();
-  if (!entries || entries->lastId_ != lastId) {
-    entries.reset(new CSharedEntries(lastId));
-    slot = entries;
-  }
-  return entries;
+  auto make = [lastId] { return std::shared_ptr<CSharedEntries>(new CSharedEntries(lastId)); };
+  std::shared_ptr<CSharedEntries> kept =
+      KeptForFile<CSharedEntries>(path, make, [lastId](const CSharedEntries& e) { return e.lastId_ == lastId; });
+  return kept ? kept : make();
 }
 
 CSharedEntries::CSharedEntries(int64_t lastId)

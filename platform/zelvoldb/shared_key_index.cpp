@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <map>
 #include <system_error>
 
 #include "platform/zelvoldb/dictionary_file.h"
@@ -20,19 +19,9 @@ std::string FileIdentity(const std::string& path) {
 }
 
 std::shared_ptr<CSharedKeyIndex> CSharedKeyIndex::For(const std::string& path) {
-  const std::string key = FileIdentity(path);
-  if (key.empty()) return nullptr;
-  static std::mutex mutex;
-  static std::map<std::string, std::weak_ptr<CSharedKeyIndex>> known;
-  std::lock_guard<std::mutex> lock(mutex);
-  for (auto it = known.begin(); it != known.end();) it = it->second.expired() ? known.erase(it) : std::next(it);
-  std::weak_ptr<CSharedKeyIndex>& slot = known[key];
-  std::shared_ptr<CSharedKeyIndex> index = slot.lock();
-  if (!index) {
-    index.reset(new CSharedKeyIndex(path));
-    slot = index;
-  }
-  return index;
+  return KeptForFile<CSharedKeyIndex>(
+      path, [&] { return std::shared_ptr<CSharedKeyIndex>(new CSharedKeyIndex(path)); },
+      [](const CSharedKeyIndex&) { return true; });
 }
 
 CSharedKeyIndex::~CSharedKeyIndex() {

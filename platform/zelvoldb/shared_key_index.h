@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,6 +23,26 @@ struct TokenCandidates;
 // The key of a file's shared data: its path and identity (device, inode,
 // size, modification time); empty when the file cannot be stat'ed.
 std::string FileIdentity(const std::string& path);
+
+// The one T the process keeps for the file at `path` (by its identity): the
+// one alive when fits(it) says it serves, else make()'s, kept unless null.
+// Null when the file cannot be stat'ed.
+template <class T, class Make, class Fits>
+std::shared_ptr<T> KeptForFile(const std::string& path, Make make, Fits fits) {
+  const std::string key = FileIdentity(path);
+  if (key.empty()) return nullptr;
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<T>> known;
+  std::lock_guard<std::mutex> lock(mutex);
+  for (auto it = known.begin(); it != known.end();) it = it->second.expired() ? known.erase(it) : std::next(it);
+  std::weak_ptr<T>& slot = known[key];
+  std::shared_ptr<T> kept = slot.lock();
+  if (!kept || !fits(*kept)) {
+    kept = make();
+    if (kept) slot = kept;
+  }
+  return kept;
+}
 
 class CSharedKeyIndex {
  public:
