@@ -118,7 +118,9 @@ HRESULT CTranslator::InitializeLocked(IDictionaryBase* dictionary) {
     rules->freeSharedTables();
     return E_FAIL;
   }
-  if (rules->installStageHooks != nullptr) rules->installStageHooks();
+  // With the first engine only: later ones would write the hooks while other
+  // translators' threads read them.
+  if (firstEngine && rules->installStageHooks != nullptr) rules->installStageHooks();
   engine = rules->createEngine(dictionary);
   if (engine == nullptr) {
     if (firstEngine) rules->freeSharedTables();
