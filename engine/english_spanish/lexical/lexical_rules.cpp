@@ -300,7 +300,7 @@ int16_t FindAgeVerb(CEngine* engine, int16_t n) {
   if (letter(k, 1) == 'd' || GetClassBlockAt(engine, k, 'd')[1] == 'o') k = static_cast<int16_t>(n - 2);
   if (k < 2 || letter(k, 1) != 'v' || letter(k, 2) != '1') return 0;
   const int b = k - 1;
-  const bool noun = letter(b, 1) == 'n' && letter(b, 7) == 'p';
+  const bool noun = letter(b, 1) == 'n';
   const bool pronoun = letter(b, 1) == 'm' && (letter(b, 6) == 'm' || letter(b, 6) == 'r') && letter(b, 2) != '3';
   return noun || pronoun ? k : 0;
 }

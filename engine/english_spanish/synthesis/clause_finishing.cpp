@@ -235,6 +235,15 @@ void MarkNegativeWordAfterVerb(CEngine* e, int16_t k, int16_t b) {
       Put(e, H, kPosFormRequest, 'a');
       return;
     }
+    // "no" before the noun ("there was no water": no hab\xA1a agua): the
+    // verb takes the negation, the determiner goes.
+    const int16_t f = GetElementStart(e, n);
+    if (Valid(e, f) && f < h && Cat(e, f) == 't' && Cat(e, h) == 'n' &&
+        std::string(Rec(e, f).translation).rfind("ning\xA3n#", 0) == 0) {
+      Put(e, H, kPosFormRequest, 'a');
+      SetWordTranslation(e, f, "", kAltFixedParadigm, 0);
+      return;
+    }
   }
 }
 
