@@ -183,6 +183,10 @@ void OpenBareSubjectMarks(CEngine* e, int16_t k, int16_t first, int16_t h) {
   if (!AtIn(e, h, kPosArticleMark, " 0") && !(massNoun && At(e, h, kPosArticleMark) == 'X')) return;
   // The object of an infinitive subject is no subject ("Aprender espanol").
   if (Valid(e, int16_t(first - 1)) && Cat(e, int16_t(first - 1)) == 'i') return;
+  // Nor is the noun after "solo" ("Nothing but water remained": Solo agua).
+  if (Valid(e, int16_t(first - 1)) && Cat(e, int16_t(first - 1)) == 'd' &&
+      std::strcmp(record_access::Rec(e, int16_t(first - 1)).translation, "solo#") == 0)
+    return;
   Put(e, h, kPosArticleMark, '0');
   ForEachMember(e, k, [&](int16_t m) {
     const int16_t hm = Head(e, m);
