@@ -302,8 +302,7 @@ AdverbialEnd RunOpeningDegreeFamily(AdverbialCall& c) {
   const bool predicateAhead = (HasOneOf(e, a, 1, "aze") || HasOneOf(e, a, 2, "89v") || c.fragment != 0) &&
                               !Has(e, a, 12, 'a') &&
                               (IsGroupBreakAfter(e, a) != 0 || g_laterRules.isSingularDeterminerAt(e, static_cast<int16_t>(a + 1)) != 0);
-  if (InSentence(e, a) &&
-      (predicateAhead || (Has(e, w + 1, 1, 'd') && IsGroupBreakAfter(e, c.At(1)) != 0))) {
+  if ((InSentence(e, a) && predicateAhead) || (Has(e, w + 1, 1, 'd') && IsGroupBreakAfter(e, c.At(1)) != 0)) {
     if (DegreeBeforePredicate(c, a)) return AdverbialEnd::kClose;
     return Tail(c);
   }

@@ -289,6 +289,11 @@ TEST_F(DegreeWordsTest, OpeningDegreeWords) {
   EXPECT_EQ(Letter(3, 9), '\xA8');
   EXPECT_EQ(Letter(3, 1331), 'f');
   EXPECT_EQ(Letter(5, 1331), 'l');
+  // "so" before a closing adverb that is the sentence's last word: "tan"
+  Sentence({"n0", "0\xA8 5=s | as\xA1", "d0"});
+  Build(2);
+  EXPECT_EQ(Text(2), "tan#");
+  EXPECT_EQ(Letter(2, 1), 'd');
   // a 'M' word before a participle, also over one adverb, is only made an
   // adverb
   for (const std::vector<std::string>& words :
