@@ -93,9 +93,10 @@ bool AppendSpanNode(SpanList* list, const ClauseVariant& variant) {
   return true;
 }
 
-// The piece's own first and last decide, whatever the level holds.
+// Refused while the current level holds no stretch (its first after its last).
 bool AddClauseVariant(CEngine* e, ClauseVariant v, SpanList* list) {
-  if (v.first > v.last) return false;
+  const int16_t L = e->clause.currentLevel;
+  if (e->clause.levelFirst[L] > e->clause.levelLast[L]) return false;
   if (!AppendSpanNode(list, v)) return false;
   PutElementLetter(e, v.first, kPosStretchBegin, 'b');
   PutElementLetter(e, v.last, kPosStretchEnd, 'e');
@@ -155,13 +156,8 @@ void TrimOverlappingSpans(SpanList* list) {
       }
     }
   }
-  // A piece cut back to nothing would reach the checks and the transfer with
-  // an inverted range.
-  for (SpanNode* n = list->head; n != nullptr;) {
-    SpanNode* next = n->next;
-    if (n->variant.first > n->variant.last) RemoveSpanNode(list, n);
-    n = next;
-  }
+  // A piece cut back to nothing stays in its place.
+
 }
 
 namespace {

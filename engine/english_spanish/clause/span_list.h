@@ -24,8 +24,8 @@ void MakeClauseVariant(CEngine* engine, ClauseVariant* variant, int16_t predicat
 void LoadVariantState(CEngine* engine, ClauseVariant variant, int16_t* predicate, int16_t* afterPredicate);
 // false when no node could be had (the list is unchanged).
 bool AppendSpanNode(SpanList* list, const ClauseVariant& variant);
-// Appends the variant and marks its first and last element; false when its
-// first lies after its last or no node could be had.
+// Appends the variant and marks its first and last element; false when the
+// current level's first lies after its last or no node could be had.
 bool AddClauseVariant(CEngine* engine, ClauseVariant variant, SpanList* list);
 bool RemoveSpanNode(SpanList* list, SpanNode* node);
 // The innermost piece that holds element k (smallest last, nearest the head).
@@ -38,8 +38,8 @@ inline SpanNode* PieceStartingAt(SpanList* list, int16_t g) {
 }
 // Of pieces with the same stretch only the one recorded last stays.
 void RemoveDuplicateSpans(SpanList* list);
-// Of two pieces that share an end the longer is cut back; pieces left empty
-// are dropped.
+// Of two pieces that share an end the longer is cut back; a piece left
+// empty stays.
 void TrimOverlappingSpans(SpanList* list);
 // Every uncovered run of elements 1..n becomes a piece of its own at level 2.
 void AddGapSpans(CEngine* engine, int16_t n, SpanList* list);

@@ -70,7 +70,7 @@ TEST_F(SpanListTest, CleaningTheList) {
       {"same last, the longer is cut in front", {{3, 7}, {5, 7}}, {{3, 4}, {5, 7}}},
       {"nested and crossing pieces stay", {{1, 9}, {4, 6}, {5, 8}}, {{1, 9}, {4, 6}, {5, 8}}},
       // [3, 7] becomes [6, 7], which cuts the recorded [6, 7] to [8, 7].
-      {"a piece cut to nothing is dropped", {{3, 5}, {3, 7}, {6, 7}}, {{3, 5}, {6, 7}}},
+      {"a piece cut to nothing stays in its place", {{3, 5}, {3, 7}, {6, 7}}, {{3, 5}, {6, 7}, {8, 7}}},
   };
   for (const Case& c : cases) {
     FreeSpanList(&list);
@@ -120,19 +120,23 @@ TEST_F(SpanListTest, GapsBecomePiecesInElementOrder) {
   }
 }
 
-TEST_F(SpanListTest, AddClauseVariantJudgesThePieceItself) {
+TEST_F(SpanListTest, AddClauseVariantJudgesTheCurrentLevel) {
   Clause({"n0", "v3", "n0"});
   ClauseWorkspace& c = engine->clause;
-  SetLevel(engine.get(), 2, {3, 1, 0, ' '});  // inverted level state must not matter
+  c.currentLevel = 2;
+  c.levelFirst[2] = 1;
+  c.levelLast[2] = 3;
   ClauseVariant v;
   v.first = 1;
   v.last = 3;
   EXPECT_TRUE(AddClauseVariant(engine.get(), v, &list));
   EXPECT_EQ(CodeLetter(engine.get(), 1, 1322), 'b');
   EXPECT_EQ(CodeLetter(engine.get(), 3, 1283), 'e');
-  c.levelFirst[2] = 1;
-  c.levelLast[2] = 3;
-  v.first = 3;
+  // a level whose first element lies after its last: nothing appended,
+  // no word marked
+  c.levelFirst[2] = 3;
+  c.levelLast[2] = 2;
+  v.first = 2;
   v.last = 2;
   EXPECT_FALSE(AddClauseVariant(engine.get(), v, &list));
   EXPECT_EQ(Stretches(), (std::vector<Stretch>{{1, 3}}));
