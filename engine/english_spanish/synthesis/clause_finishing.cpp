@@ -219,6 +219,15 @@ bool IsNegativeWord(CEngine* e, int16_t i) {
   return text == "nada#" || text == "nadie#";
 }
 
+// The first variant of word i ends in "ning\xA3n" (also behind a personal
+// "a" item).
+bool FirstVariantEndsInNinguno(CEngine* e, int16_t i) {
+  const std::string_view text = Rec(e, i).translation;
+  const std::string_view first = text.substr(0, text.find('#'));
+  constexpr std::string_view kNinguno = "ning\xA3n";
+  return first.size() >= kNinguno.size() && first.substr(first.size() - kNinguno.size()) == kNinguno;
+}
+
 // Spanish negates the verb before "nada" and "nadie" ("there is nothing": no
 // hay nada): a verb element without a negation mark, followed in its clause
 // by such a word before the next verb, takes the mark that asks for "no".
@@ -238,8 +247,7 @@ void MarkNegativeWordAfterVerb(CEngine* e, int16_t k, int16_t b) {
     // "no" before the noun ("there was no water": no hab\xA1a agua): the
     // verb takes the negation, the determiner goes.
     const int16_t f = GetElementStart(e, n);
-    if (Valid(e, f) && f < h && Cat(e, f) == 't' && Cat(e, h) == 'n' &&
-        std::string(Rec(e, f).translation).rfind("ning\xA3n#", 0) == 0) {
+    if (Valid(e, f) && f < h && Cat(e, f) == 't' && Cat(e, h) == 'n' && FirstVariantEndsInNinguno(e, f)) {
       Put(e, H, kPosFormRequest, 'a');
       SetWordTranslation(e, f, "", kAltFixedParadigm, 0);
       return;
