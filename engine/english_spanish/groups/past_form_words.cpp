@@ -90,10 +90,13 @@ Step RuleAfterContactRelative(Words& t) {
 }
 
 // A past form right after a pronoun that opens the clause alone is its
-// verb ("Nothing remained.": Nada qued\xA2, was Nada quedado).
+// verb ("Nothing remained.": Nada qued\xA2, was Nada quedado); personal
+// pronouns go the later rules' way.
 Step RuleAfterOpeningPronoun(Words& t) {
   const int w = t.f.w;
-  if (t.In(w, 2, "q5mi") || w < 2 || w - 1 != t.f.first || !t.Is(w - 1, 1, 'm')) return Next();
+  if (t.In(w, 2, "q5mi") || w < 2 || w - 1 != t.f.first || !t.Is(w - 1, 1, 'm') ||
+      (t.In(w - 1, 6, "rm") && t.In(w - 1, 7, "Ppi")))
+    return Next();
   return Go(kPast);
 }
 

@@ -248,7 +248,7 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
   const TranslationVariant* adjective = x->GetVariant(0, 0);
   const int16_t ageVerb = adjective != nullptr && std::strcmp(adjective->text, "de edad") == 0 &&
                                   GetNounSubclassAt(engine, ui) == 't'
-                              ? FindAgeVerb(engine, ni)
+                              ? FindAgeVerb(engine, ni, true)
                               : int16_t(0);
   if (ageVerb != 0) MakeAgeVerb(engine, ageVerb);
   if (const TranslationVariant* first = ageVerb == 0 ? adjective : nullptr) {
@@ -292,7 +292,7 @@ int16_t ApplyNumberNounRules(CEngine* engine, int16_t i) {
   return 1;
 }
 
-int16_t FindAgeVerb(CEngine* engine, int16_t n) {
+int16_t FindAgeVerb(CEngine* engine, int16_t n, bool anyNoun) {
   CWordList* list = engine != nullptr ? engine->wordList : nullptr;
   if (list == nullptr || n < 3 || n > list->Count()) return 0;
   const auto letter = [&](int i, int position) { return list->Get(i)->code[position - 1]; };
@@ -300,7 +300,7 @@ int16_t FindAgeVerb(CEngine* engine, int16_t n) {
   if (letter(k, 1) == 'd' || GetClassBlockAt(engine, k, 'd')[1] == 'o') k = static_cast<int16_t>(n - 2);
   if (k < 2 || letter(k, 1) != 'v' || letter(k, 2) != '1') return 0;
   const int b = k - 1;
-  const bool noun = letter(b, 1) == 'n';
+  const bool noun = letter(b, 1) == 'n' && (anyNoun || letter(b, 7) == 'p');
   const bool pronoun = letter(b, 1) == 'm' && (letter(b, 6) == 'm' || letter(b, 6) == 'r') && letter(b, 2) != '3';
   return noun || pronoun ? k : 0;
 }

@@ -26,8 +26,9 @@ int16_t DispatchCompoundToken(CEngine* engine);
 // one token; 1 when joined.
 int16_t ApplyNumberNounRules(CEngine* engine, int16_t i);
 // Number token n of an age after "be" and a person ("I am twenty", "She is
-// almost ten"): the index of that "be", else 0.
-int16_t FindAgeVerb(CEngine* engine, int16_t n);
+// almost ten"), or with anyNoun any noun ("The house is ten years old"):
+// the index of that "be", else 0.
+int16_t FindAgeVerb(CEngine* engine, int16_t n, bool anyNoun = false);
 // That "be" becomes "tener" ("Tengo veinte a\xA4os").
 void MakeAgeVerb(CEngine* engine, int16_t k);
 // Texts, source texts and spans of tokens first..last into target; nothing

@@ -244,10 +244,11 @@ void MarkNegativeWordAfterVerb(CEngine* e, int16_t k, int16_t b) {
       Put(e, H, kPosFormRequest, 'a');
       return;
     }
-    // "no" before the noun ("there was no water": no hab\xA1a agua): the
-    // verb takes the negation, the determiner goes.
+    // "no" before the noun ("there was no water": no hab\xA1a agua), not
+    // after a preposition: the verb takes the negation, the determiner goes.
     const int16_t f = GetElementStart(e, n);
-    if (Valid(e, f) && f < h && Cat(e, f) == 't' && Cat(e, h) == 'n' && FirstVariantEndsInNinguno(e, f)) {
+    if (Valid(e, f) && f < h && Cat(e, f) == 't' && Cat(e, h) == 'n' && Cat(e, Head(e, int16_t(n - 1))) != 'p' &&
+        FirstVariantEndsInNinguno(e, f)) {
       Put(e, H, kPosFormRequest, 'a');
       SetWordTranslation(e, f, "", kAltFixedParadigm, 0);
       return;

@@ -69,8 +69,8 @@ TEST_F(SpanListTest, CleaningTheList) {
       {"same first, the longer is cut from behind", {{3, 7}, {3, 5}}, {{6, 7}, {3, 5}}},
       {"same last, the longer is cut in front", {{3, 7}, {5, 7}}, {{3, 4}, {5, 7}}},
       {"nested and crossing pieces stay", {{1, 9}, {4, 6}, {5, 8}}, {{1, 9}, {4, 6}, {5, 8}}},
-      // [3, 7] becomes [6, 7], which cuts the recorded [6, 7] to [8, 7].
-      {"a piece cut to nothing stays in its place", {{3, 5}, {3, 7}, {6, 7}}, {{3, 5}, {6, 7}, {8, 7}}},
+      // [3, 7] becomes [6, 7], which the recorded [6, 7] then cuts to [8, 7].
+      {"a piece cut to nothing stays in its place", {{3, 5}, {3, 7}, {6, 7}}, {{3, 5}, {8, 7}, {6, 7}}},
   };
   for (const Case& c : cases) {
     FreeSpanList(&list);

@@ -127,6 +127,8 @@ TEST_F(FiniteVerbTest, PastFormRules) {
       {"base-like past form before \"and\" and a past form",
        {"m00e1mP", "z5", "c000d0", "z0", "n00m", ".0"}, 2, -1, kPast, "Z30"},
       {"before a 'd' preposition after a subject pronoun", {"m00e3rP", "z0", "p0 5=d", "n00e"}, 2, -1, kPast, "Z30"},
+      {"after a clause-opening indefinite pronoun", {"m000000", "z0", ".0"}, 2, -1, kPast, "ZP"},
+      {"after a clause-opening indefinite pronoun, before an adverb", {"m00e3m0", "z0", "d0", ".0"}, 2, -1, kPast, "ZP"},
   };
   for (const RuleCase& c : cases) {
     const VerbDecision d = Decide(c);
