@@ -127,6 +127,12 @@ TEST(FileSumsTest, SumsBytesToTheValuesInstalledDevicesHold) {
       pieces.Add(c.bytes.data() + at, std::min(step, c.bytes.size() - at));
     EXPECT_EQ(pieces.Result(), platform::SumOfBytes(c.bytes)) << c.bytes;
   }
+  // The installer's writes: 65535 bytes, then a last one of none.
+  const std::string written(65535, 'w');
+  platform::CFileSummer streamed;
+  streamed.Add(written.data(), written.size());
+  streamed.Add(written.data(), 0);
+  EXPECT_EQ(streamed.Result(), platform::SumOfBytes(written));
 }
 
 }  // namespace
