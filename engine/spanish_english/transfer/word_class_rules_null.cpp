@@ -32,8 +32,15 @@ TranslationVariant* TextTranslation(CEngine* e, CWord* w) {
   return h->GetAt(t);
 }
 
+bool EndsInS(const char* text) {
+  const size_t length = std::strlen(text);
+  return length > 1 && (text[length - 1] == 's' || text[length - 1] == 'S');
+}
+
 // The first reading becomes a noun of semantic class `semClass`; a non-zero
-// code goes to the text translation with form 1.
+// code goes to the text translation with form 1. A text that ends in "s"
+// already holds its plural, so a regular noun keeps it in every form, or the
+// English plural would add a second "s" ("los widgets", "largos desvarios").
 void MakeNounReading(CEngine* e, int p, char semClass, int code) {
   CWord* w = W(e, p);
   CHomonym* h = FirstHomonym(w);
@@ -46,6 +53,8 @@ void MakeNounReading(CEngine* e, int p, char semClass, int code) {
   h->grammarCode[8] = semClass;
   TranslationVariant* t = TextTranslation(e, w);
   if (code != 0 && t != nullptr) {
+    const int nounStart = transfer::NounStart();
+    if (code == nounStart + kRegularNoun && EndsInS(t->text)) code = nounStart + kInvariableNoun;
     t->code = I16(code);
     t->form = 1;
   }
@@ -79,17 +88,13 @@ bool NounCases(CEngine* e, int16_t& p, bool& dropped) {
   if (NullWord(e, p) && V(e, p - 1) && wordOrName && (caseMark == 'L' || caseMark == 'C') && Determiner(e, p - 1)) {
     const bool feminine = (Has(e, p - 1, 't') && !CanBe(e, 1, 3, p - 1, 't')) ||
                           (Has(e, p - 1, 's') && !CanBe(e, 1, 3, p - 1, 's'));
-    MakeNounReading(e, p, 'g', nounStart + (feminine ? 21 : 1));
+    MakeNounReading(e, p, 'g', nounStart + (feminine ? 21 : kRegularNoun));
     return true;
   }
   if (V(e, p - 1) && length > 1 && wordOrName &&
       (Determiner(e, p - 1) || (CodeIs(e, p - 1, 'p', 3, 'd') && HasGroupNoun(e, p - 1, 0) && !HasGroupNoun(e, p, 1)) ||
        (Single(e, p - 1) && HasCodeIn(e, p - 1, 'a', 6, "afe")))) {
-    // A Spanish plural after a plural determiner keeps its text in every
-    // form, or the English plural would add a second "s" ("los widgets").
-    const bool pluralText = length > 1 && (text[length - 1] == 's' || text[length - 1] == 'S') &&
-                            Determiner(e, p - 1) && !CanBe(e, 7, 1, p - 1, Has(e, p - 1, 't') ? 't' : 's');
-    MakeNounReading(e, p, 'x', nounStart + (pluralText ? kInvariableNoun : kRegularNoun));
+    MakeNounReading(e, p, 'x', nounStart + kRegularNoun);
     return true;
   }
   CHomonym* first = FirstHomonym(w);
