@@ -223,16 +223,17 @@ constexpr const char* kViolationNames[] = {
 static_assert(sizeof(kViolationNames) / sizeof(kViolationNames[0]) == kViolationCount);
 
 // Known counts per class, the rest 0. Still open, in the engines' tokenising
-// and output rules: untranslated words given an "s" or doubled, a per-cent
-// sign the translation moves, English paragraphs of the Spanish edition with
-// their numbers. A lone "&" is the conjunction it stands for (a symbol count).
+// and output rules: words doubled (in Spanish to English, English words of
+// the Spanish edition that a translation gives once more), a per-cent sign
+// the translation moves, English paragraphs of the Spanish edition with their
+// numbers. A lone "&" is the conjunction it stands for (a symbol count).
 struct Known {
   Violation violation;
   size_t spanishEnglish;
   size_t englishSpanish;
 };
 constexpr Known kKnown[] = {
-    {kCopiedWord, 55, 7},
+    {kCopiedWord, 31, 7},
     {kNumber, 2, 0},
     {kSymbol, 4, 4},
 };
