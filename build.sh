@@ -56,8 +56,10 @@ build_fuzz() {
 # with the real dictionary (nothing a translation writes is shared).
 run_thread_check() {
   configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DZELVO_TSAN=ON -DZELVO_WERROR=OFF
-  cmake --build build-tsan -j "$JOBS" --target es_module_test
+  cmake --build build-tsan -j "$JOBS" --target es_module_test parallel_jobs_test
   TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/es_module_test --gtest_filter='*many_threads*'
+  # The command line's translators, both directions, started while others translate.
+  TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/parallel_jobs_test --gtest_filter='ParallelJobsTest.ManyTranslators*'
 }
 
 case "${1:-}" in
