@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string g_log;
+CCallLog g_log;
 std::atomic<int> g_live{0};
 
 bool Has(const std::string& folder, const char* name) {
@@ -83,10 +83,10 @@ class CFakeDatabase final : public IDictionaryBase2 {
   HRESULT Open(const char* prefix, const char* path, const char* userPath, const char* user, const char* password,
                int16_t count, const char* const* names, HRESULT* results) {
     folder_ = path;
-    g_log += std::string(prefix) + "," + path + "," + userPath + "," + user + "," + (password ? password : "null") +
-             "," + std::to_string(count);
-    for (int i = 0; i < count; ++i) g_log += std::string(",") + names[i];
-    g_log += ")";
+    std::string call = std::string(prefix) + "," + path + "," + userPath + "," + user + "," +
+                       (password ? password : "null") + "," + std::to_string(count);
+    for (int i = 0; i < count; ++i) call += std::string(",") + names[i];
+    g_log += call + ")";
     if (Has(folder_, "NOOPEN")) return E_FAIL;
     for (int i = 0; i < count; ++i)
       results[i] = std::string(names[i]).rfind("refuse", 0) == 0 ? E_FAIL : S_OK;
@@ -106,6 +106,6 @@ ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   return CTestClassFactory<CFakeDatabase>::HandOut(iid, out);
 }
 
-ZELVO_EXPORT const char* FakeLog() { return g_log.c_str(); }
+ZELVO_EXPORT const char* FakeLog() { return g_log.Text(); }
 ZELVO_EXPORT int FakeLiveObjects() { return g_live; }
-ZELVO_EXPORT void FakeReset() { g_log.clear(); }
+ZELVO_EXPORT void FakeReset() { g_log.Clear(); }

@@ -24,7 +24,7 @@ using zelvo::ITranslationSink;
 using zelvo::ITranslator;
 using zelvo::IWideTranslationSink;
 
-std::string g_log;
+CCallLog g_log;
 std::atomic<int> g_live{0};
 FakeTranslateHook g_hook = nullptr;
 void* g_hookContext = nullptr;
@@ -104,9 +104,9 @@ ZELVO_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   return CTestClassFactory<CFakeTranslator>::HandOut(iid, out);
 }
 
-ZELVO_EXPORT const char* FakeLog() { return g_log.c_str(); }
+ZELVO_EXPORT const char* FakeLog() { return g_log.Text(); }
 ZELVO_EXPORT int FakeLiveObjects() { return g_live; }
-ZELVO_EXPORT void FakeReset() { g_log.clear(); }
+ZELVO_EXPORT void FakeReset() { g_log.Clear(); }
 ZELVO_EXPORT void FakeSetHook(FakeTranslateHook hook, void* context) {
   g_hook = hook;
   g_hookContext = context;
