@@ -140,9 +140,12 @@ bool AnimateOneWordPossessor(CEngine* e, int d) {
          !(HasIn(e, od, 'n', kPosSemanticClass, "lgxy") && Has(e, od, 'n', 1, 'U')) && EndOf(e, d) == od;
 }
 
+// Noun, de, noun at records d - 2 .. d: the de-drop and the noun-pair join
+// ("la noche del lunes": Monday night); the walk goes on below the record
+// they leave.
 void CompoundAt(CEngine* e, int& d, int16_t& end) {
   int16_t g = P(d);
-  RunStageHook(g_stageHooks.joinDeCompoundNoun, e, g, end);
+  ApplyNounDeNounRules(e, g, end);
   d = g - 1;
 }
 
@@ -210,7 +213,6 @@ void JoinPossessorAfterAdjectives(CEngine* e, int d) {
 void MakePossessivesAndDeGroups(CEngine* e, int16_t& end) {
   for (int d = State(e).groupTop; d >= 1;) {
     if (d > State(e).groupTop) d = State(e).groupTop;
-    DropDeAfterNumberNoun(e, static_cast<int16_t>(d));
     const bool coordinatedDe = State(e).groupTop >= d + 3 && RecordsOpenAs(e, d + 1, "cdn");
     if (AnimateOneWordPossessor(e, d) && !coordinatedDe && TryPossessive(e, d)) {
       JoinPossessorAfterAdjectives(e, d);

@@ -166,12 +166,13 @@ void DropDe(CEngine* e, int16_t g) {
   }
 }
 
-// Deletes word-list word i after handing its span to `kept`.
+// Deletes word-list word i after handing its span to `kept`; a record the
+// word opened is closed up, as the noun-group walk's deletions do.
 void FoldInto(CEngine* e, int16_t i, CWord* kept, int16_t& count) {
   CWord* w = GetWordAt(e, i);
   if (w == nullptr || kept == nullptr) return;
   e->wordInfo.InheritSpan(kept->wordId, w->wordId);
-  DeleteWordKeepGroups(e, i, 0);
+  DeleteWordKeepGroups(e, i, 1);
   --count;
 }
 
@@ -196,7 +197,7 @@ void JoinNounPair(CEngine* e, int16_t& g, int16_t& count) {
   const int16_t start = Rec(e, g).start;
   if (start != Rec(e, g).open) {
     e->wordInfo.MergeSpans(GetWordAt(e, start)->wordId, second->wordId);
-    DeleteWordKeepGroups(e, start, 0);
+    DeleteWordKeepGroups(e, start, 1);
     --count;
   }
   WordKeepByShortCode(e, second, "\x1E");
@@ -238,11 +239,6 @@ void MoveMarkedAdjectiveBeforeGroup(CEngine* e, int16_t& p, int16_t limit) {
       MoveWordKeepGroups(e, w, p);
       return;
     }
-}
-
-void DropDeAfterNumberNoun(CEngine* e, int16_t g) {
-  if (e == nullptr || g <= 1 || g >= kGroupRecordMax) return;
-  DropDe(e, g);
 }
 
 void ApplyNounDeNounRules(CEngine* e, int16_t& g, int16_t& count) {

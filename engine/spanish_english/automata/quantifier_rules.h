@@ -4,7 +4,7 @@
 // position, last word). Callers: the automaton's end-of-group action
 // (FinishNounGroupEnds: MoveMarkedAdjectiveBeforeGroup, TranslateQuantifiers
 // for a class-s word of letter 8 't' before the open position) and its
-// post-processing (ProcessNounGroups: ApplyNounDeNounRules per group).
+// post-processing (ProcessNounGroups: ApplyNounDeNounRules for noun, de, noun).
 // Quantifier texts are written with paradigm adjStart + 1, form 1, except
 // "the" and "everything", which are fixed text.
 #pragma once
@@ -25,14 +25,12 @@ void TranslateQuantifiers(CEngine* engine, int16_t& p, int16_t g);
 // The first word after p and before limit with an adjective reading of
 // letter 30 'x' moves to p; the stack positions follow.
 void MoveMarkedAdjectiveBeforeGroup(CEngine* engine, int16_t& p, int16_t limit);
-// Over groups g-2, g-1, g: a "de" after a noun of letter 65 0x94 or '9' is
-// dropped, and "la noche del lunes" becomes the one word "Monday night" (g
-// decreases by 2 and count by the words deleted).
+// Over groups g-2, g-1, g (noun, de, noun): a "de" after a noun of letter 65
+// 0x94, or of letter '9' after a numeral or "un", is not written and the '9'
+// noun keeps the singular ("dos millones de euros": two million euros); and
+// "la noche del lunes" becomes the one word "Monday night" (the records of
+// the de and the weekday go, g decreases by 2 and count by the words
+// deleted).
 void ApplyNounDeNounRules(CEngine* engine, int16_t& g, int16_t& count);
-// Its first rule alone, which deletes nothing: the "de" after a noun of
-// letter 0x94, or of letter '9' after a numeral or "un", is not written
-// and the '9' noun keeps the singular ("dos millones de euros": two million
-// euros).
-void DropDeAfterNumberNoun(CEngine* engine, int16_t g);
 
 }  // namespace es_en

@@ -25,9 +25,8 @@ struct SeStageHooks {
   // Valency: the government of the clause a subordinator opens after pos.
   void (*findClauseGovernment)(CEngine* engine, PrepositionalFrame* out, int16_t pos, char cls,
                                int16_t level) = nullptr;
-  // Transfer: the noun-group completion's clitic move and de-compounds.
+  // Transfer: the noun-group completion's clitic move.
   void (*moveCliticBeforeGroup)(CEngine* engine, int16_t& position, int16_t groupStart) = nullptr;
-  void (*joinDeCompoundNoun)(CEngine* engine, int16_t& g, int16_t& end) = nullptr;
   // English synthesis.
   void (*translateWouldLike)(CEngine* engine, int16_t pos) = nullptr;
   void (*chooseEnglishPreposition)(CEngine* engine, CWord* word, char code) = nullptr;

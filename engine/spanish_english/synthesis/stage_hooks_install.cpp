@@ -106,7 +106,6 @@ void InstallStageHooks() {
   h.findGoverningVerbBefore = FindGoverningVerbBefore;
   h.findClauseGovernment = FindClauseGovernmentAfterWord;
   h.moveCliticBeforeGroup = MoveCliticBeforeGroup;
-  h.joinDeCompoundNoun = JoinDeCompoundNoun;
   h.translateWouldLike = TranslateWouldLike;
   h.chooseEnglishPreposition = ChooseEnglishPreposition;
   h.translateDirectionPreposition = TranslateDirectionPreposition;

@@ -17,8 +17,4 @@ void MoveCliticBeforeGroup(CEngine* e, int16_t& position, int16_t groupStart) {
   }
 }
 
-// The compound marks and the join of a one-word second noun depend on noun
-// classes that nothing here defines: every record is left as it is.
-void JoinDeCompoundNoun(CEngine*, int16_t&, int16_t&) {}
-
 }  // namespace es_en

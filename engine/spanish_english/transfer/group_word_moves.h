@@ -1,5 +1,5 @@
-// Two transfer rules that the noun-group completion of the group automata
-// runs through their stage hooks (core/stage_hooks.h). Positions are 1-based
+// A transfer rule that the noun-group completion of the group automata
+// runs through its stage hook (core/stage_hooks.h). Positions are 1-based
 // word-list positions; the positions the noun-group walk stores follow every
 // move and deletion.
 #pragma once
@@ -13,8 +13,5 @@ class CEngine;
 // Moves the first clitic pronoun (pronoun code 3 'x') after `position` to
 // `groupStart`; `position` keeps naming its word.
 void MoveCliticBeforeGroup(CEngine* engine, int16_t& position, int16_t groupStart);
-// Noun-group record g after de and a noun group: the compound marks or the
-// joined compound; g and end change only when words are deleted.
-void JoinDeCompoundNoun(CEngine* engine, int16_t& g, int16_t& end);
 
 }  // namespace es_en

@@ -129,6 +129,13 @@ TEST_F(NounGroupsTest, noche_del_lunes_becomes_monday_night) {
   EXPECT_EQ(count, 2);
   ASSERT_EQ(e()->wordList->Count(), 2);
   EXPECT_EQ(EnglishOfWords(2, 2), "Monday night");
+  // The records of "de" and "lunes" are gone; the first keeps its article,
+  // so the group spans stay whole ("on Monday night", not "the on ...").
+  EXPECT_EQ(e()->nounGroupState.groupTop, 0);
+  EXPECT_EQ(groups[0].start, 1);
+  EXPECT_EQ(groups[0].open, 2);
+  EXPECT_EQ(groups[0].end, 2);
+  EXPECT_EQ(groups[1].open, 0);
 }
 
 // A number noun counts after a numeral or "un": its "de" is not written
@@ -151,7 +158,9 @@ TEST_F(NounGroupsTest, number_noun_after_numeral_drops_its_de) {
       groups[g] = {g == 0 ? int16_t{1} : p, p, p};
     }
     e()->nounGroupState.groupTop = 2;
-    DropDeAfterNumberNoun(e(), 2);
+    int16_t g = 2, count = static_cast<int16_t>(e()->wordList->Count());
+    ApplyNounDeNounRules(e(), g, count);
+    EXPECT_EQ(g, 2);
     EXPECT_EQ(EnglishOfWords(c.open + 1, c.open + 1), c.counted ? "" : "of");
   }
 }
