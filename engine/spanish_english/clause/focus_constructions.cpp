@@ -91,9 +91,8 @@ void FocusOnB(CEngine* e, Focus& f) {
   if (IsOpener(e, f.B) && Role(e, f.B) == 'S') {
     const int count = Slot(e, f.C)->Count(), current = Slot(e, f.B)->current;
     MovePosition(e, I16(f.C), I16(f.B));
-    const int c = f.C < f.B ? f.B - 1 : f.B + 1;  // C stands right before B now
-    const int b = c + 1;
-    JoinPositionRange(e, I16(c), I16(b), I16(c));
+    const int c = f.C < f.B ? f.B - 1 : f.B;  // C stands right before B now
+    JoinPositionRange(e, I16(c), I16(c + 1), I16(c));
     focus = c;
     f.a = count + current;
   }

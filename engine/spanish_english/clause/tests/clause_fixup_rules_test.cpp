@@ -290,6 +290,23 @@ TEST(FocusConstruction, a_level_without_a_copula_or_out_of_range_answers_0) {
   EXPECT_EQ(DetectFocusConstruction(e.get(), 6), 0);
 }
 
+// A subject relative B before the candidate C: C goes before B and the two
+// become one position; the predicate behind them stays a word of its own.
+TEST(FocusConstruction, a_subject_relative_before_the_candidate_joins_only_the_two) {
+  Engine e;
+  BuildSentence(e.get(), {P{{Word(3, 'm', {{3, 'q'}})}, 0, 0, 0, 'S'}, P{{Word(1, 'm', {{3, 'Z'}})}},
+                          P{{Verb(2, {{130, '2'}})}}});
+  SetLevel(e.get(), 0, 0, 2, 2);
+  e->candidateGroup[0].word = 1;
+  e->selectedValencyB[0].argumentPos = 0;
+  EXPECT_EQ(DetectFocusConstruction(e.get(), 0), 0);  // the joined focus stands before the verb
+  ASSERT_EQ(e->sentence->Count(), 2);
+  EXPECT_EQ(e->sentence->GetAt(0)->Count(), 2);
+  EXPECT_EQ(e->sentence->GetAt(0)->GetAt(0)->wordId, 1);
+  EXPECT_EQ(e->sentence->GetAt(1)->Count(), 1);
+  EXPECT_EQ(e->sentence->GetAt(1)->GetAt(0)->wordId, 2);
+}
+
 // Level 0 without the copular gate: a verb of code 130 '1', an adverb of code
 // 3 'q' after it and a subject clause opener behind that.
 TEST(FocusConstruction, level_zero_patterns_when_the_gate_fails) {
