@@ -49,6 +49,19 @@ void CopyRelativeToContinuation(CEngine* e, int16_t c) {
   SetLetter(Cur(e, c), 403, 'H');
 }
 
+void MoveAdverbBeforeGovernor(CStructureRun& r, int16_t& f) {
+  CEngine* e = r.e;
+  const int16_t g = r.frame[0].predicatePos;
+  if (!IsInfinitive(e, First(e, e->predicate[1])) || !Valid(e, g) || g >= f || Is(e, g, 'v') || !Is(e, f, 'd'))
+    return;
+  if (f == g + 1) {
+    MovePosition(e, f, g);
+  } else if (f == g + 2 && Is(e, g + 1, 'p')) {
+    MovePosition(e, f, g);
+    --f;
+  }
+}
+
 void JoinCoordinatedEmbeddedClauses(CEngine* e) {
   const int16_t s1 = e->clauseStart[1];
   if (Valid(e, s1) && s1 == e->predicate[1] && Valid(e, s1 - 2) && Is(e, s1 - 1, 'c') &&
@@ -148,6 +161,7 @@ void AttachAsAntecedent(CStructureRun& r, int16_t f) {
   RunMarkRelativeAntecedent(e, 1, &f);
   CopyRelativeToContinuation(e, r.continuation);
   if (Valid(e, f - 1) && ClassLetter(e, e->clauseStart[1]) != '"') --f;
+  MoveAdverbBeforeGovernor(r, f);
   if (IsClauseOpenerAt(e, e->candidateGroup[1].word) != 0) RunSynthesizeImperative(e, 1, r.state);
   RunTransferClause(e, 1, r.state, -1);
   RunStageHook(g_stageHooks.translateEvenAndInfinitiveLead, e, 1);

@@ -149,6 +149,10 @@ void CopyRelativeToContinuation(CEngine* engine, int16_t c);
 // Level 1 starting at its verb right after a conjunction that follows a
 // clause folded as 'S' or 'A': the two coordinated clauses become one position.
 void JoinCoordinatedEmbeddedClauses(CEngine* engine);
+// An infinitive attached to the word its frame names (frame slot 0's
+// governor g, before the fold start f): an adverb at f right after g, or
+// after g and a preposition, goes in front of g, and f comes to g.
+void MoveAdverbBeforeGovernor(CStructureRun& run, int16_t& f);
 // A copy of the word at p before it as a subordinator "that" (codes 2 'b', 3 'e').
 int16_t InsertThatBefore(CEngine* engine, int16_t p);
 

@@ -144,6 +144,37 @@ TEST_F(ClauseStructureTest, classes_agree_refuses_pronouns_of_another_kind) {
   EXPECT_EQ(ClassesAgree(e.get(), 0, 2), 1);
 }
 
+// An infinitive attached to the word its frame names: an adverb between that
+// governor and the infinitive goes in front of the governor, which then
+// starts the fold; a verb as governor keeps the adverb where it is.
+TEST_F(ClauseStructureTest, adverb_between_governor_and_infinitive_goes_before_the_governor) {
+  const W adverb{2, 'd'}, preposition{5, 'p'};
+  struct Case {
+    const char* name;
+    std::vector<P> words;
+    int16_t f;
+    const char* words_after;
+    int16_t f_after;
+  };
+  const std::vector<Case> cases = {
+      {"right_after_the_governor", {{{Noun(1)}}, {{adverb}}, {{Infinitive(3)}}}, 1, " 2 | 1 | 3", 1},
+      {"after_the_governor_and_a_preposition",
+       {{{Noun(1)}}, {{preposition}}, {{adverb}}, {{Infinitive(3)}}}, 2, " 2 | 1 | 5 | 3", 1},
+      {"a_verb_governor_keeps_it", {{{FiniteVerb(1)}}, {{adverb}}, {{Infinitive(3)}}}, 1, " 1 | 2 | 3", 1},
+  };
+  for (const Case& c : cases) {
+    Sentence(c.words, {});
+    e->predicate[1] = static_cast<int16_t>(c.words.size() - 1);
+    clause_structure::CStructureRun run;
+    run.e = e.get();
+    run.frame[0].predicatePos = 0;
+    int16_t f = c.f;
+    clause_structure::MoveAdverbBeforeGovernor(run, f);
+    EXPECT_EQ(Words(), c.words_after) << c.name;
+    EXPECT_EQ(f, c.f_after) << c.name;
+  }
+}
+
 TEST_F(ClauseStructureTest, empty_table_leaves_the_pass_at_once) {
   Sentence({P{{Noun(1)}}, P{{Noun(2)}}}, {});
   const std::string before = Words();
