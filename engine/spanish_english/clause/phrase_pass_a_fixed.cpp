@@ -67,9 +67,9 @@ PhraseStep JoinAdverbBetweenCommas(CEngine* e, PhraseScanState& s, int16_t k) {
   if (!Join(e, p - 1, p + 1, p)) return PhraseStep::kNextRule;
   s.pos = I16(p - 1);
   // An adverb of code 3 'f' takes a conjunction of a single class before it;
-  // the adverb stays the position's word.
+  // the conjunction becomes the position's word.
   if (CodeAt(e, s.pos, 'd', 3) == 'f' && Exists(e, s.pos - 1) && ClassAtIs(e, s.pos - 1, 'c') &&
-      HasSingleClassAt(e, I16(s.pos - 1)) != 0 && Join(e, s.pos - 1, s.pos, s.pos))
+      HasSingleClassAt(e, I16(s.pos - 1)) != 0 && Join(e, s.pos - 1, s.pos, s.pos - 1))
     s.pos = I16(s.pos - 1);
   return PhraseStep::kNextRule;
 }
