@@ -54,7 +54,9 @@ void JoinCoordinatedTitle(CEngine* e, PhraseScanState& s, int16_t k) {
 void JoinTitleBeforeClause(CEngine* e, int p) {
   if (!Exists(e, p + 4) || !IsCommaAt(e, p + 1) || !SemIn(e, FirstHead(e, p + 2), kTitleLike)) return;
   const unsigned char code8 = CodeOf(e, FirstAlt(e, p + 2), 's', 8);
-  if (code8 == '4' || code8 == 'u' || !IsCommaAt(e, p + 3) || IsClauseOpenerAt(e, I16(p + 4)) == 0) return;
+  if (!ClassIs(e, FirstAlt(e, p + 2), 's') || code8 == '4' || code8 == 'u' || !IsCommaAt(e, p + 3) ||
+      IsClauseOpenerAt(e, I16(p + 4)) == 0)
+    return;
   SetLinkAt(e, I16(p + 2), I16(p), CurrentOf(e, p));
   if (Join(e, p, p + 2, p)) MarkApposition(e, p);
 }

@@ -173,6 +173,24 @@ TEST(PhrasePassA, TitlesAndNamesJoin) {
   });
 }
 
+// A titled name, comma, a title-like group led by a determiner, comma and a
+// clause opener: the group joins as an apposition; without its determiner
+// it stays apart.
+TEST(PhrasePassA, TitleGroupBetweenCommasBeforeAClauseJoinsTheTitledName) {
+  const R title = Noun({{8, 'p'}, {32, 'a'}});
+  const R name = Noun({{8, 'n'}});
+  const auto sentence = [&](Pos group) {
+    return std::vector<Pos>{One(PW{1, {title}}), One(PW{2, {name}, "Garcia", 'L'}), Punct(5, ','), std::move(group),
+                            Punct(6, ','), One(PW{7, {Coded('m', {{3, 'q'}})}}), One(PW{8, {Coded('v', {})}})};
+  };
+  RunCases({
+      {"with its determiner",
+       sentence(Pos{{PW{3, {Coded('s', {{8, '0'}})}}, PW{4, {Noun({{8, 'p'}})}}}, 1, 1, 1}),
+       "[w1] Garcia w5 w3 w4 | w6 | w7 | w8"},
+      {"without a determiner", sentence(One(PW{4, {Noun({{8, 'p'}})}})), "[w1] Garcia | w5 | w4 | w6 | w7 | w8"},
+  });
+}
+
 }  // namespace
 
 namespace {
