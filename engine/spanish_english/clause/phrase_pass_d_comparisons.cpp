@@ -258,7 +258,8 @@ PhraseStep InsertPrepositionBeforeGovernedNoun(CEngine* e, PhraseScanState& s, i
   RunDropMarkedReadingsAt(e, I16(p + 1));
   if (!InsertSilentPreposition(e, p + 2, FirstAlt(e, p + 2), false, false) || !Join(e, p + 2, p + 3, p + 3))
     return PhraseStep::kNextRule;
-  ChoosePrepositionTranslation(e, AltOf(e, p + 2, 0), I16(p + 2), slot.kindLetter, 0);
+  // The government's English preposition and its value, not its Spanish letter.
+  ChoosePrepositionTranslation(e, AltOf(e, p + 2, 0), I16(p + 2), slot.secondLetter, slot.optionMark);
   Join(e, p, p + 2, p);
   return PhraseStep::kNextRule;
 }

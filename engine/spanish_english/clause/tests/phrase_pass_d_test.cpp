@@ -9,7 +9,9 @@
 #include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_pass_d.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
+#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/stage_hooks.h"
 
 namespace es_en {
 
@@ -175,6 +177,30 @@ TEST(PhrasePassD, SilentPrepositionBeforeAGovernedComplementKeepsItsWordId) {
   EXPECT_EQ(English(silent), "@");
   EXPECT_EQ(silent->wordId, 3);
   EXPECT_EQ(e->sentence->GetAt(3)->GetAt(0)->wordId, 3);
+}
+
+// D18: a participle that governs a noun without a preposition gets a silent
+// one before the noun, given the English preposition of the government (not
+// its Spanish letter).
+int16_t GovernsAnyNoun(CEngine*, int16_t, char kind, int16_t) { return kind == 'n' ? 1 : 0; }
+void NounGovernmentWithEnglishAt(CEngine*, ComplementSlot* out, int16_t, char, int16_t, int16_t) {
+  *out = ComplementSlot{};
+  out->kindLetter = 'd';
+  out->secondLetter = 'w';
+}
+
+TEST(PhrasePassD, ParticipleGoverningANounGetsTheGovernmentsEnglishPreposition) {
+  clause_fixtures::Engine e;
+  Build(e.get(), {One(PW{1, {Noun()}}), One(PW{2, {Participle()}}), One(PW{3, {Noun()}}), Punct(4, '.')});
+  const auto saved = g_stageHooks;
+  g_stageHooks.isGovernedBy = GovernsAnyNoun;
+  g_stageHooks.findGovernment = NounGovernmentWithEnglishAt;
+  PhraseScanState s;
+  s.pos = 0;
+  phrase::InsertPrepositionBeforeGovernedNoun(e.get(), s, 0);
+  g_stageHooks = saved;
+  EXPECT_EQ(Layout(e.get()), "[w1] w2 w3 w3 | w4");
+  EXPECT_EQ(English(e->sentence->GetAt(0)->GetAt(2)), "at");
 }
 
 TEST(PhrasePassD, AdjectiveTakesThePrepositionItGoverns) {
