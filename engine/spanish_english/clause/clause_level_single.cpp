@@ -114,7 +114,7 @@ bool SayingVerbBeforeClause(CEngine* e, int k) {
 
 // The inserted word is a subordinator: class 'j', codes "j?be00000".
 void MakeSubordinator(CWord* w) {
-  w->tokenClass = 'j';
+  w->wordClass = 'j';  // the class byte; the token mark stays the verb's
   w->enclosureMark = ' ';
   if (w->homonyms.Count() == 0) return;
   CHomonym* h = w->homonyms.GetAt(0);

@@ -654,7 +654,7 @@ int16_t InsertThatBefore(CEngine* e, int16_t p) {
   if (!Valid(e, p) || InsertWordAt(e, p, First(e, p)) == 0) return 0;
   SetTranslationAt(e, p, "that");
   if (CWord* w = Cur(e, p)) {
-    w->tokenClass = 'j';
+    w->wordClass = 'j';
     SetThatCodes(FirstHomonym(w));
   }
   return 1;

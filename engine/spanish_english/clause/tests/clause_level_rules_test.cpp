@@ -267,7 +267,8 @@ std::vector<Case> InsertedThat() {
          CWord* that = GetWordAt(e, 1);
          CHomonym* h = that->homonyms.GetAt(0);
          EXPECT_STREQ(h->GetAt(0)->text, "that");
-         EXPECT_EQ(that->tokenClass, 'j');
+         EXPECT_EQ(that->wordClass, 'j');   // the class byte the word-class scorers read
+         EXPECT_EQ(that->tokenClass, GetWordAt(e, 3)->tokenClass);  // the token mark is the verb's
          EXPECT_EQ(h->partOfSpeech, 'j');
          EXPECT_EQ(std::string(h->grammarCode, 9).substr(2), "be00000");
          EXPECT_EQ(h->grammarCode[0], 'j');

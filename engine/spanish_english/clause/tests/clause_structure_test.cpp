@@ -268,6 +268,7 @@ TEST_F(ClauseStructureTest, inserted_that_is_a_subordinator_of_code_e) {
   EXPECT_EQ(h->partOfSpeech, 'j');
   EXPECT_EQ(std::string(h->grammarCode, 9), "j0be00000");
   EXPECT_STREQ(h->GetAt(0)->text, "that");
+  EXPECT_EQ(e->sentence->GetAt(1)->GetAt(0)->wordClass, 'j');  // its class byte
 }
 
 // A bracketed group without a verb is taken up once as an inserted clause;
