@@ -288,7 +288,11 @@ int16_t TranslateClockTime(CEngine* engine, int16_t a) {
     engine->wordList->RemoveWord(time - 1);
     engine->currentWord = int16_t(time - 1);
   } else {
-    token->AddTranslation(kFixedParadigm, 0, "a", false);
+    // The time a form of "be" tells takes no "a" ("It is ten o'clock.": Son
+    // las diez.).
+    const bool told = e >= 1 && (Category(engine, e) == 'v' || Category(engine, e) == 'i') &&
+                      CodeLetter(engine, int16_t(e), 2) == '1';
+    if (!told) token->AddTranslation(kFixedParadigm, 0, "a", false);
     engine->currentWord = int16_t(time);
   }
   return 1;

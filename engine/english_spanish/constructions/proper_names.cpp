@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/english_spanish/constructions/name_words.h"
@@ -18,6 +19,7 @@
 #include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
+#include "engine/english_spanish/core/lookup.h"
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/core/dict_records.h"
@@ -376,6 +378,33 @@ bool IsDictionaryTitle(CEngine* engine, int16_t p) {
          NounLetter(engine, p, 6) == 'p';
 }
 
+// A title with no name after it is the common noun of its lower-case entry
+// ("He is a Professor.": profesor, not "el profesor").
+void LowerLoneTitles(CEngine* engine) {
+  for (int16_t c = 1; c <= TokenCount(engine); ++c) {
+    CToken* title = TokenAt(engine, c);
+    if (!IsDictionaryTitle(engine, c) || BeginsWithCapital(engine, int16_t(c + 1))) continue;
+    char key[kHeadwordSize];
+    std::snprintf(key, sizeof key, "%s", title->tokenText);
+    key[0] = ToLowerCp850(engine, key[0]);
+    if (key[0] == title->tokenText[0]) continue;
+    auto entry = std::make_unique<DictEntryRecord>();
+    InitDictEntryRecord(entry.get());
+    int16_t status = 0, length = 0, dict = 0, used = 0;
+    int32_t result = 0;
+    LookUpEntry(engine, key, entry.get(), &engine->lookupRecord, &length, &status, &dict, &used, 0, 0, &result);
+    if (status == 0) continue;
+    std::unique_ptr<CToken> noun(NewTokenFromEntry(*entry, title->endPosition, title->tokenClass));
+    if (noun == nullptr || noun->Count() == 0 || noun->code[0] != 'n') continue;
+    std::memcpy(noun->tokenText, title->tokenText, sizeof noun->tokenText);
+    std::memcpy(noun->altText, title->altText, sizeof noun->altText);
+    noun->startPosition = title->startPosition;
+    noun->wordId = title->wordId;
+    noun->code[kPosCaseLetter - 1] = title->code[kPosCaseLetter - 1];
+    title->Assign(*noun);
+  }
+}
+
 // Token i read as a name word, translated as written.
 void MakeNameWord(CEngine* engine, int16_t i) {
   CToken* token = TokenAt(engine, i);
@@ -666,6 +695,7 @@ int16_t RecogniseProperNames(CEngine* engine) {
     JoinNamesTableSequences(engine);
     MarkSurnamesAndNumerals(engine);
     MarkNameWordsAfterTitles(engine);
+    LowerLoneTitles(engine);
     MarkNameCases(engine);
     JoinNameWindows(engine);
   }

@@ -333,22 +333,33 @@ int16_t ApplyInversion(CEngine* e, int16_t* wp, int16_t b) {
                  (IsAdverbAt(e, w - 1, false) && Has(e, w - 1, 5, 'o') && Has(e, w - 2, 1, 'f') &&
                   (Cat(e, w - 3, ",c") || Has(e, w - 3, 2, 'j') || w == b + 3)) ||
                  (Has(e, w, 2, '6') && Has(e, w, 7, 'p') && w == b + 1) || P != 0;
-  const int k = Has(e, w + 1, 1, 'f') ? w + 1 : w;
+  // The negation after the auxiliary: an 'f' word, or the chain's "not" ('d'
+  // with 'f' at 3) after "be", "do" and "will" ("isn't it", "doesn't he").
+  // After a modal or "have" the clause's question split would negate the
+  // verb twice ("Can't you swim?"), so there "not" stays an adverb.
+  const bool notCounts = FindChar(LetterAt(e, w, 2), "125") != 0;
+  auto negation = [&](int i) {
+    return Has(e, i, 1, 'f') || (notCounts && Has(e, i, 1, 'd') && Has(e, i, 3, 'f'));
+  };
+  const int k = negation(w + 1) ? w + 1 : w;
   const bool R = Has(e, k + 1, 1, 'm') && !HasOneOf(e, k + 1, 7, "kn");
   const bool question = g_laterRules.isInQuestion(e, static_cast<int16_t>(w)) != 0;
   auto subjectLike = [&](int i) { return Cat(e, i, "mtsn\xAF" "a") || Sub(e, i, "t8"); };
-  if (!V && !(question && (w == b + 1 || subjectLike(w + 1) || (Has(e, w + 1, 1, 'f') && subjectLike(w + 2)))))
+  if (!V && !(question && (w == b + 1 || subjectLike(w + 1) || (negation(w + 1) && subjectLike(w + 2)))))
     return 0;
   if (Has(e, w - 1, 1, 'm') && Has(e, w - 1, 6, 'r')) return 0;
   const char sub = LetterAt(e, w, 2);
   bool Z = false;
   int accepted = 0, v = 0, ePos = 0;
-  for (int i = w + 2; i <= w + 5 && accepted == 0; ++i) {
+  // The words after the subject's first word are tried (after the negation
+  // too, so that "Isn't it nice?" reads as "Is it not nice?").
+  const int last = k + 5;
+  for (int i = k + 2; i <= last && accepted == 0; ++i) {
     if (Has(e, i, 1, '?') || (sub == '1' && R && Z)) return 0;
     if (!Cat(e, i, "d,c")) Z = true;
     // The candidate main verb.
     v = i;
-    while (InSentence(e, v) && v <= w + 5 && !IsVerbAt(e, v)) {
+    while (InSentence(e, v) && v <= last && !IsVerbAt(e, v)) {
       if (Cat(e, v, ".,")) break;
       const bool passes = IsAdverbAt(e, v, false) || Has(e, v, 1, 'f') ||
                           (Has(e, v, 1, '0') && (Sub(e, v, "cql\xA8") || (Has(e, v, 2, 's') && Has(e, v, 5, 't'))));

@@ -467,18 +467,21 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
       GetWordAgreementLetters(e, hc, &number, &gender, &person, nullptr, true);
       SetGroupAgreement(e, p, 'm', person, number, gender);
       Put(e, hp, 26, '0');
+    } else if (Cat(e, hc) == 'd' && At(e, hc, 4) == 't' && std::strncmp(Text(e, hc), "las ", 4) == 0) {
+      // A clock time past one o'clock: the verb agrees with it ("Son las
+      // diez."): a third person singular form (the third of a tense's six)
+      // becomes the plural.
+      if (WordRecord* w = record_access::Writable(e, hp))
+        for (int j = 0; j < kWordArraySize - 1 && w->paradigms[j] != 0; ++j)
+          if (IsVerbParadigm(e, w->paradigms[j]) && w->forms[j] >= 2 && w->forms[j] <= 61 && (w->forms[j] - 2) % 6 == 2)
+            w->forms[j] = int16_t(w->forms[j] + 3);
     }
-    const int16_t n1 = Head(e, p + 1);
-    const int16_t n2 = Head(e, p + 2);
-    const bool nounNext = Cat(e, n1) == 'n' || (Cat(e, n1) == 'd' && Cat(e, n2) == 'n');
-    if (!nounNext || CodeAt(code, 1233) == 'b' || (Cat(e, n1) == 'n' && IsAnimateWord(e, n1, 0, 0)) ||
-        (p + 1 < count && At(e, n1, 1284) == 'a') ||
-        (p + 2 < count && Cat(e, n1) == 'd' && At(e, n2, 1284) == 'a'))
-      drop = true;
+    // Spanish leaves out the subject "it" of a copula before any complement,
+    // a thing too ("It is a book.": Es un libro., not "Esto es un libro.").
+    drop = true;
     const int16_t cw = Start(e, c);
     if (((Cat(e, cw) == 's' && (Sub(e, cw) == '3' || Sub(e, cw) == 0xB8)) || Cat(e, cw) == 'h') &&
         At(e, cw + 1, 3) == 'q') {
-      drop = true;
       Put(e, Head(e, f), 26, '0');
       SetGroupAgreement(e, f, 'n', '3', char(At(e, hc, 4)), 'm');
     }
@@ -499,18 +502,13 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
           int16_t predicates[kPredicateMax];
           const int n = ClausePredicates(e, predicates);
           if (n > 0) Put(e, Head(e, predicates[n - 1]), 9, '0');
-        } else if (f + 4 < count && Cat(e, hc) == 'a' && Cat(e, h2) == 'p' && At(e, h2, 5) == 'h' &&
-                   Cat(e, Head(e, f + 4)) == 'i') {
-          drop = true;
         }
       } else {
         const bool copula = CodeAt(code, 14) == 'r' || CodeAt(code, 1233) == 'b';
         if ((CodeAt(code, 14) == 'b' || (copula && CodeAt(code, 5) == 'm')) &&
             (Cat(e, hc) == kKindA1 || Cat(e, hc) == kKindAF || Cat(e, hc) == 'j' || At(e, hc, 3) == kKindAF ||
-             At(e, hc, 3) == kKindA1)) {
-          if (!(copula && Cat(e, hc) == 'j' && Sub(e, hc) == 'h')) drop = true;
+             At(e, hc, 3) == kKindA1))
           SelectComplementVariants(e, hp, 2);
-        }
       }
     } else {
       SelectComplementVariants(e, v, 2);
@@ -524,7 +522,6 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
         Put(e, hp, 12, 'v');
         SetFixed(e, hc, "@");
         MakeNeutralAdverb(e, hc);
-        drop = true;
       }
     }
   } else {

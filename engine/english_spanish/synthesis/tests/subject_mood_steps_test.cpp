@@ -278,13 +278,20 @@ TEST_F(SubjectMoodSteps, it_is_probable_that_becomes_an_adverb_in_front_of_the_c
   }
 }
 
-TEST_F(SubjectMoodSteps, dummy_it_before_a_copula_is_dropped_or_becomes_esto) {
-  // it | is | John: a noun after the copula keeps "esto".
+TEST_F(SubjectMoodSteps, dummy_it_before_a_copula_is_dropped) {
+  // it | is | John: dropped before a noun too ("Es Juan.").
   Sentence({"m3 | ello", "v0 14=r | ser/902/10", "n0 | Juan/301/1", ".0"});
   OneWordElements();
   Subjects(1, {1});
   TransferItSubject(engine_, 2, 2, Word(2).code);
-  EXPECT_STREQ(Word(1).translation, "esto#");
+  EXPECT_STREQ(Word(1).translation, "#");
+  // it | is | ten o'clock: the verb agrees with the hours ("Son las diez.").
+  Sentence({"m3 | ello", "v0 14=r | ser/902/10", "d00t | las diez", ".0"});
+  OneWordElements();
+  Subjects(1, {1});
+  TransferItSubject(engine_, 2, 2, Word(2).code);
+  EXPECT_STREQ(Word(1).translation, "#");
+  EXPECT_EQ(Word(2).forms[0], 13);
   // it | is | late: nothing noun-like after the copula drops the subject.
   Sentence({"m3 | ello", "v0 14=r | ser/902/10", "d0 | tarde", ".0"});
   OneWordElements();
