@@ -102,7 +102,8 @@ Out VerbalComplements(Ing& s) {
     SetFixed(e, prev, "");
     return Decide(s, "complement.opening-gerund", Out::kEnd);
   }
-  if (s.Is(prev, 5, 'h') && !(prev > 1 && s.Is(prev - 1, 1327, 'Z'))) return InfinitiveAfter(s, prev, "complement.by");
+  if (s.Is(prev, 5, 'h') && !IsVerbGroupEndAfter(e, i) && !(prev > 1 && s.Is(prev - 1, 1327, 'Z')))
+    return InfinitiveAfter(s, prev, "complement.by");
   if (s.In(i, 2, "pf")) return VerbalNoun(s, 1, "complement.verbal-noun-1");
   if (s.Is(prev, 1, 'p') && s.Is(prev, 5, 't')) {
     TranslateIngAsInfinitive(e, i, s.r, prev);
@@ -145,6 +146,12 @@ Out CoordinatedVerbExit(Ing& s) {
   return Decide(s, "closing.continuing.second-predicate", Out::kEnd);
 }
 
+// The variants of word i between the noun base and the verb base go; subclass 'p'.
+void DropNonVerbalReadings(Ing& s) {
+  g_laterRules.filterVariantsByParadigmRange(s.e, s.i, FlexHeaderValue(16), FlexHeaderValue(18), ' ');
+  PutLetter(s.e, s.i, 2, 'p');
+}
+
 // Closing rules 9 to 12: after a preposition, a verbal complement, a conjunction
 // or a comma, and the remaining cases; prev and left as ClosingRules read them.
 Out ClosingRulesAfterPreposition(Ing& s, CEngine* e, int16_t i, int16_t k, int16_t nx, int16_t prev, int16_t left) {
@@ -165,7 +172,7 @@ Out ClosingRulesAfterPreposition(Ing& s, CEngine* e, int16_t i, int16_t k, int16
     } else if (s.Is(k, 12, 'i') && nounGroup) {
       ResolveIngNounOrAdjective(e, i, s.r);
       name = "closing.preposition.noun";
-    } else if (s.Is(i, 4, 'M') && Governed(s, prev, s.Code(prev))) {
+    } else if (s.Is(i, 4, 'M') && GovernedByVerbHead(s, prev)) {
       ResolveIngVerbalNoun(e, i, s.r, 0);
       name = "closing.preposition.verbal-noun";
     } else {
@@ -182,9 +189,39 @@ Out ClosingRulesAfterPreposition(Ing& s, CEngine* e, int16_t i, int16_t k, int16
   // 11. Conjunction or comma before (the main cases).
   if (s.In(prev, 1, "c,")) {
     if (s.Is(k + 1, 1, kThat) && s.In(k, 10, "tgvp")) return Gerund(s, "closing.conjunction.that");
+    if (prev >= 2 && s.In(prev - 1, 1, "ae") && s.G1 != 0 && !s.In(CurrentVerbHead(e), 14, "br")) {
+      const int16_t pw = g_laterRules.previousWordSkippingModifier(e, int16_t(prev - 1));
+      const char* vb = GetClassBlock(e, s.Code(pw), 'v');
+      if (vb == nullptr || vb[3] != 'b') return Adjective(s, "closing.conjunction.after-adjective");
+    }
     if (s.G1 != 0 && s.Is(i, 12, 'i')) {
       if (XSixCase(s)) return VerbalNoun(s, 0, "closing.conjunction.x6");
       return AnimateChoice(s, "closing.conjunction.animate-choice");
+    }
+    if (s.Is(prev, 1, ',') && MHeaded(s)) {
+      if (s.G1 != 0 && PatternA(s, s.A1)) return AnimateChoice(s, "closing.comma.pattern-a");
+      if ((s.G1 != 0 && PatternB(s, s.A1)) || (s.G2 != 0 && PatternB(s, s.A2)))
+        return VerbalNoun(s, 1, "closing.comma.pattern-b");
+    }
+    if (*s.r != '\0' && std::strchr("UunN", *s.r) != nullptr && (s.Is(prev, 1, 'c') || HasLaterIngCoordination(e, i))) {
+      if (s.Is(i, 2, 'f')) return Adjective(s, "closing.coordinated.adjective");
+      const char letter = ChooseVerbalNounLetter(e, i, s.objEnd, s.G1);
+      const char* name = nullptr;
+      if (letter == 'n') {
+        if (*s.r == 'U' || *s.r == 'N') DropNonVerbalReadings(s);
+        ResolveIngVerbalNoun(e, i, s.r, 1);
+        *s.r = 'N';
+        PutLetter(e, i, 2, 'n');
+        name = "closing.coordinated.verbal-noun-1";
+      } else if (letter == 'u') {
+        if (*s.r == 'U') DropNonVerbalReadings(s);
+        ResolveIngVerbalNoun(e, i, s.r, 0);
+        name = "closing.coordinated.verbal-noun-0";
+      }
+      if (name != nullptr) {
+        if (s.Is(i, 4, 'M')) PutLetter(e, i, 2, 'g');
+        return Decide(s, name, Out::kEnd);
+      }
     }
     if (*s.r == 'd') return Adverbial(s, "closing.conjunction.adverbial");
     if (*s.r == 'e') return Gerund(s, "closing.conjunction.gerund");
@@ -210,7 +247,10 @@ Out ClosingRulesAfterPreposition(Ing& s, CEngine* e, int16_t i, int16_t k, int16
     if (!s.Is(prev, 1, ',')) {
       if (s.Is(prev - 1, 1, 'a')) return Adjective(s, "closing.conjunction.adjective");
     } else {
-      if (s.In(nx, 1, ".") || (s.Is(nx, 1, 'z') && s.Is(nx, 12, 'i'))) return NounOrAdjective(s, "closing.comma.noun");
+      const bool plainVerb = s.Is(nx, 1, 'v') && !IsSubtypeHl46Code(e, s.Code(i)) && !IsSubtypeWh26Code(e, s.Code(i));
+      const bool by = s.Is(nx, 1, 'p') && s.Is(nx, 5, 'h') && !s.Is(i, 4, 'M') && !s.Is(i, 1136, 'Z');
+      if (plainVerb || s.In(nx, 1, ".") || (s.Is(nx, 1, 'z') && s.Is(nx, 12, 'i')) || by)
+        return NounOrAdjective(s, "closing.comma.noun");
       if (s.Is(nx, 1, 'p') && s.Is(i, 2, 'r')) return Gerund(s, "closing.comma.gerund");
       if (s.Is(nx, 1, 'p') && (s.Is(prev - 1, 1, 'n') || s.Is(i, 2, '3'))) return Intransitive(s, "closing.comma.verb");
       return Gerund(s, "closing.comma.gerund");
@@ -277,10 +317,10 @@ Out ClosingRules(Ing& s) {
     return Adjective(s, "closing.participle-adjective");
   }
   // 2. After a possessive.
-  if (s.Is(prev, 1, 's') && s.Is(prev, 5, 'p') && !s.Is(i, 2, 'r')) {
+  if (s.Is(prev, 1, 's') && s.Is(prev, 5, 'p')) {
     const bool kept = (s.E1 != 0 && s.Is(i, 12, 'i') && Has114(s)) ||
                       (s.Is(i, 12, 't') && (Has114(s) || CodeHasIAt115(e, s.Code(i))) && Animate(e, s.G1));
-    const bool toStep3 = (s.G1 != 0 && s.G2 == 0 && !s.Is(s.G1, 9, 'p') && !kept) || s.In(nx, 1, "mc");
+    const bool toStep3 = !s.Is(i, 2, 'r') && ((s.G1 != 0 && s.G2 == 0 && !s.Is(s.G1, 9, 'p') && !kept) || s.In(nx, 1, "mc"));
     if (!toStep3) {
       if ((s.G1 == 0 && s.G2 == 0) || (s.Is(nx, 1, '0') && s.Is(nx, 2, 'p')))
         return NounOrAdjective(s, "closing.possessive.noun");
@@ -290,8 +330,7 @@ Out ClosingRules(Ing& s) {
     }
   }
   // 3 and 4. After an adjective or quantifier within the current verb group.
-  const int16_t vg = e->groups.verbGroup;
-  const int16_t vh = vg > 0 && vg < kGroupSlots && vg <= e->groups.groupCount ? e->groups.groupHead[vg] : int16_t(0);
+  const int16_t vh = CurrentVerbHead(e);
   const bool verbAfter = InSentence(e, vh) && vh > prev - 3 && s.Is(vh, 14, 'r');
   if (s.Is(prev, 1, 'a') && s.Is(prev, 35, 'b') && verbAfter) {
     if (s.G1 != 0 && s.Is(i, 12, 'i')) return Adjective(s, "closing.predicative.adjective");
@@ -364,6 +403,9 @@ Out VerbBeforeRules(Ing& s, CEngine* e, int16_t i, int16_t prev) {
     MakeVerbAt(e, i);
     return Adjective(s, "scan.verb.adjective");
   }
+  if (std::strstr(e->words[prev].translation, "\xAF\xAE\xE5\xAE\xA4#") != nullptr &&
+      ((s.Is(prev - 1, 1, 'm') && s.Is(prev - 1, 2, '3')) || s.Is(prev - 1, 1, 'i')) && s.G1 != 0)
+    ResolveIngVerbalNoun(e, i, s.r, prev);
   if (s.Is(prev, kPosPlacedMark, 'q') || (!s.Is(prev, 6, '0') && s.Is(prev, 15, 'i'))) {
     s.e->groups.ingRule = "scan.verb.clause-start";
     return ClauseStartFromStep2(s);
@@ -437,6 +479,42 @@ Out DegreeWordBeforeRules(Ing& s, CEngine* e, int16_t i, int16_t k, int16_t prev
   return Intransitive(s, "scan.degree.verb");
 }
 
+// Scan rule 7 after the noun test: prev is "that" or a degree connector.
+Out NounGroupCheck(Ing& s, CEngine* e, int16_t i, int16_t prev) {
+  const int16_t d1 = ExtendPrepositionalGroup(e, int16_t(i + 1));
+  const int16_t d2 = IsGroupOfType(e, 4, 0, int16_t(i + 1), 0, 0);
+  const int16_t d3 = ExtendPrepositionalGroup(e, int16_t(d2 + 1));
+  int16_t c = d1;
+  while (c > 0 && InSentence(e, c + 1) && s.Is(c + 1, 1, 'd')) ++c;
+  if (StrongVerb(s, s.nx) || (c > 0 && StrongVerb(s, c + 1))) return NounOrAdjective(s, "scan.that.before-verb");
+  if (s.Is(prev, 1, kThat)) return ClauseStartFromStep2(s);
+  if (s.Is(prev, 5, 'j') || !s.In(i, 12, "tr")) return NegationRule(s, "scan.that.negation");
+  const int16_t after = int16_t((d3 != 0 ? d3 : d2) + 1);
+  if (!(s.In(prev, 5, "ti2z") && s.Is(after, 1, 'v') && s.NG(i + 1, 0) != 0))
+    return NegationRule(s, "scan.that.negation");
+  if (s.Is(s.nx, 1, 'p') && s.Is(s.nx, 5, 'h')) return VerbalNoun(s, 0, "scan.that.verbal-noun");
+  if (s.E1 != 0 && s.Is(i, 12, 'i')) {
+    if (XSixCase(s)) return VerbalNoun(s, 0, "scan.that.x6");
+    if (Has114(s) && !Animate(e, s.G1)) {
+      ResolveIngVerbalNoun(e, i, s.r, 0);
+      PutLetter(e, i, 2, '0');
+      return Decide(s, "scan.that.object-verbal-noun", Out::kEnd);
+    }
+    return Adjective(s, "scan.that.object-adjective");
+  }
+  if (s.G1 != 0 && PatternA(s, s.A1) && MHeaded(s)) return AnimateChoice(s, "scan.that.pattern-a");
+  if (((s.G1 != 0 && PatternB(s, s.A1)) || (s.G2 != 0 && PatternB(s, s.A2))) && MHeaded(s))
+    return VerbalNoun(s, 0, "scan.that.pattern-b");
+  if (s.G1 != 0 && CodeHasIAt115(e, s.Code(i)) && Animate(e, s.G1)) return Adjective(s, "scan.that.animate-adjective");
+  if (s.G1 == 0) return NegationRule(s, "scan.that.negation");
+  if (s.In(s.A1, 1, "vz") && s.Is(i, 2, 'f')) return Adjective(s, "scan.that.f-adjective");
+  const char* vb = s.A1 > 0 ? GetClassBlock(e, s.Code(s.A1), 'v') : nullptr;
+  if (!s.In(s.A1, 1, "vz") || vb == nullptr || std::strchr("kms", vb[3]) == nullptr || vb[3] == '\0')
+    return NegationRule(s, "scan.that.negation");
+  if (Animate(e, s.G1)) return Adjective(s, "scan.that.animate-adjective");
+  return VerbalNoun(s, 1, "scan.that.verbal-noun-1");
+}
+
 Out BackwardScan(Ing& s) {
   CEngine* e = s.e;
   const int16_t i = s.i, k = s.k, b = s.b;
@@ -446,7 +524,10 @@ Out BackwardScan(Ing& s) {
     const int16_t prev = scan;
     // 2. Degree word.
     const bool degree = s.Is(prev, 2, kDegree) && s.Is(prev, 1081, 's');
-    if (((s.Is(prev, 1, 'd') && !s.Is(prev, 3, 'f') && s.In(prev, 5, "jc")) || degree) && s.Is(prev + 1, 1, 'g'))
+    const bool tBefore = s.Is(prev - 1, 1, 't') && !s.Is(prev - 1, 4, 'e');
+    const bool vAdverb = s.Is(prev, 1, 'd') && s.Is(prev, 5, 'v') && prev > 1 && !s.In(prev - 1, 1, "sm") && !tBefore;
+    if ((((s.Is(prev, 1, 'd') && !s.Is(prev, 3, 'f') && s.In(prev, 5, "jc")) || degree) || vAdverb) &&
+        s.Is(prev + 1, 1, 'g'))
       return DegreeWordBeforeRules(s, e, i, k, prev, degree);
     // 3. Verb before.
     if (s.In(prev, 1, "vi") && !s.Is(prev, 24, 'r')) return VerbBeforeRules(s, e, i, prev);
@@ -501,6 +582,20 @@ Out BackwardScan(Ing& s) {
       if (s.Is(i, 10, 'b')) return Gerund(s, "scan.bracket.gerund");
       return Intransitive(s, "scan.bracket.verb");
     }
+    // Comma before: the object tests.
+    if (s.Is(prev, 1, ',')) {
+      const bool objectTests = s.Is(i, 10, 'b') || s.Is(prev - 3, 2, 'z') || s.Is(prev - 4, 2, 'z') || s.Is(prev - 5, 2, 'z');
+      if (s.Is(i, 10, 'b') && s.G1 != 0 && s.Is(i, 12, 'i')) {
+        if (XSixCase(s)) return VerbalNoun(s, 0, "scan.comma.x6");
+        return AnimateChoice(s, "scan.comma.animate-choice");
+      }
+      if (objectTests) {
+        if (s.G1 != 0 && PatternA(s, s.A1) && MHeaded(s)) return AnimateChoice(s, "scan.comma.pattern-a");
+        if (((s.G1 != 0 && PatternB(s, s.A1)) || (s.G2 != 0 && PatternB(s, s.A2))) && MHeaded(s))
+          return VerbalNoun(s, 1, "scan.comma.pattern-b");
+        return Gerund(s, "scan.comma.gerund");
+      }
+    }
     // 6. Connectors.
     if (s.Is(prev, 1, 'j') && s.In(prev, 5, "\xE7" "bkWUGC")) return ClauseStartFromStep2(s);
     if (s.Is(prev, 1, 'j')) {
@@ -512,8 +607,8 @@ Out BackwardScan(Ing& s) {
         return Decide(s, "scan.connector.verbal-noun", Out::kEnd);
       }
     }
-    const bool connectorGroup = s.Is(prev, 1, kThat) || (s.Is(prev, 1, 'j') && s.Is(prev, 2, kDegree));
-    if (!connectorGroup) {
+    const bool degreeConnector = s.Is(prev, 1, 'j') && s.Is(prev, 2, kDegree);
+    if (!degreeConnector && (!s.Is(prev, 1, kThat) || s.In(s.nx, 1, "nxy"))) {
       if (s.Is(prev, 1, 'j') && s.Is(prev, 5, 'w') &&
           ((s.Is(s.nx, 1, 'm') && s.Is(k + 2, 1, 'c') && s.Is(k + 2, 5, 'e')) ||
            (s.Is(s.nx, 1, 'c') && s.Is(s.nx, 5, 'e'))))
@@ -530,8 +625,7 @@ Out BackwardScan(Ing& s) {
                                ExtendPrepositionalGroup(e, int16_t(i + 2)) != 0 ||
                                ProbeVerbChain(e, 1, 0, int16_t(i + 2), int16_t(i + 3)) != 0))
       return NounOrAdjective(s, "scan.that.noun");
-    if (s.Is(prev, 1, kThat)) return ClauseStartFromStep2(s);
-    return NegationRule(s, "scan.that.negation");
+    return NounGroupCheck(s, e, i, prev);
   }
   return Decide(s, "scan.end", Out::kEnd);
 }

@@ -170,6 +170,27 @@ inline bool MHeaded(const Ing& s) { return NounBlockBegins(s.e, s.G1 >= 1 ? s.G1
 inline bool PatternA(const Ing& s, int16_t w) { return w > 0 && MatchesVerbPatternA(s.e, s.Code(w)); }
 inline bool PatternB(const Ing& s, int16_t w) { return w > 0 && MatchesVerbPatternB(s.e, s.Code(w)); }
 
+// A 'v' code of a verb that takes the object before it: pattern B, subclass
+// '0' with '9' at 4, '2', '3', '4', or '5' with '0' at 6 and 'p' at 7.
+inline bool StrongVerb(const Ing& s, int w) {
+  const char* c = s.Code(w);
+  if (c[0] != 'v') return false;
+  return MatchesVerbPatternB(s.e, c) || (c[1] == '0' && c[3] == '9') || c[1] == '2' || c[1] == '3' || c[1] == '4' ||
+         (c[1] == '5' && c[5] == '0' && c[6] == 'p');
+}
+
+// The head of the current verb group, 0 without one.
+inline int16_t CurrentVerbHead(const CEngine* e) {
+  const int16_t vg = e->groups.verbGroup;
+  return vg > 0 && vg < kGroupSlots && vg <= e->groups.groupCount ? e->groups.groupHead[vg] : int16_t(0);
+}
+
+// Preposition p is governed by the head of the current verb group.
+inline bool GovernedByVerbHead(Ing& s, int16_t p) {
+  const int16_t vh = CurrentVerbHead(s.e);
+  return InSentence(s.e, vh) && g_laterRules.governsPreposition(s.e, s.Code(p), s.Code(vh), "") != 0;
+}
+
 inline bool Governed(Ing& s, int16_t p, const char* pcode) {
   CEngine* e = s.e;
   const int16_t vg = e->groups.verbGroup;

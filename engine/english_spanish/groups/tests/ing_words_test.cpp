@@ -289,6 +289,16 @@ TEST_F(CascadeTest, InsideAClause) {
        "after a time noun: the gerund (spent an hour waiting)"},
       {{kPronoun, kVerb, kThe, kNoun, "gp", "=0", kVerb, kPeriod}, 5, 0, "inside.noun.before-to", 0, 0, "", nullptr,
        "before \"to\": the intransitive verb"},
+      {{kPronoun, kVerb, kComma, "gp 10=b", kThe, kNoun, kPeriod}, 4, 0, "scan.comma.gerund", 0, 0, "", nullptr,
+       "comma before, 'b' at 10: the object tests"},
+      {{"vz", kThe, kNoun, kComma, "gp", kThe, kNoun, kPeriod}, 5, 0, "scan.comma.gerund", 0, 0, "", nullptr,
+       "comma before, a 'z' verb three words back"},
+      {{kPronoun, kVerb, "j\xA8", "gp", "v3", kPeriod}, 4, 0, "scan.that.before-verb", 0, 0, "", nullptr,
+       "degree connector before, a strong verb after"},
+      {{kPronoun, kVerb, "p0 5=h", "gp", kThe, kNoun, kPeriod}, 4, 0, "complement.by", 'i', 0, "", nullptr,
+       "\"by\" before a verb group that goes on: the infinitive"},
+      {{kPronoun, kVerb, "p0 5=h", "gp", kAnd, kVerb, kPeriod}, 4, 0, "complement.verbal-noun-1", 0, 0, "", nullptr,
+       "\"by\" where the verb group ends: the verbal noun"},
   };
   Run(cases);
   // Right before the next recorded clause boundary: a noun or adjective.
