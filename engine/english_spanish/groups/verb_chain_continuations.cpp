@@ -393,6 +393,32 @@ int DirectContinuationWords(CEngine* e, AuxChainState& s, int16_t* start, int16_
   code[29] = lw[29];
   if ((code[26] == '0' || code[26] == ' ') && lw[26] >= '1' && lw[26] <= '9') code[26] = lw[26];
   if (f.infinitive) code[0] = 'i';
+  // The main verb keeps the variants of its complement kind.
+  if (!probe) {
+    if (code[5] == '0') {
+      g_laterRules.dropComplementVariants(e, last, 5);
+    } else if (g_laterRules.selectComplementVariants(e, last, 5) == 0) {
+      if (code[13] == 'b' && code[15] != 'f' && code[15] != 'b') g_laterRules.dropComplementVariants(e, last, 2);
+      g_laterRules.setVerbTransitivity(e, last, ' ', 1);
+    }
+    g_laterRules.filterVariantsByMarker(e, 0, '=', last);
+  }
+  // An infinitive complement ('i') needs "to" and a verb after the chain.
+  if (code[5] == 'i') {
+    const auto skip = [&](int16_t w) {
+      while (Has(e, w, 1, 'd') && Has(e, w, 2, '_')) ++w;
+      return w;
+    };
+    const int16_t w = skip(static_cast<int16_t>(last + 1));
+    if (!Has(e, w, 1, '=') || !IsFiniteVerbAt(e, skip(static_cast<int16_t>(w + 1)))) code[5] = 'a';
+  }
+  if (FindChar(code[5], "0 axrC") == 0) {
+    const bool recursive = (s.flags & kChainRecursive) != 0;
+    if ((!f.infinitive || recursive) && !s.toFound)
+      code[18] = (code[15] == 'f' || code[15] == 'b') ? 'r' : 'i';
+    else if (f.infinitive && !recursive)
+      code[5] = (code[5] == 'c' && f.causative) ? '0' : 'a';
+  }
   if (code[5] == '\xE1') code[15] = 'd';
   if (p == 52) code[1276] = '-';
   if (code[4] == 'c' || code[4] == 'f') code[3] = '0';
@@ -469,8 +495,10 @@ int DirectContinuationVoice(CEngine* e, AuxChainState& s, int16_t* start, int16_
     if ((haveLike || lv[12] == 'g') && IsCausativeHave(e, main)) {
       char scratch[kCode];
       ApplyCausativeHave(e, main, code, scratch);
+      f.causative = true;
     } else if (haveLike && IsHaveObjectPattern(e, main)) {
       ApplyHaveObjectPattern(e, main, code);
+      f.causative = true;
     }
   }
   const int16_t savedAux = g.firstAuxiliaryWord, savedAdverb = g.firstAdverbWord;

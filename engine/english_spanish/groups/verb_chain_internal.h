@@ -83,6 +83,7 @@ inline char ExtBlockLetter(CEngine* e, int16_t i, char c, int k) {
 struct Finish {
   bool P = false, E = false, M = false, infinitive = false, future = false, conditional = false;
   bool mark8 = false;
+  bool causative = false;  // the causative rewrite ran
   char voice = '0';
 };
 

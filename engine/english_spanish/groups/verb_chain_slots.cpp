@@ -31,6 +31,12 @@ bool BetweenTwoAdverbs(CEngine* e, int16_t j) {
 void MarkAdverb(CEngine* e, AuxChainState& s, int16_t j, bool skippedAdverbLike) {
   GroupAnalysis& g = e->groups;
   if (!skippedAdverbLike && g.firstAdverbWord == 0) g.firstAdverbWord = j;
+  // A plain adverb is checked against the auxiliary before its own
+  // auxiliary use; a skipped adverb-like word after it.
+  const auto afterAux = [&]() {
+    if (s.auxSeen && g.firstAuxiliaryWord != g.firstAdverbWord && g.firstAuxiliaryWord == j - 1) s.adverbAfterAux = j;
+  };
+  if (!skippedAdverbLike) afterAux();
   if (!Has(e, j, 2, 'l') && Has(e, j, 3, 'f')) {
     if (!(g.firstAdverbWord != 0 && g.firstAdverbWord == g.firstAuxiliaryWord)) g.firstAdverbWord = j;
     s.auxSeen = true;
@@ -41,7 +47,7 @@ void MarkAdverb(CEngine* e, AuxChainState& s, int16_t j, bool skippedAdverbLike)
   if (s.negationWord == 0 && ExtBlockLetter(e, j, 'd', 2) == 'n') s.negationWord = j;
   if (skippedAdverbLike && s.slotCount > 0 && SlotSub(s, s.slotCount - 1) == '6' && s.betterAdverb == 0 && b2 == kAB)
     s.betterAdverb = j;
-  if (s.auxSeen && g.firstAuxiliaryWord != g.firstAdverbWord && g.firstAuxiliaryWord == j - 1) s.adverbAfterAux = j;
+  if (skippedAdverbLike) afterAux();
   if (b2 == 'H') s.hAdverb = j;
 }
 
@@ -138,7 +144,7 @@ unsigned PatternFlags(int p) {
     case 5: case 40: case 52: return kF;
     case 6: case 39: return kG;
     case 7: case 41: return kF | kG;
-    case 8: case 37: case 42: case 49: return kP;
+    case 8: case 37: case 42: case 46: case 49: return kP;
     case 9: case 43: return kP | kF;
     case 10: case 44: return kP | kG;
     case 11: case 45: return kP | kF | kG;

@@ -158,9 +158,11 @@ int16_t BuildAuxiliaryGroup(CEngine* e, int16_t* start, int16_t* groupFirst, int
       MakeAdverbAt(e, d);
       e->words[d].code[1] = '\xA8';
     } else {
-      if (d != g.previousClauseEnd + 1) {
+      if (d == g.previousClauseEnd + 1) {
+        if (g_laterRules.dropMarkedVariants != nullptr) g_laterRules.dropMarkedVariants(e, d, nullptr);
+      } else {
         int16_t found = 0;
-        g_laterRules.selectVariantsByMarker(e, d, '\xFE', 0, &found);
+        g_laterRules.selectVariantsByMarker(e, d, '\xFE', 1, &found);
       }
       SelectAdverbClass(e, e->words[d].code);
       KeepAdverbTranslations(e, d);

@@ -30,6 +30,7 @@ namespace en_es {
 
 __attribute__((weak)) void SetWordFormCode(CEngine*, int16_t, int16_t) {}
 __attribute__((weak)) int16_t SelectComplementVariants(CEngine*, int16_t, int16_t) { return 0; }
+__attribute__((weak)) int16_t DropComplementVariants(CEngine*, int16_t, int16_t) { return 0; }
 __attribute__((weak)) int16_t SetVerbTransitivity(CEngine*, int16_t, char, int16_t) { return 0; }
 __attribute__((weak)) void PrependGluedText(CEngine*, int16_t, const char*) {}
 __attribute__((weak)) void PrependTextToTranslation(CEngine*, int16_t, const char*, int16_t, int16_t) {}
