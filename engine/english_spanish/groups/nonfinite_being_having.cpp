@@ -199,6 +199,23 @@ Out Being(Ing& s) {
     PutLetter(e, i, 12, 't');
     return Decide(s, "being.after-degree", Out::kEnd);
   }
+  if (s.Is(prev, 1, '0') && s.Is(prev, 2, 'l') && s.Is(prev, 1197, '\x04')) {
+    // The particle before "being" becomes its preposition; "being" the
+    // infinitive "ser".
+    g_laterRules.selectVariantByText(e, prev, "\x0F", 0);
+    std::memcpy(e->words[prev].code, "p00000", 6);
+    e->words[prev].code[6] = '\0';
+    SelectVerbClass(e, e->words[i].code);
+    if (s.In(next, 1, "ez")) g_laterRules.setWordFormCode(e, next, 163);
+    char built[kWordFormSize] = {};
+    g_laterRules.buildWordForm(e, "", 902, 1, built, 0);
+    SetFixed(e, i, built);
+    PutLetter(e, i, 1, 'n');
+    PutLetter(e, i, 2, 'g');
+    PutLetter(e, i, 36, 'X');
+    PutLetter(e, i, 8, 'Y');
+    return Decide(s, "being.after-particle-infinitive", Out::kEnd);
+  }
   if ((s.Is(prev, 1, 'm') && s.Is(prev, 5, 's')) || (s.Is(prev, 1, 's') && s.Is(prev, 5, 'p')) ||
       (s.Is(prev, 1, 'n') && s.Is(prev, 5, 's'))) {
     PutLetter(e, k, 1138, 'i');
