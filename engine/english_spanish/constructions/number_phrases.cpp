@@ -9,6 +9,7 @@
 
 #include "engine/english_spanish/core/agreement.h"
 #include "engine/english_spanish/core/code_positions.h"
+#include "engine/english_spanish/core/data_files.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/core/pos_primitives.h"
@@ -111,8 +112,9 @@ bool ApplyRange(CEngine* engine, int* i, int32_t value, char kind) {
   return true;
 }
 
-// Part 5 of the phrase rules: a number before a unit or currency.
-bool ApplyQuantityUnit(CEngine* engine, int i, int32_t value, char kind) {
+// Part 5 of the phrase rules: a number before a unit or currency. `agreed`:
+// the number's own words agree already with a noun of its own.
+bool ApplyQuantityUnit(CEngine* engine, int i, int32_t value, char kind, bool agreed) {
   const unsigned char unitLetter = static_cast<unsigned char>(GetNounFeatureAt(engine, int16_t(i + 1), 6));
   if (kind == '1' || kind == '2' || (unitLetter != 0xED && unitLetter != 'u')) return false;
   CToken* number = TokenAt(engine, i);
@@ -121,11 +123,13 @@ bool ApplyQuantityUnit(CEngine* engine, int i, int32_t value, char kind) {
   const char feature5 = GetNounFeatureAt(engine, int16_t(i + 1), 5);
   KeepNounTranslations(engine, int16_t(i + 1));
   number->DropHomonymsWithCodeChar(kQuantityMarks);
+  const int16_t n = NounParadigmBase();
+  if (unit->FindHomonymWithCodeChar("\x0F") > 0)
+    unit->KeepHomonymsMarkedInRange("\x0F", n, int16_t(n + FlexHeaderValue(4) + 1));
   number->EraseCodeChars(kQuantityMarks);
   unit->EraseCodeChars(kQuantityMarks);
   const char numberLetter = value == 1 || (number->code[0] == 'h' && number->code[3] == 'e') ? 'e' : 'm';
   const unsigned char currency = static_cast<unsigned char>(unit->code[kCurrency - 1]);
-  const int16_t n = NounParadigmBase();
   bool isCurrency = false;
   if (currency == '$' || currency == 0xDA || currency == 0xC8) {
     isCurrency = true;
@@ -138,31 +142,35 @@ bool ApplyQuantityUnit(CEngine* engine, int i, int32_t value, char kind) {
       unit->SetTranslation(int16_t(n + 2), 1, "d\xA2lar");
     }
   }
+  // Nouns take the number and give the gender; the other inflected words
+  // agree with them.
   char gender = 'm';
-  for (int h = 0; h < unit->Count(); ++h) {
-    CTranslationList* variants = unit->GetAt(h);
-    for (int k = 0; k < variants->Count(); ++k) {
-      TranslationVariant* v = variants->GetAt(k);
-      if (IsNounParadigm(engine, v->paradigm)) {
-        v->form = numberLetter == 'e' ? 1 : 2;
-        gender = GetNounGenderLetter(engine, v->paradigm);
+  const auto agree = [&](CToken* token) {
+    for (int h = 0; h < token->Count(); ++h) {
+      CTranslationList* variants = token->GetAt(h);
+      for (int k = 0; k < variants->Count(); ++k) {
+        TranslationVariant* v = variants->GetAt(k);
+        if (IsNounParadigm(engine, v->paradigm)) {
+          v->form = numberLetter == 'e' ? 1 : 2;
+          gender = GetNounGenderLetter(engine, v->paradigm);
+        } else if (v->paradigm != kFixedParadigm) {
+          v->form = SelectPronounForm(engine, v->form, numberLetter, gender);
+        }
       }
     }
-  }
-  for (int h = 0; h < number->Count(); ++h) {
-    CTranslationList* variants = number->GetAt(h);
-    for (int k = 0; k < variants->Count(); ++k) {
-      TranslationVariant* v = variants->GetAt(k);
-      if (v->paradigm != kFixedParadigm && !IsNounParadigm(engine, v->paradigm))
-        v->form = SelectPronounForm(engine, v->form, numberLetter, gender);
-    }
-  }
-  if (number->code[kDeMark - 1] == '&' || std::strncmp(number->code, "ng", 2) == 0)
+  };
+  agree(unit);
+  if (!agreed) agree(number);
+  int before = 0;  // the items now in front of the unit's own first one
+  if (number->code[kDeMark - 1] == '&' || std::strncmp(number->code, "ng", 2) == 0) {
     unit->InsertTranslationAt(0, 0, kFixedParadigm, 0, "de");
+    ++before;
+  }
   if (const CTranslationList* variants = number->GetAt(0))
     for (int k = variants->Count() - 1; k >= 0; --k) {
       const TranslationVariant* v = variants->GetAt(k);
       unit->InsertTranslationAt(0, 0, v->paradigm, v->form, v->text);
+      ++before;
     }
   if (const CTranslationList* variants = unit->GetAt(0); variants != nullptr && variants->Count() > 0) {
     TranslationVariant* last = variants->GetAt(variants->Count() - 1);
@@ -171,10 +179,21 @@ bool ApplyQuantityUnit(CEngine* engine, int i, int32_t value, char kind) {
       last->form = 1;
     }
   }
+  // "one dollar more": the word after the unit goes in behind it.
+  if (number->code[kPhraseMark - 1] == 'E' && TokenAt(engine, i + 2) != nullptr) {
+    if (const TranslationVariant* after = FirstVariant(engine, i + 2)) {
+      const TranslationVariant v = *after;
+      const int16_t form = v.paradigm == kFixedParadigm ? v.form : SelectPronounForm(engine, v.form, numberLetter, gender);
+      unit->InsertTranslationAt(0, int16_t(before + 1), v.paradigm, form, v.text);
+    }
+    InheritTokenSpan(engine, i + 1, i + 2);
+    Remove(engine, i + 2);
+  }
   const bool percent = unit->code[2] == '%';
   std::memcpy(unit->code, engine->blankCode, kCodeSize);
   std::memcpy(unit->code, "080mcX00o00a00a", 15);
   for (int k = 15; k < 28; ++k) unit->code[k] = ' ';
+  g_laterRules.setGovernmentPair(engine, unit->code, 'f', 'd', 'H');
   if (number->code[3] == 'e' || value == 1) unit->code[3] = 'e';
   if (percent) {
     unit->code[2] = '%';
@@ -530,6 +549,7 @@ int16_t ApplyNumberPhraseRules(CEngine* engine, int16_t i, int32_t value, char k
   if (token == nullptr) return 0;
   const int16_t a = AdjectiveParadigmBase();
   char lower[kTokenTextBufferSize];
+  bool agreed = false;
   if (kind == '5') {
     // The numeral words agree with the noun joined into them: "una docena".
     CTranslationList* variants = token->GetAt(0);
@@ -537,6 +557,7 @@ int16_t ApplyNumberPhraseRules(CEngine* engine, int16_t i, int32_t value, char k
     for (int k = 0; variants != nullptr && k < variants->Count() && noun == nullptr; ++k)
       if (IsNounParadigm(engine, variants->GetAt(k)->paradigm)) noun = variants->GetAt(k);
     if (noun != nullptr) {
+      agreed = true;
       const char gender = GetNounGenderLetter(engine, noun->paradigm);
       const char number = noun->form == 1 ? 'e' : 'm';
       for (int k = 0; k < variants->Count(); ++k) {
@@ -585,7 +606,7 @@ int16_t ApplyNumberPhraseRules(CEngine* engine, int16_t i, int32_t value, char k
     WriteNumberHead(next->code, "a0000000a");
     return 1;
   }
-  return ApplyQuantityUnit(engine, i, value, kind) ? 1 : 0;
+  return ApplyQuantityUnit(engine, i, value, kind, agreed) ? 1 : 0;
 }
 
 int16_t ApplyNumberContextRules(CEngine* engine, int16_t i0, int32_t value, char kind) {

@@ -150,6 +150,29 @@ TEST_F(NumberPhrasesTest, Currencies) {
   }
 }
 
+TEST_F(NumberPhrasesTest, UnitTakesTheWordAfterAndItsMarkedHomonym) {
+  // "one dollar more": "más" goes in behind the unit, its token goes.
+  {
+    auto list = BuildCase(engine_, {{"one", "h001"}, {"dollar", "n00000\xED"}, {"more", "a0000+"}});
+    list->Get(2)->SetTranslation(302, 1, "d\xA2lar");
+    list->Get(3)->SetTranslation(32000, 0, "m\xA0s");
+    ApplyTimeConjunctionRules(engine_);
+    ASSERT_EQ(list->Count(), 1) << AllTexts(list.get());
+    EXPECT_EQ(TokenText(list->Get(1)), "un&d\xA2lar&m\xA0s#");
+    engine_->wordList = nullptr;
+  }
+  // A unit with a homonym marked 0x0F keeps that noun reading.
+  {
+    auto list = BuildCase(engine_, {{"5", "h0"}, {"pound", "n00000\xED"}});
+    list->Get(2)->SetTranslation(451, 1, "libra");
+    list->Get(2)->InsertTranslation(1, 302, 1, "\x0F\tpeso", false);
+    ApplyTimeConjunctionRules(engine_);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(TokenText(list->Get(1)), "5&peso#");
+    engine_->wordList = nullptr;
+  }
+}
+
 TEST_F(NumberPhrasesTest, Percent) {
   auto list = BuildCase(engine_, {{"50", "h0"}, {"%", "n0%000u"}});
   ApplyTimeConjunctionRules(engine_);
