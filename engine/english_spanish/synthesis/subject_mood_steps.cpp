@@ -437,6 +437,21 @@ void TransferProbablyClause(CEngine* e, int16_t h, int16_t* pp) {
 
 // ---- "it" as subject ----------------------------------------------------------------------
 
+namespace {
+
+// The finite forms of verb word w take the person and number: within each
+// tense of six forms (2 to 55) the first three are the singular persons.
+void AgreeCopulaForms(CEngine* e, int16_t w, char person, char number) {
+  if (person < '1' || person > '3') return;
+  const int slot = (person - '1') + (number == 'm' ? 3 : 0);
+  if (WordRecord* r = record_access::Writable(e, w))
+    for (int j = 0; j < kWordArraySize - 1 && r->paradigms[j] != 0; ++j)
+      if (IsVerbParadigm(e, r->paradigms[j]) && r->forms[j] >= 2 && r->forms[j] <= 55)
+        r->forms[j] = int16_t(2 + (r->forms[j] - 2) / 6 * 6 + slot);
+}
+
+}  // namespace
+
 void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
   const int l = Level(e);
   const int16_t subject = e->clause.levelSubject[l];
@@ -467,14 +482,11 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
       GetWordAgreementLetters(e, hc, &number, &gender, &person, nullptr, true);
       SetGroupAgreement(e, p, 'm', person, number, gender);
       Put(e, hp, 26, '0');
+      // The copula takes the pronoun's person ("It is me.": Soy yo.).
+      AgreeCopulaForms(e, hp, person, number);
     } else if (Cat(e, hc) == 'd' && At(e, hc, 4) == 't' && std::strncmp(Text(e, hc), "las ", 4) == 0) {
-      // A clock time past one o'clock: the verb agrees with it ("Son las
-      // diez."): a third person singular form (the third of a tense's six)
-      // becomes the plural.
-      if (WordRecord* w = record_access::Writable(e, hp))
-        for (int j = 0; j < kWordArraySize - 1 && w->paradigms[j] != 0; ++j)
-          if (IsVerbParadigm(e, w->paradigms[j]) && w->forms[j] >= 2 && w->forms[j] <= 61 && (w->forms[j] - 2) % 6 == 2)
-            w->forms[j] = int16_t(w->forms[j] + 3);
+      // A clock time past one o'clock: "Son las diez.".
+      AgreeCopulaForms(e, hp, '3', 'm');
     }
     // Spanish leaves out the subject "it" of a copula before any complement,
     // a thing too ("It is a book.": Es un libro., not "Esto es un libro.").

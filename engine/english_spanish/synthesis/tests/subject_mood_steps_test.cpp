@@ -292,6 +292,12 @@ TEST_F(SubjectMoodSteps, dummy_it_before_a_copula_is_dropped) {
   TransferItSubject(engine_, 2, 2, Word(2).code);
   EXPECT_STREQ(Word(1).translation, "#");
   EXPECT_EQ(Word(2).forms[0], 13);
+  // it | is | me: the copula takes the first person ("Soy yo.").
+  Sentence({"m3 | ello", "v0 14=r | ser/902/10", "m00e1mP | yo/32000/0", ".0"});
+  OneWordElements();
+  Subjects(1, {1});
+  TransferItSubject(engine_, 2, 2, Word(2).code);
+  EXPECT_EQ(Word(2).forms[0], 8);
   // it | is | late: nothing noun-like after the copula drops the subject.
   Sentence({"m3 | ello", "v0 14=r | ser/902/10", "d0 | tarde", ".0"});
   OneWordElements();
