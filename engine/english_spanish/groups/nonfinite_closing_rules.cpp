@@ -229,13 +229,13 @@ Out ClosingRulesAfterPreposition(Ing& s, CEngine* e, int16_t i, int16_t k, int16
       if (s.objEnd != 0) return Transitive(s, "closing.conjunction.verb");
       return Intransitive(s, "closing.conjunction.verb");
     }
+    if (s.Is(i, 2, 'f') && (s.G1 != 0 || s.In(nx, 1, "c,") || (s.Is(nx, 2, kDegree) && s.Is(prev, 1081, 'a'))))
+      return Adjective(s, "closing.conjunction.f-adjective");
     if (*s.r == 'i') {
       if (s.Is(prev, 1, ',')) return Gerund(s, "closing.conjunction.comma-gerund");
       SetPrevWordCursor(e, 0);
       return InfinitiveAfter(s, 0, "closing.conjunction.infinitive");
     }
-    if (s.Is(i, 2, 'f') && (s.G1 != 0 || s.In(nx, 1, "c,") || (s.Is(nx, 2, kDegree) && s.Is(prev, 1081, 'a'))))
-      return Adjective(s, "closing.conjunction.f-adjective");
     const int16_t X = *s.X;
     if (s.b < X && X < i && s.Is(X, 8, 'c')) {
       const int16_t j = g_laterRules.findWordWithLetter(e, i, 1, int16_t(k - X), 1, 1, "j");
