@@ -98,8 +98,10 @@ bool ApplyRange(CEngine* engine, int* i, int32_t value, char kind) {
   if (!to && !till) return false;
   if (value == 1 && kind == '4') TranslateCardinal(engine, int16_t(a), 1, '4');
   CToken* range = TokenAt(engine, a - 2);
-  if (first == 1 && kind == '4')
-    if (TranslationVariant* v = range->GetVariant(0, 0)) v->paradigm = 716;
+  // A first "one" is rendered again and keeps its own paradigm: 716 of the
+  // data is the definite article ("one to two hours": una a dos horas, was
+  // "unlas a dos horas").
+  if (first == 1 && kind == '4') TranslateCardinal(engine, int16_t(a - 2), 1, '4');
   range->AddTranslation(kFixedParadigm, 0, "a", true);
   const CToken* second = TokenAt(engine, a);
   std::memcpy(range->code, second->code, kCodeSize);
