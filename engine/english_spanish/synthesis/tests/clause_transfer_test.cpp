@@ -156,15 +156,15 @@ TEST_F(ClauseTransfer, head_with_comma_letter_gets_the_commas_around_it) {
   EXPECT_EQ(std::string(Word(3).translation).rfind(",", 0), 0u) << Word(3).translation;
 }
 
-// "it" before a copula: "esto" before an inanimate noun, dropped before an
-// adjective or an animate noun (It is the book: esto es el libro; it is big:
-// es grande; it is the teacher: es el profesor).
-TEST_F(ClauseTransfer, it_subject_of_a_copula_is_esto_or_dropped) {
+// "it" before a copula is dropped, before a thing, an adjective or an animate
+// noun alike (It is the book: es el libro; it is big: es grande; it is the
+// teacher: es el profesor).
+TEST_F(ClauseTransfer, it_subject_of_a_copula_is_dropped) {
   struct Case {
     const char* complement;
     const char* expected;
   } cases[] = {
-      {"n00ec src:book | libro/301/1", "esto#"},
+      {"n00ec src:book | libro/301/1", "#"},
       {"a0 src:big | grand/601/1", "#"},
       {"n00ec0p src:teacher | profesor/301/1", "#"},
   };
