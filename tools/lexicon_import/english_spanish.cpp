@@ -465,6 +465,9 @@ bool CEnglishSpanishImport::SpanishItems(const Word& w, ClassOut* out, std::ostr
   }
   std::vector<std::string> items(words.size());
   for (size_t i = 0; i < words.size(); ++i) items[i] = "tr " + SourceText(words[i]);
+  // A feminine place name agrees as one ("Barcelona es hermosa"); the others
+  // keep the fixed text, which agrees as a masculine.
+  if (!w.tag.empty() && w.cls == "n" && gender == "f" && words.size() == 1) items[0] += " | noun-name-fem 1";
   CParadigmPool* pool = w.tag.empty() ? SpanishPool(w.cls, gender) : nullptr;
   if (pool != nullptr && forms != spanishForms_.end()) {
     const std::string formClass = SpanishFormClass(w.cls);

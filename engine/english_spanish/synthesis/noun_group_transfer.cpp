@@ -1,7 +1,6 @@
 // The transfer of one noun group into Spanish order and forms.
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "engine/english_spanish/core/agreement.h"
@@ -140,7 +139,8 @@ void MarkMembersAt0(CEngine* e, int16_t k, unsigned char letter) {
 // personas"); names and untranslated words have no noun translation.
 bool IsBareCommonNoun(CEngine* e, int16_t first, int16_t h) {
   if (!Valid(e, h) || Cat(e, h) != 'n' || !HasNounParadigm(e, h)) return false;
-  if (At(e, h, 6) == '&' || At(e, h, 7) == 0xED || At(e, h, 13) == '&') return false;
+  // A name takes no article, also one whose translation inflects ("Barcelona").
+  if (At(e, h, 6) == '&' || At(e, h, 6) == 0x1C || At(e, h, 7) == 0xED || At(e, h, 13) == '&') return false;
   // A wh-word right before it determines it ("what time": "que hora").
   const int16_t before = int16_t(first - 1);
   if (Valid(e, before) && (Cat(e, before) == 'm' || (Cat(e, before) == 'j' && Sub(e, before) == 'w'))) return false;

@@ -637,12 +637,20 @@ TEST(LexiconImportEnglishSpanish, CommonNounBeforeNameAndGenderedNames) {
   import.AddEnglishForm("christian<n><sg>", "Christian");
   import.AddEnglishForm("christian<n><pl>", "Christians");
   import.AddEnglishForm("Josep<np><ant><m><sg>", "Josep");
+  // A feminine place agrees as one ("Barcelona es hermosa"); a masculine one
+  // keeps the fixed text.
+  import.AddPair("Barcelona<np><loc>", "Barcelona<np><loc><f>");
+  import.AddPair("Peru<np><loc>", "Per\xC3\xBA<np><loc><m>");
+  import.AddEnglishForm("Barcelona<np><loc><sg>", "Barcelona");
+  import.AddEnglishForm("Peru<np><loc><sg>", "Peru");
   std::ostringstream out, report, expect;
   import.Write(1, out, report, expect);
   const std::string text = out.str();
   EXPECT_NE(text.find("entry Christian\n  features key=n0, english n book ending 0\n"), std::string::npos) << text;
   EXPECT_NE(text.find("tr cristiano"), std::string::npos) << text;
   EXPECT_NE(text.find("entry Josep\n  features key=n0, n.s3=\\x1C, n.s4=p, n.s6=g"), std::string::npos) << text;
+  EXPECT_NE(text.find("    tr Barcelona | noun-name-fem 1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    tr Per\\xA3\n"), std::string::npos) << text;
   EXPECT_EQ(report.str(), "");
 }
 
