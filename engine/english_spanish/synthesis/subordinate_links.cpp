@@ -420,6 +420,16 @@ void RunPrepositionLevelRules(CEngine* e, int16_t F, int16_t G, int16_t verbElem
   PrependTextToElement(e, int16_t(F + 1), text);
 }
 
+// A noun right before a nested clause of a subject and its verb is the
+// clause's antecedent also when the verb marks no object ("The song I
+// heard is old": La cancion que oi es vieja); a verb that takes its English
+// subject as the indirect object ("like": gustar) is left alone.
+bool IsAntecedentNoun(CEngine* e, int16_t L, int16_t F) {
+  const int16_t v = Head(e, F + 1);
+  return L >= 2 && Cat(e, HeadBefore(e, F)) == 'n' && AtIn(e, Head(e, F), 1, "mn") && Valid(e, v) &&
+         Cat(e, v) == 'v' && At(e, v, 20) != '2';
+}
+
 }  // namespace
 
 void TransferSubordinateLinks(CEngine* e, int16_t w, int16_t b) {
@@ -638,7 +648,7 @@ int16_t FinishSubordinateLevel(CEngine* e) {
         } else if (IsConnector(e, cw) && Sub(e, cw) != 'j' && (S0 || WS) && At(e, b0, 6) != 0xE4) {
           c.levelKind[L] = 'l';
         }
-      } else if (At(e, b0, 6) != 0xE4 && !(Cat(e, b0) == 'n' && At(e, b0, 9) == 0xEF)) {
+      } else if (At(e, b0, 6) != 0xE4 && !(Cat(e, b0) == 'n' && At(e, b0, 9) == 0xEF) && !IsAntecedentNoun(e, L, F)) {
         c.levelKind[L] = ' ';
       }
     }
