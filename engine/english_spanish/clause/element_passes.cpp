@@ -515,12 +515,37 @@ int16_t BuildPredicativeComplement(CEngine* e, int16_t g, int16_t s, int16_t k, 
   return 1;
 }
 
+// A noun of one form for both numbers ("sheep") right before a verb of the
+// third person plural is plural, its Spanish noun too ("The sheep are in the
+// field": Las ovejas estan en el campo).
+void NumberFromPluralVerb(CEngine* e) {
+  const ClauseWorkspace& c = e->clause;
+  for (int16_t k = 1; k < c.elementCount; ++k) {
+    const int16_t h = E(e, k);
+    const int16_t head = E(e, k + 1);
+    if (!InSentence(e, h) || !InSentence(e, head) || !Has(e, h, 1, 'n') || !Has(e, h, 4, 'r') || !Has(e, head, 1, 'v'))
+      continue;
+    // The verb word: the first of the element ("are" of "are white").
+    const int16_t v = c.elementStart[k + 1];
+    if (!InSentence(e, v) || v > head) continue;
+    const WordRecord& verb = e->words[v];
+    const int form = verb.forms[0] % 1000;
+    // The finite forms come in rows of six persons from form 2 to form 55.
+    if (!IsVerbParadigm(e, verb.paradigms[0]) || form < 2 || form > 55 || (form - 2) % 6 != 5) continue;
+    PutLetter(e, h, 4, 'm');
+    WordRecord& noun = e->words[h];
+    for (int j = 0; j < kWordArraySize - 1 && noun.paradigms[j] != 0; ++j)
+      if (IsNounParadigm(e, noun.paradigms[j]) && noun.forms[j] == 1) noun.forms[j] = 2;
+  }
+}
+
 void RunClauseElementPasses(CEngine* e) {
   if (e == nullptr || e->words == nullptr) return;
   JoinFarFrom(e);
   MarkPredicativeComplements(e, 1, e->clause.elementCount);
   MakeAdjectivesNouns(e);
   PropagateElementAnimacy(e);
+  NumberFromPluralVerb(e);
   SingleElementMarks(e);
   TranslateAbout(e);
   MarkLinkingVerbsAndCapitals(e);
