@@ -159,6 +159,9 @@ bool IsDativeVerbObject(CEngine* e, int16_t k) {
   return FindVerbParadigm(e, v, &paradigm, &form) != 0 && form != 1;
 }
 
+// Position 5 of an adverb whose bare noun takes no generic article.
+constexpr unsigned char kBareNounAdverb = 0xAA;
+
 // A bare common-noun subject whose group left its article mark undecided
 // (blank or '0') takes the generic article: its mark, and that of its bare
 // coordinated members, opens as '0' so that the subject rule below gives
@@ -183,9 +186,9 @@ void OpenBareSubjectMarks(CEngine* e, int16_t k, int16_t first, int16_t h) {
   if (!AtIn(e, h, kPosArticleMark, " 0") && !(massNoun && At(e, h, kPosArticleMark) == 'X')) return;
   // The object of an infinitive subject is no subject ("Aprender espanol").
   if (Valid(e, int16_t(first - 1)) && Cat(e, int16_t(first - 1)) == 'i') return;
-  // Nor is the noun after "solo" ("Nothing but water remained": Solo agua).
-  if (Valid(e, int16_t(first - 1)) && Cat(e, int16_t(first - 1)) == 'd' &&
-      std::strcmp(record_access::Rec(e, int16_t(first - 1)).translation, "solo#") == 0)
+  // Nor is a noun after an adverb marked so ("Nothing but water remained":
+  // Solo agua).
+  if (Valid(e, int16_t(first - 1)) && Cat(e, int16_t(first - 1)) == 'd' && At(e, int16_t(first - 1), 5) == kBareNounAdverb)
     return;
   Put(e, h, kPosArticleMark, '0');
   ForEachMember(e, k, [&](int16_t m) {
