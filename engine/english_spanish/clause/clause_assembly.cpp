@@ -54,10 +54,12 @@ const SpanNode* InnermostPieceAt(const SpanNode* first, int16_t k) {
   return best;
 }
 
+// The pieces of node's list that hold elements.
 int CountNodes(const SpanNode* node) {
   int count = 0;
-  for (const SpanNode* n = node; n != nullptr; n = n->prev) ++count;
-  for (const SpanNode* n = node != nullptr ? node->next : nullptr; n != nullptr; n = n->next) ++count;
+  for (const SpanNode* n = node; n != nullptr; n = n->prev) count += IsEmptyPiece(n->variant) ? 0 : 1;
+  for (const SpanNode* n = node != nullptr ? node->next : nullptr; n != nullptr; n = n->next)
+    count += IsEmptyPiece(n->variant) ? 0 : 1;
   return count;
 }
 
@@ -136,10 +138,14 @@ void AssembleClauseVariants(CEngine* e, SpanNode* first, int16_t clauseLastWord,
   ClauseWorkspace& c = e->clause;
   const int16_t remembered = c.currentLevel;
   if (first == nullptr) return;
-  for (SpanNode* n = first; n != nullptr; n = n->next) g_synthesisHooks.prepareVariantTransfer(e, &n->variant);
+  // An empty piece holds nothing to transfer; its stretch marks are those of
+  // its neighbours and its predicate is the piece's that still holds it.
+  for (SpanNode* n = first; n != nullptr; n = n->next)
+    if (!IsEmptyPiece(n->variant)) g_synthesisHooks.prepareVariantTransfer(e, &n->variant);
   const bool several = CountNodes(first) > 1;
   for (SpanNode* n = first; n != nullptr; n = n->next) {
     ClauseVariant& v = n->variant;
+    if (IsEmptyPiece(v)) continue;
     int16_t L = c.predicateCount == 0 ? int16_t(1) : v.level;
     if (L < 1 || L > kLevelMax) L = 1;
     c.currentLevel = L;

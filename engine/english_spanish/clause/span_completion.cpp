@@ -38,7 +38,7 @@ int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 SpanNode* PieceEndingAt(SpanList* list, int16_t g) {
   for (SpanNode* n = list->head; n != nullptr; n = n->next)
-    if (n->variant.last == g) return n;
+    if (n->variant.last == g && !IsEmptyPiece(n->variant)) return n;
   return nullptr;
 }
 

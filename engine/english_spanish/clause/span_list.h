@@ -30,10 +30,13 @@ bool AddClauseVariant(CEngine* engine, ClauseVariant variant, SpanList* list);
 bool RemoveSpanNode(SpanList* list, SpanNode* node);
 // The innermost piece that holds element k (smallest last, nearest the head).
 SpanNode* FindSpanAt(SpanList* list, int16_t k);
-// The first piece whose first element is g; null when none.
+// A piece that the trimming cut back to nothing (first = last + 1): it stays
+// in the list but holds no element.
+inline bool IsEmptyPiece(const ClauseVariant& v) { return v.first > v.last; }
+// The first piece that holds element g as its first; null when none.
 inline SpanNode* PieceStartingAt(SpanList* list, int16_t g) {
   for (SpanNode* n = list->head; n != nullptr; n = n->next)
-    if (n->variant.first == g) return n;
+    if (n->variant.first == g && !IsEmptyPiece(n->variant)) return n;
   return nullptr;
 }
 // Of pieces with the same stretch only the one recorded last stays.

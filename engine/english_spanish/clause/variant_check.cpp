@@ -105,6 +105,8 @@ void AdjustPieceIntroducers(CEngine* e, SpanList* list) {
   ClauseWorkspace& c = e->clause;
   for (SpanNode* n = list->head; n != nullptr; n = n->next) {
     ClauseVariant& v = n->variant;
+    // An empty piece's introducer lies in another piece, which it would cut.
+    if (IsEmptyPiece(v)) continue;
     const int16_t F = v.first;
     const int16_t T = v.last;
     if (v.introducer != 0) {

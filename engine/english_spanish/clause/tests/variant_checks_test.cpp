@@ -492,6 +492,25 @@ TEST_F(PieceCompletionTest, ChainAbsorbsGapsAndCutsAtBrackets) {
   }
 }
 
+// Two pieces that the trimming made the same stretch: one of them is cut to
+// nothing ([4, 3]) and stays in the list. The chain neither takes it for the
+// piece that starts at 4 (it would follow itself for ever) nor lets its
+// introducer cut the piece that holds it.
+TEST_F(PieceCompletionTest, AnEmptiedPieceIsPassedOver) {
+  Clause({"m", "v3e0f", "n", "v3e0f", "n"});
+  FreeSpanList(&engine->spanList);
+  SetPredicates(engine.get(), {2, 4});
+  Add(Piece(1, 2, 1, 0, ' '), 2);
+  Add(Piece(1, 3, 2, 3, 'j'), 4);
+  Add(Piece(3, 3, 0, 0, ' '));
+  RemoveDuplicateSpans(&engine->spanList);
+  TrimOverlappingSpans(&engine->spanList);
+  ASSERT_EQ(Stretches(), (std::vector<std::pair<int, int>>{{1, 2}, {4, 3}, {3, 3}}));
+  ProcessPieceChain(engine.get(), 1, &engine->spanList);
+  AdjustPieceIntroducers(engine.get(), &engine->spanList);
+  EXPECT_EQ(Stretches(), (std::vector<std::pair<int, int>>{{1, 3}, {4, 3}}));
+}
+
 TEST_F(PieceCompletionTest, IndirectQuestionMarks) {
   Clause({"j000w src:what", "m", "v3e0f"});
   SetPredicates(engine.get(), {3});
