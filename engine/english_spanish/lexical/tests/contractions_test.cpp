@@ -58,7 +58,7 @@ const Case kCases[] = {
     {"d_of_each_pronoun_before_a_verb", "I'd go .", {"i", "would", "go", "."}, {}},
     {"d_before_a_participle_of_he", "he'd been here .", {"he", "had", "been", "here", "."}, {}},
     {"d_before_the_past_adverb_better_is_had", "you'd better go .", {"you", "had", "better", "go", "."}, {}},
-    {"s_of_it_before_an_adjective_is_is", "it's late .", {"it", "is", "late", "."}, {}},
+    {"s_of_it_before_an_adjective_is_is", "it's red .", {"it", "is", "red", "."}, {}},
     {"s_of_she_before_an_adjective_is_is", "she's happy .", {"she", "is", "happy", "."}, {}},
     {"s_before_an_intransitive_participle_at_the_end_is_has", "he's gone .", {"he", "has", "gone", "."}, {}},
     {"s_before_another_participle_at_the_end_is_is", "she's eaten .", {"she", "is", "eaten", "."}, {}},
