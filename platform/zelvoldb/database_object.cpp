@@ -117,6 +117,7 @@ HRESULT CDictionaryDatabase::SearchObjects(const LookupArgs& args, int32_t alter
     SearchAnswer answer;
     HRESULT hr = set_.Search(MakeRequest(args), alternate != 0, dictNumber, &answer);
     WriteLookupOutputs(args, hr, answer);
+    if (hr != S_OK) return hr;
     int answered = *dictNumber >= kExpressionNumbers ? *dictNumber - kExpressionNumbers : *dictNumber;
     std::shared_ptr<CDictionaryFile> file = set_.File(answered);
     return PutEntryObjects(hr, answer, set_.NameOf(answered), file && file->classBlocks(), word,

@@ -67,6 +67,12 @@ bool ForEachRow(sqlite3* db, const char* sql, Row row) {
   return rc == SQLITE_DONE;
 }
 
+// The phrase lists' lookup aids.
+void IndexPhrases(TokenCandidates* candidates) {
+  candidates->phrasesBySecond = IndexBySecondWord(candidates->phrases);
+  candidates->longestPhraseWords = LongestWordCount(candidates->phrases);
+}
+
 }  // namespace
 
 std::unique_ptr<CDictionaryFile> CDictionaryFile::Open(const std::string& path,
@@ -163,7 +169,7 @@ const TokenCandidates* CDictionaryFile::Candidates(std::string_view token) {
     if (row.kind == EntryKind::kPhrase) found->phrases.push_back({row.id, entry->headword});
     if (row.kind == EntryKind::kExpression) found->expressions.push_back({row.id, entry->headword});
   }
-  found->phrasesBySecond = IndexBySecondWord(found->phrases);
+  IndexPhrases(found.get());
   return shared_->KeepCandidates(group, std::move(found));
 }
 
@@ -180,7 +186,7 @@ bool CDictionaryFile::QueryCandidates(std::string_view token, TokenCandidates* o
     if (kind == EntryKind::kPhrase) out->phrases.push_back({id, ColumnBytes(candidates_, 2)});
     if (kind == EntryKind::kExpression) out->expressions.push_back({id, ColumnBytes(candidates_, 2)});
   }
-  out->phrasesBySecond = IndexBySecondWord(out->phrases);
+  IndexPhrases(out);
   return rc == SQLITE_DONE;
 }
 

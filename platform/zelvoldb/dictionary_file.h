@@ -39,6 +39,7 @@ struct TokenCandidates {
   std::vector<PhraseCandidate> phrases;        // longest first
   std::vector<PhraseCandidate> expressions;    // longest first
   PhraseIndex phrasesBySecond;                 // IndexBySecondWord(phrases)
+  size_t longestPhraseWords = 0;               // LongestWordCount(phrases)
 };
 
 // The SQL of the translate path, for the test that checks their query plans.

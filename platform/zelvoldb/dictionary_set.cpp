@@ -162,11 +162,13 @@ HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAn
   // A token that heads no entry answers nothing: the rest of the key is not
   // read.
   if (found.words.empty() && found.phrases.empty() && found.expressions.empty()) return S_FALSE;
-  std::vector<std::string_view>& words = file.KeyWords();
-  SplitWords(key, &words);
-  answer->headsExpressions = !found.expressions.empty();
   // A class-block dictionary matches expressions only in its expression search.
   bool window = file.classBlocks() ? request.expressionSearch : request.window != nullptr;
+  // A key search reads the key's words only as far as the token's longest
+  // phrase reaches (the key holds the rest of the text).
+  std::vector<std::string_view>& words = file.KeyWords();
+  SplitWords(key, &words, window ? static_cast<size_t>(-1) : std::max<size_t>(found.longestPhraseWords, 1));
+  answer->headsExpressions = !found.expressions.empty();
   if (window) return SearchWindow(file, request, words, found, answer);
   return SearchKey(file, request, words, found, answer);
 }

@@ -62,10 +62,10 @@ int GapMarkerWidth(std::string_view word) {
   return width;
 }
 
-void SplitWords(std::string_view text, std::vector<std::string_view>* words) {
+void SplitWords(std::string_view text, std::vector<std::string_view>* words, size_t most) {
   words->clear();
   size_t at = 0;
-  while (at < text.size()) {
+  while (at < text.size() && words->size() < most) {
     while (at < text.size() && text[at] == ' ') ++at;
     size_t end = text.find(' ', at);
     if (end == std::string_view::npos) end = text.size();
@@ -181,6 +181,17 @@ PhraseIndex IndexBySecondWord(const std::vector<PhraseCandidate>& phrases) {
     index[FoldedWord(second)].push_back(static_cast<int>(i));
   }
   return index;
+}
+
+size_t LongestWordCount(const std::vector<PhraseCandidate>& phrases) {
+  size_t longest = 0;
+  for (const PhraseCandidate& phrase : phrases) {
+    size_t count = 0;
+    std::string_view word;
+    for (CWordCursor cursor(phrase.headword); cursor.Next(&word);) ++count;
+    longest = std::max(longest, count);
+  }
+  return longest;
 }
 
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,

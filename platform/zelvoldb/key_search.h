@@ -38,6 +38,10 @@ std::string FoldedWord(std::string_view word);
 using PhraseIndex = std::unordered_map<std::string, std::vector<int>>;
 PhraseIndex IndexBySecondWord(const std::vector<PhraseCandidate>& phrases);
 
+// The most words a phrase of the list has (0 for none): no key word after
+// that many can change FindLongestPhrase's answer.
+size_t LongestWordCount(const std::vector<PhraseCandidate>& phrases);
+
 // FindLongestPhrase over the phrases that `index` (of `phrases`) lists for the
 // key's second word: the same answer without walking the others.
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,

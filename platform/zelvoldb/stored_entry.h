@@ -43,8 +43,10 @@ int GapMarkerWidth(std::string_view word);
 
 // The words of a text split at runs of blanks.
 std::vector<std::string_view> SplitWords(std::string_view text);
-// The same into *words (cleared first), which keeps its room for the next call.
-void SplitWords(std::string_view text, std::vector<std::string_view>* words);
+// The same into *words (cleared first), which keeps its room for the next call;
+// the words after the first `most` are left out.
+void SplitWords(std::string_view text, std::vector<std::string_view>* words,
+                size_t most = static_cast<size_t>(-1));
 // The words of a text joined by single blanks.
 std::string NormalizeBlanks(std::string_view text);
 
