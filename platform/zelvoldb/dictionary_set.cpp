@@ -236,10 +236,11 @@ HRESULT CDictionarySet::Search(const SearchRequest& request, bool alternate,
                                int16_t* dictNumber, SearchAnswer* answer) {
   *answer = {};
   if (!isOpen()) return E_UNEXPECTED;
-  SearchRequest expression = request;
+  SearchRequest expression;
   int offset = 0;
   if (*dictNumber >= kExpressionNumbers) {
     offset = kExpressionNumbers;
+    expression = request;
     expression.expressionSearch = true;
   }
   const SearchRequest& asked = offset ? expression : request;
@@ -248,18 +249,21 @@ HRESULT CDictionarySet::Search(const SearchRequest& request, bool alternate,
   int last = alternate ? first : dictionaryCount() - 1;
   *dictNumber = -1;
   if (alternate && first >= dictionaryCount()) return E_INVALIDARG;
+  // A file that answers nothing may have written part of the answer.
+  bool written = false;
   for (int n = first; n <= last; ++n) {
     if (!alternate && !on_[n]) continue;
     // The expression search is the class-block dictionaries'.
     if (offset && !files_[n]->classBlocks()) continue;
-    *answer = {};
+    if (written) *answer = {};
+    written = true;
     HRESULT hr = SearchFile(*files_[n], asked, answer);
     if (hr != S_FALSE) {
       if (hr == S_OK) *dictNumber = answer->dictNumber = static_cast<int16_t>(n + offset);
       return hr;
     }
   }
-  *answer = {};
+  if (written) *answer = {};
   return S_FALSE;
 }
 

@@ -25,8 +25,10 @@ void PutWindowText(char* field, std::string_view text) {
   field[size] = 0;
 }
 
-// Slots from `from` to `to` lose their marks and second texts.
+// Slots from `from` to `to` lose their marks and second texts. Every look-up
+// clears most of the window's 100 slots: the loop is unrolled.
 void ClearSlots(DictPhraseWord* window, int from, int to) {
+#pragma GCC unroll 8
   for (int i = from; i < to; ++i) {
     window[i].mark = 0;
     window[i].secondText[0] = 0;

@@ -1,5 +1,6 @@
 // Look-up results: CDictEntry and CToken from a record, homonym numbering and
 // tags, and the record copies.
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -23,22 +24,26 @@ class CTranslationTextParser {
       : entry_(entry), record_(record) {}
   ~CTranslationTextParser() { delete list_; }
 
+  // Part by part: the text up to a separator (its first 86 characters), then
+  // the separator; the last character closes the part and the list.
   void Parse(const char* text) {
-    int length = static_cast<int>(std::strlen(text));
+    const int length = static_cast<int>(std::strlen(text));
     list_ = new (std::nothrow) CTranslationList(1, 1);
-    for (int k = 0; k < length && list_ != nullptr; ++k) {
-      char c = text[k];
-      bool last = k + 1 == length;
-      if (!IsPartSeparator(c) && partLength_ < kVariantTextMax) {
-        part_[partLength_++] = c;
-        part_[partLength_] = '\0';
-      }
-      if (IsPartSeparator(c) || last) ClosePart();
+    for (int k = 0; k < length && list_ != nullptr;) {
+      int end = k;
+      while (end < length && !IsPartSeparator(text[end])) ++end;
+      partLength_ = std::min(end - k, kVariantTextMax);
+      std::memcpy(part_, text + k, partLength_);
+      part_[partLength_] = '\0';
+      const char c = end < length ? text[end] : '\0';  // '\0': the part runs to the end
+      ClosePart();
       if (part_count_ == kRecordParts) {
         CloseList(false);
         return;
       }
+      const bool last = end + 1 >= length;
       if (c == '#' || last) CloseList(c == '#');
+      k = end + 1;
     }
   }
 
