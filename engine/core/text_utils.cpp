@@ -1,5 +1,6 @@
 #include "engine/core/text_utils.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -89,6 +90,12 @@ void DeleteChars(char* str, int pos, int n) {
 void TrimRight(char* str) {
   const size_t length = std::strlen(str);
   size_t kept = length;
+  // Record fields come blank-filled: their blanks go eight at a time first.
+  constexpr uint64_t kEightBlanks = 0x2020202020202020ULL;
+  for (uint64_t eight; kept >= 8; kept -= 8) {
+    std::memcpy(&eight, str + kept - 8, 8);
+    if (eight != kEightBlanks) break;
+  }
   while (kept > 0 && str[kept - 1] == ' ') --kept;
   std::memset(str + kept, 0, length - kept);  // every trailing blank becomes NUL
 }

@@ -113,6 +113,9 @@ TEST(KeySearchTest, SplitIntoUsedRoomHoldsOnlyTheNewWords) {
   EXPECT_EQ(words, (std::vector<std::string_view>{"hoy"}));
   SplitWords("   ", &words);
   EXPECT_TRUE(words.empty());
+  // A key search asks for no more words than the token's phrases have.
+  SplitWords("  casa de  mis padres ", &words, 2);
+  EXPECT_EQ(words, (std::vector<std::string_view>{"casa", "de"}));
 }
 
 }  // namespace

@@ -55,12 +55,20 @@ TEST(DictEntryTest, TranslationTextIntoLists) {
       {"a#b#", {{"a"}, {"b"}}},
       {"a&&b#", {{"a", "", "b"}}},
       {"a   ", {{"a"}}},
+      {"a##", {{"a"}, {""}}},
+      {"#", {{""}}},
       {"", {}},
   };
   for (const ParseCase& c : kCases) {
     CDictEntry entry(Record("casa", c.text));
     EXPECT_EQ(Lists(entry), c.lists) << c.text;
   }
+}
+
+TEST(DictEntryTest, APartKeepsItsFirst86Characters) {
+  const std::string text = std::string(90, 'x') + "&y";
+  CDictEntry entry(Record("x", text.c_str()));
+  EXPECT_EQ(Lists(entry), (ListTexts{{std::string(86, 'x'), "y"}}));
 }
 
 TEST(DictEntryTest, PartsShareOneCodeNumbering) {
