@@ -132,17 +132,22 @@ void MarkVerbPhraseStem(CEngine* e, const char* lemma, int16_t n) {
   CopyString(stem, key, kLookupKeySize - 1);
   if (e->window != nullptr && e->scanPos >= 0 && e->scanPos < kWindowBufferSize)
     AppendSubstring(e->window, e->scanPos, kWindowTextMax, key, kLookupKeySize - 1);
-  // Scratch records: the look-up state of the token stays as it was.
+  // Scratch records and window: the look-up state of the token stays as it
+  // was. The window takes the token's words, which the database may read; it
+  // writes the marks and second texts.
   DictEntryRecord entry;
   LookupRecord phrase;
-  PhraseWord savedWords[kPhraseWordMax];
-  std::memcpy(savedWords, e->phraseWords, sizeof savedWords);
-  const int16_t savedWordCount = e->phraseWordCount, savedRetry = e->wholePhraseRetry;
+  PhraseWord window[kPhraseWordMax];
+  for (int i = 0; i < kPhraseWordMax; ++i) {
+    std::memcpy(window[i].text, e->phraseWords[i].text, sizeof window[i].text);
+    window[i].secondText[0] = '\0';
+    window[i].mark = 0;
+  }
+  int16_t windowCount = e->phraseWordCount;
+  const int16_t savedRetry = e->wholePhraseRetry;
   int16_t matchLength = 0, found = 0, cursor = e->lookupAlt, answered = e->lookupStart;
-  LookUpEntry(e, key, &entry, &phrase, &matchLength, &found, &cursor, &answered, 0, nullptr, nullptr);
+  LookUpEntryInWindow(e, window, &windowCount, key, &entry, &phrase, &matchLength, &found, &cursor, &answered);
   const bool pending = e->lookupFlag != 0;
-  std::memcpy(e->phraseWords, savedWords, sizeof savedWords);
-  e->phraseWordCount = savedWordCount;
   e->wholePhraseRetry = savedRetry;
   e->lookupFlag = 0;
   if (!pending) return;

@@ -75,11 +75,17 @@ void FetchDictionaryEntry(CEngine* e, const FetchArgs& a, DictEntryRecord* entry
 }
 
 // The mark of window word `index`, 0 outside the window.
-uint8_t MarkAt(const CEngine* e, int index) {
-  return index >= 0 && index < kPhraseWordMax ? e->phraseWords[index].mark : 0;
+uint8_t MarkAt(const PhraseWord* window, int index) {
+  return index >= 0 && index < kPhraseWordMax ? window[index].mark : 0;
 }
 
-void LookUpEntryText(CEngine* e, const char* key, DictEntryRecord* entry, LookupRecord* phrase,
+// The phrase window of a look-up and its word count.
+struct Window {
+  PhraseWord* words;
+  int16_t* count;
+};
+
+void LookUpEntryText(CEngine* e, Window window, const char* key, DictEntryRecord* entry, LookupRecord* phrase,
                      int16_t* matchLength, int16_t* found, int16_t* dictNumber,
                      int16_t* answeredNumber, int32_t mode, int32_t* lookupFlags,
                      int32_t* resultIndex) {
@@ -98,17 +104,17 @@ void LookUpEntryText(CEngine* e, const char* key, DictEntryRecord* entry, Lookup
     FetchDictionaryEntry(e, {key, mode, nullptr, nullptr, 0, lookupFlags, resultIndex}, entry, phrase,
                          matchLength, &foundByte, dictNumber);
   } else {
-    e->phraseWordCount = kPhraseWordMax;
+    *window.count = kPhraseWordMax;
     foundByte = kKeyWindowRequest;
     if (e->singleWordMode == 0) *lookupFlags |= kFlagWindow;
-    FetchDictionaryEntry(e, {key, mode, e->phraseWords, &e->phraseWordCount, 1, lookupFlags, resultIndex},
+    FetchDictionaryEntry(e, {key, mode, window.words, window.count, 1, lookupFlags, resultIndex},
                          entry, phrase, matchLength, &foundByte, dictNumber);
     if (foundByte > 1) {
       e->lookupFlag = 1;
       foundByte = static_cast<uint8_t>(foundByte - 2);
     }
     if (e->singleWordMode == 0) {
-      if (e->phraseWordCount > 1 && MarkAt(e, e->phraseWordCount - 1) > 1) {
+      if (*window.count > 1 && MarkAt(window.words, *window.count - 1) > 1) {
         // The phrase ends in a member: only the window search can take it.
         e->wholePhraseRetry = 1;
         *dictNumber = remembered;
@@ -156,10 +162,18 @@ void LookUpEntry(CEngine* e, const char* key, DictEntryRecord* entry, LookupReco
   // Local words stand in for the outputs a caller does not want.
   int32_t localFlags = 0, localResult = 0;
   int16_t localLength = 0, localFound = 0, localNumber = 0, localAnswered = 0;
-  LookUpEntryText(e, key, entry, phrase, matchLength ? matchLength : &localLength,
+  LookUpEntryText(e, {e->phraseWords, &e->phraseWordCount}, key, entry, phrase, matchLength ? matchLength : &localLength,
                   found ? found : &localFound, dictNumber ? dictNumber : &localNumber,
                   answeredNumber ? answeredNumber : &localAnswered, mode,
                   lookupFlags ? lookupFlags : &localFlags, resultIndex ? resultIndex : &localResult);
+}
+
+void LookUpEntryInWindow(CEngine* e, PhraseWord* window, int16_t* windowCount, const char* key,
+                         DictEntryRecord* entry, LookupRecord* phrase, int16_t* matchLength, int16_t* found,
+                         int16_t* dictNumber, int16_t* answeredNumber) {
+  int32_t flags = 0, result = 0;
+  LookUpEntryText(e, {window, windowCount}, key, entry, phrase, matchLength, found, dictNumber, answeredNumber, 0,
+                  &flags, &result);
 }
 
 void LookUpAlternate(CEngine* e, const char* key, DictEntryRecord* entry, LookupRecord* phrase,

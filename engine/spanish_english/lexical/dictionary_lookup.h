@@ -35,6 +35,12 @@ void LookUpEntry(CEngine* engine, const char* key, DictEntryRecord* entry, Looku
                  int16_t* answeredNumber, int32_t mode, int32_t* lookupFlags,
                  int32_t* resultIndex);
 
+// LookUpEntry with mode 0 over the caller's window and its word count (all
+// outputs wanted): the engine's window and word count stay as they are.
+void LookUpEntryInWindow(CEngine* engine, PhraseWord* window, int16_t* windowCount, const char* key,
+                         DictEntryRecord* entry, LookupRecord* phrase, int16_t* matchLength, int16_t* found,
+                         int16_t* dictNumber, int16_t* answeredNumber);
+
 // LookUpEntry with mode 2 (alternate); `unused` is not read.
 void LookUpAlternate(CEngine* engine, const char* key, DictEntryRecord* entry,
                      LookupRecord* phrase, int16_t* matchLength, int16_t* found,
