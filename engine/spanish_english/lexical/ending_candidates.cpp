@@ -176,12 +176,12 @@ bool ServiceAccepts(const char* stem, const char* r) {
 // The key of a candidate and its look-up; true when it counts as found.
 bool LookUpCandidate(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules) {
   ConcatStrings(walk.stem, walk.replacement, walk.candidate, kCandidateSize - 1);
-  char key[kCandidateSize];
-  CopyString(walk.candidate, key, kCandidateSize - 1);
   e->lookupAlt = 0;
   walk.further = 0;
   int16_t found = 0;
   if (rules.service) {
+    char key[kCandidateSize];
+    CopyString(walk.candidate, key, kCandidateSize - 1);
     if (rules.minimumMatch > 0) {
       AppendWindowTextWithoutGroups(e, key, kCandidateSize - 1);
       e->matchLength = static_cast<int16_t>(std::strlen(key) - std::strlen(walk.candidate));
@@ -192,15 +192,14 @@ bool LookUpCandidate(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules
                     &flags, &walk.further);
     return found != 0 && e->matchLength >= rules.minimumMatch;
   }
-  if (rules.mode == 2) {
+  // The candidate with the window text behind it (not in mode 2) is the key.
+  if (rules.mode == 2)
     e->matchLength = 0;
-  } else {
-    AppendWindowText(e, key, kCandidateSize - 1);
-    CopyString(key, walk.candidate, kCandidateSize - 1);
-  }
+  else
+    AppendWindowText(e, walk.candidate, kCandidateSize - 1);
   const bool pendingBefore = e->lookupFlag != 0;
   int32_t searchMode = 2;
-  LookUpEntry(e, key, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt,
+  LookUpEntry(e, walk.candidate, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt,
               &e->lookupStart, 0, &searchMode, &walk.further);
   e->matchCount = found;
   if (rules.mode == 1 && !pendingBefore && e->lookupFlag != 0) {
