@@ -16,6 +16,7 @@
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/feature_restrictions.h"
 #include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/homonym_filters.h"
@@ -315,7 +316,7 @@ void TransferWithoutPredicate(const ClauseRun& r) {
 
 bool OpensWithQuoteOrBracket(const ClauseRun& r) {
   const int16_t start = r.e->clauseStart[r.k];
-  return IsMarkAt(r, start, '"') || IsMarkAt(r, start, '(');
+  return IsMarkAt(r, start, '"') || (r.Valid(start) && IsOpeningBracket(r.e, GetClassLetterAt(r.e, start)) != 0);
 }
 
 // The imperative restart test: a sentence clause closed by '!' whose predicate can be

@@ -195,6 +195,7 @@ TEST_F(ClauseSynthesisDriverTest, ImperativeRestartNeedsTheExclamationMarkAndHap
       {"no exclamation mark", '.', 0, 0, 1},
       {"inner level without quote", '!', 1, 0, 1},
       {"inner level opening with a quote", '!', 1, '"', 2},
+      {"inner level opening with a square bracket", '!', 1, '[', 2},
   };
   for (const Case& c : cases) {
     g_script = Script{};
