@@ -282,23 +282,30 @@ int CountStative(CEngine* e, CWord* w) {
   return counted;
 }
 
+// The readings of verb that take the form of auxiliary reading `seen`: all
+// of them for the first; for a later one, fresh copies of the first reading,
+// one for each reading, take it.
+void SetFormsFor(CWord* verb, int seen, int16_t form) {
+  int from = 0;
+  if (seen > 0) {
+    const int base = verb->homonyms.Count();
+    from = base;
+    for (int c = 0; c < base; ++c) verb->homonyms.Append(new CHomonym(*verb->homonyms.GetAt(0)));
+  }
+  for (int j = from; j < verb->homonyms.Count(); ++j) SetForms(verb->homonyms.GetAt(j), form);
+}
+
 void AllStativeAfterAuxiliary(CEngine* e, CWordSlot* slot, int a) {
   CWord* before = slot->GetAt(a - 1);
   CWord* verb = slot->GetAt(a);
-  int beSeen = 0;
+  int seen = 0;
   for (int hi = 0; hi < before->homonyms.Count(); ++hi) {
     CHomonym* h = before->homonyms.GetAt(hi);
     if (h->Count() == 0) continue;
     TranslationVariant* last = h->GetAt(h->Count() - 1);
     TranslationVariant* prev = h->Count() >= 2 ? h->GetAt(h->Count() - 2) : nullptr;
     if (Is(last, kBe)) {
-      const int16_t form = last->form;
-      if (beSeen++ > 0) {
-        const int base = verb->homonyms.Count();
-        for (int c = 0; c < base && verb->homonyms.Count() > 0; ++c)
-          verb->homonyms.Append(new CHomonym(*verb->homonyms.GetAt(0)));
-      }
-      for (int j = 0; j < verb->homonyms.Count(); ++j) SetForms(verb->homonyms.GetAt(j), form);
+      SetFormsFor(verb, seen++, last->form);
       last->code = kFixedTextCode;
       continue;
     }
@@ -310,7 +317,7 @@ void AllStativeAfterAuxiliary(CEngine* e, CWordSlot* slot, int a) {
       AddCopy(v, 1, kFixedTextCode, 0, "not");
       WordSetTranslation(e, before, "");
     } else if (IsFixed(last) && Is(prev, kBe)) {
-      for (int j = 0; j < verb->homonyms.Count(); ++j) SetForms(verb->homonyms.GetAt(j), 1);
+      SetFormsFor(verb, seen++, 1);
       SetText(prev, Code(kDo), prev->form, "d");
     }
   }

@@ -222,6 +222,20 @@ TEST_F(QuestionTest, ProgressiveOfAVerbWithoutIngForm) {
   EXPECT_EQ(At(0), "/70/3,speak/1/8");
 }
 
+TEST_F(QuestionTest, EachBeReadingOfTheAuxiliaryGivesItsOwnForm) {
+  // was / were before a verb without an -ing form: the verb's reading takes
+  // the first form, a copy of it the second.
+  BuildSentence(e_.get(), {P{{W{1, 'v', {}, kThirdPresent}, W{2, 'v', {}, kThirdPresent}}}});
+  ClearStore(e_.get());
+  SetTranslations(GetWordAtAlt(e_.get(), 0, 0), {{kBe, 5, ""}});
+  SetTranslations(GetWordAtAlt(e_.get(), 0, 0), {{kBe, 6, ""}}, 1);
+  CWord* verb = GetWordAtAlt(e_.get(), 0, 1);
+  std::strcpy(verb->homonyms.GetAt(0)->shortCode, "\xB3");
+  SetTranslations(verb, {{kRegular, 8, "know"}});
+  RepairProgressiveAtAlt(e_.get(), 0, 1);
+  EXPECT_EQ(At(0), " |  + know/1/5 | know/1/6");
+}
+
 }  // namespace
 
 }  // namespace es_en
