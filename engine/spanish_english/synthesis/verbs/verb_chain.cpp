@@ -76,8 +76,12 @@ int InheritFromGoverningVerb(CEngine* e, int16_t level, char mode) {
   CopyFeatures(e, gov->GetAt(d), first);
   if (!marked) VerbOp(e, first, 'x', kDictForm, kept);
   WordSetCodeOfClass(e, first, 'v', 427, char(WordGetCodeOfClass(e, gov->GetAt(d), 'v', kPosVerbFamily)));
-  if (CWord* next = gov->GetAt(d + 1))
-    WordSetCodeOfClass(e, first, 'v', 428, WordIsParticiple(e, next) != 0 ? 'P' : WordIsGerund(e, next) != 0 ? 'G' : '\0');
+  if (CWord* next = gov->GetAt(d + 1)) {
+    if (WordIsParticiple(e, next) != 0)
+      WordSetCodeOfClass(e, first, 'v', 428, 'P');
+    else if (WordIsGerund(e, next) != 0)
+      WordSetCodeOfClass(e, first, 'v', 428, 'G');
+  }
   int advance = 0;
   const int govAlt = gov->Count() > 1 ? 1 : 0;
   ValencySlot* frame = FirstValencyEntry(e, gov, govAlt);
