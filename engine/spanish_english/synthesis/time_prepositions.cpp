@@ -208,7 +208,9 @@ void ClassA(Complement& c) {
     c.Prep("on");
     return;
   }
-  if (c.Noun(P, 65, 'O') || (c.Count() == 2 && c.Noun(P, 31, 'k') && c.Article(0, 'a'))) c.Prep("at");
+  // A demonstrative and a number before a period of code 65 'i'.
+  const bool counted = c.Count() == 3 && c.Noun(P, 65, 'i') && c.Numeral(1) && c.Has(0, 's', 5, 'e');
+  if (counted || c.Noun(P, 65, 'O') || (c.Count() == 2 && c.Noun(P, 31, 'k') && c.Article(0, 'a'))) c.Prep("at");
 }
 
 void ClassD(Complement& c) {
