@@ -73,8 +73,14 @@ bool OpeningMarkStops(const Group& g, int c, bool inQuote) {
   if (c + 2 < g.last && g.ClassLetter(c + 1) == ',' && IsNested(g.e, g.At(c + 2))) return true;
   if (c + 1 < g.last && g.Blocking(c + 1)) return true;
   if (inQuote) return false;
-  for (int i = c + 2; i <= g.last; ++i)
-    if (g.ClassLetter(i) == kQuote || g.ClassLetter(i) == ')') return false;
+  const char closing = g.ClassLetter(c) == kQuote ? kQuote : ')';
+  for (int i = c + 1; i <= g.last; ++i) {
+    const char cls = g.ClassLetter(i);
+    if (i >= c + 2 && cls == closing) return false;
+    // A noun, article, pronoun or unknown word inside makes an apposition:
+    // it stays behind.
+    if (cls != '\0' && std::strchr("ntm0", cls) != nullptr) return true;
+  }
   return true;
 }
 
@@ -82,6 +88,7 @@ struct MarkState {
   bool inQuote = false;
   bool inBracket = false;
   bool afterSeparator = false;
+  bool enclosed = false;  // between an opening quote or bracket and its closer
 };
 
 void TrackMarks(const Group& g, int c, MarkState& s) {
@@ -91,6 +98,8 @@ void TrackMarks(const Group& g, int c, MarkState& s) {
   if (cls == kQuote && code1 == ')') s.inQuote = false;
   if (cls == '(' && code1 == '(') s.inBracket = true;
   if (cls == '(' && code1 == ')') s.inBracket = false;
+  if ((cls == kQuote || cls == '(') && code1 == '(') s.enclosed = true;
+  if ((cls == kQuote && code1 == ')') || cls == ')') s.enclosed = false;
 }
 
 // Where alternative c goes; -1 when it stays where it is.
@@ -108,13 +117,16 @@ int16_t TargetOf(const Group& g, int c, MarkState& s) {
     }
   }
   if (g.head >= 1 && WordFindHomonymWithShortCodeChar(e, g.At(g.head - 1), "\xFE") > 0) return I16(g.head - 1);
-  if (s.afterSeparator && g.Adjective(c) && !g.Separator(g.head - 1) && !g.Adj(g.head - 1, 30, 'x')) {
+  // Inside quotes or brackets the words keep their order behind the opening
+  // mark: an adjective goes nowhere else.
+  const bool adjective = g.Adjective(c) && !s.enclosed;
+  if (s.afterSeparator && adjective && !g.Separator(g.head - 1) && !g.Adj(g.head - 1, 30, 'x')) {
     int16_t b = g.f;
     while (b < g.head - 2 && g.Determiner(b)) ++b;
     return b;
   }
   const int own = g.FirstOwn(c);
-  if (g.Adjective(c) && (g.head == 0 || !g.Separator(g.head - 1)) && own > 0 && !(g.Adj(c, 413, 'N') && own == 1)) {
+  if (adjective && (g.head == 0 || !g.Separator(g.head - 1)) && own > 0 && !(g.Adj(c, 413, 'N') && own == 1)) {
     int16_t b = g.f;
     while (b < g.head && g.Determiner(b)) ++b;
     return b;
