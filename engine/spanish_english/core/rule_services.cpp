@@ -17,7 +17,7 @@ int16_t WordIsAdverbCode20n(CEngine* e, CWord* word) {
 
 char PairedMarkCode(CEngine*, char c) {
   static constexpr char kPairs[][2] = {{'\'', '\''}, {'"', '"'}, {'*', '*'}, {'+', '+'},
-                                       {'(', ')'},   {'[', ']'}, {'{', '}'}, {'<', '>'}};
+                                       {'(', ')'},   {'[', ']'}, {'{', '}'}, {'<', '>'}, {'\xAE', '\xAF'}};
   for (const auto& pair : kPairs)
     if (c != 0 && c == pair[0]) return pair[1];
   return '0';

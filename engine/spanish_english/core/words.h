@@ -28,6 +28,9 @@ class CWordInfoTable;
 struct OutputWord;
 
 inline constexpr int16_t kFixedTextCode = 32000;  // translation code of text that is not inflected
+// "@" as a word: "@" alone is the translation that writes nothing, so the
+// sign is written behind a blank, which the output drops.
+inline constexpr char kAtSignText[] = " @";
 inline constexpr int kVariantTextMax = 86;        // characters of a translation text
 inline constexpr int kShortCodeMax = 10;
 inline constexpr int kNoteMax = 86;

@@ -10,6 +10,7 @@
 #include "engine/core/placeholder_marks.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
+#include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/dictionary_lookup.h"
@@ -30,7 +31,7 @@ constexpr char kClosingMarks[] = ">)/.:\\";
 constexpr char kDashMarks[] = "-=";
 constexpr char kSecondClosers[] = ".)";
 // First characters of a punctuation token that is no label.
-constexpr char kOpeningMarks[] = "'\"`([{<";
+constexpr char kOpeningMarks[] = "'\"`([{<\xAE";
 constexpr char kInvertedMarks[] = "\xAD\xA8";
 constexpr char kSquareBullet = '\xFE';
 
@@ -210,6 +211,7 @@ int16_t AddLabelWord(CEngine* e, char* t) {
   DictEntryRecord& record = e->entryRecords[0];
   record.grammarCode[0] = record.grammarCode[kPosClassCopy] = kGraphicSignClass;
   AddWordFromLookup(e, record, e->wordCount);
+  if (std::strcmp(t, "@") == 0) SetCodedTranslationAt(e, e->wordCount, kFixedTextCode, 0, kAtSignText);
   e->insideQuote = 0;
   return 1;
 }

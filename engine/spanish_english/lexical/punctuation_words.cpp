@@ -25,7 +25,6 @@ constexpr int kSidePosition = 2;
 constexpr char kNoSide = '0';
 constexpr char kGrave = '`';
 constexpr char kDoubleQuote[] = "\"";
-constexpr char kAtSignText[] = " @";
 
 // The per-cent sign as a noun: positions 0-36; the rest is the blank code
 // template with '%' at position 65.
@@ -36,6 +35,11 @@ constexpr int kPercentParadigmOffset = 20;  // from the first noun paradigm code
 
 // Marks that are all read as one double quote.
 bool IsQuoteLike(char c) { return c == '"' || c == '\x27' || c == kGrave; }
+
+// The angle quotes show their side: 0xAE opens, 0xAF closes.
+constexpr char kOpeningAngleQuote = '\xAE';
+constexpr char kClosingAngleQuote = '\xAF';
+bool IsAngleQuote(char c) { return c == kOpeningAngleQuote || c == kClosingAngleQuote; }
 
 // The classes that bind a mark to its neighbour: letters, digits, currency.
 bool BindsMark(char c) {
@@ -116,10 +120,8 @@ void SetPunctuationCodes(CEngine* engine, int16_t position, char* text, int16_t*
     code[0] = '"';
     SetCodedTranslationAt(engine, position, kFixedTextCode, 0, kDoubleQuote);
   } else if (*length == 1) {
-    code[0] = IsQuoteLike(text[0]) ? '"' : text[0];
+    code[0] = IsQuoteLike(text[0]) || IsAngleQuote(text[0]) ? '"' : text[0];
     if (std::strcmp(text, "%") == 0) MakePercentNoun(engine, position, reading, code);
-    // "@" alone is the translation that writes nothing: the sign is written
-    // behind a blank, which the output drops.
     if (std::strcmp(text, "@") == 0) SetCodedTranslationAt(engine, position, kFixedTextCode, 0, kAtSignText);
   }
   const bool quoteRun = zelvo::IsQuoteRun(text, *length);  // one mark, every quote kept
@@ -127,6 +129,9 @@ void SetPunctuationCodes(CEngine* engine, int16_t position, char* text, int16_t*
   if (quoteRun || IsQuoteOrBracketToken(engine, text)) {
     FlipQuoteParity(engine, position, code[0]);
     code[kSidePosition] = SideOfMark(engine, static_cast<int16_t>(word->endPos - 1));
+  } else if (*length == 1 && IsAngleQuote(text[0])) {
+    FlipQuoteParity(engine, position, code[0]);
+    code[kSidePosition] = text[0] == kOpeningAngleQuote ? '(' : ')';
   }
   code[kPosClassCopy] = code[0];
   SetGrammarCodeAt(engine, position, code, kCodeHeadLength);

@@ -50,7 +50,8 @@ char KindAfterMark(char kind, char c) {
 char NextKind(char kind, char c) {
   const uint8_t cls = CharClassOf(c);
   if (cls & CHAR_CONTROL) kind = kKindGraphic;  // provisional: the control rule replaces it
-  if (c == '"' || c == kApostrophe)
+  // The angle quotes are quotes too (0xAE, 0xAF).
+  if (c == '"' || c == kApostrophe || c == '\xAE' || c == '\xAF')
     return (kind == kKindNone || kind == kKindGraphic) ? kKindPunctuation : kind;
   if (cls & CHAR_DIGIT) {
     if (kind == kKindNone || kind == kKindPunctuation) return kKindNumber;

@@ -34,7 +34,7 @@ using lexical::TokenEnd;
 constexpr char kSentenceMarks[] = ".!?\xAD\xA8\xE9";
 constexpr char kSentenceMarksColon[] = ":.!?\xAD\xA8\xE9";
 constexpr char kInvertedMarks[] = "\xAD\xA8";
-constexpr char kOpeningMarks[] = "{(`<'[\"\xE9";
+constexpr char kOpeningMarks[] = "{(`<'[\"\xE9\xAE";
 constexpr char kDigitsAndSigns[] = "1234567890$%";
 
 bool In(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }

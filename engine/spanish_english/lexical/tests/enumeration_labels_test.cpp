@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/spanish_english/core/tests/fake_dictionary.h"
+#include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/tests/scanner_fixture.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
 
@@ -51,6 +53,7 @@ constexpr LabelCase kLabels[] = {
     {"1 ... casa", "1|...|casa", ""},         // an ellipsis after the number
     {"\xA8 Qu\x82 ?", "\xA8|Qu\x82|?", ""},   // inverted marks are no labels
     {"\" casa \"", "\"|casa|\"", ""},         // nor opening quotes
+    {"\xAE casa \xAF", "\xAE|casa|\xAF", ""},   // angle quotes too
     {"1 casa", "1|casa", ""},
     {"la casa 1 .", "la|casa|1|.", ""},       // not at a sentence start
 };
@@ -65,6 +68,16 @@ TEST_F(EnumerationLabelTest, JoinsLabelsWithTheirClosingMark) {
     EXPECT_EQ(Texts(), c.words);
     EXPECT_EQ(LabelPositions(), c.labels);
   }
+}
+
+// "@" alone would be the translation that writes nothing.
+TEST_F(EnumerationLabelTest, AtSignLabelKeepsItsSign) {
+  SetWindow("@ a");
+  FeedAll();
+  ASSERT_EQ(LabelPositions(), "1");
+  const TranslationVariant* t = GetTranslationAt(e(), 1, 0, 0);
+  ASSERT_NE(t, nullptr);
+  EXPECT_STREQ(t->text, kAtSignText);
 }
 
 TEST_F(EnumerationLabelTest, LeavesTheScanPositionBehindTheLabel) {

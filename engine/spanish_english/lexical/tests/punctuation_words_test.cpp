@@ -53,6 +53,8 @@ constexpr SideCase kSides[] = {
     {"dijo '' hola '' y", "dijo ''hola'' y", "0:0|\":(|0:0|\":)|0:0"},  // judged as one mark
     {"( casa ) y", "(casa) y", "(:(|0:0|):)|0:0"},
     {"de 5 \" y", "de 5\" y", "0:0|0:0|\":)|0:0"},                // after a digit: an inch mark
+    {"dijo \xAE hola \xAF y", "dijo \xAEhola\xAF y", "0:0|\":(|0:0|\":)|0:0"},  // angle quotes
+    {"a \xAF b \xAE c", "a\xAF b\xAE c", "0:0|\":)|0:0|\":(|0:0"},  // show their side
 };
 
 TEST_F(PunctuationWordTest, TellsOpeningFromClosingMarksByTheirNeighbours) {

@@ -54,6 +54,7 @@ constexpr KindCase kKinds[] = {
     {"(", "(", 'Z'},
     {"\xA8", "\xA8", 'Z'},             // inverted question mark
     {"\"", "\"", 'Z'},
+    {"\xAE", "\xAE", 'Z'},             // angle quotes
     {"...", "...", 'Z'},
     {"-ci\xA2n", "-ci\xA2n", 'W'},     // a mark before letters only
     {"AB&C", "AB*C", 'N'},

@@ -121,8 +121,11 @@ void MakeOutput(CEngine* e, OutputWord& word, int o, bool enclosed) {
 void CloseEnclosure(CEngine* e, const OutputWord& word, int o, char* pending) {
   COutputWorkspace& work = *e->outputState.workspace;
   const char enclosure = EnclosureMarkOf(word);
-  if (!work.parts[0].output.empty() && (enclosure == '"' || enclosure == '('))
+  if (!work.parts[0].output.empty() && (enclosure == '"' || enclosure == '(')) {
     *pending = PairedMarkCode(e, work.parts[0].output[0]);
+    // An angle quote behind a word put in front ("to «isolate»") keeps its pair.
+    if (*pending == '0' && work.parts[0].output.find('\xAE') != std::string::npos) *pending = '\xAF';
+  }
   if (work.parts[o].separator != '#') return;
   if (*pending == '0') {
     work.parts[0].output.insert(0, 1, enclosure);

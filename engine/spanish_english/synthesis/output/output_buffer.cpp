@@ -29,7 +29,7 @@ bool Reserve(CEngine* engine, int32_t needed) {
   return true;
 }
 
-constexpr const char* kPassedBeforeLetter = "' \"([{<\t`";
+constexpr const char* kPassedBeforeLetter = "' \"([{<\t`\xAE";
 
 }  // namespace
 
