@@ -76,6 +76,9 @@ bool IsCodeLike(const char* text, int length) {
     if (IsLetterOrDigit(c)) word = true;
     else if (c == '&' || c == '#') mark = true;
     else if (c == '+' && i + 1 < length && text[i + 1] == '+') mark = true;
+    // A plus that ends a name ("GTK+").
+    else if (c == '+' && i + 1 == length && i > 0 && (CharClassOf(text[i - 1]) & (CHAR_BASIC_LOWER | CHAR_BASIC_UPPER)))
+      mark = true;
   }
   return word && mark;
 }

@@ -1,7 +1,7 @@
 // Tokens both engines copy as written: web addresses, e-mail addresses, paths
-// and code-like tokens ("C++", "C#", "#1", "R&D"). The window copy keeps such
-// a token in one piece without inserting blanks, the tokenizers leave it
-// whole, and the window's output gets back the '&' and '#' the tokenizers
+// and code-like tokens ("C++", "GTK+", "C#", "#1", "R&D"). The window copy
+// keeps such a token in one piece without inserting blanks, the tokenizers
+// leave it whole, and the window's output gets back the '&' and '#' the tokenizers
 // turned into '*' (the template separators).
 #pragma once
 
@@ -70,10 +70,14 @@ void TightenTags(const CWordInfoMaps& maps, const char* source, int sourceLength
     int32_t start = 0, tagLength = 0, targetStart = 0, targetLength = 0;
     int16_t dictNumber = 0;
     maps.GetOutputSpan(i, &start, &tagLength, &targetStart, &targetLength, &dictNumber);
-    // A number word that took in its per-cent sign ("10%"): no blank between.
-    if (!contact.tag && tagLength > 1 && start >= 0 && start + tagLength <= sourceLength &&
-        source[start + tagLength - 1] == '%' && source[start + tagLength - 2] >= '0' &&
-        source[start + tagLength - 2] <= '9') {
+    // A number word that took in its per-cent sign ("10%"), and the bracket
+    // or quote around it ("(10%)"): no blank between.
+    int32_t last = start + tagLength;
+    while (start >= 0 && last - start > 2 && last <= sourceLength && source[last - 1] != '\0' &&
+           std::strchr(")]}\"'\xAF", source[last - 1]) != nullptr)
+      --last;
+    if (!contact.tag && last - start > 1 && start >= 0 && last <= sourceLength && source[last - 1] == '%' &&
+        source[last - 2] >= '0' && source[last - 2] <= '9') {
       for (int32_t at = targetStart; at + 2 < targetStart + targetLength + 1 && at + 2 < length(); ++at)
         if (text()[at] >= '0' && text()[at] <= '9' && text()[at + 1] == ' ' && text()[at + 2] == '%') {
           erase(at + 1);

@@ -31,6 +31,8 @@ constexpr KeptCase kKept[] = {
     {"<>", false},                     {"casa", false},
     {"casa-blanca", false},            {"3,5", false},
     {"e.g.", false},                   {"://x", false},
+    {"GTK+", true},                    {"2+", false},
+    {"+", false},                      {"a+b", false},
 };
 
 TEST(KeptTokensTest, KeptTokens) {
