@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// Each line through zelvo-translate in one run; none for no lines.
+std::vector<std::string> TranslateLines(const std::string& direction, const std::vector<std::u16string>& lines) {
+  if (lines.empty()) return {};
+  std::string text;
+  for (const std::u16string& line : lines) text += platform::Utf16ToUtf8(line) + "\n";
+  return Lines(Translate(direction, text));
+}
+
 // Hostile lines: what the engines' tokenising and the hosts got wrong once.
 const char* const kHostileSpanish[] = {
     "Kaucký vive en Havířov.",
@@ -73,6 +82,10 @@ const char* const kHostileSpanish[] = {
     "<p>El perro <b>come</b> pan.</p>",
     "Pago 350 euros el 12/05/2024 a las 10:30.",
     "  * Škoda y Dvořák llegan.  ",
+    "@",
+    "@ a",
+    "Dijo «hola» y «buenos días» a Juan.",
+    "Usa GTK+ (el 75%).",
 };
 const char* const kHostileEnglish[] = {
     "Kaucký lives in Havířov's house.",
@@ -92,6 +105,7 @@ const char* const kHostileEnglish[] = {
     "<p>The dog <b>eats</b> bread.</p>",
     "I paid 350 euros on 12/05/2024 at 10:30.",
     "  * Škoda and Dvořák arrive.  ",
+    "It uses GTK+ (75%).",
 };
 
 // Paragraphs of prose per direction: enough for every kind of sentence the
@@ -222,21 +236,13 @@ constexpr const char* kViolationNames[] = {
     "name outside code page 850 changed"};
 static_assert(sizeof(kViolationNames) / sizeof(kViolationNames[0]) == kViolationCount);
 
-// Known counts per class, the rest 0. Still open, in the engines' tokenising
-// and output rules: words doubled (in Spanish to English, English words of
-// the Spanish edition that a translation gives once more), a per-cent sign
-// the translation moves, English paragraphs of the Spanish edition with their
-// numbers. A lone "&" is the conjunction it stands for (a symbol count).
+// Known counts per class, the rest 0 (none is left open now).
 struct Known {
   Violation violation;
   size_t spanishEnglish;
   size_t englishSpanish;
 };
-constexpr Known kKnown[] = {
-    {kCopiedWord, 31, 7},
-    {kNumber, 2, 0},
-    {kSymbol, 4, 4},
-};
+constexpr std::array<Known, 0> kKnown{};
 
 struct Report {
   size_t counts[kViolationCount] = {};
@@ -268,7 +274,39 @@ std::u16string EnglishThousands(const std::u16string& token) {
   return group >= 1 && group <= 3 ? english : token;
 }
 
-void CheckLine(const std::u16string& in, const std::u16string& out, Report& report) {
+// A number with one decimal comma ("1,5") is written with a point in
+// English ("1.5"): that form keeps the number too.
+std::u16string EnglishDecimal(const std::u16string& token) {
+  const size_t comma = token.find(u',');
+  if (comma == std::u16string::npos || comma == 0 || comma + 1 == token.size() ||
+      token.find_first_of(u",.", comma + 1) != std::u16string::npos || token.find(u'.') != std::u16string::npos ||
+      !std::all_of(token.begin(), token.end(), [](char16_t c) { return IsDigit(c) || c == u','; }))
+    return token;
+  std::u16string english = token;
+  english[comma] = u'.';
+  return english;
+}
+
+// A word of the input that the output holds more often than the input: a
+// doubling unless the translation of other words gives it. `counted` is the
+// word itself or the word with an "s".
+struct CopiedWord {
+  size_t line;
+  std::u16string word;
+  std::u16string counted;
+  size_t inCount;
+  size_t outCount;
+};
+
+// What CheckLine leaves to a second run: copied words that come out more
+// often, lines whose lone "&" did not come out as written.
+struct Suspects {
+  std::vector<CopiedWord> copied;
+  std::vector<size_t> ampersands;
+};
+
+void CheckLine(const std::u16string& in, const std::u16string& out, Report& report, size_t line, Suspects& suspects) {
+  std::vector<CopiedWord>& copied = suspects.copied;
   if (Layout(in) != Layout(out)) report.Add(kLayout, in, out, Layout(in));
   for (const std::u16string run : {u"   ", u".\t"})
     if (Count(out, run) < Count(in, run)) report.Add(kBlankRuns, in, out, run);
@@ -289,9 +327,15 @@ void CheckLine(const std::u16string& in, const std::u16string& out, Report& repo
   };
   for (const std::u16string& word : inWords) {
     if (word.size() < 6) continue;
-    if (count(outWords, word) > count(inWords, word)) report.Add(kCopiedWord, in, out, word);
-    if (word.back() == u's' && count(outWords, word + u"s") > count(inWords, word + u"s"))
-      report.Add(kCopiedWord, in, out, word + u"s");
+    for (const std::u16string& counted : {word, word + u"s"}) {
+      if (counted != word && word.back() != u's') continue;
+      const size_t inCount = count(inWords, counted);
+      const size_t outCount = count(outWords, counted);
+      const bool seen = std::any_of(copied.begin(), copied.end(), [&](const CopiedWord& c) {
+        return c.line == line && c.counted == counted;
+      });
+      if (outCount > inCount && !seen) copied.push_back({line, word, counted, inCount, outCount});
+    }
     if (std::any_of(word.begin(), word.end(), [](char16_t c) { return c > 0xFF; }) && Count(out, word) < 1)
       report.Add(kName, in, out, word);
   }
@@ -304,8 +348,68 @@ void CheckLine(const std::u16string& in, const std::u16string& out, Report& repo
     const Violation v = address ? kAddress : number ? kNumber : kSymbol;
     size_t kept = Count(out, token);
     if (number && EnglishThousands(token) != token) kept += Count(out, EnglishThousands(token));
-    if ((address || number || symbol) && kept < Count(in, token)) report.Add(v, in, out, token);
+    if (number && EnglishDecimal(token) != token) kept += Count(out, EnglishDecimal(token));
+    if (!(address || number || symbol) || kept >= Count(in, token)) continue;
+    if (token == u"&" && Count(in, u" & ") > 0) {
+      if (std::find(suspects.ampersands.begin(), suspects.ampersands.end(), line) == suspects.ampersands.end())
+        suspects.ampersands.push_back(line);
+      continue;
+    }
+    report.Add(v, in, out, token);
   }
+}
+
+// The line with every occurrence of the whole word replaced by a word that
+// the engines copy and no translation gives.
+std::u16string WithPlaceholder(std::u16string_view line, const std::u16string& word) {
+  const std::u16string placeholder = IsLetter(word[0]) && word[0] < u'a' ? u"Qzxv" : u"qzxv";
+  std::u16string result;
+  for (size_t i = 0; i < line.size();) {
+    size_t end = i;
+    while (end < line.size() && IsWordLetter(line[end])) ++end;
+    if (end == i) {
+      result += line[i++];
+      continue;
+    }
+    const std::u16string_view piece = line.substr(i, end - i);
+    result += piece == word ? placeholder : std::u16string(piece);
+    i = end;
+  }
+  return result;
+}
+
+// A copied word comes out more often than it went in only by as many times as
+// the translation of the line with that word replaced gives it.
+void CheckCopiedWords(const std::string& direction, const std::vector<std::u16string>& in,
+                      const std::vector<std::u16string>& out, const std::vector<CopiedWord>& copied, Report& report) {
+  std::vector<std::u16string> variants;
+  for (const CopiedWord& c : copied) variants.push_back(WithPlaceholder(in[c.line], c.word));
+  const std::vector<std::string> replaced = TranslateLines(direction, variants);
+  ASSERT_EQ(replaced.size(), copied.size());
+  for (size_t i = 0; i < copied.size(); ++i) {
+    const CopiedWord& c = copied[i];
+    const std::vector<std::u16string> words = Words(platform::Utf8ToUtf16(replaced[i]));
+    const size_t given = std::count(words.begin(), words.end(), c.counted);
+    if (c.outCount > c.inCount + given) report.Add(kCopiedWord, in[c.line], out[c.line], c.counted);
+  }
+}
+
+// A lone "&" is read as the conjunction it stands for: the line must come
+// out as it does with the conjunction written instead.
+void CheckAmpersands(const std::string& direction, const std::vector<std::u16string>& in,
+                     const std::vector<std::u16string>& out, const std::vector<size_t>& lines, Report& report) {
+  const std::u16string conjunction = direction == "es-en" ? u" y " : u" and ";
+  std::vector<std::u16string> variants;
+  for (size_t line : lines) {
+    std::u16string written = in[line];
+    for (size_t at = written.find(u" & "); at != std::u16string::npos; at = written.find(u" & ", at + 1))
+      written.replace(at, 3, conjunction);
+    variants.push_back(written);
+  }
+  const std::vector<std::string> replaced = TranslateLines(direction, variants);
+  ASSERT_EQ(replaced.size(), lines.size());
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (platform::Utf8ToUtf16(replaced[i]) != out[lines[i]]) report.Add(kSymbol, in[lines[i]], out[lines[i]], u"&");
 }
 
 void ExpectInvariants(const std::string& direction, const std::vector<std::string>& lines) {
@@ -314,8 +418,16 @@ void ExpectInvariants(const std::string& direction, const std::vector<std::strin
   const std::vector<std::string> out = Lines(Translate(direction, text));
   Report report;
   if (out.size() != lines.size()) report.Add(kLineCount, u"", u"", platform::Utf8ToUtf16(std::to_string(out.size())));
-  for (size_t i = 0; i < std::min(out.size(), lines.size()); ++i)
-    CheckLine(platform::Utf8ToUtf16(lines[i]), platform::Utf8ToUtf16(out[i]), report);
+  std::vector<std::u16string> in16;
+  std::vector<std::u16string> out16;
+  Suspects suspects;
+  for (size_t i = 0; i < std::min(out.size(), lines.size()); ++i) {
+    in16.push_back(platform::Utf8ToUtf16(lines[i]));
+    out16.push_back(platform::Utf8ToUtf16(out[i]));
+    CheckLine(in16.back(), out16.back(), report, i, suspects);
+  }
+  CheckCopiedWords(direction, in16, out16, suspects.copied, report);
+  CheckAmpersands(direction, in16, out16, suspects.ampersands, report);
   const bool spanish = direction == "es-en";
   for (int v = 0; v < kViolationCount; ++v) {
     size_t known = 0;
