@@ -73,6 +73,8 @@ bool OpeningMarkStops(const Group& g, int c, bool inQuote) {
   if (c + 2 < g.last && g.ClassLetter(c + 1) == ',' && IsNested(g.e, g.At(c + 2))) return true;
   if (c + 1 < g.last && g.Blocking(c + 1)) return true;
   if (inQuote) return false;
+  // A closing mark whose opening is not in the group stays behind the head.
+  if (WordGetCode(g.e, g.At(c), 1) == ')') return true;
   const char closing = g.ClassLetter(c) == kQuote ? kQuote : ')';
   for (int i = c + 1; i <= g.last; ++i) {
     const char cls = g.ClassLetter(i);

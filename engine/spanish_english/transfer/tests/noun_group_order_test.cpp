@@ -60,6 +60,8 @@ TEST_F(OrderTest, modifiers_after_the_head_move_in_front_until_one_must_stay) {
       // A noun group in brackets or quotes after the head stays behind it.
       {{{'n', "casa"}, {'(', "("}, {'t', "la"}, {'n', "base"}, {')', ")"}}, 0, "casa ( la base )", 0},
       {{{'n', "casa"}, {'q', "\""}, {'n', "base"}, {'Q', "\""}}, 0, "casa \" base \"", 0},
+      // A closing quote whose opening stands before the head stays behind it.
+      {{{'n', "internet"}, {'Q', "\""}, {'(', "("}, {'a', "nuevo"}, {')', ")"}}, 0, "internet \" ( nuevo )", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.order);
