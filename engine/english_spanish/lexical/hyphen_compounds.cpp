@@ -12,6 +12,7 @@
 #include "engine/english_spanish/lexical/compound_building.h"
 #include "engine/english_spanish/lexical/compound_rules.h"
 #include "engine/english_spanish/lexical/entry_building.h"
+#include "engine/english_spanish/lexical/hyphen_forms.h"
 #include "engine/english_spanish/lexical/morphology_entries.h"
 #include "engine/english_spanish/lexical/prefixes.h"
 #include "engine/english_spanish/lexical/word_analysis.h"
@@ -299,8 +300,12 @@ int SecondPart(CEngine* engine, HyphenCompound* s, const char* word) {
   if (s->r1 == 0) {
     CopyText(s->c1, "??");
     CopyCut(s->p1, word, firstLength);
+    const bool capital = s->p1[0] >= 'A' && s->p1[0] <= 'Z';
+    // An unknown first part is copied as written ("Debian-only").
+    const char* written = WrittenTokenText(engine);
+    if (TextEqualsIgnoreCase(engine, written, word)) CopyCut(s->p1, written, firstLength);
     MakeLiteralEntry(engine, s->p1, &s->e1);
-    if (s->p1[0] >= 'A' && s->p1[0] <= 'Z' && engine->tokenCase != 'C') engine->tokenCase = 'L';
+    if (capital && engine->tokenCase != 'C') engine->tokenCase = 'L';
   }
   if (s->r2 == 0) {
     CopyText(s->c2, "??");
