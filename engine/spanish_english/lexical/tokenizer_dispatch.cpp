@@ -118,9 +118,15 @@ Search CapitalisedSearch(CEngine* e, char* key) {
 enum class WordSearch { kFound, kFallbacks };
 
 // Step 6: the token in lower case, with further entries while they come.
-WordSearch SearchWord(CEngine* e, const char* key, int32_t* flags) {
-  int16_t startAlt = e->lookupAlt;
-  int16_t startStart = e->lookupStart;
+// The start values live across the case and accent retries of the token.
+struct SearchStart {
+  int16_t alt;
+  int16_t start;
+};
+
+WordSearch SearchWord(CEngine* e, const char* key, int32_t* flags, SearchStart* from) {
+  int16_t& startAlt = from->alt;
+  int16_t& startStart = from->start;
   int32_t more = 0;
   for (int pass = 0; pass < kPassMax; ++pass) {
     *flags = 2;
@@ -289,9 +295,10 @@ TokenEnd TokenizeWord(CEngine* engine) {
   e->matchLength = static_cast<int16_t>(std::strlen(key));
   bool retried = false;
   bool accented = false;
+  SearchStart from{e->lookupAlt, e->lookupStart};
   for (;;) {
     int32_t flags = 2;
-    if (SearchWord(e, key, &flags) == WordSearch::kFound) return TokenEnd::kFound;
+    if (SearchWord(e, key, &flags, &from) == WordSearch::kFound) return TokenEnd::kFound;
     const Fallback fallback = TryFallbacks(e);
     if (fallback == Fallback::kFound) return TokenEnd::kFound;
     if (fallback == Fallback::kNext) return TokenEnd::kNext;
