@@ -12,6 +12,7 @@
 #include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
 #include "engine/spanish_english/lexical/multiword_internal.h"
+#include "engine/spanish_english/lexical/tokenizer.h"
 
 namespace es_en {
 
@@ -30,7 +31,8 @@ bool multiword::RereadAsNoun(CEngine* e, int16_t gap1) {
   AddWordFromLookup(e, e->entryRecords[0], q);
   if (!Valid(e, q)) return false;
   DropByShortCodeByteAt(e, q, kNotInPhraseMark, 0);
-  if (IsNounAt(e, q) == 0) {
+  // The token look-up makes the entry the word of the text (its form's readings).
+  if (LookUpToken(e, text, 0, 0) == 0 || !Valid(e, q) || IsNounAt(e, q) == 0) {
     DeleteWordAt(e, q);
     return false;
   }
