@@ -11,6 +11,7 @@
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/core/verb_codes.h"
@@ -251,6 +252,21 @@ void TranslateMustModal(CEngine* e, int16_t* position) {
 
 namespace {
 
+// Pattern 0 of the reading: "it" + "be necessary" + infinitive ("it is
+// necessary to eat"); the list is made when the reading has none.
+void SetNecessityPattern(CHomonym* h, bool needsClitic) {
+  if (h == nullptr) return;
+  CVerbPatterns list(h->verbFrames);
+  list.Create();
+  VerbPattern& f = list[0];
+  f.patternKind = 'I';
+  f.objectLetter = '*';
+  f.connectorLetter = static_cast<char>(0xE9);
+  f.formMask = 512;  // the infinitive
+  if (needsClitic) f.flagP = 1;
+  list.Commit();
+}
+
 // Reading 1 of t reads "be necessary" (a copy of reading 0 when t has one).
 void AddNecessaryReading(CEngine* e, int16_t t) {
   CWord* word = GetWordAt(e, t);
@@ -266,6 +282,7 @@ void AddNecessaryReading(CEngine* e, int16_t t) {
   if (CHomonym* second = HomonymOf(word, 1)) {
     second->shortCode[0] = '\x10';
     second->shortCode[1] = 0;
+    SetNecessityPattern(second, true);
   }
 }
 
@@ -355,6 +372,7 @@ void TranslateNecessaryToBe(CEngine* e, int16_t* position) {
   SetVerbLetterAt(e, a, 130, 'h');
   SetVerbLetterAt(e, a, 25, 't');
   SetVerbLetterAt(e, a, 419, 't');
+  SetNecessityPattern(FirstHomonym(GetWordAt(e, a)), false);
 }
 
 }  // namespace es_en
