@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/frame_records.h"
 #include "engine/spanish_english/automata/group_positions.h"
 #include "engine/spanish_english/automata/tests/verb_group_fixture.h"
 
@@ -120,6 +121,38 @@ TEST_F(VerbGroupTest, ProgressiveWithACodeVAuxiliaryKeepsHaveBeen) {
   Words({V(2, 'v', "carr"), V(1024, '0', "wait")});
   TranslateProgressive(e(), 1);
   EXPECT_EQ(Parts(1), "ha/30/1 /70/7");
+}
+
+// Pattern 0 of a reading's verb patterns; null without a list.
+const VerbPattern* FirstPattern(const CHomonym* h) {
+  return h != nullptr && h->verbFrames != nullptr ? reinterpret_cast<const VerbPattern*>(h->verbFrames) : nullptr;
+}
+
+// "be necessary" takes a dummy subject and an infinitive: "it is necessary to eat".
+TEST_F(VerbGroupTest, NecessityReadingsCarryTheDummySubjectPattern) {
+  // "hay que comer": "que" goes and reading 1 of "hay" reads "be necessary".
+  Words({V(2, 'I', "hav"), W{{Clitic('q')}, "que"}, V(512, '0', "eat")});
+  int16_t p = 3;
+  TranslateImpersonalNecessity(e(), &p);
+  ASSERT_EQ(Count(), 2);
+  const VerbPattern* f = FirstPattern(HomonymOf(At(1), 1));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->patternKind, 'I');
+  EXPECT_EQ(f->objectLetter, '*');
+  EXPECT_EQ(static_cast<uint8_t>(f->connectorLetter), 0xE9);
+  EXPECT_EQ(f->formMask, 512);
+  EXPECT_EQ(f->flagP, 1);
+
+  // "es necesario comer": the first reading of "ser" reads "be necessary".
+  Words({V(2, '2', "b"), V(512, '0', "eat")});
+  e()->verbMarkA = 1;
+  p = 2;
+  TranslateNecessaryToBe(e(), &p);
+  f = FirstPattern(FirstHomonym(At(1)));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->patternKind, 'I');
+  EXPECT_EQ(f->formMask, 512);
+  EXPECT_EQ(f->flagP, 0);
 }
 
 // --- Modal forms --------------------------------------------------------------------
