@@ -3,6 +3,7 @@
 // (column 8), and the form of its dependent verb D.
 #include <cstring>
 
+#include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
@@ -335,6 +336,29 @@ void KeepPerfectBe(CWord* w) {
   }
 }
 
+// A modal joined with "have" in the lexical phase ("could have", "must have"
+// + participle) already carries its tense: the tense rules, which treat W as
+// one auxiliary, would give "could has" or drop "have" ("might arrived").
+// "have" keeps its base form; only "deber" in the conditional reads "should".
+bool IsModalPerfect(const CHomonym* h) {
+  return IsModalReading(h) && h->Count() > 1 && h->GetAt(1)->code == VerbCode(kHaveOffset);
+}
+
+bool FinishModalPerfect(const Choice& c) {
+  if (c.w->homonyms.Count() == 0) return false;
+  for (int j = 0; j < c.w->homonyms.Count(); ++j)
+    if (!IsModalPerfect(c.w->homonyms.GetAt(j))) return false;
+  const bool should = c.Type('d') && c.Tense(128);
+  for (int j = 0; j < c.w->homonyms.Count(); ++j) {
+    CHomonym* h = c.w->homonyms.GetAt(j);
+    if (should) CopyString("should", h->GetAt(0)->text, static_cast<int>(sizeof h->GetAt(0)->text) - 1);
+    for (int t = 1; t < h->Count(); ++t)
+      if (IsEnglishVerbCode(h->GetAt(t)->code)) h->GetAt(t)->form = kFormBase;
+  }
+  if (c.d != c.w) c.OwnForm();
+  return true;
+}
+
 void ChooseByTense(const Choice& c) {
   CEngine* e = c.e;
   CWord* w = c.w;
@@ -374,7 +398,7 @@ void SelectAuxiliaryForm(CEngine* e, CWord* w, CWord* d, int16_t position, int16
   const Choice c{e, w, d, position, level, GetSlotAt(e, position)};
   MarkModalReadings(c);
   ChooseMarkedReadings(c);
-  ChooseByTense(c);
+  if (!FinishModalPerfect(c)) ChooseByTense(c);
   KeepPerfectBe(w);
 }
 
