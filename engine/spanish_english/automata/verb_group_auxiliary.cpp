@@ -47,7 +47,10 @@ struct Choice {
   bool DIsGerund() const { return d != nullptr && WordIsGerund(e, d) != 0; }
   bool DIsParticiple() const { return d != nullptr && WordIsParticiple(e, d) != 0; }
   void Form(CWord* x, int16_t f) const {
-    if (x != nullptr) SetWordObjectForm(e, x, f);
+    if (x == nullptr) return;
+    // English "can" has no -ing form and no past participle: "be able" takes them.
+    if (f == kFormIng || f == kFormParticiple) UseBeAbleForm(e, x);
+    SetWordObjectForm(e, x, f);
   }
   void VerbForm(CWord* x, int16_t f) const {
     if (x != nullptr) SetVerbObjectForm(e, x, f);
