@@ -324,17 +324,19 @@ void Imperative(const Choice& c) {
   if (c.DictPerson1() && !c.FirstPartReads("let's")) WordAddTranslation(c.e, c.w, "let's", 0);
 }
 
-// A "be" part after a "have" part of the same reading is "been": the joined
-// perfect passive and perfect progressive ("ha sido" + participle, "lleva" +
-// gerund). The form rules set every part of W alike and would write "has is".
+// A "be" or "have" part after a "have" part of the same reading is "been" or
+// "had": the joined perfect passive and perfect progressive ("ha sido" +
+// participle, "lleva" + gerund) and "have had to" ("he tenido que"). The form
+// rules set every part of W alike and would write "has is" or "have have".
 void KeepPerfectBe(CWord* w) {
   for (int j = 0; j < w->homonyms.Count(); ++j) {
     CHomonym* h = w->homonyms.GetAt(j);
     bool afterHave = false;
     for (int t = 0; t < h->Count(); ++t) {
       TranslationVariant* part = h->GetAt(t);
-      if (afterHave && part->code == VerbCode(kBeOffset)) part->form = kFormParticiple;
-      afterHave = afterHave || part->code == VerbCode(kHaveOffset);
+      const bool have = part->code == VerbCode(kHaveOffset);
+      if (afterHave && (have || part->code == VerbCode(kBeOffset))) part->form = kFormParticiple;
+      afterHave = afterHave || have;
     }
   }
 }
