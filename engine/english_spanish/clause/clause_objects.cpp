@@ -343,6 +343,22 @@ void GiveVerbCode(CEngine* e, int16_t t) {
   }
 }
 
+// The chain's "not" between auxiliary a and word `to` ("can you not swim",
+// "have you not finished") gives its "no" to the auxiliary, which goes in
+// front of the subject with it; an auxiliary that prints nothing ("does",
+// "will") leaves it. With `marked` the auxiliary's own negation mark puts
+// the "no" there later.
+void MoveNegationBeforeAuxiliary(CEngine* e, int16_t a, int16_t to, bool marked) {
+  if (!InSentence(e, a) || e->words[a].translation[0] == '#') return;
+  for (int16_t n = int16_t(a + 1); n < to; ++n) {
+    if (LetterAt(e, n, 1) != 'd' || LetterAt(e, n, 3) != 'f' || std::strcmp(e->words[n].translation, "no#") != 0)
+      continue;
+    g_synthesisHooks.setWordTranslation(e, n, "", kFixedText, 0);
+    if (!marked) g_synthesisHooks.prependWordToTranslation(e, a, "no", kFixedText, 0);
+    return;
+  }
+}
+
 }  // namespace
 
 bool IsDistinctVerbForm(CEngine* e, int16_t p, int16_t f) {
@@ -458,9 +474,14 @@ void SplitQuestionVerbElement(CEngine* e, int16_t k, char, char) {
     }
     const int16_t start = Start(e, k);
     if (ready && i != start && InsertClauseElement(e, k, 0) != 0) {
+      // The head is the auxiliary, not an adverb after it.
+      int16_t h = int16_t(i - 1);
+      while (h > start && LetterAt(e, h, 1) == 'd') --h;
       c.elementStart[k] = start;
-      c.elementHead[k] = int16_t(i - 1);
+      c.elementHead[k] = h;
       c.elementStart[k + 1] = i;
+      const char mark = LetterAt(e, h, kPosFormRequest);
+      MoveNegationBeforeAuxiliary(e, h, i, mark != ' ' && mark != '0');
       g_synthesisHooks.moveClauseElements(e, t, int16_t(k - 1), k, nullptr);
       GiveVerbCode(e, t);
     }
@@ -471,6 +492,7 @@ void SplitQuestionVerbElement(CEngine* e, int16_t k, char, char) {
     int16_t a = int16_t(Head(e, k) - 1);
     while (a > Start(e, k) && LetterAt(e, a, 1) == 'd') --a;
     if (InSentence(e, a) && a >= Start(e, k) && LetterAt(e, a, 1) != 'd') {
+      MoveNegationBeforeAuxiliary(e, a, Head(e, k), false);
       char* code = e->words[a].code;
       std::memset(code, ' ', 27);
       std::memcpy(code, "d0000000", 8);

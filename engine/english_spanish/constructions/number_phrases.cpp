@@ -98,10 +98,15 @@ bool ApplyRange(CEngine* engine, int* i, int32_t value, char kind) {
   if (!to && !till) return false;
   if (value == 1 && kind == '4') TranslateCardinal(engine, int16_t(a), 1, '4');
   CToken* range = TokenAt(engine, a - 2);
-  // A first "one" is rendered again and keeps its own paradigm: 716 of the
-  // data is the definite article ("one to two hours": una a dos horas, was
-  // "unlas a dos horas").
-  if (first == 1 && kind == '4') TranslateCardinal(engine, int16_t(a - 2), 1, '4');
+  // A first "one" stands apart from the noun, so it is not cut short: "uno",
+  // or "una" before a feminine noun (from one to ten: de uno a diez, was "de
+  // un a diez"; one to two hours: una a dos horas).
+  if (first == 1 && kind == '4') {
+    const TranslationVariant* noun = Category(engine, a + 1) == 'n' ? FirstVariant(engine, a + 1) : nullptr;
+    const bool feminine = noun != nullptr && IsNounParadigm(engine, noun->paradigm) &&
+                          GetNounGenderLetter(engine, noun->paradigm) == 'f';
+    range->SetTranslation(kFixedParadigm, 0, feminine ? "una" : "uno");
+  }
   range->AddTranslation(kFixedParadigm, 0, "a", true);
   const CToken* second = TokenAt(engine, a);
   std::memcpy(range->code, second->code, kCodeSize);

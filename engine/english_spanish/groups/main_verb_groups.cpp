@@ -334,10 +334,10 @@ int16_t ApplyInversion(CEngine* e, int16_t* wp, int16_t b) {
                   (Cat(e, w - 3, ",c") || Has(e, w - 3, 2, 'j') || w == b + 3)) ||
                  (Has(e, w, 2, '6') && Has(e, w, 7, 'p') && w == b + 1) || P != 0;
   // The negation after the auxiliary: an 'f' word, or the chain's "not" ('d'
-  // with 'f' at 3) after "be", "do" and "will" ("isn't it", "doesn't he").
-  // After a modal or "have" the clause's question split would negate the
-  // verb twice ("Can't you swim?"), so there "not" stays an adverb.
-  const bool notCounts = FindChar(LetterAt(e, w, 2), "125") != 0;
+  // with 'f' at 3) after any auxiliary ("isn't it", "doesn't he", "can't
+  // you", "haven't you"); the clause's question split gives it to the
+  // auxiliary.
+  const bool notCounts = FindChar(LetterAt(e, w, 2), "123456") != 0;
   auto negation = [&](int i) {
     return Has(e, i, 1, 'f') || (notCounts && Has(e, i, 1, 'd') && Has(e, i, 3, 'f'));
   };

@@ -477,7 +477,18 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
     if (Cat(e, Head(e, f + 1)) == 'd' && Cat(e, Head(e, f + 2)) == 'a') ++f;
     const int16_t c = int16_t(f + 1);
     const int16_t hc = Head(e, c);
-    if (Cat(e, hc) == 'm' && At(e, hc, 7) == 'P') {
+    // In a question the pronoun comes after the inverted "it" and is the
+    // subject ("Is it me?": Soy yo).
+    const int16_t hq = c == subject ? Head(e, int16_t(c + 1)) : int16_t(0);
+    if (hq != 0 && Cat(e, hq) == 'm' && At(e, hq, 7) == 'P') {
+      char number = 'e', gender = 'm', person = '3';
+      GetWordAgreementLetters(e, hq, &number, &gender, &person, nullptr, true);
+      SetGroupAgreement(e, p, 'm', person, number, gender);
+      AgreeCopulaForms(e, hp, person, number);
+      Put(e, hq, 6, 'r');
+      if (WordRecord* r = record_access::Writable(e, hq))
+        if (IsAdjParadigm101To110(e, r->paradigms[0]) && r->forms[0] == 4) r->forms[0] = 1;
+    } else if (Cat(e, hc) == 'm' && At(e, hc, 7) == 'P') {
       char number = 'e', gender = 'm', person = '3';
       GetWordAgreementLetters(e, hc, &number, &gender, &person, nullptr, true);
       SetGroupAgreement(e, p, 'm', person, number, gender);

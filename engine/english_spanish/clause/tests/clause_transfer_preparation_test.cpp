@@ -632,15 +632,21 @@ TEST_F(DativeTest, SharedVerbFormStopsTheTransferWordStep) {
 
 class SplitTest : public PieceTest {
  protected:
-  // Element 1 a subject member, element 2 the verb element of words 2..3.
-  void Split(const std::string& before, const std::string& head) {
-    Clause({"m00 | you", before, head, "?"});
-    SetElements(e(), {{1, 1}, {2, 3}, {4, 4}});
+  // Element 1 a subject member, element 2 the verb element of the given
+  // words (from word 2), then "?".
+  void Split(const std::vector<std::string>& verbWords) {
+    std::vector<std::string> words = {"m00 | you"};
+    words.insert(words.end(), verbWords.begin(), verbWords.end());
+    words.push_back("?");
+    Clause(words);
+    const int16_t last = int16_t(1 + verbWords.size());
+    SetElements(e(), {{1, 1}, {2, last}, {int16_t(last + 1), int16_t(last + 1)}});
     SetLevel(e(), 1, {1, 3, 1, ' '});
     e()->clause.levelElements[1][0] = 1;
     e()->clause.levelElementCount[1] = 1;
     SplitQuestionVerbElement(e(), 2, 0, 0);
   }
+  void Split(const std::string& before, const std::string& head) { Split(std::vector<std::string>{before, head}); }
 };
 
 TEST_F(SplitTest, WithoutASplitPointTheWordBeforeTheHeadBecomesAnAdverb) {
@@ -651,14 +657,36 @@ TEST_F(SplitTest, WithoutASplitPointTheWordBeforeTheHeadBecomesAnAdverb) {
 // does she not live ?: the auxiliary before the negation becomes the adverb,
 // and "not" keeps its code with its negation mark.
 TEST_F(SplitTest, AnAdverbBeforeTheHeadKeepsItsCode) {
-  Clause({"m00 | ella", "v5 | hace", "d0f0n000 | no", "v00 | vive", "?"});
-  SetElements(e(), {{1, 1}, {2, 4}, {5, 5}});
-  SetLevel(e(), 1, {1, 3, 1, ' '});
-  e()->clause.levelElements[1][0] = 1;
-  e()->clause.levelElementCount[1] = 1;
-  SplitQuestionVerbElement(e(), 2, 0, 0);
+  Split({"v5 | hace", "d0f0n000 | no", "v00 | vive"});
   EXPECT_EQ(CodeSpan(e(), 2, 1, 8), "d0000000");
   EXPECT_EQ(CodeSpan(e(), 3, 1, 8), "d0f0n000");
+}
+
+// can you not swim ? / have you not finished ?: the chain's "not" after a
+// printing auxiliary gives its "no" to it; with a split the auxiliary, not
+// "not", is the new element's head and keeps its own code.
+TEST_F(SplitTest, TheNegationAfterTheAuxiliaryGoesWithIt) {
+  g_prepended.clear();
+  Split({"v30 | p/1112/10", "d0f0n000 | no", "v00 | nad/903/1"});
+  const ClauseWorkspace& c = e()->clause;
+  ASSERT_EQ(c.elementCount, 4);
+  EXPECT_EQ(c.elementStart[2], 2);
+  EXPECT_EQ(c.elementHead[2], 2);
+  EXPECT_EQ(c.elementStart[3], 4);
+  EXPECT_EQ(CodeSpan(e(), 2, 1, 3), "v30");
+  ASSERT_EQ(g_prepended.size(), 1u);
+  EXPECT_EQ(g_prepended[0].word, 2);
+  EXPECT_EQ(g_prepended[0].text, "no");
+  EXPECT_STREQ(e()->words[3].translation, "#");
+  EXPECT_EQ(CodeSpan(e(), 3, 1, 8), "d0f0n000");
+
+  // Without a split the auxiliary becomes the adverb and takes the "no".
+  g_prepended.clear();
+  Split({"v60 | h/901/10", "d0f0n000 | no", "v00 | acab/903/61"});
+  ASSERT_EQ(g_prepended.size(), 1u);
+  EXPECT_EQ(g_prepended[0].text, "no");
+  EXPECT_EQ(CodeSpan(e(), g_prepended[0].word, 1, 8), "d0000000");
+  EXPECT_STREQ(e()->words[g_prepended[0].word + 1].translation, "#");
 }
 
 // An infinitive on the head word: the words before it become an element of

@@ -65,6 +65,8 @@ TEST_F(NumberPhrasesTest, PhrasesThroughThePrePass) {
   } cases[] = {
       {{{"five", "h005"}, {"(", "("}, {"5", "h0"}, {")", ")"}}, "five&(&5&)#", '8'},
       {{{"5", "h0"}, {"to", "="}, {"10", "h0"}}, "5&a&10#", 'A'},
+      // A first "one" in words is not cut short ("de uno a diez").
+      {{{"one", "h001"}, {"to", "="}, {"ten", "h00:"}}, "uno&a&ten#", 'B'},
       {{{"10", "h0"}, {"or", "c000e"}, {"so", "0\xA8" "00s"}}, "10&y tanto#", 0},
       {{{"10", "h0"}, {"or", "c000e"}, {"more", "dr0mc"}}, "10&o m\xA0s#", 0},
       // The value 1 takes no "or so".

@@ -298,6 +298,15 @@ TEST_F(SubjectMoodSteps, dummy_it_before_a_copula_is_dropped) {
   Subjects(1, {1});
   TransferItSubject(engine_, 2, 2, Word(2).code);
   EXPECT_EQ(Word(2).forms[0], 8);
+  // is | it | me ?: the pronoun after the inverted "it" is the subject
+  // ("\xA8Soy yo?").
+  Sentence({"v0 14=r | ser/902/10", "m3 | ello", "m00e1oP | /701/4", "?0"});
+  OneWordElements();
+  Subjects(2, {2});
+  TransferItSubject(engine_, 1, 1, Word(1).code);
+  EXPECT_EQ(Word(1).forms[0], 8);
+  EXPECT_EQ(Word(3).code[5], 'r');
+  EXPECT_EQ(Word(3).forms[0], 1);
   // it | is | late: nothing noun-like after the copula drops the subject.
   Sentence({"m3 | ello", "v0 14=r | ser/902/10", "d0 | tarde", ".0"});
   OneWordElements();
