@@ -19,6 +19,7 @@
 #include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/synthesis/record_access.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/clause_transfer_access.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
@@ -533,6 +534,14 @@ void TransferSubordinateLinks(CEngine* e, int16_t w, int16_t b) {
   // 6. Closing.
   if (c.levelKind[L] == 'j' && IsConnector(e, cw) && Sub(e, cw) == 'w' && IsWhNounConnector(e, F) != 0)
     Put(e, cw, 1195, 'a');
+  // "where" right after a noun of a thing (or after its comma) is the
+  // relative "donde" ("a system where each block is stored": un sistema
+  // donde ...); after a verb or a person it stays the question word ("I know
+  // where he lives", "Ask the man where it is": d\xA2nde).
+  const int16_t place = Cat(e, b0) == ',' && F >= 3 ? HeadBefore(e, F - 1) : b0;
+  if (IsConnector(e, cw) && At(e, cw, 5) == 'k' && F >= 2 && Cat(e, place) == 'n' && IsAnimateWord(e, place, 0, 0) == 0)
+    if (WordRecord* r = record_access::Writable(e, cw))
+      if (char* at = std::strstr(r->translation, "d\xA2nde#")) at[1] = 'o';
   // A level opened three elements before its relative connector.
   if (c.levelKind[L] == 'N' || c.levelKind[L] == 'S') {
     Letters l;
