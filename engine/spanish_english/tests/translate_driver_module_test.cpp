@@ -94,7 +94,7 @@ TEST_F(TranslateDriverModuleTest, ARequestIsCutAt32747Characters) {
   EXPECT_EQ(size_t(last), request.find_last_not_of(' ', kRequestMax - 1));
 }
 
-TEST_F(TranslateDriverModuleTest, PlaceholdersSurviveAndEmptyWordsVanish) {
+TEST_F(TranslateDriverModuleTest, PlaceholdersAndSignsSurvive) {
   struct Case {
     const char* request;
     const char* translation;
@@ -102,7 +102,7 @@ TEST_F(TranslateDriverModuleTest, PlaceholdersSurviveAndEmptyWordsVanish) {
   const Case cases[] = {
       {"Veo AZJQ0X y ZAJQ17X, ZQYW3Pcasa.", "Veo AZJQ0X y ZAJQ17X, ZQYW3Pcasa."},
       {"uno @ dos @", "uno @ dos @"},  // the sign is written
-      {"@", ""},
+      {"@", "@"},  // alone too
       {"  hola  ", "  hola  "},
   };
   for (const Case& c : cases) {

@@ -108,7 +108,7 @@ struct RoundTrip {
 
 constexpr RoundTrip kRoundTrips[] = {
     {"uno @ dos", "uno @ dos"},     // the sign is written
-    {"@", ""},
+    {"@", "@"},  // alone too
     {"la AZJQ0X casa y ZAJQ12X.", "la AZJQ0X casa y ZAJQ12X."},  // placeholders survive
     {"Hola, mundo.   ", "Hola, mundo.   "},                      // trailing blanks kept
     {"", ""},
