@@ -54,10 +54,6 @@ void CodeBegins(CEngine* e, int i, const char* text) {
 void Empty(CEngine* e, int i) { g_laterRules.setWordTranslation(e, static_cast<int16_t>(i), "", kFixed, 0); }
 void Fixed(CEngine* e, int i, const char* text) { g_laterRules.setWordTranslation(e, static_cast<int16_t>(i), text, kFixed, 0); }
 
-bool IsVerbGroupEndOrArticleAfterAt(CEngine* e, int i) {
-  return IsVerbGroupEndAfter(e, i) || Cat(e, i + 1, "ts") || Sub(e, i + 1, "st");
-}
-
 struct MainVerb {
   CEngine* e;
   int16_t w;
@@ -242,7 +238,7 @@ void OtherReadings(MainVerb& m, int16_t a) {
     return;
   }
   if (g_laterRules.isSingularDeterminerAt(e, static_cast<int16_t>(w + 1)) && Has(e, w + 2, 2, 'q') && Has(e, w + 2, 5, 'l') &&
-      Cat(e, w + 3, "zeag") && IsVerbGroupEndOrArticleAfterAt(e, w + 3)) {
+      Cat(e, w + 3, "zeag") && IsNounPhraseBreakAfter(e, static_cast<int16_t>(w + 3)) != 0) {
     adverbs("un poco");
     return;
   }

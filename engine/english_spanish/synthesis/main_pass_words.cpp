@@ -11,6 +11,7 @@
 #include "engine/english_spanish/core/tokens.h"
 #include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/core/word_class.h"
+#include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/gerund_nouns.h"
 #include "engine/english_spanish/core/clause_state.h"
@@ -87,16 +88,6 @@ bool GerundPrepositionFollows(CEngine* e, int16_t i) {
   return Has(e, n, 1, 'd') && (Type4From(e, n + 1) || ThatLike(e, n + 1));
 }
 
-// Nothing the preposition at i could govern follows it.
-bool Stranded(CEngine* e, int16_t i) {
-  const int n = i + 1;
-  if (!InSentence(e, n)) return true;
-  if (HasOneOf(e, n, 1, "v.p)d:;?!,=c")) return true;
-  if (Has(e, n, 1, 'j') && !HasOneOf(e, n, 2, "hr\xA1") && !Has(e, n, 5, 'p')) return true;
-  if (Has(e, n, 1, 'z') && (Has(e, n, 4, 'r') || Has(e, n, 2, '6'))) return true;
-  return Has(e, n, 1, '0') && HasOneOf(e, n, 2, "lp");
-}
-
 // The rule of prepositions with 'o' at 5 ("over"); false when the
 // preposition governs what follows and no group is pushed.
 bool OverRule(CEngine* e, int16_t i, int16_t v) {
@@ -106,7 +97,8 @@ bool OverRule(CEngine* e, int16_t i, int16_t v) {
     Fixed(e, i, "durante");
     return true;
   }
-  if (!Stranded(e, i)) return false;
+  // Nothing the preposition could govern follows it.
+  if (IsPhraseBreakAfter(e, i) == 0) return false;
   if (v == 0 || !Has(e, v, 14, 'r')) {
     PutLetter(e, i, 1, 'd');
     PutLetter(e, i, 4, '0');
