@@ -62,7 +62,7 @@ namespace {
 [[maybe_unused]] const bool g_laterRulesSet = [] {
   LaterRules& rules = g_laterRules;
   rules.adjustAdjectiveBeforeQuantifier = AdjustAdjectiveBeforeQuantifier;
-  rules.analyseDecadeNumber = AnalyseDecadeNumber;
+  rules.translateDecadeToken = TranslateDecadeToken;
   rules.appendWordToTranslation = AppendWordToTranslation;
   rules.applyPersonaRule = ApplyPersonaRule;
   rules.applyQuantityComparison = ApplyQuantityComparison;

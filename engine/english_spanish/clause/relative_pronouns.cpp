@@ -138,7 +138,7 @@ void TranslateRelativeConnector(CEngine* e, char* t, int16_t k, int16_t* out, in
   const int16_t w = Head(e, F);
   char empty[kWordTranslationSize] = {};
   if (t == nullptr) t = empty;
-  g_synthesisHooks.prepareRelativeConnector(e, t, k, out, flag);
+  g_synthesisHooks.prepareConnectorPreposition(e, t, k, out, flag);
   char code[kCodeSize + 1];
   const int16_t source = Head(e, e->lastAgreementElement);
   if (e->lastAgreementElement != 0 && InSentence(e, source)) {

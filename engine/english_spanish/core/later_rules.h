@@ -128,7 +128,7 @@ struct LaterRules {
   // Recodes class-'a' words before an "s3" word as adjectives.
   void (*adjustAdjectiveBeforeQuantifier)(CEngine* engine, int16_t w) = nullptr;
   // Decades and year plurals; 1 when handled.
-  int16_t (*analyseDecadeNumber)(CEngine* engine, char* text) = nullptr;
+  int16_t (*translateDecadeToken)(CEngine* engine, char* text) = nullptr;
   // A new item behind every variant (mode 0), behind the reflexive ones (1) or
   // the others (2); place 1 puts it behind the variant's last verb item.
   void (*appendWordToTranslation)(CEngine* engine, int16_t i, const char* w, int16_t paradigm, int16_t form,

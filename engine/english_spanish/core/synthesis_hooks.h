@@ -111,7 +111,7 @@ struct SynthesisHooks {
                                      const char* verbCode) = nullptr;
   // text: a buffer of kWordTranslationSize bytes, filled with the preposition
   // put in front of the connector.
-  void (*prepareRelativeConnector)(CEngine* engine, char* text, int16_t k, int16_t* out, int16_t flag) = nullptr;
+  void (*prepareConnectorPreposition)(CEngine* engine, char* text, int16_t k, int16_t* out, int16_t flag) = nullptr;
   // Word i becomes the connector "cuando".
   void (*setCuandoConnector)(CEngine* engine, int16_t i) = nullptr;
   void (*prependTextToElement)(CEngine* engine, int16_t k, const char* text) = nullptr;

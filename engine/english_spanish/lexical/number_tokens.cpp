@@ -222,7 +222,7 @@ int16_t AnalyseNumberWithUnit(CEngine* engine) {
   char* text = engine->currentText;
   DictEntryRecord& record = engine->entryRecords[0];
   const int n = std::min<int>(engine->tokenLength, static_cast<int>(strnlen(text, kTextMax)));
-  if (n <= 0 || !IsDigitClass(text[0]) || text[0] == '0') return g_laterRules.analyseDecadeNumber(engine, text);
+  if (n <= 0 || !IsDigitClass(text[0]) || text[0] == '0') return g_laterRules.translateDecadeToken(engine, text);
 
   const char last = text[n - 1];
   const char before = n >= 2 ? text[n - 2] : '\0';
@@ -245,7 +245,7 @@ int16_t AnalyseNumberWithUnit(CEngine* engine) {
     AddCurrent(engine, engine->scanPos);
     return 1;
   } else {
-    if (g_laterRules.analyseDecadeNumber(engine, text) != 0) return 1;
+    if (g_laterRules.translateDecadeToken(engine, text) != 0) return 1;
     record.code[0] = 'N';
     return 0;
   }

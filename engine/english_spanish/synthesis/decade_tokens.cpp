@@ -37,7 +37,7 @@ bool IsApostropheToken(const CToken* token) {
 
 }  // namespace
 
-int16_t AnalyseDecadeNumber(CEngine* e, char* t) {
+int16_t TranslateDecadeToken(CEngine* e, char* t) {
   if (e == nullptr || t == nullptr) return 0;
   const size_t n = std::strlen(t);
   for (const DecadeForm& f : kDecadeForms) {

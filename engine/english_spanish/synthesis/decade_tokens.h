@@ -8,6 +8,6 @@ namespace en_es {
 class CEngine;
 
 // Decades and year plurals; 1 when handled.
-int16_t AnalyseDecadeNumber(CEngine* engine, char* text);
+int16_t TranslateDecadeToken(CEngine* engine, char* text);
 
 }  // namespace en_es

@@ -811,7 +811,7 @@ void PrependTextToElement(CEngine* e, int16_t k, const char* text) {
   if (removed != 0) InsertCommaBefore(e, i, 0, 0);
 }
 
-void PrepareRelativeConnector(CEngine* e, char* text, int16_t k, int16_t* value, int16_t a) {
+void PrepareConnectorPreposition(CEngine* e, char* text, int16_t k, int16_t* value, int16_t a) {
   if (e == nullptr || text == nullptr || value == nullptr) return;
   ClauseWorkspace& c = e->clause;
   const int16_t L = Level(e);

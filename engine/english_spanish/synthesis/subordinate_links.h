@@ -39,7 +39,7 @@ void PrependTextToElement(CEngine* engine, int16_t k, const char* text);
 int16_t ConnectorPositionValue(CEngine* engine, int16_t i);
 // Element d gets number value, the joining bytes 0x02 0x02 and (when not
 // empty) text with a blank in front of its first word. The preposition
-// preparation of a relative connector (PrepareRelativeConnector)
+// preparation of a relative connector (PrepareConnectorPreposition)
 // uses it for a governed complement.
 void PrependElementPreposition(CEngine* engine, int16_t d, int16_t value, const char* text);
 // An empty hook point.
@@ -57,7 +57,7 @@ int16_t ResolveLevelVerbs(CEngine* engine, const LevelRange* range);
 void TransferSubordinateLinks(CEngine* engine, int16_t clauseLastWord, int16_t previousClauseEnd);
 // text: a buffer of kWordTranslationSize bytes, filled with the preposition
 // put in front of the connector.
-void PrepareRelativeConnector(CEngine* engine, char* text, int16_t k, int16_t* out, int16_t flag);
+void PrepareConnectorPreposition(CEngine* engine, char* text, int16_t k, int16_t* out, int16_t flag);
 
 // 1 when connector element k is a wh-word that stands for a noun.
 int16_t IsWhNounConnector(CEngine* engine, int16_t k);

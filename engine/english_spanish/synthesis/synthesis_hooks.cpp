@@ -68,7 +68,7 @@ void InstallSynthesisHooks() {
   hooks.chooseComplementPreposition = ChooseComplementPreposition;
   hooks.choosePrepositionByComplement = ChoosePrepositionByComplement;
   hooks.choosePrepositionByContext = ChoosePrepositionByContext;
-  hooks.prepareRelativeConnector = PrepareRelativeConnector;
+  hooks.prepareConnectorPreposition = PrepareConnectorPreposition;
   hooks.setCuandoConnector = SetCuandoConnector;
   hooks.prependTextToElement = PrependTextToElement;
   hooks.adjustClauseStartText = AdjustClauseStartText;

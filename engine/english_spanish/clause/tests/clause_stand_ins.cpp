@@ -260,7 +260,7 @@ __attribute__((weak)) int16_t MarkSubordinateVerbForm(CEngine*, int16_t, int16_t
 __attribute__((weak)) void MarkVerbChainTransitivity(CEngine*, int16_t, int16_t) {}
 __attribute__((weak)) void SetSubjectNumber(CEngine*, int16_t, int16_t, int16_t) {}
 __attribute__((weak)) void PrependTextToElement(CEngine*, int16_t, const char*) {}
-__attribute__((weak)) void PrepareRelativeConnector(CEngine*, char*, int16_t, int16_t*, int16_t) {}
+__attribute__((weak)) void PrepareConnectorPreposition(CEngine*, char*, int16_t, int16_t*, int16_t) {}
 __attribute__((weak)) int16_t AdjustClauseStartText(CEngine*, int16_t, int16_t, int16_t) { return 0; }
 __attribute__((weak)) void MarkCommaVariants(CEngine*, int16_t) {}
 __attribute__((weak)) int16_t InsertWordInElement(CEngine*, int16_t, int16_t, const WordRecord*, int16_t) { return 0; }

@@ -52,7 +52,7 @@ namespace en_es {
   if (hooks.choosePrepositionByComplement == nullptr)
     hooks.choosePrepositionByComplement = ChoosePrepositionByComplement;
   if (hooks.choosePrepositionByContext == nullptr) hooks.choosePrepositionByContext = ChoosePrepositionByContext;
-  if (hooks.prepareRelativeConnector == nullptr) hooks.prepareRelativeConnector = PrepareRelativeConnector;
+  if (hooks.prepareConnectorPreposition == nullptr) hooks.prepareConnectorPreposition = PrepareConnectorPreposition;
   if (hooks.setCuandoConnector == nullptr) hooks.setCuandoConnector = SetCuandoConnector;
   if (hooks.prependTextToElement == nullptr) hooks.prependTextToElement = PrependTextToElement;
   if (hooks.adjustClauseStartText == nullptr) hooks.adjustClauseStartText = AdjustClauseStartText;

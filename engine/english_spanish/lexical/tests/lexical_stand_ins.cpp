@@ -288,7 +288,7 @@ __attribute__((weak)) int16_t NumberFormFor(int32_t value, int16_t base) {
 // The lexical tests' default of the decade rule (the synthesis stage
 // defines the real one, which the module links): 1960s, 60s, 1960's and 60's
 // through the year words.
-__attribute__((weak)) int16_t AnalyseDecadeNumber(CEngine* engine, char* text) {
+__attribute__((weak)) int16_t TranslateDecadeToken(CEngine* engine, char* text) {
   const size_t n = std::strlen(text);
   auto digits = [&](size_t count) {
     for (size_t k = 0; k < count; ++k)

@@ -13,7 +13,7 @@
 
 namespace en_es {
 
-ZELVO_ES_WEAK_RULE(AnalyseDecadeNumber);
+ZELVO_ES_WEAK_RULE(TranslateDecadeToken);
 ZELVO_ES_WEAK_RULE(ApplyQuantityComparison);
 ZELVO_ES_WEAK_RULE(ChooseSpanishPreposition);
 ZELVO_ES_WEAK_RULE(CopyGovernmentPairs);
@@ -47,7 +47,7 @@ namespace {
 [[maybe_unused]] const bool g_lexicalLaterRulesSet = [] {
   LinkLexicalStandIns();
   LaterRules& rules = g_laterRules;
-  rules.analyseDecadeNumber = AnalyseDecadeNumber;
+  rules.translateDecadeToken = TranslateDecadeToken;
   rules.applyQuantityComparison = ApplyQuantityComparison;
   rules.chooseSpanishPreposition = ChooseSpanishPreposition;
   rules.copyGovernmentPairs = CopyGovernmentPairs;

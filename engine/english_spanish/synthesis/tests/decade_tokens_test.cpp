@@ -27,7 +27,7 @@ TEST_F(DecadeTokensTest, decades_keep_their_digits) {
     char text[32];
     PlaceWord(c.token, " .", text);
     engine_->tokenClass = 'H';
-    EXPECT_EQ(AnalyseDecadeNumber(engine_, text), c.result) << c.token;
+    EXPECT_EQ(TranslateDecadeToken(engine_, text), c.result) << c.token;
     EXPECT_EQ(std::string(text), c.digits) << c.token;
     EXPECT_EQ(engine_->tokenCase, c.tokenCase) << c.token;
     if (c.result != 0) {
@@ -40,10 +40,10 @@ TEST_F(DecadeTokensTest, year_pair_becomes_an_adjective) {
   char text[32];
   PlaceWord("1999/2000", " .", text);
   engine_->entryRecords[0].code[0] = 'N';
-  EXPECT_EQ(AnalyseDecadeNumber(engine_, text), 1);
+  EXPECT_EQ(TranslateDecadeToken(engine_, text), 1);
   EXPECT_EQ(engine_->entryRecords[0].code[0], 'a');
   PlaceWord("199/2000", " .", text);
-  EXPECT_EQ(AnalyseDecadeNumber(engine_, text), 0);
+  EXPECT_EQ(TranslateDecadeToken(engine_, text), 0);
 }
 
 TEST_F(DecadeTokensTest, apostrophe_token_before_a_short_decade_goes) {
@@ -52,7 +52,7 @@ TEST_F(DecadeTokensTest, apostrophe_token_before_a_short_decade_goes) {
   ASSERT_GE(before, 1);
   ASSERT_STREQ(Token(before)->tokenText, "'");
   char text[] = "60s";
-  EXPECT_EQ(AnalyseDecadeNumber(engine_, text), 1);
+  EXPECT_EQ(TranslateDecadeToken(engine_, text), 1);
   EXPECT_EQ(Count(), before - 1);
 }
 
