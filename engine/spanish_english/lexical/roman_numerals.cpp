@@ -86,7 +86,7 @@ bool NeighboursMakeNumeral(CEngine* e, int tokenLength) {
 }
 
 bool BareNumeral(CEngine* e, const RomanCase& letters) {
-  if (!letters.upper) return false;  // the language's veto hook answers 0 here
+  if (!letters.upper || RomanNumeralHook(e) == 1) return false;
   char key[kKeySize];
   lexical::BuildTokenKey(e, key, kRestMax, true);
   // Headwords are lower case: "V" finds the letter name "v".

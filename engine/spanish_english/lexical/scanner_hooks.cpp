@@ -14,5 +14,6 @@ int16_t SkipWordHook1(CEngine*) { return 0; }
 int16_t SkipWordHook2(CEngine*) { return 0; }
 int16_t SkipWordHook3(CEngine*) { return 0; }
 int16_t SkipWordHook4(CEngine*) { return 0; }
+int16_t RomanNumeralHook(CEngine*) { return 0; }
 
 }  // namespace es_en

@@ -127,5 +127,7 @@ int16_t SkipWordHook1(CEngine* engine);
 int16_t SkipWordHook2(CEngine* engine);
 int16_t SkipWordHook3(CEngine* engine);
 int16_t SkipWordHook4(CEngine* engine);
+// A bare roman numeral before its dictionary test: 1 would refuse it; 0.
+int16_t RomanNumeralHook(CEngine* engine);
 
 }  // namespace es_en
