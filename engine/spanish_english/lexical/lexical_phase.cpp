@@ -62,7 +62,7 @@ void RunWordRules(CEngine* e) {
   if (PreNumeralHook(e) != 0) return;
   Announce(e, "NumberRulesHook");
   if (NumberRulesHook(e) != 0) return;
-  RunStep(e, "ApplyNumeralRules", ApplyNumeralRules);
+  RunStep(e, "NumeralStep", NumeralStep);
   RunStep(e, "TranslateDateExpressions", TranslateDateExpressions);
   RunStep(e, "ApplyNumberRulesAtWord", ApplyNumberRulesAtWord);
 }

@@ -157,7 +157,7 @@ int16_t JoinNumeralGroup(CEngine* engine, int16_t* p) {
   return 0;
 }
 
-void ApplyNumeralRules(CEngine* engine) {
+void NumeralStep(CEngine* engine) {
   int16_t p = engine->wordCount;
   if (!Valid(engine, p)) return;
   DropByShortCodeByteAt(engine, p, '\xFD', 0);

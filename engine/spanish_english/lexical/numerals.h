@@ -21,7 +21,7 @@ class CEngine;
 // Drops the readings marked 0xFD, then ApplyNumeralRangeRules and
 // JoinNumeralGroup at wordCount (which they may move). Declared also in
 // lexical_phase.h, where the chain calls it.
-void ApplyNumeralRules(CEngine* engine);
+void NumeralStep(CEngine* engine);
 
 // A leading number before a lower-case word, and ranges "de N noun a M",
 // "de los N a los M noun", "N y M" written numerals; *p may move.
@@ -63,7 +63,7 @@ void BuildAgeAdjective(CEngine* engine, int16_t nounPos, int16_t* p);
 // "3ros", "2-do", "II\xA7"); the current token record (entryRecords[0]) then
 // holds the English ordinal ("1st") as an adjective. 0 and the record
 // untouched otherwise.
-int16_t ReadOrdinalNumber(CEngine* engine, const char* text);
+int16_t RecognizeOrdinalNumeral(CEngine* engine, const char* text);
 // The English suffix ("st", "nd", "rd", "th") after the last translation of
 // the first reading, for a number in digits (tokenClass 'H') or a roman
 // numeral (numeral code 4 'R'); other words are left alone.

@@ -102,7 +102,7 @@ const char* OrdinalSuffixFor(char tens, char units) {
   }
 }
 
-int16_t ReadOrdinalNumber(CEngine* engine, const char* text) {
+int16_t RecognizeOrdinalNumeral(CEngine* engine, const char* text) {
   if (engine == nullptr || text == nullptr) return 0;
   char t[kTokenMax + 1] = {};
   CopyString(text, t, kTokenMax);

@@ -70,7 +70,7 @@ bool ReadRomanLetters(char* t, RomanCase* letters) {
 bool TakeRomanOrdinal(CEngine* e) {
   const char* t = e->tokenText;
   if (std::strchr("ILVX", t[0]) == nullptr || (std::strlen(t) <= 2 && t[0] != 'X')) return false;
-  if (!ReadOrdinalNumber(e, t)) return false;
+  if (!RecognizeOrdinalNumeral(e, t)) return false;
   AddWordFromLookup(e, e->entryRecords[0], e->wordCount);
   if (CWord* word = GetWordAt(e, e->wordCount)) word->tokenClass = 'N';
   return true;

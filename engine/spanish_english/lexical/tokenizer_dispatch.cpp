@@ -248,7 +248,7 @@ TokenEnd TokenizeMixed(CEngine* engine) {
   BuildTokenKey(engine, key, kWholeRest - static_cast<int>(std::strlen(engine->tokenText)), false);
   if (LookUpAndBuild(engine, key, false)) return TokenEnd::kFound;
   MarkCase(engine, engine->tokenText);
-  if (ReadOrdinalNumber(engine, engine->tokenText)) {
+  if (RecognizeOrdinalNumeral(engine, engine->tokenText)) {
     AddCurrentWord(engine);
     return TokenEnd::kNext;
   }

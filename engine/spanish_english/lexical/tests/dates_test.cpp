@@ -140,7 +140,7 @@ class DateTest : public number_chain::NumberChainTest<kDates> {
     CEngine* engine = e();
     engine->wordInfo.AssignWordIds(engine->wordList);
     for (engine->wordCount = 1; engine->wordCount <= engine->wordList->Count(); ++engine->wordCount) {
-      ApplyNumeralRules(engine);
+      NumeralStep(engine);
       TranslateDateExpressions(engine);
     }
     return number_chain::Words(engine);

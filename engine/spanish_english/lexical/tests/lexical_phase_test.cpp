@@ -68,11 +68,11 @@ TEST_F(LexicalPhaseTest, RunsTheStepsInTheirOrderAndEndsWithTheSentence) {
   Run("casa nueva .");
   const std::vector<std::string> expected = {
       "NormalizeSentencePunctuation", "MarkSingleLetterCapitals", "LexicalStartHook",
-      "RecognizeProperNameAt@1", "NumberRulesHook", "ApplyNumeralRules", "TranslateDateExpressions",
+      "RecognizeProperNameAt@1", "NumberRulesHook", "NumeralStep", "TranslateDateExpressions",
       "ApplyNumberRulesAtWord@1",
-      "RecognizeProperNameAt@2", "NumberRulesHook", "ApplyNumeralRules", "TranslateDateExpressions",
+      "RecognizeProperNameAt@2", "NumberRulesHook", "NumeralStep", "TranslateDateExpressions",
       "ApplyNumberRulesAtWord@2",
-      "PairQuotesAndBrackets", "RecognizeProperNameAt@3", "NumberRulesHook", "ApplyNumeralRules",
+      "PairQuotesAndBrackets", "RecognizeProperNameAt@3", "NumberRulesHook", "NumeralStep",
       "TranslateDateExpressions", "ApplyNumberRulesAtWord@3",
       "FoldParticleIntoVerb", "RecognizePhraseAtWord@1", "RecognizePhraseAtWord@2", "RecognizePhraseAtWord@3",
       "FoldParticleIntoNextWord", "ResolvePosFirstPass", "RunAdjGram", "RunVerbGram", "ResolvePosSecondPass",

@@ -19,7 +19,7 @@ namespace number_chain {
 inline void RunChain(CEngine* e) {
   e->wordInfo.AssignWordIds(e->wordList);
   for (e->wordCount = 1; e->wordCount <= e->wordList->Count(); ++e->wordCount) {
-    ApplyNumeralRules(e);
+    NumeralStep(e);
     ApplyNumberRulesAtWord(e);
   }
 }

@@ -156,7 +156,7 @@ TEST_F(NumeralTest, OrdinalTokensReadAsEnglishOrdinals) {
   for (const Case& c : cases) {
     DictEntryRecord& record = e()->entryRecords[0];
     std::strcpy(record.translation, "untouched");
-    const int16_t read = ReadOrdinalNumber(e(), c.token);
+    const int16_t read = RecognizeOrdinalNumeral(e(), c.token);
     EXPECT_EQ(read, c.english != nullptr ? 1 : 0) << c.token;
     if (c.english == nullptr) {
       EXPECT_STREQ(record.translation, "untouched") << c.token;
