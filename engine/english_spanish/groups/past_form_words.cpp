@@ -19,7 +19,7 @@ namespace finite_verb {
 namespace {
 
 enum : int {
-  ZB, Z1, ZR, ZP, Z2, Z3, Z4, Z5, Z6, Z7, Z8, Z9, Z10, Z11, Z12, Z13, Z14, Z15, Z16, Z17, Z18, Z19, Z20,
+  ZB, Z1, ZR, ZP, ZE, Z2, Z3, Z4, Z5, Z6, Z7, Z8, Z9, Z10, Z11, Z12, Z13, Z14, Z15, Z16, Z17, Z18, Z19, Z20,
   Z21, Z22, Z23, Z24, Z25, Z26, Z27, Z28, Z29, Z30, Z31, Z32, Z33, Z34, Z40, ZX,
 };
 
@@ -98,6 +98,18 @@ Step RuleAfterOpeningPronoun(Words& t) {
       (t.In(w - 1, 6, "rm") && t.In(w - 1, 7, "Ppi")))
     return Next();
   return Go(kPast);
+}
+
+// A past form right after a noun group that opens the sentence, with no
+// verb yet and the sentence's end after it, is its verb, not a participle
+// ("The plan failed.": El plan fall\xA2, was El plan fallado).
+Step RuleBeforeSentenceEnd(Words& t) {
+  const int w = t.f.w;
+  if (t.In(w, 2, "q5mi") || w < 3 || !t.NoVerbYet() || !t.In(w + 1, 1, ".!?") || !t.Is(w - 1, 1, 'n'))
+    return Next();
+  int d = w - 2;
+  while (d > t.f.first && t.Is(d, 1, 'a')) --d;
+  return t.In(d, 1, "ts") ? Go(kPast) : Next();
 }
 
 Step RuleZ2(Words& t) {
@@ -680,7 +692,7 @@ struct Rule {
 };
 
 constexpr Rule kPastFormRules[] = {
-    {"ZB", RuleBaseBeforeCoordinatedBase}, {"Z1", RuleZ1},   {"ZR", RuleAfterContactRelative}, {"ZP", RuleAfterOpeningPronoun}, {"Z2", RuleZ2},   {"Z3", RuleZ3},   {"Z4", RuleZ4},   {"Z5", RuleZ5},   {"Z6", RuleZ6},
+    {"ZB", RuleBaseBeforeCoordinatedBase}, {"Z1", RuleZ1},   {"ZR", RuleAfterContactRelative}, {"ZP", RuleAfterOpeningPronoun}, {"ZE", RuleBeforeSentenceEnd}, {"Z2", RuleZ2},   {"Z3", RuleZ3},   {"Z4", RuleZ4},   {"Z5", RuleZ5},   {"Z6", RuleZ6},
     {"Z7", RuleZ7},   {"Z8", RuleZ8},   {"Z9", RuleZ9},   {"Z10", RuleZ10}, {"Z11", RuleZ11}, {"Z12", RuleZ12},
     {"Z13", RuleZ13}, {"Z14", RuleZ14}, {"Z15", RuleZ15}, {"Z16", RuleZ16}, {"Z17", RuleZ17}, {"Z18", RuleZ18},
     {"Z19", RuleZ19}, {"Z20", RuleZ20}, {"Z21", RuleZ21}, {"Z22", RuleZ22}, {"Z23", RuleZ23}, {"Z24", RuleZ24},
