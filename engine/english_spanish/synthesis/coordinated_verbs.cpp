@@ -41,6 +41,16 @@ void TakeClauseCode(CEngine* e, int16_t w, const char* code) {
   e->verbModeLetter = ' ';
 }
 
+// An infinitive under its governing verb takes the clause code but not the
+// verb's negation mark: "no" goes before the governing verb alone ("I do not
+// want to swim": No quiero nadar, was No quiero no nadar).
+void TakeGovernedClauseCode(CEngine* e, char m, int16_t w, const char* code) {
+  TakeClauseCode(e, w, code);
+  const int16_t hw = Head(e, w);
+  if (m == 'i' && At(e, hw, kPosFormRequest) >= 'a' && At(e, hw, kPosFormRequest) <= 'z')
+    Put(e, hw, kPosFormRequest, ' ');
+}
+
 // An infinitive that governs its own infinitive complement ("learn to
 // swim": aprender a nadar) gives the clause code its complement type and
 // preposition letter, so the infinitive after it takes its preposition.
@@ -207,7 +217,7 @@ int16_t DecideVerbTransitivity(CEngine* e, char m, int16_t* F, char* C, int16_t 
     // complement's are not a verb's.
     const bool ownLetters = Cat(e, hw) == 'i' && Chained(e, v) && !HasVerbItem(e, v);
     const unsigned char transitivity = At(e, hw, 19), chain = At(e, hw, kPosVerbChainMark);
-    TakeClauseCode(e, w, C);
+    TakeGovernedClauseCode(e, m, w, C);
     if (ownLetters) {
       Put(e, hw, 19, transitivity);
       Put(e, hw, kPosVerbChainMark, chain);
@@ -240,7 +250,7 @@ void DeferCoordinatedVerb(CEngine* e, char m, int16_t* F, char* C, int16_t w, in
     e->deferredVerbCount = int16_t(n + 1);
     if (m != 'a') {
       *F = w;
-      TakeClauseCode(e, w, C);
+      TakeGovernedClauseCode(e, m, w, C);
     }
     e->pendingVerbElement = *F;
     return;
