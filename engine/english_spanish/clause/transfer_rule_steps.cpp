@@ -212,6 +212,10 @@ void SelectVerbVariantsByComplement(CEngine* e, int16_t i, int16_t n) {
   if (!Marked(e, a, kWithComplementMark)) return;
   int16_t d = 0;
   bool found = Has(e, W(e, i - 1), 1, 'j') && Has(e, W(e, i - 1), 5, 'k');
+  // "where" before the subject of its clause asks for estar too ("where the
+  // station is": donde esta la estacion, was es).
+  if (!found && i >= 2 && HasOneOf(e, W(e, i - 1), 1, "nm"))
+    found = Has(e, W(e, i - 2), 1, 'j') && Has(e, W(e, i - 2), 5, 'k');
   for (int16_t j = StartOf(e, i); !found && j >= 1 && j < a; ++j)
     if (Has(e, j, 1, 'd') && Marked(e, j, kComplementMark)) {
       d = j;

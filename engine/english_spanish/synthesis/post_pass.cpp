@@ -14,6 +14,7 @@
 #include "engine/english_spanish/synthesis/form_lists.h"
 #include "engine/english_spanish/synthesis/paradigm_header.h"
 #include "engine/english_spanish/synthesis/word_variants.h"
+#include "engine/english_spanish/synthesis/word_moves.h"
 
 namespace en_es {
 namespace {
@@ -59,6 +60,22 @@ void GiveSuperlativeArticle(CEngine* e, int16_t i) {
   PrependGluedText(e, i, "el ");
 }
 
+// A question inside the sentence opened by "where" ('k' connector) whose
+// noun subject has its verb alone at the clause end: the verb goes before
+// the subject ("Tell me where the station is": D\xA1game d\xA2nde est\xA0 la
+// estaci\xA2n, was d\xA2nde la estaci\xA2n es).
+void PutVerbBeforeNounSubject(CEngine* e, int16_t i) {
+  if (Cat(e, i) != 'j' || At(e, i, 5) != 'k' || i == e->firstWord) return;
+  const int16_t s = int16_t(i + 1);
+  int16_t v = s;
+  bool noun = false;
+  for (; v <= e->wordCount && In(Cat(e, v), "tsan"); ++v)
+    if (Cat(e, v) == 'n') noun = true;
+  if (!noun || v > e->wordCount || Cat(e, v) != 'v') return;
+  if (v < e->wordCount && !In(Cat(e, v + 1), ".?!,;:")) return;
+  RotateWords(e, s, int16_t(v - 1), v);
+}
+
 void RunFirstPass(CEngine* e) {
   for (int16_t i = e->firstWord; i <= e->wordCount; ++i) {
     const unsigned char c1 = Cat(e, i);
@@ -80,6 +97,7 @@ void RunFirstPass(CEngine* e) {
     GiveSuperlativeArticle(e, i);
     KeepPlainTranslations(e, i, "");
   }
+  for (int16_t i = e->firstWord; i <= e->wordCount; ++i) PutVerbBeforeNounSubject(e, i);
 }
 
 // Pass 2, step 1: items marked 0x1E go onto the verb item before them; a
