@@ -13,7 +13,7 @@ namespace es_en {
 
 namespace {
 
-constexpr char kOpeningMarks[] = "('{`[\"<";
+constexpr char kOpeningMarks[] = "('{`[\"<\xAE";
 
 // The text of word i: from the word list while it exists, else output record i.
 const char* WordTextForMarks(CEngine* engine, int16_t i) {

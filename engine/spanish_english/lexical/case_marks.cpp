@@ -8,6 +8,7 @@
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/case_maps.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
@@ -74,7 +75,8 @@ bool AtSentenceStart(CEngine* e) {
   if (p <= 1) return true;
   const char before = GetClassLetterAt(e, static_cast<int16_t>(p - 1));
   if (IsStartMark(before)) return true;
-  if (!IsQuoteChar(e, before) && !IsBracketChar(e, before)) return false;
+  if (!IsQuoteChar(e, before) && !IsBracketChar(e, before) && IsOpeningGuillemetAt(e, static_cast<int16_t>(p - 1)) == 0)
+    return false;
   return p == 2 || IsStartMark(GetClassLetterAt(e, static_cast<int16_t>(p - 2)));
 }
 

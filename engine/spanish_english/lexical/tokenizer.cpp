@@ -185,7 +185,7 @@ void SetCapitalMarks(CEngine* e) {
     if (code != nullptr && code[kPosCaseLetter] == '1' && code[0] == '0' && code[1] == '0') code[kPosCaseLetter] = 'L';
     if (p < 2) continue;
     const int m = CountOpeningMarksBefore(e, static_cast<int16_t>(p - 1));
-    const bool opens = p == 2 || EndsSentence(e, p - m - 2);
+    const bool opens = p - 2 == m || EndsSentence(e, p - m - 2);
     if (!opens) continue;
     char* before = CodeAt(e, p - 1);
     const bool plain = !In(kSentenceMarksColon, GetClassLetterAt(e, static_cast<int16_t>(p - 1)));

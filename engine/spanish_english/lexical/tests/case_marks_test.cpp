@@ -102,6 +102,8 @@ TEST_F(CaseMarkTest, DropsTheCapitalOfASentenceStart) {
       {". ", "Casa", ' '},
       {"\xA8", "Casa", ' '},    // after an inverted question mark
       {"\"", "Casa", ' '},      // an opening quote first
+      {"\xAE", "Casa", ' '},    // an opening guillemet first
+      {"la \xAE", "Casa", 'L'},
       {". (", "Casa", ' '},     // a bracket after a period
       {"la (", "Casa", 'L'},
       {"1 .", "Casa", ' '},     // after an enumeration label

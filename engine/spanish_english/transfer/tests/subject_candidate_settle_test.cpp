@@ -123,6 +123,24 @@ TEST(SettleSubjectCandidateApposition, JoinedInThePlainModeOnly) {
   }
 }
 
+// --- The null word before the verb -----------------------------------------------------------
+
+TEST(SettleSubjectCandidateNullWord, TakenBeforeTheVerbUnlessItOpensAQuotation) {
+  struct Case {
+    const char* text;
+    int16_t candidate;
+  };
+  const Case cases[] = {{"https://x.com", 0}, {"\xAF", 0}, {"\xAE", -1}};
+  for (const Case& c : cases) {
+    Clause cl({One(A{{{'0'}}}), One(Verb())});
+    cl.Level(0, 0, 1, 1);
+    NoEntries(cl.e());
+    std::strcpy(GetWordAt(cl.e(), 0)->text, c.text);
+    SettleSubjectCandidate(cl.e(), 0, 0);
+    EXPECT_EQ(cl.e()->candidateGroup[0].word, c.candidate) << c.text;
+  }
+}
+
 TEST(SettleSubjectCandidateRefused, BadLevelOrNoPredicateChangesNothing) {
   Clause cl({One(Noun('x')), One(Verb())});
   cl.Level(0, 0, 1, -1);
