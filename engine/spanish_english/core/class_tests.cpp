@@ -26,11 +26,6 @@ int16_t WordIsNullWord(CEngine* e, CWord* word) {
 }
 int16_t IsNullWordAt(CEngine* e, int16_t pos) { return WordIsNullWord(e, GetWordAt(e, pos)); }
 
-int16_t IsOpeningGuillemetAt(CEngine* e, int16_t pos) {
-  const CWord* w = GetWordAt(e, pos);
-  return w != nullptr && IsOpeningGuillemetText(w->text) ? 1 : 0;
-}
-
 int16_t WordHasSingleClass(CEngine* e, CWord* word) {
   if (FirstHomonym(word) == nullptr) return 0;
   char first = WordGetClassLetter(e, word);

@@ -28,13 +28,6 @@ int16_t WordHasClassReading(CEngine* engine, CWord* word, char cls);
 int16_t WordHasClass(CEngine* engine, CWord* word, char cls);
 // 1 when the first reading's letter is '0'.
 int16_t IsNullWordAt(CEngine* engine, int16_t pos);
-// An opening guillemet standing alone: the word text "\xAE" (an output
-// word's "\xAE#").
-inline bool IsOpeningGuillemetText(const char* text) {
-  return text[0] == '\xAE' && (text[1] == '\0' || text[1] == '#');
-}
-// 1 when the word at pos is an opening guillemet standing alone.
-int16_t IsOpeningGuillemetAt(CEngine* engine, int16_t pos);
 int16_t WordIsNullWord(CEngine* engine, CWord* word);
 // 1 when every reading has / some reading lacks the first reading's letter.
 int16_t HasSingleClassAt(CEngine* engine, int16_t pos);

@@ -8,7 +8,6 @@
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/case_maps.h"
-#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/token_scanner.h"
@@ -75,8 +74,7 @@ bool AtSentenceStart(CEngine* e) {
   if (p <= 1) return true;
   const char before = GetClassLetterAt(e, static_cast<int16_t>(p - 1));
   if (IsStartMark(before)) return true;
-  if (!IsQuoteChar(e, before) && !IsBracketChar(e, before) && IsOpeningGuillemetAt(e, static_cast<int16_t>(p - 1)) == 0)
-    return false;
+  if (!IsQuoteChar(e, before) && !IsBracketChar(e, before)) return false;
   return p == 2 || IsStartMark(GetClassLetterAt(e, static_cast<int16_t>(p - 2)));
 }
 

@@ -45,10 +45,18 @@ void FormsAgainstFinite(const LetLevel& t) {
   }
 }
 
-// Step 12: the imperative of a dependent clause.
+// The level opens with a quote or bracket mark.
+bool OpensWithMark(const LetLevel& t) {
+  const char lead = t.V(t.S()) ? GetClassLetterAt(t.e(), t.S()) : 0;
+  return lead == '"' || lead == '(';
+}
+
+// Step 12: the imperative of a dependent clause. A level 1 whose verb comes
+// right after its opening quote or bracket is quoted speech and goes as the
+// other levels do ("\xAEVen aqu\xA1\xAF, dijo.": come here).
 void ImperativeGeneral(const LetLevel& t) {
   CEngine* e = t.e();
-  bool applies = t.k() == 1;
+  bool applies = t.k() == 1 && !(OpensWithMark(t) && t.P() == t.S() + 1);
   if (!applies && CheckClauseLead(e, t.k(), t.m()) != 0) {
     const int16_t previous = e->subClauseCur > 0 ? t.EntryVerb(e->subClauseCur - 1) : -1;
     applies = !t.V(previous) || !HasRow(e, t.FirstAt(previous), kForm, kImperative);
@@ -74,9 +82,8 @@ void BeforeLevel0Imperative(const LetLevel& t) {
 // Step 14: a sentence ending in '!' keeps the imperative.
 void Exclamation(const LetLevel& t) {
   CEngine* e = t.e();
-  const char lead = t.V(t.S()) ? GetClassLetterAt(e, t.S()) : 0;
   CWordSlot* slot = t.L.Slot();
-  if (!(t.k() == 0 || lead == '"' || lead == '(') || slot == nullptr || slot->second != 0) return;
+  if (!(t.k() == 0 || OpensWithMark(t)) || slot == nullptr || slot->second != 0) return;
   if (e->nestingDepth != 0 || t.L.HasC() || !HasRow(e, t.First(), kForm, kImperative, kMark, 1)) return;
   const int16_t after = I16(e->sentenceClauseEnd + 1);
   if (!t.V(after) || GetClassLetterAt(e, after) != '!') return;

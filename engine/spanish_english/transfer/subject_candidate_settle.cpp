@@ -201,13 +201,10 @@ void Appositions(const Settle& s) {
   }
 }
 
-// Step 9: a null word right before the verb; a guillemet that opens a
-// quotation is none ("\xAEVen aqu\xA1\xAF, dijo.": come here).
+// Step 9: a null word right before the verb.
 void NullWordBeforeVerb(const Settle& s) {
   const int16_t before = I16(s.P() - 1);
-  if (!s.HasC() && !s.L.AltInfinitive(0) && s.InLevel(before) && IsNullWordAt(s.e(), before) != 0 &&
-      IsOpeningGuillemetAt(s.e(), before) == 0)
-    s.SetC(before);
+  if (!s.HasC() && !s.L.AltInfinitive(0) && s.InLevel(before) && IsNullWordAt(s.e(), before) != 0) s.SetC(before);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/core/kept_tokens.h"
-#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/options.h"
 #include "engine/core/sink_text.h"
@@ -54,7 +53,6 @@ bool SentenceCapitalApplies(const CWordWriter& writer, int o) {
   if (w <= 1) return false;
   const OutputWord& previous = WordAt(e, w - 1);
   if (ClassCodeAt(previous, 4) == '1' && In(kOpeningClasses, ClassCodeAt(previous, 1))) return true;
-  if (IsOpeningGuillemetText(previous.text)) return true;
   const OutputWord& before = WordAt(e, w - 2);
   return w > 2 && ClassCodeAt(before, 4) == '1' && ClassCodeAt(before, 1) == '\xA8' &&
          ClassCodeAt(previous, 1) == '"';
@@ -66,9 +64,7 @@ bool FollowsSentenceMark(CWordWriter& writer, bool reserved) {
   int b = writer.w - 1;
   while (b >= 1 && IsEmptyWord(WordAt(e, b))) --b;
   int t = 0;
-  while (b - t >= 1 &&
-         (In(kLeadingClasses, ClassCodeAt(WordAt(e, b - t), 1)) || IsTagWord(WordAt(e, b - t)) ||
-          IsOpeningGuillemetText(WordAt(e, b - t).text)) &&
+  while (b - t >= 1 && (In(kLeadingClasses, ClassCodeAt(WordAt(e, b - t), 1)) || IsTagWord(WordAt(e, b - t))) &&
          !IsQuotedColon(WordAt(e, b - t)))
     ++t;
   if (t > 0)

@@ -83,8 +83,7 @@ bool DecideImperative(CEngine* e, const Clause& c) {
     // So does a clause's first word (after its opening quote or bracket)
     // that is imperative only beside another verb's finite form.
     const char lead = GetClassLetterAt(e, c.n);
-    const bool firstWord =
-        c.p == c.n || (c.p == c.n + 1 && (lead == '"' || lead == '(' || IsOpeningGuillemetAt(e, c.n) != 0));
+    const bool firstWord = c.p == c.n || (c.p == c.n + 1 && (lead == '"' || lead == '('));
     if (leads && firstWord && HasImperativeOnlyVerb(first)) return RestrictVerbForm(e, first, kImperative), true;
     RemoveVerbForm(e, first, kImperative);
   }

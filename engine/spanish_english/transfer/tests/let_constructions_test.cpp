@@ -84,6 +84,32 @@ TEST(TranslateLetConstructions, clitic_x_before_the_verb_removes_the_imperative)
   }
 }
 
+TEST(TranslateLetConstructions, a_dependent_clause_loses_the_imperative_unless_it_is_quoted_speech) {
+  // \xAEVen aqu\xA1\xAF, dijo. / "Ven aqu\xA1", dijo. / (Ven aqu\xA1) keep it; a mark
+  // not right before the verb or a subordinator does not.
+  struct Case {
+    const char* name;
+    std::vector<Pos> words;
+    int16_t verb;
+    bool imperativeStays;
+  };
+  const A verb = VerbRows({Form(2, 1, 256), Form(4, 1, 2)});
+  const A quote = {{{'"'}}}, bracket = {{{'('}}};
+  const Case cases[] = {
+      {"quote before the verb", {One(quote), One(verb)}, 1, true},
+      {"bracket before the verb", {One(bracket), One(verb)}, 1, true},
+      {"quote, then a noun", {One(quote), One(Noun()), One(verb)}, 2, false},
+      {"subordinator", {One(kQue), One(verb)}, 1, false},
+  };
+  for (const Case& t : cases) {
+    Clause c(t.words);
+    c.Level(1, 0, t.verb, t.verb);
+    TranslateLetConstructions(c.e(), 1, 0);
+    EXPECT_EQ(HasRowWith(c, t.verb, kFeatureVerbForm, 256), t.imperativeStays) << t.name;
+    EXPECT_TRUE(HasRowWith(c, t.verb, kFeatureVerbForm, 2)) << t.name;
+  }
+}
+
 TEST(TranslateLetConstructions, candidate_that_cannot_take_the_mark_2_rows_removes_them) {
   // The scratch test runs on a detached copy: the sentence keeps its size.
   Clause c({One(Noun('p')), One(VerbRows({Form(4, 1, 1, 1), Form(1, 1, 16, 2)}))});

@@ -125,14 +125,15 @@ TEST(SettleSubjectCandidateApposition, JoinedInThePlainModeOnly) {
 
 // --- The null word before the verb -----------------------------------------------------------
 
-TEST(SettleSubjectCandidateNullWord, TakenBeforeTheVerbUnlessItOpensAQuotation) {
+TEST(SettleSubjectCandidateNullWord, TakenBeforeTheVerbButNoQuoteMark) {
   struct Case {
+    char cls;
     const char* text;
     int16_t candidate;
   };
-  const Case cases[] = {{"https://x.com", 0}, {"\xAF", 0}, {"\xAE", -1}};
+  const Case cases[] = {{'0', "https://x.com", 0}, {'0', "\xAF", 0}, {'"', "\"", -1}, {'"', "\xAE", -1}};
   for (const Case& c : cases) {
-    Clause cl({One(A{{{'0'}}}), One(Verb())});
+    Clause cl({One(A{{{c.cls}}}), One(Verb())});
     cl.Level(0, 0, 1, 1);
     NoEntries(cl.e());
     std::strcpy(GetWordAt(cl.e(), 0)->text, c.text);
