@@ -119,9 +119,11 @@ CHomonym::CHomonym(const CHomonym& other) : CTranslationList(16, 4) {
   std::memcpy(phraseMark, other.phraseMark, sizeof(phraseMark));
 }
 
-CHomonym::CHomonym(const CTranslationList& dictHomonym) : CTranslationList(16, 4) {
+CHomonym::CHomonym(CTranslationList&& dictHomonym) : CTranslationList(16, 4) {
   tag = dictHomonym.tag;
-  CopyVariants(dictHomonym, *this);
+  // The variants change owner: the list only lets go of its pointer array.
+  for (int i = 0; i < dictHomonym.Count(); ++i) Append(dictHomonym.GetAt(i));
+  dictHomonym.FreeStorage();
   if (TranslationVariant* first = GetAt(0)) {
     SplitPrefix(first->text, kShortCodeEnd, shortCode, kShortCodeMax);
     SplitPrefix(first->text, kNoteEnd, note, kNoteMax);

@@ -2,6 +2,7 @@
 // position rule.
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
@@ -47,9 +48,9 @@ int PlaceItem(List* list, int index, Item* item) {
 
 // The word for the token enters the word list or the sentence. Answers the
 // list result; *placed is the new word of the word list (null otherwise).
-int PlaceTokenWord(CEngine* engine, const CToken& token, int16_t position, CWord** placed) {
+int PlaceTokenWord(CEngine* engine, CToken&& token, int16_t position, CWord** placed) {
   *placed = nullptr;
-  CWord* word = new (std::nothrow) CWord(token);
+  CWord* word = new (std::nothrow) CWord(std::move(token));
   if (word == nullptr) return 0;
   if (engine->wordList != nullptr) {
     if (!PlaceItem(engine->wordList, position - 1, word)) return 0;
@@ -98,7 +99,7 @@ char* AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t 
   CToken* token = NewLookupToken(engine, record);
   if (token == nullptr) return nullptr;
   CWord* placed = nullptr;
-  PlaceTokenWord(engine, *token, position, &placed);
+  PlaceTokenWord(engine, std::move(*token), position, &placed);
   delete token;
   return placed != nullptr ? &placed->caseMark : nullptr;
 }
@@ -129,7 +130,7 @@ int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const Looku
     CopyString(record.headword, token->text, kWordTextMax);
   }
   CWord* placed = nullptr;
-  int result = PlaceTokenWord(engine, *token, position, &placed);
+  int result = PlaceTokenWord(engine, std::move(*token), position, &placed);
   delete token;
   return static_cast<int16_t>(placed != nullptr ? result : 0);
 }

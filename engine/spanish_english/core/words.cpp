@@ -2,6 +2,7 @@
 // CWordSlot with its alternative indexes, CWordList removal.
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/word_info_table.h"
@@ -59,7 +60,7 @@ CWord::CWord(const CWord& other)
     homonyms.Append(new (std::nothrow) CHomonym(*other.homonyms.GetAt(i)));
 }
 
-CWord::CWord(const CToken& token)
+CWord::CWord(CToken&& token)
     : tokenClass(token.tokenClass),
       endPos(token.endPos),
       startPos(token.startPos),
@@ -70,7 +71,7 @@ CWord::CWord(const CToken& token)
   std::memcpy(values, token.values, sizeof(values));
   CopyString(token.text, text, kWordTextMax);
   for (int i = 0; i < token.Count(); ++i)
-    homonyms.Append(new (std::nothrow) CHomonym(*token.GetAt(i)));
+    homonyms.Append(new (std::nothrow) CHomonym(std::move(*token.GetAt(i))));
   if (homonyms.Count() == 0) {
     // The primitives read reading 0 unchecked: a token without dictionary
     // homonyms still gives a word, one still without translation.
@@ -84,7 +85,7 @@ CWord::CWord(const CToken& token)
     h->phraseMark[0] = '\0';
     h->dictNumber = token.dictNumber;
   }
-  RunBuildHomonymCodes(this, const_cast<CToken*>(&token));
+  RunBuildHomonymCodes(this, &token);
   for (int i = 0; i < homonyms.Count(); ++i)
     if (homonyms.GetAt(i)->grammarCode[0] == '0') wordClass = '0';
 }

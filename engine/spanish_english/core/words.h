@@ -78,10 +78,10 @@ class CHomonym : public CTranslationList {
   explicit CHomonym(int capacity = 16, int growBy = 4);
   // Deep copy: translations, texts, codes, features and every owned frame list.
   CHomonym(const CHomonym& other);
-  // Reading from a dictionary homonym: its variants (copied; the token is
-  // deleted after the word is built) with the short-code and note prefixes
-  // split off the first one, and the class preset from the short code.
-  explicit CHomonym(const CTranslationList& dictHomonym);
+  // Reading from a dictionary homonym: its variants (taken over: the list is
+  // left empty) with the short-code and note prefixes split off the first
+  // one, and the class preset from the short code.
+  explicit CHomonym(CTranslationList&& dictHomonym);
   CHomonym& operator=(const CHomonym&) = delete;
   ~CHomonym() override;
 
@@ -175,7 +175,8 @@ class CWord {
   CWord(const CWord& other);
   // Word from a token: one reading per dictionary homonym (a placeholder
   // reading when the token has none), grammar codes built from the token.
-  explicit CWord(const CToken& token);
+  // The readings take the token's translations; its lists are left empty.
+  explicit CWord(CToken&& token);
   CWord& operator=(const CWord&) = delete;
   ~CWord() = default;
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/spanish_english/core/engine.h"
@@ -140,7 +141,8 @@ TEST(ReadingTest, ShortCodeAndNotePrefixes) {
     dict.tag = 2;
     dict.Append(NewTranslationVariant(c.first, 500, 1));
     dict.Append(NewTranslationVariant("second", 501, 1));
-    CHomonym h(dict);
+    CHomonym h(std::move(dict));
+    EXPECT_EQ(dict.Count(), 0) << c.first;  // the variants changed owner
     EXPECT_STREQ(h.shortCode, c.shortCode) << c.first;
     EXPECT_STREQ(h.note, c.note) << c.first;
     EXPECT_STREQ(h.GetAt(0)->text, c.text) << c.first;
@@ -191,7 +193,7 @@ TEST(WordTest, BuiltFromATokenWithOneReadingPerHomonym) {
   CToken token(r, 'W', 9);
   std::strcpy(token.text, "Casa");
   token.wordId = 10003;
-  CWord word(token);
+  CWord word(std::move(token));
   ASSERT_EQ(word.homonyms.Count(), 2);
   EXPECT_STREQ(word.homonyms.GetAt(0)->shortCode, "xy");
   EXPECT_EQ(Texts(*word.homonyms.GetAt(1)), std::vector<std::string>{"case"});
@@ -208,7 +210,7 @@ TEST(WordTest, BuiltFromATokenWithOneReadingPerHomonym) {
 
 TEST(WordTest, word_without_dictionary_homonyms_keeps_a_reading) {
   CToken token(Record("zzz", ""), 'W', 3);
-  CWord word(token);
+  CWord word(std::move(token));
   ASSERT_EQ(word.homonyms.Count(), 1);
   EXPECT_TRUE(word.IsPlaceholderWord());
   EXPECT_EQ(word.wordClass, 'X');

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/lookup_records.h"
@@ -95,7 +96,7 @@ inline DictEntryRecord CompileEntry(const std::string& source) {
 inline std::unique_ptr<CWord> WordFromEntry(const DictEntryRecord& record, char tokenClass = 'W') {
   CToken token(record, tokenClass, 1);
   SetHomonymTags(nullptr, record, &token);
-  return std::make_unique<CWord>(token);
+  return std::make_unique<CWord>(std::move(token));
 }
 
 inline std::unique_ptr<CWord> WordFromSource(const std::string& source, char tokenClass = 'W') {
