@@ -2,6 +2,7 @@
 // right edge, the noun a participle belongs to, and the nesting filter.
 #include <cstring>
 
+#include "engine/spanish_english/core/agreement_classes.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
@@ -50,6 +51,17 @@ class CAlternatives {
            CanBeSingular(e_, W(i), 0) != 0 && WordsAgreeAnyClass(e_, W(i), W(head), 1) != 0;
   }
   bool AgreesSomehow(int i, int head) const { return Agrees(i, head) || AgreesLoosely(i, head); }
+  // A modifier's agreement. An article that is also a numeral ("una": a,
+  // one) is a modifier in either reading: the two classes do not make it
+  // unsure, so it agrees through its article reading.
+  bool ModifierAgrees(int i, int head) const {
+    if (AgreesSomehow(i, head)) return true;
+    if (!Is(i, 't') || !Is(i, 'h') || W(head) == nullptr) return false;
+    for (int r = 0; r < ReadingCount(W(i)); ++r)
+      if (std::strchr("th", ReadingOf(W(i), r)->partOfSpeech) == nullptr) return false;
+    const char headClass = FirstAgreementClass(e_, W(head));
+    return headClass != 0 && WordsAgree(e_, W(i), 't', W(head), headClass, 0) != 0;
+  }
   CEngine* engine() const { return e_; }
 
  private:
@@ -67,7 +79,7 @@ bool Modifier(const CAlternatives& a, int i) {
 // Step 2: the index where the modifier scan stops.
 int ScanModifiers(const CAlternatives& a, int i, int head) {
   while (i >= 0) {
-    if ((Modifier(a, i) && a.AgreesSomehow(i, head)) || (a.Is(i, 'h') && a.CodeIn(head, 'n', 65, "%")) ||
+    if ((Modifier(a, i) && a.ModifierAgrees(i, head)) || (a.Is(i, 'h') && a.CodeIn(head, 'n', 65, "%")) ||
         (a.Separator(i) && i > 0 && a.Is(i - 1, 'a') && a.Is(i + 1, 'a') && a.Agrees(i - 1, head)) ||
         a.FirstLetter(i) == '"' || a.Code(i, 'k', 3) == 'i') {
       --i;

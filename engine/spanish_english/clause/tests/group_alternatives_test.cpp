@@ -37,6 +37,16 @@ W Kind(char c, int id) {
     case 'A': return W{id, 'a', {{6, 'a'}}, kSgM};    // masculine adjective
     case 't': return W{id, 't', {{3, 'a'}}, kSgF};    // article
     case 'T': return W{id, 't', {{3, 'a'}}, kSgM};    // masculine article
+    case 'u': {                                        // article that is also a numeral
+      W w{id, 't', {{3, 'b'}}, kSgF};
+      w.more = {W{0, 'h', {}, kSgF}};
+      return w;
+    }
+    case 'U': {                                        // an article, numeral and noun word
+      W w = Kind('u', id);
+      w.more.push_back(W{0, 'n', {}, kSgF});
+      return w;
+    }
     case 'p': return W{id, 'p', {{3, 'd'}}};          // preposition de
     case 'd': return W{id, 'd'};                      // adverb
     case ',': return W{id, ','};
@@ -87,6 +97,9 @@ const EdgeCase kEdges[] = {
     {"BracketedPiecePassedWhole", "n(v)a", 0, 0, 4},
     {"UnmatchedClosingBracketEnds", "na)a", 0, 0, 1},
     {"AdjectivesAfterHead", "naa", 0, 0, 2},
+    {"ArticleThatIsAlsoNumeral", "pun", 2, 1, 2},
+    {"ArticleNumeralBeforeAdjectiveAndHead", "puan", 3, 1, 3},
+    {"ArticleNumeralAndNounNotTaken", "pUn", 2, 2, 2},
 };
 
 class GroupEdges : public GroupAlternatives, public ::testing::WithParamInterface<EdgeCase> {};
