@@ -1,6 +1,8 @@
 // ResolvePosInClause: the evidence steps in their order, then the decision
 // and the transfer's rule for a word left with one class.
 #include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/grammar_codes.h"
+#include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/automata/clause_homonyms_evidence.h"
 #include "engine/spanish_english/automata/clause_homonyms_services.h"
 #include "engine/spanish_english/core/homonym_filters.h"
@@ -31,6 +33,19 @@ void Apply(CEngine* e, int16_t p, const PosAction& action) {
   else if (action.kind == PosActionKind::kDrop) WordDropClassReading(e, word, action.cls);
 }
 
+// A relative pronoun needs an antecedent: "que" with nothing but marks
+// before it in the sentence opens a clause ("Que venga Juan.": let Juan
+// come), and its pronoun reading goes before any evidence is weighed.
+bool RelativeWithoutAntecedent(CEngine* e, int16_t p) {
+  CWord* word = GetWordAt(e, p);
+  if (WordHasCode(e, word, 'j', 3, 'e') == 0 || WordHasCode(e, word, 'm', 3, 'q') == 0) return false;
+  for (int16_t i = 0; i < p; ++i) {
+    const char letter = GetClassLetterAt(e, i);
+    if (letter >= 'a' && letter <= 'z') return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ClauseClassSums CollectClauseEvidence(CEngine* engine, int16_t p) {
@@ -45,8 +60,12 @@ void ResolvePosInClause(CEngine* engine, int16_t p) {
   if (engine == nullptr || engine->sentence == nullptr || engine->resolvingPos != 0 || IsValidPosition(engine, p) == 0)
     return;
   CResolvingGuard guard(engine);
-  const ClauseClassSums sums = CollectClauseEvidence(engine, p);
-  Apply(engine, p, DecideClauseClass(sums));
+  if (RelativeWithoutAntecedent(engine, p)) {
+    WordDropClassReading(engine, GetWordAt(engine, p), 'm');
+  } else {
+    const ClauseClassSums sums = CollectClauseEvidence(engine, p);
+    Apply(engine, p, DecideClauseClass(sums));
+  }
   if (HasSingleClassAt(engine, p) != 0) RunApplyResolvedWordRule(engine, p);
 }
 

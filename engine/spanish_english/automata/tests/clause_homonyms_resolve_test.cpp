@@ -128,6 +128,32 @@ TEST_F(ResolvePosInClauseTest, TheSubjectOfLevelOneCountsTwiceAndKeepsThePronoun
   EXPECT_EQ(g.resolved, std::vector<int16_t>{0});
 }
 
+// A relative "que" (pronoun 'q', subordinator 'e') with only marks before it
+// has no antecedent: it stays a subordinator whatever step 24 would weigh;
+// after a word it goes through the evidence.
+TEST_F(ResolvePosInClauseTest, ARelativeWithoutAntecedentIsASubordinator) {
+  const W relative{{Of('m', {{3, 'q'}}), Of('j', {{3, 'e'}})}, "que"};
+  const W mark = One(Of('\xAD'));
+  // The relative at que, the verb after it, and the relative as the subject
+  // that level 1's subject search would name.
+  auto settle = [&](int16_t que) {
+    e()->predicate[1] = static_cast<int16_t>(que + 1);
+    g.findSubject = [que](CEngine* engine, int16_t k) {
+      if (k == 1) engine->subjects[1][0].word = que;
+    };
+    g.resolved.clear();
+    ResolvePosInClause(e(), que);
+    EXPECT_EQ(g.resolved, std::vector<int16_t>{que});
+    return ClassesAt(que);
+  };
+  Sentence({{relative}, {kVerb}});
+  EXPECT_EQ(settle(0), "j");
+  Sentence({{mark}, {relative}, {kVerb}});
+  EXPECT_EQ(settle(1), "j");
+  Sentence({{kNoun}, {relative}, {kVerb}});
+  EXPECT_EQ(settle(1), "m");
+}
+
 TEST_F(ResolvePosInClauseTest, NotTheSubjectOfLevelOneFavoursTheSubordinator) {
   Sentence({{Que()}, {kVerb}});
   e()->predicate[1] = 1;
