@@ -33,12 +33,15 @@ void Apply(CEngine* e, int16_t p, const PosAction& action) {
   else if (action.kind == PosActionKind::kDrop) WordDropClassReading(e, word, action.cls);
 }
 
-// A relative pronoun needs an antecedent: "que" with nothing but marks
-// before it in the sentence opens a clause ("Que venga Juan.": let Juan
-// come), and its pronoun reading goes before any evidence is weighed.
+// A relative pronoun needs an antecedent: a plain "que" with nothing but
+// marks before it in the sentence opens a clause ("Que venga Juan.": let
+// Juan come), and its pronoun reading goes before any evidence is weighed.
+// A "que" that took in its "lo" (code 19 'L': what) is its own antecedent.
 bool RelativeWithoutAntecedent(CEngine* e, int16_t p) {
   CWord* word = GetWordAt(e, p);
   if (WordHasCode(e, word, 'j', 3, 'e') == 0 || WordHasCode(e, word, 'm', 3, 'q') == 0) return false;
+  const int16_t code19 = GetCodeAt(e, p, 19);
+  if (code19 != ' ' && code19 != 0) return false;
   for (int16_t i = 0; i < p; ++i) {
     const char letter = GetClassLetterAt(e, i);
     if (letter >= 'a' && letter <= 'z') return false;

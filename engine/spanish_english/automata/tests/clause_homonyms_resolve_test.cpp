@@ -130,9 +130,9 @@ TEST_F(ResolvePosInClauseTest, TheSubjectOfLevelOneCountsTwiceAndKeepsThePronoun
 
 // A relative "que" (pronoun 'q', subordinator 'e') with only marks before it
 // has no antecedent: it stays a subordinator whatever step 24 would weigh;
-// after a word it goes through the evidence.
+// after a word, or as "lo que" (code 19 'L'), it goes through the evidence.
 TEST_F(ResolvePosInClauseTest, ARelativeWithoutAntecedentIsASubordinator) {
-  const W relative{{Of('m', {{3, 'q'}}), Of('j', {{3, 'e'}})}, "que"};
+  const W relative{{Of('m', {{3, 'q'}, {19, ' '}}), Of('j', {{3, 'e'}, {19, ' '}})}, "que"};
   const W mark = One(Of('\xAD'));
   // The relative at que, the verb after it, and the relative as the subject
   // that level 1's subject search would name.
@@ -152,6 +152,9 @@ TEST_F(ResolvePosInClauseTest, ARelativeWithoutAntecedentIsASubordinator) {
   EXPECT_EQ(settle(1), "j");
   Sentence({{kNoun}, {relative}, {kVerb}});
   EXPECT_EQ(settle(1), "m");
+  const W what{{Of('m', {{3, 'q'}, {19, 'L'}}), Of('j', {{3, 'e'}, {19, 'L'}})}, "que"};  // "lo que"
+  Sentence({{what}, {kVerb}});
+  EXPECT_EQ(settle(0), "m");
 }
 
 TEST_F(ResolvePosInClauseTest, NotTheSubjectOfLevelOneFavoursTheSubordinator) {
