@@ -29,8 +29,9 @@ TEST_F(PrefixedWordsTest, prefixed_words_take_the_translation_of_the_whole_word)
       {"He is an ex-teacher .", 4, "ex -profesor#"},
       // "non-" with its hyphen: "no" joined to the stem as a compound.
       {"He is a non-smoker .", 4, "no fumador#"},
-      // "no-" too keeps "no" a word of its own.
-      {"It is a no-smoking area .", 4, "no humo#"},
+      // "no-" too keeps "no" a word of its own ("no-smoking" has an entry of
+      // its own: de no fumadores).
+      {"It is a no-parking area .", 4, "no parque#"},
       {"They saw the rehouses .", 4, "nuev&casa#"},
   };
   for (const auto& c : kCases) {
