@@ -477,24 +477,25 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
     if (Cat(e, Head(e, f + 1)) == 'd' && Cat(e, Head(e, f + 2)) == 'a') ++f;
     const int16_t c = int16_t(f + 1);
     const int16_t hc = Head(e, c);
-    // In a question the pronoun comes after the inverted "it" and is the
+    // A personal pronoun after the copula gives it its person ("It is me.":
+    // Soy yo.); in a question it comes after the inverted "it" and is the
     // subject ("Is it me?": Soy yo).
+    const auto personal = [&](int16_t w) { return w != 0 && Cat(e, w) == 'm' && At(e, w, 7) == 'P'; };
     const int16_t hq = c == subject ? Head(e, int16_t(c + 1)) : int16_t(0);
-    if (hq != 0 && Cat(e, hq) == 'm' && At(e, hq, 7) == 'P') {
+    const bool inverted = personal(hq);
+    const int16_t pronoun = inverted ? hq : personal(hc) ? hc : int16_t(0);
+    if (pronoun != 0) {
       char number = 'e', gender = 'm', person = '3';
-      GetWordAgreementLetters(e, hq, &number, &gender, &person, nullptr, true);
+      GetWordAgreementLetters(e, pronoun, &number, &gender, &person, nullptr, true);
       SetGroupAgreement(e, p, 'm', person, number, gender);
       AgreeCopulaForms(e, hp, person, number);
-      Put(e, hq, 6, 'r');
-      if (WordRecord* r = record_access::Writable(e, hq))
-        if (IsAdjParadigm101To110(e, r->paradigms[0]) && r->forms[0] == 4) r->forms[0] = 1;
-    } else if (Cat(e, hc) == 'm' && At(e, hc, 7) == 'P') {
-      char number = 'e', gender = 'm', person = '3';
-      GetWordAgreementLetters(e, hc, &number, &gender, &person, nullptr, true);
-      SetGroupAgreement(e, p, 'm', person, number, gender);
-      Put(e, hp, 26, '0');
-      // The copula takes the pronoun's person ("It is me.": Soy yo.).
-      AgreeCopulaForms(e, hp, person, number);
+      if (!inverted) {
+        Put(e, hp, 26, '0');
+      } else {
+        Put(e, hq, 6, 'r');
+        if (WordRecord* r = record_access::Writable(e, hq))
+          if (IsAdjParadigm101To110(e, r->paradigms[0]) && r->forms[0] == 4) r->forms[0] = 1;
+      }
     } else if (Cat(e, hc) == 'd' && At(e, hc, 4) == 't' && std::strncmp(Text(e, hc), "las ", 4) == 0) {
       // A clock time past one o'clock: "Son las diez.".
       AgreeCopulaForms(e, hp, '3', 'm');
