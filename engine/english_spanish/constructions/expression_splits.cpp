@@ -73,6 +73,13 @@ int16_t NeedsMultiwordSplit(CEngine* engine, int16_t n) {
   return 0;
 }
 
+int16_t IsObjectClausePhrase(CEngine* engine, int16_t n) {
+  return TokenAt(engine, n) != nullptr && n > 1 && Category(engine, n) == 'd' && CodeLetter(engine, n, 5) == 'K' &&
+                 In(Category(engine, n - 1), "vz\xAF")
+             ? 1
+             : 0;
+}
+
 void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t joinPrevious) {
   CToken* token = TokenAt(engine, i);
   if (token == nullptr) return;

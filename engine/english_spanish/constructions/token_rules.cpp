@@ -93,7 +93,8 @@ bool ApplyStoppingRules(CEngine* engine) {
     return true;
   JoinZCompound(engine, engine->currentWord);
   n = engine->currentWord;
-  if (In(CodeLetter(engine, n, 3), "rR") && TokenAt(engine, n) != nullptr && NeedsMultiwordSplit(engine, n) != 0)
+  if ((In(CodeLetter(engine, n, 3), "rR") && TokenAt(engine, n) != nullptr && NeedsMultiwordSplit(engine, n) != 0) ||
+      IsObjectClausePhrase(engine, n) != 0)
     SplitMultiwordEntry(engine, n, 0);
   return false;
 }
