@@ -137,6 +137,7 @@ namespace {
   rules.previousWordSkippingModifier = PreviousWordSkippingModifier;
   rules.propagateAnimacy = PropagateAnimacy;
   rules.rejectPendingSegment = RejectPendingSegment;
+  rules.prepareInfinitiveConnector = PrepareInfinitiveConnector;
   rules.removeClauseElement = RemoveClauseElement;
   rules.resetTransferSentenceState = ResetTransferSentenceState;
   rules.rotateWords = RotateWords;
@@ -150,6 +151,7 @@ namespace {
   rules.setCuandoConnector = SetCuandoConnector;
   rules.setGovernmentPair = SetGovernmentPair;
   rules.setLinkingA = SetLinkingA;
+  rules.setPronominalFormFlag = SetPronominalFormFlag;
   rules.setVariantAgreement = SetVariantAgreement;
   rules.setVerbTransitivity = SetVerbTransitivity;
   rules.setWordBlockClassLetter = SetWordBlockClassLetter;

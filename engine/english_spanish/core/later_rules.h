@@ -225,6 +225,9 @@ struct LaterRules {
   // target's variants become every source variant followed by every target
   // variant; 0 and nothing changed past 32 items.
   int16_t (*mergeSlotVariants)(CEngine* engine, WordRecord* source, WordRecord* target) = nullptr;
+  // A connector with 't' at 6 before its infinitive group is built.
+  void (*prepareInfinitiveConnector)(CEngine* engine, int16_t connector, int16_t previousClauseEnd,
+                                     int16_t flag) = nullptr;
   // t ends in a blank ("el ", "de "), which becomes the joining blank.
   void (*prependGluedText)(CEngine* engine, int16_t i, const char* t) = nullptr;
   // t in front of every variant's first item (mode 0), of the reflexive
@@ -242,6 +245,9 @@ struct LaterRules {
   void (*propagateAnimacy)(CEngine* engine, int16_t a, int16_t b) = nullptr;
   // Clears the transfer's per-sentence fields (at the start of the main pass).
   void (*resetTransferSentenceState)(CEngine* engine) = nullptr;
+  // on > 0 adds, on < 0 takes off the +1000 flag of the first item above
+  // paradigm 400 (not fixed text) of every variant of word i.
+  void (*setPronominalFormFlag)(CEngine* engine, int16_t i, int16_t on) = nullptr;
   // Words first..mid move behind words mid + 1..last; nothing when mid >= last.
   void (*rotateWords)(CEngine* engine, int16_t first, int16_t mid, int16_t last) = nullptr;
   // Keeps the variants of complement kind 0..5 and writes its letter at 1228;

@@ -55,8 +55,9 @@ void ClearPersonDigit(char* code) {
 
 // The connector with 't' at 6 and the verb after it. False when the
 // word after it is no verb form (the general rules then decide).
-bool BuildInfinitiveConnector(CEngine* e, int16_t* w, int16_t* verbGroupEnd) {
+bool BuildInfinitiveConnector(CEngine* e, int16_t* w, int16_t* verbGroupEnd, int16_t base) {
   const int16_t w0 = *w;
+  g_laterRules.prepareInfinitiveConnector(e, w0, base, 0);
   char code[kCodeSize + 1];
   std::memcpy(code, e->blankCode, kCodeSize + 1);
   code[0] = 'i';
@@ -98,6 +99,7 @@ bool BuildInfinitiveConnector(CEngine* e, int16_t* w, int16_t* verbGroupEnd) {
     g_laterRules.copyVerbFeaturesToGroup(e, code, v);
     ClearPersonDigit(code);
   } else if (category == 'z') {
+    g_laterRules.setPronominalFormFlag(e, v, 1);
     g_laterRules.copyVerbFeaturesToGroup(e, code, v);
   } else {
     return false;
@@ -252,7 +254,7 @@ void BuildConnectorGroup(CEngine* e, int16_t* w, int16_t* verbGroupEnd, char* pe
   const int16_t w0 = *w;
   if (Has(e, w0, 6, 't')) {
     // With no verb form after it, the general rules decide.
-    if (BuildInfinitiveConnector(e, w, verbGroupEnd)) return;
+    if (BuildInfinitiveConnector(e, w, verbGroupEnd, previousClauseEnd)) return;
   } else {
     if (Has(e, w0 + 1, 1, '=')) return BuildConnectorBeforeTo(e, w0);
     if (HasOneOf(e, w0, 2, "0\xA8") && BuildPlainConnector(e, w)) return;

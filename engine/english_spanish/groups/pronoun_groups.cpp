@@ -15,8 +15,6 @@
 namespace en_es {
 namespace {
 
-constexpr int16_t kFixedTextParadigm = 32000;
-
 void PushOne(CEngine* e, int16_t i) {
   if (InSentence(e, i)) PushGroup(e, e->words[i].code, i, i);
 }
@@ -55,23 +53,6 @@ bool KeepsClause(CEngine* e, int16_t i) {
   return false;
 }
 
-// In each word of i's translation the first item of a paradigm above 400
-// (not fixed text) takes the reflexive form (form code + 1000).
-void MarkReflexiveForms(CEngine* e, int16_t i) {
-  WordRecord& r = e->words[i];
-  int item = 0;
-  bool done = false;
-  for (const char* c = r.translation; *c != '\0' && item < kVariants; ++c) {
-    if (*c != '#' && *c != '&') continue;
-    if (!done && r.paradigms[item] > 400 && r.paradigms[item] != kFixedTextParadigm && r.forms[item] <= 1000) {
-      r.forms[item] = static_cast<int16_t>(r.forms[item] + 1000);
-      done = true;
-    }
-    ++item;
-    if (*c == '#') done = false;
-  }
-}
-
 }  // namespace
 
 void BuildPronounGroup(CEngine* e, int16_t i, int16_t* pendingValue, char* pendingMark) {
@@ -105,7 +86,7 @@ void BuildReflexivePronounGroup(CEngine* e, int16_t i) {
     if (Has(e, i - 1, 12, 'i')) {
       emphatic = true;
     } else {
-      MarkReflexiveForms(e, static_cast<int16_t>(i - 1));
+      g_laterRules.setPronominalFormFlag(e, static_cast<int16_t>(i - 1), 1);
       PushOne(e, i);
       return;
     }

@@ -20,6 +20,8 @@ constexpr int16_t kPendingStep = 2;
 constexpr int16_t kAdjectiveShiftForm = 28;
 constexpr int16_t kPosFormExceptionMark = 1136;  // 'Z' or 'H'
 constexpr int16_t kPosPerfectMark = 1104;        // 'H'
+// The items that can carry the pronominal flag have a paradigm above this.
+constexpr int16_t kPronominalParadigmFloor = 400;
 
 int ReduceBelowFlag(int code) {
   while (code >= kFlag) code -= kFlag;
@@ -102,6 +104,24 @@ void ShiftVerbFormCodes(CEngine* e, int16_t i, int16_t c) {
         else if (c < 0)
           form = int16_t(form + c);
       }
+    }
+    if (*t == '#') variantDone = false;
+    ++k;
+  }
+}
+
+void SetPronominalFormFlag(CEngine* e, int16_t i, int16_t on) {
+  WordRecord* w = ChangeableRecord(e, i);
+  if (w == nullptr || on == 0) return;
+  bool variantDone = false;
+  int k = 0;
+  for (const char* t = w->translation; *t != '\0' && k < kWordArraySize; ++t) {
+    if (*t != '&' && *t != '#') continue;
+    int16_t& form = w->forms[k];
+    if (!variantDone && w->paradigms[k] > kPronominalParadigmFloor && w->paradigms[k] != kFixedParadigm) {
+      if (on > 0 && form <= kFlag) form = int16_t(form + kFlag);
+      if (on < 0 && form > kFlag && form <= kSecondFlag) form = int16_t(form - kFlag);
+      variantDone = true;
     }
     if (*t == '#') variantDone = false;
     ++k;

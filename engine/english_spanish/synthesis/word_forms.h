@@ -47,6 +47,10 @@ void SetWordFormCodeExceptForm61(CEngine* engine, int16_t i, int16_t n);
 // Shifts the form code of the first verb item of every variant of word i by
 // c (the arrays only; the text stays).
 void ShiftVerbFormCodes(CEngine* engine, int16_t i, int16_t c);
+// on > 0 adds the +1000 (pronominal) flag to the first item of every variant
+// of word i whose paradigm is above 400 and not fixed text; on < 0 takes it
+// off; 0 changes nothing.
+void SetPronominalFormFlag(CEngine* engine, int16_t i, int16_t on);
 
 // ---- Verb usage and complement kinds --------------------------------------------
 // Keeps the variants of complement kind 0..5 and writes its letter at 1228;

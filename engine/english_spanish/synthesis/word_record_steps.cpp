@@ -55,6 +55,11 @@ void SetCuandoConnector(CEngine* e, int16_t i) {
   SetWordTranslation(e, i, "cuando", kFixedParadigm, 0);
 }
 
+void PrepareInfinitiveConnector(CEngine* e, int16_t connector, int16_t, int16_t) {
+  if (e == nullptr || e->words == nullptr || !InSentence(e, connector)) return;
+  FilterVariantsByParadigmRange(e, connector, kFixedParadigm - 1, kFixedParadigm + 1, '1');
+}
+
 int16_t TranslationIsOneOf(CEngine* e, int16_t i, const char* const* texts) {
   if (e == nullptr || e->words == nullptr || texts == nullptr || !InSentence(e, i)) return 0;
   const std::string all = e->words[i].translation;

@@ -40,6 +40,10 @@ void ShareCoordinatedTransitivity(CEngine* engine, int16_t f, int16_t l);
 void ResolveGroupHeadReading(CEngine* engine, int16_t k);
 // Word i becomes the connector "cuando".
 void SetCuandoConnector(CEngine* engine, int16_t i);
+// A connector with 't' at 6, before the group of the infinitive after it:
+// it keeps its fixed-text variants, as a connector before "to" does (none:
+// no change). The clause base and the flag are not read.
+void PrepareInfinitiveConnector(CEngine* engine, int16_t connector, int16_t previousClauseEnd, int16_t flag);
 
 // Word i becomes a linking 'c' word; with the flag, translated "a".
 void SetLinkingA(CEngine* engine, int16_t i, int16_t flag);

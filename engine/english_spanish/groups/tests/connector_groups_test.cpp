@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/english_spanish/core/engine.h"
+#include "engine/english_spanish/core/later_rules.h"
 #include "engine/english_spanish/groups/group_services.h"
 #include "engine/english_spanish/groups/tests/group_fixture.h"
 
@@ -53,6 +54,36 @@ TEST_F(ConnectorTest, GroupExtentAndClauseOpening) {
     EXPECT_EQ(lastVerb_, c.lastVerb) << c.name;
     EXPECT_EQ(e()->groups.clauseCount == 1, c.opens) << c.name;
   }
+}
+
+// The calls of the Spanish transfer's connector and flag steps.
+std::vector<std::vector<int>> g_prepared;
+std::vector<std::vector<int>> g_flagged;
+
+TEST_F(ConnectorTest, InfinitiveConnectorIsPreparedAndAParticipleAfterItIsPronominal) {
+  LaterRules& rules = g_laterRules;
+  const LaterRules saved = rules;
+  rules.prepareInfinitiveConnector = [](CEngine*, int16_t w, int16_t base, int16_t flag) {
+    g_prepared.push_back({w, base, flag});
+  };
+  rules.setPronominalFormFlag = [](CEngine*, int16_t i, int16_t on) { g_flagged.push_back({i, on}); };
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<std::vector<int>> flagged;
+  };
+  const Case cases[] = {
+      {{"j0 6=t", "z0", ".0"}, {{2, 1}}},
+      {{"j0 6=t", "d0", "z0", ".0"}, {{3, 1}}},
+      {{"j0 6=t", "v0", ".0"}, {}},
+  };
+  for (const Case& c : cases) {
+    g_prepared.clear();
+    g_flagged.clear();
+    Build(c.words, 1);
+    EXPECT_EQ(g_prepared, (std::vector<std::vector<int>>{{1, 0, 0}})) << c.words[1];
+    EXPECT_EQ(g_flagged, c.flagged) << c.words[1];
+  }
+  rules = saved;
 }
 
 TEST_F(ConnectorTest, WhWordReadings) {

@@ -29,6 +29,7 @@ namespace en_es {
 // The chain words keep their variants; the form setter leaves the forms.
 
 __attribute__((weak)) void SetWordFormCode(CEngine*, int16_t, int16_t) {}
+__attribute__((weak)) void SetPronominalFormFlag(CEngine*, int16_t, int16_t) {}
 __attribute__((weak)) int16_t SelectComplementVariants(CEngine*, int16_t, int16_t) { return 0; }
 __attribute__((weak)) int16_t DropComplementVariants(CEngine*, int16_t, int16_t) { return 0; }
 __attribute__((weak)) int16_t SetVerbTransitivity(CEngine*, int16_t, char, int16_t) { return 0; }
@@ -205,6 +206,7 @@ __attribute__((weak)) void SetCuandoConnector(CEngine* e, int16_t i) {
   e->words[i].code[0] = 'j';
   SetWordTranslation(e, i, "cuando", 32000, 0);
 }
+__attribute__((weak)) void PrepareInfinitiveConnector(CEngine*, int16_t, int16_t, int16_t) {}
 __attribute__((weak)) void SetLinkingA(CEngine* e, int16_t i, int16_t flag) {
   if (!InSentence(e, i)) return;
   e->words[i].code[0] = 'c';

@@ -64,5 +64,27 @@ TEST_F(FormCodesTest, shifts_the_first_verb_item_of_every_variant) {
   EXPECT_EQ(Slots(Word(1)), "903/2");
 }
 
+TEST_F(FormCodesTest, pronominal_flag_on_the_first_item_above_400_of_every_variant) {
+  struct Case {
+    const char* word;
+    int16_t on;
+    const char* expected;
+  };
+  // Variants are ';'-separated, items of one variant '&'-joined.
+  const char kWord[] = "v0 | no/32000/0 & habl/903/1 & t/906/2 ; gat/301/1 & nuev/601/3 ; habl/903/1002 ; l/701/2003";
+  const Case kCases[] = {
+      {kWord, 1, "32000/0 903/1001 906/2 301/1 601/1003 903/1002 701/2003"},
+      {kWord, -1, "32000/0 903/1 906/2 301/1 601/3 903/2 701/2003"},
+      {kWord, 0, "32000/0 903/1 906/2 301/1 601/3 903/1002 701/2003"},
+      {"v0 28=N | habl/903/1", 1, "903/1"},
+  };
+  for (const Case& c : kCases) {
+    Sentence({c.word});
+    SetPronominalFormFlag(engine_, 1, c.on);
+    EXPECT_EQ(Slots(Word(1)), c.expected) << c.word << " on " << c.on;
+  }
+  SetPronominalFormFlag(engine_, 2, 1);  // past the sentence: nothing
+}
+
 }  // namespace
 }  // namespace en_es

@@ -1,6 +1,7 @@
 // The small word-record steps: the text check, the transitivity that
 // coordinated verbs share, a segment head made a finite verb and the modal
-// variants of an element, the reading of a rejected segment head.
+// variants of an element, the reading of a rejected segment head, the
+// connector before an infinitive.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -141,6 +142,21 @@ TEST_F(WordRecordStepsTest, ModalOfAnElementKeepsItsMarkedVariants) {
   SelectMarkedElementVariants(engine_, 1);
   EXPECT_EQ(std::string(Word(1).translation), "\x0F\tpodr#") << "only the marked variant stays";
   EXPECT_EQ(Word(2).code[1082], 'a');
+}
+
+TEST_F(WordRecordStepsTest, InfinitiveConnectorKeepsItsFixedTextVariants) {
+  struct Case {
+    const char* connector;
+    const char* expected;
+  } cases[] = {
+      {"j0 6=t | c\xA2mo ; manera/301/1", "c\xA2mo#"},
+      {"j0 6=t | manera/301/1", "manera#"},  // no fixed text: no change
+  };
+  for (const Case& c : cases) {
+    Sentence({c.connector, "v | ir/903/1", ". | ."});
+    PrepareInfinitiveConnector(engine_, 1, 0, 0);
+    EXPECT_EQ(std::string(Word(1).translation), c.expected) << c.connector;
+  }
 }
 
 }  // namespace
