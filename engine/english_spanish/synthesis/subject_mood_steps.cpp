@@ -473,7 +473,10 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
   if (IsElementVerbChained(e, p) && At(e, hp, 12) != '0') Put(e, hp, 13, '0');
   const bool chainedCode = HasVerbChainMark(e, code) != 0;
   if (In(CodeAt(code, 14), "rb") || chainedCode || CodeAt(code, 1233) == 'b') {
-    int16_t f = Cat(e, Head(e, p + 1)) == 'f' ? int16_t(p + 1) : p;
+    // A negation after the copula, an 'f' word or an adverb with 'f' at 3
+    // ("It isn't me.": No soy yo.), stands before the complement.
+    const int16_t hn = Head(e, int16_t(p + 1));
+    int16_t f = Cat(e, hn) == 'f' || (Cat(e, hn) == 'd' && At(e, hn, 3) == 'f') ? int16_t(p + 1) : p;
     if (Cat(e, Head(e, f + 1)) == 'd' && Cat(e, Head(e, f + 2)) == 'a') ++f;
     const int16_t c = int16_t(f + 1);
     const int16_t hc = Head(e, c);
