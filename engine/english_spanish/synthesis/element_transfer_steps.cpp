@@ -348,7 +348,11 @@ void PrependLoToQue(CEngine* e, int16_t p) {
 void TranslateCualConnector(CEngine* e, int16_t v, int16_t first) {
   if (TextIs(e, v, "-#")) SetWordTranslation(e, v, "@", kFixed, 0);
   const int16_t hf = Head(e, first);
-  if (static_cast<unsigned char>(e->clause.levelKind[Level(e)]) == 'j' && Sub(e, hf) == 'h' && Valid(e, hf)) {
+  // A wh-word that determines the noun after it stays "qu\x82" ("Tell me what
+  // color it is.": D\xA1game qu\x82 color es).
+  const bool determiner = Cat(e, Head(e, int16_t(first + 1))) == 'n';
+  if (static_cast<unsigned char>(e->clause.levelKind[Level(e)]) == 'j' && Sub(e, hf) == 'h' && Valid(e, hf) &&
+      !determiner) {
     SetWordTranslation(e, hf, "cual", int16_t(AdjectiveBase() + 4), 1);
     const int16_t sh = Head(e, e->clause.levelSubject[Level(e)]);
     if (WordRecord* w = record_access::Writable(e, hf))
