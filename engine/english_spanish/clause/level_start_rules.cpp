@@ -218,12 +218,15 @@ ClauseStage LeadingNoun(CEngine* e, ClauseFrame* f) {
 }
 
 // "Are we late?": a question that opens with a copula left before its
-// subject, a personal pronoun or a noun. The verb takes its agreement from
-// that subject, as it does when the subject comes first.
-bool IsSubjectAfterCopula(const CEngine* e, int16_t cur) {
+// subject, a personal pronoun or a noun, with the negation between them
+// ("Isn't it me?"). The verb takes its agreement from that subject, as it
+// does when the subject comes first. The subject's element, or 0.
+int16_t SubjectAfterCopula(const CEngine* e, int16_t cur) {
   const ClauseWorkspace& c = e->clause;
-  if (!EHas(e, cur, 14, 'r') || Cat(e, c.elementCount) != '?') return false;
-  return EHas(e, cur + 1, 1, 'n') || (EHas(e, cur + 1, 1, 'm') && EHas(e, cur + 1, 7, 'P'));
+  if (!EHas(e, cur, 14, 'r') || Cat(e, c.elementCount) != '?') return 0;
+  int16_t s = int16_t(cur + 1);
+  if (EHas(e, s, 1, 'd') && EHas(e, s, 3, 'f')) ++s;
+  return EHas(e, s, 1, 'n') || (EHas(e, s, 1, 'm') && EHas(e, s, 7, 'P')) ? s : int16_t(0);
 }
 
 ClauseStage VerbFirst(CEngine* e, ClauseFrame* f) {
@@ -269,8 +272,8 @@ ClauseStage VerbFirst(CEngine* e, ClauseFrame* f) {
       return ClauseStage::kLevelBody;
     }
   }
-  if (IsSubjectAfterCopula(e, cur)) {
-    c.levelIntroducer[1] = int16_t(cur + 1);
+  if (const int16_t subject = SubjectAfterCopula(e, cur); subject != 0) {
+    c.levelIntroducer[1] = subject;
     return ClauseStage::kLevelBody;
   }
   if (std::strcmp(c.levelCode[1], kQuoteText) != 0) return ComplementStep(e, f);
@@ -355,7 +358,9 @@ ClauseStage RunLevelStartRules(CEngine* e, ClauseFrame* f) {
     Advance(e, f);
     c.pendingValue = 0;
     // "Where are we?": the subject after the copula that follows the connector.
-    if (f->curCat == 'v' && IsSubjectAfterCopula(e, f->cur)) c.levelIntroducer[1] = int16_t(f->cur + 1);
+    if (f->curCat == 'v') {
+      if (const int16_t subject = SubjectAfterCopula(e, f->cur); subject != 0) c.levelIntroducer[1] = subject;
+    }
     if (wh) return ClauseStage::kLevelEntry;
   }
   // 8.
