@@ -203,8 +203,9 @@ const PosRule<Ctx> kForAdjective[] = {
              c.SameEnclosure(c.p, c.p - 3);
     }),
     R(24, [](Ctx& c) {
-      return c.SomeCode(c.p, 'a', kPosSecondSemantic, '8') && c.Exists(c.p + 1) &&
-             (c.Code(c.p + 1, 'c', 3) == '2' || c.Code(c.p + 1, 'p', 3) == 'x');
+      const bool asBeforeComo = c.SomeCode(c.p, 'a', kPosSecondSemantic, '8') && c.Exists(c.p + 1) &&
+                                (c.Code(c.p + 1, 'c', 3) == '2' || c.Code(c.p + 1, 'p', 3) == 'x');
+      return asBeforeComo || c.ComparativeBeforeThan();
     }),
     R(26, [](Ctx& c) {
       // Rules 26 and 27 share their condition: both weights are added.

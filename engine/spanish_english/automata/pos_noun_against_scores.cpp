@@ -326,8 +326,9 @@ constexpr NounRule kAgainstNoun[] = {
               [](Ctx& c) {
                 const int p = c.p;
                 const int adverb = c.Code(p - 3, 'd', 3);
-                return p == c.w && c.Exists(p - 2) && c.Code(p - 1, 'j', 3) == 'e' && c.Is(p, 'a') && c.Is(p - 2, 'a') &&
-                       (c.SomeCode(p - 2, 'a', 31, 'q') || adverb == 'm' || adverb == 'h');
+                const bool afterThan = p == c.w && c.Exists(p - 2) && c.Code(p - 1, 'j', 3) == 'e' && c.Is(p, 'a') &&
+                                       c.Is(p - 2, 'a') && (c.SomeCode(p - 2, 'a', 31, 'q') || adverb == 'm' || adverb == 'h');
+                return afterThan || c.ComparativeBeforeThan();
               }),
     Rule<Ctx>(38,
               [](Ctx& c) {

@@ -87,6 +87,12 @@ struct CScoreContext : CRuleContext {
   bool ModalBeforeNounAtP() const;
   // Some reading of q, of any class, has a blank at code position 406.
   bool AnyWordCode406Blank(int q) const { return SomeCode(q, 'X', 406, ' '); }
+  // P stands after a verb as a comparative adjective (code position 31 'q')
+  // before the comparison's "que" (subordinator letter 3 'e'): "es mayor que
+  // el gato" compares; the "que" opens no relative clause of a noun.
+  bool ComparativeBeforeThan() const {
+    return Is(p - 1, 'v') && SomeCode(p, 'a', 31, 'q') && Code(p + 1, 'j', 3) == 'e';
+  }
 };
 
 template <class Ctx>
