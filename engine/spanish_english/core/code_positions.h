@@ -12,6 +12,7 @@ inline constexpr int kPosSemanticClass = 8;    // noun: 'n' persons, 'g' places,
 inline constexpr int kPosClassCopy = 27;       // a sign's part-of-speech letter again
 inline constexpr int kPosCaseLetter = 29;      // ' ', 'L' a capital that counts, 'C' capitals, 'B' as written
 inline constexpr int kPosSecondSemantic = 32;  // noun and adjective: the second semantic letter ('q' units)
+inline constexpr int kPosPartOfPossessor = 72;  // noun: 'b' a part of the body or a garment
 inline constexpr int kPosVerbFamily = 130;     // verb: the family letter (the copulas among them)
 inline constexpr int kPosPartitive = 401;      // 'U': the word takes the 0xBE readings
 inline constexpr int kPosVerbAspect = 415;     // verb: the aspect letter of a built-in sense

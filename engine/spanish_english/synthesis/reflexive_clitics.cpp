@@ -11,6 +11,7 @@
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/government_frames.h"
@@ -72,9 +73,10 @@ std::vector<const char*> ThirdPossessive(const Render& x) {
   return {"its"};
 }
 
-void CasePossessor(const Render& x, Person person) {
+// The possessive of the clitic's person in front of the group at s (the
+// subject, or the object the clitic owns); an article there gives way to it.
+void WritePossessive(const Render& x, int16_t s, Person person) {
   CEngine* e = x.e;
-  const int16_t s = GetSubjectWord(e, x.k, -1);
   CWord* sw = GetWordAtAlt(e, s, 0);
   if (sw == nullptr) return;
   if (WordIsArticle(e, sw) != 0) WordSetTranslation(e, sw, "@");
@@ -96,6 +98,26 @@ void CasePossessor(const Render& x, Person person) {
     if (TranslationVariant* t = NewTranslationVariant(texts[i], kFixedTextCode, 0)) alt->InsertTranslation(0, t);
     sw->homonyms.Append(alt);
   }
+}
+
+void CasePossessor(const Render& x, Person person) { WritePossessive(x, GetSubjectWord(x.e, x.k, -1), person); }
+
+// The object the reflexive clitic owns: the first group after the verb in
+// the clause, a definite article and a noun that is a part of the body or a
+// garment (noun code position 72 'b'): "se lava las manos" washes his hands,
+// not himself the hands. The analysis may have taken the clitic itself as
+// the object, so the group is found by its place. -1 when there is none.
+int16_t OwnedObject(const Render& x) {
+  CEngine* e = x.e;
+  int16_t o = I16(x.p + 1);
+  if (o == x.r) ++o;
+  CWordSlot* slot = o <= e->clauseEnd[x.k] && Valid(e, o) ? GetSlotAt(e, o) : nullptr;
+  if (slot == nullptr || slot->Count() < 2) return -1;
+  CWord* article = slot->GetAt(0);
+  if (WordIsArticle(e, article) == 0 || WordHasCode(e, article, 't', 3, 'a') == 0) return -1;
+  for (int i = 1; i < slot->Count(); ++i)
+    if (WordHasCode(e, slot->GetAt(i), 'n', kPosPartOfPossessor, 'b') != 0) return o;
+  return -1;
 }
 
 // A copy of F made a personal pronoun without features or text.
@@ -277,6 +299,8 @@ void RenderReflexiveClitic(CEngine* e, int16_t k, const FeatureMatrix& matrix) {
   GetVerbPrepGovernmentAt(e, &gov, p, '*', 1, -1);
   const Person person = PersonOf(e, x.v, matrix);
   if (HasSubject(e, k, -1) != 0 && gov.subCode == '!') return CasePossessor(x, person);
+  if (const int16_t owned = OwnedObject(x); owned >= 0 && person != Person::kNone)
+    return WritePossessive(x, owned, person);
   const bool pronounCase = WordHasVerbCode46In(e, x.f, "b1") != 0 &&
                            WordHasVerbFeatureRow(e, x.v, 3, kImperative, -1, 0, -1, 0) == 0 &&
                            !(WordHasCode(e, x.f, 'v', 46, '1') != 0 && IsInfinitiveAt(e, p) != 0);

@@ -106,6 +106,33 @@ TEST_F(ReflexiveTest, PronounWordCase) {
   }
 }
 
+// "se lava las manos": a part of the body or a garment after a definite
+// article as the verb's next group takes the possessive, and no pronoun
+// word comes; any other object leaves the reflexive pronoun.
+TEST_F(ReflexiveTest, OwnedObjectTakesThePossessive) {
+  struct Case {
+    const char* name;
+    char articleKind;  // article letter 3: 'a' definite, 'b' indefinite
+    std::vector<Letter> noun;
+    int alts;  // of the verb's position: 2 with a pronoun word
+    const char* article;
+  };
+  const Case cases[] = {
+      {"part of the body after the definite article", 'a', {{72, 'b'}}, 1, "my"},
+      {"other noun", 'a', {}, 2, "the"},
+      {"indefinite article", 'b', {{72, 'b'}}, 2, "the"},
+  };
+  for (const Case& c : cases) {
+    const W article{6, 't', {{3, c.articleKind}}, {}, -1, -1, "the"};
+    const W noun{7, 'n', c.noun, {}, -1, -1, "hand"};
+    Clause({P{{kClitic}}, P{{Verb({{46, 'b'}})}}, P{{article, noun}, 1, 0, 1}}, 0, 1);
+    RenderReflexiveClitic(e_.get(), 0, Person(1, 1));
+    EXPECT_EQ(Alts(1), c.alts) << c.name;
+    EXPECT_EQ(At(2, 0), c.article) << c.name;
+    EXPECT_EQ(At(2, 1), "hand") << c.name;
+  }
+}
+
 TEST_F(ReflexiveTest, ReciprocalWithAPluralSubject) {
   Clause({P{{W{4, 'n'}}}, P{{kClitic}}, P{{Verb({{46, 'd'}}, kPlural, "see")}}}, 1, 2);
   e_->candidateGroup[0].word = 0;
