@@ -61,6 +61,16 @@ int16_t IsClassedNominal(CEngine* e, CWord* w) {
 
 int16_t IsClassedNominalAt(CEngine* e, int16_t pos) { return IsClassedNominal(e, WordAt(e, pos)); }
 
+int16_t IsOwnedPartAt(CEngine* e, int16_t p) {
+  CWordSlot* slot = !WordListStage(e) && Valid(e, p) ? GetSlotAt(e, p) : nullptr;
+  if (slot == nullptr || slot->Count() < 2) return 0;
+  CWord* article = slot->GetAt(0);
+  if (WordIsArticle(e, article) == 0 || Has(e, article, 't', 3, 'a') == 0) return 0;
+  for (int i = 1; i < slot->Count(); ++i)
+    if (Has(e, slot->GetAt(i), 'n', kPosPartOfPossessor, 'b')) return 1;
+  return 0;
+}
+
 int16_t IsNominalAt(CEngine* e, int16_t p, int16_t k) {
   CWord* w = WordAt(e, p);
   if (w == nullptr || NeuterArticleFirst(e, p)) return 0;

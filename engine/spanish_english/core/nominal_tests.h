@@ -35,6 +35,10 @@ int16_t TestAdverbialWord(CEngine* engine, int16_t p, int16_t k);
 // 1 when the joined position p is a compact group that can stand as an
 // argument (sentence stage).
 int16_t TestFreeNominal(CEngine* engine, int16_t p);
+// 1 when the position p (sentence stage) is a definite article and a noun
+// that is a part of the body or a garment (noun position 72 'b'): a group a
+// reflexive clitic of its verb owns ("se lava las manos": his hands).
+int16_t IsOwnedPartAt(CEngine* engine, int16_t p);
 // 1 when some reading of the word at p has a government entry (all 16 are
 // read) with a valid governed position and a subject link.
 int16_t PredicateHasGovernmentSlots(CEngine* engine, int16_t p);

@@ -11,10 +11,10 @@
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/automata/verb_group.h"
 #include "engine/spanish_english/core/clause_store.h"
-#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/valency_records.h"
@@ -70,6 +70,8 @@ std::vector<const char*> ThirdPossessive(const Render& x) {
   if (!x.HasC()) return {"his", "her", "its"};
   if (HasNounSemClassInAt(x.e, x.c, "apnxy") != 0)
     return {Masculine(x.e, x.c, 'n') || Masculine(x.e, x.c, 'm') ? "his" : "her"};
+  // A person pronoun ("ella se pone el abrigo": her coat, not "its").
+  if (HasPronounAnimacyAt(x.e, x.c, 'a') != 0) return {Masculine(x.e, x.c, 'm') ? "his" : "her"};
   return {"its"};
 }
 
@@ -103,21 +105,13 @@ void WritePossessive(const Render& x, int16_t s, Person person) {
 void CasePossessor(const Render& x, Person person) { WritePossessive(x, GetSubjectWord(x.e, x.k, -1), person); }
 
 // The object the reflexive clitic owns: the first group after the verb in
-// the clause, a definite article and a noun that is a part of the body or a
-// garment (noun code position 72 'b'): "se lava las manos" washes his hands,
-// not himself the hands. The analysis may have taken the clitic itself as
-// the object, so the group is found by its place. -1 when there is none.
+// the clause (IsOwnedPartAt): "se lava las manos" washes his hands, not
+// himself the hands. The analysis may have taken the clitic itself as the
+// object, so the group is found by its place. -1 when there is none.
 int16_t OwnedObject(const Render& x) {
-  CEngine* e = x.e;
   int16_t o = I16(x.p + 1);
   if (o == x.r) ++o;
-  CWordSlot* slot = o <= e->clauseEnd[x.k] && Valid(e, o) ? GetSlotAt(e, o) : nullptr;
-  if (slot == nullptr || slot->Count() < 2) return -1;
-  CWord* article = slot->GetAt(0);
-  if (WordIsArticle(e, article) == 0 || WordHasCode(e, article, 't', 3, 'a') == 0) return -1;
-  for (int i = 1; i < slot->Count(); ++i)
-    if (WordHasCode(e, slot->GetAt(i), 'n', kPosPartOfPossessor, 'b') != 0) return o;
-  return -1;
+  return o <= x.e->clauseEnd[x.k] && IsOwnedPartAt(x.e, o) != 0 ? o : I16(-1);
 }
 
 // A copy of F made a personal pronoun without features or text.

@@ -5,9 +5,11 @@
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
+#include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/transfer/predicate_arguments.h"
@@ -122,6 +124,13 @@ bool AdverbsAround(SubjectSearch& s, int x) {
 // alternative, or after a preposition in the second.
 bool RelativeAdjectiveAt(SubjectSearch& s, int x, int alt) { return s.Has(s.Alt(x, alt), 's', 5, "q"); }
 
+// A part of the body or a garment after a transitive verb with a reflexive
+// clitic is the object the clitic owns, no subject ("se pone el sombrero":
+// he puts on his hat, not "the hat is put").
+bool OwnedByReflexive(SubjectSearch& s, int x) {
+  return IsOwnedPartAt(s.e, I16(x)) != 0 && HasReflexiveClitic(s.e, s.k, -1) != 0 && s.Has(s.W(s.P), 'v', 14, "bd");
+}
+
 void SearchAfterPredicate(SubjectSearch& s) {
   int commas = 0;
   bool inside = false, override = false;
@@ -146,7 +155,7 @@ void SearchAfterPredicate(SubjectSearch& s) {
         // A noun the verb's person or number refuses is no subject ("le doy
         // el libro": "doy" is first person), whatever its class.
         const bool refused = s.Noun(x) && !s.Pronoun(x) && !Agrees(s, x, s.P);
-        if (!passed && !refused && Fits(s, x) && !KeptOut(s, x, td1, true)) s.Record(x);
+        if (!passed && !refused && !OwnedByReflexive(s, x) && Fits(s, x) && !KeptOut(s, x, td1, true)) s.Record(x);
       }
     }
     if (s.Code(x, 404) == ',' || s.Code(x, 405) == 'A') override = true;

@@ -108,28 +108,33 @@ TEST_F(ReflexiveTest, PronounWordCase) {
 
 // "se lava las manos": a part of the body or a garment after a definite
 // article as the verb's next group takes the possessive, and no pronoun
-// word comes; any other object leaves the reflexive pronoun.
+// word comes; any other object leaves the reflexive pronoun. A person
+// pronoun as the candidate gives "his" or "her" ("ella se pone el abrigo").
 TEST_F(ReflexiveTest, OwnedObjectTakesThePossessive) {
+  const W she{4, 'm', {{7, 'a'}}, {{{0, 4}, {1, 1}, {2, 2}}}, -1, -1, "she"};
   struct Case {
     const char* name;
     char articleKind;  // article letter 3: 'a' definite, 'b' indefinite
     std::vector<Letter> noun;
+    FeatureMatrix m;
     int alts;  // of the verb's position: 2 with a pronoun word
     const char* article;
   };
   const Case cases[] = {
-      {"part of the body after the definite article", 'a', {{72, 'b'}}, 1, "my"},
-      {"other noun", 'a', {}, 2, "the"},
-      {"indefinite article", 'b', {{72, 'b'}}, 2, "the"},
+      {"part of the body after the definite article", 'a', {{72, 'b'}}, Person(1, 1), 1, "my"},
+      {"a woman's garment", 'a', {{72, 'b'}}, Person(4, 1), 1, "her"},
+      {"other noun", 'a', {}, Person(1, 1), 2, "the"},
+      {"indefinite article", 'b', {{72, 'b'}}, Person(1, 1), 2, "the"},
   };
   for (const Case& c : cases) {
     const W article{6, 't', {{3, c.articleKind}}, {}, -1, -1, "the"};
     const W noun{7, 'n', c.noun, {}, -1, -1, "hand"};
-    Clause({P{{kClitic}}, P{{Verb({{46, 'b'}})}}, P{{article, noun}, 1, 0, 1}}, 0, 1);
-    RenderReflexiveClitic(e_.get(), 0, Person(1, 1));
-    EXPECT_EQ(Alts(1), c.alts) << c.name;
-    EXPECT_EQ(At(2, 0), c.article) << c.name;
-    EXPECT_EQ(At(2, 1), "hand") << c.name;
+    Clause({P{{she}}, P{{kClitic}}, P{{Verb({{46, 'b'}})}}, P{{article, noun}, 1, 0, 1}}, 1, 2);
+    e_->candidateGroup[0].word = 0;
+    RenderReflexiveClitic(e_.get(), 0, c.m);
+    EXPECT_EQ(Alts(2), c.alts) << c.name;
+    EXPECT_EQ(At(3, 0), c.article) << c.name;
+    EXPECT_EQ(At(3, 1), "hand") << c.name;
   }
 }
 
