@@ -74,20 +74,31 @@ void DropMarked(CEngine* engine, int16_t i, const char* set) {
 // The last word of the noun group that starts at i, or 0.
 int16_t GroupEnd(CEngine* engine, int16_t i) { return int16_t(g_laterRules.isGroupOfType(engine, 3, 3, i, 0, 0)); }
 
+// "most" (token m) opening a group from t that ends in a plural noun (t
+// itself when it is a noun no group follows): "la mayoria de" los ...
+bool MostBeforePluralGroup(CEngine* engine, int16_t m, int16_t t) {
+  if (CodeLetter(engine, m, 4) != 's' || (t > 2 && GroupEnd(engine, int16_t(t - 2)) != 0)) return false;
+  int16_t end = GroupEnd(engine, t);
+  if (end == 0 && Has(engine, t, 'n')) end = t;
+  return end != 0 && Block(engine, end, 'n', 1) == 'm';
+}
+
 // Group 1: more, most, less and least before an adjective.
 int16_t GradedAdjective(CEngine* engine, int16_t* cursor) {
   const int16_t t = *cursor;
   const int16_t m = int16_t(t - 1);
-  if (t <= 1 || !Has(engine, t, 'a') || !HeadIs(engine, m, "0r")) return 0;
+  if (t <= 1 || !HeadIs(engine, m, "0r")) return 0;
+  // "most" right before a plural noun: "most users".
+  if (!Has(engine, t, 'a')) {
+    if (MostBeforePluralGroup(engine, m, t)) RenderMostAsMajority(engine, m);
+    return 0;
+  }
   const char graded = Block(engine, t, 'a', 6);
   // "most" before a group that ends in a plural noun: "most big houses".
-  if (graded != 'g' && CodeLetter(engine, m, 4) == 's' && (t <= 2 || GroupEnd(engine, int16_t(t - 2)) == 0)) {
-    const int16_t end = GroupEnd(engine, t);
-    if (end != 0 && Block(engine, end, 'n', 1) == 'm') {
-      MakeAdjectiveAt(engine, t);
-      RenderMostAsMajority(engine, m);
-      return 0;
-    }
+  if (graded != 'g' && MostBeforePluralGroup(engine, m, t)) {
+    MakeAdjectiveAt(engine, t);
+    RenderMostAsMajority(engine, m);
+    return 0;
   }
   if (In(graded, "csa")) {
     const int16_t end = GroupEnd(engine, t);

@@ -27,6 +27,7 @@ constexpr int16_t kAdjectiveOther = 711;  // "tant", "tan poc"
 constexpr int16_t kAdjectiveOA = 601;
 constexpr char kSemantic1241[] = "tu\xED";
 constexpr char kMas[] = "m\xA0s";
+constexpr char kMajority[] = "la mayor\xA1" "a";
 
 char Block(CEngine* e, int16_t i, char c, int k) { return InSentence(e, i) ? GetClassBlockAt(e, i, c)[k - 1] : '0'; }
 char* CodeOf(CEngine* e, int16_t i) { return WordOrDummy(e, i).code; }
@@ -307,7 +308,11 @@ AdverbialEnd RunComparativeDegreeFamily(AdverbialCall& c) {
   }
   // 4
   if (IsPrepositionH(e, c.At(1))) {
+    // "most of" a plural group: "la mayoria de los usuarios".
+    const int16_t end = IsGroupOfType(e, 4, 3, c.At(2), 0, 0);
+    const bool majority = Has(e, w, 4, 's') && end != 0 && Has(e, end, 4, 'm');
     MayorOrMenorParte(e, w);
+    if (majority) SetFixedTranslation(e, w, kMajority);
     PutLetter(e, w, 7, '&');
     return AdverbialEnd::kClose;
   }

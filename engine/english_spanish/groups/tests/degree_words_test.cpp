@@ -150,12 +150,23 @@ TEST_F(DegreeWordsTest, ComparativeDegreeWords) {
   Build(2);
   EXPECT_EQ(Text(2), "@#");
   EXPECT_EQ(Text(1).rfind("m\xA0s", 0), 0u) << Text(1);
-  // "most of": "la mayor parte"; "least of": "la menor parte"
-  for (const auto& [s4, text] : {std::pair<char, const char*>{'s', "la mayor parte#"}, {'t', "la menor parte#"}}) {
-    Sentence({"0r", "p0 5=h | de", "t00e", "n00m"});
-    e()->words[1].code[3] = s4;
+  // "most of": "la mayor parte", "la mayoria" of a plural group; "least
+  // of": "la menor parte"
+  const struct {
+    char s4;
+    const char* group;
+    const char* text;
+  } cases[] = {
+      {'s', "n00e", "la mayor parte#"},
+      {'s', "n00m", "la mayor\xA1" "a#"},
+      {'t', "n00e", "la menor parte#"},
+      {'t', "n00m", "la menor parte#"},
+  };
+  for (const auto& c : cases) {
+    Sentence({"0r", "p0 5=h | de", "t00e", c.group});
+    e()->words[1].code[3] = c.s4;
     Build(1);
-    EXPECT_EQ(Text(1), text);
+    EXPECT_EQ(Text(1), c.text) << c.s4 << c.group;
     EXPECT_EQ(Code(1, 1, 7), "hq0000&");
   }
 }
