@@ -124,6 +124,9 @@ Out ClauseStartFromStep2(Ing& s) {
     }
   }
   if (!toStep5) {
+    // After a time connector ("when", "while") the word heads an adverbial
+    // clause, with an object or without, never a verbal noun.
+    if (AfterTimeConnector(s) && !s.Is(nx, 1, 'v')) return Adverbial(s, "start.adverbial.time-connector");
     // A reading of the object rules ends the cascade even when the word
     // kept its category (the noun readings leave the category to
     // MakeGerundNoun): one word never gets two readings.

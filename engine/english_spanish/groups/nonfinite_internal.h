@@ -166,6 +166,8 @@ inline Out AnimateChoice(Ing& s, const char* n) {
   PutLetter(s.e, s.i, 2, '0');
   return Decide(s, n, Out::kEnd);
 }
+// The word before is a time connector ("when", "while": 'C' at 5).
+inline bool AfterTimeConnector(Ing& s) { return s.Is(s.Prev(), 1, 'j') && s.Is(s.Prev(), 5, 'C'); }
 inline bool MHeaded(const Ing& s) { return NounBlockBegins(s.e, s.G1 >= 1 ? s.G1 : s.G2, 'm'); }
 inline bool PatternA(const Ing& s, int16_t w) { return w > 0 && MatchesVerbPatternA(s.e, s.Code(w)); }
 inline bool PatternB(const Ing& s, int16_t w) { return w > 0 && MatchesVerbPatternB(s.e, s.Code(w)); }

@@ -130,7 +130,11 @@ Out InClause(Ing& s) {
   CEngine* e = s.e;
   const int16_t i = s.i, k = s.k, prev = s.Prev();
   const int16_t left = s.Left();
-  if (s.NextBoundary() == k + 1 && k + 1 > 1) return NounOrAdjective(s, "inside.before-boundary");
+  if (s.NextBoundary() == k + 1 && k + 1 > 1) {
+    // "while waiting.": the adverbial clause of the connector.
+    if (AfterTimeConnector(s)) return Adverbial(s, "inside.before-boundary.time-connector");
+    return NounOrAdjective(s, "inside.before-boundary");
+  }
   if (s.Is(left, 1, 'n') && s.Is(left, 7, '\xE4') && !s.Is(i, 9, 'i')) return Adverbial(s, "inside.after-noun-adverbial");
   const bool passive = s.Is(i, 1136, 'Z');
   if (passive && prev > 0) {

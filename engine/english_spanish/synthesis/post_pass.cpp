@@ -9,6 +9,7 @@
 #include "engine/english_spanish/clause/enclitic_forms.h"
 #include "engine/english_spanish/core/grammar_codes.h"
 #include "engine/english_spanish/core/pos_primitives.h"
+#include "engine/english_spanish/core/word_class.h"
 #include "engine/english_spanish/synthesis/translation_edits.h"
 #include "engine/english_spanish/synthesis/word_forms.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
@@ -26,6 +27,15 @@ using record_access::Put;
 
 // "una vez" for "once" before an -ing word.
 constexpr char kOnceText[] = "una vez";
+// A time connector ('C' at 5): "when" before an -ing word is "al" with the
+// infinitive; "while" ("mientras") takes the tense of the clause's verb.
+constexpr char kTimeConnector = 'C';
+constexpr char kWhileText[] = "mientras";
+constexpr int16_t kInfinitiveForm = 1;
+// "since" as a connector (class letter 0x03 at 5): before a present it gives
+// a reason, "como" first in the sentence and "ya que" after the main clause.
+constexpr unsigned char kSinceClass = 0x03;
+constexpr int16_t kHaberParadigm = 901;
 // The clitic pronouns a verb form takes behind it.
 constexpr char kCliticPronouns[] = " me te le lo se la nos les los las ";
 
@@ -76,6 +86,64 @@ void PutVerbBeforeNounSubject(CEngine* e, int16_t i) {
   RotateWords(e, s, int16_t(v - 1), v);
 }
 
+// The form code (without its flags) of the first verb item of word v, and
+// that item's paradigm; 0 when it has none.
+int16_t FirstVerbForm(CEngine* e, int16_t v, int16_t* paradigm) {
+  const WordRecord& w = e->words[v];
+  for (int k = 0; k < kWordArraySize && w.paradigms[k] != 0; ++k) {
+    if (!IsVerbParadigm(e, w.paradigms[k])) continue;
+    *paradigm = w.paradigms[k];
+    return int16_t(w.forms[k] % 1000);
+  }
+  return 0;
+}
+
+// The form for an -ing word after "mientras" from the finite verb of the
+// sentence: a present or a future gives the present, a past the imperfect
+// (same person); 0 without a finite verb.
+int16_t WhileForm(CEngine* e, int16_t i) {
+  for (int16_t step : {int16_t(1), int16_t(-1)}) {
+    for (int16_t v = int16_t(i + step); v >= e->firstWord && v <= e->wordCount; v = int16_t(v + step)) {
+      int16_t paradigm = 0;
+      const int16_t f = Cat(e, v) == 'v' ? FirstVerbForm(e, v, &paradigm) : 0;
+      if (paradigm == 0) continue;
+      if (f >= 2 && f <= 7) return int16_t(f + 6);    // future: present
+      if (f >= 8 && f <= 19) return f;                // present, imperfect
+      if (f >= 20 && f <= 25) return int16_t(f - 6);  // preterite: imperfect
+      return 0;
+    }
+  }
+  return 0;
+}
+
+// Word i is an -ing word after the time connector i-1, read as an adverbial
+// or a nominal infinitive; one already built with its clitic stays.
+void IngAfterTimeConnector(CEngine* e, int16_t i) {
+  const int16_t c = int16_t(i - 1);
+  if (FindVerbVariant(e, i, -1) == 0) return;
+  if (AllTranslationsAre(e, c, kWhileText) == 0) {
+    SetWordTranslation(e, c, "al", kAltFixedParadigm, 0);
+    SetWordFormCode(e, i, kInfinitiveForm);
+    return;
+  }
+  const int16_t f = WhileForm(e, i);
+  if (f != 0) SetWordFormCode(e, i, f);
+  else SetWordTranslation(e, c, "", kAltFixedParadigm, 0);
+}
+
+// The connector "since" at i whose clause has a present indicative (not
+// the perfect of haber) reads as a reason.
+void SinceBeforePresent(CEngine* e, int16_t i) {
+  for (int16_t v = int16_t(i + 1); v <= e->wordCount && !In(Cat(e, v), ".,;:!?j"); ++v) {
+    if (Cat(e, v) != 'v') continue;
+    int16_t paradigm = 0;
+    const int16_t f = FirstVerbForm(e, v, &paradigm);
+    if (paradigm != 0 && paradigm != kHaberParadigm && f >= 8 && f <= 13)
+      SetWordTranslation(e, i, i == e->firstWord ? "como" : "ya que", kAltFixedParadigm, 0);
+    return;
+  }
+}
+
 void RunFirstPass(CEngine* e) {
   for (int16_t i = e->firstWord; i <= e->wordCount; ++i) {
     const unsigned char c1 = Cat(e, i);
@@ -86,12 +154,17 @@ void RunFirstPass(CEngine* e) {
       FilterVariantsByMarker(e, 0, '^', i);
       FilterVariantsByMarker(e, 0, ']', i);
     }
+    const bool afterConnector = i != e->firstWord && i - 1 >= 1 && Cat(e, i - 1) == 'j';
+    if (c1 == 'n' && c2 == 'g' && afterConnector && At(e, i - 1, 5) == kTimeConnector) IngAfterTimeConnector(e, i);
     if (c1 == 'g' && c2 == 'g') {
-      if (i != e->firstWord && At(e, i, 22) == '?' && i - 1 >= 1 && Cat(e, i - 1) == 'j' && At(e, i - 1, 5) == 't')
-        SetWordTranslation(e, int16_t(i - 1), kOnceText, kAltFixedParadigm, 0);
+      if (afterConnector && At(e, i, 22) == '?') {
+        if (At(e, i - 1, 5) == 't') SetWordTranslation(e, int16_t(i - 1), kOnceText, kAltFixedParadigm, 0);
+        if (At(e, i - 1, 5) == kTimeConnector) IngAfterTimeConnector(e, i);
+      }
       KeepVerbTranslations(e, i);
     }
     if (c1 == 'j' && (c2 == 'h' || c2 == 0xA1)) DropAdjectiveTranslations(e, i);
+    if (c1 == 'j' && At(e, i, 5) == kSinceClass) SinceBeforePresent(e, i);
     if (c1 == 'm' && At(e, i, 12) == 0xEF) Put(e, i, kPosCaseLetter, ' ');
     MoveCurrencySign(e, i);
     GiveSuperlativeArticle(e, i);

@@ -258,6 +258,10 @@ TEST_F(CascadeTest, ClauseStart) {
       {{"gp", kPeriod}, 1, 0, "start.object.before-stop", 'U', 0, "n", nullptr, "before a full stop"},
       {{"j0 5=2", "gp", kAdverb, kAdverb, kAdverb, kPeriod}, 2, 1, "start.adverbial.connector-gerund", 'e', 0, "gg",
        nullptr, "after a 'j' connector with '2'"},
+      {{"j0 5=C", "gp", kThe, kNoun, kPeriod}, 2, 1, "start.adverbial.time-connector", 'd', 0, "gg", nullptr,
+       "after a time connector, with an object (when reading the book.)"},
+      {{"j0 5=C", "gp", kPeriod}, 2, 1, "start.adverbial.time-connector", 'd', 0, "gg", nullptr,
+       "after a time connector, before a full stop"},
   });
 }
 
@@ -310,6 +314,16 @@ TEST_F(CascadeTest, InsideAClause) {
   int16_t lastVerb = 0;
   BuildNonFiniteGroup(e(), &w, &result, 0, &lastVerb);
   EXPECT_STREQ(LastNonFiniteRule(e()), "inside.before-boundary");
+  // ... unless a time connector comes before it: the adverbial.
+  Sentence({kPronoun, kVerb, "j0 5=C", "gp", "j0"});
+  e()->groups.segmentStarts[1] = 5;
+  e()->groups.segmentCursor = 1;
+  w = 4;
+  result = '0';
+  lastVerb = 0;
+  BuildNonFiniteGroup(e(), &w, &result, 0, &lastVerb);
+  EXPECT_STREQ(LastNonFiniteRule(e()), "inside.before-boundary.time-connector");
+  EXPECT_EQ(result, 'd');
 }
 
 // "being" and "having", the comma scan, negation and the second predicate.

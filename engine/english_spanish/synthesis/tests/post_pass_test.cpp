@@ -163,6 +163,44 @@ TEST_F(PostPassTest, FirstPassCleanUps) {
   }
 }
 
+struct ConnectorCase {
+  const char* name;
+  std::vector<std::string> words;
+  int connector;            // the connector's word
+  const char* text;         // its text after the pass
+  const char* ingSlots;     // the -ing word's items; null: none
+};
+
+// "when" and "while" before an -ing word, and "since" before the verb of
+// its clause.
+TEST_F(PostPassTest, TimeConnectorsBeforeAnIngWordAndSinceBeforeItsVerb) {
+  dictionary_.Add(910, {{1, "er"}, {10, "e"}, {16, "¡" "a"}, {22, "i¢"}, {62, "iendo"}});
+  const ConnectorCase cases[] = {
+      {"when: al and the infinitive", {"j0 5=C | cuando", "gg 22=? | le/910/62"}, 1, "al#", "910/1"},
+      {"while and a later past: the imperfect", {"j0 5=C | mientras", "gg 22=? | le/910/62", ",0 | ,", "v0 | le/910/22"},
+       1, "mientras#", "910/16"},
+      {"while and an earlier present", {"v0 | le/910/10", "j0 5=C | mientras", "gg 22=? | le/910/62"}, 2,
+       "mientras#", "910/10"},
+      {"when before a nominal infinitive", {"j0 5=C | cuando", "ng | le/910/1"}, 1, "al#", "910/1"},
+      {"while without a finite verb: the gerund alone", {"j0 5=C | mientras", "gg 22=? | le/910/62"}, 1, "#",
+       "910/62"},
+      {"since before a present, first", {"j0 5=0x03 | desde que", "m0 | \x82l", "v0 | le/910/10"}, 1, "como#",
+       nullptr},
+      {"since before a present, later", {"v0 | le/910/10", "j0 5=0x03 | desde que", "v0 | le/910/10"}, 2,
+       "ya que#", nullptr},
+      {"since before a past stays", {"j0 5=0x03 | desde que", "v0 | le/910/22"}, 1, "desde que#", nullptr},
+      {"since before a perfect stays", {"j0 5=0x03 | desde que", "v0 | h/901/10"}, 1, "desde que#", nullptr},
+  };
+  for (const ConnectorCase& c : cases) {
+    Build(c.words);
+    PostProcessSentence(engine_);
+    EXPECT_STREQ(Text(c.connector), c.text) << c.name;
+    if (c.ingSlots != nullptr) {
+      EXPECT_EQ(Slots(Word(c.connector + 1)), c.ingSlots) << c.name;
+    }
+  }
+}
+
 TEST_F(PostPassTest, PoundAndEuroSignsReplaceTheDollar) {
   Sentence({"n0 1312=0xDA | $5", "n0 1312=0xC8 | $", "n0 1312=$ | $"});
   PostProcessSentence(engine_);
