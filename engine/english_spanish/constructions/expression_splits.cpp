@@ -74,10 +74,9 @@ int16_t NeedsMultiwordSplit(CEngine* engine, int16_t n) {
 }
 
 int16_t IsObjectClausePhrase(CEngine* engine, int16_t n) {
-  return TokenAt(engine, n) != nullptr && n > 1 && Category(engine, n) == 'd' && CodeLetter(engine, n, 5) == 'K' &&
-                 In(Category(engine, n - 1), "vz\xAF")
-             ? 1
-             : 0;
+  if (TokenAt(engine, n) == nullptr || n <= 1 || Category(engine, n) != 'd' || CodeLetter(engine, n, 5) != 'K') return 0;
+  const bool connector = Category(engine, n - 1) == '0' && CodeLetter(engine, n - 1, 2) == 'l';
+  return In(Category(engine, n - 1), "vz\xAF") || connector ? 1 : 0;
 }
 
 void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t joinPrevious) {

@@ -14,8 +14,9 @@ class CEngine;
 int16_t SplitExpressionTail(CEngine* engine, int16_t i);
 int16_t NeedsMultiwordSplit(CEngine* engine, int16_t i);
 // The adverb entry at i is a whole clause ("it is late") right after a verb
-// or "that": the object clause of that verb, whose subject and verb must
-// stand as words.
+// or "that" (the object clause of that verb) or after a word that opens a
+// clause or a phrase ("since", "before"): its subject and verb must stand as
+// words.
 int16_t IsObjectClausePhrase(CEngine* engine, int16_t i);
 void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t flags);
 
