@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kFoldPosition = 1308;
 constexpr char kMajority[] = "la mayor\xA1" "a de ";  // "la mayoria de ", i acute
+constexpr char kGreaterPart[] = "la mayor parte de ";
 constexpr char kTooMuch[] = "demasiado";
 
 bool In(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
@@ -71,26 +72,41 @@ void DropMarked(CEngine* engine, int16_t i, const char* set) {
   }
 }
 
+// "most" at i as the quantity text before the article of its noun, with
+// the noun's number letter.
+void RenderMostAs(CEngine* engine, int16_t i, const char* text, char number) {
+  CToken* token = TokenAt(engine, i);
+  if (token == nullptr) return;
+  token->SetTranslation(int16_t(FlexHeaderValue(17) + 123), 1, text);
+  std::memcpy(token->code, "h00m5     ", 10);
+  token->code[3] = number;
+}
+
 // The last word of the noun group that starts at i, or 0.
 int16_t GroupEnd(CEngine* engine, int16_t i) { return int16_t(g_laterRules.isGroupOfType(engine, 3, 3, i, 0, 0)); }
 
-// "most" (token m) opening a group from t that ends in a plural noun (t
-// itself when it is a noun no group follows): "la mayoria de" los ...
-bool MostBeforePluralGroup(CEngine* engine, int16_t m, int16_t t) {
-  if (CodeLetter(engine, m, 4) != 's' || (t > 2 && GroupEnd(engine, int16_t(t - 2)) != 0)) return false;
+// The number letter of the noun that ends the group "most" (token m) opens
+// at t (t itself when it is a noun no group follows): 'm' plural ("la
+// mayoria de" los ...), 'e' singular; 0 when "most" opens no group.
+char MostGroupNumber(CEngine* engine, int16_t m, int16_t t) {
+  if (CodeLetter(engine, m, 4) != 's' || (t > 2 && GroupEnd(engine, int16_t(t - 2)) != 0)) return 0;
   int16_t end = GroupEnd(engine, t);
   if (end == 0 && Has(engine, t, 'n')) end = t;
-  return end != 0 && Block(engine, end, 'n', 1) == 'm';
+  return end != 0 ? Block(engine, end, 'n', 1) : 0;
 }
+bool MostBeforePluralGroup(CEngine* engine, int16_t m, int16_t t) { return MostGroupNumber(engine, m, t) == 'm'; }
 
 // Group 1: more, most, less and least before an adjective.
 int16_t GradedAdjective(CEngine* engine, int16_t* cursor) {
   const int16_t t = *cursor;
   const int16_t m = int16_t(t - 1);
   if (t <= 1 || !HeadIs(engine, m, "0r")) return 0;
-  // "most" right before a plural noun: "most users".
+  // "most" right before a noun: "most users", "most software" (la mayor
+  // parte del software).
   if (!Has(engine, t, 'a')) {
-    if (MostBeforePluralGroup(engine, m, t)) RenderMostAsMajority(engine, m);
+    const char number = MostGroupNumber(engine, m, t);
+    if (number == 'm') RenderMostAsMajority(engine, m);
+    if (number == 'e' && Category(engine, t) == 'n') RenderMostAs(engine, m, kGreaterPart, 'e');
     return 0;
   }
   const char graded = Block(engine, t, 'a', 6);
@@ -442,12 +458,7 @@ void PrefixLeastSuperlative(CEngine* engine, int16_t i) {
   if (CToken* token = TokenAt(engine, i)) token->PrefixAllTranslations("menos ");
 }
 
-void RenderMostAsMajority(CEngine* engine, int16_t i) {
-  CToken* token = TokenAt(engine, i);
-  if (token == nullptr) return;
-  token->SetTranslation(int16_t(FlexHeaderValue(17) + 123), 1, kMajority);
-  std::memcpy(token->code, "h00m5     ", 10);
-}
+void RenderMostAsMajority(CEngine* engine, int16_t i) { RenderMostAs(engine, i, kMajority, 'm'); }
 
 int16_t JoinPossibleAfterSuperlative(CEngine* engine, int16_t cursor) {
   CToken* token = TokenAt(engine, cursor);

@@ -178,10 +178,10 @@ TEST_F(ComparisonsTest, MostBeforeAPluralGroupIsTheMajority) {
        "the#|m\xA0s&grand#|house#"},
       {{{"the", "t00m"}, {"most", "0r0ss"}, {"biggest", "a0000000s"}, {"houses", "n00m"}}, 3, 0,
        "the#|most#|grand#|houses#"},
-      // Right before a plural noun the same; a singular noun waits for the
-      // group rules.
+      // Right before a plural noun the same; before a singular one "la
+      // mayor parte de".
       {{{"most", "0r0ss"}, {"houses", "n00m"}}, 2, 0, "la mayor\xA1" "a de #|grand#"},
-      {{{"most", "0r0ss"}, {"house", "n00e"}}, 2, 0, "most#|grand#"},
+      {{{"most", "0r0ss"}, {"software", "n00e"}}, 2, 0, "la mayor parte de #|grand#"},
   };
   for (const auto& c : cases) {
     std::vector<std::vector<Reading>> readings(c.words.size());
