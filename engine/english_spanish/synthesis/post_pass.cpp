@@ -32,8 +32,9 @@ constexpr char kOnceText[] = "una vez";
 constexpr char kTimeConnector = 'C';
 constexpr char kWhileText[] = "mientras";
 constexpr int16_t kInfinitiveForm = 1;
-// "since" as a connector (class letter 0x03 at 5): before a present it gives
-// a reason, "como" first in the sentence and "ya que" after the main clause.
+// "since" as a connector (class letter 0x03 at 5): before a present or a
+// future it gives a reason, "como" first in the sentence and "ya que" after
+// the main clause.
 constexpr unsigned char kSinceClass = 0x03;
 constexpr int16_t kHaberParadigm = 901;
 // The clitic pronouns a verb form takes behind it.
@@ -132,13 +133,14 @@ void IngAfterTimeConnector(CEngine* e, int16_t i) {
 }
 
 // The connector "since" at i whose clause has a present indicative (not
-// the perfect of haber) reads as a reason.
+// the perfect of haber) or a future reads as a reason. A verb word without
+// a verb item (the "do" of a negation) is passed over.
 void SinceBeforePresent(CEngine* e, int16_t i) {
   for (int16_t v = int16_t(i + 1); v <= e->wordCount && !In(Cat(e, v), ".,;:!?j"); ++v) {
-    if (Cat(e, v) != 'v') continue;
     int16_t paradigm = 0;
-    const int16_t f = FirstVerbForm(e, v, &paradigm);
-    if (paradigm != 0 && paradigm != kHaberParadigm && f >= 8 && f <= 13)
+    const int16_t f = Cat(e, v) == 'v' ? FirstVerbForm(e, v, &paradigm) : 0;
+    if (paradigm == 0) continue;
+    if (paradigm != kHaberParadigm && f >= 2 && f <= 13)
       SetWordTranslation(e, i, i == e->firstWord ? "como" : "ya que", kAltFixedParadigm, 0);
     return;
   }

@@ -188,6 +188,9 @@ TEST_F(PostPassTest, TimeConnectorsBeforeAnIngWordAndSinceBeforeItsVerb) {
        nullptr},
       {"since before a present, later", {"v0 | le/910/10", "j0 5=0x03 | desde que", "v0 | le/910/10"}, 2,
        "ya que#", nullptr},
+      {"since before a future", {"v0 | le/910/10", "j0 5=0x03 | desde que", "v0 | le/910/4"}, 2, "ya que#", nullptr},
+      {"since passes over a verb word without a verb item", {"j0 5=0x03 | desde que", "v0 | @", "v0 | le/910/13"}, 1,
+       "como#", nullptr},
       {"since before a past stays", {"j0 5=0x03 | desde que", "v0 | le/910/22"}, 1, "desde que#", nullptr},
       {"since before a perfect stays", {"j0 5=0x03 | desde que", "v0 | h/901/10"}, 1, "desde que#", nullptr},
   };
