@@ -86,12 +86,13 @@ void RenderMostAs(CEngine* engine, int16_t i, const char* text, char number) {
 int16_t GroupEnd(CEngine* engine, int16_t i) { return int16_t(g_laterRules.isGroupOfType(engine, 3, 3, i, 0, 0)); }
 
 // The number letter of the noun that ends the group "most" (token m) opens
-// at t (t itself when it is a noun no group follows): 'm' plural ("la
-// mayoria de" los ...), 'e' singular; 0 when "most" opens no group.
+// at t (t itself when it is a noun no group follows, or a plural noun: a
+// noun-or-verb after it is its verb): 'm' plural ("la mayoria de" los ...),
+// 'e' singular; 0 when "most" opens no group.
 char MostGroupNumber(CEngine* engine, int16_t m, int16_t t) {
   if (CodeLetter(engine, m, 4) != 's' || (t > 2 && GroupEnd(engine, int16_t(t - 2)) != 0)) return 0;
   int16_t end = GroupEnd(engine, t);
-  if (end == 0 && Has(engine, t, 'n')) end = t;
+  if (Has(engine, t, 'n') && (end == 0 || Block(engine, t, 'n', 1) == 'm')) end = t;
   return end != 0 ? Block(engine, end, 'n', 1) : 0;
 }
 bool MostBeforePluralGroup(CEngine* engine, int16_t m, int16_t t) { return MostGroupNumber(engine, m, t) == 'm'; }
