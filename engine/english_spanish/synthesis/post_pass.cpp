@@ -32,6 +32,7 @@ constexpr char kOnceText[] = "una vez";
 constexpr char kTimeConnector = 'C';
 constexpr char kWhileText[] = "mientras";
 constexpr int16_t kInfinitiveForm = 1;
+constexpr int16_t kGerundForm = 62;
 // "since" as a connector (class letter 0x03 at 5): before a present or a
 // future it gives a reason, "como" first in the sentence and "ya que" after
 // the main clause.
@@ -100,10 +101,12 @@ int16_t FirstVerbForm(CEngine* e, int16_t v, int16_t* paradigm) {
 }
 
 // The form for an -ing word after "mientras" from the finite verb of the
-// sentence: a present or a future gives the present, a past the imperfect
-// (same person); 0 without a finite verb.
+// main clause, after the connector when it opens the sentence, else before
+// it: a present or a future gives the present, a past the imperfect (same
+// person); 0 without a finite verb.
 int16_t WhileForm(CEngine* e, int16_t i) {
-  for (int16_t step : {int16_t(1), int16_t(-1)}) {
+  const int16_t first = i - 1 == e->firstWord ? 1 : -1;
+  for (int16_t step : {first, int16_t(-first)}) {
     for (int16_t v = int16_t(i + step); v >= e->firstWord && v <= e->wordCount; v = int16_t(v + step)) {
       int16_t paradigm = 0;
       const int16_t f = Cat(e, v) == 'v' ? FirstVerbForm(e, v, &paradigm) : 0;
@@ -128,8 +131,8 @@ void IngAfterTimeConnector(CEngine* e, int16_t i) {
     return;
   }
   const int16_t f = WhileForm(e, i);
-  if (f != 0) SetWordFormCode(e, i, f);
-  else SetWordTranslation(e, c, "", kAltFixedParadigm, 0);
+  SetWordFormCode(e, i, f != 0 ? f : kGerundForm);
+  if (f == 0) SetWordTranslation(e, c, "", kAltFixedParadigm, 0);
 }
 
 // The connector "since" at i whose clause has a present indicative (not
