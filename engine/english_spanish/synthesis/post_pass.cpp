@@ -121,18 +121,26 @@ int16_t WhileForm(CEngine* e, int16_t i) {
 }
 
 // Word i is an -ing word after the time connector i-1, read as an adverbial
-// or a nominal infinitive; one already built with its clitic stays.
+// or a nominal infinitive; one already built with its clitic stays. The
+// adverbial -ing words coordinated with it by a conjunction ("creating or
+// deleting") take the same form.
 void IngAfterTimeConnector(CEngine* e, int16_t i) {
   const int16_t c = int16_t(i - 1);
   if (FindVerbVariant(e, i, -1) == 0) return;
+  int16_t form = kInfinitiveForm;
   if (AllTranslationsAre(e, c, kWhileText) == 0) {
     SetWordTranslation(e, c, "al", kAltFixedParadigm, 0);
-    SetWordFormCode(e, i, kInfinitiveForm);
-    return;
+  } else {
+    const int16_t f = WhileForm(e, i);
+    form = f != 0 ? f : kGerundForm;
+    if (f == 0) SetWordTranslation(e, c, "", kAltFixedParadigm, 0);
   }
-  const int16_t f = WhileForm(e, i);
-  SetWordFormCode(e, i, f != 0 ? f : kGerundForm);
-  if (f == 0) SetWordTranslation(e, c, "", kAltFixedParadigm, 0);
+  SetWordFormCode(e, i, form);
+  for (int16_t j = int16_t(i + 2); j <= e->wordCount && Cat(e, j - 1) == 'c' && Cat(e, j) == 'g' &&
+                                   record_access::Sub(e, j) == 'g' && At(e, j, 22) == '?' &&
+                                   FindVerbVariant(e, j, -1) != 0;
+       j = int16_t(j + 2))
+    SetWordFormCode(e, j, form);
 }
 
 // The connector "since" at i whose clause has a present indicative (not

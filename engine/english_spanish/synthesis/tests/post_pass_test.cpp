@@ -205,6 +205,11 @@ TEST_F(PostPassTest, TimeConnectorsBeforeAnIngWordAndSinceBeforeItsVerb) {
       EXPECT_EQ(Slots(Word(c.connector + 1)), c.ingSlots) << c.name;
     }
   }
+  // An -ing word coordinated with the first by a conjunction takes its form.
+  Build({"j0 5=C | cuando", "gg 22=? | le/910/62", "c0 | o", "gg 22=? | le/910/62", "v0 | le/910/10"});
+  PostProcessSentence(engine_);
+  EXPECT_EQ(Slots(Word(2)), "910/1");
+  EXPECT_EQ(Slots(Word(4)), "910/1");
 }
 
 TEST_F(PostPassTest, PoundAndEuroSignsReplaceTheDollar) {
