@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -39,27 +40,38 @@ std::string TranslateWindow(CDirection* direction, std::u16string_view window) {
   return out;
 }
 
-// The windows' translations as the workers finish them.
+// The windows' translations as the workers finish them. A worker hands its
+// window over without a lock: it stores the text and then the window's done
+// flag, and takes the lock only to wake the writer when the writer waits for
+// that very window. So a worker never waits on the writer or on another
+// worker, even while one of them is off its core.
 class CWindowResults {
  public:
-  explicit CWindowResults(size_t count) : texts_(count), done_(count, false) {}
+  explicit CWindowResults(size_t count) : texts_(count), done_(std::make_unique<std::atomic<bool>[]>(count)) {}
 
   void Put(size_t window, std::string text) {
-    std::lock_guard<std::mutex> hold(lock_);
     texts_[window] = std::move(text);
-    done_[window] = true;
-    changed_.notify_all();
+    // Both sequentially consistent: either this worker sees the writer
+    // waiting for the window, or the writer sees the flag before it sleeps.
+    done_[window].store(true);
+    if (waitingFor_.load() != window) return;
+    std::lock_guard<std::mutex> hold(lock_);
+    changed_.notify_one();
   }
   void Fail(std::exception_ptr error) {
     std::lock_guard<std::mutex> hold(lock_);
     if (!error_) error_ = error;
-    changed_.notify_all();
+    changed_.notify_one();
   }
   // Waits for window `window`; false when a worker failed first.
   bool Take(size_t window, std::string* text) {
-    std::unique_lock<std::mutex> hold(lock_);
-    changed_.wait(hold, [&] { return done_[window] || error_; });
-    if (!done_[window]) return false;
+    if (!done_[window].load(std::memory_order_acquire)) {
+      std::unique_lock<std::mutex> hold(lock_);
+      waitingFor_.store(window);
+      changed_.wait(hold, [&] { return done_[window].load() || error_; });
+      waitingFor_.store(kNoWindow);
+      if (!done_[window].load()) return false;
+    }
     *text = std::move(texts_[window]);
     return true;
   }
@@ -69,11 +81,13 @@ class CWindowResults {
   }
 
  private:
+  static constexpr size_t kNoWindow = ~size_t{0};
   std::mutex lock_;
   std::condition_variable changed_;
-  std::vector<std::string> texts_;
-  std::vector<bool> done_;
-  std::exception_ptr error_;
+  std::vector<std::string> texts_;  // each written by its worker before its flag
+  std::unique_ptr<std::atomic<bool>[]> done_;
+  std::atomic<size_t> waitingFor_{kNoWindow};
+  std::exception_ptr error_;  // under lock_
 };
 
 }  // namespace
