@@ -1,13 +1,15 @@
 // Words per second of ordinary prose (data/*/tests/prose.txt) translated
 // through the host core on the build's device root, on 1, 2, 4 and 8
-// translators in parallel threads, windows of whole paragraphs as
-// zelvo-translate cuts them, in both directions. As with zelvo-translate's
+// translators in parallel threads, and on as many as the machine has cores
+// (zelvo-translate's default), windows of whole paragraphs as zelvo-translate
+// cuts them, in both directions. As with zelvo-translate's
 // default options, the rule weights do not train and no request remembers
 // an earlier one. And the cost of binding one more translator.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/host_prose.h"
@@ -66,7 +68,13 @@ void BM_BindFurtherTranslatorEnglishSpanish(benchmark::State& state) { BindFurth
 BENCHMARK(BM_BindFurtherTranslator)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BindFurtherTranslatorEnglishSpanish)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_TranslateProse)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TranslateProseEnglishSpanish)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+// 1, 2, 4 and 8 translators, and one per core when the machine has more.
+void TranslatorCounts(benchmark::internal::Benchmark* b) {
+  for (int count : {1, 2, 4, 8}) b->Arg(count);
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  if (cores > 8) b->Arg(cores);
+}
+BENCHMARK(BM_TranslateProse)->Apply(TranslatorCounts)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateProseEnglishSpanish)->Apply(TranslatorCounts)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
