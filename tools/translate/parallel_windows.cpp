@@ -55,7 +55,9 @@ class CWindowResults {
     // waiting for the window, or the writer sees the flag before it sleeps.
     done_[window].store(true);
     if (waitingFor_.load() != window) return;
-    std::lock_guard<std::mutex> hold(lock_);
+    // Through the lock, so the writer is past its test or asleep; woken
+    // after it, so the writer does not wake into a lock still held.
+    { std::lock_guard<std::mutex> hold(lock_); }
     changed_.notify_one();
   }
   void Fail(std::exception_ptr error) {
