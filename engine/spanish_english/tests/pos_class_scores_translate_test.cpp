@@ -47,6 +47,21 @@ TEST_F(PosClassScoresTranslateTest, ContextSettlesTheClass) {
   ExpectKeptClasses(kCases, [this](const std::string& text, const char* word) { return ClassesOf(text, word); });
 }
 
+// The verb of a relative clause that ends right before the main verb keeps its
+// verb reading through the lexical phase, so the clause stage can take it.
+constexpr KeptClassCase kRelativeVerbs[] = {
+    {"el hombre que vino es alto", "vino", 'v'},
+    {"la casa en la que vivo es grande", "vivo", 'v'},
+    {"la ciudad donde vivo es grande", "vivo", 'v'},
+};
+
+TEST_F(PosClassScoresTranslateTest, KeepsTheVerbOfARelativeClauseBeforeTheMainVerb) {
+  for (const KeptClassCase& c : kRelativeVerbs) {
+    SCOPED_TRACE(c.text);
+    EXPECT_NE(ClassesOf(c.text, c.word).find(c.kept), std::string::npos);
+  }
+}
+
 #endif
 
 }  // namespace
