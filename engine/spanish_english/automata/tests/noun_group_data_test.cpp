@@ -59,6 +59,9 @@ TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
       // become one word.
       {"el piso 3, 4", "piso:the flat 3, 4|.:"},
       {"los pisos 3 y 4", "pisos:the flat 3 and 4|.:"},
+      // A relative pronoun heads a group of its own: the agreeing adjective
+      // after it is left to its clause.
+      {"el piso en el que vivo es peque\xA4o", "piso:the flat|en:in|que:that|vivo:alive|es:be|peque\xA4o:small|.:"},
   };
   for (const auto& c : cases) EXPECT_EQ(Slots(c.spanish), c.slots) << c.spanish;
 }
