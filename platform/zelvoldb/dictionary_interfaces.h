@@ -61,9 +61,12 @@
 //
 // Arguments shared by the look-up slots:
 // - alternate: 0 searches from dictionary *dictNumber (below 0: from 0) onward
-//   and answers from the first dictionary that has the key; non-zero searches
-//   dictionary *dictNumber only (below 0: the general one), whether switched on
-//   or not.
+//   and answers from the first dictionary that has the key, unless a later
+//   one holds a longer phrase at the key: the dictionary of the longest
+//   phrase (the first of equal ones) answers, with its own word entry and
+//   results; the found byte's 3 counts the expressions of the dictionaries
+//   before it too. Non-zero searches dictionary *dictNumber only (below 0: the
+//   general one), whether switched on or not.
 // - dictNumber (in/out): in, where the search starts; out, the number of the
 //   dictionary that answered, -1 when none did.
 // - found (in/out byte, window slots only): in, the request kind: 23 matches the

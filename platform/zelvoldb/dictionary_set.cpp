@@ -232,6 +232,53 @@ std::string CDictionarySet::NameOf(int number) const {
   return file ? file->templateAnsi() : std::string();
 }
 
+HRESULT CDictionarySet::TakeLongestPhrase(const SearchRequest& request, int last, int* number,
+                                          SearchAnswer* answer) {
+  const std::string_view key = request.key.substr(0, kKeyMax);
+  // A key of one word holds no phrase.
+  if (key.find(' ') == std::string_view::npos || !request.withPhrase) return S_OK;
+  const std::string_view token = key.substr(0, key.find(' '));
+  auto phraseWords = [](const SearchAnswer& a) {
+    return a.hasPhrase && !a.phraseIsExpression ? a.keyWords.size() : 0;
+  };
+  SearchRequest first = request;
+  first.resultIndex = 0;
+  size_t best = 0;
+  if (request.resultIndex == 0) {
+    best = phraseWords(*answer);
+  } else {
+    SearchAnswer own;
+    if (SearchFile(*files_[*number], first, &own) == S_OK) best = phraseWords(own);
+  }
+  int chosen = *number;
+  SearchAnswer longer;
+  for (int n = *number + 1; n <= last; ++n) {
+    if (!on_[n]) continue;
+    // Most tokens head no phrase there that could be longer.
+    const TokenCandidates* found = files_[n]->Candidates(token);
+    if (!found || found->longestPhraseWords <= best) continue;
+    SearchAnswer candidate;
+    // A later dictionary that cannot be read leaves the answer as it is.
+    if (SearchFile(*files_[n], first, &candidate) != S_OK || phraseWords(candidate) <= best) continue;
+    best = phraseWords(candidate);
+    chosen = n;
+    longer = std::move(candidate);
+  }
+  if (chosen == *number) return S_OK;
+  // The word keeps heading the expressions of the dictionaries before.
+  bool headsExpressions = answer->headsExpressions;
+  *number = chosen;
+  HRESULT hr = S_OK;
+  if (request.resultIndex == 0) {
+    *answer = std::move(longer);
+  } else {
+    *answer = {};
+    hr = SearchFile(*files_[chosen], request, answer);
+  }
+  answer->headsExpressions = answer->headsExpressions || headsExpressions;
+  return hr;
+}
+
 HRESULT CDictionarySet::Search(const SearchRequest& request, bool alternate,
                                int16_t* dictNumber, SearchAnswer* answer) {
   *answer = {};
@@ -259,6 +306,8 @@ HRESULT CDictionarySet::Search(const SearchRequest& request, bool alternate,
     written = true;
     HRESULT hr = SearchFile(*files_[n], asked, answer);
     if (hr != S_FALSE) {
+      if (hr == S_OK && !alternate && !offset && !answer->windowSearch)
+        hr = TakeLongestPhrase(asked, last, &n, answer);
       if (hr == S_OK) *dictNumber = answer->dictNumber = static_cast<int16_t>(n + offset);
       return hr;
     }

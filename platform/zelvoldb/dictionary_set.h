@@ -85,13 +85,21 @@ class CDictionarySet {
   std::string NameOf(int number) const;
 
   // Searches from dictionary *dictNumber on (alternate: that one only) and
-  // sets *dictNumber to the one that answered, -1 when none did. A number from
+  // sets *dictNumber to the one that answered, -1 when none did: the first
+  // that has the key, unless a later one holds a longer phrase at it (the
+  // longest phrase answers, with its dictionary's word). A number from
   // kExpressionNumbers asks the expression search and answers in the same
   // numbering.
   HRESULT Search(const SearchRequest& request, bool alternate, int16_t* dictNumber,
                  SearchAnswer* answer);
 
  private:
+  // A key search answered by dictionary *number: the later dictionaries up to
+  // `last` that hold a longer phrase at the key take the answer, the longest
+  // (the first of equal ones); *number becomes the one that answers.
+  HRESULT TakeLongestPhrase(const SearchRequest& request, int last, int* number,
+                            SearchAnswer* answer);
+
   // Subjects first, then the main dictionaries by their number (the general
   // one, number 0, first among them).
   std::vector<std::shared_ptr<CDictionaryFile>> files_;

@@ -196,6 +196,57 @@ TEST_F(EsComponentTest, KeyAnswersTheWordThenTheWholePhraseAndFurtherResults) {
   EXPECT_TRUE(std::string(word.text).starts_with("novedad")) << word.text;
 }
 
+// The longest phrase at the key answers, from whichever dictionary holds it,
+// with that dictionary's word; a phrase no longer than the first
+// dictionary's own leaves the answer to it.
+TEST_F(EsComponentTest, KeyAnswersTheLongestPhraseOfAllDictionaries) {
+  struct Case {
+    const char* key;
+    int16_t dictNumber;
+    const char* word;    // the answer's word headword ("" a stub)
+    const char* phrase;  // "" none
+    uint8_t found;
+  };
+  const Case cases[] = {
+      {"new york city is big", 1, "new", "new york city", 1},
+      {"new york is big", 0, "new", "new york", 1},
+      {"walk away now", 1, "walk", "walk away", 1},
+      {"walk home now", 0, "walk", "", 1},
+      // The core's word heads expressions: the import's answer keeps found 3.
+      {"take off now", 1, "take", "take off", 3},
+  };
+  for (const Case& c : cases) {
+    Answer a;
+    LookUp(c.key, -1, &a);
+    ASSERT_EQ(a.hr, S_OK) << c.key;
+    EXPECT_EQ(a.dictNumber, c.dictNumber) << c.key;
+    EXPECT_EQ(a.found, c.found) << c.key;
+    EngineBlock block;
+    ASSERT_EQ(ReadBlock(a.word, &block), S_OK) << c.key;
+    EXPECT_STREQ(block.headword, c.word) << c.key;
+    if (*c.phrase == 0) {
+      EXPECT_EQ(a.phrase, nullptr) << c.key;
+      continue;
+    }
+    ASSERT_NE(a.phrase, nullptr) << c.key;
+    ASSERT_EQ(ReadBlock(a.phrase, &block), S_OK) << c.key;
+    EXPECT_STREQ(block.headword, c.phrase) << c.key;
+    EXPECT_EQ(a.matchLength, static_cast<int16_t>(std::strlen(c.phrase))) << c.key;
+  }
+  // A stub word where the longer phrase's dictionary lacks the word.
+  Answer stub;
+  LookUp("walk away now", -1, &stub);
+  int32_t exists = 1;
+  ASSERT_EQ(stub.word->IsValid(&exists), S_OK);
+  EXPECT_EQ(exists, 0);
+
+  // Further results come from the dictionary that answered: the core's
+  // second "new" is not the import's.
+  Answer first;
+  LookUp("new york city is big", -1, &first);
+  EXPECT_EQ(first.resultIndex, 0);
+}
+
 TEST_F(EsComponentTest, ExpressionsAnswerOnlyUnderTheNumbersFrom10000) {
   std::vector<const char*> words{"take", "it", "into", "account"};
   Answer plain;
