@@ -240,11 +240,15 @@ TEST_F(EsComponentTest, KeyAnswersTheLongestPhraseOfAllDictionaries) {
   ASSERT_EQ(stub.word->IsValid(&exists), S_OK);
   EXPECT_EQ(exists, 0);
 
-  // Further results come from the dictionary that answered: the core's
-  // second "new" is not the import's.
+  // Further results come from the dictionary that answered: the import has
+  // one "new", and the core's second one is not handed out as its second.
   Answer first;
   LookUp("new york city is big", -1, &first);
   EXPECT_EQ(first.resultIndex, 0);
+  Answer second;
+  LookUp("new york city is big", -1, &second, 1);
+  EXPECT_EQ(second.hr, S_FALSE);
+  EXPECT_EQ(second.word, nullptr);
 }
 
 TEST_F(EsComponentTest, ExpressionsAnswerOnlyUnderTheNumbersFrom10000) {
