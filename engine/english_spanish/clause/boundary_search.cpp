@@ -235,6 +235,13 @@ Outcome NounRules(CEngine* e, ClauseFrame* f, int16_t* kp) {
 
 // ---- Pronoun rules --------------------------------------------------------------------
 
+// Element g is the object of a verb of saying or thinking ("told me", "told
+// the man"): a clause after it is that verb's object clause.
+bool ObjectOfSayingVerb(CEngine* e, int16_t g) {
+  return g > 1 && (E(e, g, 1) == 'n' || (E(e, g, 1) == 'm' && E(e, g, 6) == 'o')) && IsElementVerbal(e, g - 1) != 0 &&
+         E(e, g - 1, 17) == 'b';
+}
+
 Outcome PronounRules(CEngine* e, ClauseFrame* f, int16_t* kp) {
   ClauseWorkspace& c = e->clause;
   const int16_t N = int16_t(Level(e) + 1);
@@ -274,7 +281,7 @@ Outcome PronounRules(CEngine* e, ClauseFrame* f, int16_t* kp) {
       c.levelIntroducer[N] = t0;
       return Open(f, k);
     }
-    if (E(e, cand, 1) == 'a' && E(e, cand, 6) == 'h') {
+    if ((E(e, cand, 1) == 'a' && E(e, cand, 6) == 'h') || ObjectOfSayingVerb(e, cand)) {
       PutEl(e, k, 3, kAF);
       c.levelIntroducer[N] = k;
       return Open(f, k);

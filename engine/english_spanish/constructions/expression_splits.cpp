@@ -2,6 +2,7 @@
 // it, the split (every word looked up again, or the last word detached) and
 // the test on the last word of an expression.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -224,8 +225,57 @@ int16_t SplitExpressionTail(CEngine* engine, int16_t i) {
   engine->wordList->RemoveAt(i);  // the temporary token, without its record
   FreeDictEntryRecord(entry.get());
   if (!wanted) return 0;
+  const CToken* after = TokenAt(engine, i + 1);
   SplitMultiwordEntry(engine, i, 1);
+  for (int16_t k = 2; after != nullptr && k <= TokenCount(engine); ++k)
+    if (TokenAt(engine, k) == after) {
+      JoinPhraseFrom(engine, int16_t(k - 1));
+      break;
+    }
   return 1;
+}
+
+void JoinPhraseFrom(CEngine* engine, int16_t i) {
+  constexpr int kMostWords = 5;
+  CToken* first = TokenAt(engine, i);
+  if (first == nullptr) return;
+  std::string key = Headword(first);
+  if (key.empty() || key.find(' ') != std::string::npos) return;
+  std::vector<size_t> ends{key.size()};
+  for (int16_t k = int16_t(i + 1); k <= TokenCount(engine) && k < i + kMostWords; ++k) {
+    if (!std::isalpha(static_cast<unsigned char>(TokenAt(engine, k)->tokenText[0]))) break;
+    key += ' ';
+    key += TokenAt(engine, k)->tokenText;
+    ends.push_back(key.size());
+  }
+  if (ends.size() < 3) return;
+  auto entry = std::make_unique<DictEntryRecord>();
+  auto found = std::make_unique<LookupRecord>();
+  int16_t status = 0, length = 0, dict = 0, used = 0;
+  int32_t result = 0;
+  char text[256];
+  CopyCut(text, key.c_str(), sizeof text - 1);
+  InitDictEntryRecord(entry.get());
+  LookUpEntry(engine, text, entry.get(), found.get(), &length, &status, &dict, &used, 0, 0, &result);
+  const auto end = std::find(ends.begin() + 2, ends.end(), size_t(length));
+  if (status != 0 && found->headword[0] != '\0' && end != ends.end()) {
+    const int16_t words = int16_t(end - ends.begin());
+    const int32_t id = first->wordId;
+    CopyCut(engine->tokenText, key.substr(0, size_t(length)).c_str(), kTokenTextSize - 1);
+    engine->tokenText2[0] = '\0';
+    engine->tokenEnd = TokenAt(engine, i + words)->endPosition;
+    engine->tokenCase = ' ';
+    engine->tokenClass = first->rawClass;
+    if (AddPhraseFromLookup(engine, *entry, *found, i) != 0) {
+      CToken* joined = TokenAt(engine, i);
+      joined->wordId = id;
+      for (int16_t k = 0; k < words; ++k) {
+        engine->wordInfo.InheritSpan(joined->wordId, TokenAt(engine, i + 1)->wordId);
+        engine->wordList->RemoveWord(i + 1);
+      }
+    }
+  }
+  FreeDictEntryRecord(entry.get());
 }
 
 }  // namespace en_es

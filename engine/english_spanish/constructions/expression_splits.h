@@ -19,5 +19,9 @@ int16_t NeedsMultiwordSplit(CEngine* engine, int16_t i);
 // words.
 int16_t IsObjectClausePhrase(CEngine* engine, int16_t i);
 void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t flags);
+// A word split off an expression that opens a phrase of at least three words
+// with the words after it ("came in" before "order to": "in order to")
+// becomes that phrase.
+void JoinPhraseFrom(CEngine* engine, int16_t i);
 
 }  // namespace en_es
