@@ -22,6 +22,7 @@
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/form_lists.h"
 #include "engine/english_spanish/synthesis/noun_group_transfer.h"
+#include "engine/english_spanish/synthesis/post_pass.h"
 #include "engine/english_spanish/synthesis/record_access.h"
 #include "engine/english_spanish/synthesis/word_predicates.h"
 
@@ -217,6 +218,7 @@ bool AttachEnclitics(CEngine* e, int16_t k, int16_t h, const char* first, const 
       break;
     if (!taken && w < start) break;
     int groups = 0;
+    FormIngAfterTimeConnector(e, w);
     const int took = AttachEncliticsToWord(e, w, first, second, &anyMade, &groups);
     if (took == 0) {
       if (taken) break;

@@ -157,6 +157,17 @@ void SinceBeforePresent(CEngine* e, int16_t i) {
   }
 }
 
+}  // namespace
+
+void FormIngAfterTimeConnector(CEngine* e, int16_t i) {
+  if (i == e->firstWord || i < 2 || i > e->wordCount || Cat(e, i - 1) != 'j' || At(e, i - 1, 5) != kTimeConnector ||
+      record_access::Sub(e, i) != 'g')
+    return;
+  if (Cat(e, i) == 'n' || (Cat(e, i) == 'g' && At(e, i, 22) == '?')) IngAfterTimeConnector(e, i);
+}
+
+namespace {
+
 void RunFirstPass(CEngine* e) {
   for (int16_t i = e->firstWord; i <= e->wordCount; ++i) {
     const unsigned char c1 = Cat(e, i);
@@ -168,12 +179,10 @@ void RunFirstPass(CEngine* e) {
       FilterVariantsByMarker(e, 0, ']', i);
     }
     const bool afterConnector = i != e->firstWord && i - 1 >= 1 && Cat(e, i - 1) == 'j';
-    if (c1 == 'n' && c2 == 'g' && afterConnector && At(e, i - 1, 5) == kTimeConnector) IngAfterTimeConnector(e, i);
+    FormIngAfterTimeConnector(e, i);
     if (c1 == 'g' && c2 == 'g') {
-      if (afterConnector && At(e, i, 22) == '?') {
-        if (At(e, i - 1, 5) == 't') SetWordTranslation(e, int16_t(i - 1), kOnceText, kAltFixedParadigm, 0);
-        if (At(e, i - 1, 5) == kTimeConnector) IngAfterTimeConnector(e, i);
-      }
+      if (afterConnector && At(e, i, 22) == '?' && At(e, i - 1, 5) == 't')
+        SetWordTranslation(e, int16_t(i - 1), kOnceText, kAltFixedParadigm, 0);
       KeepVerbTranslations(e, i);
     }
     if (c1 == 'j' && (c2 == 'h' || c2 == 0xA1)) DropAdjectiveTranslations(e, i);

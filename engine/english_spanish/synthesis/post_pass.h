@@ -25,6 +25,10 @@ void AdjustSpanishOrthography(CEngine* engine);
 // punctuation, begins with "," or ".", or a mark stopped the walk; 1
 // otherwise, also when the walk went past the last word.
 int16_t SkipOpeningMarks(CEngine* engine, int16_t k, int16_t* count, int16_t allowSeveral, int16_t* sawMark);
+// Word i, an -ing word after the time connector i-1 ("when", "while"),
+// takes its form: "al" and the infinitive, or the tense of the sentence's
+// verb after "mientras". Also before its clitics are attached ("al leerlo").
+void FormIngAfterTimeConnector(CEngine* engine, int16_t i);
 // A word with the pound or euro sign at 1312 prints it for each "$".
 void ApplyCurrencySign(CEngine* engine);
 
