@@ -52,6 +52,18 @@ bool LookUpWord(CEngine* engine, std::string* word, DictEntryRecord* entry) {
   return false;
 }
 
+// The look-up of a phrase text; the length it covers from its first letter,
+// 0 when nothing was found.
+int16_t LookUpPhrase(CEngine* engine, const std::string& text, DictEntryRecord* entry, LookupRecord* found) {
+  int16_t status = 0, length = 0, dict = 0, used = 0;
+  int32_t result = 0;
+  char key[256];
+  CopyCut(key, text.c_str(), sizeof key - 1);
+  InitDictEntryRecord(entry);
+  LookUpEntry(engine, key, entry, found, &length, &status, &dict, &used, 0, 0, &result);
+  return status != 0 ? length : 0;
+}
+
 }  // namespace
 
 int16_t NeedsMultiwordSplit(CEngine* engine, int16_t n) {
@@ -111,19 +123,14 @@ void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t joinPrevious) {
       while (!phrase.empty() && phrase.back() == ' ') phrase.pop_back();
       auto entry = std::make_unique<DictEntryRecord>();
       auto found = std::make_unique<LookupRecord>();
-      int16_t status = 0, length = 0, dict = 0, used = 0;
-      int32_t result = 0;
-      char key[256];
-      CopyCut(key, phrase.c_str(), sizeof key - 1);
-      InitDictEntryRecord(entry.get());
-      LookUpEntry(engine, key, entry.get(), found.get(), &length, &status, &dict, &used, 0, 0, &result);
+      const int16_t length = LookUpPhrase(engine, phrase, entry.get(), found.get());
       // L counts the covered text after the first word and its blank, less
       // the rest of the previous headword: the part of E that joins. The
       // look-up's length covers the phrase from its first letter.
       const size_t firstWord = before.find(' ') == std::string::npos ? before.size() : before.find(' ');
       const int covered = length - int(firstWord) - 1;
       const int l = covered - int(before.size() - firstWord);
-      if (status != 0 && l > 0 && length > 0) {
+      if (l > 0 && length > 0) {
         const int32_t previousId = previous->wordId;
         AddPhraseFromLookup(engine, *entry, *found, int16_t(at));
         if (CToken* joined = TokenAt(engine, at)) joined->wordId = previousId;
@@ -251,14 +258,9 @@ void JoinPhraseFrom(CEngine* engine, int16_t i) {
   if (ends.size() < 3) return;
   auto entry = std::make_unique<DictEntryRecord>();
   auto found = std::make_unique<LookupRecord>();
-  int16_t status = 0, length = 0, dict = 0, used = 0;
-  int32_t result = 0;
-  char text[256];
-  CopyCut(text, key.c_str(), sizeof text - 1);
-  InitDictEntryRecord(entry.get());
-  LookUpEntry(engine, text, entry.get(), found.get(), &length, &status, &dict, &used, 0, 0, &result);
+  const int16_t length = LookUpPhrase(engine, key, entry.get(), found.get());
   const auto end = std::find(ends.begin() + 2, ends.end(), size_t(length));
-  if (status != 0 && found->headword[0] != '\0' && end != ends.end()) {
+  if (length > 0 && found->headword[0] != '\0' && end != ends.end()) {
     const int16_t words = int16_t(end - ends.begin());
     const int32_t id = first->wordId;
     CopyCut(engine->tokenText, key.substr(0, size_t(length)).c_str(), kTokenTextSize - 1);
