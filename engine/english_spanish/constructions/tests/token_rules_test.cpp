@@ -557,14 +557,14 @@ TEST_F(TokenRulesOfTextTest, SentencesWithAgesAndTimes) {
       {"She is 25 .", "She|is|25||.", 4, "a\xA4o#", "n00mc0t0o"},
       // (A translation ending in '&' is compared as a prefix: the earlier
       // stages' word-form default gives no Spanish forms.)
-      {"We work every day .", "We|work|every day|.", 3, "cada&", "dt0t0000"},
+      {"We work every week .", "We|work|every week|.", 3, "cada&", "dt0t0000"},
       {"Those who work win .", "those|who|work|win|.", 1, "los#", "m00m3m"},
       // A hyphenated word the dictionary lacks, in its parts.
       {"The sun-of-the-sea is big .", "The|\"|sun|of|the|sea|\"|is|big|.", 3, "sol#", "n"},
       // A following noun goes in front of the parts.
       {"A book-of-the-month club .", "A|club|\"|book|of|the|month|\"|.", 2, "club#", "n"},
       {"They met yesterday morning .", "They|met|yesterday morning|.", 3, "ayer por la ma\xA4" "ana#", "d000Y"},
-      {"I get up at 7 a.m. .", "I|get|up|at 7 a.m|.", 4, "a&las 7h00#", "d00t0000"},
+      {"I get up at 7 a.m. .", "I|get up|at 7 a.m|.", 3, "a&las 7h00#", "d00t0000"},
       // Clock times in words with the dictionary's number words and clock nouns.
       {"They arrive at eight o'clock .", "They|arrive|at eight o'clock|.", 3, "a&las ocho#", "d00t0000"},
       {"They arrive at eight o clock .", "They|arrive|at eight o clock|.", 3, "a&las ocho#", "d00t0000"},
