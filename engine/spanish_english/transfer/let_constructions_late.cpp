@@ -98,7 +98,8 @@ void CandidateAgainstImperative(const LetLevel& t) {
   if (t.L.HasC() && WordHasCode(e, GetWordAt(e, t.C()), 'm', 4, 'a') != 0) LoseForms(e, first, kImperative);
 }
 
-// Step 16: "que venga Juan" -> "let Juan come".
+// Step 16: "que venga Juan" -> "let Juan come"; a pronoun subject after
+// "let" takes the object form ("que vengan ellos": let them come).
 void Let(const LetLevel& t) {
   CEngine* e = t.e();
   const int16_t s = t.S(), c = t.C(), f = t.FirstSentenceWord();
@@ -109,6 +110,7 @@ void Let(const LetLevel& t) {
   WordSetCodeOfClass(e, lead, 'm', 20, 'X');
   WordSetCode(e, lead, 404, '0');
   ApplyFeatureOp(e, t.First(), 'v', 'x', 8, kInfinitiveDictForm, -1, 0, -1, 0, -1, 0);
+  e->candidateGroup[t.k()].govValue = 2;
 }
 
 // Step 17: the imperative and the word before the predicate; the first

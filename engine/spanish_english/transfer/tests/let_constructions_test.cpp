@@ -41,7 +41,8 @@ std::string Text(Clause& c, int16_t pos) {
 const A kQue = {{{'j', {{3, 'e'}}}}};
 
 TEST(TranslateLetConstructions, completive_que_before_a_form_32_verb_and_its_subject_is_let) {
-  // que venga Juan -> let Juan come; with the subject first, nothing.
+  // que venga Juan -> let Juan come; with the subject first, nothing. The
+  // subject after "let" asks for the object form ("que vengan ellos": let them).
   for (bool subjectAfter : {true, false}) {
     const A verb = VerbRows({Form(4, 1, 32)});
     Clause c = subjectAfter ? Clause({One(kQue), One(verb), One(Noun('p'))})
@@ -53,6 +54,7 @@ TEST(TranslateLetConstructions, completive_que_before_a_form_32_verb_and_its_sub
     EXPECT_EQ(c.e()->sentence->Count(), 3) << "no scratch position is left";
     EXPECT_EQ(Text(c, 0), subjectAfter ? "let" : "x");
     EXPECT_EQ(c.Reading(p)->features[0][8], subjectAfter ? 512 : 0);
+    EXPECT_EQ(c.e()->candidateGroup[0].govValue, subjectAfter ? 2 : 0);
   }
 }
 
