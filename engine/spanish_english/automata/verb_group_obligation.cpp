@@ -268,7 +268,9 @@ void SetNecessityPattern(CHomonym* h, bool needsClitic) {
 }
 
 // Reading 1 of t reads "be necessary" (a copy of reading 0 when t has one).
-void AddNecessaryReading(CEngine* e, int16_t t) {
+// Its pattern wants a clitic before "tener"; the impersonal "haber" ("hay
+// que", "hab\xA1a que") has no subject and takes it as it stands.
+void AddNecessaryReading(CEngine* e, int16_t t, bool needsClitic) {
   CWord* word = GetWordAt(e, t);
   CHomonym* first = FirstHomonym(word);
   if (first == nullptr) return;
@@ -282,7 +284,7 @@ void AddNecessaryReading(CEngine* e, int16_t t) {
   if (CHomonym* second = HomonymOf(word, 1)) {
     second->shortCode[0] = '\x10';
     second->shortCode[1] = 0;
-    SetNecessityPattern(second, true);
+    SetNecessityPattern(second, needsClitic);
   }
 }
 
@@ -328,7 +330,7 @@ void TranslateImpersonalNecessity(CEngine* e, int16_t* position) {
     SetVerbLetterAt(e, I16(p - 1), 25, 't');
     SetVerbLetterAt(e, I16(p - 1), 419, 't');
   }
-  if (IsWordPosition(e, I16(p - 1))) AddNecessaryReading(e, I16(p - 1));
+  if (IsWordPosition(e, I16(p - 1))) AddNecessaryReading(e, I16(p - 1), HasType130At(e, I16(p - 1), 't'));
 }
 
 void TranslateHaveToPerfect(CEngine* e, int16_t* position) {

@@ -131,17 +131,23 @@ const VerbPattern* FirstPattern(const CHomonym* h) {
 // "be necessary" takes a dummy subject and an infinitive: "it is necessary to eat".
 TEST_F(VerbGroupTest, NecessityReadingsCarryTheDummySubjectPattern) {
   // "hay que comer": "que" goes and reading 1 of "hay" reads "be necessary".
-  Words({V(2, 'I', "hav"), W{{Clitic('q')}, "que"}, V(512, '0', "eat")});
-  int16_t p = 3;
-  TranslateImpersonalNecessity(e(), &p);
-  ASSERT_EQ(Count(), 2);
-  const VerbPattern* f = FirstPattern(HomonymOf(At(1), 1));
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->patternKind, 'I');
-  EXPECT_EQ(f->objectLetter, '*');
-  EXPECT_EQ(static_cast<uint8_t>(f->connectorLetter), 0xE9);
-  EXPECT_EQ(f->formMask, 512);
-  EXPECT_EQ(f->flagP, 1);
+  // The impersonal "hay" and the other tenses of "haber" take it as they
+  // stand; "tener que" only with a clitic before the verb.
+  for (const char type : {'h', '1', 't'}) {
+    Words({V(2, type, "hav"), W{{Clitic('q')}, "que"}, V(512, '0', "eat")});
+    int16_t p = 3;
+    TranslateImpersonalNecessity(e(), &p);
+    ASSERT_EQ(Count(), 2);
+    const VerbPattern* f = FirstPattern(HomonymOf(At(1), 1));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->patternKind, 'I');
+    EXPECT_EQ(f->objectLetter, '*');
+    EXPECT_EQ(static_cast<uint8_t>(f->connectorLetter), 0xE9);
+    EXPECT_EQ(f->formMask, 512);
+    EXPECT_EQ(f->flagP, type == 't' ? 1 : 0) << type;
+  }
+  int16_t p = 0;
+  const VerbPattern* f = nullptr;
 
   // "es necesario comer": the first reading of "ser" reads "be necessary".
   Words({V(2, '2', "b"), V(512, '0', "eat")});
