@@ -196,6 +196,9 @@ bool ThingAfterNonFinite(const CLevel& l) {
 // inverted subject of such a verb carries the definite article or is a name
 // ("lo compra el hombre", "llama Juan"), except after a dative clitic of a
 // verb of two objects, whose direct object it then is ("me da el libro").
+// A capitalised word the dictionary does not know (noun letter 1 'U') is no
+// such name: after a verb without a clitic it is the object too ("usa
+// Windows 10": it uses Windows 10).
 void DropObjectAfterVerb(const CLevel& l) {
   CEngine* e = l.e;
   if (!l.Has(l.cand) || l.cand <= l.pred || HasDirectObjectClitic(e, I16(l.k), -1) != 0) return;
@@ -204,7 +207,9 @@ void DropObjectAfterVerb(const CLevel& l) {
   if (first == nullptr) return;
   const bool indefinite = WordGetCodeOfClass(e, first, 't', 3) == 'b';
   const bool bare = first == GetWordAt(e, I16(l.cand)) && !StartsWithCapital(first->text);
-  if (indefinite || bare || DativeBeforeVerbOfTwoObjects(l) || ThingAfterNonFinite(l)) l.cand = -1;
+  const bool clitic = l.pred - 1 >= l.start && l.Has(l.pred - 1) && WordHasCode(e, GetWordAt(e, I16(l.pred - 1)), 'm', 5, 'o') != 0;
+  const bool unknownName = first == GetWordAt(e, I16(l.cand)) && !clitic && WordGetCodeOfClass(e, first, 'n', 1) == 'U';
+  if (indefinite || bare || unknownName || DativeBeforeVerbOfTwoObjects(l) || ThingAfterNonFinite(l)) l.cand = -1;
 }
 
 // A verb phrase with its fixed preposition ("casarse con", "pensar en")

@@ -73,6 +73,13 @@ P Name(int32_t id, const char* text) {
   name.text = text;
   return P{{name}};
 }
+// A capitalised word the dictionary does not know: noun letter 1 'U', of
+// either kind.
+P UnknownName(int32_t id, const char* text) {
+  W name = Noun(id, 'y', {{1, 'U'}});
+  name.text = text;
+  return P{{name}};
+}
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
@@ -135,6 +142,10 @@ const std::vector<Case>& Cases() {
        1, Search::kFind, 1},
       {"a_name_after_a_transitive_verb_stays_the_subject", {P{{Transitive(1)}}, Name(2, "Juan")}, 0, 0, 0, 1,
        Search::kFind, 1},
+      {"an_unknown_capitalised_name_after_a_transitive_verb_is_its_object",
+       {P{{Transitive(1)}}, UnknownName(2, "Windows")}, 0, 0, 0, 1, Search::kFind, -1},
+      {"an_unknown_capitalised_name_after_a_clitic_and_a_transitive_verb_stays_the_subject",
+       {P{{Clitic(1, 4)}}, P{{Transitive(2)}}, UnknownName(3, "Pedrito")}, 0, 0, 1, 2, Search::kFind, 2},
       {"an_indefinite_group_after_an_intransitive_verb_stays_the_subject", {P{{Intransitive(1)}}, Group(2, 'b')}, 0,
        0, 0, 1, Search::kFind, 1},
       {"a_group_after_a_transitive_verb_with_an_object_clitic_stays_the_subject",
