@@ -113,7 +113,8 @@ bool AfterArticle(Ctx& c) {
 }
 
 // Rule 15: only personal or non-personal forms that the word's other classes
-// explain better.
+// explain better; a preposition reading counts among them ("entre la casa
+// y el r\xA1o hay ...": between, not the subjunctive of "entrar").
 bool HasFormRow(const Ctx& c, std::initializer_list<int16_t> forms) {
   for (int16_t form : forms)
     if (HasVerbFeatureRowAt(c.e, I16(c.p), 3, form, -1, 0, -1, 0) != 0) return true;
@@ -124,7 +125,9 @@ bool OtherClassesExplain(Ctx& c) {
   if ((c.k >= 0 && c.o < 0) || !c.V() || !c.Exists(c.p)) return false;
   if (!HasFormRow(c, {16, 32, 64}) || HasFormRow(c, {1, 2, 4, 8, 128})) return false;
   // Both score calls train their own weights (a second time in this pass).
-  if (ScoreForNounAdjAdverb(c.e, I16(c.p)) == 0 && ScoreForVerb(c.e, I16(c.p), 'v') != 0) return false;
+  int other = ScoreForNounAdjAdverb(c.e, I16(c.p));
+  if (c.Is(c.p, 'p')) other += ScoreForPreposition(c.e, I16(c.p));
+  if (other == 0 && ScoreForVerb(c.e, I16(c.p), 'v') != 0) return false;
   return !(c.Exists(c.p + 1) && c.AuxIn(c.p, "123") && c.Is(c.p + 1, 'e'));
 }
 
