@@ -148,6 +148,42 @@ bool ParticipleNounAfterModifier(const Ctx& c, const char* letters) {
          !c.SomeCodeIn(p - 1, 'a', 6, letters) && !(c.Only(p + 1, 'n') && c.Agrees(p, 'e', p + 1, 'n'));
 }
 
+// Rule 46: a verb-or-preposition word between a nominal and the verb the
+// nominal is subject of ("Los paquetes, como apache, se instalan."): after
+// the word only a noun group (names and coordination included) and clitics
+// come before that verb, which is no second verb of the word's own person.
+// A conjunction before a determiner may start a clause of its own ("Los
+// domingos como pan y mis hijos beben leche."): no.
+int VerbAfterNounGroups(const Ctx& c) {
+  for (int q = c.p + 1; c.Exists(q); ++q) {
+    if (c.Is(q, 'v')) return c.FiniteOnly(q) ? q : -1;
+    if (c.ClauseDelimiter(q) || c.Opener(q)) return -1;
+    if (c.Is(q, 'c') && (c.Is(q + 1, 't') || c.Is(q + 1, 's'))) return -1;
+    const bool groupWord = c.Is(q, 'n') || c.Is(q, 't') || c.Is(q, 's') || c.Is(q, 'a') || c.Is(q, 'h');
+    if (!groupWord && !c.Only(q, 'c') && !c.Only(q, 'm') && c.Mark(q) != ',') return -1;
+  }
+  return -1;
+}
+
+bool VerbBetweenNominalAndItsVerb(Ctx& c) {
+  const int p = c.p;
+  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || c.NounRightOfP() < 0) return false;
+  const int before = c.Mark(p - 1) == ',' ? p - 1 : p;
+  const int s = c.Is(before - 1, 'n') ? before - 1 : c.NounLeft(before);
+  const int r = c.GroupStart(s);
+  if (r < 0 || c.Is(r - 1, 'p')) return false;
+  const int v = VerbAfterNounGroups(c);
+  return v >= 0 && c.Agreement(s, v) != 0 && !c.PersonsMatch(p, v);
+}
+
+// Rule 47: a verb-or-preposition word right after a participle that has no
+// finite reading ("conocido como Debian QA") or after an opening bracket.
+bool VerbAfterParticipleOrBracket(Ctx& c) {
+  const int p = c.p;
+  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || !c.Exists(p - 1)) return false;
+  return c.Mark(p - 1) == '(' || (c.Is(p - 1, 'e') && !c.Is(p - 1, 'f'));
+}
+
 using VerbRule = PosRule<Ctx>;
 
 constexpr VerbRule kAgainstVerb[] = {
@@ -331,8 +367,10 @@ constexpr VerbRule kAgainstVerb[] = {
                 return c.SomeCode(c.p, 'n', 65, 'f') && c.Exists(c.p + 2) && c.Prep3(c.p + 1) == 'd' &&
                        c.NounRight(c.p + 1) >= 0 && c.Exists(c.p - 1) && c.NounLeft(c.p) >= 0;
               }),
+    Rule<Ctx>(46, VerbBetweenNominalAndItsVerb),
+    Rule<Ctx>(47, VerbAfterParticipleOrBracket),
 };
-static_assert(std::size(kAgainstVerb) == 44);
+static_assert(std::size(kAgainstVerb) == 46);
 
 }  // namespace
 

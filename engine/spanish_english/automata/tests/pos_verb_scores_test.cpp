@@ -92,6 +92,7 @@ void GovernsClause(CEngine* e, int q, bool formA) {
   valency_frame_fixtures::WithGovernments(e->wordList->Get(q), {g});
 }
 const R kQue = Of('j', {}, {{3, 'e'}});
+constexpr Row kFirstSg{1, 1, 0, 1}, kThirdPl{4, 2, 0, 1};
 
 const std::vector<VerbCase> kCases = {
     // ScoreForVerb: the early 0 after an only-preposition is for the finite verb only.
@@ -303,6 +304,37 @@ const std::vector<VerbCase> kCases = {
      {One(Of('c')), Two(Of('v', {Finite}), Of('n', {SgM}, {{65, 'f'}})), One(Of('p', {}, {{3, 'd'}})),
       One(Of('n', {SgM}))},
      2, 'v', false, 0},
+    // Rule 46: a first-person verb-or-preposition word between a nominal and
+    // the verb the nominal is subject of ("Los paquetes, como apache, se instalan.").
+    {"against46_between_nominal_and_its_verb",
+     {One(Of('n', {PlM})), One(Of(',')), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})), One(Of(',')),
+      One(Of('v', {kThirdPl}))},
+     3, 'v', false, 47},
+    {"against46_coordinated_names_without_commas",
+     {One(Of('n', {PlM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})), One(Of('c')), One(Of('n', {SgM})),
+      One(Of('v', {kThirdPl}))},
+     2, 'v', false, 47},
+    {"against46_conjunction_before_a_determiner_starts_a_clause",
+     {One(Of('n', {PlM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})), One(Of('c')), One(Of('s', {PlM})),
+      One(Of('n', {PlM})), One(Of('v', {kThirdPl}))},
+     2, 'v', false, 0},
+    {"against46_nominal_after_a_preposition",
+     {One(Of('p')), One(Of('n', {PlM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})),
+      One(Of('v', {kThirdPl}))},
+     3, 'v', false, 0},
+    {"against46_later_verb_of_the_same_person",
+     {One(Of('n', {SgM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})), One(Of('c')),
+      One(Of('v', {kFirstSg}))},
+     2, 'v', false, 0},
+    {"against46_nominal_disagrees_with_the_verb",
+     {One(Of('n', {SgM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})), One(Of('v', {kThirdPl}))},
+     2, 'v', false, 0},
+    // Rule 47: right after a participle without a finite reading, or an opening bracket.
+    {"against47_after_participle", {One(kPart), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false, 48},
+    {"against47_after_opening_bracket", {One(Of('(')), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false,
+     48},
+    {"against47_participle_that_is_also_finite",
+     {One(Of('v', {Participle, Finite})), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false, 0},
     // Rule 38: a noun before "de" and a noun group, after a noun that cannot be its subject.
     {"against38_noun_before_de_group_after_other_noun",
      {One(Of('c')), One(Of('n', {PlM})), Two(Of('v', {Finite}), Of('n', {SgM})), One(Of('p', {}, {{3, 'd'}})),
