@@ -318,23 +318,25 @@ const std::vector<VerbCase> kCases = {
      {One(Of('n', {PlM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})), One(Of('c')), One(Of('s', {PlM})),
       One(Of('n', {PlM})), One(Of('v', {kThirdPl}))},
      2, 'v', false, 0},
+    // Rule 11 alone (the later plain verb) in these two near misses.
     {"against46_nominal_after_a_preposition",
      {One(Of('p')), One(Of('n', {PlM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})),
       One(Of('v', {kThirdPl}))},
-     3, 'v', false, 0},
+     3, 'v', false, 12},
     {"against46_later_verb_of_the_same_person",
      {One(Of('n', {SgM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})), One(Of('c')),
       One(Of('v', {kFirstSg}))},
      2, 'v', false, 0},
     {"against46_nominal_disagrees_with_the_verb",
      {One(Of('n', {SgM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})), One(Of('v', {kThirdPl}))},
-     2, 'v', false, 0},
+     2, 'v', false, 12},
     // Rule 47: right after a participle without a finite reading, or an opening bracket.
     {"against47_after_participle", {One(kPart), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false, 48},
     {"against47_after_opening_bracket", {One(Of('(')), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false,
      48},
+    // Rule 1 alone (a plain finite verb before).
     {"against47_participle_that_is_also_finite",
-     {One(Of('v', {Participle, Finite})), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false, 0},
+     {One(Of('v', {Participle, Finite})), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false, 2},
     // Rule 38: a noun before "de" and a noun group, after a noun that cannot be its subject.
     {"against38_noun_before_de_group_after_other_noun",
      {One(Of('c')), One(Of('n', {PlM})), Two(Of('v', {Finite}), Of('n', {SgM})), One(Of('p', {}, {{3, 'd'}})),
