@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/spanish_english/core/stage_trace.h"
+#include "engine/spanish_english/core/token_record_words.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
 #include "platform/zelvoldb/dictionary_interfaces.h"
@@ -57,6 +58,7 @@ bool CEngine::BuildBuffers() {
 
 CEngine::~CEngine() {
   delete[] inputCopy;
+  delete tokenRecordWords;
   delete arrayBundle;
   delete engineArrays;
   delete arrayPair;

@@ -39,6 +39,7 @@ class COutputSink;
 
 namespace es_en {
 
+class CTokenRecordWords;
 class CWord;
 class CWordList;
 
@@ -86,6 +87,7 @@ class CEngine : public CEngineFrame {
   PhraseWord phraseWords[kPhraseWordMax] = {};
   int16_t phraseWordCount = 0;
   CUpperFormTexts upperFormTexts;  // owner: form identification
+  CTokenRecordWords* tokenRecordWords = nullptr;  // owner: word look-up (token_record_words.h)
   CWord* reportedWord = nullptr;  // word being reported as left in the source
 
   // ---- Auxiliary objects built with the engine -------------------------------

@@ -1,6 +1,7 @@
 // Look-up records into words of the current word list or sentence, and the
 // position rule.
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -10,7 +11,10 @@
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/homonym_filters.h"
+#include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/token_record_words.h"
 #include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/word_joining.h"
@@ -48,9 +52,8 @@ int PlaceItem(List* list, int index, Item* item) {
 
 // The word for the token enters the word list or the sentence. Answers the
 // list result; *placed is the new word of the word list (null otherwise).
-int PlaceTokenWord(CEngine* engine, CToken&& token, int16_t position, CWord** placed) {
+int PlaceWord(CEngine* engine, CWord* word, int16_t position, CWord** placed) {
   *placed = nullptr;
-  CWord* word = new (std::nothrow) CWord(std::move(token));
   if (word == nullptr) return 0;
   if (engine->wordList != nullptr) {
     if (!PlaceItem(engine->wordList, position - 1, word)) return 0;
@@ -65,6 +68,116 @@ int PlaceTokenWord(CEngine* engine, CToken&& token, int16_t position, CWord** pl
   }
   delete word;
   return placedSlot;
+}
+
+int PlaceTokenWord(CEngine* engine, CToken&& token, int16_t position, CWord** placed) {
+  return PlaceWord(engine, new (std::nothrow) CWord(std::move(token)), position, placed);
+}
+
+// --- Words of plain one-part records -----------------------------------------------
+
+// The marks that end a short-code and a note prefix of a translation (a
+// reading splits them off its first translation).
+constexpr char kShortCodeEnd = '\x03';
+constexpr char kNoteEnd = '\x02';
+constexpr int kFlexValuesRead[] = {5, 15, 16, 17};  // the code ranges of the readings
+constexpr int kFlexValueCount = sizeof kFlexValuesRead / sizeof kFlexValuesRead[0];
+
+// The length of the one part of a plain translation; 0 for any other text.
+int PlainPartLength(const DictEntryRecord& record) {
+  const int n = static_cast<int>(strnlen(record.translation, kRecordTextSize - 1));
+  if (n < 2 || n - 1 > kVariantTextMax || record.translation[n - 1] != '#') return 0;
+  for (int i = 0; i < n - 1; ++i) {
+    const char c = record.translation[i];
+    if (c == '&' || c == '#' || c == kShortCodeEnd || c == kNoteEnd) return 0;
+  }
+  return n - 1;
+}
+
+}  // namespace
+
+// A word built from a plain record with the texts "a" and "a#", and what else
+// of the record and the engine its build read.
+struct CPlainRecordWord {
+  ~CPlainRecordWord() { delete word; }
+  bool Fits(const CEngine* engine, const DictEntryRecord& r) const {
+    if (word == nullptr || dropFdMarked != (engine->singleWordMode == 0) ||
+        codeHook != g_stageHooks.buildHomonymCodes || r.dictNumber != record.dictNumber ||
+        r.recordWord != record.recordWord)
+      return false;
+    for (int i = 0; i < kFlexValueCount; ++i)
+      if (flexValues[i] != g_flexHeader[kFlexValuesRead[i]]) return false;
+    return std::memcmp(r.grammarCode, record.grammarCode, sizeof r.grammarCode) == 0 &&
+           std::memcmp(r.codes, record.codes, sizeof r.codes) == 0 &&
+           std::memcmp(r.forms, record.forms, sizeof r.forms) == 0 &&
+           std::memcmp(r.homonymNumbers, record.homonymNumbers, sizeof r.homonymNumbers) == 0;
+  }
+  void Build(CEngine* engine, const DictEntryRecord& r);
+
+  CWord* word = nullptr;
+  DictEntryRecord record;
+  bool dropFdMarked = false;
+  void (*codeHook)(CWord*, CToken*) = nullptr;
+  int16_t flexValues[kFlexValueCount] = {};
+};
+
+CTokenRecordWords::CTokenRecordWords() = default;
+CTokenRecordWords::~CTokenRecordWords() = default;
+
+CPlainRecordWord* CTokenRecordWords::ForClass(char tokenClass) {
+  std::unique_ptr<CPlainRecordWord>& slot = byClass_[static_cast<uint8_t>(tokenClass)];
+  if (slot == nullptr) slot.reset(new (std::nothrow) CPlainRecordWord);
+  return slot.get();
+}
+
+void CPlainRecordWord::Build(CEngine* engine, const DictEntryRecord& r) {
+  delete word;
+  word = nullptr;
+  record = r;
+  std::memset(record.headword, 0, sizeof record.headword);
+  std::memset(record.translation, 0, sizeof record.translation);
+  std::memcpy(record.headword, "a", 1);
+  std::memcpy(record.translation, "a#", 2);
+  CToken* token = NewLookupToken(engine, record);
+  if (token == nullptr) return;
+  word = new (std::nothrow) CWord(std::move(*token));
+  delete token;
+  dropFdMarked = engine->singleWordMode == 0;
+  codeHook = g_stageHooks.buildHomonymCodes;
+  for (int i = 0; i < kFlexValueCount; ++i) flexValues[i] = g_flexHeader[kFlexValuesRead[i]];
+}
+
+namespace {
+
+// The word of a plain record from the built one of its token class: the
+// texts are the only parts of the build that read the record's texts.
+CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int partLength) {
+  if (engine->tokenRecordWords == nullptr) engine->tokenRecordWords = new (std::nothrow) CTokenRecordWords;
+  CPlainRecordWord* slot =
+      engine->tokenRecordWords != nullptr ? engine->tokenRecordWords->ForClass(engine->currentTokenClass) : nullptr;
+  if (slot == nullptr) return nullptr;
+  CPlainRecordWord& known = *slot;
+  if (!known.Fits(engine, record)) known.Build(engine, record);
+  if (known.word == nullptr || known.word->homonyms.Count() != 1) return nullptr;
+  CWord* word = new (std::nothrow) CWord(*known.word);
+  if (word == nullptr) return nullptr;
+  CHomonym* reading = word->homonyms.GetAt(0);
+  TranslationVariant* part = reading != nullptr ? reading->GetAt(0) : nullptr;
+  if (part == nullptr || reading->Count() != 1) {
+    delete word;
+    return nullptr;
+  }
+  std::memset(word->text, 0, sizeof word->text);
+  CopyString(engine->tokenText, word->text, kWordTextMax);
+  word->endPos = engine->scanPos;
+  char headword[kHeadwordSize] = {};
+  CopyString(record.headword, headword, kWordTextMax);
+  TrimRight(headword);
+  std::memset(reading->lemma, 0, sizeof reading->lemma);
+  CopyString(headword, reading->lemma, kWordTextMax);
+  std::memset(part->text, 0, sizeof part->text);
+  std::memcpy(part->text, record.translation, static_cast<size_t>(partLength));
+  return word;
 }
 
 // A record headword as a C string without trailing blanks.
@@ -101,6 +214,15 @@ char* AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t 
   CWord* placed = nullptr;
   PlaceTokenWord(engine, std::move(*token), position, &placed);
   delete token;
+  return placed != nullptr ? &placed->caseMark : nullptr;
+}
+
+char* AddTokenRecordWord(CEngine* engine, const DictEntryRecord& record, int16_t position) {
+  const int partLength = PlainPartLength(record);
+  CWord* word = partLength > 0 ? CopyPlainRecordWord(engine, record, partLength) : nullptr;
+  if (word == nullptr) return AddWordFromLookup(engine, record, position);
+  CWord* placed = nullptr;
+  PlaceWord(engine, word, position, &placed);
   return placed != nullptr ? &placed->caseMark : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/token_record_words.h"
 #include "engine/spanish_english/core/tests/word_fixtures.h"
 
 namespace es_en {
@@ -384,6 +385,80 @@ TEST_F(WordEntryTest, MarkedDictionaryHomonymsAreDroppedOutsideSingleWordMode) {
   engine_.singleWordMode = 1;
   AddWordFromLookup(&engine_, Record("x", "a#b\xFD#"), 2);
   EXPECT_EQ(engine_.wordList->Get(2)->homonyms.Count(), 2);
+}
+
+// Every byte the two words hold, readings and translations included.
+void ExpectSameWord(const CWord& a, const CWord& b, const std::string& label) {
+  EXPECT_EQ(std::memcmp(a.text, b.text, sizeof a.text), 0) << label;
+  EXPECT_EQ(a.wordClass, b.wordClass) << label;
+  EXPECT_EQ(a.tokenClass, b.tokenClass) << label;
+  EXPECT_EQ(a.caseMark, b.caseMark) << label;
+  EXPECT_EQ(a.endPos, b.endPos) << label;
+  EXPECT_EQ(a.startPos, b.startPos) << label;
+  EXPECT_EQ(a.recordWord, b.recordWord) << label;
+  EXPECT_EQ(a.codeMark, b.codeMark) << label;
+  EXPECT_EQ(a.wordId, b.wordId) << label;
+  EXPECT_EQ(std::memcmp(a.values, b.values, sizeof a.values), 0) << label;
+  ASSERT_EQ(a.homonyms.Count(), b.homonyms.Count()) << label;
+  for (int i = 0; i < a.homonyms.Count(); ++i) {
+    const CHomonym& x = *a.homonyms.GetAt(i);
+    const CHomonym& y = *b.homonyms.GetAt(i);
+    EXPECT_EQ(x.tag, y.tag) << label;
+    EXPECT_EQ(std::memcmp(x.shortCode, y.shortCode, sizeof x.shortCode), 0) << label;
+    EXPECT_EQ(std::memcmp(x.note, y.note, sizeof x.note), 0) << label;
+    EXPECT_EQ(x.partOfSpeech, y.partOfSpeech) << label;
+    EXPECT_EQ(x.firstIndex, y.firstIndex) << label;
+    EXPECT_EQ(x.lastIndex, y.lastIndex) << label;
+    EXPECT_EQ(std::memcmp(x.grammarCode, y.grammarCode, sizeof x.grammarCode), 0) << label;
+    EXPECT_EQ(std::memcmp(&x.features, &y.features, sizeof x.features), 0) << label;
+    EXPECT_EQ(x.dictNumber, y.dictNumber) << label;
+    EXPECT_EQ(std::memcmp(x.lemma, y.lemma, sizeof x.lemma), 0) << label;
+    ASSERT_EQ(x.Count(), y.Count()) << label;
+    for (int j = 0; j < x.Count(); ++j) {
+      EXPECT_EQ(x.GetAt(j)->code, y.GetAt(j)->code) << label;
+      EXPECT_EQ(x.GetAt(j)->form, y.GetAt(j)->form) << label;
+      EXPECT_EQ(std::memcmp(x.GetAt(j)->text, y.GetAt(j)->text, sizeof x.GetAt(j)->text), 0) << label;
+    }
+  }
+}
+
+// A token's record gives the word the look-up road builds, whatever record,
+// text and class came before it.
+TEST_F(WordEntryTest, TokenRecordWordIsTheLookedUpWord) {
+  const std::string longText(90, 'x');
+  struct Case {
+    const char* headword;
+    std::string translation;
+    char tokenClass;
+    char classByte;
+  } cases[] = {
+      {"casa", "casa#", 'W', '0'},
+      {"perro", "perro#", 'W', '0'},                // the same codes again
+      {",", ",#", 'Z', '0'},                       // another class
+      {"mesa", "mesa#", 'P', 'n'},                 // other codes
+      {"Casas", "Casas#", 'W', '0'},
+      {"silla", "silla#", 'W', 'n'},               // other codes in a class already met
+      {"casa", "casa#", 'W', '0'},
+      {"AT&T", "AT&T#", 'N', '0'},                 // two parts
+      {"x", "pre\x03x#", 'W', '0'},                // a short-code prefix
+      {"y", "note\x02y#", 'W', '0'},               // a note prefix
+      {"z", "z #", 'W', '0'},                      // a blank before the end
+      {"w", "w", 'W', '0'},                        // no end mark
+      {"long", longText + "#", 'W', '0'},          // cut to 86 characters
+      {"", "#", 'W', '0'},
+  };
+  UseWordList(0);
+  int16_t position = 0;
+  for (const Case& c : cases) {
+    DictEntryRecord record = Record(c.headword, c.translation.c_str(), 1);
+    record.grammarCode[0] = c.classByte;
+    engine_.currentTokenClass = c.tokenClass;
+    std::strcpy(engine_.tokenText, c.headword);
+    engine_.scanPos = static_cast<int16_t>(position + 5);
+    AddTokenRecordWord(&engine_, record, ++position);
+    AddWordFromLookup(&engine_, record, ++position);
+    ExpectSameWord(*engine_.wordList->Get(position - 1), *engine_.wordList->Get(position), c.headword);
+  }
 }
 
 TEST_F(WordEntryTest, PhraseJoinsTheHeadwords) {
