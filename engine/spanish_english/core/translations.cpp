@@ -25,6 +25,7 @@ constexpr char kShortCodeEnd = '\x03';
 constexpr char kNoteEnd = '\x02';
 
 char PartOfSpeechFromMarkers(const char* shortCode) {
+  if (shortCode[0] == '\0') return '0';
   for (const MarkerClass& m : kMarkerClasses)
     if (FindChar(m.marker, shortCode)) return m.partOfSpeech;
   return '0';
@@ -161,7 +162,7 @@ int16_t CHomonym::SetSingleTranslation(int16_t code, int16_t form, const char* t
 }
 
 int16_t CHomonym::CodeHasAnyOf(const char* chars) const {
-  if (chars == nullptr) return 0;
+  if (chars == nullptr || shortCode[0] == '\0') return 0;
   uint64_t held[4] = {};
   for (const char* c = shortCode; c < shortCode + sizeof shortCode && *c != '\0'; ++c) {
     const auto u = static_cast<unsigned char>(*c);
