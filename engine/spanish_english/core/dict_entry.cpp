@@ -15,6 +15,10 @@ namespace {
 
 bool IsPartSeparator(char c) { return c == '&' || c == '#'; }
 
+// A homonym's list is made room for four parts at a time: most hold one to
+// three, and each room made is an allocation.
+constexpr int kPartsPerList = 4;
+
 // Cuts a translation text into lists at '#' and variants at '&'. The parts of
 // all homonyms share one numbering into the record's code and form arrays,
 // which end the entry at 50 parts.
@@ -28,7 +32,7 @@ class CTranslationTextParser {
   // the separator; the last character closes the part and the list.
   void Parse(const char* text) {
     const int length = static_cast<int>(std::strlen(text));
-    list_ = new (std::nothrow) CTranslationList(1, 1);
+    list_ = new (std::nothrow) CTranslationList(kPartsPerList, kPartsPerList);
     for (int k = 0; k < length && list_ != nullptr;) {
       int end = k;
       while (end < length && !IsPartSeparator(text[end])) ++end;
@@ -60,7 +64,7 @@ class CTranslationTextParser {
       entry_.Append(list_);
     else
       delete list_;
-    list_ = startNext ? new (std::nothrow) CTranslationList(1, 1) : nullptr;
+    list_ = startNext ? new (std::nothrow) CTranslationList(kPartsPerList, kPartsPerList) : nullptr;
   }
 
   CDictEntry& entry_;
