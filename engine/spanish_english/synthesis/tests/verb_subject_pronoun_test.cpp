@@ -129,31 +129,52 @@ TEST_F(SubjectPronounTest, InsertsOneWordBeforeTheVerbAndMovesStoredPositions) {
 // Both clauses third person singular and the main subject a personal
 // pronoun: the inserted word gives way to a copy of that pronoun, and its
 // record is marked removed, so the host gets no word without a source span.
+// A verb that wants a person (position 30 '1') copies only a pronoun of
+// animacy 'a'; otherwise it gets "he" and "she" of its own.
 TEST_F(SubjectPronounTest, CopyOfTheMainSubjectLeavesNoOrphanRecord) {
+  struct CopyCase {
+    const char* name;
+    char subjectKind;
+    char animacy;
+    bool copied;
+  };
+  const CopyCase cases[] = {
+      {"any subject, pronoun of either animacy", ' ', 'x', true},
+      {"personal subject, personal pronoun", '1', 'a', true},
+      {"personal subject, pronoun of a thing", '1', 'i', false},
+  };
   const Rows third = PersonRows({4});
-  BuildSentence(engine_.get(), {P{{W{7, 'm', {{5, 'p'}}, {{{0, 4}, {1, 1}, {2, 1}}}}}}, P{{W{1, 'v', {}, third}}},
-                                P{{W{2, 'v', {}, third}}}, P{{W{3, 'n'}}}});
-  ClearStore(engine_.get());
-  engine_->clauseStart[0] = engine_->sentenceClauseStart = 0;
-  engine_->clauseEnd[0] = 1;
-  engine_->clauseStart[1] = 2;
-  engine_->clauseEnd[1] = engine_->sentenceClauseEnd = 3;
-  engine_->predicate[0] = 1;
-  engine_->predicate[1] = 2;
-  engine_->candidateGroup[0].word = 0;
-  ChooseSubjectPronoun(engine_.get(), 1);
-  ASSERT_EQ(engine_->sentence->Count(), 5);
-  EXPECT_EQ(engine_->candidateGroup[1].word, 2);
-  EXPECT_EQ(engine_->predicate[1], 3);
-  EXPECT_EQ(GetWordAt(engine_.get(), 2)->wordId, 7);
-  int made = 0;
-  for (int32_t id = kFirstWordId; id < kFirstWordId + 64; ++id) {
-    WordInfo* r = engine_->wordInfo.Record(id);
-    if (r == nullptr || r->dictNumber != -3) continue;
-    ++made;
-    EXPECT_EQ(r->state, kWordInfoMerged) << id;
+  // The word records stay between cases: each copy adds one removed record.
+  int copies = 0;
+  for (const CopyCase& c : cases) {
+    std::vector<Letter> verbLetters;
+    if (c.subjectKind != ' ') verbLetters.push_back({30, c.subjectKind});
+    BuildSentence(engine_.get(), {P{{W{7, 'm', {{5, 'p'}, {7, c.animacy}}, {{{0, 4}, {1, 1}, {2, 1}}}}}},
+                                  P{{W{1, 'v', {}, third}}}, P{{W{2, 'v', verbLetters, third}}}, P{{W{3, 'n'}}}});
+    ClearStore(engine_.get());
+    engine_->clauseStart[0] = engine_->sentenceClauseStart = 0;
+    engine_->clauseEnd[0] = 1;
+    engine_->clauseStart[1] = 2;
+    engine_->clauseEnd[1] = engine_->sentenceClauseEnd = 3;
+    engine_->predicate[0] = 1;
+    engine_->predicate[1] = 2;
+    engine_->candidateGroup[0].word = 0;
+    ChooseSubjectPronoun(engine_.get(), 1);
+    ASSERT_EQ(engine_->sentence->Count(), 5) << c.name;
+    EXPECT_EQ(engine_->candidateGroup[1].word, 2) << c.name;
+    EXPECT_EQ(engine_->predicate[1], 3) << c.name;
+    EXPECT_EQ(GetWordAt(engine_.get(), 2)->wordId == 7, c.copied) << c.name;
+    if (!c.copied) continue;
+    ++copies;
+    int made = 0;
+    for (int32_t id = kFirstWordId; id < kFirstWordId + 64; ++id) {
+      WordInfo* r = engine_->wordInfo.Record(id);
+      if (r == nullptr || r->dictNumber != -3) continue;
+      ++made;
+      EXPECT_EQ(r->state, kWordInfoMerged) << id;
+    }
+    EXPECT_EQ(made, copies) << c.name;
   }
-  EXPECT_EQ(made, 1);
 }
 
 }  // namespace

@@ -155,13 +155,16 @@ void FirstPersonGender(Ctx& x) {
 }
 
 // Step 9.4b, the copy case: the main clause's third-person singular pronoun
-// is repeated. The word inserted first is deleted again; its record is
-// marked removed so that the host gets no word without a source span.
-bool CopyMainSubject(Ctx& x) {
+// is repeated; for a verb that wants a person only a personal one ("Ella
+// dijo que viene": she comes). The word inserted first is deleted
+// again; its record is marked removed so that the host gets no word without
+// a source span.
+bool CopyMainSubject(Ctx& x, bool personOnly) {
   CEngine* e = x.e;
   const int16_t main = CandidateOf(e, 0);
   if (x.c.level != 1 || !Valid(e, main) || IsPronounAt(e, main) == 0 || HasPronounCode5At(e, main, 'p') == 0)
     return false;
+  if (personOnly && HasPronounAnimacyAt(e, main, 'a') == 0) return false;
   if (IsQuotedByReportingVerb(e, 1) != 0) return false;
   if (ApplyFeatureOp(e, GetWordAt(e, main), 'm', '?', kNumber, 1, kPerson, 4, -1, 0, -1, 0) == 0) return false;
   for (CWord* v : {FirstReading(e, e->predicate[0]), x.verb()})
@@ -223,7 +226,7 @@ bool ThirdPersonSingular(Ctx& x) {
         x.Add(Pronoun::kIt);
         return false;
       }
-      if (CopyMainSubject(x)) return true;
+      if (CopyMainSubject(x, false)) return true;
       x.Letter('x');
       if (endingParticiple) {
         x.AddByAgreement(current);
@@ -234,6 +237,7 @@ bool ThirdPersonSingular(Ctx& x) {
       if (x.c.animacy != 2) x.Add(Pronoun::kIt);
       return false;
     }
+    if (CopyMainSubject(x, true)) return true;
     x.Letter('a');
     if (endingParticiple) return x.AddByAgreement(current), false;
     if (x.PronounHas(kDictGender, 1, kDictNumber, 1)) x.c.gender |= 1;
