@@ -216,12 +216,13 @@ int16_t DecideVerbTransitivity(CEngine* e, char m, int16_t* F, char* C, int16_t 
     // infinitive keeps its own transitivity and chain letters: the
     // complement's are not a verb's.
     const bool ownLetters = Cat(e, hw) == 'i' && Chained(e, v) && !HasVerbItem(e, v);
+    // An intransitive governor ("came to see her") does not make the
+    // infinitive intransitive: it still takes its own object as a clitic.
+    const bool ownTransitivity = Cat(e, hw) == 'i' && CodeAt(C, 19) == 'i';
     const unsigned char transitivity = At(e, hw, 19), chain = At(e, hw, kPosVerbChainMark);
     TakeGovernedClauseCode(e, m, w, C);
-    if (ownLetters) {
-      Put(e, hw, 19, transitivity);
-      Put(e, hw, kPosVerbChainMark, chain);
-    }
+    if (ownLetters || ownTransitivity) Put(e, hw, 19, transitivity);
+    if (ownLetters) Put(e, hw, kPosVerbChainMark, chain);
     g = w;
   }
   // 7.

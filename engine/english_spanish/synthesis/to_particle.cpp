@@ -119,8 +119,13 @@ int16_t BuildInfinitiveGroup(CEngine* e, int16_t t, int16_t w) {
   }
   code[0] = 'i';
   for (int p : {2, 3, 4, 5, 11}) code[p - 1] = '0';
-  // The Spanish infinitive has no particle: "to" is left out.
-  SetWordTranslation(e, t, "@", kFixedParadigm, 0);
+  // The Spanish infinitive has no particle: "to" is left out. A purpose
+  // particle ("in order to") keeps its "para", which then stands for the
+  // infinitive's preposition.
+  if (std::strcmp(e->words[t].translation, "para#") == 0)
+    PutLetter(e, t, kPosInfinitivePreposition, 'p');
+  else
+    SetWordTranslation(e, t, "@", kFixedParadigm, 0);
   int16_t end = head, end2 = head;
   TranslateHayQue(e, t, head, &end, &end2);
   if (first == head && IsSubtypeHl46Code(e, code) && Finite(e, int16_t(head + 1))) {

@@ -299,14 +299,16 @@ TEST_F(CoordinatedVerbs, governing_infinitive_brings_its_own_complement_letters)
 // "am happy to see her": the clause code is the adjective's, with its
 // intransitive 'i' at 19 and the chain end at 1329; the infinitive keeps its
 // own letters there so it takes its object as a clitic (verla). A verb's
-// chained code is handed over whole.
+// chained code is handed over whole, but for an intransitive verb's 'i' at 19
+// ("came to see her": vino a verla).
 TEST_F(CoordinatedVerbs, infinitive_keeps_its_own_letters_under_a_linking_complement) {
   struct Case {
     const char* governor;
     unsigned char transitivity, chain;
   } cases[] = {
       {"v0e00000000dy00000i 1329=e src:happy | content/601/1", 't', ' '},
-      {"v0e00000000dy00000i 1329=e src:want | quier/950/1", 'i', 'e'},
+      {"v0e00000000dy00000r 1329=e src:want | quier/950/1", 'r', 'e'},
+      {"v0e00000000dy00000i 1329=e src:come | ven/950/1", 't', 'e'},
   };
   for (const Case& c : cases) {
     Sentence({c.governor, "i00000000000000000t src:see | v/950/1"});

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/english_spanish/core/code_positions.h"
 #include "engine/english_spanish/synthesis/to_particle.h"
 #include "engine/english_spanish/synthesis/tests/form_fixture.h"
 
@@ -42,6 +43,16 @@ TEST_F(ToParticleTest, FiniteVerbAfterTheParticleBecomesOneInfinitiveGroup) {
   EXPECT_EQ(Word(3).code[0], 'i');
   EXPECT_EQ(Word(3).forms[0], 1);
   EXPECT_STREQ(Word(2).translation, "@#");
+}
+
+TEST_F(ToParticleTest, PurposeParticleKeepsParaAsTheInfinitivesPreposition) {
+  // "came in order to eat": "para" stays and stands for the preposition the
+  // governing verb would give the infinitive ("vino a comer").
+  Sentence({"v5 | ven/903/2", "=0 | para", "v5 | com/903/2", ". | ."});
+  EXPECT_EQ(Run(2), 3);
+  EXPECT_EQ(Word(3).code[0], 'i');
+  EXPECT_STREQ(Word(2).translation, "para#");
+  EXPECT_EQ(Word(2).code[kPosInfinitivePreposition - 1], 'p');
 }
 
 TEST_F(ToParticleTest, ParticleBeforeAnythingElseIsThePrepositionA) {
