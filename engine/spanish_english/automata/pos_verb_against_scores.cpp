@@ -184,6 +184,20 @@ bool VerbAfterParticipleOrBracket(Ctx& c) {
   return c.Mark(p - 1) == '(' || (c.Is(p - 1, 'e') && !c.Is(p - 1, 'f'));
 }
 
+// Rule 48: a verb-or-preposition word right after a finite verb (or the
+// verb's clitic) and before a clause of its own: clitics, then a finite verb
+// not of the word's person ("Lo hice como me dijiste.", "como dice Juan").
+bool VerbBetweenVerbAndClause(Ctx& c) {
+  const int p = c.p;
+  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || !c.Exists(p - 1)) return false;
+  const auto clitic = [&c](int q) { return c.Is(q, 'm') && c.SomeCodeIn(q, 'm', 4, "bdeij"); };
+  const int l = clitic(p - 1) ? p - 2 : p - 1;
+  if (!c.FiniteOnly(l)) return false;
+  int q = p + 1;
+  while (c.Exists(q) && clitic(q) && !c.Is(q, 'v')) ++q;
+  return c.FiniteOnly(q) && !c.PersonsMatch(p, q);
+}
+
 using VerbRule = PosRule<Ctx>;
 
 constexpr VerbRule kAgainstVerb[] = {
@@ -369,8 +383,9 @@ constexpr VerbRule kAgainstVerb[] = {
               }),
     Rule<Ctx>(46, VerbBetweenNominalAndItsVerb),
     Rule<Ctx>(47, VerbAfterParticipleOrBracket),
+    Rule<Ctx>(48, VerbBetweenVerbAndClause),
 };
-static_assert(std::size(kAgainstVerb) == 46);
+static_assert(std::size(kAgainstVerb) == 47);
 
 }  // namespace
 

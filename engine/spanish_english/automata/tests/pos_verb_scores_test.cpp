@@ -92,7 +92,8 @@ void GovernsClause(CEngine* e, int q, bool formA) {
   valency_frame_fixtures::WithGovernments(e->wordList->Get(q), {g});
 }
 const R kQue = Of('j', {}, {{3, 'e'}});
-constexpr Row kFirstSg{1, 1, 0, 1}, kThirdPl{4, 2, 0, 1};
+constexpr Row kFirstSg{1, 1, 0, 1}, kSecondSg{2, 1, 0, 1}, kThirdPl{4, 2, 0, 1};
+const R kDirectClitic = Of('m', {}, {{4, 'd'}}), kIndirectClitic = Of('m', {}, {{4, 'e'}});
 
 const std::vector<VerbCase> kCases = {
     // ScoreForVerb: the early 0 after an only-preposition is for the finite verb only.
@@ -337,6 +338,21 @@ const std::vector<VerbCase> kCases = {
     // Rule 1 alone (a plain finite verb before).
     {"against47_participle_that_is_also_finite",
      {One(Of('v', {Participle, Finite})), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false, 2},
+    // Rule 48: after a finite verb (or its clitic), before clitics and a finite
+    // verb of another person ("Lo hice como me dijiste."); the near misses
+    // keep the other rules' sum (25, 12) without its 49.
+    {"against48_after_verb_before_clitic_and_verb",
+     {One(kFinite), Two(Of('v', {kFirstSg}), Of('p')), One(kIndirectClitic), One(Of('v', {kSecondSg}))}, 2, 'v',
+     false, 25 + 49},
+    {"against48_after_the_verbs_clitic_before_verb",
+     {One(kFinite), One(kDirectClitic), Two(Of('v', {kFirstSg}), Of('p')), One(Of('v', {kSecondSg}))}, 3, 'v', false,
+     75 + 49},
+    {"against48_later_verb_of_the_same_person",
+     {One(kFinite), Two(Of('v', {kFirstSg}), Of('p')), One(kIndirectClitic), One(Of('v', {kFirstSg}))}, 2, 'v', false,
+     25},
+    {"against48_no_finite_verb_before",
+     {One(kNoun), Two(Of('v', {kFirstSg}), Of('p')), One(kIndirectClitic), One(Of('v', {kSecondSg}))}, 2, 'v', false,
+     12},
     // Rule 38: a noun before "de" and a noun group, after a noun that cannot be its subject.
     {"against38_noun_before_de_group_after_other_noun",
      {One(Of('c')), One(Of('n', {PlM})), Two(Of('v', {Finite}), Of('n', {SgM})), One(Of('p', {}, {{3, 'd'}})),
