@@ -5,6 +5,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/translation_marks.h"
 #include "engine/spanish_english/core/words.h"
 
 namespace es_en {
@@ -20,9 +21,6 @@ constexpr MarkerClass kMarkerClasses[] = {
     {'\x1A', 'j'}, {'\xCB', 'c'}, {'\x18', 'd'}, {'\xAE', 'h'}, {'\xB2', 'p'}, {'\xA6', 'm'},
 };
 static_assert(sizeof(kMarkerClasses) / sizeof(kMarkerClasses[0]) == 6);
-
-constexpr char kShortCodeEnd = '\x03';
-constexpr char kNoteEnd = '\x02';
 
 char PartOfSpeechFromMarkers(const char* shortCode) {
   if (shortCode[0] == '\0') return '0';

@@ -15,6 +15,7 @@
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/token_record_words.h"
+#include "engine/spanish_english/core/translation_marks.h"
 #include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/word_joining.h"
@@ -76,10 +77,6 @@ int PlaceTokenWord(CEngine* engine, CToken&& token, int16_t position, CWord** pl
 
 // --- Words of plain one-part records -----------------------------------------------
 
-// The marks that end a short-code and a note prefix of a translation (a
-// reading splits them off its first translation).
-constexpr char kShortCodeEnd = '\x03';
-constexpr char kNoteEnd = '\x02';
 constexpr int kFlexValuesRead[] = {5, 15, 16, 17};  // the code ranges of the readings
 constexpr int kFlexValueCount = sizeof kFlexValuesRead / sizeof kFlexValuesRead[0];
 
@@ -149,6 +146,12 @@ void CPlainRecordWord::Build(CEngine* engine, const DictEntryRecord& r) {
 
 namespace {
 
+// A record headword as a C string without trailing blanks.
+void TrimHeadword(char* headword) {
+  headword[kHeadwordSize - 1] = '\0';
+  TrimRight(headword);
+}
+
 // The word of a plain record from the built one of its token class: the
 // texts are the only parts of the build that read the record's texts.
 CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int partLength) {
@@ -172,7 +175,7 @@ CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int p
   word->endPos = engine->scanPos;
   char headword[kHeadwordSize] = {};
   CopyString(record.headword, headword, kWordTextMax);
-  TrimRight(headword);
+  TrimHeadword(headword);
   std::memset(reading->lemma, 0, sizeof reading->lemma);
   CopyString(headword, reading->lemma, kWordTextMax);
   std::memset(part->text, 0, sizeof part->text);
@@ -180,11 +183,6 @@ CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int p
   return word;
 }
 
-// A record headword as a C string without trailing blanks.
-void TrimHeadword(char* headword) {
-  headword[kHeadwordSize - 1] = '\0';
-  TrimRight(headword);
-}
 
 // The phrase record's entry becomes the record's: texts, codes and dictionary.
 void TakeOverPhraseEntry(DictEntryRecord* record, const LookupRecord& phrase) {
