@@ -44,10 +44,18 @@ bool Separator(CEngine* e, int p) { return Valid(e, p) && IsSeparatorAt(e, I16(p
 bool DateAt(CEngine* e, int p) { return NounCode(e, p, 9, 'D'); }
 // The part-of-day nouns: 'a' afternoon, 't' early morning, 'u' night, 'y' morning.
 bool PartOfDayAt(CEngine* e, int p) { return NounCodeIn(e, p, 65, "atuy"); }
-// The first alternative of the slot is the definite article.
-bool OpensWithArticle(CEngine* e, int p) {
+CWord* FirstAlternative(CEngine* e, int p) {
   const CWordSlot* s = Slot(e, p);
-  return s != nullptr && s->Count() > 0 && WordHasCode(e, s->GetAt(0), 't', 3, 'a') != 0;
+  return s != nullptr && s->Count() > 0 ? s->GetAt(0) : nullptr;
+}
+// The first alternative of the slot is the definite article / any article.
+bool OpensWithArticle(CEngine* e, int p) {
+  CWord* first = FirstAlternative(e, p);
+  return first != nullptr && WordHasCode(e, first, 't', 3, 'a') != 0;
+}
+bool OpensWithAnyArticle(CEngine* e, int p) {
+  CWord* first = FirstAlternative(e, p);
+  return first != nullptr && WordIsArticle(e, first) != 0;
 }
 int AlternativeCount(CEngine* e, int p) {
   const CWordSlot* s = Slot(e, p);
@@ -58,7 +66,7 @@ int AlternativeCount(CEngine* e, int p) {
 
 // The slot's first alternative (its article) says nothing in English.
 void SilenceFirstAlternative(CEngine* e, int p) {
-  if (CWordSlot* s = Slot(e, p); s != nullptr && s->Count() > 0) WordSetTranslation(e, s->GetAt(0), "@");
+  if (CWord* first = FirstAlternative(e, p)) WordSetTranslation(e, first, "@");
 }
 // A time noun that takes no article of its own: noun position 34 't', "2" in
 // front of the short code.
@@ -83,7 +91,7 @@ void WeekdayPartOfDay(CEngine* e, int p) {
   if (!NounCode(e, p, 31, 'b') || !Valid(e, p + 2) || s->second != s->third) return;
   if (!PrepositionIs(e, p + 1, 'o') || !PartOfDayAt(e, p + 2)) return;
   SetTranslationAt(e, I16(p + 1), "@");
-  if (OpensWithArticle(e, p + 2)) SilenceFirstAlternative(e, p + 2);
+  if (OpensWithAnyArticle(e, p + 2)) SilenceFirstAlternative(e, p + 2);
   MarkBareTimeNoun(e, p + 2);
   Join(e, p, p + 2);
 }

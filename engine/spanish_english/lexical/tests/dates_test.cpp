@@ -90,6 +90,9 @@ entry por
 entry la
   features article, 2=\x02, 3=a
   tr the
+entry una
+  features article, 2=\x02, 3=b
+  tr a
 entry tarde
   features noun, 2=\x02(, 65=a
   tr evening
@@ -377,6 +380,8 @@ TEST_F(DatePrepositionTest, ARangeOfTimesOfDayIsLeftToTheCoordination) {
 
 TEST_F(DatePrepositionTest, WeekdayAndPartOfDayBecomeOnePosition) {
   Slots("lunes por la ma\xA4\x61na", {{1}, {2}, {3, 4}});
+  EXPECT_EQ(Choose(), "Monday @ @ morning");
+  Slots("lunes por una ma\xA4\x61na", {{1}, {2}, {3, 4}});  // any article goes silent, not only "la"
   EXPECT_EQ(Choose(), "Monday @ @ morning");
 }
 
