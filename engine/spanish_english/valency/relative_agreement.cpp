@@ -89,9 +89,8 @@ struct Agreement {
     int16_t rg = 7, rn = 3, ra = 0;
     GetGenderNumberMasks(e, rw, &rg, &rn, &ra);
     ApplyFeatureOp(e, hw, 'n', 'x', 7, rg, 6, rn, 9, ra, -1, 0);
-    int16_t ng = 0, nn = 0, na = 0;
-    GetNominalFeatureMasks(e, rw, &ng, &nn, &na);
-    ApplyFeatureOp(e, hw, 'n', 'x', 2, ng, 1, nn, 4, na, -1, 0);
+    GetNominalFeatureMasks(e, rw, &g, &n, &a);
+    ApplyFeatureOp(e, hw, 'n', 'x', 2, g, 1, n, 4, a, -1, 0);
   }
 
   // The antecedent's features when the pronoun is the level's candidate group.
@@ -139,11 +138,13 @@ struct Agreement {
     if ((g & 1) != 0 && (G & 1) != 0 && AgreesAt(e, 1, 3, b, 'm', 0) != 0) g = G = 1;
   }
 
-  // Unifies alternative x of H with the pronoun and writes the gender and animacy.
-  void UnifyWith(CWord* x) {
+  // Unifies alternative x of H with the pronoun and writes the gender and
+  // animacy; a pronoun antecedent (alternative A only) loses its inanimate
+  // readings before a '9' pronoun.
+  void UnifyWith(CWord* x, bool antecedent) {
     CWord* bw = B();
     UnifyWordFeatures(e, x, bw);
-    if (PronounCode3(e, b, '9') && IsClass(e, x, 'm')) {
+    if (antecedent && PronounCode3(e, b, '9') && IsClass(e, x, 'm')) {
       WordDropByShortCode(e, x, kInanimateMark, 0);
       SetAnimacy(e, x, 'a');
     }
@@ -173,7 +174,9 @@ struct Agreement {
     }
   }
 
-  // A clause opener among H's later alternatives gives its features.
+  // After a separator, an antecedent marked as a group (405 'A') gives the
+  // features of the first clause opener among its later alternatives that
+  // overlaps with the pronoun; true when the marks hold, opener or not.
   bool OpenerInGroup() {
     if (mode != 'A' || !Separator(e, cs - 1) || !HasAt(e, H, 'X', 405, 'A')) return false;
     CWord* bw = B();
@@ -183,9 +186,9 @@ struct Agreement {
       UnifyWordFeatures(e, x, bw);
       GetGenderNumberMasksAlt(e, I16(H), I16(j), &G, &N, &F);
       ApplyFeatureOp(e, bw, 'm', 'x', 7, G, 6, N, 9, F, -1, 0);
-      return true;
+      break;
     }
-    return false;
+    return true;
   }
 
   void Narrow() {
@@ -207,12 +210,12 @@ struct Agreement {
       CWord* x = Alt(e, H, A);
       if (x != nullptr && WordsAgreeAnyClass(e, x, bw, 0) != 0) {
         SettleByCandidate(x);
-        UnifyWith(x);
+        UnifyWith(x, true);
         return;
       }
       CWord* y = Alt(e, H, hs->second);
       if (mode != 'T' && y != nullptr && WordsAgreeAnyClass(e, y, bw, 0) != 0) {
-        UnifyWith(y);
+        UnifyWith(y, false);
         return;
       }
     }

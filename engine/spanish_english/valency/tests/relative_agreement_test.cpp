@@ -143,6 +143,48 @@ TEST_F(RelativeAgreementTest, a_pronoun_agreeing_with_the_last_of_coordinated_no
   EXPECT_EQ(h->features[0][6], 2);
 }
 
+// "Ana es una estrella cuya hija canta": the predicative noun stands for the
+// subject, so "cuya" reads as a person's ("whose"), not as a thing's.
+TEST_F(RelativeAgreementTest, a_predicative_antecedent_takes_the_animacy_of_the_subject) {
+  W cuya{2, 's', {{8, '4'}}, kMascSg, -1, -1, "whose"};
+  cuya.more.push_back(W{2, 's', {{8, '4'}}, kMascSg, -1, -1, "of which"});
+  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{3, 'v', {}, kPresent3Sg}}},
+                           P{{W{4, 'n', {{8, 'l'}, {14, 'S'}}, kMascSg}}},
+                           P{{cuya, W{5, 'n', {{8, 'p'}}, kMascSg}}, 1, 1, 1}, P{{W{6, 'v', {}, kPresent3Sg}}}});
+  CWord* pronoun = GetWordAtAlt(e_.get(), 3, 0);
+  std::strcpy(pronoun->homonyms.GetAt(1)->shortCode, "\xF0");
+  SetRelativeLevels(e_, 2, 3, 4, 4);
+  e_->predicate[0] = 1;
+  e_->candidateGroup[0].word = 0;
+  e_->selectedValencyB[0].argumentPos = 2;
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
+  EXPECT_EQ(ReadingTexts(pronoun), "whose");
+}
+
+// After a comma, an antecedent that holds a folded relative clause (405 'A')
+// gives the pronoun features only through a clause opener among its
+// alternatives; with none the pronoun keeps its own.
+TEST_F(RelativeAgreementTest, a_folded_antecedent_without_an_opener_leaves_the_features) {
+  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}, {405, 'A'}}, kMascSg}}}, P{{W{5, ','}}},
+                           P{{W{2, 'm', {{3, 'q'}, {7, 'x'}, {19, ' '}}, kMascSg}}},
+                           P{{W{3, 'v', {}, kPresent3Sg}}}});
+  SetRelativeLevels(e_, 1, 2, 3, 3);
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
+  EXPECT_EQ(Animacy(2), 'a');  // the animate antecedent still counts
+  CHomonym* h = GetHomonymAt(e_.get(), 2, 0);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->features[0][7], 0);
+  EXPECT_EQ(h->features[0][9], 0);
+  // Without the mark the antecedent's gender and animacy go to the pronoun.
+  BuildSentence(e_.get(), {P{{W{1, 'n', {{8, 'p'}}, kMascSg}}}, P{{W{5, ','}}},
+                           P{{W{2, 'm', {{3, 'q'}, {7, 'x'}, {19, ' '}}, kMascSg}}},
+                           P{{W{3, 'v', {}, kPresent3Sg}}}});
+  EXPECT_EQ(AgreeRelativeClauseWithAntecedent(e_.get(), 1, 'A'), 1);
+  h = GetHomonymAt(e_.get(), 2, 0);
+  ASSERT_NE(h, nullptr);
+  EXPECT_NE(h->features[0][9], 0);
+}
+
 }  // namespace
 
 }  // namespace es_en
