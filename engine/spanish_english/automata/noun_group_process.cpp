@@ -126,11 +126,11 @@ void MakePossessiveAdjective(CEngine* e, int possessor, int owned) {
 
 // Step 4.1 at record d; true when the possessive was made.
 bool TryPossessive(CEngine* e, int d) {
-  const int owned = Open(e, d - 2), de = Open(e, d - 1);
-  if (!PossessorAllowed(e, owned, Open(e, d)) || MakePossessiveForm(e, P(d)) == 0) return false;
+  const int owned = Open(e, d - 2), de = Open(e, d - 1), possessor = Open(e, d);
+  if (!PossessorAllowed(e, owned, possessor) || MakePossessiveForm(e, P(d)) == 0) return false;
   e->wordInfo.InheritSpan(GetWordIdAt(e, P(owned)), GetWordIdAt(e, P(de)));
   DeleteWord(e, de);
-  MakePossessiveAdjective(e, de, owned);  // the possessor moved into the de's place
+  MakePossessiveAdjective(e, possessor - 1, owned);  // one place down after the de
   return true;
 }
 
@@ -138,6 +138,63 @@ bool AnimateOneWordPossessor(CEngine* e, int d) {
   const int od = Open(e, d);
   return d > 1 && RecordsOpenAs(e, d - 2, "ndn") && HasIn(e, od, 'n', kPosSemanticClass, "apnxy") &&
          !(HasIn(e, od, 'n', kPosSemanticClass, "lgxy") && Has(e, od, 'n', 1, 'U')) && EndOf(e, d) == od;
+}
+
+// A relative pronoun after the possessor, perhaps behind a comma, that may
+// take it as antecedent ("de mi madre, que vive en Madrid").
+bool RelativeAfter(CEngine* e, int d) {
+  const int next = EndOf(e, d) + 1;
+  return Has(e, ClassAt(e, next) == ',' ? next + 1 : next, 'm', 5, 'k');
+}
+
+// An article or pronoun before "de" standing for the owned noun after the
+// possessor, behind a conjunction, a comma or adverbs ("el coche de mi padre
+// y el de mi madre"): the English "that of" keeps the "of" of the first.
+bool ElidedOwnedAfter(CEngine* e, int d) {
+  int q = EndOf(e, d) + 1;
+  const int first = q;
+  if (IsSepOrConj(e, q)) ++q;
+  while (IsClass(e, q, 'd') && q < first + 3) ++q;
+  return q > first && (IsClass(e, q, 't') || IsClass(e, q, 'm')) && Letter(e, q + 1, 'p', 3) == 'd';
+}
+
+// A possessor of a possessive determiner and its noun ("de mi madre") right
+// after an owned noun that stands alone or after a definite article, with no
+// relative or elided owned noun after it.
+bool DeterminedPossessor(CEngine* e, int d) {
+  const int sd = StartOf(e, d), owned = Open(e, d - 2), so = StartOf(e, d - 2), de = Open(e, d - 1);
+  return sd + 1 == Open(e, d) && IsPossessiveDeterminerAt(e, P(sd)) != 0 && de + 1 == sd && EndOf(e, d - 2) == owned &&
+         owned + 1 == de && (so == owned || (so + 1 == owned && Letter(e, so, 't', 3) == 'a')) && !RelativeAfter(e, d) &&
+         !ElidedOwnedAfter(e, d);
+}
+
+// After TryPossessive on a determined possessor (record d - 1 now): the
+// owned noun's article goes (its span to the noun), and the possessor's two
+// words go before the owned noun in its record ("la carta mi madre's" becomes
+// "mi madre's carta": my mother's letter).
+void MovePossessorBeforeOwned(CEngine* e, int d, int16_t& end) {
+  NounGroupState& s = State(e);
+  const int owned = d - 2, possessor = d - 1;
+  if (StartOf(e, owned) < Open(e, owned)) {
+    e->wordInfo.MergeSpans(GetWordIdAt(e, StartOf(e, owned)), GetWordIdAt(e, Open(e, owned)));
+    DeleteWord(e, StartOf(e, owned));
+    --end;
+  }
+  const int head = Open(e, owned), determiner = StartOf(e, possessor), noun = Open(e, possessor);
+  MoveWordKeepGroups(e, P(determiner), P(head));
+  MoveWordKeepGroups(e, P(noun), P(head + 1));
+  s.groupRecords[owned].start = P(head);
+  s.groupRecords[owned].open = s.groupRecords[owned].end = P(head + 2);
+  for (int g = possessor; g < s.groupTop; ++g) s.groupRecords[g] = s.groupRecords[g + 1];
+  s.groupRecords[s.groupTop--] = {};
+}
+
+// A second "de" group coordinated after the possessor ("de María y de
+// Juan"), also when the run of groups ended at the conjunction.
+bool CoordinatedDeAfter(CEngine* e, int d) {
+  const int next = EndOf(e, d) + 1;
+  const bool records = State(e).groupTop >= d + 3 && RecordsOpenAs(e, d + 1, "cdn");
+  return records || (IsSepOrConj(e, next) && Letter(e, next + 1, 'p', 3) == 'd');
 }
 
 // Noun, de, noun at records d - 2 .. d: the de-drop and the noun-pair join
@@ -213,9 +270,13 @@ void JoinPossessorAfterAdjectives(CEngine* e, int d) {
 void MakePossessivesAndDeGroups(CEngine* e, int16_t& end) {
   for (int d = State(e).groupTop; d >= 1;) {
     if (d > State(e).groupTop) d = State(e).groupTop;
-    const bool coordinatedDe = State(e).groupTop >= d + 3 && RecordsOpenAs(e, d + 1, "cdn");
-    if (AnimateOneWordPossessor(e, d) && !coordinatedDe && TryPossessive(e, d)) {
-      JoinPossessorAfterAdjectives(e, d);
+    const bool determined = d > 1 && StartOf(e, d) < Open(e, d);
+    if (AnimateOneWordPossessor(e, d) && !CoordinatedDeAfter(e, d) && (!determined || DeterminedPossessor(e, d)) &&
+        TryPossessive(e, d)) {
+      if (determined)
+        MovePossessorBeforeOwned(e, d, end);
+      else
+        JoinPossessorAfterAdjectives(e, d);
       --end;
       d -= 3;
       continue;

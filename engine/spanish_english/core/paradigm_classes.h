@@ -60,8 +60,12 @@ int16_t GetAnimacyAt(CEngine* engine, int16_t pos);
 
 // Joins the attribute group a..e into one word; 1 when joined.
 int16_t JoinAttributeGroup(CEngine* engine, int16_t a, int16_t e);
-// English possessive for noun-group stack entry g; 1 when a form was set.
+// English possessive for noun-group stack entry g, its noun right after "de"
+// or after "de" and a possessive determiner; 1 when a form was set.
 int16_t MakePossessiveForm(CEngine* engine, int16_t g);
+// 1 when the word at pos is a possessive determiner ("mi", "su"): a
+// pronominal adjective translated by the possessive form of a pronoun.
+int16_t IsPossessiveDeterminerAt(CEngine* engine, int16_t pos);
 // The fixes for '+', ')', 0x16, "well", "not" (0xAD) and "born".
 void ApplyWellNotBorn(CEngine* engine, CWord* word);
 void ApplyWellNotBornAt(CEngine* engine, int16_t pos);

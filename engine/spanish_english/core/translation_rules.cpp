@@ -106,6 +106,16 @@ int16_t WordCountOfList(CEngine* e) {
 
 bool IsDeterminerAt(CEngine* e, int16_t s) { return IsArticleAt(e, s) || IsPronAdjectiveAt(e, s) || IsNumeralAt(e, s); }
 
+// The "de" before the possessor at c: just before it, or before a possessive
+// determiner that opens the possessor ("de mi madre"); -1 when neither.
+int16_t PossessorDeAt(CEngine* e, int16_t c) {
+  if (GetPrepositionCode3At(e, static_cast<int16_t>(c - 1)) == 'd') return static_cast<int16_t>(c - 1);
+  if (IsPossessiveDeterminerAt(e, static_cast<int16_t>(c - 1)) &&
+      GetPrepositionCode3At(e, static_cast<int16_t>(c - 2)) == 'd')
+    return static_cast<int16_t>(c - 2);
+  return -1;
+}
+
 // The possessor's readings: the last noun-paradigm translation whose paradigm
 // has the possessive form gets it; 1 when one did.
 bool SetPossessiveForms(CEngine* e, int16_t c) {
@@ -128,6 +138,13 @@ bool SetPossessiveForms(CEngine* e, int16_t c) {
 
 }  // namespace
 
+int16_t IsPossessiveDeterminerAt(CEngine* e, int16_t pos) {
+  if (!IsValidPosition(e, pos) || !IsPronAdjectiveAt(e, pos)) return 0;
+  const CHomonym* h = FindReading(GetWordAt(e, pos), [](const CHomonym* r) { return r->partOfSpeech == 's'; });
+  const TranslationVariant* t = h != nullptr && h->Count() > 0 ? h->GetAt(0) : nullptr;
+  return t != nullptr && IsPronounParadigm(t->code) && t->form == 3 ? 1 : 0;
+}
+
 int16_t MakePossessiveForm(CEngine* e, int16_t g) {
   if (e == nullptr || g <= 1 || g >= kGroupRecordMax) return 0;
   const int16_t c = e->nounGroupState.groupRecords[g].open;
@@ -140,7 +157,7 @@ int16_t MakePossessiveForm(CEngine* e, int16_t g) {
     int n = FindGroupNoun(e, c + 1, 1, 'a');
     if (IsValidPosition(e, static_cast<int16_t>(n)) && HasNounSemClassInAt(e, static_cast<int16_t>(n), "apnxy")) return 0;
   }
-  if (GetPrepositionCode3At(e, c - 1) != 'd') return 0;
+  if (PossessorDeAt(e, c) < 0) return 0;
   if (HasNounCode32InAt(e, d, "$\x94\x95") || HasNounCode32At(e, d, 'i') || HasNounCode65At(e, d, '\x94')) return 0;
   int16_t s = g == 2 ? e->nounGroupState.runStart : e->nounGroupState.groupRecords[g - 2].start;
   const int16_t de = e->nounGroupState.deHeadPosition;

@@ -202,6 +202,32 @@ TEST_F(TranslationRules, PossessiveAfterDe) {
   EXPECT_EQ(john->homonyms.GetAt(0)->GetAt(0)->code, kFixedTextCode);  // forms built
 }
 
+// "la carta de mi madre": the de may stand before a possessive determiner
+// (a pronoun's possessive form) that opens the possessor; not before "este".
+TEST_F(TranslationRules, PossessiveAfterDeAndAPossessiveDeterminer) {
+  struct Case {
+    const char* determiner;
+    int16_t code, form;
+    int16_t made;
+  } cases[] = {{"my", 300, 3, 1}, {"this", 250, 1, 0}, {"me", 300, 2, 0}};
+  dictionary_.texts[{150, 3}] = "'s";
+  for (const Case& c : cases) {
+    CWord* letter = Word({CodedReading('n', {}, "", {{"letter", 150, 1}})}, "carta");
+    CWord* de = Word({CodedReading('p', {{3, 'd'}}, "", {{"of"}})}, "de");
+    CWord* my = Word({CodedReading('s', {}, "", {{c.determiner, c.code, c.form}})}, "mi");
+    CWord* mother = Word({CodedReading('n', {}, "", {{"mother", 150, 1}})}, "madre");
+    env_.UseWordList({letter, de, my, mother});
+    CEngine* engine = e();
+    engine->nounGroupState.groupRecords[0].open = 1;
+    engine->nounGroupState.groupRecords[2].start = 3;
+    engine->nounGroupState.groupRecords[2].open = 4;
+    engine->nounGroupState.runStart = 1;
+    EXPECT_EQ(IsPossessiveDeterminerAt(engine, 3), c.made) << c.determiner;
+    EXPECT_EQ(MakePossessiveForm(engine, 2), c.made) << c.determiner;
+    EXPECT_EQ(mother->homonyms.GetAt(0)->GetAt(0)->code == kFixedTextCode, c.made == 1) << c.determiner;  // forms built
+  }
+}
+
 }  // namespace
 
 }  // namespace es_en
