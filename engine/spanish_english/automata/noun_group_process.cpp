@@ -140,18 +140,16 @@ bool AnimateOneWordPossessor(CEngine* e, int d) {
          !(HasIn(e, od, 'n', kPosSemanticClass, "lgxy") && Has(e, od, 'n', 1, 'U')) && EndOf(e, d) == od;
 }
 
-// A relative pronoun after the possessor, perhaps behind a comma, that may
-// take it as antecedent ("de mi madre, que vive en Madrid").
-bool RelativeAfter(CEngine* e, int d) {
-  const int next = EndOf(e, d) + 1;
-  return Has(e, ClassAt(e, next) == ',' ? next + 1 : next, 'm', 5, 'k');
-}
-
-// An article or pronoun before "de" standing for the owned noun after the
-// possessor, behind a conjunction, a comma or adverbs ("el coche de mi padre
-// y el de mi madre"): the English "that of" keeps the "of" of the first.
-bool ElidedOwnedAfter(CEngine* e, int d) {
+// Around a determined possessor, what keeps its "of": a relative after it
+// that may take it as antecedent ("de mi madre, que vive en Madrid"), an
+// owned noun coordinated after another (no possessor itself) that the
+// possessor may own too ("la casa y el coche de mi padre"), or an article or pronoun before "de"
+// standing for the owned noun after it, behind a conjunction, a comma or
+// adverbs ("el coche de mi padre y el de mi madre": that of).
+bool ContextKeepsOf(CEngine* e, int d) {
   int q = EndOf(e, d) + 1;
+  const bool coordinated = d >= 4 && RecordsOpenAs(e, d - 4, "nc") && !(d >= 5 && RecordsOpenAs(e, d - 5, "d"));
+  if (coordinated || Has(e, ClassAt(e, q) == ',' ? q + 1 : q, 'm', 5, 'k')) return true;
   const int first = q;
   if (IsSepOrConj(e, q)) ++q;
   while (IsClass(e, q, 'd') && q < first + 3) ++q;
@@ -159,13 +157,11 @@ bool ElidedOwnedAfter(CEngine* e, int d) {
 }
 
 // A possessor of a possessive determiner and its noun ("de mi madre") right
-// after an owned noun that stands alone or after a definite article, with no
-// relative or elided owned noun after it.
+// after an owned noun that stands alone or after a definite article.
 bool DeterminedPossessor(CEngine* e, int d) {
   const int sd = StartOf(e, d), owned = Open(e, d - 2), so = StartOf(e, d - 2), de = Open(e, d - 1);
   return sd + 1 == Open(e, d) && IsPossessiveDeterminerAt(e, P(sd)) != 0 && de + 1 == sd && EndOf(e, d - 2) == owned &&
-         owned + 1 == de && (so == owned || (so + 1 == owned && Letter(e, so, 't', 3) == 'a')) && !RelativeAfter(e, d) &&
-         !ElidedOwnedAfter(e, d);
+         owned + 1 == de && (so == owned || (so + 1 == owned && Letter(e, so, 't', 3) == 'a')) && !ContextKeepsOf(e, d);
 }
 
 // After TryPossessive on a determined possessor (record d - 1 now): the
