@@ -44,6 +44,12 @@ TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
       {"el coche rojo de Juan", "coche:the car red Juan's|.:"},
       // Coordinated adjectives keep it in the group too.
       {"el coche nuevo y rojo de Juan", "coche:the car new and red Juan's|.:"},
+      // After a possessive determiner the possessor and its determiner go
+      // before the owned noun, whose article goes; a relative after it or
+      // a second owned noun before it keeps the "of".
+      {"la carta de mi madre", "carta:my mother's letter|.:"},
+      {"la carta de mi madre que", "carta:the letter|de:of|madre:my mother|que:that|.:"},
+      {"la casa y el coche de mi padre", "casa:the house|y:and|coche:the car|de:of|padre:my father|.:"},
       {"la reina misma", "reina:the queen herself|.:"},
       {"m\xA0s de diez libros", "libros:more than ten book|.:"},  // the de is silent
       {"el libro de papel", "libro:the book|de:of|papel:paper|.:"},
