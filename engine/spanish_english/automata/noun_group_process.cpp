@@ -143,9 +143,10 @@ bool AnimateOneWordPossessor(CEngine* e, int d) {
 // Around a determined possessor, what keeps its "of": a relative after it
 // that may take it as antecedent ("de mi madre, que vive en Madrid"), an
 // owned noun coordinated after another (no possessor itself) that the
-// possessor may own too ("la casa y el coche de mi padre"), or an article or pronoun before "de"
-// standing for the owned noun after it, behind a conjunction, a comma or
-// adverbs ("el coche de mi padre y el de mi madre": that of).
+// possessor may own too ("la casa y el coche de mi padre"), or an article or
+// pronoun before "de" standing for the owned noun after it, behind a
+// conjunction, a comma or adverbs ("el coche de mi padre y el de mi madre":
+// that of).
 bool ContextKeepsOf(CEngine* e, int d) {
   int q = EndOf(e, d) + 1;
   const bool coordinated = d >= 4 && RecordsOpenAs(e, d - 4, "nc") && !(d >= 5 && RecordsOpenAs(e, d - 5, "d"));

@@ -106,14 +106,12 @@ int16_t WordCountOfList(CEngine* e) {
 
 bool IsDeterminerAt(CEngine* e, int16_t s) { return IsArticleAt(e, s) || IsPronAdjectiveAt(e, s) || IsNumeralAt(e, s); }
 
-// The "de" before the possessor at c: just before it, or before a possessive
-// determiner that opens the possessor ("de mi madre"); -1 when neither.
-int16_t PossessorDeAt(CEngine* e, int16_t c) {
-  if (GetPrepositionCode3At(e, static_cast<int16_t>(c - 1)) == 'd') return static_cast<int16_t>(c - 1);
-  if (IsPossessiveDeterminerAt(e, static_cast<int16_t>(c - 1)) &&
-      GetPrepositionCode3At(e, static_cast<int16_t>(c - 2)) == 'd')
-    return static_cast<int16_t>(c - 2);
-  return -1;
+// A "de" before the possessor at c: just before it, or before a possessive
+// determiner that opens the possessor ("de mi madre").
+bool DeBeforePossessor(CEngine* e, int16_t c) {
+  const auto before = [c](int n) { return static_cast<int16_t>(c - n); };
+  return GetPrepositionCode3At(e, before(1)) == 'd' ||
+         (IsPossessiveDeterminerAt(e, before(1)) != 0 && GetPrepositionCode3At(e, before(2)) == 'd');
 }
 
 // The possessor's readings: the last noun-paradigm translation whose paradigm
@@ -157,7 +155,7 @@ int16_t MakePossessiveForm(CEngine* e, int16_t g) {
     int n = FindGroupNoun(e, c + 1, 1, 'a');
     if (IsValidPosition(e, static_cast<int16_t>(n)) && HasNounSemClassInAt(e, static_cast<int16_t>(n), "apnxy")) return 0;
   }
-  if (PossessorDeAt(e, c) < 0) return 0;
+  if (!DeBeforePossessor(e, c)) return 0;
   if (HasNounCode32InAt(e, d, "$\x94\x95") || HasNounCode32At(e, d, 'i') || HasNounCode65At(e, d, '\x94')) return 0;
   int16_t s = g == 2 ? e->nounGroupState.runStart : e->nounGroupState.groupRecords[g - 2].start;
   const int16_t de = e->nounGroupState.deHeadPosition;
