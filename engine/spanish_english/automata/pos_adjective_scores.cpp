@@ -176,10 +176,11 @@ const PosRule<Ctx> kForAdjective[] = {
     R(13, [](Ctx& c) { return c.CanMatchFrame(c.p, 'a'); }),
     R(14, [](Ctx& c) { return c.Exists(c.p - 1) && AfterNeuterArticle(c, c.p - 1); }),
     R(15, [](Ctx& c) { return Entries(c, c.PrepGovernment(c.p, 'a'), 15, 25); }),
+    // No relative is said of by an adjective after it, "quien" ('9') no more
+    // than "que" ('q'): "con quien vivo" is no "ellos solos".
     R(16, [](Ctx& c) {
       const int q = c.p - 1;
-      return c.Is(q, 'm') && !c.SomeCode(q, 'm', 3, 'x') && !c.SomeCode(q, 'm', 3, 'q') &&
-             !c.SomeCode(q, 'm', 3, 'K') && !c.SomeCode(q, 'm', 5, 'o') && !c.SomeCode(q, 'm', 5, 'p') &&
+      return c.Is(q, 'm') && !c.SomeCodeIn(q, 'm', 3, "xq9K") && !c.SomeCodeIn(q, 'm', 5, "op") &&
              c.AgreesA(q, 'm');
     }),
     R(17, [](Ctx& c) {

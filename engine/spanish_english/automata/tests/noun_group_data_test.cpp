@@ -68,6 +68,7 @@ TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
       // A relative pronoun heads a group of its own: the agreeing adjective
       // after it is left to its clause.
       {"el piso en el que vivo es peque\xA4o", "piso:the flat|en:in|que:that|vivo:alive|es:be|peque\xA4o:small|.:"},
+      {"el hombre con quien vivo es alto", "hombre:the man|con:with|quien:who|vivo:alive|es:be|alto:tall|.:"},
   };
   for (const auto& c : cases) EXPECT_EQ(Slots(c.spanish), c.slots) << c.spanish;
 }

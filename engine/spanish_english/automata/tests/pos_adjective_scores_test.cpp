@@ -100,6 +100,7 @@ const std::vector<AdjCase> kCases = {
     {"for14_noun_group_after", {One(Of('t', {SgM}, {{4, 'o'}})), One(Adj()), One(Noun())}, 2, true, 1},
     {"for16_agreeing_pronoun_before", {One(Of('m', {SgM})), One(Adj())}, 2, true, 17},
     {"for16_relative_pronoun_before", {One(Of('m', {SgM}, {{3, 'q'}})), One(Adj())}, 2, true, 0},
+    {"for16_relative_who_before", {One(Of('m', {SgM}, {{3, '9'}})), One(Adj())}, 2, true, 0},
     {"for17_adjective_noun_adjective", {One(Adj()), One(Noun()), One(Adj())}, 3, true, 18},
     {"for17_noun_disagrees", {One(Adj()), One(Noun(PlM)), One(Adj())}, 3, true, 0},
     {"for23_adjective_comma_conjunction", {One(Adj()), One(Of(',')), One(Of('c')), One(Adj())}, 4, true, 24},
