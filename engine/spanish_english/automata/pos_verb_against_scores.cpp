@@ -89,11 +89,14 @@ int16_t PlainVerbBefore(Ctx& c) {
   return -1;
 }
 
-// Rule 11: a plain finite verb later in the clause part.
+// Rule 11: a plain finite verb later in the clause part. Right after a
+// relative pronoun ("que", "quien") a noun reading is no subject of the verb
+// after it: "El que vino es alto." has no "wine".
 bool PlainVerbAfter(Ctx& c) {
   if (!c.V() || !c.Is(c.p, 'f')) return false;
+  const bool subjectNoun = c.Is(c.p, 'n') && !c.SomeCodeIn(c.p - 1, 'm', 3, "q9");
   for (int i = c.p + 1; c.Exists(i); ++i) {
-    if (c.FiniteOnly(i)) return c.OpenerBefore(c.p) < 0 || (c.Is(c.p, 'n') && i == c.p + 1);
+    if (c.FiniteOnly(i)) return c.OpenerBefore(c.p) < 0 || (subjectNoun && i == c.p + 1);
     if (c.Separator(i) || c.ClauseDelimiter(i) || c.Opener(i)) return false;
   }
   return false;
