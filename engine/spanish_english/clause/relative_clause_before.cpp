@@ -220,6 +220,14 @@ bool ReflexiveTakesClause(CEngine* e, int k) {
   return verb != nullptr && HasVerbGovernment(e, verb, '*', 1, -1) != 0;
 }
 
+// The article folded into r agrees with the noun before the preposition
+// ("La casa en la que vive es grande."): that noun is r's antecedent, and the
+// preposition belongs to the relative clause. After "de" r may as well be
+// headless ("el hijo del que vino"), so "de" is left to the rule.
+bool ArticleRepeatsNoun(CEngine* e, const Rel& c) {
+  return c.code != 'd' && IsNoun(e, c.r - 2) && AgreesAt(e, c.r, 'm', c.r - 2, 'n', 0) != 0;
+}
+
 // Step 29: the subject search and the trial synthesis decide.
 int SubjectTrial(CEngine* e, Rel& c) {
   const int k = c.k, p = Pred(e, c);
@@ -237,6 +245,7 @@ int SubjectTrial(CEngine* e, Rel& c) {
   if (s == c.r) {
     const int a = WordA(e, k);
     if (Valid(e, a) && AgreesAt(e, c.r, 'm', a, 'a', 0) == 0) return c.P;
+    if (ArticleRepeatsNoun(e, c)) return c.P;
     if (!Valid(e, WordB(e, k))) return c.r;
   }
   return c.P;
