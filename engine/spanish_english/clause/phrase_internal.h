@@ -108,6 +108,12 @@ inline unsigned char CodeOf(CEngine* e, CWord* w, char cls, int k) {
 inline unsigned char CodeAt(CEngine* e, int p, char cls, int k) { return CodeOf(e, At(e, p), cls, k); }
 inline bool ClassIs(CEngine* e, CWord* w, char cls) { return w != nullptr && WordHasClassReading(e, w, cls) != 0; }
 inline bool ClassAtIs(CEngine* e, int p, char cls) { return ClassIs(e, At(e, p), cls); }
+// The first alternative at p is a relative determiner ("cuyo", code 8 '4' or
+// 'u'): the group it opens begins a relative clause, it is no name or title.
+inline bool OpensRelativeGroup(CEngine* e, int p) {
+  const unsigned char code8 = CodeOf(e, FirstAlt(e, p), 's', 8);
+  return code8 == '4' || code8 == 'u';
+}
 inline bool SameText(CWord* a, CWord* b) { return a != nullptr && b != nullptr && std::strcmp(a->text, b->text) == 0; }
 
 // --- Edits ---------------------------------------------------------------------------------

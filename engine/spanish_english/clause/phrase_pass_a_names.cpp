@@ -65,7 +65,7 @@ PhraseStep JoinCapitalisedAfterFirm(CEngine* e, PhraseScanState& s, int16_t k) {
 PhraseStep JoinTwoNames(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
   if (!Exists(e, p + 1) || !SemInAt(e, p, kPersonLike) || !SemInAt(e, p + 1, kPersonLike) ||
-      !(p == e->sentenceClauseStart || CaseAt(e, p) == 'L'))
+      !(p == e->sentenceClauseStart || CaseAt(e, p) == 'L') || OpensRelativeGroup(e, p + 1))
     return PhraseStep::kNextRule;
   SetLinkAt(e, I16(p + 1), I16(p), CurrentOf(e, p));
   Join(e, p, p + 1, p);

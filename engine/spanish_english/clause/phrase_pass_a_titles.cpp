@@ -53,8 +53,7 @@ void JoinCoordinatedTitle(CEngine* e, PhraseScanState& s, int16_t k) {
 // apposition.
 void JoinTitleBeforeClause(CEngine* e, int p) {
   if (!Exists(e, p + 4) || !IsCommaAt(e, p + 1) || !SemIn(e, FirstHead(e, p + 2), kTitleLike)) return;
-  const unsigned char code8 = CodeOf(e, FirstAlt(e, p + 2), 's', 8);
-  if (!ClassIs(e, FirstAlt(e, p + 2), 's') || code8 == '4' || code8 == 'u' || !IsCommaAt(e, p + 3) ||
+  if (!ClassIs(e, FirstAlt(e, p + 2), 's') || OpensRelativeGroup(e, p + 2) || !IsCommaAt(e, p + 3) ||
       IsClauseOpenerAt(e, I16(p + 4)) == 0)
     return;
   SetLinkAt(e, I16(p + 2), I16(p), CurrentOf(e, p));
@@ -119,7 +118,8 @@ PhraseStep JoinGeographicAfterMeasure(CEngine* e, PhraseScanState& s, int16_t) {
 // A13. A title or person noun with the name after it, and what follows.
 PhraseStep JoinNounWithName(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p + 1, k) || !TitleWithNameAt(e, p, p + 1)) return PhraseStep::kNextRule;
+  if (!InLevel(e, p + 1, k) || !TitleWithNameAt(e, p, p + 1) || OpensRelativeGroup(e, p + 1))
+    return PhraseStep::kNextRule;
   MarkArticleTitle(e, p);
   WordSelectClassReadingWithCodeIn(e, LastHead(e, p), 'n', kPosSemanticClass, kTitleLike);
   SetLinkAt(e, I16(p + 1), I16(p), LastHeadOf(e, p));

@@ -25,7 +25,8 @@ void JoinApposition(CEngine* e, int p) {
 // B8. Title (or person word) and names.
 PhraseStep JoinTitleAndNames(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p + 1, k) || !IsTitleOf(e, At(e, p), "aoh") || !SemInAt(e, p + 1, kPersonLike))
+  if (!InLevel(e, p + 1, k) || !IsTitleOf(e, At(e, p), "aoh") || !SemInAt(e, p + 1, kPersonLike) ||
+      OpensRelativeGroup(e, p + 1))
     return PhraseStep::kNextRule;
   if (Join(e, p, p + 1, p) && CanBePluralAt(e, p, 'n') != 0) JoinNameList(e, p, k);
   return PhraseStep::kNextRule;
@@ -34,7 +35,8 @@ PhraseStep JoinTitleAndNames(CEngine* e, PhraseScanState& s, int16_t k) {
 // B9. The same with the last head word of p.
 PhraseStep JoinLastHeadTitleAndNames(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p + 1, k) || !IsTitleOf(e, LastHead(e, p), kPersonWords) || !SemInAt(e, p + 1, kPersonLike))
+  if (!InLevel(e, p + 1, k) || !IsTitleOf(e, LastHead(e, p), kPersonWords) || !SemInAt(e, p + 1, kPersonLike) ||
+      OpensRelativeGroup(e, p + 1))
     return PhraseStep::kNextRule;
   if (Join(e, p, p + 1, p) && CanBePluralAt(e, p, 'n') != 0) JoinNameList(e, p, k);
   return PhraseStep::kNextRule;
@@ -54,8 +56,7 @@ PhraseStep JoinNameCommaTitle(CEngine* e, PhraseScanState& s, int16_t) {
   if (Exists(e, p - 2) && CodeAt(e, p - 1, 'p', 3) == 'd' && ClassAtIs(e, p - 2, 'n') &&
       (ClassIs(e, first, 's') || ClassIs(e, first, 'h')))
     return PhraseStep::kNextRule;
-  const unsigned char code8 = CodeOf(e, first, 's', 8);
-  if (code8 == '4' || code8 == 'u') return PhraseStep::kNextRule;
+  if (OpensRelativeGroup(e, p + 2)) return PhraseStep::kNextRule;
   SetCodeOfClassAt(e, I16(p), 'n', kPosSemanticClass, 'n');
   JoinApposition(e, p);
   return PhraseStep::kNextRule;

@@ -221,6 +221,12 @@ TEST(PhrasePassA, NameRulesJoinTheirWords) {
       {"A17 two names at the clause start",
        {One(PW{1, {Noun({{8, 'n'}})}}), One(PW{2, {Noun({{8, 'n'}})}}), verb(3)}, "[w1] w2 | w3",
        [](CEngine* e) { EXPECT_EQ(WordWithId(e, 2)->linkPos, 0); }},
+      // "la mujer cuyo hijo vino": a group that a relative determiner opens
+      // is no name, neither after a person noun (A13, B8) nor at the start (A17).
+      {"a relative group is no name",
+       {One(PW{1, {Noun({{8, 'a'}, {32, 'o'}})}}),
+        Pos{{PW{2, {Coded('s', {{8, '4'}})}}, PW{3, {Noun({{8, 'a'}})}}}, 1, 1, 1}, verb(4)},
+       "w1 | w2 [w3] | w4"},
       {"A19 place, comma, place, comma",
        {One(PW{1, {Noun({{32, 'g'}})}}), Punct(2, ','), One(PW{3, {Noun({{32, '\xA1'}})}}), Punct(4, ','), verb(5)},
        "[w1] w2 w3 w4 | w5"},
