@@ -89,12 +89,16 @@ int16_t PlainVerbBefore(Ctx& c) {
   return -1;
 }
 
+// Right after a relative pronoun ("que", "quien") stands the verb of the
+// clause it opens, also before the verb of the clause around it.
+bool AfterRelativePronoun(Ctx& c) { return c.SomeCodeIn(c.p - 1, 'm', 3, "q9"); }
+
 // Rule 11: a plain finite verb later in the clause part. Right after a
-// relative pronoun ("que", "quien") a noun reading is no subject of the verb
-// after it: "El que vino es alto." has no "wine".
+// relative pronoun a noun reading is no subject of the verb after it: "El
+// que vino es alto." has no "wine".
 bool PlainVerbAfter(Ctx& c) {
   if (!c.V() || !c.Is(c.p, 'f')) return false;
-  const bool subjectNoun = c.Is(c.p, 'n') && !c.SomeCodeIn(c.p - 1, 'm', 3, "q9");
+  const bool subjectNoun = c.Is(c.p, 'n') && !AfterRelativePronoun(c);
   for (int i = c.p + 1; c.Exists(i); ++i) {
     if (c.FiniteOnly(i)) return c.OpenerBefore(c.p) < 0 || (subjectNoun && i == c.p + 1);
     if (c.Separator(i) || c.ClauseDelimiter(i) || c.Opener(i)) return false;
@@ -336,8 +340,12 @@ constexpr VerbRule kAgainstVerb[] = {
                 return c.V() && c.Only(c.p + 1, 'v') && c.Is(c.p, 'd') && c.NoParticipleOrGerund(c.p + 1) &&
                        c.NoParticipleOrGerund(c.p);
               }),
+    // Not after a relative pronoun: "con quien vivo come" ends its clause at "vivo".
     Rule<Ctx>(42,
-              [](Ctx& c) { return c.V() && c.Is(c.p, 'f') && c.FiniteOnly(c.p + 1) && !c.Aux(c.p + 1, '2'); }),
+              [](Ctx& c) {
+                return c.V() && c.Is(c.p, 'f') && c.FiniteOnly(c.p + 1) && !c.Aux(c.p + 1, '2') &&
+                       !AfterRelativePronoun(c);
+              }),
     Rule<Ctx>(36,
               [](Ctx& c) {
                 const int p = c.p;

@@ -398,12 +398,14 @@ const std::vector<VerbCase> kCases = {
      {One(Of('s', {SgM}, {{4, 'b'}})), Two(Of('v', {Finite}), Of('n', {SgM})), One(Of('v', {Finite}))}, 2, 'v', false,
      45 + 3 + 43 + 12},
     {"against42_11_two_finite_verbs", {One(Of('v', {Finite})), One(Of('v', {Finite}))}, 1, 'v', false, 43 + 12},
+    {"against42_not_after_relative_who", {One(Of('m', {}, {{3, '9'}})), One(kFinite), One(kFinite)}, 2, 'v', false, 0},
     // 11 after an opener: a noun reading right before the next verb is its
-    // subject, but not right after a relative pronoun ("el que vino es").
+    // subject, but not right after a relative pronoun ("el que vino es"),
+    // where 42 does not count the next verb either.
     {"against11_noun_subject_after_subordinator", {One(kQue), Two(kFinite, kNoun), One(kFinite)}, 2, 'v', false,
      43 + 12},
-    {"against11_no_subject_after_relative", {One(Of('m', {}, {{3, 'q'}})), Two(kFinite, kNoun), One(kFinite)}, 2, 'v',
-     false, 43},
+    {"against11_42_no_subject_after_relative", {One(Of('m', {}, {{3, 'q'}})), Two(kFinite, kNoun), One(kFinite)}, 2,
+     'v', false, 0},
     // 42, graded by the agreement of the adjective before P as its subject.
     {"for42_article_adjective_verb", {One(Of('t', {SgM})), One(Of('a', {SgM})), One(kFinite)}, 3, 'v', true, 43},
     {"for42_adjective_disagrees", {One(Of('t', {SgM})), One(Of('a', {PlM})), One(kFinite)}, 3, 'v', true, 0},
