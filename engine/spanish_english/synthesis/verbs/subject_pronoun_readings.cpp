@@ -34,6 +34,8 @@ static_assert(sizeof(kPronouns) / sizeof(kPronouns[0]) == 7);
 
 constexpr char kPassiveReadingMark[] = "\xB7";
 constexpr char kAnimateVerbMark[] = "\xCD";
+// A sub-clause subject pronoun left open, for its main clause to settle.
+constexpr char kOpenSubjectMark = '\x9E';
 constexpr char kBrackets[] = "(<[{";
 constexpr char kPartners[] = ")>]}";
 
@@ -328,6 +330,66 @@ void MoveBracket(Ctx& x) {
   }
 }
 
+// A sub-clause before its main clause, neither with a subject of its own and
+// both in the third person singular, speak of one subject: Spanish leaves
+// the subject out where it stays the same ("Cuando era peque\xA4o, viv\xA1a en
+// el campo.": When he was small, he ...). The sub-clause, synthesised first,
+// marks a pronoun it left open ('x'); a main clause that wants a person hands
+// that pronoun its own readings, narrowed to the genders both allow. With an
+// object in the main clause the sub-clause may speak of that ("Cuando es
+// barato, lo compra.") and keeps its own pronoun.
+bool ThirdSingular(Ctx& x) { return x.Dict(4, 1) && !x.Dict(4, 2) && !x.Dict(1, 1) && !x.Dict(2, 1); }
+
+void MarkOpenSubClausePronoun(Ctx& x) {
+  CEngine* e = x.e;
+  if (x.c.level != 1 || !ThirdSingular(x) || WordGetCodeOfClass(e, x.pronoun(), 'm', kPosAnimacy) != 'x') return;
+  CWord* w = x.pronoun();
+  for (int h = 0; h < w->homonyms.Count(); ++h) {
+    char* marks = w->homonyms.GetAt(h)->shortCode;
+    const size_t n = std::strlen(marks);
+    if (n < static_cast<size_t>(kShortCodeMax) && std::strchr(marks, kOpenSubjectMark) == nullptr)
+      marks[n] = kOpenSubjectMark, marks[n + 1] = 0;
+  }
+}
+
+// The last open sub-clause pronoun of the main clause before end.
+CWord* OpenPronounBefore(CEngine* e, int16_t end) {
+  CWord* found = nullptr;
+  for (int16_t p = e->clauseStart[0]; p >= 0 && p < end; ++p) {
+    CWordSlot* slot = GetSlotAt(e, p);
+    for (int i = 0; slot != nullptr && i < slot->Count(); ++i) {
+      CWord* w = slot->GetAt(i);
+      const CHomonym* h = FirstHomonym(w);
+      if (h != nullptr && WordHasClass(e, w, 'm') != 0 && std::strchr(h->shortCode, kOpenSubjectMark) != nullptr)
+        found = w;
+    }
+  }
+  return found;
+}
+
+void ShareWithSubClause(Ctx& x) {
+  CEngine* e = x.e;
+  if (x.c.level != 0 || WordGetCodeOfClass(e, x.pronoun(), 'm', kPosAnimacy) != 'a' || !ThirdSingular(x) ||
+      HasObject(e, 0, -1) != 0 || HasDirectObjectClitic(e, 0, -1) != 0 || HasIndirectObjectClitic(e, 0, -1) != 0)
+    return;
+  CWord* sub = OpenPronounBefore(e, x.c.pos);
+  if (sub == nullptr) return;
+  // The open pronoun's rows hold the genders its clause allowed (column 7).
+  const int16_t allowed = FirstHomonym(sub)->features[0][kDictGender];
+  const int16_t gender = allowed >= 1 && allowed <= 3 ? I16(x.c.gender & allowed) : x.c.gender;
+  if (gender == 0) return;
+  CWord* w = x.pronoun();
+  for (int h = w->homonyms.Count() - 1; h >= 0 && w->homonyms.Count() > 1; --h) {
+    TranslationVariant* t = WordGetTranslation(e, w, I16(h), 0);
+    const int16_t code = t != nullptr ? t->code : 0;
+    if ((code == PronounCode(Pronoun::kHe) && (gender & 1) == 0) ||
+        (code == PronounCode(Pronoun::kShe) && (gender & 2) == 0))
+      w->homonyms.RemoveAt(h);
+  }
+  sub->homonyms.DeleteAll();
+  for (int h = 0; h < w->homonyms.Count(); ++h) sub->homonyms.Append(new CHomonym(*w->homonyms.GetAt(h)));
+}
+
 void ReduceToIt(Ctx& x) {
   CEngine* e = x.e;
   if (!HasRow(e, x.verb(), kPerson, 4) || Option(e, "QuantityOfTranslations", "Quantity_All")) return;
@@ -375,6 +437,8 @@ void ChoosePronounReadings(CEngine* e, PronounChoice& choice) {
   else if (WordGetCodeOfClass(e, x.pronoun(), 'm', kPosAnimacy) == 'i')
     SlotDropByShortCode(e, slot, kAnimateVerbMark, 0);
   MoveBracket(x);
+  MarkOpenSubClausePronoun(x);
+  ShareWithSubClause(x);
   ReduceToIt(x);
 }
 
