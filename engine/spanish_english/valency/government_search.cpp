@@ -376,6 +376,23 @@ void Restore(Search& s) {
   if (s.saved) std::memcpy(s.e->clitics[s.k], s.clitics, sizeof s.clitics);
 }
 
+// After a search without result: a predicative tied to the subject of a
+// clause whose subject is left out or is so far only its candidate ("Parece
+// triste.", "Juan parece triste."). The candidate stands as the subject, or
+// the verb for the subject it leaves out (as for a participle verb), on the
+// adjective the first pass found.
+void MatchWithOpenSubject(Search& s, int h, int v) {
+  CEngine* e = s.e;
+  if (Found(s.result) || !AdjectiveKind(s.kind) || !s.sentence || !LevelOk(s.k) || LevelHasSubject(e, s.k) ||
+      !Valid(e, h))
+    return;
+  const int candidate = CandidateWord(e, s.k);
+  s.h = h;
+  s.v = v;
+  s.o = Valid(e, candidate) && candidate != h ? candidate : s.b;
+  s.result = MatchNow(s);
+}
+
 GovernmentEntry Nothing(Search& s) {
   Restore(s);
   return EmptyGovernmentEntry();
@@ -395,6 +412,7 @@ GovernmentEntry FindGovernment(CEngine* e, int16_t b, char kind, int16_t h, int1
     std::memcpy(s.clitics, e->clitics[k], sizeof s.clitics);
     s.saved = true;
   }
+  int firstH = -1, firstV = -1;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
     if (!Valid(e, s.h)) {
       s.h = -1;
@@ -405,6 +423,7 @@ GovernmentEntry FindGovernment(CEngine* e, int16_t b, char kind, int16_t h, int1
     if (kind == 'n' && !Valid(e, s.h) && !NounFallback(s)) return Nothing(s);
     if (AdjectiveKind(kind) && !Valid(e, s.o) && SingleAdjectiveBetween(e, b, s.h)) return Nothing(s);
     if (Valid(e, s.h)) FindPreposition(s);
+    if (pass == 0) firstH = s.h, firstV = s.v;
     ParticipleSubject(s);
     s.result = MatchNow(s);
     if (RetryAfterNothing(s)) continue;
@@ -415,6 +434,7 @@ GovernmentEntry FindGovernment(CEngine* e, int16_t b, char kind, int16_t h, int1
     if (!NextCandidate(s)) break;
   }
   Restore(s);
+  MatchWithOpenSubject(s, firstH, firstV);
   return s.result;
 }
 

@@ -129,9 +129,32 @@ TEST(FindGovernment, a_reflexive_clitic_becomes_the_subject_when_the_retry_finds
   words.UseSentence({{Pronoun({{3, 'x'}})}, {VerbWith({{predicative}})}, {Adjective()}});
   OpenLevel(e, 3, 1);
   SetReflexiveClitic(e, 0, 0, -1);
-  EXPECT_EQ(InLevel0(e, 1, 'a').kindLetter, 0) << "a clitic of position 3 'x' is not retried";
+  EXPECT_EQ(InLevel0(e, 1, 'a').kindLetter, 0) << "a clitic of position 3 'x' is not retried; a plain entry refuses it";
   EXPECT_EQ(HasReflexiveClitic(e, 0, -1), 1);
   EXPECT_EQ(HasSubject(e, 0, -1), 0);
+}
+
+// "Parece triste.", "Juan parece triste.": a clause whose subject is left
+// out or only its candidate; the candidate must agree.
+TEST(FindGovernment, a_predicative_tied_to_the_subject_fits_a_clause_without_one) {
+  EngineWithWords words;
+  CEngine* e = words.engine();
+  Entry predicative{'*', false, true};
+  struct Case {
+    bool candidate;
+    int16_t adjectiveGender;
+    bool found;
+  };
+  constexpr Case cases[] = {{false, 2, true}, {true, 1, true}, {true, 2, false}};
+  for (const Case& c : cases) {
+    words.UseSentence({{Noun({}, 1)}, {VerbWith({{predicative}})}, {Adjective(c.adjectiveGender)}});
+    OpenLevel(e, 3, 1);
+    e->clauseStart[0] = c.candidate ? 0 : 1;
+    e->candidateGroup[0].word = c.candidate ? 0 : -1;
+    const GovernmentEntry g = InLevel0(e, 1, 'a');
+    EXPECT_EQ(g.kindLetter != 0, c.found) << "candidate " << c.candidate << ", adjective gender " << c.adjectiveGender;
+    EXPECT_EQ(HasSubject(e, 0, -1), 0);
+  }
 }
 
 TEST(MatchGovernmentEntry, the_last_matching_reading_wins) {
