@@ -139,23 +139,6 @@ void DropAccentOnlyCandidate(const CLevel& l) {
   if (AgreesWithMark(e, clitic, verb, 1)) l.cand = -1;
 }
 
-// Some verb of the predicate's group takes a direct object (code 14 in
-// "bpvdc"; '0', "transitive only", is also what an unset letter reads) and
-// is no copula, "gustar" verb or impersonal "hay".
-bool GroupTakesObject(CEngine* e, int pred) {
-  CWordSlot* slot = GetSlotAt(e, I16(pred));
-  if (slot == nullptr) return false;
-  for (int a = 0; a < slot->Count(); ++a) {
-    CWord* w = GetWordAtAlt(e, I16(pred), I16(a));
-    if (w == nullptr || WordHasClassReading(e, w, 'v') == 0) continue;
-    const int16_t type = WordGetCodeOfClass(e, w, 'v', kPosVerbFamily);
-    const int16_t objects = WordGetCodeOfClass(e, w, 'v', 14);
-    if (type != 0 && std::strchr("2xh", type) != nullptr) return false;
-    if (objects != 0 && std::strchr("bpvdc", objects) != nullptr) return true;
-  }
-  return false;
-}
-
 // The text begins with a capital letter, the code page 850 ones of Spanish
 // included.
 bool StartsWithCapital(const char* text) {

@@ -121,10 +121,14 @@ Next NotACandidate(CCandidate& c, int p) {
   return Next::kEndOfPosition;
 }
 
+// A verb that wants a person refuses a thing after it only where the thing
+// can be its object ("come pan"); after one that takes none it is the
+// subject ("Sale el sol.": The sun comes out).
 Next KeepOrReturn(CCandidate& c, int p) {
   CEngine* e = c.e;
   if (VerbCode16IsPAt(e, I16(c.pred)) != 0 || c.OpenerStartTakes(p)) return c.Return(p);
-  const bool refusedA = VerbClassA(e, c.v) && !NounSemIn(e, p, "apnxy") && !PronounAnimacyIn(e, p, "ax");
+  const bool refusedA = VerbClassA(e, c.v) && !NounSemIn(e, p, "apnxy") && !PronounAnimacyIn(e, p, "ax") &&
+                        GroupTakesObject(e, c.pred);
   const bool refusedB = VerbClassB(e, c.v) && !NounSemIn(e, p, "lgxy") && !PronounAnimacyIn(e, p, "i");
   if (!refusedA && !refusedB) return c.Return(p);
   if (c.fallback != nullptr) {

@@ -127,6 +127,20 @@ int SkipBrackets(CEngine* e, int p, int start, bool* unmatched) {
   return p;
 }
 
+bool GroupTakesObject(CEngine* e, int pred) {
+  CWordSlot* slot = GetSlotAt(e, I16(pred));
+  if (slot == nullptr) return false;
+  for (int a = 0; a < slot->Count(); ++a) {
+    CWord* w = GetWordAtAlt(e, I16(pred), I16(a));
+    if (w == nullptr || WordHasClassReading(e, w, 'v') == 0) continue;
+    const int16_t type = WordGetCodeOfClass(e, w, 'v', kPosVerbFamily);
+    const int16_t objects = WordGetCodeOfClass(e, w, 'v', 14);
+    if (type != 0 && std::strchr("2xh", type) != nullptr) return false;
+    if (objects != 0 && std::strchr("bpvdc", objects) != nullptr) return true;
+  }
+  return false;
+}
+
 }  // namespace subject_terms
 
 }  // namespace es_en

@@ -63,6 +63,10 @@ bool VerbClassA(CEngine* e, CWord* verb);
 bool VerbClassB(CEngine* e, CWord* verb);
 // A feature row of person 4 and number 1.
 bool ThirdPersonSingular(CEngine* e, CWord* verb);
+// Some verb of the predicate's group takes a direct object (code 14 in
+// "bpvdc"; '0', "transitive only", is also what an unset letter reads) and
+// is no copula, "gustar" verb or impersonal "hay".
+bool GroupTakesObject(CEngine* e, int pred);
 
 // Some position strictly between a and b (either order) has class ','.
 bool CommaBetween(CEngine* e, int a, int b);

@@ -156,6 +156,12 @@ const std::vector<Case>& Cases() {
        -1},
       {"a_definite_group_after_a_verb_of_two_objects_without_a_dative_stays_the_subject",
        {P{{Verb(1, {{14, 'd'}})}}, Group(2, 'a')}, 0, 0, 0, 1, Search::kFind, 1},
+      // "Viene el tren.", "come pan": a verb that wants a person refuses a
+      // thing after it as its subject only where the thing can be its object.
+      {"a_thing_after_an_intransitive_verb_that_wants_a_person_stays_the_subject",
+       {P{{Verb(1, {{14, 'a'}, {30, '1'}})}}, Group(2, 'a', 'l')}, 0, 0, 0, 1, Search::kFind, 1},
+      {"a_thing_after_a_transitive_verb_that_wants_a_person_is_no_subject",
+       {P{{Verb(1, {{14, 'b'}, {30, '1'}})}}, Group(2, 'a', 'l')}, 0, 0, 0, 1, Search::kFind, -1},
       {"without_the_question_mark_a_code_130_2_level_start_gets_none",
        Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '.')}), 0, 0, 0, 1, Search::kFind, -1},
   };
