@@ -12,6 +12,7 @@
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/slot_records.h"
 #include "engine/spanish_english/core/stage_hooks.h"
 #include "engine/spanish_english/core/verb_codes.h"
@@ -195,6 +196,17 @@ void DropObjectAfterVerb(const CLevel& l) {
   if (indefinite || bare || unknownName || DativeBeforeVerbOfTwoObjects(l) || ThingAfterNonFinite(l)) l.cand = -1;
 }
 
+// A part of the body or a garment after a verb with "se" before it is the
+// object the clitic owns, no inverted subject: "Se pone el sombrero." is
+// "He puts on his hat.", not "The hat is put.".
+void DropOwnedPartOfReflexive(const CLevel& l) {
+  CEngine* e = l.e;
+  const int clitic = l.pred - 1;
+  if (!l.Has(l.cand) || l.cand <= l.pred || IsOwnedPartAt(e, I16(l.cand)) == 0 || clitic < l.start) return;
+  if (!l.Has(clitic) || !PronounCode3(e, clitic, 'x') || !PronounCode5(e, clitic, 'o')) return;
+  if (WordHasCodeIn(e, GetWordAt(e, I16(l.pred)), 'v', 14, "bd") != 0) l.cand = -1;
+}
+
 // A verb phrase with its fixed preposition ("casarse con", "pensar en")
 // governs the group after it, which is no inverted subject: "Se cas\xA2 con
 // su vecina." is "He married his neighbour.", "Piensa en Juan." "He thinks
@@ -229,6 +241,7 @@ void FindClauseSubject(CEngine* e, int16_t k) {
   if (!l.Has(l.cand)) TakeInfinitiveGroup(l);
   DropAccentOnlyCandidate(l);
   DropObjectAfterVerb(l);
+  DropOwnedPartOfReflexive(l);
   DropObjectOfPhrasePreposition(l);
   if (!l.Has(l.cand)) l.cand = -1;
 }

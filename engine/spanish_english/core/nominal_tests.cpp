@@ -71,6 +71,13 @@ int16_t IsOwnedPartAt(CEngine* e, int16_t p) {
   return 0;
 }
 
+int16_t OwnedPartAfterVerb(CEngine* e, int16_t k, int16_t p, int16_t r) {
+  if (k < 0 || k >= CLAUSE_LEVELS) return -1;
+  int16_t o = static_cast<int16_t>(p + 1);
+  if (o == r) ++o;
+  return o <= e->clauseEnd[k] && IsOwnedPartAt(e, o) != 0 ? o : static_cast<int16_t>(-1);
+}
+
 int16_t IsNominalAt(CEngine* e, int16_t p, int16_t k) {
   CWord* w = WordAt(e, p);
   if (w == nullptr || NeuterArticleFirst(e, p)) return 0;

@@ -39,6 +39,9 @@ int16_t TestFreeNominal(CEngine* engine, int16_t p);
 // that is a part of the body or a garment (noun position 72 'b'): a group a
 // reflexive clitic of its verb owns ("se lava las manos": his hands).
 int16_t IsOwnedPartAt(CEngine* engine, int16_t p);
+// The group right after the verb at p (past the clitic at r when it stands
+// there) inside level k when it is such an owned part; -1.
+int16_t OwnedPartAfterVerb(CEngine* engine, int16_t k, int16_t p, int16_t r);
 // 1 when some reading of the word at p has a government entry (all 16 are
 // read) with a valid governed position and a subject link.
 int16_t PredicateHasGovernmentSlots(CEngine* engine, int16_t p);

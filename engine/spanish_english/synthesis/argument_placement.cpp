@@ -8,6 +8,7 @@
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/verb_alternatives.h"
@@ -195,8 +196,11 @@ int16_t PreviousClauseCandidate(const Level& L) {
 enum class Outcome { kNone, kD, kR, kReflexiveOfFirst };
 
 // Step 9: a reflexive and a direct-object clitic of a verb that takes one.
+// A part of the body or a garment after the verb is the object the
+// reflexive owns: "Se corta el pelo." cuts his hair.
 Outcome ChooseReflexiveOrObject(const Level& L) {
   CEngine* e = L.e;
+  if (OwnedPartAfterVerb(e, L.k, L.P(), L.RClitic()) >= 0) return Outcome::kD;
   int16_t c = L.C();
   if (!L.HasC() && L.k == 1 && L.Alt(0) != nullptr && WordIsNonFinite(e, L.Alt(0)) != 0 &&
       Valid(e, e->candidateGroup[0].word))

@@ -7,6 +7,7 @@
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/word_access.h"
 
@@ -26,6 +27,8 @@ int16_t AgreeingNounAfter(CEngine* e, int16_t k) {
     const int16_t pos = static_cast<int16_t>(x);
     if (IsVerbAt(e, pos) != 0 || IsConjunctionAt(e, pos) != 0) return -1;
     if (IsNounAt(e, pos) == 0) continue;
+    // A part of the body or a garment is the object the clitic owns.
+    if (IsOwnedPartAt(e, pos) != 0) return -1;
     const bool afterPreposition = InLevel(e, x - 1, k) && IsPrepositionAt(e, static_cast<int16_t>(x - 1)) != 0;
     if (!afterPreposition && TestSubjectVerbAgreement(e, pos, p) != 0) return pos;
   }

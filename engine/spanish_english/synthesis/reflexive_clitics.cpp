@@ -108,11 +108,7 @@ void CasePossessor(const Render& x, Person person) { WritePossessive(x, GetSubje
 // the clause (IsOwnedPartAt): "se lava las manos" washes his hands, not
 // himself the hands. The analysis may have taken the clitic itself as the
 // object, so the group is found by its place. -1 when there is none.
-int16_t OwnedObject(const Render& x) {
-  int16_t o = I16(x.p + 1);
-  if (o == x.r) ++o;
-  return o <= x.e->clauseEnd[x.k] && IsOwnedPartAt(x.e, o) != 0 ? o : I16(-1);
-}
+int16_t OwnedObject(const Render& x) { return OwnedPartAfterVerb(x.e, x.k, x.p, x.r); }
 
 // A copy of F made a personal pronoun without features or text.
 CWord* NewPronounWord(CEngine* e, CWord* f) {

@@ -6,6 +6,7 @@
 #include "engine/spanish_english/automata/government_frame_packed_at.h"
 #include "engine/spanish_english/core/clause_synthesis_services.h"
 #include "engine/spanish_english/core/code_positions.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/subject_fit.h"
 #include "engine/spanish_english/lexical/proper_names.h"
@@ -87,12 +88,14 @@ void SearchLeft(const Settle& s) {
   }
 }
 
-// Step 1.2: rightwards from the predicate.
+// Step 1.2: rightwards from the predicate. A part of the body or a garment
+// the reflexive clitic owns is its object ("Se lava la cara.").
 void SearchRight(const Settle& s) {
   CEngine* e = s.e();
   bool inside = false;
   for (int16_t i = I16(s.P() + 1); i <= e->clauseEnd[s.k()] && s.V(i); ++i) {
     if (s.Conjunction(i)) return;
+    if (HasReflexiveClitic(e, s.k(), -1) != 0 && IsOwnedPartAt(e, i) != 0) return;
     if (s.Comma(i)) {
       inside = !inside;
       continue;

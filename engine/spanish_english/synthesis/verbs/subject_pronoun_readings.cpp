@@ -8,6 +8,7 @@
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/nominal_tests.h"
 #include "engine/spanish_english/core/saying_clauses.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/translation_access.h"
@@ -67,7 +68,13 @@ struct Ctx {
     return HasNounSemClassInAt(e, s, "apnxy") == 0 && HasPronounAnimacyAt(e, s, 'a') == 0 &&
            HasPronounAnimacyAt(e, s, 'x') == 0;
   }
-  bool person() const { return set1() || objectPersonVerb(); }
+  // A reflexive clitic that owns a part of the body or a garment after the
+  // verb speaks of a person ("Se quita el abrigo.": he takes off his coat).
+  bool ownsPart() const {
+    return HasReflexiveClitic(e, c.level, -1) != 0 &&
+           OwnedPartAfterVerb(e, c.level, p(), FindReflexiveCliticSlot(e, c.level, -1).word) >= 0;
+  }
+  bool person() const { return set1() || objectPersonVerb() || ownsPart(); }
   bool vaParticipleGroup() const { return GetCodeAt(e, p(), 362) == 'v' && GetCodeAt(e, p(), 366) == 'a'; }
   bool Dict(int16_t person, int16_t number) const {
     return WordHasVerbFeatureRow(e, verb(), kDictPerson, person, kDictNumber, number, -1, 0) != 0;
