@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/tests/valency_fixtures.h"
 #include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/core/word_primitives.h"
@@ -98,6 +99,34 @@ TEST(TestFreeNominal, seven_alternatives_are_never_a_compact_noun_group) {
   // An adverb of one or two alternatives is free through step 4.
   words.UseSentence({{MakeWord({{'d'}})}, {Noun({})}});
   EXPECT_EQ(TestFreeNominal(words.engine(), 0), 1);
+}
+
+// "se lava las manos": the group right after the verb, past a clitic that
+// stands there, owns the part when it has the definite article.
+TEST(OwnedPartAfterVerb, the_definite_part_right_after_the_verb_and_its_clitic) {
+  struct Case {
+    char article;
+    char part;
+    bool clitic;
+    int16_t end;
+    int16_t found;
+  };
+  constexpr Case cases[] = {{'a', 'b', false, 1, 1}, {'a', 'b', true, 2, 2}, {'b', 'b', false, 1, -1},
+                            {'a', '0', false, 1, -1}, {'a', 'b', false, 0, -1}};
+  for (const Case& c : cases) {
+    EngineWithWords words;
+    CEngine* e = words.engine();
+    CWord* article = MakeWord({{'t', {{3, c.article}}}}, "t");
+    CWord* noun = Noun({{kPosPartOfPossessor, c.part}});
+    if (c.clitic)
+      words.UseSentence({{Verb()}, {MakeWord({{'m', {{3, 'x'}}}}, "m")}, {article, noun}});
+    else
+      words.UseSentence({{Verb()}, {article, noun}});
+    e->clauseStart[0] = 0;
+    e->clauseEnd[0] = c.end;
+    EXPECT_EQ(OwnedPartAfterVerb(e, 0, 0, c.clitic ? 1 : -1), c.found)
+        << "article " << c.article << ", part " << c.part << ", clitic " << c.clitic << ", end " << c.end;
+  }
 }
 
 TEST(PredicateHasGovernmentSlots, reads_all_sixteen_entries) {
