@@ -161,8 +161,8 @@ bool ParticipleNounAfterModifier(const Ctx& c, const char* letters) {
 // come before that verb, which is no second verb of the word's own person.
 // A conjunction before a determiner may start a clause of its own ("Los
 // domingos como pan y mis hijos beben leche."): no.
-int VerbAfterNounGroups(const Ctx& c) {
-  for (int q = c.p + 1; c.Exists(q); ++q) {
+int VerbAfterNounGroups(const Ctx& c, int from) {
+  for (int q = from; c.Exists(q); ++q) {
     if (c.Is(q, 'v')) return c.FiniteOnly(q) ? q : -1;
     if (c.ClauseDelimiter(q) || c.Opener(q)) return -1;
     if (c.Is(q, 'c') && (c.Is(q + 1, 't') || c.Is(q + 1, 's'))) return -1;
@@ -179,16 +179,27 @@ bool VerbBetweenNominalAndItsVerb(Ctx& c) {
   const int s = c.Is(before - 1, 'n') ? before - 1 : c.NounLeft(before);
   const int r = c.GroupStart(s);
   if (r < 0 || c.Is(r - 1, 'p')) return false;
-  const int v = VerbAfterNounGroups(c);
+  const int v = VerbAfterNounGroups(c, p + 1);
   return v >= 0 && c.Agreement(s, v) != 0 && !c.PersonsMatch(p, v);
 }
 
-// Rule 47: a verb-or-preposition word right after a participle that has no
-// finite reading ("conocido como Debian QA") or after an opening bracket.
+// Rule 49: a noun-or-verb word before "como" and the noun group after it, the
+// verb that follows agreeing with the noun reading and not of the word's own
+// person ("Programas como Apache y Samba se instalan.").
+bool NounBeforeComoAndItsVerb(Ctx& c) {
+  const int p = c.p;
+  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'n') || c.Prep3(p + 1) != 'x' || c.NounRight(p + 1) < 0) return false;
+  const int v = VerbAfterNounGroups(c, p + 2);
+  return v >= 0 && c.Agreement(p, v) != 0 && !c.PersonsMatch(p, v);
+}
+
+// Rule 47: a verb-or-preposition word right after a participle or an
+// infinitive that has no finite reading ("conocido como Debian QA", "usar
+// como sistema de archivos") or after an opening bracket.
 bool VerbAfterParticipleOrBracket(Ctx& c) {
   const int p = c.p;
   if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || !c.Exists(p - 1)) return false;
-  return c.Mark(p - 1) == '(' || (c.Is(p - 1, 'e') && !c.Is(p - 1, 'f'));
+  return c.Mark(p - 1) == '(' || ((c.Is(p - 1, 'e') || c.Is(p - 1, 'i')) && !c.Is(p - 1, 'f'));
 }
 
 // Rule 48: a verb-or-preposition word right after a finite verb (or the
@@ -395,8 +406,9 @@ constexpr VerbRule kAgainstVerb[] = {
     Rule<Ctx>(46, VerbBetweenNominalAndItsVerb),
     Rule<Ctx>(47, VerbAfterParticipleOrBracket),
     Rule<Ctx>(48, VerbBetweenVerbAndClause),
+    Rule<Ctx>(49, NounBeforeComoAndItsVerb),
 };
-static_assert(std::size(kAgainstVerb) == 47);
+static_assert(std::size(kAgainstVerb) == 48);
 
 }  // namespace
 

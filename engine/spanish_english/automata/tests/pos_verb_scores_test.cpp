@@ -93,6 +93,7 @@ void GovernsClause(CEngine* e, int q, bool formA) {
 }
 const R kQue = Of('j', {}, {{3, 'e'}});
 constexpr Row kFirstSg{1, 1, 0, 1}, kSecondSg{2, 1, 0, 1}, kThirdPl{4, 2, 0, 1};
+const R kComo = Of('p', {}, {{3, 'x'}});
 const R kDirectClitic = Of('m', {}, {{4, 'd'}}), kIndirectClitic = Of('m', {}, {{4, 'e'}});
 
 const std::vector<VerbCase> kCases = {
@@ -331,8 +332,11 @@ const std::vector<VerbCase> kCases = {
     {"against46_nominal_disagrees_with_the_verb",
      {One(Of('n', {SgM})), Two(Of('v', {kFirstSg}), Of('p')), One(Of('n', {SgM})), One(Of('v', {kThirdPl}))},
      2, 'v', false, 12},
-    // Rule 47: right after a participle without a finite reading, or an opening bracket.
+    // Rule 47: right after a participle or an infinitive without a finite
+    // reading, or an opening bracket.
     {"against47_after_participle", {One(kPart), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false, 48},
+    {"against47_after_infinitive", {One(Of('v', {Infinitive})), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v',
+     false, 48},
     {"against47_after_opening_bracket", {One(Of('(')), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 2, 'v', false,
      48},
     // Rule 1 alone (a plain finite verb before).
@@ -353,6 +357,26 @@ const std::vector<VerbCase> kCases = {
     {"against48_no_finite_verb_before",
      {One(kNoun), Two(Of('v', {kFirstSg}), Of('p')), One(kIndirectClitic), One(Of('v', {kSecondSg}))}, 2, 'v', false,
      12},
+    // Rule 49: a noun-or-verb word before "como" and a noun group, the verb
+    // after agreeing with the noun and not of the word's person ("Programas
+    // como Apache y Samba se instalan."); the near misses: another
+    // preposition, a verb of the word's own person, a verb that disagrees.
+    {"against49_noun_before_como_and_its_verb",
+     {Two(Of('v', {kSecondSg}), Of('n', {PlM})), One(kComo), One(kNoun), One(Of('c')), One(kNoun),
+      One(Of('v', {kThirdPl}))},
+     1, 'v', false, 50},
+    {"against49_preposition_other_than_como",
+     {Two(Of('v', {kSecondSg}), Of('n', {PlM})), One(Of('p', {}, {{3, 'd'}})), One(kNoun), One(Of('c')), One(kNoun),
+      One(Of('v', {kThirdPl}))},
+     1, 'v', false, 0},
+    {"against49_verb_of_the_words_person",
+     {Two(Of('v', {kThirdPl}), Of('n', {PlM})), One(kComo), One(kNoun), One(Of('c')), One(kNoun),
+      One(Of('v', {kThirdPl}))},
+     1, 'v', false, 0},
+    {"against49_verb_disagrees_with_the_noun",
+     {Two(Of('v', {kSecondSg}), Of('n', {PlM})), One(kComo), One(kNoun), One(Of('c')), One(kNoun),
+      One(Of('v', {Row{4, 1, 0, 1}}))},
+     1, 'v', false, 0},
     // Rule 38: a noun before "de" and a noun group, after a noun that cannot be its subject.
     {"against38_noun_before_de_group_after_other_noun",
      {One(Of('c')), One(Of('n', {PlM})), Two(Of('v', {Finite}), Of('n', {SgM})), One(Of('p', {}, {{3, 'd'}})),
