@@ -7,7 +7,13 @@
 #include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/article_choice.h"
+#include "engine/spanish_english/core/code_positions.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/group_words.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/rule_services.h"
+#include "engine/spanish_english/core/word_form.h"
+#include "engine/spanish_english/core/word_joining.h"
 
 namespace es_en {
 
@@ -48,6 +54,15 @@ void TakeLeadingNeither(CWord* next, char* out, int outSize) {
   }
 }
 
+// An uncountable English noun ("water"): its first noun translation has no
+// plural form, so it takes no "a"/"an".
+bool TranslatesUncountable(CEngine* e, CWord* w) {
+  TranslationVariant* t = FindObjectTranslationInFirstRange(e, w);
+  if (t == nullptr || IsNounParadigm(t->code) == 0) return false;
+  char text[256] = {};
+  return GetDictionaryText(e, text, t->code, 2) == S_OK && std::strcmp(text, "&") == 0;
+}
+
 }  // namespace
 
 void TranslateArticleAt(CEngine* e, int16_t type, int16_t p) {
@@ -60,6 +75,19 @@ void RunDeterminerRuleAt(CEngine* e, int16_t type, int16_t p) {
   if (GetSlotAt(e, p) == nullptr) return;
   int16_t first = 0, head = CurrentAlt(e, p), last = I16(AltCount(e, p) - 1);
   InsertGroupArticle(e, type, p, first, head, last);
+}
+
+int16_t InsertBareNounArticle(CEngine* e, int16_t p) {
+  CWord* first = Alt(e, p, 0);
+  CWord* w = first != nullptr && WordIsPreposition(e, first) != 0 ? Alt(e, p, 1) : first;
+  if (w == nullptr || IsNounAt(e, p) == 0 || WordHasClass(e, w, 'm') != 0 || WordHasClass(e, w, 't') != 0 ||
+      WordHasClass(e, w, 's') != 0 || WordHasCode(e, w, 'a', kPosSecondSemantic, 'A') != 0 ||
+      CanBeSingularAt(e, p, 'n') == 0 || WordHasAdverbCode5(e, w, 'q') != 0 || HasNounSemClassInAt(e, p, "ngby") != 0 ||
+      HasNounCode32At(e, p, 'H') != 0 || TranslatesUncountable(e, w))
+    return 0;
+  RunDeterminerRuleAt(e, 2, p);
+  SetCodeOfClassAt(e, p, 'n', 34, 'X');
+  return 1;
 }
 
 void SetGroupArticle(CEngine* e, int16_t type, int16_t p, int16_t& first, int16_t& head, int16_t& last) {

@@ -4,9 +4,7 @@
 // an infinitive relative, an object pronoun moved into the verb group; and
 // the three empty hooks.
 #include <cstdint>
-#include <cstring>
 
-#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/phrase_services.h"
@@ -22,8 +20,6 @@
 #include "engine/spanish_english/core/translation_access.h"
 #include "engine/spanish_english/core/verb_codes.h"
 #include "engine/spanish_english/core/word_access.h"
-#include "engine/spanish_english/core/word_form.h"
-#include "engine/spanish_english/core/word_joining.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/synthesis/argument_touches.h"
 #include "engine/spanish_english/transfer/noun_groups.h"
@@ -33,7 +29,7 @@ namespace es_en {
 
 namespace {
 
-constexpr int16_t kIndefinite = 2, kDefinite = 3;
+constexpr int16_t kDefinite = 3;
 constexpr int16_t kBe = 70;
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
@@ -74,15 +70,6 @@ bool OpensWithInfinitivePhrase(CEngine* e, int16_t i) {
          WordIsArticle(e, Alt(e, i, j - 1)) != 0;
 }
 
-// An uncountable English noun ("water"): its first noun translation has no
-// plural form, so it takes no "a"/"an".
-bool TranslatesUncountable(CEngine* e, CWord* w) {
-  TranslationVariant* t = FindObjectTranslationInFirstRange(e, w);
-  if (t == nullptr || IsNounParadigm(t->code) == 0) return false;
-  char text[256] = {};
-  return GetDictionaryText(e, text, t->code, 2) == S_OK && std::strcmp(text, "&") == 0;
-}
-
 }  // namespace
 
 void InsertComplementArticle(CEngine* e, int16_t k) {
@@ -91,14 +78,7 @@ void InsertComplementArticle(CEngine* e, int16_t k) {
   if (!Valid(e, p)) return;
   TranslateEnoughEvery(e, p);
   CWord* w = Alt(e, p, WordIsPreposition(e, Alt(e, p, 0)) != 0 ? 1 : 0);
-  if (w == nullptr) return;
-  if (IsNounAt(e, p) != 0 && !Is(e, w, 'm') && !Is(e, w, 't') && !Is(e, w, 's') &&
-      WordHasCode(e, w, 'a', kPosSecondSemantic, 'A') == 0 && CanBeSingularAt(e, p, 'n') != 0 && WordHasAdverbCode5(e, w, 'q') == 0 &&
-      HasNounSemClassInAt(e, p, "ngby") == 0 && HasNounCode32At(e, p, 'H') == 0 && !TranslatesUncountable(e, w)) {
-    RunDeterminerRuleAt(e, kIndefinite, p);
-    SetCodeOfClassAt(e, p, 'n', 34, 'X');
-    return;
-  }
+  if (w == nullptr || InsertBareNounArticle(e, p) != 0) return;
   const int16_t c = e->candidateGroup[k].word;
   if (GetRoleAt(e, p) == 'S' && IsInfinitiveAt(e, p) != 0 && Valid(e, c) && HasPronounCode3At(e, c, 'Z') != 0)
     SetTranslationAt(e, c, "it");

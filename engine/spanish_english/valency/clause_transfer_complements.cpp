@@ -4,6 +4,7 @@
 // government.
 #include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/clause/phrase_services.h"
+#include "engine/spanish_english/core/article_words.h"
 #include "engine/spanish_english/core/clause_store.h"
 #include "engine/spanish_english/core/clause_transfer_steps.h"
 #include "engine/spanish_english/core/code_positions.h"
@@ -177,6 +178,12 @@ void EntryGovernors(CTransferPass& t, CGovernor& g) {
     g = {n, I16(left - 1)};
 }
 
+// "como" rendered "as" gives its bare singular count noun "a"/"an" (works as a
+// server, was as server).
+void RoleArticle(CTransferPass& t, char code) {
+  if (static_cast<unsigned char>(code) == 0xE6 && PrepClassAt(t.e, t.V - 1) == 'x') InsertBareNounArticle(t.e, t.V);
+}
+
 void GovernorSearch(CTransferPass& t) {
   CEngine* e = t.e;
   const char k = static_cast<char>(PrepClassAt(e, t.V - 1));
@@ -212,6 +219,7 @@ void GovernorSearch(CTransferPass& t) {
       RunStageHook(g_stageHooks.chooseEnglishPreposition, e, WordAt(e, t.V - 1), t.memory.subCode);
     else
       TranslatePrepositionForGovernor(e, I16(t.V - 1), g.G, g.A, t.memory.subCode);
+    RoleArticle(t, t.memory.subCode);
   } else {
     RunTranslateTimePrepositions(e, t.k, t.V);
   }
@@ -251,6 +259,7 @@ int ComplementSlots(CTransferPass& t) {
     if (static_cast<unsigned char>(slot.govCode) != cls || slot.mark == '2' || slot.word > t.V) continue;
     const char c = slot.subCode;
     TranslatePrepositionAt(e, before, c, slot.govValue);
+    RoleArticle(t, c);
     if (slot.featureLetter != 0 && slot.featureLetter != '0')
       WordKeepClassReadingWithCode(e, WordAt(e, t.V), 'n', kPosSecondSemantic, slot.featureLetter);
     if (c == 't' && RoleAt(e, t.V) == 'S' && StartsWithThat(e, t.V)) AddTranslationAt(e, before, "the fact", 1);
