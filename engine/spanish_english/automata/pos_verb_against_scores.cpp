@@ -216,6 +216,27 @@ bool VerbBetweenVerbAndClause(Ctx& c) {
   return c.FiniteOnly(q) && !c.PersonsMatch(p, q);
 }
 
+// Rule 50: a verb-or-preposition word after a noun group (and a comma) of a
+// clause part whose plain finite verb has come before it, with no opener or
+// subordinator, and is not of the word's person ("Usa herramientas, como Gtk+
+// y Qt.", "Incluyen dispositivos como disipadores."). "Cuando tengo hambre,
+// como pan." and "Tengo hambre, como pan." keep the verb.
+bool VerbAfterMainClauseNounGroup(Ctx& c) {
+  const int p = c.p;
+  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p')) return false;
+  const int b = c.Mark(p - 1) == ',' ? p - 2 : p - 1;
+  if (!c.Exists(b) || !(c.Is(b, 'n') || c.Is(b, 'a') || c.Code1U(b))) return false;
+  for (int d = b; c.Exists(d); --d) {
+    if (c.FiniteOnly(d) && !c.Is(d, 'g') && !c.Is(d, 'e') && !c.Is(d, 'i')) {
+      for (int q = d - 1; c.Exists(q) && !EndsClausePart(c, q); --q)
+        if (c.Opener(q) || c.Is(q, 'j')) return false;
+      return !c.PersonsMatch(p, d);
+    }
+    if (EndsClausePart(c, d) || c.Opener(d) || c.Is(d, 'j')) return false;
+  }
+  return false;
+}
+
 using VerbRule = PosRule<Ctx>;
 
 constexpr VerbRule kAgainstVerb[] = {
@@ -407,8 +428,9 @@ constexpr VerbRule kAgainstVerb[] = {
     Rule<Ctx>(47, VerbAfterParticipleOrBracket),
     Rule<Ctx>(48, VerbBetweenVerbAndClause),
     Rule<Ctx>(49, NounBeforeComoAndItsVerb),
+    Rule<Ctx>(50, VerbAfterMainClauseNounGroup),
 };
-static_assert(std::size(kAgainstVerb) == 48);
+static_assert(std::size(kAgainstVerb) == 49);
 
 }  // namespace
 

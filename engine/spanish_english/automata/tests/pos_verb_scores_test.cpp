@@ -377,6 +377,22 @@ const std::vector<VerbCase> kCases = {
      {Two(Of('v', {kSecondSg}), Of('n', {PlM})), One(kComo), One(kNoun), One(Of('c')), One(kNoun),
       One(Of('v', {Row{4, 1, 0, 1}}))},
      1, 'v', false, 0},
+    // Rule 50: after a noun group (and a comma) of a clause part whose plain
+    // finite verb, of another person, came first ("Usa herramientas, como Gtk+
+    // y Qt."; without the comma rule 10 holds as well); the near misses: a
+    // subordinator before that verb, a verb of the word's person.
+    {"against50_after_the_noun_group_of_a_main_clause",
+     {One(kFinite), One(Of('n', {PlF})), One(Of(',')), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 4, 'v', false,
+     51},
+    {"against50_10_group_with_a_preposition_without_comma",
+     {One(kFinite), One(Of('n', {PlM})), One(Of('p')), One(kNoun), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 5,
+     'v', false, 51 + 11},
+    {"against50_subordinator_before_the_verb",
+     {One(Of('j')), One(kFinite), One(Of('n', {PlF})), One(Of(',')), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)},
+     5, 'v', false, 0},
+    {"against50_verb_of_the_words_person",
+     {One(Of('v', {kFirstSg})), One(Of('n', {PlF})), One(Of(',')), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 4,
+     'v', false, 0},
     // Rule 38: a noun before "de" and a noun group, after a noun that cannot be its subject.
     {"against38_noun_before_de_group_after_other_noun",
      {One(Of('c')), One(Of('n', {PlM})), Two(Of('v', {Finite}), Of('n', {SgM})), One(Of('p', {}, {{3, 'd'}})),
