@@ -237,6 +237,26 @@ bool VerbAfterMainClauseNounGroup(Ctx& c) {
   return false;
 }
 
+// Rule 51: a verb-or-preposition word opening the sentence before a noun
+// group and a comma, the clause after the comma having a finite verb not of
+// the word's person ("Como resultado, el sistema falla."; "Como pan, bebo
+// agua." keeps the verb).
+bool VerbOpeningGroupBeforeClause(Ctx& c) {
+  const int p = c.p;
+  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || (c.Exists(p - 1) && !c.ClauseDelimiter(p - 1))) return false;
+  int q = p + 1;
+  bool noun = false;
+  for (; c.Exists(q) && c.Mark(q) != ','; ++q) {
+    if (c.Is(q, 'v') && !c.Is(q, 'n')) return false;
+    if (!(c.Is(q, 'n') || c.Is(q, 't') || c.Is(q, 's') || c.Is(q, 'a') || c.Code1U(q))) return false;
+    noun = noun || c.Is(q, 'n') || c.Code1U(q);
+  }
+  if (!noun || !c.Exists(q)) return false;
+  for (++q; c.Exists(q) && !c.ClauseDelimiter(q); ++q)
+    if (c.Is(q, 'v') && c.Is(q, 'f')) return !c.PersonsMatch(p, q);
+  return false;
+}
+
 using VerbRule = PosRule<Ctx>;
 
 constexpr VerbRule kAgainstVerb[] = {
@@ -429,8 +449,9 @@ constexpr VerbRule kAgainstVerb[] = {
     Rule<Ctx>(48, VerbBetweenVerbAndClause),
     Rule<Ctx>(49, NounBeforeComoAndItsVerb),
     Rule<Ctx>(50, VerbAfterMainClauseNounGroup),
+    Rule<Ctx>(51, VerbOpeningGroupBeforeClause),
 };
-static_assert(std::size(kAgainstVerb) == 49);
+static_assert(std::size(kAgainstVerb) == 50);
 
 }  // namespace
 

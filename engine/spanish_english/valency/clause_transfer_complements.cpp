@@ -184,6 +184,26 @@ void RoleArticle(CTransferPass& t, char code) {
   if (static_cast<unsigned char>(code) == 0xE6 && PrepClassAt(t.e, t.V - 1) == 'x') InsertBareNounArticle(t.e, t.V);
 }
 
+// A quote or a name in the slot at v: the group names an instance ("como
+// arranque PXE", "como" before a quoted "permiso denegado").
+bool QuotesOrNames(CEngine* e, int v) {
+  for (int a = 0; a < AltCount(e, v); ++a) {
+    CWord* w = Alt(e, v, a);
+    if (w != nullptr && (IsClass(e, w, '"') || w->enclosureMark == '"' || WordGetCode1(e, w) == 'U')) return true;
+  }
+  return false;
+}
+
+// "como" that nothing governs, before a bare singular count noun, is "as"
+// and the noun gets "a"/"an" (Como ejemplo: As an example; su estado como
+// referencia: its status as a reference).
+void UngovernedRole(CTransferPass& t) {
+  if (!t.InLevel(t.V - 1) || PrepClassAt(t.e, t.V - 1) != 'x' || QuotesOrNames(t.e, t.V) ||
+      InsertBareNounArticle(t.e, t.V) == 0)
+    return;
+  TranslatePrepositionAt(t.e, I16(t.V - 1), static_cast<char>(0xE6), 0);
+}
+
 void GovernorSearch(CTransferPass& t) {
   CEngine* e = t.e;
   const char k = static_cast<char>(PrepClassAt(e, t.V - 1));
@@ -222,6 +242,7 @@ void GovernorSearch(CTransferPass& t) {
     RoleArticle(t, t.memory.subCode);
   } else {
     RunTranslateTimePrepositions(e, t.k, t.V);
+    UngovernedRole(t);
   }
   CHomonym* first = FirstHomonym(WordAt(e, t.V - 1));
   if (!Found(t) && t.InLevel(t.V - 1) && first != nullptr) {
