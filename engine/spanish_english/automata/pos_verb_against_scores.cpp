@@ -257,6 +257,18 @@ bool VerbOpeningGroupBeforeClause(Ctx& c) {
   return false;
 }
 
+// Rule 52: a verb-or-preposition word after "tanto" in its clause part with
+// no finite verb between ("tanto en los sistemas domU como en el dom0").
+bool VerbAfterTanto(Ctx& c) {
+  const int p = c.p;
+  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p')) return false;
+  for (int q = p - 1; c.Exists(q); --q) {
+    if (c.SomeCode(q, 'd', 3, 'T') || c.SomeCode(q, 's', 7, 'j')) return true;
+    if (EndsClausePart(c, q) || c.Opener(q) || c.Is(q, 'j') || (c.Is(q, 'v') && c.Is(q, 'f'))) return false;
+  }
+  return false;
+}
+
 using VerbRule = PosRule<Ctx>;
 
 constexpr VerbRule kAgainstVerb[] = {
@@ -450,8 +462,9 @@ constexpr VerbRule kAgainstVerb[] = {
     Rule<Ctx>(49, NounBeforeComoAndItsVerb),
     Rule<Ctx>(50, VerbAfterMainClauseNounGroup),
     Rule<Ctx>(51, VerbOpeningGroupBeforeClause),
+    Rule<Ctx>(52, VerbAfterTanto),
 };
-static_assert(std::size(kAgainstVerb) == 50);
+static_assert(std::size(kAgainstVerb) == 51);
 
 }  // namespace
 

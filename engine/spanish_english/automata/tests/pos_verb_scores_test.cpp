@@ -407,6 +407,20 @@ const std::vector<VerbCase> kCases = {
      {One(Of('d')), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun), One(Of(',')), One(Of('s', {PlM})),
       One(Of('v', {kThirdPl}))},
      2, 'v', false, 0},
+    // Rule 52: after "tanto" (adverb code 3 'T' or determiner code 7 'j') in
+    // its clause part ("tanto en Linux como en Windows"); a finite verb
+    // between ends the look.
+    {"against52_after_tanto",
+     {One(Of('d', {}, {{3, 'T'}})), One(kPrepA), One(kNoun), Two(Of('v', {kFirstSg}), Of('p')), One(kPrepA),
+      One(kNoun)},
+     4, 'v', false, 53},
+    {"against52_after_the_determiner_tanto",
+     {One(Of('s', {SgM}, {{7, 'j'}})), One(kNoun), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 3, 'v', false,
+     53},
+    {"against52_finite_verb_between",
+     {One(Of('d', {}, {{3, 'T'}})), One(Of('v', {Row{4, 1, 0, 1}})), One(kNoun), Two(Of('v', {kFirstSg}), Of('p')),
+      One(kNoun)},
+     4, 'v', false, 11 + 51},
     // Rule 38: a noun before "de" and a noun group, after a noun that cannot be its subject.
     {"against38_noun_before_de_group_after_other_noun",
      {One(Of('c')), One(Of('n', {PlM})), Two(Of('v', {Finite}), Of('n', {SgM})), One(Of('p', {}, {{3, 'd'}})),
