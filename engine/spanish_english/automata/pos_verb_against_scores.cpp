@@ -238,9 +238,9 @@ bool VerbAfterMainClauseNounGroup(Ctx& c) {
 }
 
 // Rule 51: a verb-or-preposition word opening the sentence before a noun
-// group and a comma, the clause after the comma having a finite verb not of
-// the word's person ("Como resultado, el sistema falla."; "Como pan, bebo
-// agua." keeps the verb).
+// group (its prepositional modifiers included) and a comma, the clause after
+// the comma having a finite verb not of the word's person ("Como ejemplo de
+// esto, veamos el archivo."; "Como pan, bebo agua." keeps the verb).
 bool VerbOpeningGroupBeforeClause(Ctx& c) {
   const int p = c.p;
   if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || (c.Exists(p - 1) && !c.ClauseDelimiter(p - 1))) return false;
@@ -248,7 +248,9 @@ bool VerbOpeningGroupBeforeClause(Ctx& c) {
   bool noun = false;
   for (; c.Exists(q) && c.Mark(q) != ','; ++q) {
     if (c.Is(q, 'v') && !c.Is(q, 'n')) return false;
-    if (!(c.Is(q, 'n') || c.Is(q, 't') || c.Is(q, 's') || c.Is(q, 'a') || c.Code1U(q))) return false;
+    const bool afterPreposition = c.Is(q, 'p') || (c.Is(q, 'm') && c.Is(q - 1, 'p'));
+    if (!(afterPreposition || c.Is(q, 'n') || c.Is(q, 't') || c.Is(q, 's') || c.Is(q, 'a') || c.Code1U(q)))
+      return false;
     noun = noun || c.Is(q, 'n') || c.Code1U(q);
   }
   if (!noun || !c.Exists(q)) return false;

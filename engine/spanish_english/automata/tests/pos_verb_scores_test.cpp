@@ -393,13 +393,17 @@ const std::vector<VerbCase> kCases = {
     {"against50_verb_of_the_words_person",
      {One(Of('v', {kFirstSg})), One(Of('n', {PlF})), One(Of(',')), Two(Of('v', {kFirstSg}), Of('p')), One(kNoun)}, 4,
      'v', false, 0},
-    // Rule 51: opening the sentence before a noun group, a comma and a clause
-    // whose finite verb is of another person ("Como ejemplo, veamos el
-    // archivo."); the near misses: a verb of the word's person ("Como pan,
-    // bebo agua."), a word before it.
+    // Rule 51: opening the sentence before a noun group (with its "de esto"),
+    // a comma and a clause whose finite verb is of another person ("Como
+    // ejemplo, veamos el archivo."); the near misses: a verb of the word's
+    // person ("Como pan, bebo agua."), a word before it.
     {"against51_opening_group_before_a_clause",
      {Two(Of('v', {kFirstSg}), Of('p')), One(kNoun), One(Of(',')), One(Of('s', {PlM})), One(Of('v', {kThirdPl}))}, 1,
      'v', false, 52},
+    {"against51_group_with_a_prepositional_pronoun",
+     {Two(Of('v', {kFirstSg}), Of('p')), One(kNoun), One(kPrepA), One(Of('m')), One(Of(',')), One(Of('s', {PlM})),
+      One(Of('v', {kThirdPl}))},
+     1, 'v', false, 52},
     {"against51_verb_of_the_words_person",
      {Two(Of('v', {kFirstSg}), Of('p')), One(kNoun), One(Of(',')), One(Of('v', {kFirstSg})), One(kNoun)}, 1, 'v',
      false, 0},
