@@ -55,6 +55,15 @@ bool StandsForItsNoun(CEngine* e, int16_t w) {
   return false;
 }
 
+// The word's one translation ends in its own "que" ("the fact that":
+// "hecho&de que"): the clause after it takes no second one.
+bool EndsWithQue(const CEngine* e, int16_t i) {
+  const char* t = e->words[i].translation;
+  size_t n = std::strlen(t);
+  if (n > 0 && t[n - 1] == '#') --n;
+  return n >= 4 && std::memchr(t, '#', n) == nullptr && std::strncmp(t + n - 4, " que", 4) == 0;
+}
+
 }  // namespace
 
 void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t, int16_t k) {
@@ -128,6 +137,7 @@ void TranslateRelativePronoun(CEngine* e, const char* antecedent, const char* t,
   }
   const int16_t start = GetElementStart(e, k);
   if (InSentence(e, start) && std::strncmp(e->words[start].translation, "que\x01", 4) == 0) return;
+  if (InSentence(e, int16_t(start - 1)) && EndsWithQue(e, int16_t(start - 1))) return;
   g_synthesisHooks.prependWordToTranslation(e, start, text, paradigm, int16_t(formFlag + offset));
 }
 
