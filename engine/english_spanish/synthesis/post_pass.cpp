@@ -58,6 +58,16 @@ void MoveCurrencySign(CEngine* e, int16_t i) {
   SetWordTranslation(e, i, "", kAltFixedParadigm, 0);
 }
 
+// "as well as" between a verb and a personal pronoun compares the manner
+// ("He works as well as she": trabaja tan bien como ella); elsewhere it is
+// "as\xA1 como", "in addition to".
+void AsWellAsComparison(CEngine* e, int16_t i) {
+  if (Cat(e, i) != 'c' || std::strcmp(e->words[i].sourceWord, "as well as") != 0) return;
+  if (i - 1 < e->firstWord || i + 1 > e->wordCount || Cat(e, i - 1) != 'v') return;
+  if (Cat(e, i + 1) != 'm' || At(e, i + 1, 7) != 'P') return;
+  SetWordTranslation(e, i, "tan bien como", kAltFixedParadigm, 0);
+}
+
 // Rule 7: a superlative gets "el " unless the word before is an adjective,
 // quantifier or determiner word, or its text has its article already.
 void GiveSuperlativeArticle(CEngine* e, int16_t i) {
@@ -189,6 +199,7 @@ void RunFirstPass(CEngine* e) {
     if (c1 == 'j' && At(e, i, 5) == kSinceClass) SinceBeforePresent(e, i);
     if (c1 == 'm' && At(e, i, 12) == 0xEF) Put(e, i, kPosCaseLetter, ' ');
     MoveCurrencySign(e, i);
+    AsWellAsComparison(e, i);
     GiveSuperlativeArticle(e, i);
     KeepPlainTranslations(e, i, "");
   }

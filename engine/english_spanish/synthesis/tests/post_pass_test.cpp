@@ -4,6 +4,7 @@
 // currency sign.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -158,6 +159,22 @@ TEST_F(PostPassTest, FirstPassCleanUps) {
   };
   for (const SentenceCase& c : cases) {
     Build(c.words);
+    PostProcessSentence(engine_);
+    for (size_t k = 0; k < c.texts.size(); ++k) EXPECT_STREQ(Text(int(k + 1)), c.texts[k].c_str()) << c.name;
+  }
+}
+
+// "as well as" compares the manner only between a verb and a personal
+// pronoun; elsewhere it keeps "as\xA1 como".
+TEST_F(PostPassTest, AsWellAsBetweenAVerbAndAPronounComparesTheManner) {
+  const SentenceCase cases[] = {
+      {"verb and pronoun", {"v0 | trabaja", "c0 | as\xA1 como", "m0 7=P | ella"}, {"trabaja#", "tan bien como#"}},
+      {"a noun after", {"v0 | habla", "c0 | as\xA1 como", "n0 | franc\x82s"}, {"habla#", "as\xA1 como#"}},
+      {"a noun before", {"n0 | libros", "c0 | as\xA1 como", "m0 7=P | ella"}, {"libros#", "as\xA1 como#"}},
+  };
+  for (const SentenceCase& c : cases) {
+    Build(c.words);
+    std::snprintf(engine_->words[2].sourceWord, sizeof engine_->words[2].sourceWord, "as well as");
     PostProcessSentence(engine_);
     for (size_t k = 0; k < c.texts.size(); ++k) EXPECT_STREQ(Text(int(k + 1)), c.texts[k].c_str()) << c.name;
   }
