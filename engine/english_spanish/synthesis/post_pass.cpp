@@ -83,17 +83,21 @@ void GiveSuperlativeArticle(CEngine* e, int16_t i) {
 }
 
 // A question inside the sentence opened by "where" ('k' connector) whose
-// noun subject has its verb alone at the clause end: the verb goes before
-// the subject ("Tell me where the station is": D\xA1game d\xA2nde est\xA0 la
-// estaci\xA2n, was d\xA2nde la estaci\xA2n es).
-void PutVerbBeforeNounSubject(CEngine* e, int16_t i) {
+// noun or personal pronoun subject has its verb alone at the clause end:
+// the verb goes before the subject ("Tell me where the station is":
+// D\xA1game d\xA2nde est\xA0 la estaci\xA2n, was d\xA2nde la estaci\xA2n es; "He
+// asked where she was": d\xA2nde estaba ella).
+void PutVerbBeforeSubject(CEngine* e, int16_t i) {
   if (Cat(e, i) != 'j' || At(e, i, 5) != 'k' || i == e->firstWord) return;
   const int16_t s = int16_t(i + 1);
   int16_t v = s;
-  bool noun = false;
-  for (; v <= e->wordCount && In(Cat(e, v), "tsan"); ++v)
-    if (Cat(e, v) == 'n') noun = true;
-  if (!noun || v > e->wordCount || Cat(e, v) != 'v') return;
+  bool subject = s <= e->wordCount && Cat(e, s) == 'm' && At(e, s, 7) == 'P';
+  if (subject)
+    ++v;
+  else
+    for (; v <= e->wordCount && In(Cat(e, v), "tsan"); ++v)
+      if (Cat(e, v) == 'n') subject = true;
+  if (!subject || v > e->wordCount || Cat(e, v) != 'v') return;
   if (v < e->wordCount && !In(Cat(e, v + 1), ".?!,;:")) return;
   RotateWords(e, s, int16_t(v - 1), v);
 }
@@ -203,7 +207,7 @@ void RunFirstPass(CEngine* e) {
     GiveSuperlativeArticle(e, i);
     KeepPlainTranslations(e, i, "");
   }
-  for (int16_t i = e->firstWord; i <= e->wordCount; ++i) PutVerbBeforeNounSubject(e, i);
+  for (int16_t i = e->firstWord; i <= e->wordCount; ++i) PutVerbBeforeSubject(e, i);
 }
 
 // Pass 2, step 1: items marked 0x1E go onto the verb item before them; a

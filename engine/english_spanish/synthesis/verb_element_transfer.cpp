@@ -527,7 +527,12 @@ void TransferVerbElement(CEngine* e, int16_t k, int16_t e2, int16_t a, int16_t b
   // 5.
   SelectVerbVariantsByAnimacy(e, k, a < 0 ? 0 : a);
   if (a > 0) TakeTimeObjectSense(e, v, Head(e, a));
-  // 6. The next element.
+  // 6. The next element. A connector there, but the time connector 'C',
+  // opens the complement clause of a verb with such a reading ("He asked
+  // where she was": pregunt\xA2, not pidi\xA2).
+  if (k < c.elementCount && Cat(e, Start(e, k + 1)) == 'j' &&
+      At(e, Start(e, k + 1), 5) != 'C' && WordHasVariantMarker(e, v, char(kMarkComplement1)) != 0)
+    SelectComplementVariants(e, v, 1);
   if (k < c.levelLast[L]) {
     const int16_t next = Head(e, k + 1);
     if (IsElementVerbal(e, k) != 0 && Cat(e, next) == 'i' && Sub(e, next) == 'j') SelectComplementVariants(e, v, 1);

@@ -180,6 +180,26 @@ TEST_F(PostPassTest, AsWellAsBetweenAVerbAndAPronounComparesTheManner) {
   }
 }
 
+// A question opened by "where" inside the sentence: a noun or personal
+// pronoun subject goes behind its verb when that verb ends the clause.
+TEST_F(PostPassTest, VerbBeforeTheSubjectOfAWhereQuestion) {
+  const SentenceCase cases[] = {
+      {"pronoun", {"v0 | s\x82", "j000k0 | d\xA2nde", "m00e3rP | ella", "v0 | est\xA0", ".0 | ."},
+       {"s\x82#", "d\xA2nde#", "est\xA0#", "ella#"}},
+      {"noun", {"v0 | s\x82", "j000k0 | d\xA2nde", "t0 | la", "n0 | casa", "v0 | est\xA0", ".0 | ."},
+       {"s\x82#", "d\xA2nde#", "est\xA0#", "la#", "casa#"}},
+      {"the verb does not end the clause", {"v0 | s\x82", "j000k0 | d\xA2nde", "m00e3rP | ella", "v0 | est\xA0",
+       "d0 | ahora", ".0 | ."}, {"s\x82#", "d\xA2nde#", "ella#", "est\xA0#"}},
+      {"first in the sentence", {"j000k0 | d\xA2nde", "m00e3rP | ella", "v0 | est\xA0", ".0 | ."},
+       {"d\xA2nde#", "ella#", "est\xA0#"}},
+  };
+  for (const SentenceCase& c : cases) {
+    Build(c.words);
+    PostProcessSentence(engine_);
+    for (size_t k = 0; k < c.texts.size(); ++k) EXPECT_STREQ(Text(int(k + 1)), c.texts[k].c_str()) << c.name;
+  }
+}
+
 struct ConnectorCase {
   const char* name;
   std::vector<std::string> words;
