@@ -382,17 +382,17 @@ TEST(RealDictionary, translators_on_many_threads_translate_alike) {
 
 // Made with ZELVO_TEXT_MEMORY=0, a translator starts every request afresh: a
 // line comes out as on its own whatever came before it. Without it a name
-// is remembered from one request to the next.
+// the dictionary lacks is remembered from one request to the next.
 TEST(RealDictionary, fresh_requests_forget_the_earlier_ones) {
   CModuleHost module{ZELVO_ES_MODULE};
   ASSERT_TRUE(module.Loaded());
-  const std::string named = "work under this License, and how to view a copy of this License.";
+  const std::string named = "work under this Copyleft, and how to view a copy of this Copyleft.";
   struct Case {
     const char* earlier;
     std::string later;
   };
   const Case cases[] = {
-      {"the GNU General Public License is intended to guarantee your freedom to", named},
+      {"the GNU General Public Copyleft is intended to guarantee your freedom to", named},
       {"50%", "\"CC-BY-SA\" means the Creative Commons Attribution-Share Alike 3.0"},
   };
   ASSERT_EQ(setenv("ZELVO_TEXT_MEMORY", "0", 1), 0);
