@@ -38,6 +38,12 @@ constexpr int16_t kGerundForm = 62;
 // the main clause.
 constexpr unsigned char kSinceClass = 0x03;
 constexpr int16_t kHaberParadigm = 901;
+// "alg" (alg\xA3n, alguna, algunos, algunas, algo) and the ordinals in -er
+// (primer, primera, ..., primero): form 1 before a noun, form 5 alone.
+constexpr int16_t kAlgParadigm = 722;
+constexpr int16_t kOrdinalErParadigm = 618;
+constexpr int16_t kMasculineSingularForm = 1;
+constexpr int16_t kAloneForm = 5;
 // The clitic pronouns a verb form takes behind it.
 constexpr char kCliticPronouns[] = " me te le lo se la nos les los las ";
 
@@ -66,6 +72,17 @@ void AsWellAsComparison(CEngine* e, int16_t i) {
   if (i - 1 < e->firstWord || i + 1 > e->wordCount || Cat(e, i - 1) != 'v') return;
   if (Cat(e, i + 1) != 'm' || At(e, i + 1, 7) != 'P') return;
   SetWordTranslation(e, i, "tan bien como", kAltFixedParadigm, 0);
+}
+
+// The apocopated masculine singular of "some" and of the ordinals in -er
+// ("alg\xA3n", "primer") with no noun after it takes its form alone ("I want
+// some": Quiero algo; "He came first": \x90l vino primero).
+void AloneFormWithoutNoun(CEngine* e, int16_t i) {
+  const WordRecord& w = e->words[i];
+  if (w.paradigms[0] != kAlgParadigm && w.paradigms[0] != kOrdinalErParadigm) return;
+  if (w.paradigms[1] != 0 || w.forms[0] != kMasculineSingularForm) return;
+  if (i < e->wordCount && In(Cat(e, i + 1), "nash")) return;
+  if (WordRecord* r = record_access::Writable(e, i)) r->forms[0] = kAloneForm;
 }
 
 // Rule 7: a superlative gets "el " unless the word before is an adjective,
@@ -204,6 +221,7 @@ void RunFirstPass(CEngine* e) {
     if (c1 == 'm' && At(e, i, 12) == 0xEF) Put(e, i, kPosCaseLetter, ' ');
     MoveCurrencySign(e, i);
     AsWellAsComparison(e, i);
+    AloneFormWithoutNoun(e, i);
     GiveSuperlativeArticle(e, i);
     KeepPlainTranslations(e, i, "");
   }

@@ -180,6 +180,27 @@ TEST_F(PostPassTest, AsWellAsBetweenAVerbAndAPronounComparesTheManner) {
   }
 }
 
+// "alg\xA3n" and "primer" without a noun after them take their form alone.
+TEST_F(PostPassTest, ApocopatedFormsWithoutANounTakeTheirFormAlone) {
+  dictionary_.Add(722, {{1, "\xA3n"}, {2, "una"}, {3, "unos"}, {4, "unas"}, {5, "o"}});
+  struct FormCase {
+    const char* name;
+    std::vector<std::string> words;
+    const char* slots;  // of word 2
+  };
+  const FormCase cases[] = {
+      {"alone before a stop", {"v0 | qu", "m0 | alg/722/1", ".0 | ."}, "722/5"},
+      {"before a noun", {"v0 | tengo", "s0 | alg/722/1", "n0 | pan"}, "722/1"},
+      {"before another quantifier", {"v0 | vino", "s0 | alg/722/1", "s0 | otro", "n0 | hombre"}, "722/1"},
+      {"feminine alone", {"v0 | qu", "m0 | alg/722/2", ".0 | ."}, "722/2"},
+  };
+  for (const FormCase& c : cases) {
+    Build(c.words);
+    PostProcessSentence(engine_);
+    EXPECT_EQ(Slots(Word(2)), c.slots) << c.name;
+  }
+}
+
 // A question opened by "where" inside the sentence: a noun or personal
 // pronoun subject goes behind its verb when that verb ends the clause.
 TEST_F(PostPassTest, VerbBeforeTheSubjectOfAWhereQuestion) {
