@@ -43,6 +43,7 @@ constexpr int16_t kHaberParadigm = 901;
 constexpr int16_t kAlgParadigm = 722;
 constexpr int16_t kOrdinalErParadigm = 618;
 constexpr int16_t kMasculineSingularForm = 1;
+constexpr int16_t kMasculinePluralForm = 3;
 constexpr int16_t kAloneForm = 5;
 // The clitic pronouns a verb form takes behind it.
 constexpr char kCliticPronouns[] = " me te le lo se la nos les los las ";
@@ -76,13 +77,16 @@ void AsWellAsComparison(CEngine* e, int16_t i) {
 
 // The apocopated masculine singular of "some" and of the ordinals in -er
 // ("alg\xA3n", "primer") with no noun after it takes its form alone ("I want
-// some": Quiero algo; "He came first": \x90l vino primero).
+// some": Quiero algo; "He came first": \x90l vino primero); "some" before a
+// verb is its plural subject ("Some are red": Algunos son rojos).
 void AloneFormWithoutNoun(CEngine* e, int16_t i) {
   const WordRecord& w = e->words[i];
   if (w.paradigms[0] != kAlgParadigm && w.paradigms[0] != kOrdinalErParadigm) return;
   if (w.paradigms[1] != 0 || w.forms[0] != kMasculineSingularForm) return;
-  if (i < e->wordCount && In(Cat(e, i + 1), "nash")) return;
-  if (WordRecord* r = record_access::Writable(e, i)) r->forms[0] = kAloneForm;
+  const unsigned char next = i < e->wordCount ? Cat(e, i + 1) : '.';
+  if (In(next, "nash")) return;
+  const bool subject = w.paradigms[0] == kAlgParadigm && next == 'v';
+  if (WordRecord* r = record_access::Writable(e, i)) r->forms[0] = subject ? kMasculinePluralForm : kAloneForm;
 }
 
 // Rule 7: a superlative gets "el " unless the word before is an adjective,

@@ -183,6 +183,7 @@ TEST_F(PostPassTest, AsWellAsBetweenAVerbAndAPronounComparesTheManner) {
 // "alg\xA3n" and "primer" without a noun after them take their form alone.
 TEST_F(PostPassTest, ApocopatedFormsWithoutANounTakeTheirFormAlone) {
   dictionary_.Add(722, {{1, "\xA3n"}, {2, "una"}, {3, "unos"}, {4, "unas"}, {5, "o"}});
+  dictionary_.Add(618, {{1, "er"}, {2, "era"}, {3, "eros"}, {4, "eras"}, {5, "ero"}});
   struct FormCase {
     const char* name;
     std::vector<std::string> words;
@@ -193,6 +194,8 @@ TEST_F(PostPassTest, ApocopatedFormsWithoutANounTakeTheirFormAlone) {
       {"before a noun", {"v0 | tengo", "s0 | alg/722/1", "n0 | pan"}, "722/1"},
       {"before another quantifier", {"v0 | vino", "s0 | alg/722/1", "s0 | otro", "n0 | hombre"}, "722/1"},
       {"feminine alone", {"v0 | qu", "m0 | alg/722/2", ".0 | ."}, "722/2"},
+      {"before a verb: the plural subject", {"v0 | dijo", "m0 | alg/722/1", "v0 | son"}, "722/3"},
+      {"an ordinal before a verb", {"t0 | el", "a0 | prim/618/1", "v0 | lleg\xA2"}, "618/5"},
   };
   for (const FormCase& c : cases) {
     Build(c.words);
