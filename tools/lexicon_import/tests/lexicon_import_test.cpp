@@ -543,7 +543,7 @@ TEST(LexiconImportEntryLetters, TheDirectionsLettersFileFitsTheVerbKey) {
             (std::vector<std::string>{"v.s7=b", "3=m", "v.s1=r", "v.s4=-", "v.s11=-"}));
   EXPECT_EQ(sayReport.str(), "");
   std::ostringstream report;
-  EXPECT_EQ(letters.ItemsFor("hope", "g0", "vn", blocks, report), std::vector<std::string>{"v.s7=g"});
+  EXPECT_EQ(letters.ItemsFor("hope", "g0", "vn", blocks, report), (std::vector<std::string>{"v.s7=g", "v.s2=d"}));
   EXPECT_EQ(report.str(), "");
 }
 
