@@ -9,6 +9,7 @@
 #include "engine/spanish_english/automata/pos_scoring.h"
 #include "engine/spanish_english/core/clause_navigation.h"
 #include "engine/spanish_english/core/code_positions.h"
+#include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/government_frames.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -181,6 +182,14 @@ bool SubjectThenObject(const Ctx& c) {
   return c.NoParticipleOrGerund(p) && r >= 0 && !c.Is(r - 1, 'p');
 }
 
+// The sentence starts with P, a present of the first person singular: that
+// verb needs no subject word, so the start opens its clause as an opener
+// would ("Trabajo de lunes a viernes.").
+bool FirstPersonOpening(const Ctx& c) {
+  return !c.Exists(c.p - 1) && ApplyVerbFeatureOp(c.e, GetWordAt(c.e, c.p), '?', kFeaturePerson, 1, kFeatureNumber, 1,
+                                                  kFeatureVerbForm, 2, -1, 0) != 0;
+}
+
 bool ClearSides(const Ctx& c) { return !c.Separator(c.p - 1) && !c.Separator(c.p + 1); }
 
 using VerbRule = PosRule<Ctx>;
@@ -260,7 +269,8 @@ constexpr VerbRule kForVerb[] = {
                 }),
     Rule<Ctx>(18,
               [](Ctx& c) {
-                return c.V() && c.Opener(c.p - 1) && c.Is(c.p, 'f') && c.NextVerbOrOpener(c.p, 1) < 0;
+                return c.V() && (c.Opener(c.p - 1) || FirstPersonOpening(c)) && c.Is(c.p, 'f') &&
+                       c.NextVerbOrOpener(c.p, 1) < 0;
               }),
     Rule<Ctx>(19,
               [](Ctx& c) { return c.Is(c.p, 'i') && c.Exists(c.p - 2) && c.Prep3(c.p - 1) == 'd' && c.Aux(c.p - 2, '1'); }),

@@ -41,6 +41,9 @@ bool FoldedInfinitive(const Candidate& c) {
 int16_t EarlySteps(const Candidate& c) {
   CEngine* e = c.e;
   if (!Is(e, c.p, 'n') && !HasIn(e, c.w, 'm', 4, "ahij") && !FoldedInfinitive(c)) return kMayNot;
+  // A range "de 9 a 5" (code 3 '5', kept when the numeral became a noun)
+  // is a complement: "from 9 to 5".
+  if (FirstOf(e, c.w, 'h', 3) == '5' || FirstOf(e, c.w, 'n', 3) == '5') return kMayNot;
   if (PrepositionBefore(c)) {
     if (!HasInAt(e, c.p - 1, 'p', 2, "e1") && RoleAt(e, c.p - 1) != 'S' && SingleClass(e, c.p - 1)) return kMayNot;
     if (Valid(e, c.pred) && c.p > c.pred) return kMayNot;
