@@ -129,12 +129,14 @@ void PartOfDayPreposition(CEngine* e, int q, int t) {
 }
 
 // C3. "a las cinco de la tarde": a clock time in digits takes "p.m."; one in
-// words keeps a preposition ("in the afternoon").
+// words keeps a preposition ("in the afternoon", "at night").
 Next ClockTimeOfDay(CEngine* e, int p) {
   const int q = p + 1, t = p + 2;
   if (!Valid(e, t) || !Noun(e, p) || !PrepositionIs(e, q, 'd') || !NounCode(e, p, 65, 'O')) return Next::kRules;
   if (AlternativeCount(e, t) != 2 || !OpensWithArticle(e, t)) return Next::kRules;
-  const bool pointOfDay = NounCodeIn(e, t, 65, "v\xEF");
+  // Midday and night are points of the day in English: "at midday", "at
+  // night" ("a las diez de la noche": at ten o'clock at night).
+  const bool pointOfDay = NounCodeIn(e, t, 65, "vu\xEF");
   if (!PartOfDayAt(e, t) && !pointOfDay) return Next::kRules;
   if (Valid(e, p + 4) && (Separator(e, p + 3) || PrepositionIs(e, p + 3, 'a')) &&
       GetCodeOfClassAt(e, I16(p + 4), 'n', 31) == GetCodeOfClassAt(e, I16(t), 'n', 31))

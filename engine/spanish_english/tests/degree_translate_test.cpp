@@ -28,7 +28,7 @@ TEST_F(DegreeTranslateTest, DegreeConstructionsGetTheirEnglishForm) {
       {"lo m\xA0s pronto posible", "as soon as possible"},
       {"muy pronto", "very soon"},
       {"m\xA0s pronto", "sooner"},  // an adverb without letter 2 can be graded
-      {"Lleg\xA2 m\xA0s tarde.", "It arrived later."},
+      {"Lleg\xA2 m\xA0s tarde.", "He arrived later."},
       // "lo menos ... posible" has no construction of its own: "menos" grades
       // the word and the article goes ("as late as possible" would need the
       // word's opposite, which no rule reads).

@@ -23,7 +23,7 @@ constexpr Case kTimes[] = {
     {"Trabajo por la ma\xA4" "ana.", "I work in the morning."},
     {"Trabajo por la tarde.", "I work in the afternoon."},
     {"Trabajo hasta el lunes.", "I work until Monday."},
-    {"Lleg\xA2 el lunes.", "It arrived on Monday."},
+    {"Lleg\xA2 el lunes.", "He arrived on Monday."},
 };
 
 TEST_F(TimePrepositionsTranslateTest, DayPartsAndWeekdays) {

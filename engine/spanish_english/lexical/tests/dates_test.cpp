@@ -364,6 +364,7 @@ TEST_F(DatePrepositionTest, AClockTimeInWordsTakesAPreposition) {
       {"dieciocho de la ma\xA4\x61na", 0, "18 in the morning"},
       {"dieciocho de la mediod\xA1\x61", 0, "18 at @ noon"},
       {"dieciocho de la medianoche", 0, "18 at @ midnight"},
+      {"dieciocho de la noche", 0, "18 at @ night"},
   };
   for (const Case& c : cases) {
     Slots(c.window, kClockTime);
