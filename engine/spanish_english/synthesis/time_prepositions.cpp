@@ -80,13 +80,20 @@ void ArticlePreRule(const Complement& c) {
   if (adjective0 || (c.Article(0, 'a') && adjective1)) c.Insert(kThe);
 }
 
-// Two nouns around the preposition at P + 1 become one position. A range of
-// days, months or counts of a measure reads "from ... to" ("de lunes a
-// viernes", "de 10 a 20 minutos").
+// The group at q opens with a numeral.
+bool CountsAt(const Complement& c, int q) {
+  CWordSlot* slot = Valid(c.e, q) ? GetSlotAt(c.e, I16(q)) : nullptr;
+  return slot != nullptr && slot->Count() > 0 && WordIsNumeral(c.e, slot->GetAt(0)) != 0;
+}
+
+// Two nouns around the preposition at P + 1 become one position. A range
+// of counts of one measure ("de 10 a 20 minutos") is no span of time: "to".
 void RangeRule(const Complement& c) {
   const int P = c.P;
-  if ((c.Noun(P, 32, 'q') && c.Noun(P, 31, 'b') && c.Noun(P + 2, 31, 'b')) || c.Noun(P + 2, 32, 'q'))
-    c.SetAt(P + 1, "to");
+  if (c.Noun(P, 32, 'q') && c.Noun(P, 31, 'b') && c.Noun(P + 2, 31, 'b'))
+    c.SetAt(P + 1, "until");
+  else if (c.Noun(P + 2, 32, 'q'))
+    c.SetAt(P + 1, c.Numeral(0) && CountsAt(c, P + 2) ? "to" : "until");
   if (!Valid(c.e, P + 2)) return;
   DropByShortCodeAt(c.e, I16(P + 1), "^", 0);
   JoinPositionRange(c.e, I16(P), I16(P + 2), I16(P));
