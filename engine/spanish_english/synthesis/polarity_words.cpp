@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "engine/spanish_english/core/engine.h"
-#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/clause/subject_search_services.h"
 #include "engine/spanish_english/core/class_tests.h"
@@ -74,17 +73,9 @@ bool Licensed(CEngine* e, int16_t p, int16_t k, char mode) {
 
 }  // namespace
 
-bool NegativePronounAfterHay(CEngine* e, int16_t p, int16_t k) {
-  if (!LevelOk(e, k) || !Valid(e, p)) return false;
-  const int16_t v = e->predicate[k];
-  return Valid(e, v) && p > v && WordHasCodeIn(e, GetWordAt(e, v), 'v', kPosVerbFamily, "h") != 0 &&
-         IsPronounAt(e, p) != 0 && IsNegativeWordAt(e, p) != 0 && IsQuestionClause(e, k) == 0;
-}
-
 void SelectPolarityReadings(CEngine* e, int16_t p, int16_t k, char mode) {
   if (!LevelOk(e, k) || !Valid(e, p)) return;
   CWordSlot* slot = GetSlotAt(e, p);
-  if (NegativePronounAfterHay(e, p, k)) return;  // the negation's words choose
   if (Licensed(e, p, k, mode)) {
     if (SlotKeepByShortCode(e, slot, kPolarityMark) != 0) SetNounCodeAt(e, p, 15, 'A');
     return;

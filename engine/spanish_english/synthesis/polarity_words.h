@@ -9,8 +9,5 @@ namespace es_en {
 
 void SelectPolarityReadings(CEngine* engine, int16_t pos, int16_t k, char mode);
 void SelectAdverbPolarityReadings(CEngine* engine, int16_t pos, int16_t k);
-// A negative pronoun at pos after the "hay" of level k, outside a question:
-// English says "there is nothing", the negation on the pronoun.
-bool NegativePronounAfterHay(CEngine* engine, int16_t pos, int16_t k);
 
 }  // namespace es_en

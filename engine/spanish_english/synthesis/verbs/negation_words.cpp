@@ -12,7 +12,6 @@
 #include "engine/spanish_english/core/predicate_tests.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/translation_access.h"
-#include "engine/spanish_english/synthesis/polarity_words.h"
 #include "engine/spanish_english/synthesis/verbs/verb_internal.h"
 #include "engine/spanish_english/synthesis/verbs/verb_services.h"
 #include "engine/spanish_english/synthesis/verbs/verb_synthesis.h"
@@ -126,12 +125,6 @@ bool ChooseText(Negation& n, bool& answer) {
     return true;
   }
   if (!HasVerbCode(e, n.verb, 24, 'n') && !HasVerbCode(e, n.verb, 46, 'n')) return true;
-  // "no hay nada": there is nothing, the pronoun's negative reading negates.
-  for (int16_t q = I16(n.p + 1); q <= e->clauseEnd[n.level] && Valid(e, q); ++q) {
-    if (!NegativePronounAfterHay(e, q, n.level)) continue;
-    DropByShortCodeAt(e, q, kNegatedSense, 0);
-    return true;
-  }
   CWordSlot* slot = GetSlotAt(e, n.p);
   const int16_t k = CandidateOf(e, n.level);
   const bool noForm1Or16 = HasVerbForm1Or16At(e, n.p, 0) == 0;
