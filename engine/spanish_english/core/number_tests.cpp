@@ -27,12 +27,36 @@ constexpr NumberClass kSingularClasses[] = {{'n', kAgreeNumberGender}, {'a', kAg
                                             {'h', kAgreeNumber},       {'e', kAgreeNumber}, {'s', kAgreeNumber},
                                             {'m', kAgreeNumber}};
 
+// AgreesWithWord(kAnyGender, number, word, cls, mode) without building the
+// two matrices: the rows CollectFeatures gathers, in its order and up to its
+// 20 distinct rows, are read until the first without a number; one of them
+// must carry the number (and with kAgreeNumberGender one of the genders).
+bool CollectedRowCarries(CWord* word, char cls, int16_t number, int16_t mode) {
+  using namespace feature_rows;
+  const FeatureRow* seen[kFeatureRows];
+  int n = 0;
+  for (int i = 0; i < ReadingCount(word) && n < kFeatureRows; ++i) {
+    const CHomonym* h = ReadingOf(word, i);
+    if (!CollectsClass(h, cls)) continue;
+    for (int r = 0; r < kFeatureRows && n < kFeatureRows && HasNumberOrForm(h->features[r]); ++r) {
+      const FeatureRow& row = h->features[r];
+      bool held = false;
+      for (int j = 0; j < n && !held; ++j) held = SameRow(*seen[j], row);
+      if (held) continue;
+      if (row[kFeatureNumber] <= 0) return false;
+      if ((row[kFeatureNumber] & number) != 0 && (mode != kAgreeNumberGender || (row[kFeatureGender] & kAnyGender) != 0))
+        return true;
+      seen[n++] = &row;
+    }
+  }
+  return false;
+}
+
 template <size_t N>
 int16_t CanBeNumber(CEngine* e, CWord* word, char cls, int16_t number, const NumberClass (&classes)[N]) {
-  if (cls != 0) return AgreesWithWord(e, kAnyGender, number, word, cls, kAgreeNumber);
+  if (cls != 0) return CollectedRowCarries(word, cls, number, kAgreeNumber);
   for (const NumberClass& c : classes)
-    if (WordHasAgreementClass(e, word, c.cls) && AgreesWithWord(e, kAnyGender, number, word, c.cls, c.mode))
-      return 1;
+    if (WordHasAgreementClass(e, word, c.cls) && CollectedRowCarries(word, c.cls, number, c.mode)) return 1;
   return 0;
 }
 

@@ -165,6 +165,29 @@ TEST(NumberTestsTest, can_be_singular_or_plural) {
   EXPECT_EQ(CanBeSingularAt(words.engine(), 1, 0), 0);
 }
 
+// The collected rows are read up to the first without a number, and only the
+// first 20 distinct ones count; a repeated row is collected once.
+TEST(NumberTestsTest, number_read_from_the_collected_rows_only) {
+  constexpr Row kFormOnly{0, 0, 0, 2};
+  std::unique_ptr<CWord> formFirst(Word({{'v', {kFormOnly, {4, 2, 0, 2}}}}));
+  EXPECT_EQ(CanBePlural(nullptr, formFirst.get(), 'v'), 0);
+  std::unique_ptr<CWord> formLater(Word({{'v', {{4, 1, 0, 2}}}, {'v', {kFormOnly, {4, 2, 0, 2}}}}));
+  EXPECT_EQ(CanBePlural(nullptr, formLater.get(), 'v'), 0);
+  EXPECT_EQ(CanBeSingular(nullptr, formLater.get(), 'v'), 1);
+  std::vector<Row> singular;
+  for (int16_t person = 1; person <= 20; ++person) singular.push_back({person, 1, 1, 0});
+  std::vector<ReadingSketch> full = {{'n', singular}, {'n', {PlM}}};
+  std::unique_ptr<CWord> twentyBefore(Word(full));
+  EXPECT_EQ(CanBePlural(nullptr, twentyBefore.get(), 'n'), 0);
+  singular.back() = singular.front();  // 19 distinct rows: the plural row is the 20th
+  full[0].rows = singular;
+  std::unique_ptr<CWord> repeated(Word(full));
+  EXPECT_EQ(CanBePlural(nullptr, repeated.get(), 'n'), 1);
+  EXPECT_EQ(CanBePlural(nullptr, repeated.get(), 0), 1);
+  std::unique_ptr<CWord> genderless(Word({{'n', {SgX}}, {'a', {PlM}}}));
+  EXPECT_EQ(CanBeSingular(nullptr, genderless.get(), 0), 0);  // a noun row without gender, no singular adjective
+}
+
 TEST(NumberTestsTest, dictionary_number_in_any_of_the_20_rows) {
   std::unique_ptr<CWord> w(Word({{'n', {SgM, SgM, SgM}}}));
   CHomonym* h = w->homonyms.GetAt(0);
