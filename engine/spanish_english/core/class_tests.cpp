@@ -45,13 +45,33 @@ int16_t WordIsFunctionWord(CEngine* e, CWord* word) {
 }
 int16_t IsFunctionWordAt(CEngine* e, int16_t pos) { return WordIsFunctionWord(e, GetWordAt(e, pos)); }
 
-// 1-based position of the first reading's letter in set; 0 without a reading.
-static int16_t ClassLetterIn(CEngine* e, CWord* word, const char* set) {
-  return FirstHomonym(word) != nullptr ? static_cast<int16_t>(FindChar(WordGetClassLetter(e, word), set)) : 0;
+namespace {
+
+// FindChar by table: the 1-based position of each byte's first occurrence in
+// a letter set, 0 for the bytes outside it and for NUL.
+struct LetterPlaces {
+  uint8_t place[256] = {};
+  explicit constexpr LetterPlaces(const char* set) {
+    for (int i = 0; set[i] != '\0'; ++i) {
+      const auto letter = static_cast<uint8_t>(set[i]);
+      if (place[letter] == 0) place[letter] = static_cast<uint8_t>(i + 1);
+    }
+  }
+};
+constexpr LetterPlaces kSeparatorPlaces(kSeparatorLetters);
+constexpr LetterPlaces kClauseDelimiterPlaces(kClauseDelimiterLetters);
+
+// 1-based position of the first reading's letter in the set; 0 without a reading.
+int16_t ClassLetterIn(CWord* word, const LetterPlaces& set) {
+  const CHomonym* h = FirstHomonym(word);
+  return h != nullptr ? set.place[static_cast<uint8_t>(h->partOfSpeech)] : 0;
 }
-int16_t WordIsSeparator(CEngine* e, CWord* word) { return ClassLetterIn(e, word, kSeparatorLetters); }
+
+}  // namespace
+
+int16_t WordIsSeparator(CEngine*, CWord* word) { return ClassLetterIn(word, kSeparatorPlaces); }
 int16_t IsSeparatorAt(CEngine* e, int16_t pos) { return WordIsSeparator(e, GetWordAt(e, pos)); }
-int16_t WordIsClauseDelimiter(CEngine* e, CWord* word) { return ClassLetterIn(e, word, kClauseDelimiterLetters); }
+int16_t WordIsClauseDelimiter(CEngine*, CWord* word) { return ClassLetterIn(word, kClauseDelimiterPlaces); }
 int16_t IsClauseDelimiterAt(CEngine* e, int16_t pos) { return WordIsClauseDelimiter(e, GetWordAt(e, pos)); }
 
 int16_t WordsSameEnclosure(CEngine*, CWord* wordA, CWord* wordB) {
