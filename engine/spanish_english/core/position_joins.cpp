@@ -38,17 +38,42 @@ bool OrderRange(CEngine* e, int16_t& start, int16_t& end, int16_t& last) {
 // Takes alternative k of position from into position to (in front or at the
 // end), with the links and records that named it. The word leaves its old
 // position first, so no fix-up meets it twice; the fix-ups of its leaving
-// follow the re-pointing as if it had left last.
+// follow the re-pointing as if it had left last. The three fix-ups (insert,
+// re-pointing, leaving) are made in one walk: each link and each record goes
+// through them in that order, as InsertAlternative, RepointLinks,
+// RepointSlotRecords and FixUpsAfterAlternativeLeft would take it.
 void CarryAlternative(CEngine* e, int16_t from, int16_t k, int16_t to, bool front) {
   CWordSlot* source = SentenceSlot(e, from);
   CWord* word = source->GetAt(k);
   source->DetachAt(k);
-  const int16_t at = front ? 0 : SentenceSlot(e, to)->Count();
-  if (InsertAlternative(e, to, at, word)) {
-    RepointLinks(e, from, k, to, at);
-    RepointSlotRecords(e, from, k, to, at);
+  CWordSlot* target = SentenceSlot(e, to);
+  const int16_t at = front ? 0 : target->Count();
+  if (!target->InsertAt(at, word)) {  // the slot deleted the refused word
+    FixUpsAfterAlternativeLeft(e, from, k);
+    return;
   }
-  FixUpsAfterAlternativeLeft(e, from, k);
+  const bool fromValid = IsValidPosition(e, from) != 0;
+  ForEachSentenceWord(e, [&](CWord* w) {
+    if (w->linkPos == to && w->linkAlt != -1 && w->linkAlt >= at) ++w->linkAlt;
+    if (w->linkPos == from && w->linkAlt == k && fromValid) {
+      w->linkPos = to;
+      w->linkAlt = at;
+    }
+    if (w->linkPos != from || w->linkAlt == -1) return;
+    if (w->linkAlt > k)
+      --w->linkAlt;
+    else if (w->linkAlt == k)
+      w->linkAlt = -1;
+  });
+  ForEachSlotRecord(e, [&](SlotRecordRef r) {
+    if (!IsValidPosition(e, r.word)) return;
+    if (r.predicatePos == to && r.predicateVariant >= at) ++r.predicateVariant;
+    if (r.predicatePos == from && r.predicateVariant == k) {
+      r.predicatePos = to;
+      r.predicateVariant = at;
+    }
+    if (r.predicatePos == from && r.predicateVariant >= k) --r.predicateVariant;
+  });
 }
 
 // Deletes the emptied position p and shifts what lies after it.
