@@ -69,8 +69,8 @@ void TranslateForNounAfter(CEngine* e, int q) {
 // --- The chain, each link: true when it acted -----------------------------------------------
 
 bool ChainNounsAfterConjunction(CEngine* e, int p, int16_t k) {  // D22
-  if (!InLevel(e, p + 2, k) || !ClassAtIs(e, p, 'n') || !(Has(e, LastAlt(e, p), 'a', kPosSecondSemantic, '8') || Has(e, FirstAlt(e, p), 's', 8, '1')) ||
-      !(CodeAt(e, p + 1, 'c', 3) == '2' || CodeAt(e, p + 1, 'p', 3) == 'x') || !ClassAtIs(e, p + 2, 'n'))
+  if (!(CodeAt(e, p + 1, 'c', 3) == '2' || CodeAt(e, p + 1, 'p', 3) == 'x') || !InLevel(e, p + 2, k) || !ClassAtIs(e, p, 'n') ||
+      !(Has(e, LastAlt(e, p), 'a', kPosSecondSemantic, '8') || Has(e, FirstAlt(e, p), 's', 8, '1')) || !ClassAtIs(e, p + 2, 'n'))
     return false;
   WordKeepByShortCode(e, LastAlt(e, p), "\xBC");
   while (Join(e, p, p + 2, p) && InLevel(e, p + 2, k) && IsCoordinatorAt(e, p + 1) && ChainsNoun(e, p))
@@ -79,7 +79,7 @@ bool ChainNounsAfterConjunction(CEngine* e, int p, int16_t k) {  // D22
 }
 
 bool TranslatePer(CEngine* e, int p, int16_t k) {  // D23
-  if (!InLevel(e, p + 2, k) || !HasInAt(e, p, 'n', kPosSecondSemantic, kMeasureWords) || CodeAt(e, p + 1, 'p', 3) != 'o' ||
+  if (CodeAt(e, p + 1, 'p', 3) != 'o' || !InLevel(e, p + 2, k) || !HasInAt(e, p, 'n', kPosSecondSemantic, kMeasureWords) ||
       !HasInAt(e, p + 2, 'n', kPosSecondSemantic, kMeasureWords))
     return false;
   Translate(e, p + 1, PhraseText::kPer);
@@ -98,7 +98,7 @@ bool IsClosingAt(CEngine* e, int p) {
 
 void JoinBracketedWord(CEngine* e, PhraseScanState& s, int16_t k) {  // D24
   const int p = s.pos;
-  if (!InLevel(e, p - 1, k) || !InLevel(e, p + 1, k) || ClassAtIs(e, p, 'v') || !IsOpeningAt(e, p - 1) || !IsClosingAt(e, p + 1))
+  if (!IsOpeningAt(e, p - 1) || !IsClosingAt(e, p + 1) || !InLevel(e, p - 1, k) || !InLevel(e, p + 1, k) || ClassAtIs(e, p, 'v'))
     return;
   if (!Join(e, p - 1, p + 1, p)) return;
   s.pos = I16(p - 1);
@@ -107,7 +107,7 @@ void JoinBracketedWord(CEngine* e, PhraseScanState& s, int16_t k) {  // D24
 
 void JoinCoordinatedVerbs(CEngine* e, int p, int16_t k) {  // D25
   const unsigned char c = CodeAt(e, p + 1, 'c', 3);
-  if (!InLevel(e, p + 2, k) || !OneClassAt(e, p, 'v') || !OneClassAt(e, p + 2, 'v') || !ClassAtIs(e, p + 1, 'c') || c == '2' ||
+  if (!ClassAtIs(e, p + 1, 'c') || !InLevel(e, p + 2, k) || !OneClassAt(e, p, 'v') || !OneClassAt(e, p + 2, 'v') || c == '2' ||
       c == '3' || PersonsCompatible(e, FirstAlt(e, p), FirstAlt(e, p + 2)) == 0 || AltCount(e, p) != AltCount(e, p + 2))
     return;
   UnifyFeatures(e, FirstAlt(e, p), 'v', FirstAlt(e, p + 2), 'v', '&', 1, 2, 0, 3);
@@ -145,13 +145,13 @@ void TranslateTheThe(CEngine* e, int p, int16_t k) {  // D27
 
 void JoinNumeralConjunctionAdverb(CEngine* e, int p) {  // D28
   CWord* first = FirstAlt(e, p);
-  if (Exists(e, p + 2) && ClassAtIs(e, p, 'n') && ClassAtIs(e, p + 1, 'c') && HasInAt(e, p + 2, 'd', 3, "mh") &&
+  if (ClassAtIs(e, p + 1, 'c') && Exists(e, p + 2) && ClassAtIs(e, p, 'n') && HasInAt(e, p + 2, 'd', 3, "mh") &&
       (ClassOf(first) == 'h' || Has(e, first, 's', 5, 'b')))
     Join(e, p, p + 2, p);
 }
 
 void JoinAdjectivesCommaBut(CEngine* e, int p) {  // D29
-  if (Exists(e, p + 3) && ClassAtIs(e, p, 'a') && ClassAtIs(e, p + 3, 'a') && IsCommaAt(e, p + 1) &&
+  if (IsCommaAt(e, p + 1) && Exists(e, p + 3) && ClassAtIs(e, p, 'a') && ClassAtIs(e, p + 3, 'a') &&
       CodeAt(e, p + 2, 'c', 3) == 'p')
     Join(e, p, p + 3, p + 3);
 }
@@ -165,8 +165,8 @@ bool TranslateThanAdjective(CEngine* e, int p, int16_t k) {  // D30
 }
 
 bool TranslateThanAfterNoun(CEngine* e, int p, int16_t k) {  // D31
-  if (!IsComparativeWord(e, At(e, p)) || !InLevel(e, p + 3, k) || !NotSubjectAt(e, p + 2) || !ClassAtIs(e, p + 1, 'n') ||
-      ClassOf(FirstAlt(e, p + 1)) == 't' || !SubordinatorThatAt(e, p + 2) || !NounOrPronounAt(e, p + 3))
+  if (!SubordinatorThatAt(e, p + 2) || !IsComparativeWord(e, At(e, p)) || !InLevel(e, p + 3, k) || !NotSubjectAt(e, p + 2) ||
+      !ClassAtIs(e, p + 1, 'n') || ClassOf(FirstAlt(e, p + 1)) == 't' || !NounOrPronounAt(e, p + 3))
     return false;
   KeepByShortCodeAt(e, I16(p + 3), "\x1F");
   Translate(e, p + 2, PhraseText::kThan);
@@ -175,10 +175,12 @@ bool TranslateThanAfterNoun(CEngine* e, int p, int16_t k) {  // D31
 }
 
 bool TranslateAsAfterDeterminer(CEngine* e, int p, int16_t k) {  // D32
-  CWord* first = FirstAlt(e, p);
-  const bool determiner = Has(e, first, 's', 7, 'j') || (ClassOf(first) == 't' && Has(e, AltOf(e, p, 1), 's', 7, 'j'));
-  if (!ClassAtIs(e, p, 'n') || !InLevel(e, p + 2, k) || !SubordinatorThatAt(e, p + 1) || !ClassAtIs(e, p + 2, 'n') ||
-      !NotSubjectAt(e, p + 1) || !NotSubjectAt(e, p + 2) || !determiner)
+  const auto determiner = [&] {
+    CWord* first = FirstAlt(e, p);
+    return Has(e, first, 's', 7, 'j') || (ClassOf(first) == 't' && Has(e, AltOf(e, p, 1), 's', 7, 'j'));
+  };
+  if (!SubordinatorThatAt(e, p + 1) || !ClassAtIs(e, p, 'n') || !InLevel(e, p + 2, k) || !ClassAtIs(e, p + 2, 'n') ||
+      !NotSubjectAt(e, p + 1) || !NotSubjectAt(e, p + 2) || !determiner())
     return false;
   KeepByShortCodeAt(e, I16(p + 2), "\x1F");
   Translate(e, p + 1, PhraseText::kAs);
@@ -188,7 +190,7 @@ bool TranslateAsAfterDeterminer(CEngine* e, int p, int16_t k) {  // D32
 
 bool TranslateThanAfterComparative(CEngine* e, PhraseScanState& s, int16_t k) {  // D33
   const int p = s.pos;
-  if (!IsComparativeWord(e, At(e, p)) || !InLevel(e, p + 2, k) || !NotSubjectAt(e, p + 1) || !SubordinatorThatAt(e, p + 1) ||
+  if (!SubordinatorThatAt(e, p + 1) || !IsComparativeWord(e, At(e, p)) || !InLevel(e, p + 2, k) || !NotSubjectAt(e, p + 1) ||
       !NounOrPronounAt(e, p + 2))
     return false;
   KeepByShortCodeAt(e, I16(p + 2), "\x1F");
@@ -203,7 +205,7 @@ bool TranslateThanAfterComparative(CEngine* e, PhraseScanState& s, int16_t k) { 
 }
 
 bool JoinAdverbAfterA(CEngine* e, int p, int16_t k) {  // D34
-  if (!InLevel(e, p - 2, k) || CodeAt(e, p - 1, 'd', 3) != 'a' || CodeAt(e, p - 2, 'p', 3) != 'a' || !HasAt(e, p, 'n', kPosSecondSemantic, 'q'))
+  if (CodeAt(e, p - 1, 'd', 3) != 'a' || !InLevel(e, p - 2, k) || CodeAt(e, p - 2, 'p', 3) != 'a' || !HasAt(e, p, 'n', kPosSecondSemantic, 'q'))
     return false;
   Join(e, p - 1, p, p);
   return true;
