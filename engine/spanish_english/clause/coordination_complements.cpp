@@ -158,7 +158,7 @@ void JoinCoordinatedComplements(CEngine* e, int p, int16_t k, const GovernmentFr
 // Rule 7. Noun, "de", complement.
 PhraseStep JoinDeComplementGroup(CEngine* e, CoordinationScan& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p + 2, k) || !NounAt(e, p) || !DeAt(e, p + 1) || ComplementRefused(e, p, k)) return PhraseStep::kNextRule;
+  if (!DeAt(e, p + 1) || !InLevel(e, p + 2, k) || !NounAt(e, p) || ComplementRefused(e, p, k)) return PhraseStep::kNextRule;
   NarrowReadings(e, p);
   const GovernmentFrame g = FindFrame(e, p);
   TakeComplementGender(e, p, g);

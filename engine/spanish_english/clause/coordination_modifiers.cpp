@@ -74,7 +74,8 @@ void JoinModifierPair(CEngine* e, int p, int16_t k) {
 // Rule 19. Coordinated modifiers, or a modifier and a prepositional phrase.
 PhraseStep JoinCoordinatedModifiers(CEngine* e, CoordinationScan& s, int16_t k) {
   const int p = s.pos;
-  if (!ModifierAt(e, p) || !SecondModifierAt(e, p, k)) return PhraseStep::kNextRule;
+  // SecondModifierAt wants a separator at p+1: tested first, it spares the rest.
+  if (!SeparatorAt(e, p + 1) || !ModifierAt(e, p) || !SecondModifierAt(e, p, k)) return PhraseStep::kNextRule;
   // Each join shortens the level, so the level's length bounds the repeats.
   for (int guard = 0; guard <= e->sentence->Count() && SecondModifierAt(e, p, k); ++guard) JoinModifierPair(e, p, k);
   if (InLevel(e, p - 2, k) && IsCommaAt(e, p - 1) && NounAt(e, p - 2)) {

@@ -73,6 +73,7 @@ NounFacts GatherFacts(CEngine* e, int p, int16_t k) {
 
 // Conditions 4.1: true when the general rule is abandoned at p.
 bool GeneralJoinRefused(CEngine* e, const CoordinationScan& s, int p, int16_t k) {
+  if (!SeparatorAt(e, p + 1)) return true;  // a comma is a separator too: nothing below runs
   const bool comma = IsCommaAt(e, p + 1);
   const int v = e->predicate[k];
   if (comma && Exists(e, v) && p + 2 < v && TestSubjectVerbAgreement(e, I16(p + 2), I16(v)) != 0 && InLevel(e, p - 1, k) &&
@@ -321,7 +322,7 @@ PhraseStep JoinUnderPreposition(CEngine* e, CoordinationScan& s, int16_t k) {
 // Rule 6. Two subjects joined by a conjunction.
 PhraseStep JoinTwoSubjects(CEngine* e, CoordinationScan& s, int16_t k) {
   const int p = s.pos;
-  if (InLevel(e, p + 2, k) && RoleAt(e, p) == 'S' && RoleAt(e, p + 2) == 'S' && ConjunctionAt(e, p + 1))
+  if (RoleAt(e, p) == 'S' && RoleAt(e, p + 2) == 'S' && InLevel(e, p + 2, k) && ConjunctionAt(e, p + 1))
     Join(e, p, p + 2, p);
   return PhraseStep::kNextRule;
 }

@@ -80,8 +80,8 @@ PhraseStep JoinListAfterLike(CEngine* e, CoordinationScan& s, int16_t k) {
 // Rule 12. Noun, separator, personal pronoun.
 PhraseStep JoinNounAndPronoun(CEngine* e, CoordinationScan& s, int16_t k) {
   const int p = s.pos;
-  if (!PredicateGateOpen(e, p, k) || !NounAt(e, p) || !SingleClassAt(e, p) || !InLevel(e, p + 2, k) ||
-      !phrase::IsCoordinatorAt(e, p + 1) || !PersonalPronounAt(e, p + 2) || !SlotHolds(e, p + 2, 1))
+  if (!phrase::IsCoordinatorAt(e, p + 1) || !NounAt(e, p) || !PredicateGateOpen(e, p, k) || !SingleClassAt(e, p) ||
+      !InLevel(e, p + 2, k) || !PersonalPronounAt(e, p + 2) || !SlotHolds(e, p + 2, 1))
     return PhraseStep::kNextRule;
   if (RoleAt(e, p + 2) == 'S' && IsClauseOpenerAt(e, I16(p + 2)) != 0 && IsCommaAt(e, p + 1)) return PhraseStep::kNextRule;
   if (NonNounFollows(e, p, k)) return PhraseStep::kNextRule;
@@ -97,8 +97,10 @@ PhraseStep JoinNounAndPronoun(CEngine* e, CoordinationScan& s, int16_t k) {
 // Rule 13. Personal pronoun, separator, noun or personal pronoun.
 PhraseStep JoinPronounPair(CEngine* e, CoordinationScan& s, int16_t k) {
   const int p = s.pos;
-  const bool second = SingleClassAt(e, p + 2) && (NounAt(e, p + 2) || HasInAt(e, p + 2, 'm', 4, kPersonalPronouns));
-  if (!PredicateGateOpen(e, p, k) || !InLevel(e, p + 2, k) || !PersonalPronounAt(e, p) || !SeparatorAt(e, p + 1) || !second ||
+  const auto second = [&] {
+    return SingleClassAt(e, p + 2) && (NounAt(e, p + 2) || HasInAt(e, p + 2, 'm', 4, kPersonalPronouns));
+  };
+  if (!SeparatorAt(e, p + 1) || !PersonalPronounAt(e, p) || !PredicateGateOpen(e, p, k) || !InLevel(e, p + 2, k) || !second() ||
       (Exists(e, p - 1) && PrepositionAt(e, p - 1)) || NonNounFollows(e, p, k))
     return PhraseStep::kNextRule;
   const int head = PronounHead(e, p);
