@@ -25,7 +25,7 @@ void JoinApposition(CEngine* e, int p) {
 // B8. Title (or person word) and names.
 PhraseStep JoinTitleAndNames(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p + 1, k) || !IsTitleOf(e, At(e, p), "aoh") || !SemInAt(e, p + 1, kPersonLike) ||
+  if (!IsTitleOf(e, At(e, p), "aoh") || !InLevel(e, p + 1, k) || !SemInAt(e, p + 1, kPersonLike) ||
       OpensRelativeGroup(e, p + 1))
     return PhraseStep::kNextRule;
   if (Join(e, p, p + 1, p) && CanBePluralAt(e, p, 'n') != 0) JoinNameList(e, p, k);
@@ -35,7 +35,7 @@ PhraseStep JoinTitleAndNames(CEngine* e, PhraseScanState& s, int16_t k) {
 // B9. The same with the last head word of p.
 PhraseStep JoinLastHeadTitleAndNames(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p + 1, k) || !IsTitleOf(e, LastHead(e, p), kPersonWords) || !SemInAt(e, p + 1, kPersonLike) ||
+  if (!IsTitleOf(e, LastHead(e, p), kPersonWords) || !InLevel(e, p + 1, k) || !SemInAt(e, p + 1, kPersonLike) ||
       OpensRelativeGroup(e, p + 1))
     return PhraseStep::kNextRule;
   if (Join(e, p, p + 1, p) && CanBePluralAt(e, p, 'n') != 0) JoinNameList(e, p, k);
@@ -45,7 +45,7 @@ PhraseStep JoinLastHeadTitleAndNames(CEngine* e, PhraseScanState& s, int16_t k) 
 // B10. Name, comma, title: the title is the name's apposition.
 PhraseStep JoinNameCommaTitle(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
-  if (!SemInAt(e, p, kPersonLike) || !Exists(e, p + 2) ||
+  if (!IsCommaAt(e, p + 1) || !SemInAt(e, p, kPersonLike) || !Exists(e, p + 2) ||
       !(HasInAt(e, p, 'n', kPosSecondSemantic, kPersonWords) || CaseAt(e, p) == 'L') ||
       (Exists(e, p + 3) && ClassAtIs(e, p + 3, 'v')) || !IsCommaAt(e, p + 1) ||
       !SemIn(e, FirstHead(e, p + 2), kTitleLike) || HasInAt(e, p + 2, 'n', kPosSecondSemantic, kMeasureWords) ||
@@ -66,10 +66,10 @@ PhraseStep JoinNameCommaTitle(CEngine* e, PhraseScanState& s, int16_t) {
 // opens the level (or follows a delimiter) joins the apposition.
 PhraseStep JoinTitleCommaName(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  const bool closed = Exists(e, p + 3) && (IsCommaAt(e, p + 3) || IsClauseDelimiterAt(e, I16(p + 3)) != 0);
-  const bool afterComparison = Exists(e, p - 1) && CodeAt(e, p - 1, 'c', 3) == '2';
-  if (!SemInAt(e, p, kTitleLike) || !Exists(e, p + 2) || !IsCommaAt(e, p + 1) || !SemInAt(e, p + 2, kPersonLike) ||
-      !(closed || afterComparison) || SemIn(e, LastHead(e, p), kPersonLike) || AgreesAt(e, p, 'n', p + 2, 'n', 0) == 0)
+  const auto closed = [&] { return Exists(e, p + 3) && (IsCommaAt(e, p + 3) || IsClauseDelimiterAt(e, I16(p + 3)) != 0); };
+  const auto afterComparison = [&] { return Exists(e, p - 1) && CodeAt(e, p - 1, 'c', 3) == '2'; };
+  if (!IsCommaAt(e, p + 1) || !SemInAt(e, p, kTitleLike) || !Exists(e, p + 2) || !SemInAt(e, p + 2, kPersonLike) ||
+      !(closed() || afterComparison()) || SemIn(e, LastHead(e, p), kPersonLike) || AgreesAt(e, p, 'n', p + 2, 'n', 0) == 0)
     return PhraseStep::kNextRule;
   JoinApposition(e, p);
   if (InLevel(e, p - 1, k) && CodeAt(e, p - 1, 'c', 3) == '2' &&
@@ -83,7 +83,7 @@ PhraseStep JoinTitleCommaName(CEngine* e, PhraseScanState& s, int16_t k) {
 // B12. Title, comma, title with a name.
 PhraseStep JoinTwoTitlesCommaName(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
-  if (!SemInAt(e, p, kTitleLike) || !Exists(e, p + 2) || !IsCommaAt(e, p + 1) || !SemInAt(e, p + 2, kTitleLike) ||
+  if (!IsCommaAt(e, p + 1) || !SemInAt(e, p, kTitleLike) || !Exists(e, p + 2) || !SemInAt(e, p + 2, kTitleLike) ||
       !SemIn(e, LastHead(e, p + 2), kPersonLike) || AgreesAt(e, p, 'n', p + 2, 'n', 0) == 0)
     return PhraseStep::kNextRule;
   SetLinkAtAlt(e, I16(p + 2), LastHeadOf(e, p + 2), I16(p), CurrentOf(e, p));

@@ -42,7 +42,7 @@ bool QuantityEndsAt(CEngine* e, int q, int16_t k) {
 }
 
 bool ComplementApplies(CEngine* e, int p, int16_t k) {
-  if (!InLevel(e, p + 2, k) || !ClassAtIs(e, p, 'n') || !IsDeAt(e, p + 1)) return false;
+  if (!IsDeAt(e, p + 1) || !InLevel(e, p + 2, k) || !ClassAtIs(e, p, 'n')) return false;
   if (AltCount(e, p + 2) <= 1 && HasAt(e, p + 2, 'n', 65, 'k')) return false;
   if (HasAt(e, p + 1, 'p', 10, 'X') || CodeAt(e, p + 2, 'm', 19) == 'I') return false;
   const bool pronoun = HasInAt(e, p + 2, 'm', 4, kPersonalPronouns) && IsClauseOpenerAt(e, I16(p + 2)) == 0;

@@ -108,7 +108,7 @@ PhraseStep CopyEarlierGerund(CEngine* e, PhraseScanState& s, int16_t k) {
 // moves on with the words, so the last word of the level stays in it.
 PhraseStep RepeatVerbForSecondSubject(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
-  if (!Exists(e, p - 1) || !Exists(e, p + 6) || !ClassAtIs(e, p - 1, 'n') ||
+  if (CodeAt(e, p + 1, 'p', 3) != 'd' || !Exists(e, p - 1) || !Exists(e, p + 6) || !ClassAtIs(e, p - 1, 'n') ||
       TestSubjectVerbAgreement(e, I16(p - 1), I16(p)) == 0 || !HasAt(e, p, 'v', kPosVerbFamily, '2') ||
       CodeAt(e, p + 1, 'p', 3) != 'd' || CodeAt(e, p + 5, 'p', 3) != 'd' || !ClassAtIs(e, p + 2, 'n') ||
       !SeparatorAt(e, p + 3) || !ClassAtIs(e, p + 4, 'n') || !ClassAtIs(e, p + 6, 'n') ||

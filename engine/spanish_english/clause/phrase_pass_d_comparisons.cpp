@@ -270,7 +270,7 @@ PhraseStep InsertPrepositionBeforeGovernedNoun(CEngine* e, PhraseScanState& s, i
 // second of two coordinated infinitives goes: the second infinitive is the
 // phrase's too ("trata de comer y de beber": tries to eat and to drink).
 bool DropPhrasePrepositionBeforeInfinitive(CEngine* e, int p, int16_t k) {
-  if (!InLevel(e, p - 1, k) || !InLevel(e, p + 3, k) || !OneClassAt(e, p + 1, 'c') || CodeAt(e, p + 1, 'c', 3) == '2')
+  if (!OneClassAt(e, p + 1, 'c') || CodeAt(e, p + 1, 'c', 3) == '2' || !InLevel(e, p - 1, k) || !InLevel(e, p + 3, k))
     return false;
   if (!ClassAtIs(e, p + 2, 'p') || IsInfinitiveAt(e, I16(p)) == 0 || IsInfinitiveAt(e, I16(p + 3)) == 0) return false;
   CWord* verb = At(e, p - 1);
@@ -290,7 +290,7 @@ bool DropPhrasePrepositionBeforeInfinitive(CEngine* e, int p, int16_t k) {
 PhraseStep DropRepeatedPreposition(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   if (DropPhrasePrepositionBeforeInfinitive(e, p, k)) return PhraseStep::kSamePosition;
-  if (!InLevel(e, p - 1, k) || !InLevel(e, p + 3, k) || !ClassAtIs(e, p - 1, 'p') || !ClassAtIs(e, p, 'n') ||
+  if (!ClassAtIs(e, p - 1, 'p') || !InLevel(e, p - 1, k) || !InLevel(e, p + 3, k) || !ClassAtIs(e, p, 'n') ||
       !ClassAtIs(e, p + 3, 'n') || RunCanBeCoordinated(e, I16(p), I16(p + 3)) == 0 ||
       !OneClassAt(e, p + 1, 'c') || CodeAt(e, p + 1, 'c', 3) == '2')
     return PhraseStep::kNextRule;
