@@ -17,7 +17,7 @@ namespace {
 // A1: a la distancia de N -> "at the distance of".
 void TranslateDistance(CEngine* e, PhraseScanState& s) {
   const int c = s.pos;
-  if (!Exists(e, c - 1) || !HasInAt(e, c, 'n', 65, "isjhg2e\xED") || CodeAt(e, c - 1, 'p', 3) != 'a' ||
+  if (CodeAt(e, c - 1, 'p', 3) != 'a' || !Exists(e, c - 1) || !HasInAt(e, c, 'n', 65, "isjhg2e\xED") ||
       !HeadsEqual(e, c) || !Exists(e, c + 2) || CodeAt(e, c + 1, 'p', 3) != 'd' || AltCount(e, c + 2) != 1 ||
       !HasAt(e, c + 2, 'n', 65, 'N'))
     return;
@@ -118,6 +118,9 @@ void JoinPrepositionIntoQuantity(CEngine* e, PhraseScanState& s, int16_t) {
 void TranslateFromToRange(CEngine* e, PhraseScanState& s, int16_t) {
   const int c = s.pos;
   if (e == nullptr || !Exists(e, c)) return;
+  // Every rule opens with one of the two prepositions: without it none fits.
+  const unsigned char opening = CodeAt(e, c - 1, 'p', 3);
+  if (opening != '6' && opening != 'd') return;
   for (const RangeRule& rule : kRangeRules) {
     if (!RangeRuleFits(e, c, rule)) continue;
     if (rule.second == SecondGroup::kSplit) {

@@ -61,8 +61,8 @@ void TranslateComparedPersonalA(CEngine* e, int p, int16_t k) {
 // A1. Comma, adverb, comma become one position headed by the adverb.
 PhraseStep JoinAdverbBetweenCommas(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p - 1, k) || !InLevel(e, p + 2, k) || !IsCommaAt(e, p - 1) || !ClassAtIs(e, p, 'd') ||
-      !IsCommaAt(e, p + 1))
+  if (!IsCommaAt(e, p + 1) || !IsCommaAt(e, p - 1) || !InLevel(e, p - 1, k) || !InLevel(e, p + 2, k) ||
+      !ClassAtIs(e, p, 'd'))
     return PhraseStep::kNextRule;
   if (!Join(e, p - 1, p + 1, p)) return PhraseStep::kNextRule;
   s.pos = I16(p - 1);
@@ -77,10 +77,10 @@ PhraseStep JoinAdverbBetweenCommas(CEngine* e, PhraseScanState& s, int16_t k) {
 // A2. A word between brackets, or quotes marked '(' and ')', takes the marks.
 PhraseStep JoinEnclosedWord(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p - 1, k) || !InLevel(e, p + 1, k) || ClassAtIs(e, p, 'v')) return PhraseStep::kNextRule;
   const bool quotes = IsQuoteWithCode1(e, p - 1, '(') && IsQuoteWithCode1(e, p + 1, ')');
   const bool brackets = IsMarkAt(e, p - 1, '(') && IsMarkAt(e, p + 1, ')');
   if (!quotes && !brackets) return PhraseStep::kNextRule;
+  if (!InLevel(e, p - 1, k) || !InLevel(e, p + 1, k) || ClassAtIs(e, p, 'v')) return PhraseStep::kNextRule;
   if (ClassAtIs(e, p, 'a')) WordSetCodeOfClass(e, FirstAlt(e, p), 'a', 410, 'X');
   const int16_t f = Slot(e, p)->second;
   const int16_t l = Slot(e, p)->third;

@@ -64,8 +64,8 @@ PhraseStep JoinCapitalisedAfterFirm(CEngine* e, PhraseScanState& s, int16_t k) {
 // A17. Two name words at the clause start or capitalised.
 PhraseStep JoinTwoNames(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
-  if (!Exists(e, p + 1) || !SemInAt(e, p, kPersonLike) || !SemInAt(e, p + 1, kPersonLike) ||
-      !(p == e->sentenceClauseStart || CaseAt(e, p) == 'L') || OpensRelativeGroup(e, p + 1))
+  if (!(p == e->sentenceClauseStart || CaseAt(e, p) == 'L') || !Exists(e, p + 1) || !SemInAt(e, p, kPersonLike) ||
+      !SemInAt(e, p + 1, kPersonLike) || OpensRelativeGroup(e, p + 1))
     return PhraseStep::kNextRule;
   SetLinkAt(e, I16(p + 1), I16(p), CurrentOf(e, p));
   Join(e, p, p + 1, p);
@@ -83,7 +83,7 @@ PhraseStep JoinNameAfterFirm(CEngine* e, PhraseScanState& s, int16_t k) {
 // A19. Place, comma, place, comma (not before a noun).
 PhraseStep JoinPlaceBetweenCommas(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
-  if (Exists(e, p + 3) && GeographicWord(e, LastHead(e, p)) && IsCommaAt(e, p + 1) && GeographicAt(e, p + 2) &&
+  if (IsCommaAt(e, p + 1) && Exists(e, p + 3) && GeographicWord(e, LastHead(e, p)) && GeographicAt(e, p + 2) &&
       IsCommaAt(e, p + 3) && NoNounAfter(e, p + 4))
     Join(e, p, p + 3, p);
   return PhraseStep::kNextRule;
@@ -128,6 +128,7 @@ PhraseStep JoinMeasureDeName(CEngine* e, PhraseScanState& s, int16_t k) {
 // A23. Capitalised words (over separators) become one name.
 PhraseStep JoinCapitalisedWords(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
+  if (!StartsUpper(At(e, p))) return PhraseStep::kNextRule;  // a capital head starts upper
   const bool nameKindHead = Has(e, LastHead(e, p), 'n', 31, 'z');
   const bool capitalHead = (nameKindHead || Code1IsU(e, p)) && StartsUpper(At(e, p)) &&
                            (CaseAt(e, p) != 'C' || std::strchr("([{", ClassOf(FirstAlt(e, p))) != nullptr);

@@ -90,7 +90,7 @@ PhraseStep JoinTitleWithCapitalised(CEngine* e, PhraseScanState& s, int16_t) {
 PhraseStep JoinCapitalisedAfterPerson(CEngine* e, PhraseScanState& s, int16_t) {
   const int p = s.pos;
   CWord* next = At(e, p + 1);
-  if (!SemInAt(e, p, kPersonLike) || next == nullptr || AltCount(e, p + 1) != 1 || !StartsUpper(next) ||
+  if (next == nullptr || !StartsUpper(next) || !SemInAt(e, p, kPersonLike) || AltCount(e, p + 1) != 1 ||
       TokenMarkOf(next) != 'W' || SemIn(e, next, kPersonLike) || GetCode1At(e, I16(p)) == 'U')
     return PhraseStep::kNextRule;
   SetTranslationAt(e, I16(p + 1), next->text);
@@ -118,7 +118,7 @@ PhraseStep JoinGeographicAfterMeasure(CEngine* e, PhraseScanState& s, int16_t) {
 // A13. A title or person noun with the name after it, and what follows.
 PhraseStep JoinNounWithName(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p + 1, k) || !TitleWithNameAt(e, p, p + 1) || OpensRelativeGroup(e, p + 1))
+  if (!TitleWithNameAt(e, p, p + 1) || !InLevel(e, p + 1, k) || OpensRelativeGroup(e, p + 1))
     return PhraseStep::kNextRule;
   MarkArticleTitle(e, p);
   WordSelectClassReadingWithCodeIn(e, LastHead(e, p), 'n', kPosSemanticClass, kTitleLike);

@@ -56,7 +56,8 @@ int FiniteVerbBefore(CEngine* e, int b, int16_t k) {
 // verb ("y Juan tambien") becomes a copy of the clause's last finite verb.
 PhraseStep CopyElidedVerb(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p - 3, k) || !Exists(e, p + 1) || !(IsClauseDelimiterAt(e, I16(p + 1)) != 0 || IsCommaAt(e, p + 1)) ||
+  if (CodeAt(e, p, 'k', 3) != 'x' || !InLevel(e, p - 3, k) || !Exists(e, p + 1) ||
+      !(IsClauseDelimiterAt(e, I16(p + 1)) != 0 || IsCommaAt(e, p + 1)) ||
       !(ClassAtIs(e, p - 1, 'n') || HasInAt(e, p - 1, 'm', 4, "ahij")) || CodeAt(e, p, 'k', 3) != 'x' ||
       (CodeAt(e, p - 2, 'c', 3) != 'p' && CodeAt(e, p - 2, 'c', 3) != 'a'))
     return PhraseStep::kNextRule;
@@ -123,7 +124,7 @@ PhraseStep RepeatVerbForSecondSubject(CEngine* e, PhraseScanState& s, int16_t) {
 PhraseStep JoinCapitalisedCode(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
   CWord* last = LastAlt(e, p);
-  if (!ClassAtIs(e, p, 'n') || !InLevel(e, p + 1, k) || Code1IsUAt(e, I16(p + 1)) == 0 || ClassOf(last) == '"' ||
+  if (Code1IsUAt(e, I16(p + 1)) == 0 || !ClassAtIs(e, p, 'n') || !InLevel(e, p + 1, k) || ClassOf(last) == '"' ||
       Has(e, last, 'n', kPosSecondSemantic, 'q'))
     return PhraseStep::kNextRule;
   if (CaseAt(e, p) == 'C' && ClassOf(FirstAlt(e, p + 1)) != '(' && CaseAt(e, p) != CaseAt(e, p + 1) &&
@@ -138,8 +139,8 @@ PhraseStep JoinCapitalisedCode(CEngine* e, PhraseScanState& s, int16_t k) {
 // C5. A capitalised name or coded noun takes the number after it.
 PhraseStep JoinNameNumber(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (ClassAtIs(e, p, 'n') && InLevel(e, p + 1, k) && (Code1IsUAt(e, I16(p)) != 0 || SemInAt(e, p, kNameOrFirm)) &&
-      (CaseAt(e, p) == 'L' || CaseAt(e, p) == 'C') && ClassAtIs(e, p + 1, 'h') && AltCount(e, p + 1) == 1)
+  if ((CaseAt(e, p) == 'L' || CaseAt(e, p) == 'C') && ClassAtIs(e, p, 'n') && InLevel(e, p + 1, k) &&
+      (Code1IsUAt(e, I16(p)) != 0 || SemInAt(e, p, kNameOrFirm)) && ClassAtIs(e, p + 1, 'h') && AltCount(e, p + 1) == 1)
     Join(e, p, p + 1, p);
   return PhraseStep::kNextRule;
 }

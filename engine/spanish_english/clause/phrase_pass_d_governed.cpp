@@ -105,7 +105,7 @@ void DependOnFirstHead(CEngine* e, int q, int p) {
 // goes between them and the four words join.
 PhraseStep AttachStarGovernedNoun(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p + 2, k) || !(ClassAtIs(e, p, 'n') || ClassAtIs(e, p, 'm')) || !ParticipleAgreesAt(e, p, p + 1, true) ||
+  if (!(ClassAtIs(e, p, 'n') || ClassAtIs(e, p, 'm')) || !InLevel(e, p + 2, k) || !ParticipleAgreesAt(e, p, p + 1, true) ||
       HasStarGovernmentFlag2At(e, I16(p + 1)) == 0 || IsClauseOpenerAt(e, I16(p + 2)) != 0 || !ClassAtIs(e, p + 2, 'n') ||
       SemInAt(e, p + 2, kHumanClasses) || GetNounCodeAt(e, I16(p + 2), 9) == 'D' || PronounSubjectBefore(e, p, k) ||
       HasInAt(e, p + 2, 'n', 65, "imh") || HasAt(e, p + 2, 'n', 31, 'c') || GeographicAfterQuantity(e, p, p + 2))

@@ -271,6 +271,8 @@ PhraseStep JoinSameKindNouns(CEngine* e, PhraseScanState& s, int16_t) {
 // attached, takes its complement.
 PhraseStep AttachModifierAfterSeparator(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
+  // The second test below wants a comma or a conjunction at p+1.
+  if (!IsCommaAt(e, p + 1) && !ClassAtIs(e, p + 1, 'c')) return PhraseStep::kNextRule;
   if (!InLevel(e, p + 4, k) || !NounOrPronounOfOneClass(e, p)) return PhraseStep::kNextRule;
   if (!IsCommaAt(e, p + 1) && !(ClassAtIs(e, p + 1, 'c') && (s.postModifierAttached || EndsInCoordinatedModifier(e, p))))
     return PhraseStep::kNextRule;
@@ -322,7 +324,7 @@ PhraseStep AttachParticipleAfterAdjective(CEngine* e, PhraseScanState& s, int16_
   const int p = s.pos;
   CWord* last = LastAlt(e, p);
   CWord* w = FirstAlt(e, p + 2);
-  if (!InLevel(e, p + 4, k) || !ClassAtIs(e, p, 'n') || !SeparatorAt(e, p + 1) || ClassOf(last) != 'a' ||
+  if (!SeparatorAt(e, p + 1) || !InLevel(e, p + 4, k) || !ClassAtIs(e, p, 'n') || ClassOf(last) != 'a' ||
       !IsParticipleWord(e, w) || WordsAgree(e, last, 'a', w, 'e', 0) == 0 || !ClassAtIs(e, p + 3, 'p') ||
       !PlainComplementAt(e, p + 4, "im", ""))
     return PhraseStep::kNextRule;
@@ -340,7 +342,7 @@ PhraseStep EnterGeneralBranch(CEngine*, PhraseScanState& s, int16_t) {
 // D7. Noun or pronoun, agreeing participle, preposition, plain complement.
 PhraseStep AttachParticipleComplement(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (!InLevel(e, p + 3, k) || !(ClassAtIs(e, p, 'n') || ClassAtIs(e, p, 'm')) || !ParticipleAgreesAt(e, p, p + 1, true) ||
+  if (!(ClassAtIs(e, p, 'n') || ClassAtIs(e, p, 'm')) || !InLevel(e, p + 3, k) || !ParticipleAgreesAt(e, p, p + 1, true) ||
       !ClassAtIs(e, p + 2, 'p') || !PlainComplementAt(e, p + 3, "imh", "c"))
     return PhraseStep::kNextRule;
   if (HasAt(e, p, 'n', kPosSecondSemantic, 'q') && HasInAt(e, p + 3, 'n', kPosSecondSemantic, kGeographicNameCodes)) return PhraseStep::kNextRule;
