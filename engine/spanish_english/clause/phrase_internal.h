@@ -43,8 +43,16 @@ inline int AltCount(CEngine* e, int p) {
   CWordSlot* s = Slot(e, p);
   return s != nullptr ? s->Count() : 0;
 }
-// The word at p (the current alternative); null when p names none.
-inline CWord* At(CEngine* e, int p) { return Exists(e, p) ? GetWordAt(e, I16(p)) : nullptr; }
+// The word at p (the current alternative); null when p names none. The
+// position test and GetWordAt in one pass: the rules ask it most of all.
+inline CWord* At(CEngine* e, int p) {
+  if (p < 0 || e == nullptr) return nullptr;
+  const int16_t q = I16(p);
+  if (e->wordList != nullptr) return q >= 1 && q <= e->wordList->Count() ? e->wordList->Get(q) : nullptr;
+  if (e->sentence == nullptr || q < 0 || q >= e->sentence->Count()) return nullptr;
+  CWordSlot* slot = e->sentence->GetAt(q);
+  return slot->GetAt(slot->current);
+}
 inline CWord* AltOf(CEngine* e, int p, int a) { return Exists(e, p) ? GetWordAtAlt(e, I16(p), I16(a)) : nullptr; }
 inline CWord* FirstAlt(CEngine* e, int p) { return AltOf(e, p, 0); }
 inline CWord* LastAlt(CEngine* e, int p) { return AltOf(e, p, AltCount(e, p) - 1); }
