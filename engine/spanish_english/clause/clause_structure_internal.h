@@ -22,7 +22,7 @@ namespace clause_structure {
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 inline bool Valid(CEngine* e, int p) { return p >= 0 && p < 32767 && IsValidPosition(e, I16(p)) != 0; }
-inline CWord* Cur(CEngine* e, int p) { return Valid(e, p) ? GetWordAt(e, I16(p)) : nullptr; }
+inline CWord* Cur(CEngine* e, int p) { return p >= 0 && p < 32767 ? GetWordAt(e, I16(p)) : nullptr; }  // GetWordAt tests the rest
 inline CWord* First(CEngine* e, int p) { return Valid(e, p) ? GetWordAtAlt(e, I16(p), 0) : nullptr; }
 inline int AltCount(CEngine* e, int p) {
   CWordSlot* s = Valid(e, p) ? GetSlotAt(e, I16(p)) : nullptr;

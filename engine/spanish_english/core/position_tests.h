@@ -16,9 +16,10 @@ inline int16_t I16(int v) { return static_cast<int16_t>(v); }
 inline bool Valid(CEngine* e, int p) { return IsValidPosition(e, I16(p)) != 0; }
 // True while the word list exists: positions are 1-based word indexes.
 inline bool WordListStage(CEngine* e) { return e->wordList != nullptr; }
-inline CWord* WordAt(CEngine* e, int p) { return Valid(e, p) ? GetWordAt(e, I16(p)) : nullptr; }
+// GetWordAt answers null for every position IsValidPosition refuses.
+inline CWord* WordAt(CEngine* e, int p) { return GetWordAt(e, I16(p)); }
 // The first part-of-speech letter (punctuation carries its mark); 0 when missing.
-inline char ClassAt(CEngine* e, int p) { return Valid(e, p) ? GetClassLetterAt(e, I16(p)) : 0; }
+inline char ClassAt(CEngine* e, int p) { return GetClassLetterAt(e, I16(p)); }
 // Sentence slots only; 0 in the word-list stage or for a missing slot.
 inline char RoleAt(CEngine* e, int p) { return WordListStage(e) || !Valid(e, p) ? 0 : GetRoleAt(e, I16(p)); }
 // Some reading of class cls ('X' any) of the word has ch / a letter of set at k.

@@ -32,7 +32,7 @@ struct LevelWords {
   int16_t k;
 
   bool Valid(int p) const { return p >= 0 && p < 32767 && IsValidPosition(e, I16(p)) != 0; }
-  CWord* W(int p) const { return Valid(p) ? GetWordAt(e, I16(p)) : nullptr; }
+  CWord* W(int p) const { return p >= 0 && p < 32767 ? GetWordAt(e, I16(p)) : nullptr; }  // GetWordAt tests the rest
   CWord* Alt(int p, int a) const { return Valid(p) && a >= 0 ? GetWordAtAlt(e, I16(p), I16(a)) : nullptr; }
   CWordSlot* Slot(int p) const { return Valid(p) ? GetSlotAt(e, I16(p)) : nullptr; }
   int AltCount(int p) const { CWordSlot* s = Slot(p); return s != nullptr ? s->Count() : 0; }

@@ -27,7 +27,7 @@ namespace word_class {
 using transfer::I16;
 
 inline bool V(CEngine* e, int p) { return p >= 0 && p <= 0x7FFF && IsValidPosition(e, I16(p)) != 0; }
-inline CWord* W(CEngine* e, int p) { return V(e, p) ? GetWordAt(e, I16(p)) : nullptr; }
+inline CWord* W(CEngine* e, int p) { return p >= 0 && p <= 0x7FFF ? GetWordAt(e, I16(p)) : nullptr; }  // GetWordAt tests the rest
 inline bool Single(CEngine* e, int p) { return V(e, p) && HasSingleClassAt(e, I16(p)) != 0; }
 // A reading of class cls ('e': the participle rows of a verb reading).
 bool Has(CEngine* e, int p, char cls);
