@@ -8,10 +8,6 @@
 
 namespace es_en {
 
-int16_t WordHasClassReading(CEngine* e, CWord* word, char cls) {
-  return WordGetCodeOfClass(e, word, cls, 1) != 0;
-}
-
 #define ZELVO_BODY_ClassIs(e, w, cls, k, fixed) WordHasClassReading(e, w, cls)
 #define ZELVO_MEMBER ZELVO_MEMBER_DEFINE
 #include "engine/spanish_english/core/class_members.inc"

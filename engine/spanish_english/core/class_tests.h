@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/member_forms.h"
 
 namespace es_en {
@@ -15,8 +16,11 @@ namespace es_en {
 inline constexpr char kSeparatorLetters[] = "//-,c|";
 inline constexpr char kClauseDelimiterLetters[] = ".:;?!|\xE9\xA8\xAD";
 
-// 1 when the first reading of class cls has a non-NUL letter 1.
-int16_t WordHasClassReading(CEngine* engine, CWord* word, char cls);
+// 1 when the first reading of class cls has a non-NUL letter 1. Inline: the
+// rules ask it more than any other test.
+inline int16_t WordHasClassReading(CEngine* engine, CWord* word, char cls) {
+  return WordGetCodeOfClass(engine, word, cls, 1) != 0;
+}
 
 #define ZELVO_RESULT_ClassIs int16_t
 #define ZELVO_EXTRA_ClassIs
