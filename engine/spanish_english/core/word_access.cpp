@@ -66,11 +66,6 @@ char* WordGetCodeFrom2(CEngine*, CWord* word) { return FirstCodeFrom(word, 2); }
 char* GetCodeFrom1At(CEngine* e, int16_t pos) { return FirstCodeFrom(GetWordAt(e, pos), 1); }
 char* GetCodeFrom2At(CEngine* e, int16_t pos) { return FirstCodeFrom(GetWordAt(e, pos), 2); }
 
-char WordGetClassLetter(CEngine*, CWord* word) {
-  CHomonym* h = FirstHomonym(word);
-  return h != nullptr ? h->partOfSpeech : 0;
-}
-char GetClassLetterAt(CEngine* e, int16_t pos) { return WordGetClassLetter(e, GetWordAt(e, pos)); }
 
 char* GetLemmaAt(CEngine* e, int16_t pos) {
   CHomonym* h = FirstHomonym(GetWordAt(e, pos));

@@ -105,8 +105,14 @@ char* WordGetCodeFrom2(CEngine* engine, CWord* word);
 
 // The first reading's part-of-speech letter (a punctuation word carries its
 // mark there); 0 without a reading.
-char GetClassLetterAt(CEngine* engine, int16_t pos);
-char WordGetClassLetter(CEngine* engine, CWord* word);
+// Inline: the rules read it in their inner loops.
+inline char WordGetClassLetter(CEngine*, CWord* word) {
+  CHomonym* h = FirstHomonym(word);
+  return h != nullptr ? h->partOfSpeech : 0;
+}
+inline char GetClassLetterAt(CEngine* engine, int16_t pos) {
+  return WordGetClassLetter(engine, GetWordAt(engine, pos));
+}
 
 // The first reading's lemma; the lemma of the first reading of class cls, else
 // the first reading's.
