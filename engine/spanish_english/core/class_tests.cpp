@@ -1,4 +1,4 @@
-// Part-of-speech tests; the has-class members are generated from class_members.inc.
+// Part-of-speech tests; the has-class members (class_members.inc) are inline in the header.
 #include "engine/spanish_english/core/class_tests.h"
 
 #include "engine/spanish_english/core/grammar_codes.h"
@@ -7,11 +7,6 @@
 #include "engine/spanish_english/core/homonym_scan.h"
 
 namespace es_en {
-
-#define ZELVO_BODY_ClassIs(e, w, cls, k, fixed) WordHasClassReading(e, w, cls)
-#define ZELVO_MEMBER ZELVO_MEMBER_DEFINE
-#include "engine/spanish_english/core/class_members.inc"
-#undef ZELVO_MEMBER
 
 int16_t WordHasClass(CEngine*, CWord* word, char cls) {
   return AnyReading(word, [&](CHomonym* h) { return h->partOfSpeech == cls; });

@@ -24,9 +24,11 @@ inline int16_t WordHasClassReading(CEngine* engine, CWord* word, char cls) {
 
 #define ZELVO_RESULT_ClassIs int16_t
 #define ZELVO_EXTRA_ClassIs
-#define ZELVO_MEMBER ZELVO_MEMBER_DECLARE
+#define ZELVO_BODY_ClassIs(e, w, cls, k, fixed) WordHasClassReading(e, w, cls)
+#define ZELVO_MEMBER ZELVO_MEMBER_INLINE
 #include "engine/spanish_english/core/class_members.inc"
 #undef ZELVO_MEMBER
+#undef ZELVO_BODY_ClassIs
 
 // 1 when some reading's letter equals cls.
 int16_t WordHasClass(CEngine* engine, CWord* word, char cls);

@@ -15,7 +15,7 @@
 //          letter, letter set or second value; 0 where the kind has none.
 //
 // The header includes a table with ZELVO_MEMBER = ZELVO_MEMBER_DECLARE, the .cpp
-// with ZELVO_MEMBER_DEFINE. Adding a member is adding its row; a new kind needs
+// with ZELVO_MEMBER_DEFINE (or the header alone with ZELVO_MEMBER_INLINE). Adding a member is adding its row; a new kind needs
 // its three macros. Every body passes the word that the form finds, so a form
 // whose position names no word hands the core a null word, which answers 0.
 #pragma once
@@ -44,5 +44,8 @@ namespace es_en {
   ZELVO_RESULT_##kind name(ZELVO_PARAMS_##form ZELVO_EXTRA_##kind) { \
     return ZELVO_BODY_##kind(e, ZELVO_WORD_##form, cls, k, fixed);    \
   }
+
+// The definition in the header, for a family whose core is inline there too.
+#define ZELVO_MEMBER_INLINE(name, kind, form, cls, k, fixed) inline ZELVO_MEMBER_DEFINE(name, kind, form, cls, k, fixed)
 
 }  // namespace es_en
