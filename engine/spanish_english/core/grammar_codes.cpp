@@ -95,35 +95,6 @@ int16_t WordGetCode360Digit(CEngine* e, CWord* word) {
 }
 int16_t GetCode360DigitAt(CEngine* e, int16_t pos) { return WordGetCode360Digit(e, GetWordAt(e, pos)); }
 
-// --- Named members ---------------------------------------------------------------------------
-
-#define ZELVO_BODY_CodeGet(e, w, cls, k, fixed) WordGetCodeOfClass(e, w, cls, k)
-#define ZELVO_BODY_CodeHas(e, w, cls, k, fixed) WordHasCode(e, w, cls, k, ch)
-#define ZELVO_BODY_CodeIn(e, w, cls, k, fixed) WordHasCodeIn(e, w, cls, k, set)
-#define ZELVO_BODY_CodeSet(e, w, cls, k, fixed) WordSetCodeOfClass(e, w, cls, k, ch)
-#define ZELVO_BODY_CodeSetRebuild(e, w, cls, k, fixed) WordSetCodeRebuildingFeatures(e, w, cls, k, ch)
-#define ZELVO_BODY_CodeHasFixed(e, w, cls, k, fixed) WordHasCode(e, w, cls, k, fixed)
-#define ZELVO_BODY_CodeInFixed(e, w, cls, k, fixed) WordHasCodeIn(e, w, cls, k, fixed)
-#define ZELVO_BODY_CodeSetFixed(e, w, cls, k, fixed) WordSetCodeOfClass(e, w, cls, k, fixed)
-#define ZELVO_BODY_CodeGetIs(e, w, cls, k, fixed) \
-  static_cast<int16_t>(WordGetCodeOfClass(e, w, cls, k) == static_cast<uint8_t>(fixed))
-#define ZELVO_BODY_CodeInPair(e, w, cls, k, fixed) \
-  static_cast<int16_t>(WordHasCodeIn(e, w, cls, k, set) || WordHasCodeIn(e, w, cls, fixed, set))
-#define ZELVO_BODY_CodeGetAny(e, w, cls, k, fixed) WordGetCodeOfClass(e, w, cls, anyK)
-#define ZELVO_BODY_CodeSetAny(e, w, cls, k, fixed) WordSetCodeOfClass(e, w, cls, anyK, ch)
-#define ZELVO_BODY_CodeParadigm(e, w, cls, k, fixed) WordGetClassParadigm(e, w, cls, fixed)
-#define ZELVO_BODY_FirstGet(e, w, cls, k, fixed) WordGetCode(e, w, k)
-#define ZELVO_BODY_FirstIs(e, w, cls, k, fixed) \
-  static_cast<int16_t>(FirstHomonym(w) != nullptr && WordGetCode(e, w, k) == static_cast<uint8_t>(fixed))
-#define ZELVO_BODY_FirstIsArg(e, w, cls, k, fixed) \
-  static_cast<int16_t>(FirstHomonym(w) != nullptr && WordGetCode(e, w, k) == static_cast<uint8_t>(ch))
-#define ZELVO_BODY_FirstSet(e, w, cls, k, fixed) WordSetCode(e, w, k, ch)
-
-#define ZELVO_MEMBER ZELVO_MEMBER_DEFINE
-#include "engine/spanish_english/core/grammar_members.inc"
-#include "engine/spanish_english/core/verb_members.inc"
-#undef ZELVO_MEMBER
-
 // --- Further members ---------------------------------------------------------------------------
 
 void MakeNounAt(CEngine* e, int16_t pos) {

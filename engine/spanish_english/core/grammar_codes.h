@@ -118,7 +118,31 @@ int16_t WordGetClassParadigm(CEngine* engine, CWord* word, char cls, char rule);
 #define ZELVO_RESULT_FirstSet void
 #define ZELVO_EXTRA_FirstSet , char ch
 
-#define ZELVO_MEMBER ZELVO_MEMBER_DECLARE
+// The members are defined here, inline: the rules call them in their inner
+// loops. verb_codes.h defines its rows with the same bodies.
+#define ZELVO_BODY_CodeGet(e, w, cls, k, fixed) WordGetCodeOfClass(e, w, cls, k)
+#define ZELVO_BODY_CodeHas(e, w, cls, k, fixed) WordHasCode(e, w, cls, k, ch)
+#define ZELVO_BODY_CodeIn(e, w, cls, k, fixed) WordHasCodeIn(e, w, cls, k, set)
+#define ZELVO_BODY_CodeSet(e, w, cls, k, fixed) WordSetCodeOfClass(e, w, cls, k, ch)
+#define ZELVO_BODY_CodeSetRebuild(e, w, cls, k, fixed) WordSetCodeRebuildingFeatures(e, w, cls, k, ch)
+#define ZELVO_BODY_CodeHasFixed(e, w, cls, k, fixed) WordHasCode(e, w, cls, k, fixed)
+#define ZELVO_BODY_CodeInFixed(e, w, cls, k, fixed) WordHasCodeIn(e, w, cls, k, fixed)
+#define ZELVO_BODY_CodeSetFixed(e, w, cls, k, fixed) WordSetCodeOfClass(e, w, cls, k, fixed)
+#define ZELVO_BODY_CodeGetIs(e, w, cls, k, fixed) \
+  static_cast<int16_t>(WordGetCodeOfClass(e, w, cls, k) == static_cast<uint8_t>(fixed))
+#define ZELVO_BODY_CodeInPair(e, w, cls, k, fixed) \
+  static_cast<int16_t>(WordHasCodeIn(e, w, cls, k, set) || WordHasCodeIn(e, w, cls, fixed, set))
+#define ZELVO_BODY_CodeGetAny(e, w, cls, k, fixed) WordGetCodeOfClass(e, w, cls, anyK)
+#define ZELVO_BODY_CodeSetAny(e, w, cls, k, fixed) WordSetCodeOfClass(e, w, cls, anyK, ch)
+#define ZELVO_BODY_CodeParadigm(e, w, cls, k, fixed) WordGetClassParadigm(e, w, cls, fixed)
+#define ZELVO_BODY_FirstGet(e, w, cls, k, fixed) WordGetCode(e, w, k)
+#define ZELVO_BODY_FirstIs(e, w, cls, k, fixed) \
+  static_cast<int16_t>(FirstHomonym(w) != nullptr && WordGetCode(e, w, k) == static_cast<uint8_t>(fixed))
+#define ZELVO_BODY_FirstIsArg(e, w, cls, k, fixed) \
+  static_cast<int16_t>(FirstHomonym(w) != nullptr && WordGetCode(e, w, k) == static_cast<uint8_t>(ch))
+#define ZELVO_BODY_FirstSet(e, w, cls, k, fixed) WordSetCode(e, w, k, ch)
+
+#define ZELVO_MEMBER ZELVO_MEMBER_INLINE
 #include "engine/spanish_english/core/grammar_members.inc"
 #undef ZELVO_MEMBER
 

@@ -1,5 +1,5 @@
 // The verb members that are more than the core with a fixed position; the
-// others are generated from verb_members.inc in grammar_codes.cpp.
+// others are generated from verb_members.inc, inline in verb_codes.h.
 #include "engine/spanish_english/core/verb_codes.h"
 
 #include "engine/spanish_english/core/engine.h"

@@ -16,7 +16,7 @@ inline constexpr char kVerbCode130Set1[] = "aISPCvHe123F";
 inline constexpr char kVerbCode130Set2[] = "aIQSPCATE56Dve43F";
 static_assert(sizeof(kVerbCode130Set1) == 12 + 1 && sizeof(kVerbCode130Set2) == 17 + 1);
 
-#define ZELVO_MEMBER ZELVO_MEMBER_DECLARE
+#define ZELVO_MEMBER ZELVO_MEMBER_INLINE
 #include "engine/spanish_english/core/verb_members.inc"
 #undef ZELVO_MEMBER
 
