@@ -17,16 +17,6 @@ int16_t WordIsNullWord(CEngine* e, CWord* word) {
 }
 int16_t IsNullWordAt(CEngine* e, int16_t pos) { return WordIsNullWord(e, GetWordAt(e, pos)); }
 
-int16_t WordHasSingleClass(CEngine* e, CWord* word) {
-  if (FirstHomonym(word) == nullptr) return 0;
-  char first = WordGetClassLetter(e, word);
-  return !AnyReading(word, [&](CHomonym* h) { return h->partOfSpeech != first; });
-}
-int16_t HasSingleClassAt(CEngine* e, int16_t pos) { return WordHasSingleClass(e, GetWordAt(e, pos)); }
-int16_t WordHasMixedClasses(CEngine* e, CWord* word) {
-  return FirstHomonym(word) != nullptr && !WordHasSingleClass(e, word);
-}
-int16_t HasMixedClassesAt(CEngine* e, int16_t pos) { return WordHasMixedClasses(e, GetWordAt(e, pos)); }
 
 int16_t WordIsFunctionWord(CEngine* e, CWord* word) {
   static constexpr char kFunctionClasses[] = "tsmhpkcj";  // the order of the tests

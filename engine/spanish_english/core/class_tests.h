@@ -8,6 +8,7 @@
 
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/grammar_codes.h"
+#include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/member_forms.h"
 
 namespace es_en {
@@ -36,10 +37,18 @@ int16_t WordHasClass(CEngine* engine, CWord* word, char cls);
 int16_t IsNullWordAt(CEngine* engine, int16_t pos);
 int16_t WordIsNullWord(CEngine* engine, CWord* word);
 // 1 when every reading has / some reading lacks the first reading's letter.
-int16_t HasSingleClassAt(CEngine* engine, int16_t pos);
-int16_t WordHasSingleClass(CEngine* engine, CWord* word);
-int16_t HasMixedClassesAt(CEngine* engine, int16_t pos);
-int16_t WordHasMixedClasses(CEngine* engine, CWord* word);
+// Inline: the rules ask them in their inner loops.
+inline int16_t WordHasSingleClass(CEngine* e, CWord* word) {
+  if (FirstHomonym(word) == nullptr) return 0;
+  char first = WordGetClassLetter(e, word);
+  return !AnyReading(word, [&](CHomonym* h) { return h->partOfSpeech != first; });
+}
+inline int16_t HasSingleClassAt(CEngine* e, int16_t pos) { return WordHasSingleClass(e, GetWordAt(e, pos)); }
+inline int16_t WordHasMixedClasses(CEngine* e, CWord* word) {
+  return FirstHomonym(word) != nullptr && !WordHasSingleClass(e, word);
+}
+inline int16_t HasMixedClassesAt(CEngine* e, int16_t pos) { return WordHasMixedClasses(e, GetWordAt(e, pos)); }
+
 // Article, pronominal adjective, pronoun, numeral, preposition, particle,
 // conjunction or subordinator reading.
 int16_t IsFunctionWordAt(CEngine* engine, int16_t pos);
