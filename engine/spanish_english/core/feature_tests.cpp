@@ -1,5 +1,5 @@
-// Feature-row and government tests; the verb-form members are generated from
-// feature_members.inc.
+// Feature-row and government tests; the verb-form members (feature_members.inc)
+// are inline in the header.
 #include "engine/spanish_english/core/feature_tests.h"
 
 #include "engine/spanish_english/core/framework.h"
@@ -59,25 +59,6 @@ int16_t HasPronounFeatureRowAt(CEngine* e, int16_t pos, int16_t col, int16_t val
                                int16_t col3, int16_t val3) {
   return WordHasRow(GetWordAt(e, pos), 'm', col, val, col2, val2, col3, val3);
 }
-
-// One walk over the verb rows (up to the first without a form) for all the values.
-int16_t WordHasVerbFormOf(CEngine*, CWord* word, std::span<const int16_t> values) {
-  return AnyReading(word, [&](const CHomonym* h) {
-    if (h->partOfSpeech != 'v') return false;
-    for (int r = 0; r < kFeatureRows; ++r) {
-      const int16_t form = h->features[r][kFeatureVerbForm];
-      if (form == 0) return false;
-      for (int16_t value : values)
-        if (form == value) return true;
-    }
-    return false;
-  });
-}
-
-#define ZELVO_BODY_VerbFormIs(e, w, cls, k, fixed) WordHasVerbFormOf(e, w, fixed)
-#define ZELVO_MEMBER ZELVO_MEMBER_DEFINE
-#include "engine/spanish_english/core/feature_members.inc"
-#undef ZELVO_MEMBER
 
 int16_t WordHasSingleVerbForm(CEngine*, CWord* word) {
   if (word == nullptr) return 0;

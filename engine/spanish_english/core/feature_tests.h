@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/member_forms.h"
 
 namespace es_en {
@@ -35,14 +36,29 @@ int16_t WordHasPronounFeatureRow(CEngine* engine, CWord* word, int16_t col, int1
 int16_t HasPronounFeatureRowAt(CEngine* engine, int16_t pos, int16_t col, int16_t val, int16_t col2,
                                int16_t val2, int16_t col3, int16_t val3);
 
-// 1 when a verb row holds one of the values in column 3 (tried in order).
-int16_t WordHasVerbFormOf(CEngine* engine, CWord* word, std::span<const int16_t> values);
+// 1 when a verb row holds one of the values in column 3 (tried in order);
+// one walk over the verb rows (up to the first without a form) for all the
+// values. Inline, with its members: the rules ask them in their inner loops.
+inline int16_t WordHasVerbFormOf(CEngine*, CWord* word, std::span<const int16_t> values) {
+  return AnyReading(word, [&](const CHomonym* h) {
+    if (h->partOfSpeech != 'v') return false;
+    for (int r = 0; r < kFeatureRows; ++r) {
+      const int16_t form = h->features[r][kFeatureVerbForm];
+      if (form == 0) return false;
+      for (int16_t value : values)
+        if (form == value) return true;
+    }
+    return false;
+  });
+}
 
 #define ZELVO_RESULT_VerbFormIs int16_t
 #define ZELVO_EXTRA_VerbFormIs
-#define ZELVO_MEMBER ZELVO_MEMBER_DECLARE
+#define ZELVO_BODY_VerbFormIs(e, w, cls, k, fixed) WordHasVerbFormOf(e, w, fixed)
+#define ZELVO_MEMBER ZELVO_MEMBER_INLINE
 #include "engine/spanish_english/core/feature_members.inc"
 #undef ZELVO_MEMBER
+#undef ZELVO_BODY_VerbFormIs
 
 // 1 when every row of every verb reading carries the same column-3 value
 // (also for a word without verb rows).
