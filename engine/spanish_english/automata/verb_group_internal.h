@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/spanish_english/core/flex_table.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 
@@ -31,7 +32,9 @@ inline bool IsEnglishVerbCode(int16_t code) { return code > EnglishVerbBase() &&
 constexpr int16_t kFormBase = 1, kFormPast = 6, kFormParticiple = 7, kFormIng = 8;
 
 // A position that holds a word of the current list (never 0 or below).
-bool IsWordPosition(CEngine* engine, int16_t position);
+inline bool IsWordPosition(CEngine* engine, int16_t position) {
+  return engine != nullptr && position >= 1 && IsValidPosition(engine, position) != 0;
+}
 // Some verb reading of the word at x has a feature row whose column 3 (the
 // verb form) is exactly v.
 bool HasTenseAt(CEngine* engine, int16_t x, int16_t v);

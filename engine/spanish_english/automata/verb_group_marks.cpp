@@ -39,8 +39,6 @@ void ShiftVerbGramMarks(CEngine* e, int16_t* position, char kind) {
   if (kind == '-') *position = 0;
 }
 
-bool IsWordPosition(CEngine* e, int16_t x) { return e != nullptr && x >= 1 && IsValidPosition(e, x) != 0; }
-
 bool HasTenseAt(CEngine* e, int16_t x, int16_t v) {
   return IsWordPosition(e, x) && HasVerbFeatureRowAt(e, x, kFeatureVerbForm, v, -1, 0, -1, 0) != 0;
 }

@@ -106,11 +106,6 @@ int32_t GetWordIdAt(CEngine* e, int16_t pos) {
   return w != nullptr ? w->wordId : 0;
 }
 
-char GetRoleAt(CEngine* e, int16_t pos) {
-  CWordSlot* slot = GetSlotAt(e, pos);
-  return slot != nullptr ? slot->role : 0;
-}
-
 CWord* GetSecondaryAltAt(CEngine* e, int16_t pos) {
   CWordSlot* slot = GetSlotAt(e, pos);
   return slot != nullptr ? slot->GetAt(slot->second) : nullptr;

@@ -129,7 +129,10 @@ char GetEnclosureMarkAtAlt(CEngine* engine, int16_t pos, int16_t alt);
 int32_t GetWordIdAt(CEngine* engine, int16_t pos);
 
 // Sentence slots only.
-char GetRoleAt(CEngine* engine, int16_t pos);
+inline char GetRoleAt(CEngine* engine, int16_t pos) {
+  CWordSlot* slot = GetSlotAt(engine, pos);
+  return slot != nullptr ? slot->role : 0;
+}
 // The alternative named by the slot's `second`; null when out of range.
 CWord* GetSecondaryAltAt(CEngine* engine, int16_t pos);
 // linkPos and linkAlt of alternative alt (of the current alternative).
