@@ -190,6 +190,7 @@ class CDictionaryDatabase final : public CObjectBase<CDictionaryDatabase, IDicti
                    DictPhraseWord* window, int16_t* wordsUsed, int16_t count,
                    int16_t* matchLength, int32_t* flags, int32_t* resultIndex, void* reserved1,
                    void* reserved2) override;
+  HRESULT HeadsNothing(const char* key, int32_t alternate, int16_t dictNumber) override;
   HRESULT OpenDatabaseEx(int32_t mode, const char* prefix, const char* path, const char* userPath,
                          const char* user, const char* password, int16_t count,
                          const char* const* names, HRESULT* results) override;
@@ -197,6 +198,10 @@ class CDictionaryDatabase final : public CObjectBase<CDictionaryDatabase, IDicti
  private:
   friend class CObjectBase<CDictionaryDatabase, IDictionaryBase2>;
   ~CDictionaryDatabase() = default;
+  // A key whose token heads no entry of the dictionaries asked: the outputs
+  // of S_FALSE are written without a search and true is answered.
+  bool AnswerHeadsNothing(const LookupArgs& args, int32_t alternate, int16_t* dictNumber);
+  static inline const SearchAnswer kNoAnswer{};
   HRESULT SearchShort(const LookupArgs& args, int32_t alternate, DictShortEntry* word,
                       DictShortEntry* phrase, int16_t* dictNumber);
   HRESULT SearchObjects(const LookupArgs& args, int32_t alternate, IDictionaryEntry** word,

@@ -95,11 +95,29 @@ HRESULT CDictionaryDatabase::GetDictionaryText(int16_t code, int16_t index, int1
   return S_OK;
 }
 
+bool CDictionaryDatabase::AnswerHeadsNothing(const LookupArgs& args, int32_t alternate,
+                                             int16_t* dictNumber) {
+  // Most keys of the ending walk begin with a stem no entry begins with.
+  if (!set_.HeadsNothing(args.key, alternate != 0, *dictNumber)) return false;
+  *dictNumber = -1;
+  WriteLookupOutputs(args, S_FALSE, kNoAnswer);
+  return true;
+}
+
+HRESULT CDictionaryDatabase::HeadsNothing(const char* key, int32_t alternate, int16_t dictNumber) {
+  if (!key) return E_POINTER;
+  return Guarded([&] { return set_.HeadsNothing(key, alternate != 0, dictNumber) ? S_OK : S_FALSE; });
+}
+
 HRESULT CDictionaryDatabase::SearchShort(const LookupArgs& args, int32_t alternate,
                                          DictShortEntry* word, DictShortEntry* phrase,
                                          int16_t* dictNumber) {
   if (!args.key || !word || !phrase || !dictNumber) return E_POINTER;
   return Guarded([&] {
+    if (AnswerHeadsNothing(args, alternate, dictNumber)) {
+      PutShortEntries(S_FALSE, kNoAnswer, word, phrase);
+      return S_FALSE;
+    }
     SearchAnswer answer;
     HRESULT hr = set_.Search(MakeRequest(args), alternate != 0, dictNumber, &answer);
     PutShortEntries(hr, answer, word, phrase);
@@ -114,6 +132,7 @@ HRESULT CDictionaryDatabase::SearchObjects(const LookupArgs& args, int32_t alter
   if (!args.key || !word || !phrase || !dictNumber) return E_POINTER;
   *word = *phrase = nullptr;
   return Guarded([&] {
+    if (AnswerHeadsNothing(args, alternate, dictNumber)) return S_FALSE;
     SearchAnswer answer;
     HRESULT hr = set_.Search(MakeRequest(args), alternate != 0, dictNumber, &answer);
     WriteLookupOutputs(args, hr, answer);

@@ -173,6 +173,11 @@ const TokenCandidates* CDictionaryFile::Candidates(std::string_view token) {
   return shared_->KeepCandidates(group, std::move(found));
 }
 
+bool CDictionaryFile::HeadsNoEntry(std::string_view token) {
+  StartIndex();
+  return UseIndex() && index_->Find(token) < 0;
+}
+
 // The store's own search, while the index is not ready.
 bool CDictionaryFile::QueryCandidates(std::string_view token, TokenCandidates* out) {
   *out = {};

@@ -72,6 +72,10 @@ class CDictionaryFile {
   // stays valid until the next call (gathered once per index group in the
   // process once the shared index is ready, and kept with it).
   const TokenCandidates* Candidates(std::string_view token);
+  // True when the shared index is ready and no entry begins with `token`
+  // (Candidates would answer none); false when it does or the index is not
+  // ready yet.
+  bool HeadsNoEntry(std::string_view token);
   // Entry `id`; null when there is none or on a storage error. Valid while
   // the file is open.
   const StoredEntry* Entry(int64_t id);

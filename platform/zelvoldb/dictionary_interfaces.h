@@ -293,7 +293,17 @@ struct IDictionaryLookup2 : IDictionaryLookup {
                            DictPhraseWord* window, int16_t* wordsUsed, int16_t count,
                            int16_t* matchLength, int32_t* flags, int32_t* resultIndex,
                            void* reserved1, void* reserved2) = 0;
-  ZELVO_RESERVED_SLOT(41)
+  // 41: S_OK when a look-up (as 40, any window and request kind) of a key that
+  // begins with `key`'s token, from dictionary dictNumber with `alternate`,
+  // finds nothing because no dictionary it asks holds an entry whose first
+  // word is that token; it would answer S_FALSE with number -1, found 0, match
+  // length 0, result index 0, no words used and every window slot it was
+  // given cleared. S_FALSE when it may find something or that is not known
+  // yet; E_NOTIMPL from a database that cannot tell.
+  virtual HRESULT HeadsNothing(const char* key, int32_t alternate, int16_t dictNumber) {
+    (void)key, (void)alternate, (void)dictNumber;
+    return E_NOTIMPL;
+  }
   ZELVO_RESERVED_SLOT(42)
 
  protected:

@@ -92,6 +92,10 @@ class CDictionarySet {
   // numbering.
   HRESULT Search(const SearchRequest& request, bool alternate, int16_t* dictNumber,
                  SearchAnswer* answer);
+  // True when Search from dictNumber would answer S_FALSE because no
+  // dictionary it asks has an entry that begins with the key's token (the rest
+  // of the key is not read then); false when that is not known.
+  bool HeadsNothing(std::string_view key, bool alternate, int16_t dictNumber);
 
  private:
   // A key search answered by dictionary *number: the later dictionaries up to

@@ -2,8 +2,10 @@
 // class id, opened on the sample dictionaries (tests/fixtures).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/com/module_loader.h"
@@ -222,6 +224,47 @@ TEST_F(ComponentTest, UnknownOrBlankKeysAnswerNothingFound) {
     EXPECT_EQ(a.word, nullptr);
     EXPECT_EQ(a.wordsUsed, 0);
   }
+}
+
+// A token no entry begins with answers alike whether the store or the key
+// index (ready after a while) answers: the window's marks and second texts
+// are cleared as far as the words used reached. Slot 41 says so once the
+// index is ready, and never for a token that heads an entry.
+TEST_F(ComponentTest, UnknownTokenClearsTheWindowBeforeAndAfterTheIndexIsReady) {
+  EXPECT_EQ(lookup2_->HeadsNothing("zzz", 0, 0), S_FALSE);  // nothing open
+  ASSERT_EQ(Open({}), S_OK);
+  EXPECT_EQ(lookup2_->HeadsNothing(nullptr, 0, 0), E_POINTER);
+  bool known = false;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const HRESULT nothing = lookup2_->HeadsNothing("zzz casa", 0, 0);
+    EXPECT_TRUE(nothing == S_FALSE || nothing == S_OK);
+    known = known || nothing == S_OK;
+    EXPECT_EQ(lookup2_->HeadsNothing("casa zzz", 0, 0), S_FALSE);
+    EXPECT_EQ(lookup2_->HeadsNothing("ad", 0, 0), S_FALSE);  // heads only a phrase
+    FillWindow({"zzz", "casa", "grande"});
+    for (DictPhraseWord& slot : window_) {
+      slot.mark = 2;
+      std::strcpy(slot.secondText, "x");
+    }
+    Answer a;
+    a.matchLength = 5;
+    LookUp("zzz casa grande", &a, 0, 16, 3);
+    EXPECT_EQ(a.hr, S_FALSE);
+    EXPECT_EQ(a.found, 0);
+    EXPECT_EQ(a.dictNumber, -1);
+    EXPECT_EQ(a.wordsUsed, 0);
+    EXPECT_EQ(a.matchLength, 0);
+    EXPECT_EQ(a.resultIndex, 0);
+    EXPECT_EQ(a.word, nullptr);
+    for (int i = 0; i < kPhraseWindowMax; ++i) {
+      EXPECT_EQ(window_[i].mark, 0) << i;
+      EXPECT_EQ(window_[i].secondText[0], 0) << i;
+    }
+    EXPECT_STREQ(window_[1].text, "casa");
+    std::this_thread::sleep_for(std::chrono::milliseconds(round < 20 ? 1 : 25));
+  }
+  EXPECT_TRUE(known);
 }
 
 TEST_F(ComponentTest, ResultIndexEnumeratesFurtherEntriesOfAKey) {

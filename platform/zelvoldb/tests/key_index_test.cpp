@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/zelvoldb/dictionary_file.h"
+#include "platform/zelvoldb/dictionary_set.h"
 #include "platform/zelvoldb/shared_key_index.h"
 
 namespace zelvoldb {
@@ -109,6 +110,57 @@ TEST(SharedKeyIndexTest, OneIndexPerFileAndAFreshOneForAReplacedFile) {
   replaced.reset();
   first.reset();
   fs::remove_all(dir);
+}
+
+// Once the index is ready, a key whose token heads no entry of the
+// dictionaries a search asks is known to find nothing without a search; a
+// token that heads an entry there (a word, or only a phrase) is not, nor is
+// a search the index does not answer for (expressions, a bad number). Where
+// it holds, the search agrees.
+TEST(HeadsNothingTest, KnowsTheTokensNoDictionaryAskedBegins) {
+  const char* names[] = {"Inform\xE1tica"};
+  HRESULT results[1];
+  CDictionarySet set;
+  ASSERT_EQ(set.Open("SE", ZELVOLDB_SAMPLE_DIR, 1, names, results), S_OK);
+  ASSERT_EQ(results[0], S_OK);
+  // Each file's index loads on a thread of its own.
+  for (int i = 0; i < 500 && !(set.HeadsNothing("zzz", false, 0) && set.HeadsNothing("zzz", true, 0));
+       ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  struct Case {
+    const char* key;
+    bool alternate;
+    int16_t from;
+    bool subjectOn;
+    bool nothing;
+  };
+  const Case cases[] = {
+      {"zzz casa", false, 0, false, true},
+      {"zzz casa", false, 0, true, true},       // a subject switched on is asked too
+      {"red", false, 0, true, false},
+      {"hablaba mucho", false, -1, false, true},
+      {"casa grande", false, 0, false, false},
+      {"ad hoc", false, 0, false, false},       // heads only a phrase
+      {"ad", false, 0, false, false},
+      {"Casa", false, 0, false, true},          // bytes as they stand
+      {"zzz", true, 0, false, true},            // the alternate asks the one named
+      {"zzz", true, 5, false, false},           // no such dictionary: not a plain miss
+      {"zzz", false, kExpressionNumbers, false, false},
+      {"", false, 0, false, false},
+      {" casa", false, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ASSERT_EQ(set.SetTemplate(0, c.subjectOn), S_OK);
+    EXPECT_EQ(set.HeadsNothing(c.key, c.alternate, c.from), c.nothing);
+    if (!c.nothing) continue;
+    SearchRequest request;
+    request.key = c.key;
+    SearchAnswer answer;
+    int16_t number = c.from;
+    EXPECT_EQ(set.Search(request, c.alternate, &number, &answer), S_FALSE);
+    EXPECT_EQ(number, -1);
+  }
 }
 
 // The paradigm data is read once per file and shared read-only by its

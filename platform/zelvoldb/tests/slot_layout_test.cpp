@@ -34,6 +34,7 @@ TEST(SlotLayoutTest, OperationsStandInTheirSlots) {
       {SlotOf(&IDictionaryLookup::LookUpEntries), 34, "LookUpEntries"},
       {SlotOf(&IDictionaryLookup::LookUpPhraseEntries), 35, "LookUpPhraseEntries"},
       {SlotOf(&IDictionaryLookup2::LookUpEx), 40, "LookUpEx"},
+      {SlotOf(&IDictionaryLookup2::HeadsNothing), 41, "HeadsNothing"},
       {SlotOf(&IDictionaryBase2::OpenDatabaseEx), 43, "OpenDatabaseEx"},
       {SlotOf(&IDictionary::LookUpWord), 21, "LookUpWord"},
       {SlotOf(&IDictionary::LookUpPair), 36, "LookUpPair"},
