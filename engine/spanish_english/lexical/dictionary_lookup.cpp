@@ -9,6 +9,7 @@
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/dictionary_query.h"
 #include "engine/spanish_english/lexical/multiword_expressions.h"
+#include "platform/zelvoldb/dictionary_interfaces.h"
 
 namespace es_en {
 
@@ -166,6 +167,33 @@ void LookUpEntry(CEngine* e, const char* key, DictEntryRecord* entry, LookupReco
                   found ? found : &localFound, dictNumber ? dictNumber : &localNumber,
                   answeredNumber ? answeredNumber : &localAnswered, mode,
                   lookupFlags ? lookupFlags : &localFlags, resultIndex ? resultIndex : &localResult);
+}
+
+bool LookUpFindsNothing(CEngine* e, const char* token, DictEntryRecord* entry, int16_t* matchLength,
+                        int16_t* found, int16_t* dictNumber, int16_t* answeredNumber, int32_t* lookupFlags,
+                        int32_t* resultIndex, bool windowClear) {
+  if (!e->lookup2 || !token || token[0] == 0 || token[0] == ' ' || std::strchr(token, '{')) return false;
+  if (e->lookup2->HeadsNothing(token, 0, *dictNumber) != S_OK) return false;
+  // What the look-up of such a key gives: nothing found over a window of
+  // kPhraseWordMax slots, all cleared.
+  entry->dictNumber = kNoDictionary;
+  if (!windowClear) {
+#pragma GCC unroll 10
+    for (PhraseWord& slot : e->phraseWords) {
+      slot.mark = 0;
+      slot.secondText[0] = 0;
+    }
+  }
+  e->phraseWordCount = 0;
+  if (e->singleWordMode == 0) {
+    *lookupFlags |= kFlagWindow;
+    e->wholePhraseRetry = 0;
+  }
+  *matchLength = 0;
+  *found = 0;
+  *dictNumber = *answeredNumber = -1;
+  *resultIndex = 0;
+  return true;
 }
 
 void LookUpEntryInWindow(CEngine* e, PhraseWord* window, int16_t* windowCount, const char* key,

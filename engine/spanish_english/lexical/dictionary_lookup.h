@@ -35,6 +35,19 @@ void LookUpEntry(CEngine* engine, const char* key, DictEntryRecord* entry, Looku
                  int16_t* answeredNumber, int32_t mode, int32_t* lookupFlags,
                  int32_t* resultIndex);
 
+// When the database knows that a key beginning with the token `token` heads
+// no entry of the dictionaries a look-up from *dictNumber asks, the records,
+// the engine's window and the outputs are left as LookUpEntry with mode 0
+// leaves them for such a key, without asking for it, and true is answered;
+// else false and nothing is written (also for a token with a brace). The
+// caller's key must hold no brace and go on after the token with a blank or
+// end there. windowClear: the caller knows that no slot of the engine's window
+// has a mark or a second text (they are not cleared again).
+bool LookUpFindsNothing(CEngine* engine, const char* token, DictEntryRecord* entry,
+                        int16_t* matchLength, int16_t* found, int16_t* dictNumber,
+                        int16_t* answeredNumber, int32_t* lookupFlags, int32_t* resultIndex,
+                        bool windowClear);
+
 // LookUpEntry with mode 0 over the caller's window and its word count (all
 // outputs wanted): the engine's window and word count stay as they are.
 void LookUpEntryInWindow(CEngine* engine, PhraseWord* window, int16_t* windowCount, const char* key,

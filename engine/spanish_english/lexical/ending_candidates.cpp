@@ -2,6 +2,7 @@
 // missing word, shortest cut ending first, each looked up in the dictionary.
 #include "engine/spanish_english/lexical/ending_candidates.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,6 +45,16 @@ void AppendWindowText(CEngine* e, char* out, int max) {
   int n = e->windowLength - e->scanPos;
   if (n > kWindowTextMax) n = kWindowTextMax;
   AppendSubstring(e->window, e->scanPos, n, out, max);
+}
+
+// True when the window text behind the token, as AppendWindowText gives it,
+// is empty or begins with a blank and holds no brace (so no placeholder).
+bool WindowTextStartsAKey(CEngine* e) {
+  if (e->window == nullptr || e->scanPos < 0 || e->scanPos >= e->windowLength) return true;
+  const char* text = e->window + e->scanPos;
+  if (text[0] != ' ' && text[0] != 0) return false;
+  const int n = std::min(e->windowLength - e->scanPos, kWindowTextMax);
+  return std::memchr(text, '{', static_cast<size_t>(n)) == nullptr;
 }
 
 // The window text without its "{...}" groups (a group runs to the next blank).
@@ -193,12 +204,19 @@ bool LookUpCandidate(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules
     return found != 0 && e->matchLength >= rules.minimumMatch;
   }
   // The candidate with the window text behind it (not in mode 2) is the key.
-  if (rules.mode == 2)
-    e->matchLength = 0;
-  else
-    AppendWindowText(e, walk.candidate, kCandidateSize - 1);
-  const bool pendingBefore = e->lookupFlag != 0;
   int32_t searchMode = 2;
+  if (rules.mode == 2) e->matchLength = 0;
+  // Most candidates begin no entry: the key is then neither built nor asked.
+  if ((rules.mode == 2 || WindowTextStartsAKey(e)) &&
+      LookUpFindsNothing(e, walk.candidate, &e->entryRecords[0], &e->matchLength, &found, &e->lookupAlt,
+                         &e->lookupStart, &searchMode, &walk.further, walk.windowClear)) {
+    e->matchCount = found;
+    walk.windowClear = true;
+    return false;
+  }
+  walk.windowClear = false;
+  if (rules.mode != 2) AppendWindowText(e, walk.candidate, kCandidateSize - 1);
+  const bool pendingBefore = e->lookupFlag != 0;
   LookUpEntry(e, walk.candidate, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt,
               &e->lookupStart, 0, &searchMode, &walk.further);
   e->matchCount = found;
@@ -305,6 +323,8 @@ const char* SlotText(int32_t record, int16_t i, bool asLoaded) {
 }
 
 int16_t NextEndingCandidate(CEngine* engine, CEndingWalk& walk, const EndingWalkRules& rules) {
+  // The caller may have used the window since the last call.
+  walk.windowClear = false;
   if (!walk.rootMatched && walk.slot == 0 && !walk.offering && rules.salAtRoot &&
       (Is(walk.word, "sal") || Is(walk.word, "SAL")))
     walk.offering = true;  // record 1 completes "sal"

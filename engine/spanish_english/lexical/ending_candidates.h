@@ -42,6 +42,9 @@ struct CEndingWalk {
   char candidate[kCandidateSize] = {};
   char key[kCandidateSize] = {};  // the text the service walk looked up
   int32_t further = 0;      // the look-up's further-entries indicator
+  // Within one NextEndingCandidate: the last candidate was known to begin no
+  // entry, so the engine's window slots hold no marks or second texts.
+  bool windowClear = false;
 
   void Start(const char* text, int16_t previousCutLength);
   // The current record's slots are done: the walk goes on one character left.

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/entry_codec.h"
@@ -218,6 +220,66 @@ TEST_F(LookupComponentTest, HeadOfExpressionsSetsTheLookupFlag) {
 TEST_F(LookupComponentTest, UnknownKeysAreNotFound) {
   EXPECT_EQ(Look("zzz y").found, 0);
   EXPECT_EQ(Look("{1 casa").found, 0);
+}
+
+// What a look-up leaves in the engine and its outputs.
+struct LookupState {
+  int16_t matchLength = -1, found = -1, dictNumber = 0, answered = -9;
+  int32_t flags = 2, result = 5;
+  int16_t entryNumber = 0, wordCount = 0, retry = 0, lookupFlag = 0;
+  std::string window;
+  bool operator==(const LookupState&) const = default;
+};
+
+// A token no entry begins with: the answer without asking is the look-up's,
+// once the database knows it (its key index loads on a thread); tokens that
+// head a word or a phrase, and braces, are left to the look-up.
+TEST_F(LookupComponentTest, TokenThatHeadsNothingAnswersAsItsLookUp) {
+  auto dirty = [&] {
+    for (int i = 0; i < kPhraseWordMax; i += 7) {
+      engine_->phraseWords[i].mark = 2;
+      std::strcpy(engine_->phraseWords[i].secondText, "x");
+    }
+    engine_->phraseWordCount = 3;
+    engine_->wholePhraseRetry = 1;
+    engine_->entryRecords[0].dictNumber = 4;
+  };
+  auto state = [&](LookupState s) {
+    s.entryNumber = engine_->entryRecords[0].dictNumber;
+    s.wordCount = engine_->phraseWordCount;
+    s.retry = engine_->wholePhraseRetry;
+    s.lookupFlag = engine_->lookupFlag;
+    s.window.assign(reinterpret_cast<const char*>(engine_->phraseWords), sizeof engine_->phraseWords);
+    return s;
+  };
+  auto skip = [&](const char* token, LookupState* s) {
+    return LookUpFindsNothing(engine_, token, &engine_->entryRecords[0], &s->matchLength, &s->found,
+                              &s->dictNumber, &s->answered, &s->flags, &s->result, false);
+  };
+  LookupState probe;
+  for (int i = 0; i < 500 && !skip("zzz", &probe); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (const char* token : {"zzz", "casi"}) {
+    SCOPED_TRACE(token);
+    dirty();
+    LookupState asked;
+    LookUpEntry(engine_, (std::string(token) + " casa grande").c_str(), &engine_->entryRecords[0],
+                &engine_->lookupRecord, &asked.matchLength, &asked.found, &asked.dictNumber, &asked.answered, 0,
+                &asked.flags, &asked.result);
+    asked = state(asked);
+    dirty();
+    LookupState skipped;
+    ASSERT_TRUE(skip(token, &skipped));
+    EXPECT_TRUE(state(skipped) == asked);
+    EXPECT_EQ(asked.found, 0);
+  }
+  for (const char* token : {"casa", "ad", "{1", "zz{", ""}) {
+    SCOPED_TRACE(token);
+    dirty();
+    const LookupState before = state({});
+    LookupState s;
+    EXPECT_FALSE(skip(token, &s));
+    EXPECT_TRUE(state({}) == before);
+  }
 }
 
 TEST_F(LookupComponentTest, ResultIndexGivesTheFurtherEntriesOfAKey) {
