@@ -1,5 +1,6 @@
 // Look-ups per second of the dictionary component on the sample dictionaries:
-// a word that is there, a word that is not, a phrase key and a window search.
+// a word that is there, a word that is not, a phrase key and a window search;
+// and the question whether a token begins any entry (slot 41).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -51,9 +52,16 @@ void BM_Miss(benchmark::State& s) { LookUp(s, "zzz es grande y bonita", 16, null
 void BM_Phrase(benchmark::State& s) { LookUp(s, "tener en cuenta la hora", 16, nullptr); }
 void BM_Window(benchmark::State& s) { LookUp(s, "dejar", 23, kWindow); }
 
+void BM_HeadsNothing(benchmark::State& state) {
+  IDictionaryLookup2* db = Database();
+  for (auto _ : state) benchmark::DoNotOptimize(db->HeadsNothing("zzz", 0, 0));
+  state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(BM_Hit);
 BENCHMARK(BM_Miss);
 BENCHMARK(BM_Phrase);
 BENCHMARK(BM_Window);
+BENCHMARK(BM_HeadsNothing);
 
 }  // namespace
