@@ -6,6 +6,7 @@
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
+#include "engine/spanish_english/core/token_record_words.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/engine_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
@@ -108,7 +109,7 @@ void InitTokenCodes(CEngine* engine, const char* text) {
 
 void AddPunctuationWord(CEngine* engine, const char* text) {
   InitTokenCodes(engine, text);
-  AddWordFromLookup(engine, engine->entryRecords[0], engine->wordCount);
+  AddTokenRecordWord(engine, engine->entryRecords[0], engine->wordCount);
 }
 
 void AddReservedWord(CEngine* engine, uint8_t length, const DictEntryRecord& entry) {

@@ -17,7 +17,6 @@
 #include "engine/spanish_english/core/case_maps.h"
 #include "engine/spanish_english/core/engine_utils.h"
 #include "engine/spanish_english/core/entry_records.h"
-#include "engine/spanish_english/core/token_record_words.h"
 #include "engine/spanish_english/core/word_access.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/lexical_phase.h"
@@ -150,9 +149,7 @@ bool TokenizeToken(CEngine* e, DictEntryRecord* local) {
   if (!kept && JoinEnumerationLabel(e)) return true;
   EngineIdentityHook(e);
   RewriteAmpersandToken(e, e->tokenText, &e->currentTokenClass, &e->tokenLength);
-  InitTokenCodes(e, e->tokenText);
-  e->entryRecords[0].dictNumber = -2;
-  AddTokenRecordWord(e, e->entryRecords[0], e->wordCount);
+  AddPunctuationWord(e, e->tokenText);
   if (!kept && Dispatch(e) == TokenEnd::kFound) FinishFoundWord(e);
   if (e->wordCount > 0) CopySourceCase(e);
   return true;
