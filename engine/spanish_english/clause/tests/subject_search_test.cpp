@@ -68,6 +68,19 @@ W Intransitive(int32_t id) { return Verb(id, {{14, 'a'}}); }
 P Group(int32_t id, char article, char sem = 'a') {
   return P{{Word(id, 't', {{3, article}}), Noun(id + 1, sem)}, 1, 0, 1};
 }
+// "la casa que existe.": a relative "que" naming a thing (animacy 'i') at
+// the level start, the verb after it ending the level and a full stop; the
+// verb gets a subject frame ('*', flag 2).
+std::vector<P> RelativeBeforeFinalVerb(W verb) {
+  const W que{2, 'm', {{1, 'm'}, {3, 'q'}, {4, 'h'}, {7, 'i'}}, Third(1)};
+  return Words({Noun(1, 'l'), que, verb, Word(4, '.')});
+}
+void GiveSubjectFrame(CEngine* e) {
+  GovernmentFrame subject{};
+  subject.govCode = '*';
+  subject.govFlags = 2;
+  GetWordAt(e, 2)->homonyms.GetAt(0)->governments[0] = subject;
+}
 P Name(int32_t id, const char* text) {
   W name = Noun(id, 'a');
   name.text = text;
@@ -162,6 +175,12 @@ const std::vector<Case>& Cases() {
        {P{{Verb(1, {{14, 'a'}, {30, '1'}})}}, Group(2, 'a', 'l')}, 0, 0, 0, 1, Search::kFind, 1},
       {"a_thing_after_a_transitive_verb_that_wants_a_person_is_no_subject",
        {P{{Verb(1, {{14, 'b'}, {30, '1'}})}}, Group(2, 'a', 'l')}, 0, 0, 0, 1, Search::kFind, -1},
+      // The thing a relative names is the object of a final verb that takes
+      // one ("el libro que lee."), the subject of one that does not.
+      {"a_relative_thing_before_a_final_intransitive_verb_is_its_subject", RelativeBeforeFinalVerb(Intransitive(3)), 1,
+       1, 2, 2, Search::kBefore, 1, 1, GiveSubjectFrame},
+      {"a_relative_thing_before_a_final_transitive_verb_is_no_subject", RelativeBeforeFinalVerb(Transitive(3)), 1, 1,
+       2, 2, Search::kBefore, -1, 1, GiveSubjectFrame},
       {"without_the_question_mark_a_code_130_2_level_start_gets_none",
        Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '.')}), 0, 0, 0, 1, Search::kFind, -1},
   };
