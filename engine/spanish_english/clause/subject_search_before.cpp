@@ -109,11 +109,13 @@ bool LeavesAtRelativeStart(CBefore& b, int p, int expected) {
   CWord* w = b.slot->GetAt(b.slot->third);
   if (w == nullptr || HasVerbGovernment(e, w, '*', 2, -1) == 0) return false;
   if (!(expected == -1 || expected == p) || p != b.start || !PronounCode3(e, b.start, 'q')) return false;
-  if (CodeAt(e, b.start, 19) == 'L' && Role(e, b.start) != 'S') return true;
   // The thing the relative names can only be the object of a verb that
-  // takes one: "la casa que existe" is the house that exists.
+  // takes one: "la casa que existe" is the house that exists, "lo que
+  // ocurre" what happens.
+  if (!GroupTakesObject(e, b.pred)) return false;
+  if (CodeAt(e, b.start, 19) == 'L' && Role(e, b.start) != 'S') return true;
   if (PronounAnimacyIn(e, b.start, "i") && b.pred == e->clauseEnd[b.k] && b.pred == b.start + 1 &&
-      b.slot->third == b.slot->second && GroupTakesObject(e, b.pred))
+      b.slot->third == b.slot->second)
     return !(Valid(e, b.pred + 1) && IsSeparatorAt(e, I16(b.pred + 1)) != 0) && Role(e, b.start) != 'S';
   return false;
 }

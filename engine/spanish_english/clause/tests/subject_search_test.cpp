@@ -71,16 +71,23 @@ P Group(int32_t id, char article, char sem = 'a') {
 // "la casa que existe.": a relative "que" naming a thing (animacy 'i') at
 // the level start, the verb after it ending the level and a full stop; the
 // verb gets a subject frame ('*', flag 2).
-std::vector<P> RelativeBeforeFinalVerb(W verb) {
-  const W que{2, 'm', {{1, 'm'}, {3, 'q'}, {4, 'h'}, {7, 'i'}}, Third(1)};
+// With loQue, the "lo que" opening the sentence (code 19 'L') before the
+// verb and another verb ("lo que ocurre es malo").
+std::vector<P> RelativeBeforeFinalVerb(W verb, bool loQue = false) {
+  std::vector<Letter> letters = {{1, 'm'}, {3, 'q'}, {4, 'h'}, {7, 'i'}};
+  if (loQue) letters.push_back({19, 'L'});
+  const W que{2, 'm', letters, Third(1)};
+  if (loQue) return Words({que, verb, Verb(4), Word(5, '.')});
   return Words({Noun(1, 'l'), que, verb, Word(4, '.')});
 }
-void GiveSubjectFrame(CEngine* e) {
+void GiveSubjectFrameAt(CEngine* e, int16_t p) {
   GovernmentFrame subject{};
   subject.govCode = '*';
   subject.govFlags = 2;
-  GetWordAt(e, 2)->homonyms.GetAt(0)->governments[0] = subject;
+  GetWordAt(e, p)->homonyms.GetAt(0)->governments[0] = subject;
 }
+void GiveSubjectFrame(CEngine* e) { GiveSubjectFrameAt(e, 2); }
+void GiveFirstSubjectFrame(CEngine* e) { GiveSubjectFrameAt(e, 1); }
 P Name(int32_t id, const char* text) {
   W name = Noun(id, 'a');
   name.text = text;
@@ -181,6 +188,10 @@ const std::vector<Case>& Cases() {
        1, 2, 2, Search::kBefore, 1, 1, GiveSubjectFrame},
       {"a_relative_thing_before_a_final_transitive_verb_is_no_subject", RelativeBeforeFinalVerb(Transitive(3)), 1, 1,
        2, 2, Search::kBefore, -1, 1, GiveSubjectFrame},
+      {"lo_que_before_an_intransitive_verb_is_its_subject", RelativeBeforeFinalVerb(Intransitive(3), true), 1, 0, 1,
+       1, Search::kBefore, 0, 0, GiveFirstSubjectFrame},
+      {"lo_que_before_a_transitive_verb_is_no_subject", RelativeBeforeFinalVerb(Transitive(3), true), 1, 0, 1, 1,
+       Search::kBefore, -1, 0, GiveFirstSubjectFrame},
       {"without_the_question_mark_a_code_130_2_level_start_gets_none",
        Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '.')}), 0, 0, 0, 1, Search::kFind, -1},
   };
