@@ -391,7 +391,9 @@ void ScanAlways(const Clause& L) {
     if (L.V(j + 1) && j + 1 < L.End() && L.Comma(j + 1)) continue;
     if (L.In(j + 2) && L.Conj(j + 1)) continue;
     if (L.In(j - 1) && L.Conj(j - 1)) continue;
-    PlaceByGroup(L, j, "always");
+    // "always" and the adverbs placed like it ("no longer").
+    const char* text = L.FirstText(L.Word(j));
+    PlaceByGroup(L, j, text != nullptr && text[0] != 0 ? text : "always");
     return;
   }
 }

@@ -165,6 +165,11 @@ TEST_F(AdverbPlacementTest, AlwaysByTheShapeOfTheVerbGroup) {
        1,
        {Fixed("will"), Fixed("not"), kEat},
        "will,not,always,eat"},
+      {"an adverb placed like it keeps its own words",
+       {P{{Adverb('u', "no longer")}}, P{{kVerb}}},
+       1,
+       {Fixed("will"), kEat},
+       "will,no longer,eat"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
