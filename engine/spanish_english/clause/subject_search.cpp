@@ -72,6 +72,12 @@ void SearchClassALeft(const CLevel& l) {
     } else if (parity) {
       continue;
     }
+    // A relative naming a thing right before a verb that ends the level and
+    // takes an object is that object: "el libro que lee" is the book that he
+    // reads.
+    if (p == l.start && p + 1 == l.pred && l.pred == l.end && PronounCode3(e, p, 'q') &&
+        PronounAnimacyIn(e, p, "i") && GroupTakesObject(e, l.pred))
+      continue;
     if (Accepted(e, p, l.start, l.k) && !PronounCode4In(e, p, "bei") && Agrees(e, p, l.pred)) {
       l.cand = I16(p);
       return;

@@ -188,6 +188,8 @@ const std::vector<Case>& Cases() {
        1, 2, 2, Search::kBefore, 1, 1, GiveSubjectFrame},
       {"a_relative_thing_before_a_final_transitive_verb_is_no_subject", RelativeBeforeFinalVerb(Transitive(3)), 1, 1,
        2, 2, Search::kBefore, -1, 1, GiveSubjectFrame},
+      {"a_relative_thing_before_a_final_verb_of_a_person_taking_an_object_is_no_candidate",
+       RelativeBeforeFinalVerb(Verb(3, {{14, 'b'}, {30, '1'}})), 1, 1, 2, 2, Search::kFind, -1, -1, GiveSubjectFrame},
       {"lo_que_before_an_intransitive_verb_is_its_subject", RelativeBeforeFinalVerb(Intransitive(3), true), 1, 0, 1,
        1, Search::kBefore, 0, 0, GiveFirstSubjectFrame},
       {"lo_que_before_a_transitive_verb_is_no_subject", RelativeBeforeFinalVerb(Transitive(3), true), 1, 0, 1, 1,
