@@ -138,12 +138,14 @@ void ReadHeadFeatures(CEngine* e, VerbGroup& g) {
 }
 
 // Head word choice: the progressive's form moves on to the next verb word;
-// the verb word's complement variants.
+// the verb word's complement variants. A verb word that is the element's
+// only one (the infinitive of "be going to") has nowhere to move its form
+// to and stays a verb: frozen, it could take no enclitic ("voy a verla").
 void ChooseHeadWord(CEngine* e, const VerbGroup& g) {
   const int16_t V = g.V;
   if (g.progressive && g.unmarked) {
     const int16_t v = g.E1 ? g.E1 : g.I1 ? g.I1 : g.F0;
-    if (HasVerbParadigm(e, v)) {
+    if (v != V && HasVerbParadigm(e, v)) {
       const int16_t f = FirstForm(e, v);
       Freeze(e, v);
       int16_t target = V;
