@@ -174,7 +174,10 @@ void RenderChainWords(CEngine* e, AuxChainState& s, Finish& f, char* code, int n
           free(52);
         }
       } else if (f.P) {
-        free(HasOneOf(e, main, 2, "16") ? (f.M ? 19 : 16) : (f.M ? 25 : 22));
+        // The last slot's verb subclass: the word's own letter 2 is its class
+        // key's on a verb-or-noun word ("Did she play?": Jug\xA2, not Jugaba).
+        const bool stative = n >= 1 && n <= kChainSlots && FindChar(SlotSub(s, n - 1), "16") != 0;
+        free(stative ? (f.M ? 19 : 16) : (f.M ? 25 : 22));
       } else {
         free(f.E ? 10 : 13);
       }
