@@ -102,7 +102,9 @@ int16_t KeepPlainTranslations(CEngine* e, int16_t i, const char* marks) {
 
   if (!ValidWord(e, i)) return 0;
   SetTransitivity(e, i, '-', 1);
-  for (char m : {'P', '\x0E', '\xB8'}) g_laterRules.selectVariantsByMarker(e, i, m, 0, nullptr);
+  // An animate-subject reading that no subject decided stays: a subject left
+  // open is a person's ("Instead of working": En lugar de trabajar).
+  for (char m : {'P', '\x0E', '\xB8', 'M'}) g_laterRules.selectVariantsByMarker(e, i, m, 0, nullptr);
   if (g_laterRules.wordHasVariantMarker(e, i, '\xB0') != 0) DropEachMarked(e, i, kMarksWithB0);
   DropEachMarked(e, i, kSpecialMarks);
   const char* code = e->words[i].code;

@@ -57,6 +57,8 @@ TEST_F(TransferServicesTest, PlainTranslationsLoseTheSpecialVariants) {
       {"n0 | Q\thogar ; vivienda", "Q", "Q\thogar#vivienda#"},
       // 'P' only loses its mark.
       {"n0 | P\thogar ; vivienda", "", "hogar#vivienda#"},
+      // So does an animate-subject reading that no subject decided.
+      {"v0 | M\ttrabaj ; funcion", "", "trabaj#funcion#"},
       // An adjective keeps its 0x11 variants, without the mark.
       {"a0 | \x11\tmayor ; grande", "", "mayor#"},
   };
