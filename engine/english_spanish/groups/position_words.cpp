@@ -128,9 +128,11 @@ AdverbialEnd RunPositionFamilyFromStep2(AdverbialCall& c) {
   if (!HasOneOf(e, w, 11, "ho") && Has(e, w - 1, 1, 'n') && Has(e, w - 1, 2, 'g') &&
       IsGroupOfType(e, 4, 3, w, 0, 0) != 0)
     return Adjective(c);
-  // 9
+  // 9; before an article the word is no predicate adjective but the adverb
+  // of the noun group after it ("This is just an example": Esto es s\xA2lo
+  // un ejemplo).
   const int16_t back = FindNeighbourSkippingAdverbs(e, w, static_cast<int16_t>(w - c.ClauseStart()), 0);
-  if (InSentence(e, back) && IsLinkingWord(e, back) != 0 &&
+  if (InSentence(e, back) && IsLinkingWord(e, back) != 0 && !Has(e, w + 1, 1, 't') &&
       (!(InSentence(e, w + 1) && IsAdjectiveCode(e, e->words[w + 1].code)) || Block(e, w, 'a', 4) == '5') &&
       Block(e, w, 'a', 3) != 'a' && !(FindChar(Block(e, w, 'd', 3), "cb") != 0 && Block(e, c.At(1), 'r', 2) == 'c'))
     return Adjective(c);
