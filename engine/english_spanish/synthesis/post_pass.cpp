@@ -103,7 +103,7 @@ void GiveSuperlativeArticle(CEngine* e, int16_t i) {
   PrependGluedText(e, i, "el ");
 }
 
-// A question inside the sentence opened by "where" ('k' connector) whose
+// A question inside the sentence opened by "where" or "why" ('k' connector) whose
 // noun or personal pronoun subject has its verb alone at the clause end:
 // the verb goes before the subject ("Tell me where the station is":
 // D\xA1game d\xA2nde est\xA0 la estaci\xA2n, was d\xA2nde la estaci\xA2n es; "He
@@ -120,6 +120,9 @@ void PutVerbBeforeSubject(CEngine* e, int16_t i) {
       if (Cat(e, v) == 'n') subject = true;
   if (!subject || v > e->wordCount || Cat(e, v) != 'v') return;
   if (v < e->wordCount && !In(Cat(e, v + 1), ".?!,;:")) return;
+  // A verb with a word of its own behind it ("was late": lleg\xA2 tarde)
+  // keeps the subject before it.
+  if (std::strchr(e->words[v].translation, '&') != nullptr) return;
   RotateWords(e, s, int16_t(v - 1), v);
 }
 

@@ -216,6 +216,8 @@ TEST_F(PostPassTest, VerbBeforeTheSubjectOfAWhereQuestion) {
        "d0 | ahora", ".0 | ."}, {"s\x82#", "d\xA2nde#", "ella#", "est\xA0#"}},
       {"first in the sentence", {"j000k0 | d\xA2nde", "m00e3rP | ella", "v0 | est\xA0", ".0 | ."},
        {"d\xA2nde#", "ella#", "est\xA0#"}},
+      {"a verb with a word of its own", {"v0 | s\x82", "j000k0 | por qu\x82", "m00e3rP | ella", "v0 | lleg\xA2&tarde",
+       ".0 | ."}, {"s\x82#", "por qu\x82#", "ella#", "lleg\xA2 tarde#"}},
   };
   for (const SentenceCase& c : cases) {
     Build(c.words);
