@@ -527,12 +527,21 @@ void TransferVerbElement(CEngine* e, int16_t k, int16_t e2, int16_t a, int16_t b
   // 5.
   SelectVerbVariantsByAnimacy(e, k, a < 0 ? 0 : a);
   if (a > 0) TakeTimeObjectSense(e, v, Head(e, a));
-  // 6. The next element. A connector there, but the time connector 'C',
-  // opens the complement clause of a verb with such a reading ("He asked
-  // where she was": pregunt\xA2, not pidi\xA2).
+  // 6. The next element. A connector there opens the complement clause of
+  // a verb with such a reading ("He asked where she was": pregunt\xA2, not
+  // pidi\xA2); the time connector 'C' only after a verb of saying ('b' at
+  // 17), and there it is the question word, which keeps its accent ("He
+  // asked when she came": pregunt\xA2 cu\xA0ndo).
   if (k < c.elementCount && Cat(e, Start(e, k + 1)) == 'j' &&
-      At(e, Start(e, k + 1), 5) != 'C' && WordHasVariantMarker(e, v, char(kMarkComplement1)) != 0)
-    SelectComplementVariants(e, v, 1);
+      WordHasVariantMarker(e, v, char(kMarkComplement1)) != 0) {
+    const int16_t connector = Start(e, k + 1);
+    if (At(e, connector, 5) != 'C') {
+      SelectComplementVariants(e, v, 1);
+    } else if (At(e, v, 17) == 'b' && At(e, connector, 4) == 'q') {
+      SelectComplementVariants(e, v, 1);
+      Put(e, connector, 1354, 'a');
+    }
+  }
   if (k < c.levelLast[L]) {
     const int16_t next = Head(e, k + 1);
     if (IsElementVerbal(e, k) != 0 && Cat(e, next) == 'i' && Sub(e, next) == 'j') SelectComplementVariants(e, v, 1);
