@@ -75,6 +75,17 @@ void AsWellAsComparison(CEngine* e, int16_t i) {
   SetWordTranslation(e, i, "tan bien como", kAltFixedParadigm, 0);
 }
 
+// A preposition with nothing after it before the clause end is its adverb:
+// a fixed "... de" loses its "de" ("We came after": Vinimos despu\x82s, was
+// despu\x82s de).
+void StrandedPreposition(CEngine* e, int16_t i) {
+  if (Cat(e, i) != 'p' || (i < e->wordCount && !In(Cat(e, i + 1), ".?!,;:"))) return;
+  WordRecord* r = record_access::Writable(e, i);
+  if (r == nullptr || r->paradigms[0] != kAltFixedParadigm || r->paradigms[1] != 0) return;
+  const size_t n = std::strlen(r->translation);
+  if (n > 4 && std::strcmp(r->translation + n - 4, " de#") == 0) std::strcpy(r->translation + n - 4, "#");
+}
+
 // The apocopated masculine singular of "some" and of the ordinals in -er
 // ("alg\xA3n", "primer") with no noun after it takes its form alone ("I want
 // some": Quiero algo; "He came first": \x90l vino primero); "some" before a
@@ -229,6 +240,7 @@ void RunFirstPass(CEngine* e) {
     MoveCurrencySign(e, i);
     AsWellAsComparison(e, i);
     AloneFormWithoutNoun(e, i);
+    StrandedPreposition(e, i);
     GiveSuperlativeArticle(e, i);
     KeepPlainTranslations(e, i, "");
   }

@@ -156,6 +156,9 @@ TEST_F(PostPassTest, FirstPassCleanUps) {
       {"superlative gets el", {"v0 | es/902/10", "a0 9=s | mejor"}, {"es#", "el\x01mejor#"}},
       {"no article after a quantifier", {"s0 | muchos", "a0 9=s | mejor"}, {"muchos#", "mejor#"}},
       {"an article already there", {"v0 | es/902/10", "a0 9=s | los\x01mejores"}, {"es#", "los\x01mejores#"}},
+      {"a preposition at the clause end", {"v0 | vinimos", "p0 | despu\x82s de", ".0 | ."}, {"vinimos#", "despu\x82s#"}},
+      {"a preposition before its noun keeps its de", {"p0 | despu\x82s de", "n0 | fiesta"},
+       {"despu\x82s#", "de\x01" "fiesta#"}},
   };
   for (const SentenceCase& c : cases) {
     Build(c.words);
