@@ -40,7 +40,7 @@ bool PassedOver(const Level& L, int16_t x) {
   CEngine* e = L.e;
   CWord* w = GetWordAt(e, x);
   if (w == nullptr) return false;
-  if (WordHasCode(e, w, 'm', 3, 'x') != 0 || WordHasCode(e, w, 'd', 19, '+') != 0) return true;
+  if (WordHasCode(e, w, 'm', 3, 'x') != 0 || WordHasCode(e, w, 's', 19, '+') != 0) return true;
   if (WordHasCode(e, w, 'm', 5, 'o') != 0) {
     if (L.HasSubj() && L.SubjWord() == x) return true;
     if (L.IsObj(x)) return true;
