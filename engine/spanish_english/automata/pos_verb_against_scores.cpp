@@ -172,9 +172,12 @@ int VerbAfterNounGroups(const Ctx& c, int from) {
   return -1;
 }
 
+// The word scored is a finite verb that is also a preposition ("como").
+bool FiniteVerbOrPreposition(Ctx& c) { return c.V() && c.Is(c.p, 'f') && c.Is(c.p, 'p'); }
+
 bool VerbBetweenNominalAndItsVerb(Ctx& c) {
   const int p = c.p;
-  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || c.NounRightOfP() < 0) return false;
+  if (!FiniteVerbOrPreposition(c) || c.NounRightOfP() < 0) return false;
   const int before = c.Mark(p - 1) == ',' ? p - 1 : p;
   const int s = c.Is(before - 1, 'n') ? before - 1 : c.NounLeft(before);
   const int r = c.GroupStart(s);
@@ -198,7 +201,7 @@ bool NounBeforeComoAndItsVerb(Ctx& c) {
 // como sistema de archivos") or after an opening bracket.
 bool VerbAfterParticipleOrBracket(Ctx& c) {
   const int p = c.p;
-  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || !c.Exists(p - 1)) return false;
+  if (!FiniteVerbOrPreposition(c) || !c.Exists(p - 1)) return false;
   return c.Mark(p - 1) == '(' || ((c.Is(p - 1, 'e') || c.Is(p - 1, 'i')) && !c.Is(p - 1, 'f'));
 }
 
@@ -207,7 +210,7 @@ bool VerbAfterParticipleOrBracket(Ctx& c) {
 // not of the word's person ("Lo hice como me dijiste.", "como dice Juan").
 bool VerbBetweenVerbAndClause(Ctx& c) {
   const int p = c.p;
-  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || !c.Exists(p - 1)) return false;
+  if (!FiniteVerbOrPreposition(c) || !c.Exists(p - 1)) return false;
   const auto clitic = [&c](int q) { return c.Is(q, 'm') && c.SomeCodeIn(q, 'm', 4, "bdeij"); };
   const int l = clitic(p - 1) ? p - 2 : p - 1;
   if (!c.FiniteOnly(l)) return false;
@@ -223,7 +226,7 @@ bool VerbBetweenVerbAndClause(Ctx& c) {
 // como pan." and "Tengo hambre, como pan." keep the verb.
 bool VerbAfterMainClauseNounGroup(Ctx& c) {
   const int p = c.p;
-  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p')) return false;
+  if (!FiniteVerbOrPreposition(c)) return false;
   const int b = c.Mark(p - 1) == ',' ? p - 2 : p - 1;
   if (!c.Exists(b) || !(c.Is(b, 'n') || c.Is(b, 'a') || c.Code1U(b))) return false;
   for (int d = b; c.Exists(d); --d) {
@@ -243,7 +246,7 @@ bool VerbAfterMainClauseNounGroup(Ctx& c) {
 // esto, veamos el archivo."; "Como pan, bebo agua." keeps the verb).
 bool VerbOpeningGroupBeforeClause(Ctx& c) {
   const int p = c.p;
-  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p') || (c.Exists(p - 1) && !c.ClauseDelimiter(p - 1))) return false;
+  if (!FiniteVerbOrPreposition(c) || (c.Exists(p - 1) && !c.ClauseDelimiter(p - 1))) return false;
   int q = p + 1;
   bool noun = false;
   for (; c.Exists(q) && c.Mark(q) != ','; ++q) {
@@ -263,7 +266,7 @@ bool VerbOpeningGroupBeforeClause(Ctx& c) {
 // no finite verb between ("tanto en los sistemas domU como en el dom0").
 bool VerbAfterTanto(Ctx& c) {
   const int p = c.p;
-  if (!c.V() || !c.Is(p, 'f') || !c.Is(p, 'p')) return false;
+  if (!FiniteVerbOrPreposition(c)) return false;
   for (int q = p - 1; c.Exists(q); --q) {
     if (c.SomeCode(q, 'd', 3, 'T') || c.SomeCode(q, 's', 7, 'j')) return true;
     if (EndsClausePart(c, q) || c.Opener(q) || c.Is(q, 'j') || (c.Is(q, 'v') && c.Is(q, 'f'))) return false;
