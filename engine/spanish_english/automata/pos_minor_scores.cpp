@@ -4,6 +4,7 @@
 // follows a preposition.
 #include <iterator>
 
+#include "engine/spanish_english/automata/government_frame_lookup.h"
 #include "engine/spanish_english/automata/pos_minor_context.h"
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/pos_scoring_services.h"
@@ -128,6 +129,21 @@ bool NotSubjectOfNextVerb(const Ctx& c, int f) {
   return v < 0 || c.SomeCode(f, 'n', kPosSecondSemantic, 'q') || c.Agreement(f, v) == 0 || c.NonFinite(v);
 }
 
+// Weight 14: the preposition of a role of the object ("marca los mensajes
+// como spam", "considera a Juan como amigo"): the verb right before the noun
+// group that ends at P-1 (over a personal "a") governs P's class in its use
+// with an object. A "como" between agreeing nouns is otherwise as much a
+// comparing conjunction.
+bool GovernedRoleOfObject(const Ctx& c, int f) {
+  const int l = c.NounLeft(c.p);
+  if (l < 0 || (l != c.p - 1 && c.GroupEnd(l) != c.p - 1)) return false;
+  const int s = c.GroupStart(l);
+  int v = (s < 0 ? l : s) - 1;
+  if (c.Exists(v) && c.Is(v, 'p') && c.Prep3(v) == 'a') --v;
+  return c.Exists(v) && c.Is(v, 'v') &&
+         HasVerbGovernmentAt(c.e, I16(v), static_cast<char>(c.Prep3P()), 4, I16(f)) != 0;
+}
+
 // Step 3 with an introduced noun.
 void ScoreIntroducedNoun(Ctx& c, int f) {
   if (!c.Is(c.p, 'd') || NotSubjectOfNextVerb(c, f)) c.Add(2);
@@ -136,6 +152,7 @@ void ScoreIntroducedNoun(Ctx& c, int f) {
   int16_t governor = -1;
   RunFindGoverningWord(c.e, &slot, I16(f), 'n', &governor);
   if (slot.kindLetter != 0 && static_cast<unsigned char>(slot.kindLetter) == c.Prep3P()) c.Add(13);
+  if (GovernedRoleOfObject(c, f)) c.Add(14);
 }
 
 // Step 5: an adjective (over adverbs and an opening quote) that the verb

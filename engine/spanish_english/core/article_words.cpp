@@ -83,7 +83,7 @@ int16_t InsertBareNounArticle(CEngine* e, int16_t p) {
   if (w == nullptr || IsNounAt(e, p) == 0 || WordHasClass(e, w, 'm') != 0 || WordHasClass(e, w, 't') != 0 ||
       WordHasClass(e, w, 's') != 0 || WordHasCode(e, w, 'a', kPosSecondSemantic, 'A') != 0 ||
       CanBeSingularAt(e, p, 'n') == 0 || WordHasAdverbCode5(e, w, 'q') != 0 || HasNounSemClassInAt(e, p, "ngby") != 0 ||
-      HasNounCode32At(e, p, 'H') != 0 || TranslatesUncountable(e, w) || IsUpperLetter(FirstText(w)[0], 0) != 0)
+      HasNounCode32At(e, p, 'H') != 0 || TranslatesUncountable(e, GetWordAt(e, p)) || IsUpperLetter(FirstText(w)[0], 0) != 0)
     return 0;
   RunDeterminerRuleAt(e, 2, p);
   SetCodeOfClassAt(e, p, 'n', 34, 'X');

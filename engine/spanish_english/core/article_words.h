@@ -31,9 +31,9 @@ void RunDeterminerRuleAt(CEngine* engine, int16_t type, int16_t position);
 // "a"/"an" before the group at position when it is a bare singular count
 // noun (its word is alternative 1 after a preposition): no pronoun, article
 // or determiner, no adjective of code 32 'A', no adverb of code 5 'q', no
-// semantic class in "ngby", no noun code 32 'H', an English noun with a
-// plural and a small first letter; the noun gets letter 34 'X'. 1 when the
-// article went in.
+// semantic class in "ngby", no noun code 32 'H', a head whose English noun
+// has a plural, a small first letter; the noun gets letter 34 'X'. 1 when
+// the article went in.
 int16_t InsertBareNounArticle(CEngine* engine, int16_t position);
 // The article word of InsertArticleBefore gets its text added; a leading
 // "neither" or "nor" of the next word moves in front of it ("neither the").

@@ -1,10 +1,11 @@
 // The conjunction and preposition rules that ask the coordination test and
 // the government searches: weight 13 of the conjunction (nouns on both sides
 // that can be coordinated), weight 13 of the preposition (the governing word
-// of the introduced noun takes this preposition) and weight 12 (the verb
-// before governs the adjective after it). CanBeCoordinated and
-// FindGoverningWord are the doubles of pos22_fakes.h; FindGovernment is the
-// real one. The fixture weights are index + 1; training is off.
+// of the introduced noun takes this preposition), weight 12 (the verb
+// before governs the adjective after it) and weight 14 (the verb before the
+// object governs the preposition after it in its use with an object).
+// CanBeCoordinated and FindGoverningWord are the doubles of pos22_fakes.h;
+// FindGovernment is the real one. The fixture weights are index + 1; training is off.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -50,6 +51,15 @@ void GovernsAdjective(CEngine* e, int q, char kind) {
   government_fixtures::AddEntries(e->wordList->Get(q)->homonyms.GetAt(0), {{kind, false}});
 }
 
+// The first reading at q governs a preposition of class kind with the given
+// role flags (4: the use with an object).
+void GovernsPreposition(CEngine* e, int q, char kind, uint16_t flags) {
+  GovernmentFrame& f = e->wordList->Get(q)->homonyms.GetAt(0)->governments[0];
+  f.govCode = kind;
+  f.subCode = static_cast<char>(0xE6);
+  f.govFlags = flags;
+}
+
 void Slot(char kind) {
   g_fakes.slot.kindLetter = kind;
   g_fakes.governor = 1;
@@ -81,6 +91,21 @@ const std::vector<ServiceCase> kCases = {
     {"prep_for12_verb_without_frame", {One(Of('v', {Finite})), Two(Prep('a'), kFiller), One(Of('d')), One(Of('a', {SgM}))},
      2, ScoreForPreposition, 0},
     {"prep_for13_no_governing_word", {Two(Prep('a'), kFiller), One(kNoun)}, 1, ScoreForPreposition, 3},
+    // Weight 14 (with 2): the verb before the object group right before P
+    // (over a personal "a") governs P's class in its use with an object; the
+    // near misses: a frame of the use without an object, another word between.
+    {"prep_for14_verb_governs_the_role_of_its_object",
+     {One(Of('v', {Finite})), One(kNoun), Two(Prep('x'), kFiller), One(kNoun)}, 3, ScoreForPreposition, 3 + 15,
+     [](CEngine* e) { GovernsPreposition(e, 1, 'x', 4); }},
+    {"prep_for14_over_a_personal_a",
+     {One(Of('v', {Finite})), One(Prep('a')), One(kNoun), Two(Prep('x'), kFiller), One(kNoun)}, 4, ScoreForPreposition,
+     3 + 15, [](CEngine* e) { GovernsPreposition(e, 1, 'x', 4); }},
+    {"prep_for14_frame_without_an_object",
+     {One(Of('v', {Finite})), One(kNoun), Two(Prep('x'), kFiller), One(kNoun)}, 3, ScoreForPreposition, 3,
+     [](CEngine* e) { GovernsPreposition(e, 1, 'x', 2); }},
+    {"prep_for14_a_word_between_group_and_preposition",
+     {One(Of('v', {Finite})), One(kNoun), One(Of(',')), Two(Prep('x'), kFiller), One(kNoun)}, 4, ScoreForPreposition, 3,
+     [](CEngine* e) { GovernsPreposition(e, 1, 'x', 4); }},
 };
 
 class MinorServiceTest : public PosTest, public ::testing::WithParamInterface<ServiceCase> {
