@@ -194,12 +194,19 @@ bool QuotesOrNames(CEngine* e, int v) {
   return false;
 }
 
+// "como" right after the predicate, a verb that takes no object: what
+// follows is compared, not a role (Duerme como niño: like a child).
+bool ComparesWithIntransitiveVerb(CTransferPass& t) {
+  const int v = t.V - 2;
+  return t.InLevel(v) && v == t.e->predicate[t.k] && FirstOf(t.e, LastAlt(t.e, v), 'v', 14) == 'a';
+}
+
 // "como" that nothing governs, before a bare singular count noun, is "as"
 // and the noun gets "a"/"an" (Como ejemplo: As an example; su estado como
-// referencia: its status as a reference).
+// referencia: its status as a reference); in a comparison it stays "like".
 void UngovernedRole(CTransferPass& t) {
   if (!t.InLevel(t.V - 1) || PrepClassAt(t.e, t.V - 1) != 'x' || QuotesOrNames(t.e, t.V) ||
-      InsertBareNounArticle(t.e, t.V) == 0)
+      InsertBareNounArticle(t.e, t.V) == 0 || ComparesWithIntransitiveVerb(t))
     return;
   TranslatePrepositionAt(t.e, I16(t.V - 1), static_cast<char>(0xE6), 0);
 }
