@@ -397,6 +397,58 @@ void ShareWithSubClause(Ctx& x) {
   for (int h = 0; h < w->homonyms.Count(); ++h) sub->homonyms.Append(new CHomonym(*w->homonyms.GetAt(h)));
 }
 
+// The subject of the sentence that ends at the full stop right before
+// start: its first noun that no preposition introduces, when it stands
+// before the first finite verb, can be singular and agrees with the verb;
+// -1 none.
+int16_t PreviousSentenceSubject(CEngine* e, int16_t start) {
+  const int16_t stop = I16(start - 1);
+  if (!Valid(e, stop) || GetClassLetterAt(e, stop) != '.') return -1;
+  int16_t first = stop;
+  while (Valid(e, I16(first - 1)) && std::strchr(".?!", GetClassLetterAt(e, I16(first - 1))) == nullptr) --first;
+  int16_t noun = -1;
+  for (int16_t p = first; p < stop; ++p) {
+    if (IsFiniteVerbAt(e, p) != 0 && IsNounAt(e, p) == 0)
+      return Valid(e, noun) && TestSubjectVerbAgreement(e, noun, p) != 0 ? noun : I16(-1);
+    const bool introduced = WordIsPreposition(e, GetWordAtAlt(e, p, 0)) != 0 ||
+                            (Valid(e, I16(p - 1)) && p > first && IsPrepositionAt(e, I16(p - 1)) != 0);
+    if (!Valid(e, noun) && IsNounAt(e, p) != 0 && IsPronounAt(e, p) == 0 && !introduced &&
+        CanBeSingularAt(e, p, 'n') != 0)
+      noun = p;
+  }
+  return -1;
+}
+
+// A sentence that opens with a left-out third-person singular subject whose
+// verb alone chose the pronoun, right after a sentence whose subject is a
+// singular noun, speaks of that noun: "it" for a thing, "he" or "she" by its
+// gender for a person ("La ciudad es moderna. Tiene ...": It has ...).
+void FollowPreviousSubject(Ctx& x) {
+  CEngine* e = x.e;
+  if (x.c.level != 0 || x.c.pos != e->sentenceClauseStart || !ThirdSingular(x) || Valid(e, x.va()) ||
+      Valid(e, x.vb()))
+    return;
+  const int16_t s = PreviousSentenceSubject(e, x.c.pos);
+  if (!Valid(e, s)) return;
+  const bool person = HasNounSemClassInAt(e, s, "apn") != 0;
+  const bool thing = HasNounSemClassInAt(e, s, "lg") != 0;
+  if (person == thing) return;
+  CWord* w = x.pronoun();
+  if (thing) {
+    SetCodedTranslationAt(e, x.c.pos, PronounCode(Pronoun::kIt), 1, "it");
+    x.Letter('i');
+    return;
+  }
+  const int16_t gender = GetSingularGenderMask(e, s);
+  for (int h = w->homonyms.Count() - 1; h >= 0 && w->homonyms.Count() > 1; --h) {
+    TranslationVariant* t = WordGetTranslation(e, w, I16(h), 0);
+    const int16_t code = t != nullptr ? t->code : 0;
+    if ((code == PronounCode(Pronoun::kHe) && (gender & 1) == 0) ||
+        (code == PronounCode(Pronoun::kShe) && (gender & 2) == 0) || code == PronounCode(Pronoun::kIt))
+      w->homonyms.RemoveAt(h);
+  }
+}
+
 void ReduceToIt(Ctx& x) {
   CEngine* e = x.e;
   if (!HasRow(e, x.verb(), kPerson, 4) || Option(e, "QuantityOfTranslations", "Quantity_All")) return;
@@ -446,6 +498,7 @@ void ChoosePronounReadings(CEngine* e, PronounChoice& choice) {
   MoveBracket(x);
   MarkOpenSubClausePronoun(x);
   ShareWithSubClause(x);
+  FollowPreviousSubject(x);
   ReduceToIt(x);
 }
 
