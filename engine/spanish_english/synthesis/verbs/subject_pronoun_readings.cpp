@@ -337,6 +337,19 @@ void MoveBracket(Ctx& x) {
   }
 }
 
+// The readings "he" and "she" of an inserted pronoun that gender (1
+// masculine, 2 feminine) leaves out go, and "it" too when asked; the last
+// reading always stays.
+void DropPronounsOutside(CEngine* e, CWord* w, int16_t gender, bool it) {
+  for (int h = w->homonyms.Count() - 1; h >= 0 && w->homonyms.Count() > 1; --h) {
+    TranslationVariant* t = WordGetTranslation(e, w, I16(h), 0);
+    const int16_t code = t != nullptr ? t->code : 0;
+    if ((code == PronounCode(Pronoun::kHe) && (gender & 1) == 0) ||
+        (code == PronounCode(Pronoun::kShe) && (gender & 2) == 0) || (it && code == PronounCode(Pronoun::kIt)))
+      w->homonyms.RemoveAt(h);
+  }
+}
+
 // A sub-clause before its main clause, neither with a subject of its own and
 // both in the third person singular, speak of one subject: Spanish leaves
 // the subject out where it stays the same ("Cuando era peque\xA4o, viv\xA1a en
@@ -386,13 +399,7 @@ void ShareWithSubClause(Ctx& x) {
   const int16_t gender = allowed >= 1 && allowed <= 3 ? I16(x.c.gender & allowed) : x.c.gender;
   if (gender == 0) return;
   CWord* w = x.pronoun();
-  for (int h = w->homonyms.Count() - 1; h >= 0 && w->homonyms.Count() > 1; --h) {
-    TranslationVariant* t = WordGetTranslation(e, w, I16(h), 0);
-    const int16_t code = t != nullptr ? t->code : 0;
-    if ((code == PronounCode(Pronoun::kHe) && (gender & 1) == 0) ||
-        (code == PronounCode(Pronoun::kShe) && (gender & 2) == 0))
-      w->homonyms.RemoveAt(h);
-  }
+  DropPronounsOutside(e, w, gender, false);
   sub->homonyms.DeleteAll();
   for (int h = 0; h < w->homonyms.Count(); ++h) sub->homonyms.Append(new CHomonym(*w->homonyms.GetAt(h)));
 }
@@ -433,20 +440,12 @@ void FollowPreviousSubject(Ctx& x) {
   const bool person = HasNounSemClassInAt(e, s, "apn") != 0;
   const bool thing = HasNounSemClassInAt(e, s, "lg") != 0;
   if (person == thing) return;
-  CWord* w = x.pronoun();
   if (thing) {
     SetCodedTranslationAt(e, x.c.pos, PronounCode(Pronoun::kIt), 1, "it");
     x.Letter('i');
     return;
   }
-  const int16_t gender = GetSingularGenderMask(e, s);
-  for (int h = w->homonyms.Count() - 1; h >= 0 && w->homonyms.Count() > 1; --h) {
-    TranslationVariant* t = WordGetTranslation(e, w, I16(h), 0);
-    const int16_t code = t != nullptr ? t->code : 0;
-    if ((code == PronounCode(Pronoun::kHe) && (gender & 1) == 0) ||
-        (code == PronounCode(Pronoun::kShe) && (gender & 2) == 0) || code == PronounCode(Pronoun::kIt))
-      w->homonyms.RemoveAt(h);
-  }
+  DropPronounsOutside(e, x.pronoun(), GetSingularGenderMask(e, s), true);
 }
 
 void ReduceToIt(Ctx& x) {
