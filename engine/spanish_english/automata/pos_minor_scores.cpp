@@ -129,11 +129,12 @@ bool NotSubjectOfNextVerb(const Ctx& c, int f) {
   return v < 0 || c.SomeCode(f, 'n', kPosSecondSemantic, 'q') || c.Agreement(f, v) == 0 || c.NonFinite(v);
 }
 
-// Weight 14: the preposition of a role of the object ("marca los mensajes
-// como spam", "considera a Juan como amigo"): the verb right before the noun
-// group that ends at P-1 (over a personal "a") governs P's class in its use
-// with an object. A "como" between agreeing nouns is otherwise as much a
-// comparing conjunction.
+// Weight 14: the preposition of a role of the object, before a noun or an
+// adjective ("marca los mensajes como spam", "como nuevos", "considera a
+// Juan como amigo"): the verb right before the noun group that ends at P-1
+// (over a personal "a") governs P's class in its use with an object. A
+// "como" between agreeing nouns is otherwise as much a comparing
+// conjunction.
 bool GovernedRoleOfObject(const Ctx& c, int f) {
   const int l = c.NounLeft(c.p);
   if (l < 0 || (l != c.p - 1 && c.GroupEnd(l) != c.p - 1)) return false;
@@ -218,6 +219,7 @@ int ScoreForPreposition(CEngine* e, int16_t p) {
   const int f = IntroducedNoun(c);
   if (f < 0 || (c.PreModifies(p, f) && c.Exists(p - 1) && c.PreModifies(p - 1, f))) ScoreNoIntroducedNoun(c);
   else ScoreIntroducedNoun(c, f);
+  if (f < 0 && c.AdjOrParticiple(p + 1) && GovernedRoleOfObject(c, p + 1)) c.Add(14);
   if (c.Exists(p + 1) && c.Code(p + 1, 'd', 3) == '3') c.Add(10);
   ScoreGovernedAdjective(c);
   return c.sum;

@@ -200,6 +200,7 @@ void OtherWord(CTransferPass& t) {
     ApplyAdjectiveClauseRules(e, v, t.k, t.mode);
   } else if (IsPrep(e, v)) {
     ApplyPrepositionClauseRules(e, v, t.k);
+    ObjectPredicativeRole(t);
   } else if (IsPronAdjectiveAt(e, v) != 0) {
     const bool singular = CanBeSingularAt(e, v, 0) != 0, plural = CanBePluralAt(e, v, 0) != 0;
     if (singular && !plural) DropEach(e, v, "\x11");

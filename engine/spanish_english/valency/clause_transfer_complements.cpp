@@ -195,7 +195,7 @@ bool QuotesOrNames(CEngine* e, int v) {
 }
 
 // "como" right after the predicate, a verb that takes no object: what
-// follows is compared, not a role (Duerme como niño: like a child).
+// follows is compared, not a role (Duerme como ni\xA4o: like a child).
 bool ComparesWithIntransitiveVerb(CTransferPass& t) {
   const int v = t.V - 2;
   return t.InLevel(v) && v == t.e->predicate[t.k] && FirstOf(t.e, LastAlt(t.e, v), 'v', 14) == 'a';
@@ -339,6 +339,19 @@ bool CandidateCoordination(CTransferPass& t) {
 }
 
 }  // namespace
+
+void ObjectPredicativeRole(CTransferPass& t) {
+  CEngine* e = t.e;
+  const int v = t.V, p = e->predicate[t.k];
+  const bool nounAfterVerb = p == v - 2 || (p == v - 3 && PrepClassAt(e, v - 2) == 'a');
+  const bool afterObject =
+      (nounAfterVerb && IsNounAt(e, I16(v - 1)) != 0) || IsObjectWord(e, t.k, I16(v - 1), -1) != 0;
+  if (PrepClassAt(e, v) != 'x' || !afterObject || !t.InLevel(v + 1) ||
+      (IsAdjectiveAt(e, I16(v + 1)) == 0 && IsParticipleAt(e, I16(v + 1)) == 0) ||
+      HasVerbGovernmentAt(e, I16(p), 'x', 4, I16(v + 1)) == 0)
+    return;
+  TranslatePrepositionAt(e, I16(v), static_cast<char>(0xE6), 0);
+}
 
 WordEnd ComplementSteps(CTransferPass& t) {
   CEngine* e = t.e;

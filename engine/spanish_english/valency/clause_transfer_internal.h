@@ -70,6 +70,11 @@ bool FirstTextIs(CWord* w, const char* text);
 WordEnd NominalSteps(CTransferPass& t);
 WordEnd ValencyASteps(CTransferPass& t);
 WordEnd ComplementSteps(CTransferPass& t);
+// "como" at V between the level's object, or the noun right after the
+// predicate (over a personal "a"), and an adjective or participle, the
+// predicate governing it in its use with an object: "as" (Marca los mensajes
+// como nuevos: as new; Lo considero como importante: I consider it as).
+void ObjectPredicativeRole(CTransferPass& t);
 // Inserts an empty "@" preposition at p (the argument moves to p + 1);
 // registered marks the full insertion (case mark and word table). 1 when done.
 int InsertEmptyPreposition(CTransferPass& t, int16_t p, bool full, bool objectMark);
