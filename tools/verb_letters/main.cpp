@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("zelvo-verb-letters: %s: %d verbs, %d animate and %d inanimate subjects derived, %d with their own, "
-              "%d made intransitive, %d with the personal \"a\", %d without a WordNet verb\n",
+              "%d made intransitive, %d with a direct-object government, %d without a WordNet verb\n",
               std::filesystem::path(args.source).filename().c_str(), counts.verbs, counts.animate, counts.inanimate,
-              counts.kept, counts.intransitive, counts.personalA, counts.unknown);
+              counts.kept, counts.intransitive, counts.objectGovernment, counts.unknown);
   return 0;
 }

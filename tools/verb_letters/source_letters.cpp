@@ -91,12 +91,12 @@ std::vector<std::string> AddLetters(const VerbFrames& found, const std::string& 
         ++counts->intransitive;
       }
   }
-  if (found.personObject && !HasObjectGovernment(items) && !options.openPersonalA.count(headword) &&
-      (HasItem(items, "transitive") || HasItem(items, "ditransitive"))) {
+  if (found.objectFrame && !HasObjectGovernment(items) && !options.openPersonalA.count(headword) &&
+      (HasItem(items, "transitive") || HasItem(items, "transitive-without-se") || HasItem(items, "ditransitive"))) {
     items.push_back("object-government-kind=A");
     items.push_back("object-government-code=0");
     added.push_back("object-government-kind=A");
-    ++counts->personalA;
+    ++counts->objectGovernment;
   }
   return added;
 }

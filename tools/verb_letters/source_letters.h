@@ -8,10 +8,11 @@
 // - With `transitivity`, a verb written "transitive" whose English verb has
 //   no frame with an object in any sense becomes "intransitive" (the import
 //   marks every verb transitive; the core's letters are hand entries).
-// - A transitive verb whose English verb takes a person as object in a
-//   frequent sense ("Somebody ----s somebody") takes its object behind the
-//   personal "a" ("veo a Juan"): object-government-kind=A and code 0, unless
-//   the entry gives that government itself.
+// - A transitive verb whose English verb has a frame with an object in some
+//   sense gets its direct-object government, object-government-kind=A and
+//   code 0, unless the entry gives that government itself: the object-slot
+//   rules find a clitic object ("lo necesito": I need it) and an object
+//   behind the personal "a" ("veo a Juan") by it.
 #pragma once
 
 #include <set>
@@ -28,7 +29,7 @@ struct DerivedCounts {
   int inanimate = 0;     // inanimate-subject added
   int kept = 0;          // a subject kind of the entry's own, or left open by hand
   int intransitive = 0;  // transitive made intransitive
-  int personalA = 0;     // the personal "a" object government added
+  int objectGovernment = 0;  // the direct-object government added
   int unknown = 0;       // no English verb WordNet knows
 };
 

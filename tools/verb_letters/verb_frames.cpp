@@ -54,8 +54,6 @@ bool FrameHasObject(int frame) {
   }
 }
 
-bool FrameHasPersonObject(int frame) { return frame == 9 || frame == 10; }
-
 bool CVerbFrames::Load(const std::string& dir, std::string* error) {
   std::string index, data;
   if (!ReadFile(dir + "/index.verb", &index, error) || !ReadFile(dir + "/data.verb", &data, error)) return false;
@@ -151,7 +149,6 @@ VerbFrames CVerbFrames::Find(const std::string& lemma) const {
     for (const auto& [frame, word] : synset->second.frames) {
       if (word != 0 && word != position) continue;
       out.objectFrame = out.objectFrame || FrameHasObject(frame);
-      if (static_cast<int>(sense) < deciding && FrameHasPersonObject(frame)) out.personObject = true;
       person = person || FrameSubject(frame) == SubjectKind::kPerson;
       thing = thing || FrameSubject(frame) == SubjectKind::kThing;
     }

@@ -20,7 +20,6 @@ enum class SubjectKind { kNone, kPerson, kThing };
 struct VerbFrames {
   SubjectKind subject = SubjectKind::kNone;  // the frequent senses' vote; kNone without a clear one
   bool objectFrame = false;                  // some sense has a frame with an object
-  bool personObject = false;                 // a deciding sense has "Somebody ----s somebody"
   bool known = false;                        // the lemma is in the index
 };
 
@@ -54,8 +53,5 @@ class CVerbFrames {
 SubjectKind FrameSubject(int frame);
 // True for a frame with a direct object ("Somebody ----s something").
 bool FrameHasObject(int frame);
-// True for a frame whose direct object is a person ("Somebody ----s
-// somebody", "Something ----s somebody").
-bool FrameHasPersonObject(int frame);
 
 }  // namespace verb_letters

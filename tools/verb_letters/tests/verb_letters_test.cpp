@@ -137,8 +137,8 @@ dictc::CParadigmSet* VerbLettersSource::paradigms_ = nullptr;
 
 // A subject kind for a one-verb translation, the hand entry's own kept, a
 // phrase translation, an unknown verb, a verb left open by hand, the
-// personal "a" of a verb with a person object (open by hand on the second)
-// and a noun left alone.
+// direct-object government of a transitive verb with an object frame (open
+// by hand on "emplear") and a noun left alone.
 constexpr char kSource[] =
     "dictionary SE\n"
     "\n"
@@ -188,6 +188,9 @@ TEST_F(VerbLettersSource, AddsTheSubjectKindAndKeepsHandEntries) {
   replace("intransitive  # swims", "intransitive, animate-subject # swims");
   replace("vivir, transitive\n  tr happen", "vivir, transitive, inanimate-subject\n  tr happen");
   replace("comer, transitive\n  tr rain", "comer, transitive, inanimate-subject\n  tr rain");
+  replace("vivir, transitive\n  tr open", "vivir, transitive, object-government-kind=A, object-government-code=0\n  tr open");
+  replace("vivir, transitive, inanimate-subject\n  tr sleep",
+          "vivir, transitive, inanimate-subject, object-government-kind=A, object-government-code=0\n  tr sleep");
   replace("hablar, transitive\n  tr hir", "hablar, transitive, animate-subject, object-government-kind=A, "
                                           "object-government-code=0\n  tr hir");
   replace("emplear\n  features verb, paradigm hablar, transitive\n",
@@ -195,7 +198,7 @@ TEST_F(VerbLettersSource, AddsTheSubjectKindAndKeepsHandEntries) {
   EXPECT_EQ(Derive(kSource, false, &counts), expected);
   EXPECT_EQ(counts.verbs, 10);
   EXPECT_EQ(counts.animate, 3);
-  EXPECT_EQ(counts.personalA, 1);
+  EXPECT_EQ(counts.objectGovernment, 3);  // abrir, dormir, contratar
   EXPECT_EQ(counts.inanimate, 2);
   EXPECT_EQ(counts.kept, 2);  // dormir's own and trabajar's left open
   EXPECT_EQ(counts.intransitive, 0);
@@ -207,8 +210,8 @@ TEST_F(VerbLettersSource, TransitivityFollowsTheObjectFrames) {
   const std::string out = Derive(kSource, true, &counts);
   EXPECT_NE(out.find("vivir, intransitive, inanimate-subject\n  tr happen"), std::string::npos) << out;
   EXPECT_NE(out.find("comer, intransitive, inanimate-subject\n  tr rain"), std::string::npos) << out;
-  EXPECT_NE(out.find("vivir, transitive\n  tr open"), std::string::npos) << out;
-  EXPECT_NE(out.find("vivir, transitive, inanimate-subject\n  tr sleep"), std::string::npos) << out;
+  EXPECT_NE(out.find("vivir, transitive, object-government-kind=A"), std::string::npos) << out;
+  EXPECT_NE(out.find("vivir, transitive, inanimate-subject, object-government-kind=A"), std::string::npos) << out;
   EXPECT_NE(out.find("hablar, transitive\n  tr nap | verb"), std::string::npos) << out;
   EXPECT_EQ(counts.intransitive, 2);
 }
