@@ -383,10 +383,17 @@ void PlaceByGroup(const Clause& L, int a, const char* text) {
   }
 }
 
+// "never" and "ever" before the verb stand where English puts "always"
+// ("nunca come": he never eats); behind it they belong to the negation.
+bool PlacedLikeAlways(const Clause& L, int j) {
+  const char code = L.Adverb3(j);
+  return code == 'u' || ((code == '9' || code == '6') && j < L.P());
+}
+
 void ScanAlways(const Clause& L) {
   if (!L.HasP()) return;
   for (int j = L.Start(); j >= 0 && j <= L.End() && L.V(j); ++j) {
-    if (L.Adverb3(j) != 'u') continue;
+    if (!PlacedLikeAlways(L, j)) continue;
     if (L.V(j - 1) && L.Code(j - 1, 'k', 3) == 'x') continue;
     if (L.V(j + 1) && j + 1 < L.End() && L.Comma(j + 1)) continue;
     if (L.In(j + 2) && L.Conj(j + 1)) continue;

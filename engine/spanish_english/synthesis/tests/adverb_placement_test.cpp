@@ -170,6 +170,13 @@ TEST_F(AdverbPlacementTest, AlwaysByTheShapeOfTheVerbGroup) {
        1,
        {Fixed("will"), kEat},
        "will,no longer,eat"},
+      {"never before the verb: as always", {P{{Adverb('9', "never")}}, P{{kVerb}}}, 1, {kBeEntry}, " | never"},
+      {"ever before the verb: as always",
+       {P{{Adverb('6', "never")}}, P{{kVerb}}},
+       1,
+       {Fixed("will"), kEat},
+       "will,never,eat"},
+      {"never behind the verb stays", {P{{kVerb}}, P{{Adverb('9', "ever")}}}, 0, {kEat}, "eat | ever"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
