@@ -92,8 +92,11 @@ bool ReflexiveAlsoObject(const Level& L) {
   const int16_t o = L.ObjWord();
   if (!L.HasObj() || L.HasSubj() || !L.HeldByR(o) || !L.HasR(L.ObjVariant())) return false;
   bool emptyObjects;
+  // "le" and "les" are datives only: beside a noun they stay the object and
+  // lose the reflexive ("le hace falta un coche": he needs a car).
   if (L.HasC() && (IsNounAt(e, L.C()) != 0 || GetRoleAt(e, L.C()) == 'S')) {
-    emptyObjects = ApplyFeatureOp(e, GetWordAt(e, o), 'm', '?', kFeaturePerson, 4, -1, 0, -1, 0, -1, 0) != 0;
+    emptyObjects = ApplyFeatureOp(e, GetWordAt(e, o), 'm', '?', kFeaturePerson, 4, -1, 0, -1, 0, -1, 0) != 0 &&
+                   !PronounIn(e, o, 4, "b");
   } else if (L.HasC()) {
     emptyObjects = IsPronounAt(e, L.C()) == 0 ||
                    UnifyFeatures(e, GetWordAt(e, L.C()), 'm', GetWordAt(e, o), 'm', '?', kFeaturePerson, -1, -1, -1) != 0;

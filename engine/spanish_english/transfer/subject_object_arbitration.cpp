@@ -197,7 +197,9 @@ void DoublingPronounBeforeVerb(const Arb& a) {
 void DoubleRoleByVerbLetters(const Arb& a) {
   const bool linked = (a.V(a.VB()) && a.LinkB()) || (a.V(a.VA()) && a.LinkA());
   if (linked && a.HasS() && a.SAlsoObject() && a.L.PVerbIn(44, "abcd")) a.L.EmptyObjects();
-  if (a.HasS() && a.SAlsoObject() && a.Has(a.S(), 'm', kPosAnimacy, "a") && !a.LevelSlotSubject(0) && !a.LevelSlotSubject(1) &&
+  // A dative clitic ("le", "les") is never the subject, whatever it stands for.
+  const bool notSubject = a.Has(a.S(), 'm', kPosAnimacy, "a") || a.Has(a.S(), 'm', 4, "b");
+  if (a.HasS() && a.SAlsoObject() && notSubject && !a.LevelSlotSubject(0) && !a.LevelSlotSubject(1) &&
       !a.L.PVerbIn(44, "acd"))
     a.L.DropSubject();
   if (a.L.PVerbIn(16, "P") && a.HasC() && a.HasS() && HasMixedClassesAt(a.e(), a.S()) != 0) a.L.DropSubject();

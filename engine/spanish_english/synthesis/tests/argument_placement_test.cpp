@@ -62,6 +62,27 @@ TEST_F(ArgumentPlacementTest, PronominalEntryDropsTheSubjectHeldByTheReflexive) 
   EXPECT_FALSE(HasSubj());
 }
 
+// A third-person clitic that is reflexive and object beside a noun
+// candidate: "se" stays the reflexive, "le" (a dative only) the object.
+TEST_F(ArgumentPlacementTest, DativeCliticBesideANounStaysTheObject) {
+  struct Case {
+    char case4;
+    const char* clitics;
+    bool object;
+  };
+  for (const Case& c : {Case{'e', "0:0:R", false}, Case{'b', "", true}}) {
+    W clitic = Clitic(1);
+    clitic.letters[1] = {4, c.case4};
+    Build({P{{clitic}}, P{{Verb(2, kThirdSingular)}}, P{{Noun(3)}}}, 1);
+    SetClitic(0, 0, 0, 'R');
+    Object(0, 0, 0);
+    Candidate(2);
+    EXPECT_EQ(PlaceClauseArguments(E(), 0, 0), 1) << c.case4;
+    EXPECT_EQ(Clitics(), c.clitics) << c.case4;
+    EXPECT_EQ(HasObj(), c.object) << c.case4;
+  }
+}
+
 TEST_F(ArgumentPlacementTest, ModalGroupCliticKeepsOnlyTheInfinitiveBinding) {
   ModalGroup();
   SetClitic(0, 0, 1, 'P');

@@ -174,6 +174,27 @@ TEST(ArbitrateSubjectAndObjectBothRoles, SettledByTheFrameOrByTheNextSubClauseVe
   }
 }
 
+// A clitic held as subject and object stays the subject only when it may be
+// one: an animate clitic ("me") or a dative ("les") is no subject.
+TEST(ArbitrateSubjectAndObjectBothRoles, AnimateOrDativeCliticIsNoSubject) {
+  struct Case {
+    char case4, animacy;
+    bool subjectAfter;
+  };
+  for (const Case& c : {Case{'e', 'x', true}, Case{'e', 'a', false}, Case{'b', 'x', false}}) {
+    // les(subject and object) hace falta(P) tiempo
+    Clause cl({One(Pronoun('x', c.case4, 'o', c.animacy)), One(Verb()), One(Noun('x'))});
+    CEngine* e = cl.e();
+    cl.Level(0, 0, 2, 1);
+    NoEntries(e);
+    SetSubject(e, 0, 0, 1);
+    SetObject(e, 0, 0, 1);
+    ArbitrateSubjectAndObject(e, 0);
+    EXPECT_EQ(HasSubject(e, 0, -1) != 0, c.subjectAfter) << c.case4 << c.animacy;
+    EXPECT_TRUE(HasObject(e, 0, -1) != 0) << c.case4 << c.animacy;
+  }
+}
+
 // --- The selected entries (rules 1, 2) -------------------------------------------------
 
 TEST(ArbitrateSubjectAndObjectEntries, BothEntriesValidEmptiesOnlyTheNounEntry) {
