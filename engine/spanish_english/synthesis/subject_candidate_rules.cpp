@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "engine/spanish_english/core/clause_synthesis_services.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/flex_table.h"
 #include "engine/spanish_english/core/preposition_translation.h"
 #include "engine/spanish_english/core/saying_clauses.h"
@@ -308,6 +310,27 @@ void DativeReadings(const Rules& r) {
     r.DropAll("\xDC");
 }
 
+// The sense of a verb whose subject is a thing said by a pronoun (mark 0xDD:
+// "pasar" happen, not pass) stays when the clause's subject, or without one
+// its candidate, is an inanimate pronoun ("lo que", "algo", "eso") and the
+// verb has no object; it goes otherwise ("pasó la sal": passed).
+// A relative "que" has masculine and feminine rows, "lo que" only neuter ones.
+bool NeuterPronoun(CEngine* e, int16_t s) {
+  const auto gender = [&](int16_t g) { return HasPronounFeatureRowAt(e, s, kFeatureGender, g, -1, 0, -1, 0) != 0; };
+  return IsPronounAt(e, s) != 0 && PronounIn(e, s, kPosAnimacy, "i") && gender(4) && !gender(1) && !gender(2);
+}
+
+void ThingPronounReadings(const Rules& r) {
+  const Level& L = r.L;
+  CEngine* e = L.e;
+  const int16_t s = L.HasSubj() ? L.SubjWord() : L.C();
+  const bool thing = L.V(s) && NeuterPronoun(e, s) && !L.HasObj();
+  if (thing)
+    KeepByShortCodeAt(e, r.P(), "\xDD");
+  else
+    r.DropAll("\xDD");
+}
+
 void Run(const Rules& r) {
   const Level& L = r.L;
   CEngine* e = L.e;
@@ -361,6 +384,8 @@ void Run(const Rules& r) {
     KeepByShortCodeAt(e, p, "\xC3");
   else
     r.DropAt("\xC3");
+  // Before the subject's own marks, which make every subject pronoun inanimate.
+  ThingPronounReadings(r);
   SubjectMarks(r);
   if (L.HasP()) KeepByShortCodeAt(e, p, "_");
   if (L.HasC() && NounIn(e, L.C(), 32, "q") && VerbInAt(e, p, 130, "J"))

@@ -94,6 +94,33 @@ TEST_F(SubjectCandidateRulesTest, DativeCliticKeepsTheTellReading) {
   }
 }
 
+TEST_F(SubjectCandidateRulesTest, NeuterPronounSubjectKeepsTheHappenReading) {
+  // Reading 0 "pass", reading 1 "happen" (mark 0xDD); the word before the
+  // verb is its subject.
+  const std::vector<std::pair<int, int16_t>> neuter = {{0, 4}, {1, 1}, {2, 4}};
+  const std::vector<std::pair<int, int16_t>> masculine = {{0, 4}, {1, 1}, {2, 1}};
+  struct Case {
+    const char* name;
+    W subject;
+    bool object;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"algo", W{1, 'm', {{7, 'i'}}, {neuter}}, false, "[\xDD]"},
+      {"algo with an object", W{1, 'm', {{7, 'i'}}, {neuter}}, true, "[]"},
+      {"a relative que", W{1, 'm', {{7, 'i'}}, {masculine, neuter}}, false, "[]"},
+      {"ella", W{1, 'm', {{7, 'a'}}, {neuter}}, false, "[]"},
+      {"a noun", Noun(1), false, "[]"},
+  };
+  for (const Case& c : cases) {
+    Clause(c.subject, "", "\xDD");
+    Subject(0, 0, 0);
+    if (c.object) Object(0, 0, 0);
+    ApplySubjectCandidateRules(E(), 0, 0);
+    EXPECT_EQ(Marks(1), c.kept) << c.name;
+  }
+}
+
 TEST_F(SubjectCandidateRulesTest, EntryBWithoutPrepositionGetsOneInserted) {
   Build({P{{Verb(1, kThirdSingular)}}, P{{Noun(2)}}}, 0);
   e->selectedValencyB[0].argumentPos = 1;
