@@ -124,10 +124,18 @@ void MakePossessiveAdjective(CEngine* e, int possessor, int owned) {
   CopyFeatures(e, GetWordAt(e, P(owned)), w);
 }
 
+// A thing sent or said (noun letter 0xF4) without a definite article keeps
+// its "de", which the phrase rules make "from" ("un mensaje de Juan").
+bool SentWithoutDefinite(CEngine* e, int d) {
+  const int owned = Open(e, d - 2), so = StartOf(e, d - 2);
+  return Has(e, owned, 'n', kPosSecondSemantic, '\xF4') && !(so < owned && Letter(e, so, 't', 3) == 'a');
+}
+
 // Step 4.1 at record d; true when the possessive was made.
 bool TryPossessive(CEngine* e, int d) {
   const int owned = Open(e, d - 2), de = Open(e, d - 1), possessor = Open(e, d);
-  if (!PossessorAllowed(e, owned, possessor) || MakePossessiveForm(e, P(d)) == 0) return false;
+  if (!PossessorAllowed(e, owned, possessor) || SentWithoutDefinite(e, d) || MakePossessiveForm(e, P(d)) == 0)
+    return false;
   e->wordInfo.InheritSpan(GetWordIdAt(e, P(owned)), GetWordIdAt(e, P(de)));
   DeleteWord(e, de);
   MakePossessiveAdjective(e, possessor - 1, owned);  // one place down after the de

@@ -129,6 +129,14 @@ bool NumeralComplementAt(CEngine* e, int p, int16_t k) {
                                                HasAt(e, p + 4, 'n', kPosSecondSemantic, '\xE2'));
 }
 
+// A thing sent or said by a person after "de" (noun letter 0xF4) without a
+// definite article: "from" ("una carta de mi madre": a letter from my mother).
+bool SentByPersonAt(CEngine* e, int p) {
+  CWord* lead = FirstAlt(e, p);
+  const bool definite = ClassOf(lead) == 't' && CodeOf(e, lead, 't', 3) == 'a';
+  return HasAt(e, p, 'n', kPosSecondSemantic, '\xF4') && SemInAt(e, p + 2, kHumanLike) && !definite;
+}
+
 // Step 11: the special nouns, first match only.
 void TranslateSpecialNoun(CEngine* e, int p, int16_t k) {
   const bool quantity = HasAt(e, p + 2, 'n', kPosSecondSemantic, 'q');
@@ -142,6 +150,8 @@ void TranslateSpecialNoun(CEngine* e, int p, int16_t k) {
     KeepFirstHomonym(e, I16(p), nullptr);
     TranslateArticleAt(e, 3, I16(p));
   } else if (HasAt(e, p + 2, 'n', kPosSecondSemantic, '\xEB') && !Has(e, LastHead(e, p), 'n', kPosSecondSemantic, 'i') && !HasAt(e, p, 'n', kPosSecondSemantic, 'i')) {
+    SetTranslationAt(e, I16(p + 1), PhraseTextOf(PhraseText::kFrom));
+  } else if (SentByPersonAt(e, p)) {
     SetTranslationAt(e, I16(p + 1), PhraseTextOf(PhraseText::kFrom));
   }
 }

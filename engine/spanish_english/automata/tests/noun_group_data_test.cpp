@@ -50,6 +50,9 @@ TEST_F(NounGroupProgram, GroupsBecomeOnePositionWithTheirHead) {
       {"la carta de mi madre", "carta:my mother's letter|.:"},
       {"la carta de mi madre que", "carta:the letter|de:of|madre:my mother|que:that|.:"},
       {"la casa y el coche de mi padre", "casa:the house|y:and|coche:the car|de:of|padre:my father|.:"},
+      // A thing sent or said keeps its "de" unless a definite article leads it.
+      {"un mensaje de Juan", "mensaje:a message|de:of|Juan:Juan|.:"},
+      {"el mensaje de Juan", "mensaje:the message Juan's|.:"},
       {"la reina misma", "reina:the queen herself|.:"},
       {"m\xA0s de diez libros", "libros:more than ten book|.:"},  // the de is silent
       {"el libro de papel", "libro:the book|de:of|papel:paper|.:"},
