@@ -103,7 +103,8 @@ void RelativeRule(CEngine* e, int16_t k, int16_t c) {
     if (CommaBefore(e, c)) {
       SetTranslationAt(e, c, "which");
     } else if (CanBePluralAt(e, c, 'm') == 0) {
-      Who(e, c, "that");
+      // A person, as the verb's subject kind tells: "the one who came".
+      Who(e, c, HasPronounAnimacyAt(e, c, 'a') != 0 ? "who" : "that");
     } else if (HasPronounAnimacyAt(e, c, 'a') != 0 ||
                (HasPronounAnimacyInAt(e, c, "ax") != 0 && GetCodeAt(e, c, 19) == 'T')) {
       SetTranslationAt(e, c, "those who");

@@ -121,13 +121,18 @@ TEST_F(RelativeThatTest, QuantifierBeforeDeGetsNoPersonOfItsOwn) {
   EXPECT_EQ(r->GetAt(2)->code, g_flexHeader[16] + 87);
 }
 
-TEST_F(RelativeThatTest, RelativeAfterACommaIsWhichAndASingularOneThat) {
+TEST_F(RelativeThatTest, RelativeAfterACommaIsWhichAndASingularOneThatOrWho) {
   Build({P{{W{5, 'n', {}, {}, -1, -1, "house"}}}, P{{W{6, ',', {}, {}, -1, -1, ","}}}}, Pronoun({{3, 'q'}, {19, 'T'}}));
   TranslateRelativeThat(e_.get(), 0);
   EXPECT_EQ(At(c_), "which");
   Build({P{{W{5, 'n', {}, {}, -1, -1, "house"}}}}, Pronoun({{3, 'q'}, {19, 'T'}}, {{{1, 1}, {6, 1}}}));
   TranslateRelativeThat(e_.get(), 0);
   EXPECT_EQ(At(c_), "that");
+  EXPECT_EQ(Code(c_, 21), 'T');
+  // A singular one of a person: "the one who".
+  Build({}, Pronoun({{3, 'q'}, {19, 'T'}, {7, 'a'}}, {{{1, 1}, {6, 1}}}));
+  TranslateRelativeThat(e_.get(), 0);
+  EXPECT_EQ(At(c_), "who");
   EXPECT_EQ(Code(c_, 21), 'T');
   Build({P{{W{5, 'n', {}, {}, -1, -1, "house"}}}}, Pronoun({{3, 'q'}, {19, 'T'}, {7, 'i'}}, {{{1, 2}, {6, 2}}}));
   TranslateRelativeThat(e_.get(), 0);
