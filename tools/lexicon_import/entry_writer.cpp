@@ -156,6 +156,14 @@ std::string CEntryWriter::TranslationLine(const Translation& t, const std::strin
         return "tr " + SourceText(Utf8Prefix(t.lemma, found.stem.size())) + " | " + found.paradigm->name;
       }
     }
+    // A word the lexicon lists no forms for ("be" has a tag of its own) and
+    // that names a paradigm of its class ("be", "do") inflects by it.
+    const dictc::Paradigm* named = paradigms_.Find(text);
+    const FormClassRow* row = FormClassOf(formClass);
+    if (named != nullptr && row != nullptr && named->cls == row->cls && text.ends_with(FirstEnding(*named))) {
+      ++counts_.translationsMatched;
+      return "tr " + SourceText(Utf8Prefix(t.lemma, text.size() - FirstEnding(*named).size())) + " | " + named->name;
+    }
     const dictc::Paradigm* fallback = paradigms_.Find(tags_.DefaultOf(formClass));
     if (fallback != nullptr && text.ends_with(FirstEnding(*fallback))) {
       ++counts_.translationsDefault;

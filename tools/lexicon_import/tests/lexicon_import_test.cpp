@@ -308,6 +308,7 @@ TEST_F(LexiconImportTest, QueuedMultiwordsBecomePhraseEntries) {
       {"bloquear<vblex>", "blow# out of the water<vblex>"},
       {"bloquear<vblex>", "block<vblex>"},
       {"tener# hambre<vblex>", "be# hungry<vblex>"},  // the core's "tener {1 hambre"
+      {"pasar# por aqu\xC3\xAD<vblex>", "be# just passing by<vblex>"},  // "be" without listed forms
   };
   for (const auto& [spanish, english] : pairs) lexicon.AddPair(spanish, english, true);
   lexicon.AddPair("take# place<vblex>", "tener# lugar<vblex>", false);
@@ -315,7 +316,9 @@ TEST_F(LexiconImportTest, QueuedMultiwordsBecomePhraseEntries) {
                            "abusos\tabuso<n><m><pl>", "dar\tdar<vblex><inf>", "doy\tdar<vblex><pri><p1><sg>",
                            "di\tdar<vblex><ifi><p1><sg>", "tener\ttener<vblex><inf>",
                            "tengo\ttener<vblex><pri><p1><sg>", "tuve\ttener<vblex><ifi><p1><sg>",
-                           "bloquear\tbloquear<vblex><inf>", "bloqueo\tbloquear<vblex><pri><p1><sg>"}) {
+                           "bloquear\tbloquear<vblex><inf>", "bloqueo\tbloquear<vblex><pri><p1><sg>",
+                           "pasar\tpasar<vblex><inf>", "paso\tpasar<vblex><pri><p1><sg>",
+                           "pas\xC3\xA9\tpasar<vblex><ifi><p1><sg>"}) {
     const std::string text = line;
     lexicon.AddSpanishForm(text.substr(0, text.find('\t')), text.substr(text.find('\t') + 1));
   }
@@ -336,14 +339,16 @@ TEST_F(LexiconImportTest, QueuedMultiwordsBecomePhraseEntries) {
         "entry abuso de poder\n  features noun, paradigm masc-s, thing, part 1 masc-s\n  tr abuse of power\n",
         "entry dar prisa\n  features verb, paradigm dar, pronominal, part 1 dar\n",
         "entry tener lugar\n  features verb, paradigm tener, transitive, part 1 tener\n  tr \"\" | take\n  tr place\n",
-        "entry bloquear\n  features verb, paradigm hablar, transitive\n  tr block | verb\n  homonym\n"})
+        "entry bloquear\n  features verb, paradigm hablar, transitive\n  tr block | verb\n  homonym\n",
+        "entry pasar por aqu\xC3\xAD\n  features verb, paradigm hablar, transitive, part 1 hablar\n  tr \"\" | be\n"
+        "  tr just passing by\n"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
   EXPECT_EQ(text.find("entry deber a\n"), std::string::npos);
   EXPECT_EQ(text.find("entry seguir creciendo\n"), std::string::npos);
   EXPECT_EQ(writer.counts().governedPhrases, 2);
   EXPECT_TRUE(lexicon.english().empty());
 
-  EXPECT_EQ(CompiledEntries(text, "lexicon_import_queued.txt"), 5u);
+  EXPECT_EQ(CompiledEntries(text, "lexicon_import_queued.txt"), 6u);
 }
 
 // A degree word and an adjective or adverb that the pair's graded
