@@ -26,6 +26,7 @@ constexpr Case kCases[] = {
     {"Ellos comen su pan.", "They eat their bread."},
     {"Comen su pan.", "They eat their bread."},
     {"La casa tiene su jard\xA1n.", "The house has its garden."},
+    {"La casa tiene sus jardines.", "The house has its gardens."},
     {"Juan llam\xA2 a su madre.", "Juan called his mother."},
     {"Llam\xA2 a su madre.", "He called his mother."},
     {"Su madre llama.", "His mother calls."},
