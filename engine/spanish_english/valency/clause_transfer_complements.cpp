@@ -338,6 +338,15 @@ bool CandidateCoordination(CTransferPass& t) {
   return true;
 }
 
+// A verb phrase that took its preposition in ("pensar en": think about)
+// ends in that fixed text; a pronoun after it is its object ("about them").
+bool EndsInTakenPreposition(CEngine* e, int p) {
+  if (!Valid(e, p) || IsVerbAt(e, I16(p)) == 0) return false;
+  CHomonym* h = FirstHomonym(WordAt(e, p));
+  return h != nullptr && h->Count() > 1 && h->GetAt(h->Count() - 1)->code == kFixedTextCode &&
+         h->GetAt(0)->code != kFixedTextCode;
+}
+
 }  // namespace
 
 void ObjectPredicativeRole(CTransferPass& t) {
@@ -375,6 +384,9 @@ WordEnd ComplementSteps(CTransferPass& t) {
   } else if (!(RoleAt(e, t.V) == 'S' && IsPronounAt(e, t.V) == 0)) {
     RunTranslateSomeOnlyLater(e, t.k, t.V, static_cast<int16_t>(t.memory.govValue & 0xFF));
   }
+  if (!prepBefore && IsPronounAt(e, t.V) != 0 && RoleAt(e, t.V) != 'S' && t.InLevel(t.V - 1) &&
+      EndsInTakenPreposition(e, t.V - 1))
+    SetPronounForm(e, t.V, 2);
   t.memoryPos = t.V;
   return WordEnd::kNominalClose;
 }
