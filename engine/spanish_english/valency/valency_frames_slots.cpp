@@ -117,10 +117,46 @@ void MatchAdjectiveOrAdverb(CMatch& m) {
 
 // --- Class 'v' without a preposition ---------------------------------------------------
 
+// A clitic of an object or dative case ("me", "le", "nos").
+bool IsObjectClitic(const CWord* w) {
+  if (w == nullptr) return false;
+  for (int h = 0; h < w->homonyms.Count(); ++h) {
+    const CHomonym* r = w->homonyms.GetAt(h);
+    if (r->partOfSpeech == 'm' && std::strchr("beij", r->grammarCode[4]) != nullptr) return true;
+  }
+  return false;
+}
+
+// A clitic before the governor or among the words joined to it.
+bool CliticAtGovernor(const CMatch& m) {
+  CEngine* e = m.e;
+  if (Valid(e, m.a - 1) && IsObjectClitic(FirstAlt(e, m.a - 1))) return true;
+  CWordSlot* slot = Valid(e, m.a) ? GetSlotAt(e, I16(m.a)) : nullptr;
+  for (int i = 0; slot != nullptr && i < slot->Count(); ++i)
+    if (slot->GetAt(i) != m.W && IsObjectClitic(slot->GetAt(i))) return true;
+  return false;
+}
+
+// An entry of an infinitive in and the -ing form out ("permitir comer":
+// allow eating; not the gerund in of "seguir comiendo") is English without
+// an object only: with a clitic or an "a" group beside the verb, the verb
+// takes that object and "to" ("le permite comer": allows him to eat), as a
+// verb without the entry does. Before the sentence is built the entry waits.
+bool IngEntryWithObject(const CMatch& m, ValencySlot& s) {
+  if (ArgumentForm(s) == kGerundValue || EnglishForm(s) != kGerundValue || EnglishCode(s) != '0') return false;
+  if (!m.sentence) return true;
+  CEngine* e = m.e;
+  if (CliticAtGovernor(m)) return true;
+  const int q = m.a + 2;
+  return Valid(e, q) && IsPrepositionAt(e, I16(m.a + 1)) != 0 && PrepClassAt(e, m.a + 1) == 'a' &&
+         IsInfinitiveAt(e, I16(q)) == 0 && (IsNounAt(e, I16(q)) != 0 || IsPronounAt(e, I16(q)) != 0);
+}
+
 // Rules 1-6 of the bare-infinitive entries; true when the entry is dropped.
 bool DropBareEntry(CMatch& m, ValencySlot& s) {
   CEngine* e = m.e;
   const int k = m.k;
+  if (IngEntryWithObject(m, s)) return true;
   if (m.sentence && m.LevelK() && PlainUse(s) != 0 && (k == 0 || k == 1) && m.a == e->predicate[0] &&
       (e->levelFlags[0] & kLevelFlagBit1) != 0)
     return true;
