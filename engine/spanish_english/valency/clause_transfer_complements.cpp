@@ -338,14 +338,10 @@ bool CandidateCoordination(CTransferPass& t) {
   return true;
 }
 
-// A verb phrase that took its preposition in ("pensar en": think about)
-// ends in that fixed text; a pronoun after it is its object ("about them").
-bool EndsInTakenPreposition(CEngine* e, int p) {
-  if (!Valid(e, p) || IsVerbAt(e, I16(p)) == 0) return false;
-  CHomonym* h = FirstHomonym(WordAt(e, p));
-  return h != nullptr && h->Count() > 1 && h->GetAt(h->Count() - 1)->code == kFixedTextCode &&
-         h->GetAt(0)->code != kFixedTextCode;
-}
+// A strong pronoun right after the verb that is not its subject is the
+// object of a verb phrase that took its preposition in ("pensar en ellos":
+// think about them; "acceder a ellos": access them).
+bool AfterVerbPhrase(CEngine* e, int p) { return Valid(e, p) && IsVerbAt(e, I16(p)) != 0; }
 
 }  // namespace
 
@@ -385,7 +381,7 @@ WordEnd ComplementSteps(CTransferPass& t) {
     RunTranslateSomeOnlyLater(e, t.k, t.V, static_cast<int16_t>(t.memory.govValue & 0xFF));
   }
   if (!prepBefore && IsPronounAt(e, t.V) != 0 && RoleAt(e, t.V) != 'S' && t.InLevel(t.V - 1) &&
-      EndsInTakenPreposition(e, t.V - 1))
+      AfterVerbPhrase(e, t.V - 1))
     SetPronounForm(e, t.V, 2);
   t.memoryPos = t.V;
   return WordEnd::kNominalClose;
