@@ -149,12 +149,14 @@ void OrderQuestion(CEngine* e) {
   if (y == x + 1) g_synthesisHooks.swapClauseElements(e, x, y, nullptr);
 }
 
-// The object of predicate element O, or 0.
+// The object of predicate element O, or 0. A question's subject after the
+// verb is passed over ("Do you like it?": the object is "it").
 int16_t FindObject(CEngine* e, int16_t O, int16_t l, int16_t S) {
   const ClauseWorkspace& c = e->clause;
   const int16_t L = element_words::Level(e);
-  if (O < l && ElIn(e, O + 1, 1, "mn")) return int16_t(O + 1);
-  if (O + 1 < l && Cat(e, O + 1) == 'd' && ElIn(e, O + 2, 1, "mn")) return int16_t(O + 2);
+  const int16_t n = S == O + 1 ? int16_t(O + 2) : int16_t(O + 1);
+  if (n <= l && ElIn(e, n, 1, "mn")) return n;
+  if (n < l && Cat(e, n) == 'd' && ElIn(e, n + 1, 1, "mn")) return int16_t(n + 1);
   const int16_t firstOfPiece = e->spanList.head != nullptr ? e->spanList.head->variant.first : int16_t(0);
   const int16_t M = c.levelFirst[L];
   const char kind = c.levelKind[L];
@@ -260,10 +262,15 @@ void ApplyDatives(CEngine* e, int16_t l) {
     if (X != 0) {
       char number = 'e', gender = 'm', person = '3';
       GetWordAgreementLetters(e, Head(e, X), &number, &gender, &person, nullptr, true);
-      if (X + 1 < l && ElIn(e, X + 1, 1, ",c") && ElIn(e, X + 2, 1, "mn")) number = 'm';
+      const bool coordinated = X + 1 < l && ElIn(e, X + 1, 1, ",c") && ElIn(e, X + 2, 1, "mn");
+      if (coordinated) number = 'm';
       SetGroupAgreement(e, O, 'n', person, number, gender);
-      if (dative && !kept && Cat(e, X) == 'm' && Sub(e, X) == '3' && X >= c.levelFirst[L])
-        g_synthesisHooks.setWordTranslation(e, Head(e, X), "esto", kFixedText, 0);
+      // "it" or a first person liked becomes the Spanish subject, which the
+      // verb ending carries ("I like it.": Me gusta.; "He likes me.": Le
+      // gusto.); a coordinated "it" is "esto".
+      const bool it = Sub(e, X) == '3';
+      if (dative && !kept && Cat(e, X) == 'm' && (it || (person == '1' && !coordinated)) && X >= c.levelFirst[L])
+        g_synthesisHooks.setWordTranslation(e, Head(e, X), coordinated ? "esto" : "", kFixedText, 0);
     } else {
       SetGroupAgreement(e, O, 'n', '3', 'e', 'm');
     }

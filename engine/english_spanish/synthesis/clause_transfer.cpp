@@ -221,6 +221,8 @@ void CloseClause(CEngine* e, ClauseTransferState* s, bool predicatePhase) {
       TransferItSubject(e, s->predicate, s->mainVerb, s->verbCode);
     else if (IsCodePairAt(e, subjectHead, "m1") != 0)
       TransferFirstPersonSubject(e, s->predicate, s->verbCode);
+    else
+      DropQuestionComplementIt(e, s->predicate, s->verbCode);
     if (c.levelKind[L] == 't' && e->pendingFormRequest == 1) MarkPredicateInfinitive(e, s->predicate);
   }
   if (HeadCat(e, s->first) != ')') ClauseTransferHook(e, 0);

@@ -130,6 +130,8 @@ void MarkParticipleClause(CEngine* engine, int16_t unused, char* verbCode);
 void AgreePredicateVerbs(CEngine* engine, int16_t p, char* verbCode, int16_t unused);
 void TransferProbablyClause(CEngine* engine, int16_t h, int16_t* p);
 void TransferItSubject(CEngine* engine, int16_t p, int16_t v, const char* verbCode);
+// A question's "it" after the copula (\xa8Qu\x82 es?): empty fixed text.
+void DropQuestionComplementIt(CEngine* engine, int16_t p, const char* verbCode);
 void TransferFirstPersonSubject(CEngine* engine, int16_t p, const char* verbCode);
 void DropSubjectPronoun(CEngine* engine, int16_t s, const char* verbCode);
 // "be" with a person noun: no article after "a" (a profession), and the

@@ -574,6 +574,20 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
   RestoreGroupState(e, subject, 1, 0);
 }
 
+// "it" after the copula of a question is the subject Spanish leaves out
+// ("What is it?": \xa8Qu\x82 es?); one governed by a preposition after it stays.
+void DropQuestionComplementIt(CEngine* e, int16_t p, const char* code) {
+  if (!In(CodeAt(code, 14), "rb") || HasVerbChainMark(e, code)) return;
+  const ClauseWorkspace& c = e->clause;
+  const int16_t last = c.levelLast[Level(e)];
+  if (Cat(e, Head(e, last)) != '?') return;
+  int16_t n = int16_t(p + 1);
+  while (n < last && Cat(e, Head(e, n)) == 'd') ++n;
+  const int16_t h = Head(e, n);
+  if (n >= last || IsCodePairAt(e, h, "m3") == 0 || Cat(e, Head(e, n + 1)) == 'p') return;
+  if (std::strcmp(Text(e, h), "ello#") == 0) DropWord(e, h);
+}
+
 void TransferFirstPersonSubject(CEngine* e, int16_t, const char*) {
   // The Spanish verb ending carries the first person: the predicate's words
   // stay as they are and only the pronoun goes.

@@ -546,9 +546,37 @@ TEST_F(DativeTest, DativeWithoutObjectTakesThirdPersonSingular) {
   EXPECT_EQ(At(e(), 2, 26), 'S');
 }
 
-TEST_F(DativeTest, PronounObjectOfClassThreeBecomesEsto) {
-  Dative({"n00e | Juan", "v00 20=2 | gustar", "m3 | it", "."});
-  EXPECT_STREQ(e()->words[3].translation, "esto#");
+// "it" and a first person liked are the Spanish subject, which the verb
+// ending carries; a coordinated "it" is "esto".
+TEST_F(DativeTest, LikedItOrFirstPersonIsLeftToTheVerbEnding) {
+  struct Case {
+    std::vector<std::string> words;
+    const char* object;
+  };
+  const Case cases[] = {
+      {{"n00e | Juan", "v00 20=2 | gustar", "m3 | it", "."}, "#"},
+      {{"n00e | Juan", "v00 20=2 | gustar", "m00e1oP | me/701/4", "."}, "#"},
+      {{"n00e | Juan", "v00 20=2 | gustar", "m00e3oP | ella/704/4", "."}, "ella#"},
+      {{"n00e | Juan", "v00 20=2 | gustar", "m3 | it", "c00", "n00e | hueso", "."}, "esto#"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.words[2]);
+    Dative(k.words);
+    EXPECT_STREQ(e()->words[3].translation, k.object);
+  }
+}
+
+// "Do you like it?": the subject after the verb is no object.
+TEST_F(DativeTest, QuestionSubjectAfterTheVerbIsPassedOverForTheObject) {
+  Clause({"v00 20=2 | gustar", "m00e2mP | usted", "m3 | it", "?"}, 2);
+  SetPredicates(e(), {1});
+  ClauseWorkspace& c = e()->clause;
+  c.levelPredicate[1] = 1;
+  c.levelPredicateShift = 0;
+  c.levelElementCount[1] = 1;
+  c.levelElements[1][0] = 2;
+  ResolveClauseObjects(e(), 1, 4, 0, 4);
+  EXPECT_STREQ(e()->words[3].translation, "#");
 }
 
 // The dative stands next to the verb: an emptied auxiliary and a negation at
