@@ -235,10 +235,12 @@ void ApplyDatives(CEngine* e, int16_t l) {
     const bool kept = LetterAt(e, v, 1355) == 'd';
     const bool dative = LetterAt(e, v, 20) == '2' || (LetterAt(e, v, 20) == '3' && X != 0 && !Animate(e, X));
     if (!dative && !kept) continue;
-    char t[64];
-    DativeText(e, S, t);
+    // The relative "que" on the subject is set aside while the subject
+    // gives its dative ("the music I like": que me gusta).
     const int16_t subjectStart = GetElementStart(e, S);
     const bool queRemoved = g_synthesisHooks.removeVariantPrefix(e, subjectStart, "que", 1) != 0;
+    char t[64];
+    DativeText(e, S, t);
     if (t[0] != '\0') {
       SaveGroupState(e, O);
       g_synthesisHooks.prependWordToTranslation(e, DativeCarrier(e, O), t, kFixedText, 0);

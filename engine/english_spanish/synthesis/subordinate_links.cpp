@@ -428,7 +428,7 @@ void RunPrepositionLevelRules(CEngine* e, int16_t F, int16_t G, int16_t verbElem
 bool IsAntecedentNoun(CEngine* e, int16_t L, int16_t F) {
   const int16_t v = Head(e, F + 1);
   return L >= 2 && Cat(e, HeadBefore(e, F)) == 'n' && AtIn(e, Head(e, F), 1, "mn") && Valid(e, v) &&
-         Cat(e, v) == 'v' && At(e, v, 20) != '2';
+         Cat(e, v) == 'v';
 }
 
 }  // namespace
