@@ -75,15 +75,46 @@ void AsWellAsComparison(CEngine* e, int16_t i) {
   SetWordTranslation(e, i, "tan bien como", kAltFixedParadigm, 0);
 }
 
-// A preposition with nothing after it before the clause end is its adverb:
-// a fixed "... de" loses its "de" ("We came after": Vinimos despu\x82s, was
-// despu\x82s de).
+// Prepositions whose adverb, with nothing after them, is another text
+// ("We voted against": Votamos en contra; "since": desde entonces).
+struct StrandedForm {
+  const char* preposition;
+  const char* adverb;
+};
+constexpr StrandedForm kStrandedForms[] = {{"contra#", "en contra#"}, {"desde#", "desde entonces#"}};
+
+// A preposition with nothing after it before the clause end or a comma is
+// its adverb, also where the rules made it one: a fixed text ending in "de"
+// loses it, as one item ("We came after": Vinimos despu\x82s, was despu\x82s
+// de) or the last of several ("along": a lo largo), and the few of
+// kStrandedForms take their adverb. The variant's leading mark stays.
 void StrandedPreposition(CEngine* e, int16_t i) {
-  if (Cat(e, i) != 'p' || (i < e->wordCount && !In(Cat(e, i + 1), ".?!,;:"))) return;
+  const bool end = i >= e->wordCount || In(Cat(e, i + 1), ".?!,;:") || (Cat(e, i + 1) == 'c' && At(e, i + 1, 2) == ',');
+  if (!In(Cat(e, i), "pd") || !end) return;
   WordRecord* r = record_access::Writable(e, i);
-  if (r == nullptr || r->paradigms[0] != kAltFixedParadigm || r->paradigms[1] != 0) return;
-  const size_t n = std::strlen(r->translation);
-  if (n > 4 && std::strcmp(r->translation + n - 4, " de#") == 0) std::strcpy(r->translation + n - 4, "#");
+  if (r == nullptr) return;
+  int items = 0;
+  while (items < kWordArraySize - 1 && r->paradigms[items] != 0) {
+    if (r->paradigms[items] != kAltFixedParadigm) return;
+    ++items;
+  }
+  char* text = r->translation;
+  if (char* tab = std::strchr(text, '\t')) text = tab + 1;
+  const size_t n = std::strlen(text);
+  if (items == 1 && n > 4 && std::strcmp(text + n - 4, " de#") == 0) {
+    std::strcpy(text + n - 4, "#");
+    return;
+  }
+  if (items > 1 && n > 4 && std::strcmp(text + n - 4, "&de#") == 0) {
+    std::strcpy(text + n - 4, "#");
+    r->paradigms[items - 1] = 0;
+    r->forms[items - 1] = 0;
+    return;
+  }
+  const size_t room = sizeof r->translation - size_t(text - r->translation);
+  if (items == 1)
+    for (const StrandedForm& f : kStrandedForms)
+      if (std::strcmp(text, f.preposition) == 0 && std::strlen(f.adverb) < room) std::strcpy(text, f.adverb);
 }
 
 // The apocopated masculine singular of "some" and of the ordinals in -er

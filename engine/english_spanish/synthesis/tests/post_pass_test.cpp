@@ -159,6 +159,10 @@ TEST_F(PostPassTest, FirstPassCleanUps) {
       {"a preposition at the clause end", {"v0 | vinimos", "p0 | despu\x82s de", ".0 | ."}, {"vinimos#", "despu\x82s#"}},
       {"a preposition before its noun keeps its de", {"p0 | despu\x82s de", "n0 | fiesta"},
        {"despu\x82s#", "de\x01" "fiesta#"}},
+      {"an adverb made of a preposition before a comma", {"d0 | antes de", "c, | ,"}, {"antes#", ",#"}},
+      {"the last of several items", {"p0 | a & lo & largo & de", ".0 | ."}, {"a\x01lo largo#", ".#"}},
+      {"contra alone is en contra", {"p0 | contra", ".0 | ."}, {"en\x01" "contra#", ".#"}},
+      {"contra before its noun stays", {"p0 | contra", "n0 | ley"}, {"contra#", "ley#"}},
   };
   for (const SentenceCase& c : cases) {
     Build(c.words);
