@@ -403,14 +403,15 @@ int16_t BuildObjectClitic(CEngine* e, int16_t k, char kind, int16_t element, cha
   if (vr.forms[0] > 1000 || vr.forms[1] > 1000) return 0;
   // The flags of the indirect path: 1 e is the second object, 2 there is none.
   int16_t flags = second != 0 && element == second ? 1 : 0;
-  const int16_t s = Head(e, second);
-  char n1 = 0, g1 = 0, p1 = 0, n2 = 0, g2 = 0, p2 = 0;
-  GetWordAgreementLetters(e, o, &n1, &g1, &p1, nullptr, true);
-  if (second != 0) GetWordAgreementLetters(e, s, &n2, &g2, &p2, nullptr, true);
   ChooseObjectClitic(e, o, 3, buffer);
-  if (second != 0 && n1 == n2 && g1 == g2 && p1 == p2 && At(e, s, 7) == 'P') Copy(buffer, "se");
   if (buffer[0] == 'a' && (buffer[1] == ' ' || buffer[1] == '\x01' || buffer[1] == '\x02'))
     std::memmove(buffer, buffer + 2, std::strlen(buffer + 2) + 1);
+  // "le" and "les" beside the other object's clitic are "se" (se lo da);
+  // "me", "te" and "nos" stay (me lo da).
+  const int16_t other = element == second ? first : second;
+  if (second != 0 && other != 0 && At(e, Head(e, other), 7) == 'P' &&
+      (std::strcmp(buffer, "le") == 0 || std::strcmp(buffer, "les") == 0))
+    Copy(buffer, "se");
   const int16_t before = Head(e, element - 1);
   if (Cat(e, before) == 'p') ClearTranslation(e, before, "");
   if (second == 0) flags |= 2;

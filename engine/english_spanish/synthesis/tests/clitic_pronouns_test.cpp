@@ -167,14 +167,24 @@ TEST_F(CliticTest, CompoundTenseTakesTheProcliticOnItsAuxiliary) {
   EXPECT_EQ(Text(4), "@#");
 }
 
-TEST_F(CliticTest, TwoThirdPersonObjectsGiveSeAndTheDirectClitic) {
-  // "give him it": the indirect "le" becomes "se" before "lo".
-  Clause({kSubject, kFiniteBuy, kHim, kIt, "."});
-  Pending(3, 4);
-  Build(2);
-  EXPECT_EQ(Text(2), "se lo compr#");
-  EXPECT_EQ(Text(3), "@#");
-  EXPECT_EQ(Text(4), "@#");
+// "give him it", "give it to him": the indirect "le" becomes "se" before
+// "lo"; "give me it", "give it to me" keep "me" (me lo).
+TEST_F(CliticTest, IndirectCliticBesideTheDirectIsSeOnlyInTheThirdPerson) {
+  constexpr const char* kMe = "m00e1oP | /701/1";
+  struct Case {
+    const char* third;
+    const char* fourth;
+    const char* verb;
+  } cases[] = {{kHim, kIt, "se lo compr#"}, {kMe, kIt, "me lo compr#"}, {kIt, kHim, "se lo compr#"},
+               {kIt, kMe, "me lo compr#"}};
+  for (const Case& c : cases) {
+    Clause({kSubject, kFiniteBuy, c.third, c.fourth, "."});
+    Pending(3, 4);
+    Build(2);
+    EXPECT_EQ(Text(2), c.verb) << c.third << " + " << c.fourth;
+    EXPECT_EQ(Text(3), "@#");
+    EXPECT_EQ(Text(4), "@#");
+  }
 }
 
 TEST_F(CliticTest, NeuterPronounGivesLeOrLo) {
