@@ -216,6 +216,7 @@ void CloseClause(CEngine* e, ClauseTransferState* s, bool predicatePhase) {
   if (S != 0 && predicatePhase && s->predicate < c.elementCount) {
     const int16_t subjectHead = Head(e, S);
     DropSubjectPronoun(e, subjectHead, s->verbCode);
+    DropTheyBeforeInfinitive(e, subjectHead, s->predicate);
     AgreePredicatePersonNoun(e, s->predicate, s->verbCode);
     if (IsCodePairAt(e, subjectHead, "m3") != 0)
       TransferItSubject(e, s->predicate, s->mainVerb, s->verbCode);

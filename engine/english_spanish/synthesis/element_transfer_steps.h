@@ -132,6 +132,9 @@ void TransferProbablyClause(CEngine* engine, int16_t h, int16_t* p);
 void TransferItSubject(CEngine* engine, int16_t p, int16_t v, const char* verbCode);
 // A question's "it" after the copula (\xa8Qu\x82 es?): empty fixed text.
 void DropQuestionComplementIt(CEngine* engine, int16_t p, const char* verbCode);
+// "they" before a modal or an infinitive element after predicate p
+// (Van a comprarlo.): empty fixed text.
+void DropTheyBeforeInfinitive(CEngine* engine, int16_t s, int16_t p);
 void TransferFirstPersonSubject(CEngine* engine, int16_t p, const char* verbCode);
 void DropSubjectPronoun(CEngine* engine, int16_t s, const char* verbCode);
 // "be" with a person noun: no article after "a" (a profession), and the

@@ -588,6 +588,18 @@ void DropQuestionComplementIt(CEngine* e, int16_t p, const char* code) {
   if (std::strcmp(Text(e, h), "ello#") == 0) DropWord(e, h);
 }
 
+// "they" before a verb with an infinitive (a modal, "be going to", "need
+// to") is left to the Spanish periphrasis, whose verb ending carries it
+// ("They are going to buy it.": Van a comprarlo.; "They can go.": Pueden ir.).
+void DropTheyBeforeInfinitive(CEngine* e, int16_t s, int16_t p) {
+  if (!Valid(e, s) || Cat(e, s) != 'm' || At(e, s, 4) != 'm' || At(e, s, 5) != '3' || At(e, s, 7) != 'P') return;
+  if (e->clause.levelElementCount[Level(e)] > 1) return;
+  const int16_t last = e->clause.levelLast[Level(e)];
+  int16_t n = int16_t(p + 1);
+  while (n < last && Cat(e, Head(e, n)) == 'd') ++n;
+  if (In(At(e, Head(e, p), 5), "mh") || (n <= last && Cat(e, Head(e, n)) == 'i')) DropWord(e, s);
+}
+
 void TransferFirstPersonSubject(CEngine* e, int16_t, const char*) {
   // The Spanish verb ending carries the first person: the predicate's words
   // stay as they are and only the pronoun goes.

@@ -340,7 +340,7 @@ TEST_F(BothDirectionsTest, EnglishInfinitiveComplementsOfVerbs) {
   Result r = Translate(device, "--direction en-es",
                        "I want to learn Spanish.\nShe tries to read the book.\nThey want to eat the bread.\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Quiero aprender espa\u00F1ol.\nElla trata de leer el libro.\nEllos quieren comer el pan.\n");
+  EXPECT_EQ(r.out, "Quiero aprender espa\u00F1ol.\nElla trata de leer el libro.\nQuieren comer el pan.\n");
 }
 
 }  // namespace
