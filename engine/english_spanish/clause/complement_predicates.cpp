@@ -31,6 +31,34 @@ void SetVariantForm(CEngine* e, int16_t w, int slot, int16_t form) {
   if (InSentence(e, w) && slot >= 0 && slot < kWordArraySize) e->words[w].forms[slot] = form;
 }
 
+// The imperative forms of "usted" and "t\xA3" and the present subjunctive
+// forms of the same persons.
+constexpr int16_t kImperativeUsted = 57, kImperativeTu = 56;
+constexpr int16_t kSubjunctiveUsted = 34, kSubjunctiveTu = 33;
+
+// A negation before imperative word J, across adverbs and the emptied "do"
+// ("Do not touch it.", "Never do it.").
+bool NegatedImperative(CEngine* e, int16_t J) {
+  for (int16_t i = int16_t(J - 1); i >= 1 && InSentence(e, i); --i) {
+    if (At(e, i, 1, 'd')) {
+      if (AtIn(e, i, 5, "nN")) return true;
+    } else if (!(At(e, i, 1, 'v') && HasNoTranslation(e, i) != 0)) {
+      break;
+    }
+  }
+  return false;
+}
+
+// A negative imperative is the present subjunctive, which takes its
+// clitics in front ("Do not touch it.": No lo toque., not No t\xA2quelo.).
+// A pronominal form keeps its 1000 ("Don't worry.": No se preocupe.).
+int16_t ImperativeForm(CEngine* e, int16_t J, int16_t form) {
+  if (!NegatedImperative(e, J)) return form;
+  const int16_t own = form > 1000 ? 1000 : 0;
+  const int16_t plain = int16_t(form - own);
+  return int16_t(own + (plain == kImperativeTu ? kSubjunctiveTu : plain == kImperativeUsted ? kSubjunctiveUsted : plain));
+}
+
 }  // namespace
 
 int16_t MergePredicateAsComplement(CEngine* e, int16_t m, int16_t b) {
@@ -81,17 +109,17 @@ int16_t MergePredicateAsComplement(CEngine* e, int16_t m, int16_t b) {
           PutLetter(e, o, 1256, '*');
         } else if (At(e, o, 14, 'r') || Marked(e, o, 1329)) {
           g_synthesisHooks.selectVariantsByMarker(e, V, '^', 1, nullptr);
-          SetVariantForm(e, J, n - 1, 57);
+          SetVariantForm(e, J, n - 1, ImperativeForm(e, J, kImperativeUsted));
           PutLetter(e, o, 3, 'e');
         } else if (At(e, o, 8, 'h')) {
-          SetVariantForm(e, J, n - 1, 57);
+          SetVariantForm(e, J, n - 1, ImperativeForm(e, J, kImperativeUsted));
           if (At(e, W(e, b + 1), 1, 'm') && AtIn(e, W(e, b + 2), 1, "ze")) CopyGroupAgreement(e, b, int16_t(b + 1));
           PutLetter(e, o, 3, 'e');
         } else {
           g_synthesisHooks.selectVariantsByMarker(e, V, '\xFB', 1, nullptr);
           const int16_t old = e->words[J].forms[K];
-          const int16_t form = IsOptionSet(e, "TranslationOfYou", "thou") != 0 ? 56 : 57;
-          SetVariantForm(e, J, K, int16_t(old > 1000 ? form + 1000 : form));
+          const int16_t form = IsOptionSet(e, "TranslationOfYou", "thou") != 0 ? kImperativeTu : kImperativeUsted;
+          SetVariantForm(e, J, K, ImperativeForm(e, J, int16_t(old > 1000 ? form + 1000 : form)));
           PutLetter(e, o, 3, 'e');
         }
         if (At(e, o, 12, 'w') && At(e, W(e, b + 2), 1, 'v')) PutLetter(e, W(e, b + 1), 6, '0');

@@ -93,6 +93,26 @@ TEST(MergePredicateAsComplement, ImperativeFormFollowsTheOptionOfYou) {
   }
 }
 
+// "Do not touch it.", "Never do it.": after a negation the imperative is the
+// present subjunctive (No lo toque.); another adverb leaves it.
+TEST(MergePredicateAsComplement, NegatedImperativeTakesTheSubjunctive) {
+  struct Case {
+    const char* before;
+    const char* verb;
+    int16_t form;
+  };
+  const Case cases[] = {{"d0f0n000 | no", "v000000000p | recog/904/13", 34},
+                        {"d000N000 | nunca", "v000000000p | recog/904/13", 34},
+                        {"d0f0n000 | no", "v000000000p | recog/904/1013", 1034},
+                        {"d0000000 | ahora", "v000000000p | recog/904/13", 57}};
+  VerbParadigms paradigms;
+  for (const Case& c : cases) {
+    EnginePtr engine = Clause({c.before, c.verb, "m00e3oP | ello", "."});
+    MergePredicateAsComplement(engine.get(), 1, 2);
+    EXPECT_EQ(engine->words[2].forms[0], c.form) << c.before << " " << c.verb;
+  }
+}
+
 TEST(MergePredicateAsComplement, OtherPredicatesKeepTheirForm) {
   // A finite form with a subject letter at 5 is no complement; the last
   // element of the clause becomes an infinitive.
