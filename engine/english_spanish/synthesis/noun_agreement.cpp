@@ -36,6 +36,20 @@ namespace {
 // digit '1' (singular) or '2' (plural); the number form code is 0 for the
 // singular and '1' for the plural.
 unsigned char NumberDigit(int numberCode) { return numberCode == '1' ? '2' : '1'; }
+
+// The stems and paradigms of "any" in a question (alg\xA3n) and after a
+// negation (ning\xA3n).
+constexpr int16_t kAlgParadigm = 722, kNingParadigm = 725;
+
+// A "not" or "never" of the clause before word w, or "without" right before
+// it ("I do not have any money.": No tengo ning\xA3n dinero.; sin ninguna ayuda).
+bool NegationBefore(CEngine* e, int16_t w) {
+  if (w > 1 && Cat(e, w - 1) == 'p' && std::strcmp(e->words[w - 1].translation, "sin#") == 0) return true;
+  const int16_t from = Start(e, LevelFirst(e));
+  for (int16_t i = int16_t(w - 1); i >= from && i >= 1; --i)
+    if (Cat(e, i) == 'd' && AtIn(e, i, 5, "nN")) return true;
+  return false;
+}
 int NumberCodeOfDigit(unsigned char digit) { return digit == '2' ? '1' : 0; }
 
 // A text field as far as its terminator (the whole field when it has none).
@@ -307,8 +321,12 @@ void ApplyNounElementFeatures(CEngine* e, int16_t* kp, int16_t a, int16_t, int16
   }
   const int16_t first = int16_t(Head(e, k - 1) + 1);
   const bool comma = RemoveLeadingComma(e, first) != 0;
-  if ((flags & 1) == 0 && Cat(e, Head(e, LevelLast(e))) == '?' && Cat(e, first) == 's' && At(e, first, 5) == 'a')
-    SetWordTranslation(e, first, "alg", 722, 1);
+  if ((flags & 1) == 0 && Cat(e, first) == 's' && At(e, first, 5) == 'a') {
+    if (NegationBefore(e, first))
+      SetWordTranslation(e, first, "ning", kNingParadigm, 1);
+    else if (Cat(e, Head(e, LevelLast(e))) == '?')
+      SetWordTranslation(e, first, "alg", kAlgParadigm, 1);
+  }
   if (std::strstr(e->words[h].translation, kFrontMarker) == nullptr)
     PrependTextToTranslation(e, first, kFrontMarker, 0, 0);
   if (comma) MarkCommaVariants(e, first);

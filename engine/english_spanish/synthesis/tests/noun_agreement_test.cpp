@@ -130,6 +130,28 @@ TEST_F(NounAgreementTest, NounElementFeaturesOnceAndAlgInAQuestion) {
   EXPECT_TRUE(SameRecords(once));
 }
 
+// "any" after "not", "never" or "without" is ning\xA3n, in a question alg\xA3n,
+// elsewhere it keeps its translation.
+TEST_F(NounAgreementTest, AnyAfterANegationIsNingunAndInAQuestionAlgun) {
+  struct Case {
+    const char* before;
+    const char* end;
+    int16_t paradigm;
+  };
+  const Case cases[] = {{"d0 5=n | no", ". | .", 725},
+                        {"d0 5=N | nunca", ". | .", 725},
+                        {"p0 | sin", ". | .", 725},
+                        {"d0 5=n | no", "? | ?", 725},
+                        {"d0 | aqu\xA1", "? | ?", 722},
+                        {"d0 | aqu\xA1", ". | .", kFixedParadigm}};
+  for (const Case& c : cases) {
+    Build({c.before, "s0 5=a | cualquier", "n0 | dinero/301/1", c.end}, {{1, 1}, {2, 3}, {4, 4}});
+    int16_t k = 2;
+    ApplyNounElementFeatures(engine_, &k, 1, 0, 0, engine_->scratchCode, 0);
+    EXPECT_EQ(Word(2).paradigms[0], c.paradigm) << c.before << " " << c.end;
+  }
+}
+
 TEST_F(NounAgreementTest, PluralNumberDigitSurvivesTheReadBack) {
   // A plural number given to an element before its transfer is read back as
   // plural by the agreement read, not lost as a bad digit.
