@@ -17,6 +17,7 @@
 #include "engine/english_spanish/groups/word_code_steps.h"
 #include "engine/english_spanish/groups/word_tests.h"
 #include "engine/english_spanish/groups/group_extent.h"
+#include "engine/english_spanish/groups/that_groups.h"
 
 namespace en_es {
 namespace {
@@ -212,10 +213,18 @@ bool RunAdjectiveReadings(AdverbialCall& c) {
   return false;
 }
 
+// "like that" is "as\xA1"; after a subject pronoun other than "it" (which may
+// be an object) "like" is the verb and "that" the pronoun "eso" ("I like
+// that.": Me gusta eso.).
 void ClosingRule(AdverbialCall& c) {
   CEngine* e = c.e;
   const int16_t w = c.W();
   if (Has(e, w, 1, 'm') && Has(e, w, 1327, 'b') && Has(e, w - 1, 1327, 'r')) {
+    if (w > 2 && Has(e, w - 2, 1, 'm') && !Has(e, w - 2, 2, '3') && Has(e, w - 2, 6, 'm') && Has(e, w - 2, 7, 'P')) {
+      int16_t noPush = 1;
+      MakeDemonstrativePronoun(e, kFixedParadigm, 0, "eso", w, &noPush);
+      return;
+    }
     SetFixedTranslation(e, w, kAsi);
     if (Has(e, w - 1, 1, 'p')) SetFixedTranslation(e, c.At(-1), "");
   }
