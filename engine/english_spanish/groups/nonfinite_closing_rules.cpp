@@ -157,6 +157,7 @@ void DropNonVerbalReadings(Ing& s) {
 Out ClosingRulesAfterPreposition(Ing& s, CEngine* e, int16_t i, int16_t k, int16_t nx, int16_t prev, int16_t left) {
   // 9. Preposition before.
   if (s.Is(prev, 1, 'p')) {
+    if (IsGerundPreposition(s, prev)) return GerundFor(s, prev, "closing.preposition.gerund");
     const bool without = s.Is(prev, 5, '\xE6');
     const bool nounGroup = IsGroupOfType(e, 3, 3, i, 0, 0) != 0 && !s.Is(i, 7, 'b');
     if (without && !(s.Is(i, 12, 'i') && nounGroup)) SetFixed(e, prev, "sin");

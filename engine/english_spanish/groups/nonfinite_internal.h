@@ -138,6 +138,13 @@ inline Out Gerund(Ing& s, const char* n) {
   TranslateIngAsGerund(s.e, s.i, s.r, s.sb);
   return Decide(s, n, Out::kEnd);
 }
+// A preposition of means ('g' at 6: "by") before the -ing form: the Spanish
+// gerund says it alone ("by using it": utiliz\xA0ndolo).
+inline bool IsGerundPreposition(Ing& s, int16_t w) { return s.Is(w, 1, 'p') && s.Is(w, 6, 'g'); }
+inline Out GerundFor(Ing& s, int16_t w, const char* n) {
+  SetFixed(s.e, w, "");
+  return Gerund(s, n);
+}
 inline Out InfinitiveAfter(Ing& s, int16_t w, const char* n) {
   TranslateIngAsInfinitive(s.e, s.i, s.r, w);
   return Decide(s, n, Out::kEnd);

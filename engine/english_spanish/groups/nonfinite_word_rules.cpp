@@ -321,6 +321,7 @@ Out SubclassRules(Ing& s) {
       case 'd': {
         const int16_t prev = s.In(i - 1, 1, "df") ? int16_t(i - 2) : int16_t(i - 1);
         SetPrevWordCursor(e, prev);
+        if (IsGerundPreposition(s, prev)) return GerundFor(s, prev, "subclass-d.gerund-preposition");
         if ((s.In(k - 1, 1, "vi") && IsSubtypeGyzm(e, int16_t(k - 1))) || s.Is(prev, 1, 'p') || s.Is(prev, 2, 'l')) {
           if (s.Is(prev, 1, 'p') && s.Is(prev, 9, 'g'))
             g_laterRules.selectVariantByText(e, prev, "\x0F", 0);
