@@ -189,6 +189,23 @@ TEST_F(ImportedLookupTest, CoreEntryWinsOverTheImportedOne) {
   }
 }
 
+// The core's "do" has no English forms: its participle and -ing form come
+// from the imported "do" (hecho, haciendo), not left untranslated.
+TEST_F(ImportedLookupTest, FormsTheCoreEntryLacksComeFromTheImportedOne) {
+  const struct {
+    const char* written;
+    int16_t form;
+  } cases[] = {{"done", 61}, {"doing", 62}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    ASSERT_TRUE(LookUp(c.written, -1));
+    EXPECT_EQ(dictNumber_, kImported);
+    bool found = false;
+    for (const Item& item : EntryItems()) found = found || (item.text == "h" && item.form == c.form);
+    EXPECT_TRUE(found);
+  }
+}
+
 // A company's legal form carries the noun block letter 'X' (no article)
 // that the company name takes over with its code.
 TEST_F(ImportedLookupTest, CompanyLegalFormTakesNoArticle) {

@@ -399,7 +399,9 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
       if (!Query(candidate, dict, flags_ & ~kLookupPlain, entry.get(), phrase.get(), &ml, &st, &u, &ri)) return;
     }
     // An expression search keeps expressions only.
-    if (slots_ == nullptr && !TakeSingle(*entry, candidate, word) && dict >= 0) nextDictionary = true;
+    // A record that gives the form no reading (the core's "do" has no English
+    // forms: "done") leaves it to the next dictionary.
+    if (slots_ == nullptr && !TakeSingle(*entry, candidate, word)) nextDictionary = true;
     if (resultIndex != 0) continue;
     const bool expressionNumber = used >= kExpressionDictionaries;
     // A later dictionary may hold a phrasal verb, or a longer one, that the
