@@ -25,6 +25,7 @@ namespace en_es {
 namespace {
 
 constexpr int kFoldPosition = 1308;
+constexpr int kFirstAdjectivePos = 7;  // a.s4: 'q' an adjective that stands before its noun
 constexpr char kMajority[] = "la mayor\xA1" "a de ";  // "la mayoria de ", i acute
 constexpr char kGreaterPart[] = "la mayor parte de ";
 constexpr char kTooMuch[] = "demasiado";
@@ -468,6 +469,10 @@ int16_t JoinPossibleAfterSuperlative(CEngine* engine, int16_t cursor) {
   JoinTokenRange(engine, cursor, int16_t(cursor + 1), cursor);
   engine->wordList->RemoveWord(cursor + 1);
   if (char* block = GetClassExtBlockAt(engine, cursor, 'a')) block[6] = '0';
+  // The pair goes behind its noun as one, also after an adjective that
+  // stands first alone ("la ruta mejor posible").
+  if (CToken* joined = TokenAt(engine, cursor); joined != nullptr && joined->code[kFirstAdjectivePos - 1] == 'q')
+    joined->code[kFirstAdjectivePos - 1] = '0';
   return 1;
 }
 

@@ -132,13 +132,15 @@ void AloneFormWithoutNoun(CEngine* e, int16_t i) {
 }
 
 // Rule 7: a superlative gets "el " unless the word before is an adjective,
-// quantifier or determiner word, or its text has its article already.
+// quantifier, determiner or article word, or its text has its article
+// already. A superlative that stays before its noun has the group's article
+// before it ("the best protocol": el mejor protocolo, not el el).
 void GiveSuperlativeArticle(CEngine* e, int16_t i) {
   if (i == e->firstWord) return;
   const unsigned char c = Cat(e, i);
   const bool superlative = (c == 'a' && (At(e, i, 9) == 's' || At(e, i, 5) == 'p')) || (c == 'd' && At(e, i, 8) == 's');
   if (!superlative) return;
-  if (i - 1 >= 1 && In(Cat(e, i - 1), "ash")) return;
+  if (i - 1 >= 1 && In(Cat(e, i - 1), "asht")) return;
   static const char* const kArticles[] = {"el\x01", "la\x01", "las\x01", "los\x01"};
   for (const char* article : kArticles)
     if (StartsWith(e->words[i].translation, article)) return;

@@ -155,6 +155,8 @@ TEST_F(PostPassTest, FirstPassCleanUps) {
       {"dollar before a plain noun stays", {"$0 | $", "n0 | cinco"}, {"$#", "cinco#"}},
       {"superlative gets el", {"v0 | es/902/10", "a0 9=s | mejor"}, {"es#", "el\x01mejor#"}},
       {"no article after a quantifier", {"s0 | muchos", "a0 9=s | mejor"}, {"muchos#", "mejor#"}},
+      {"no second article after the group's", {"t0 | el", "a0 9=s | mejor", "n0 | protocolo"},
+       {"el#", "mejor#", "protocolo#"}},
       {"an article already there", {"v0 | es/902/10", "a0 9=s | los\x01mejores"}, {"es#", "los\x01mejores#"}},
       {"a preposition at the clause end", {"v0 | vinimos", "p0 | despu\x82s de", ".0 | ."}, {"vinimos#", "despu\x82s#"}},
       {"a preposition before its noun keeps its de", {"p0 | despu\x82s de", "n0 | fiesta"},
