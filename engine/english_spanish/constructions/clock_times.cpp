@@ -141,10 +141,12 @@ int RenderTime(CEngine* engine, int a) {
     return a;
   }
   // "at ten": an hour in words alone after "at" (class 'z'), where the
-  // clause or a conjunction follows, is the full hour as with o'clock.
+  // clause, a conjunction, an adverb or "every" follows ("at seven every
+  // morning"), is the full hour as with o'clock.
+  const bool every = a < count && Category(engine, a + 1) == 's' && CodeLetter(engine, a + 1, 5) == 'e';
   if (a >= 2 && NumberOfKind(engine, a, '4', &value) && value >= 1 && value < 13 && Category(engine, a - 1) == 'p' &&
       GetClassBlockAt(engine, int16_t(a - 1), 'x')[1] == 'z' &&
-      (a == count || std::strchr(".,;:!?c", Category(engine, a + 1)) != nullptr)) {
+      (a == count || every || std::strchr(".,;:!?cd", Category(engine, a + 1)) != nullptr)) {
     if (value == 1) SetOnly(engine, a, "una");
     token->PrefixAllTranslations(ArticleFor(value));
     WriteNumberHead(token->code, kTimeHead);

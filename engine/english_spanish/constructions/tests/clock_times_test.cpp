@@ -83,9 +83,14 @@ TEST_F(ClockTimesTest, Times) {
        "a&las diez& menos&cinco#"},
       {{{"five", "h0", '4', 5}, {"minutes", "n00m"}, {"past", "n0000)"}, {"ten", "h0", '4', 10}}, 4, 1,
        "a&las diez& y&cinco&minutos#"},
-      // An hour in words alone after "at" ('z') before the clause's end or a
-      // conjunction; not before a noun, nor after another preposition.
+      // An hour in words alone after "at" ('z') before the clause's end, a
+      // conjunction, an adverb or "every"; not before a noun, nor after
+      // another preposition.
       {{{"at", "p000z"}, {"ten", "h0", '4', 10}, {".", "."}}, 2, 1, "a&las diez#|.#"},
+      {{{"at", "p000z"}, {"ten", "h0", '4', 10}, {"yesterday", "d0"}}, 2, 1, "a&las diez#|yesterday#"},
+      {{{"at", "p000z"}, {"seven", "h0", '4', 7}, {"every", "s000e"}, {"morning", "n0"}}, 2, 1,
+       "a&las siete#|every#|morning#"},
+      {{{"at", "p000z"}, {"one", "h0", '4', 1}, {"some", "s000r"}}, 2, 0, "at#|un#|some#"},
       {{{"at", "p000z"}, {"one", "h0", '4', 1}}, 2, 1, "a&la una#"},
       {{{"at", "p000z"}, {"ten", "h0", '4', 10}, {"and", "c0"}}, 2, 1, "a&las diez#|and#"},
       {{{"at", "p000z"}, {"ten", "h0", '4', 10}, {"books", "n0"}}, 2, 0, "at#|diez#|books#"},
