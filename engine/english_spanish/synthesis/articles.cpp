@@ -314,6 +314,10 @@ void ChooseIndefiniteArticle(CEngine* e, int16_t a, int16_t b, char gender, char
     Put(e, b, kPosArticleMark, 'N');
   const unsigned char countability = At(e, b, kPosCountability);
   const bool determiner = Valid(e, i) && Cat(e, i) == 't';
+  // A word no dictionary knows, written with capitals inside the sentence
+  // or throughout, is a name and takes no article of its own ("KDevelop is":
+  // KDevelop es, "FAI requires": FAI requiere).
+  if (noun && !determiner && i == b && At(e, b, kPosListMark) == 'N' && AtIn(e, b, kPosCaseLetter, "LC")) return;
   if ((countability == '1' || countability == 0x05) && !AtIn(e, b, kPosArticleMark, "XU")) {
     Put(e, b, kPosArticleMark, 'N');
   } else {
