@@ -217,6 +217,7 @@ void CloseClause(CEngine* e, ClauseTransferState* s, bool predicatePhase) {
     const int16_t subjectHead = Head(e, S);
     DropSubjectPronoun(e, subjectHead, s->verbCode);
     DropTheyBeforeInfinitive(e, subjectHead, s->predicate);
+    AgreeDemonstrativeSubject(e, subjectHead, s->predicate, s->verbCode);
     AgreePredicatePersonNoun(e, s->predicate, s->verbCode);
     if (IsCodePairAt(e, subjectHead, "m3") != 0)
       TransferItSubject(e, s->predicate, s->mainVerb, s->verbCode);

@@ -137,6 +137,9 @@ void DropQuestionComplementIt(CEngine* engine, int16_t p, const char* verbCode);
 void DropTheyBeforeInfinitive(CEngine* engine, int16_t s, int16_t p);
 void TransferFirstPersonSubject(CEngine* engine, int16_t p, const char* verbCode);
 void DropSubjectPronoun(CEngine* engine, int16_t s, const char* verbCode);
+// "this" as the subject of "be" before a noun group takes that noun's gender
+// and number ("este", "esta", "estos", "estas"); s is the subject's head.
+void AgreeDemonstrativeSubject(CEngine* engine, int16_t s, int16_t p, const char* verbCode);
 // "be" with a person noun: no article after "a" (a profession), and the
 // feminine of a noun in -o or -or for a woman ("She is a doctor.": Ella es
 // m\x82dica).

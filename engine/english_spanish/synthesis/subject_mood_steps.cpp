@@ -369,7 +369,12 @@ void AgreePredicateVerbs(CEngine* e, int16_t p, char* verbCode, int16_t) {
       DropWord(e, Head(e, e->clause.levelSubject[l]));
     }
   }
-  if (Cat(e, s) == 'm' && At(e, s, 5) != '3' && At(e, s, 7) == 'P' && At(e, s, 1349) != '3' && members <= 1)
+  // "they" after the sentence's first word goes too: the plural ending names
+  // the person, and the words before give its referent (because they are:
+  // porque son). Opening a sentence of its own it stays "ellos".
+  const bool plural3 = At(e, s, 5) == '3' && At(e, s, 4) == 'm' && s > 1;
+  if (Cat(e, s) == 'm' && (At(e, s, 5) != '3' || plural3) && At(e, s, 7) == 'P' &&
+      (At(e, s, 1349) != '3' || plural3) && members <= 1)
     Put(e, s, 1357, 's');
 
   const int16_t after = Head(e, lastPredicate + 1);
@@ -646,6 +651,26 @@ void AgreePredicatePersonNoun(CEngine* e, int16_t p, const char* code) {
 void DropSubjectPronoun(CEngine* e, int16_t s, const char* code) {
   if (!Valid(e, s) || Cat(e, s) != 'm' || At(e, s, 1327) != 'b') return;
   if (In(CodeAt(code, 14), "rb") || HasVerbChainMark(e, code) || CodeAt(code, 1233) == 'b') DropWord(e, s);
+}
+
+void AgreeDemonstrativeSubject(CEngine* e, int16_t s, int16_t p, const char* code) {
+  // "this" before "be" and a noun group names that noun: it takes the
+  // noun's gender and number (This is a tool: Esta es una herramienta);
+  // before anything else it stays "esto" (This is why: Esto es por qu\x82).
+  constexpr char kThisMark = 'c';
+  if (!Valid(e, s) || At(e, s, 1327) != kThisMark) return;
+  const char* text = Text(e, s);
+  const bool front = std::strncmp(text, kFrontMarker, 2) == 0;
+  if (std::strcmp(text + (front ? 2 : 0), "esto#") != 0) return;
+  if (CodeAt(code, 14) != 'r' || HasVerbChainMark(e, code) || p + 1 > e->clause.elementCount) return;
+  const int16_t h = Head(e, p + 1);
+  // A determiner opens the group (the element may start at its adjective).
+  if (Cat(e, h) != 'n' || !(In(Cat(e, Start(e, p + 1)), "ts") || In(Cat(e, Head(e, p) + 1), "ts"))) return;
+  char number = 'e', gender = 'm', person = '3';
+  GetWordAgreementLetters(e, h, &number, &gender, &person, nullptr, true);
+  const int16_t form = int16_t((gender == 'f' ? 2 : 1) + (number == 'm' ? 2 : 0));
+  SetWordTranslation(e, s, "est", int16_t(AdjectiveBase() + 112), form);
+  if (front) PrependTextToTranslation(e, s, kFrontMarker, 0, 0);
 }
 
 void MarkPredicateInfinitive(CEngine* e, int16_t k) {
