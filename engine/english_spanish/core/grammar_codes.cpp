@@ -35,7 +35,12 @@ void NormaliseKey(const char* code, char key[3]) {
   key[2] = 0;
 }
 
-bool HasClassLetter(const char* classes, char c) { return c != 0 && std::strchr(classes, c) != nullptr; }
+bool HasClassLetter(const char* classes, char c) {
+  if (c == 0) return false;
+  for (const char* p = classes; *p != 0; ++p)
+    if (*p == c) return true;
+  return false;
+}
 
 // Two "vnad" keys: their adverb short block would lie over positions 28 to 32.
 bool IsVnadCode(CEngine* engine, const char* code) {
@@ -148,38 +153,56 @@ int GetWordParadigms(CEngine* engine, int16_t i, int16_t* paradigms, int16_t* fo
 
 namespace {
 
-// For each key the first entry the search in table order meets (from the
-// table's start, or in word-information mode from kWordInfoTableStart);
-// kNoEntry when none holds the key.
+// For each pair of leading code letters the first entry the search in table
+// order meets for their normalised key (from the table's start, or in
+// word-information mode from kWordInfoTableStart); kNoEntry when none holds
+// the key. Indexed by the letters as written, so a look-up does no
+// normalising.
 struct ClassKeyIndex {
   static constexpr uint8_t kNoEntry = 0xFF;
   uint8_t first[2][256][256];
   ClassKeyIndex() {
-    std::memset(first, kNoEntry, sizeof first);
+    uint8_t byKey[2][256][256];
+    std::memset(byKey, kNoEntry, sizeof byKey);
     for (int mode = 0; mode < 2; ++mode) {
       const int start = mode != 0 ? kWordInfoTableStart : 0;
       for (int k = 0; k < int(std::size(kClassKeyTable)); ++k) {
         const int at = (start + k) % int(std::size(kClassKeyTable));
         const ClassKeyEntry& entry = kClassKeyTable[at];
-        uint8_t& slot = first[mode][static_cast<uint8_t>(entry.key[0])][static_cast<uint8_t>(entry.key[1])];
+        uint8_t& slot = byKey[mode][static_cast<uint8_t>(entry.key[0])][static_cast<uint8_t>(entry.key[1])];
         if (slot == kNoEntry) slot = static_cast<uint8_t>(at);
+      }
+    }
+    for (int a = 0; a < 256; ++a) {
+      for (int b = 0; b < 256; ++b) {
+        const char written[2] = {static_cast<char>(a), static_cast<char>(b)};
+        char key[3];
+        NormaliseKey(written, key);
+        for (int mode = 0; mode < 2; ++mode)
+          first[mode][a][b] = byKey[mode][static_cast<uint8_t>(key[0])][static_cast<uint8_t>(key[1])];
       }
     }
   }
 };
 static_assert(std::size(kClassKeyTable) < ClassKeyIndex::kNoEntry);
 
+// The class string of the code's key; null when no entry holds it.
+const char* CodeClassesOf(CEngine* engine, const char* code) {
+  static const ClassKeyIndex kIndex;
+  const int mode = (engine != nullptr && engine->wordInfoMode != 0) ? 1 : 0;
+  const uint8_t at = kIndex.first[mode][static_cast<uint8_t>(code[0])][static_cast<uint8_t>(code[1])];
+  return at == ClassKeyIndex::kNoEntry ? nullptr : kClassKeyTable[at].classes;
+}
+
 }  // namespace
 
 int GetCodeClasses(CEngine* engine, const char* code, char* out) {
-  static const ClassKeyIndex kIndex;
-  out[0] = 0;
-  char key[3];
-  NormaliseKey(code, key);
-  const int mode = (engine != nullptr && engine->wordInfoMode != 0) ? 1 : 0;
-  const uint8_t at = kIndex.first[mode][static_cast<uint8_t>(key[0])][static_cast<uint8_t>(key[1])];
-  if (at == ClassKeyIndex::kNoEntry) return 0;
-  std::strcpy(out, kClassKeyTable[at].classes);
+  const char* classes = CodeClassesOf(engine, code);
+  if (classes == nullptr) {
+    out[0] = 0;
+    return 0;
+  }
+  std::strcpy(out, classes);
   return 1;
 }
 
@@ -235,13 +258,13 @@ int RecodeWithoutClass(CEngine* engine, char* code, char* out, char c) {
 }
 
 bool HasCodeClass(CEngine* engine, const char* code, char c) {
-  char classes[kClassStringSize];
-  return GetCodeClasses(engine, code, classes) && HasClassLetter(classes, c);
+  const char* classes = CodeClassesOf(engine, code);
+  return classes != nullptr && HasClassLetter(classes, c);
 }
 
 bool HasAnyCodeClass(CEngine* engine, const char* code, const char* letters) {
-  char classes[kClassStringSize];
-  if (!GetCodeClasses(engine, code, classes)) return false;
+  const char* classes = CodeClassesOf(engine, code);
+  if (classes == nullptr) return false;
   for (const char* p = letters; *p != 0; ++p)
     if (HasClassLetter(classes, *p)) return true;
   return false;
@@ -260,8 +283,8 @@ int16_t GetClassExtLength(char c) {
 // ---- Blocks -----------------------------------------------------------------------
 
 char* GetClassBlock(CEngine* engine, char* code, char c) {
-  char classes[kClassStringSize];
-  if (!GetCodeClasses(engine, code, classes) || !HasClassLetter(classes, c)) return ResetScratchCode(engine);
+  const char* classes = CodeClassesOf(engine, code);
+  if (classes == nullptr || !HasClassLetter(classes, c)) return ResetScratchCode(engine);
   if (c == 'd' && std::strcmp(classes, "vnad") == 0) {
     char* scratch = ResetScratchCode(engine);
     std::memcpy(scratch, kDefaultAdverbBlock, 5);
@@ -271,8 +294,8 @@ char* GetClassBlock(CEngine* engine, char* code, char c) {
 }
 
 char* GetClassExtBlock(CEngine* engine, char* code, char c) {
-  char classes[kClassStringSize];
-  if (!GetCodeClasses(engine, code, classes) || !HasClassLetter(classes, c) || GetClassExtLength(c) == 0)
+  const char* classes = CodeClassesOf(engine, code);
+  if (classes == nullptr || !HasClassLetter(classes, c) || GetClassExtLength(c) == 0)
     return ResetScratchCode(engine);
   return code + kLongAreaStart - 1 + PlaceOf(classes, c, true, false).offset;
 }
