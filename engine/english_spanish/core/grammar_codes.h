@@ -55,6 +55,10 @@ int16_t GetClassExtLength(char c);
 char* GetClassBlock(CEngine* engine, char* code, char c);
 char* GetClassBlockAt(CEngine* engine, int16_t i, char c);
 char* GetClassExtBlock(CEngine* engine, char* code, char c);
+// The same for reading only.
+inline const char* GetClassExtBlock(CEngine* engine, const char* code, char c) {
+  return GetClassExtBlock(engine, const_cast<char*>(code), c);
+}
 char* GetClassExtBlockAt(CEngine* engine, int16_t i, char c);
 
 // Restricts the code to class c, moving its blocks to the front of both areas.

@@ -56,9 +56,9 @@ void MarkFirstGroup(CEngine* engine, DictEntryRecord* entry, char mark) {
 }
 
 std::string Trimmed(const char* text) {
-  std::string s(text);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
+  size_t n = std::strlen(text);
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return std::string(text, n);
 }
 
 // Form f of English paradigm p of the class; false when the form is missing.
@@ -104,9 +104,7 @@ struct Descriptor {
 Descriptor ReadDescriptor(CEngine* engine, const DictEntryRecord* entry, const EnglishClass& cls,
                           const std::string& written) {
   Descriptor d;
-  char code[kCodeSize + 1];
-  std::memcpy(code, entry->code, kCodeSize);
-  code[kCodeSize] = '\0';
+  const char* code = entry->code;
   if (!HasCodeClass(engine, code, cls.letter)) return d;
   const int16_t length = GetClassExtLength(cls.letter);
   if (length < kDescriptorClass) return d;
@@ -199,10 +197,7 @@ int SplitEntryReadings(CEngine* engine, const DictEntryRecord* entry, const char
                                 d[1].paradigm, d[2].paradigm);
   if (noWord) mask |= kNoWordWritten;
   if (mask & kVerbForms) {
-    char code[kCodeSize + 1];
-    std::memcpy(code, entry->code, kCodeSize);
-    code[kCodeSize] = '\0';
-    const char* verbLong = GetClassExtBlock(engine, code, 'v');
+    const char* verbLong = GetClassExtBlock(engine, entry->code, 'v');
     mask &= ConjugationMask(verbLong[109], false) | ~kVerbForms;
   }
   char probe[256];
