@@ -257,6 +257,9 @@ class CEngine : public CEngineFrame {
   // at a time.
   DictEntryRecord splitRecords[5];
   bool splitRecordsLent = false;
+  // The word and phrase blocks of one dictionary answer, filled by every
+  // query before they are read.
+  EntryBlock answerBlocks[2];
 
   // ---- Clause transfer -------------------------------------------------------
   // Element and word indexes of the clause in hand (0 none), reset for each

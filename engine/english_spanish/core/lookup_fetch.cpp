@@ -175,7 +175,7 @@ int16_t FetchDictionaryEntry(CEngine* engine, const char* text, int alternate, D
     if (status != nullptr) *status = 0;
     return 1;
   }
-  auto blocks = std::make_unique<EntryBlock[]>(2);
+  EntryBlock* blocks = engine->answerBlocks;
   int16_t result;
   if (flags & kLookupExpression) {
     engine->expressionLength = 0;

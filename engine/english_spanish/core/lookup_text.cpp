@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,8 @@ class CTextLookup {
   int16_t slotCount_ = 0;
   int16_t lastSlots_ = 0;  // slots covered by the last expression query
   bool onlyExpressions_ = false;  // the last query's word only heads expressions there
+  std::optional<DictEntryRecord> entry_;
+  std::optional<LookupRecord> phrase_;
 };
 
 bool CTextLookup::Query(const std::string& key, int16_t dict, int flags, DictEntryRecord* entry,
@@ -367,15 +370,17 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
   std::string key = (candidate + rest).substr(0, kLookupKeyMax);
   int16_t dict = requested;
   int32_t resultIndex = 0;
-  auto entry = std::make_unique<DictEntryRecord>();
-  auto phrase = std::make_unique<LookupRecord>();
+  // Each candidate's query records start new, built in the rooms of the
+  // last candidate's.
+  DictEntryRecord* entry = &entry_.emplace();
+  LookupRecord* phrase = &phrase_.emplace();
   bool phraseTaken = false;
   // Next dictionaries and further results: bounded, and ended by the first
   // failed query.
   for (int round = 0; round < kLookupDictionaryMax + kLookupResultMax; ++round) {
     int16_t matchLength = 0, status = 0, used = dict;
-    ClearLookupRecord(phrase.get());
-    if (!Query(key, dict, flags_ & ~kLookupPlain, entry.get(), phrase.get(), &matchLength, &status, &used,
+    ClearLookupRecord(phrase);
+    if (!Query(key, dict, flags_ & ~kLookupPlain, entry, phrase, &matchLength, &status, &used,
                &resultIndex)) {
       // The word itself may be a later dictionary's ("pay" beside the
       // core's "pay {2} back").
@@ -396,7 +401,7 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
     if (!phraseTaken && !rest.empty() && !kept.anyPhrase()) {
       int16_t ml = 0, st = 0, u = dict;
       int32_t ri = 0;
-      if (!Query(candidate, dict, flags_ & ~kLookupPlain, entry.get(), phrase.get(), &ml, &st, &u, &ri)) return;
+      if (!Query(candidate, dict, flags_ & ~kLookupPlain, entry, phrase, &ml, &st, &u, &ri)) return;
     }
     // An expression search keeps expressions only.
     // A record that gives the form no reading (the core's "do" has no English
