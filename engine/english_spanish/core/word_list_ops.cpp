@@ -27,11 +27,13 @@ void TrimRight(char* text) {
 CWordList* ListOf(CEngine* engine) { return engine != nullptr ? engine->wordList : nullptr; }
 
 // Case letter at position 30, origin mark at position 28.
-void MarkEntryCode(CEngine* engine, DictEntryRecord* record) {
-  if (engine->tokenCase != ' ') record->code[29] = engine->tokenCase;
-  if (std::strchr(record->headword, '-') != nullptr && record->code[27] == ' ') record->code[27] = '-';
-  if (std::strchr(record->headword, '/') != nullptr && record->code[27] == ' ') record->code[27] = '/';
+void MarkEntryCode(CEngine* engine, const char* headword, char* code) {
+  if (engine->tokenCase != ' ') code[29] = engine->tokenCase;
+  if (std::strchr(headword, '-') != nullptr && code[27] == ' ') code[27] = '-';
+  if (std::strchr(headword, '/') != nullptr && code[27] == ' ') code[27] = '/';
 }
+
+void MarkEntryCode(CEngine* engine, DictEntryRecord* record) { MarkEntryCode(engine, record->headword, record->code); }
 
 CToken* MakeLookupToken(CEngine* engine, const DictEntryRecord& record, int16_t endPosition) {
   CToken* token = NewTokenFromEntry(record, endPosition, engine->tokenClass);
@@ -52,12 +54,13 @@ int16_t PlaceToken(CWordList* list, CToken* token, int16_t position) {
   return list->SetAt(position - 1, token) ? 1 : 0;
 }
 
-int16_t AddLookupToken(CEngine* engine, DictEntryRecord* record, int16_t position, int16_t endPosition) {
+// The token takes the record's code as it is: the marks go onto its copy.
+int16_t AddLookupToken(CEngine* engine, const DictEntryRecord& record, int16_t position, int16_t endPosition) {
   CWordList* list = ListOf(engine);
   if (list == nullptr || position < 1 || position > list->Count() + 1) return 0;
-  MarkEntryCode(engine, record);
-  CToken* token = MakeLookupToken(engine, *record, endPosition);
+  CToken* token = MakeLookupToken(engine, record, endPosition);
   if (token == nullptr) return 0;
+  MarkEntryCode(engine, record.headword, token->code);
   CopyText(token->tokenText, engine->tokenText);
   CopyText(token->altText, engine->tokenText2);
   return PlaceToken(list, token, position);
@@ -76,12 +79,12 @@ bool IsWordListIndex(CEngine* engine, int i) {
   return list != nullptr && i >= 1 && i <= list->Count();
 }
 
-int16_t AddWordFromLookup(CEngine* engine, DictEntryRecord record, int16_t position) {
-  return AddLookupToken(engine, &record, position, engine->tokenEnd);
+int16_t AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t position) {
+  return AddLookupToken(engine, record, position, engine->tokenEnd);
 }
 
-int16_t AddWordFromLookupAt(CEngine* engine, DictEntryRecord record, int16_t position, int16_t endPosition) {
-  return AddLookupToken(engine, &record, position, endPosition);
+int16_t AddWordFromLookupAt(CEngine* engine, const DictEntryRecord& record, int16_t position, int16_t endPosition) {
+  return AddLookupToken(engine, record, position, endPosition);
 }
 
 int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const LookupRecord& lookup,

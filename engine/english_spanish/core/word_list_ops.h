@@ -25,8 +25,9 @@ bool IsWordListIndex(CEngine* engine, int i);
 // replacing the word at a position inside the list. 0 without a list, for a
 // position outside 1 .. count + 1 or when no token can be made; the list is
 // then unchanged.
-int16_t AddWordFromLookup(CEngine* engine, DictEntryRecord record, int16_t position);
-int16_t AddWordFromLookupAt(CEngine* engine, DictEntryRecord record, int16_t position, int16_t endPosition);
+int16_t AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t position);
+int16_t AddWordFromLookupAt(CEngine* engine, const DictEntryRecord& record, int16_t position,
+                            int16_t endPosition);
 // As AddWordFromLookup for a phrase: `record` holds the entry of the text
 // before the phrase's last part, `phrase` the entry of the whole phrase.
 int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const LookupRecord& phrase,
