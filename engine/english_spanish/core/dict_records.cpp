@@ -225,15 +225,43 @@ int16_t DecodeShortEntry(const ShortEntry* in, DictEntryRecord* out) {
   return BlockToDictEntryRecord(&block, out);
 }
 
+// Every field of a record, the arrays in one block copy each (a field by
+// field copy of the 1.5 KB code and 1 KB text moves them 16 bytes a step).
+// keepParts: part texts whose number is 0 are copied too.
+template <class Record>
+void CopyRecordFields(Record* target, const Record* source, bool keepParts) {
+  std::memcpy(target->headword, source->headword, sizeof target->headword);
+  target->headwordLength = source->headwordLength;
+  std::memcpy(target->code, source->code, sizeof target->code);
+  std::memcpy(target->paradigms, source->paradigms, sizeof target->paradigms);
+  std::memcpy(target->forms, source->forms, sizeof target->forms);
+  std::memcpy(target->groupNumbers, source->groupNumbers, sizeof target->groupNumbers);
+  for (int i = 0; i < kParts; ++i) {
+    if (keepParts || source->partNumber[i] != 0)
+      target->partText[i] = source->partText[i];
+    else
+      target->partText[i].Release();
+  }
+  std::memcpy(target->partNumber, source->partNumber, sizeof target->partNumber);
+  std::memcpy(target->translation, source->translation, sizeof target->translation);
+  target->dictNumber = source->dictNumber;
+}
+// The fields above are all there are: a new one must be copied there too.
+static_assert(sizeof(DictEntryRecord) == 2936);
+static_assert(sizeof(LookupRecord) == 2936);
+
 // A part text goes with its number only: one whose number is 0 is not copied.
 void CopyDictEntryRecord(DictEntryRecord* target, const DictEntryRecord* source) {
   if (target == source) return;
-  *target = *source;
-  for (int i = 0; i < kParts; ++i)
-    if (target->partNumber[i] == 0) target->partText[i].Release();
+  CopyRecordFields(target, source, false);
 }
 
-void CopyLookupRecord(LookupRecord* target, const LookupRecord* source) { *target = *source; }
+void CopyLookupRecord(LookupRecord* target, const LookupRecord* source) {
+  if (target == source) return;
+  CopyRecordFields(target, source, true);
+  target->flag1 = source->flag1;
+  target->flag2 = source->flag2;
+}
 
 void CopyEntryRecordTo(CEngine*, const DictEntryRecord* source, DictEntryRecord* target) {
   CopyDictEntryRecord(target, source);
