@@ -203,11 +203,23 @@ void LowerFirstWord(const char* text, char* out) {
   out[n] = '\0';
 }
 
-bool EntryIs(CEngine* engine, const char* text, const char* categories, const char* subclasses) {
+// The category and subclass letters of the text's entry; false when it has none.
+bool EntryLetters(CEngine* engine, const char* text, char letters[2]) {
   DictEntryRecord entry;
   if (text[0] == '\0' || LookUpTextEntry(engine, text, &entry) != 1) return false;
-  return std::strchr(categories, entry.code[0]) != nullptr &&
-         (subclasses == nullptr || std::strchr(subclasses, entry.code[1]) != nullptr);
+  letters[0] = entry.code[0];
+  letters[1] = entry.code[1];
+  return true;
+}
+
+bool LettersAre(const char letters[2], const char* categories, const char* subclasses) {
+  return std::strchr(categories, letters[0]) != nullptr &&
+         (subclasses == nullptr || std::strchr(subclasses, letters[1]) != nullptr);
+}
+
+bool EntryIs(CEngine* engine, const char* text, const char* categories, const char* subclasses) {
+  char letters[2];
+  return EntryLetters(engine, text, letters) && LettersAre(letters, categories, subclasses);
 }
 
 // At the sentence start the capital is the sentence's: an auxiliary or modal
@@ -221,8 +233,10 @@ bool IsAuxiliaryBeforeSubject(CEngine* engine, const char* written, const char* 
   if (engine->currentWord != 1 || !IsAsciiUpper(written[0])) return false;
   char word[kTextMax + 1];
   LowerFirstWord(written, word);
-  const bool auxiliary = EntryIs(engine, word, "v", "234");
-  if (!auxiliary && !EntryIs(engine, word, "vy", nullptr)) return false;
+  char letters[2];
+  if (!EntryLetters(engine, word, letters)) return false;
+  const bool auxiliary = LettersAre(letters, "v", "234");
+  if (!auxiliary && !LettersAre(letters, "vy", nullptr)) return false;
   const char* next = std::strchr(key, ' ');
   if (next == nullptr) return false;
   const bool pronounI = auxiliary && next[1] == 'I' && (next[2] == ' ' || next[2] == '\0');
