@@ -1,5 +1,7 @@
 #include "platform/zelvoldb/dictionary_file.h"
 
+#include "platform/zelvoldb/entry_packer.h"
+
 #include <sqlite3.h>
 
 #include <string>
@@ -207,6 +209,9 @@ const StoredEntry* CDictionaryFile::KeptEntry(int64_t id) {
   if (const StoredEntry* kept = entries_->Find(id)) return kept;
   auto entry = std::make_unique<StoredEntry>();
   if (!ReadEntry(id, entry.get())) return nullptr;
+  // Packed here, before the entry is shared: every block of it wants the same.
+  entry->packed.packs = PackBlockText(*entry, &entry->packed.text);
+  entry->packed.made = true;
   return entries_->Keep(id, std::move(entry));
 }
 

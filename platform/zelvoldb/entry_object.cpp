@@ -35,8 +35,15 @@ HRESULT FillBlock(const StoredEntry& entry, const std::string& storedHeadword,
   // A class-block block writes at most 96 pairs (384 bytes) of its pair area.
   if (classBlocks) b.pairValues = std::min(b.pairValues, kClassBlockPairValues);
   std::string packedText;
-  bool packed = classBlocks && PackBlockText(entry, &packedText);
-  const std::string& text = packed ? packedText : entry.text;
+  bool packed = false;
+  const std::string* packedSource = &packedText;
+  if (classBlocks && entry.packed.made) {
+    packed = entry.packed.packs;
+    packedSource = &entry.packed.text;
+  } else if (classBlocks) {
+    packed = PackBlockText(entry, &packedText);
+  }
+  const std::string& text = packed ? *packedSource : entry.text;
   bool fits = Fits(b.headwordSize, entry.headword.size() + 1) &&
               Fits(b.codeSize, entry.code.size()) && Fits(b.pairValues, 2 * entry.pairs.size()) &&
               Fits(b.textSize, text.size() + 1) && Fits(b.partBSize, dictName.size() + 1) &&

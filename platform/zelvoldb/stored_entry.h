@@ -28,12 +28,30 @@ struct CodeForm {
   friend bool operator==(const CodeForm&, const CodeForm&) = default;
 };
 
+// The packed text of an entry's class-block block, made once for an entry the
+// store keeps. A copy starts without it: the copy's fields may change.
+struct PackedTextCache {
+  PackedTextCache() = default;
+  PackedTextCache(const PackedTextCache&) {}
+  PackedTextCache& operator=(const PackedTextCache&) {
+    *this = PackedTextCache();
+    return *this;
+  }
+  PackedTextCache(PackedTextCache&&) = default;
+  PackedTextCache& operator=(PackedTextCache&&) = default;
+
+  bool made = false;  // packs and text hold the answer
+  bool packs = false;  // the entry has a packed text (else its text goes as it is)
+  std::string text;
+};
+
 struct StoredEntry {
   std::string headword;           // engine text; words separated by one blank
   std::string code;               // grammar code, trailing blanks cut (<= 1024)
   std::vector<CodeForm> pairs;    // one per translation part, in text order
   std::string text;               // parts joined by '&', each homonym closed by '#'
   bool valid = true;              // false for the stub of a phrase-only key
+  PackedTextCache packed;         // made by the store for the entries it keeps
 };
 
 // A gap marker word: '{' followed by one or two digits (a width of 1 to 99),
