@@ -61,8 +61,6 @@ int16_t ReadEntryObject(IDictionaryEntry* entry, EntryBlock* block) {
 int16_t FetchEntryBlocks(CEngine* engine, const char* text, int alternate, EntryBlock* word, EntryBlock* phrase,
                          int16_t* dictNumber, uint8_t* status, PhraseWordSlot* words, int16_t* wordCount,
                          int16_t count, int16_t* matchLength, int32_t* options, int32_t* resultIndex) {
-  std::memset(word, 0, sizeof(EntryBlock));
-  std::memset(phrase, 0, sizeof(EntryBlock));
   HRESULT hr = E_NOTIMPL;
   int16_t unusedLength = 0;
   if (matchLength == nullptr) matchLength = &unusedLength;
@@ -82,11 +80,16 @@ int16_t FetchEntryBlocks(CEngine* engine, const char* text, int alternate, Entry
       }
     }
     if (hr != E_NOTIMPL) {
+      // A block with an entry object is cleared as it is read.
       if (a.p != nullptr) ReadEntryObject(a.p, word);
+      else std::memset(word, 0, sizeof(EntryBlock));
       if (b.p != nullptr) ReadEntryObject(b.p, phrase);
+      else std::memset(phrase, 0, sizeof(EntryBlock));
       return ResultOf(hr);
     }
   }
+  std::memset(word, 0, sizeof(EntryBlock));
+  std::memset(phrase, 0, sizeof(EntryBlock));
   if (engine->dictionary == nullptr) return 1;
   ShortEntry a = {}, b = {};
   if (status != nullptr) {
