@@ -283,6 +283,8 @@ void RunFirstPass(CEngine* e) {
 // Pass 2, step 1: items marked 0x1E go onto the verb item before them; a
 // mark left over is dropped.
 void AttachMarkedEnclitics(CEngine* e, WordRecord* w) {
+  // Every item the step changes holds the mark: a text without it is left as it is.
+  if (std::memchr(w->translation, '\x1E', strnlen(w->translation, sizeof w->translation)) == nullptr) return;
   CRecordList word(e, w);
   AlternativesList* list = word.list;
   if (list == nullptr) return;
