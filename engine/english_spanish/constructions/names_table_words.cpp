@@ -93,9 +93,17 @@ void MarkNamesTableWords(CEngine* engine) {
     int found = 0;
     int16_t end = a;
     if (g_nameTable != nullptr) {
-      for (int16_t e = int16_t(a + 5 < count ? a + 5 : count); e >= a && found == 0; --e) {
-        std::string text;
-        for (int16_t k = a; k <= e; ++k) text += std::string(k > a ? " " : "") + TokenAt(engine, k)->tokenText;
+      // The longest run's text once; each shorter run is a cut of it.
+      const int16_t longest = int16_t(a + 5 < count ? a + 5 : count);
+      std::string text;
+      size_t ends[6] = {};
+      for (int16_t k = a; k <= longest; ++k) {
+        if (k > a) text += ' ';
+        text += TokenAt(engine, k)->tokenText;
+        ends[k - a] = text.size();
+      }
+      for (int16_t e = longest; e >= a && found == 0; --e) {
+        text.resize(ends[e - a]);
         found = g_nameTable->Find(text.c_str());
         if (found == 0) continue;
         end = e;
