@@ -74,7 +74,7 @@ bool LoadWord(CDictionaryFile& file, const std::vector<int64_t>& words, size_t i
     *out = file.SharedEntry(words[index]);
     return *out != nullptr;
   }
-  *out = std::make_shared<const StoredEntry>(StoredEntry{std::string(token), std::string(), {}, "#", false});
+  *out = std::make_shared<const StoredEntry>(StoredEntry{std::string(token), std::string(), {}, "#", false, {}});
   return true;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // An entry of one-letter-or-more parts "a", "b", ... joined by '&', code 5, form 1.
 StoredEntry Parts(int count, std::string code = "", size_t partLength = 1) {
-  StoredEntry e{"x", std::move(code), {}, {}, true};
+  StoredEntry e{"x", std::move(code), {}, {}, true, {}};
   for (int i = 0; i < count; ++i) {
     e.text += std::string(partLength, static_cast<char>('a' + i % 26));
     e.text += i + 1 == count ? '#' : '&';
