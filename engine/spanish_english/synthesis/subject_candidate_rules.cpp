@@ -313,7 +313,7 @@ void DativeReadings(const Rules& r) {
 // The sense of a verb whose subject is a thing said by a pronoun (mark 0xDD:
 // "pasar" happen, not pass) stays when the clause's subject, or without one
 // its candidate, is an inanimate pronoun ("lo que", "algo", "eso") and the
-// verb has no object; it goes otherwise ("pasó la sal": passed).
+// verb has no object; it goes otherwise ("paso la sal": passed).
 // A relative "que" has masculine and feminine rows, "lo que" only neuter ones.
 bool NeuterPronoun(CEngine* e, int16_t s) {
   const auto gender = [&](int16_t g) { return HasPronounFeatureRowAt(e, s, kFeatureGender, g, -1, 0, -1, 0) != 0; };

@@ -102,6 +102,23 @@ TEST_F(NegationWordsTest, NeverAdverbGoesInFrontAndItsWordGoes) {
   EXPECT_EQ(engine_->sentence->Count(), 1);
 }
 
+// "no come nunca carne": "nunca" (code 3 '9') or "jamas" ('6') behind the
+// negated verb gives its "never"; another adverb does not.
+TEST_F(NegationWordsTest, NeverAdverbBehindTheNegatedVerbGoesInFront) {
+  const struct {
+    char code3;
+    std::vector<std::string> words;
+    int16_t count;
+  } cases[] = {{'9', {"never", "eat/1/3"}, 2}, {'6', {"never", "eat/1/3"}, 2}, {'u', {"d/22/3", "not", "eat/1/1"}, 3}};
+  for (const auto& c : cases) {
+    Clause(4, 2, "eat", kRegular, 3,
+           {P{{W{2, 'd', {{3, c.code3}}, {}, -1, -1, "never"}}}, P{{W{3, 'n', {}, {}, -1, -1, "meat"}}}});
+    EXPECT_TRUE(Negate()) << c.code3;
+    EXPECT_EQ(Words(), c.words) << c.code3;
+    EXPECT_EQ(engine_->sentence->Count(), c.count) << c.code3;
+  }
+}
+
 TEST_F(NegationWordsTest, VerbAlreadyNegatedIsLeftAlone) {
   Clause(4, 2, "eat", kRegular, 3, {}, 'n');
   EXPECT_TRUE(Negate());

@@ -39,13 +39,21 @@ struct Negation {
   bool never = false;
 };
 
-// The first adverb of code 20 'n' from `from` in steps of `step` up to `to`;
-// a quote or a separator ends the scan.
-int16_t ScanAdverb(CEngine* e, int from, int to, int step) {
+bool IsAdverb20n(CEngine* e, int16_t pos) { return IsAdverbCode20nAt(e, pos) != 0; }
+// "nunca" or "jamas" behind a verb that "no" negates ("no come nunca": he
+// never eats).
+bool IsNeverAdverb(CEngine* e, int16_t pos) {
+  const int16_t code = GetCodeOfClassAt(e, pos, 'd', 3);
+  return (code == '9' || code == '6') && IsNeverOrNotAlsoAt(e, pos) != 0;
+}
+
+// The first adverb that passes `test` from `from` in steps of `step` up to
+// `to`; a quote or a separator ends the scan.
+int16_t ScanAdverb(CEngine* e, int from, int to, int step, bool (*test)(CEngine*, int16_t) = IsAdverb20n) {
   for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
     const int16_t pos = I16(i);
     if (!Valid(e, pos) || GetClassLetterAt(e, pos) == '"' || IsSeparatorAt(e, pos) != 0) return -1;
-    if (IsAdverbCode20nAt(e, pos) != 0) return pos;
+    if (test(e, pos)) return pos;
   }
   return -1;
 }
@@ -109,6 +117,13 @@ bool ChooseText(Negation& n, bool& answer) {
       (WordGetCodeOfClass(e, GetWordAt(e, outer), 'v', 24) == 'n' || HasVerbCode13Or131InAt(e, outer, "rz") != 0)) {
     KeepByShortCodeAt(e, c, kNegatedSense);
     return true;
+  }
+  if (c < 0 && HasVerbCode(e, n.verb, 24, 'n') && IsQuestionClause(e, n.level) == 0) {
+    const int16_t never = ScanAdverb(e, n.p + 1, e->clauseEnd[n.level], 1, IsNeverAdverb);
+    if (never >= 0) {
+      TakeNeverFrom(n, never);
+      return true;
+    }
   }
   if (c >= 0) {
     if (IsNeverOrNotAlsoAt(e, c) != 0) {
