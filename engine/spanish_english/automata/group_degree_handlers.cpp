@@ -143,11 +143,30 @@ void KeepComparativeReadings(CEngine* e, int16_t& p) {
   Drop(e, p, "\xAC", 'd');
 }
 
+// "la casa m\xA0s grande": "m\xA0s" between the noun of a definite group
+// (and the adjectives after it) and its adjective. A "que" after the
+// adjective may open a comparison ("el pelo m\xA0s largo que yo"), which
+// stays comparative.
+static bool AfterDefiniteNoun(CEngine* e, int16_t p) {
+  if (!Valid(e, p - 3) || Letter(e, p - 1, 'd', 3) != 'm') return false;
+  int q = p - 2;
+  while (Valid(e, q - 1) && !IsNounAt(e, static_cast<int16_t>(q)) && IsAdjectiveAt(e, static_cast<int16_t>(q))) --q;
+  if (!IsNounAt(e, static_cast<int16_t>(q)) || !Valid(e, q - 1) || !Has(e, q - 1, 't', 3, 'a')) return false;
+  const CWord* next = Valid(e, p + 1) ? GetWordAt(e, static_cast<int16_t>(p + 1)) : nullptr;
+  return next == nullptr || std::strcmp(next->text, "que") != 0;
+}
+
 void ApplyComparativeWithArticle(CEngine* e, int16_t& p) {
   KeepDegreeReadings(e, p);
   Drop(e, p, "~\xB5");
   Drop(e, p, "\xB5");
   if (StopsComparative(e, p)) return;
+  // The definite group's "m\xA0s" is its superlative: the biggest house.
+  if (AfterDefiniteNoun(e, p)) {
+    SetComparisonDegree(e, p, 2);
+    AbsorbPrevious(e, p);
+    return;
+  }
   if (HasMark(e, p, "\xAB")) {  // the dictionary's own comparative readings
     Keep(e, p, "\xAB");
     AbsorbPrevious(e, p);
