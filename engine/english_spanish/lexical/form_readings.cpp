@@ -55,8 +55,10 @@ void MarkFirstGroup(CEngine* engine, DictEntryRecord* entry, char mark) {
   alternatives.Write(entry);
 }
 
+// A headword is padded with blanks to 127 letters: they go eight at a time.
 std::string Trimmed(const char* text) {
   size_t n = std::strlen(text);
+  while (n >= 8 && std::memcmp(text + n - 8, "        ", 8) == 0) n -= 8;
   while (n > 0 && text[n - 1] == ' ') --n;
   return std::string(text, n);
 }

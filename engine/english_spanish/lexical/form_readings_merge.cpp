@@ -46,7 +46,6 @@ void FilterEntryCodes(CEngine* engine, const char* written, const DictEntryRecor
                       const DictEntryRecord* v, const DictEntryRecord* o, DictEntryRecord* out) {
   const DictEntryRecord* readings[4] = {n, a, v, o};
   const bool wi = engine->wordInfoMode != 0;
-  auto r = std::make_unique<DictEntryRecord>();
   if (v != nullptr && (n != nullptr || a != nullptr || o != nullptr) && IsFiniteVerbCode(v->code)) {
     CopyDictEntryRecord(out, v);
     std::string head(v->headword);
@@ -59,6 +58,7 @@ void FilterEntryCodes(CEngine* engine, const char* written, const DictEntryRecor
     MakeLiteralEntry(engine, written, out);
     return;
   }
+  auto r = std::make_unique<DictEntryRecord>();
   const int present = (n ? 1 : 0) | (a ? 2 : 0) | (v ? 4 : 0);
   switch (present) {
     case 0: break;
