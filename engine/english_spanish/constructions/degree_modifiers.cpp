@@ -103,6 +103,17 @@ int16_t GradedAdjective(CEngine* engine, int16_t* cursor) {
   const int16_t t = *cursor;
   const int16_t m = int16_t(t - 1);
   if (t <= 1 || !HeadIs(engine, m, "0r")) return 0;
+  // "most" before an adverb or a participle grades it as "more" does, the
+  // article before it making it the superlative ("most notably": m\xA0s
+  // notablemente; "the most used tool": la herramienta m\xA0s utilizada).
+  const bool gradedAdverb = Category(engine, t) == 'd' && (In(CodeLetter(engine, t, 7), "gx") || CodeLetter(engine, t, 4) == 'm');
+  if (CodeLetter(engine, m, 4) == 's' && In(Category(engine, t), "dez") && !gradedAdverb) {
+    if (CToken* most = TokenAt(engine, m)) {
+      most->SetTranslation(kFixedParadigm, 0, "m\xA0s");
+      most->code[3] = 'm';
+    }
+    return 0;
+  }
   // "most" right before a noun: "most users", "most software" (la mayor
   // parte del software).
   if (!Has(engine, t, 'a')) {

@@ -150,6 +150,18 @@ TEST_F(ComparisonsTest, ComparativeBeforeAnAdverb) {
   }
 }
 
+// "most" before an adverb that has no degree of its own, or before a
+// participle, is "m\xA0s" as "more" is: no superlative article of its own.
+TEST_F(ComparisonsTest, MostBeforeAnAdverbOrParticipleIsMas) {
+  for (const char* code : {"d0000D00", "e0", "z0"}) {
+    Build({{"most", "0r0ss"}, {"commonly", code}}, {{{{"la mayor parte"}}}, {{{"generalmente"}}}});
+    int16_t cursor = 2;
+    MergeDegreeModifier(engine_.get(), &cursor);
+    EXPECT_EQ(Texts(), "m\xA0s#|generalmente#") << code;
+    EXPECT_EQ(At(1)->code[3], 'm') << code;
+  }
+}
+
 // The approximation before a numeral goes before every variant; the digits stay.
 TEST_F(ComparisonsTest, ApproximationBeforeANumeral) {
   Build({{"about", "p0009"}, {"10", "h"}}, {{}, {{{"10"}, {"diez"}}}});
