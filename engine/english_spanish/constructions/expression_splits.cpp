@@ -64,6 +64,17 @@ int16_t LookUpPhrase(CEngine* engine, const std::string& text, DictEntryRecord* 
   return status != 0 ? length : 0;
 }
 
+// An expression that splits only in context ('R' at 3: "used to") after a
+// form of "be", adverbs between, is the passive of its first word: every
+// word is looked up again ("is used to build": es utilizado para construir).
+bool AfterBeInContext(CEngine* engine, int16_t i) {
+  const CToken* token = TokenAt(engine, i);
+  if (token == nullptr || token->code[2] != 'R') return false;
+  int16_t b = int16_t(i - 1);
+  while (b >= 1 && Category(engine, b) == 'd') --b;
+  return b >= 1 && In(Category(engine, b), "vi") && CodeLetter(engine, b, 14) == 'r';
+}
+
 }  // namespace
 
 int16_t NeedsMultiwordSplit(CEngine* engine, int16_t n) {
@@ -103,7 +114,7 @@ void SplitMultiwordEntry(CEngine* engine, int16_t i, int16_t joinPrevious) {
   if (e.size() > 127) e.resize(127);
   const int cursor = engine->currentWord;
   const bool detach = (Category(engine, cursor) == 'a' || token->code[14] == 'b') &&
-                      !In(token->code[1317], "#\xEF;");
+                      !In(token->code[1317], "#\xEF;") && !AfterBeInContext(engine, i);
   int32_t w = token->wordId;
   const int16_t end = token->endPosition;
   int at = i;

@@ -600,7 +600,7 @@ TEST_F(PhrasalVerbTest, ObjectInTheGap) {
 
 // A 'b' expression keeps its preposition, which takes the part after the gap;
 // an expression with 'R' at 3 stays whole before a group and loses its last
-// word before a verb.
+// word before a verb, and after "be" before a verb goes back into its words.
 TEST_F(PhrasalVerbTest, PrepositionAndSplittableExpressions) {
   const struct {
     const char* text;
@@ -612,6 +612,8 @@ TEST_F(PhrasalVerbTest, PrepositionAndSplittableExpressions) {
       {"She congratulated him on the prize .", {"She", "congratulated", "him", "on", "the", "prize", "."}, 4, "por#"},
       {"She is used to the noise .", {"She", "is", "used to", "the", "noise", "."}, 3, "\xB8\tacostumbrad&a#"},
       {"I used to go .", {"I", "used to", "to", "go", "."}, 2, "\xB8\tacostumbrad&a#"},
+      // After "be" before a verb it is the passive of "use" and "to".
+      {"It is used to go .", {"It", "is", "used", "to", "go", "."}, 4, "a#"},
       {"She is ready to go .", {"She", "is", "ready to", "to", "go", "."}, 3, "\xB8\tlist#"},
   };
   for (const auto& c : cases) {
