@@ -385,7 +385,7 @@ TEST_F(SlashSentenceTest, slash_words_are_translated) {
   ZELVO_SKIP_WITHOUT_LEXICON(ES);
   es_test::CTestSink sink;
   ASSERT_EQ(translator_->Translate("Each student needs his/her own input/output card.", &sink), S_OK);
-  EXPECT_EQ(sink.translation, "Cada estudiante necesita su/su carta de entrada/salida propia.");
+  EXPECT_EQ(sink.translation, "Cada estudiante necesita su/su tarjeta de entrada/salida propia.");
 }
 
 #endif
