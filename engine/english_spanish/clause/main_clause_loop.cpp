@@ -278,6 +278,9 @@ Flow NextWithE9(CEngine* e, ClauseFrame* f) {
   }
   const int16_t G = FindNestedEnd(e, int16_t(FindNestedEnd(e, f->pred) + 1));
   if (G == c.predicateCount && comma && c.levelKind[1] == 'j' && PC(f, 19) == 't') return Boundary(f, false);
+  // A verb of saying before its "that" clause opens the main clause too ("If
+  // it does not start, check that the door is closed": compruebe que).
+  if (comma && c.levelKind[1] == 'j' && !B && J) return Boundary(f, false);
   if (E(e, cur - 1, 1) == '"' && comma && PC(f, 20) == 's') return Boundary(f, false);
   if (LA(e, 25) == 'd') {
     const int16_t next = Pe(e, f->pred + 1);

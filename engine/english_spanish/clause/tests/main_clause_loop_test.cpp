@@ -313,6 +313,15 @@ TEST_F(MainClauseLoopTest, CommaAfterAConnectorClause) {
       FreeSpanList(&engine->spanList);
     }
   }
+  // A verb of saying ('b' at 17) before its "that" clause opens the main
+  // clause after do-support as well, though that clause has a predicate of
+  // its own ("If it does not start, check that the door is closed").
+  Clause({"j 5=i", "m 6=r", "v 3=e 25=d", ",", "v 3=m 4=r 11=\xE9 17=b", "j", "n", "v 3=e"}, {3, 5, 8});
+  engine->clause.levelKind[1] = 'j';
+  EXPECT_EQ(Run(), ClauseStage::kLevelBody);
+  EXPECT_EQ(Recorded(), (Pieces{{1, 4}}));
+  EXPECT_NE(Code(5)[25 - 1], 'd');
+  FreeSpanList(&engine->spanList);
 }
 
 // ---- Connector after the predicate's complements ------------------------------------------
