@@ -216,6 +216,9 @@ void SelectVerbVariantsByComplement(CEngine* e, int16_t i, int16_t n) {
   // station is": donde esta la estacion, was es).
   if (!found && i >= 2 && HasOneOf(e, W(e, i - 1), 1, "nm"))
     found = Has(e, W(e, i - 2), 1, 'j') && Has(e, W(e, i - 2), 5, 'k');
+  // "how" before "be" asks how a thing or a person is: estar (How is your
+  // mother?: \xA8C\xA2mo est\xA0 su madre?).
+  if (!found && Has(e, W(e, i - 1), 1, 'j') && IsSourceWord(e, W(e, i - 1), "how")) found = true;
   for (int16_t j = StartOf(e, i); !found && j >= 1 && j < a; ++j)
     if (Has(e, j, 1, 'd') && Marked(e, j, kComplementMark)) {
       d = j;

@@ -1,6 +1,7 @@
 // Word-class predicates over the word records and the neighbour search.
 #include "engine/english_spanish/core/word_class.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -104,6 +105,15 @@ int16_t HasNoTranslationIn(CEngine*, const WordRecord* record) {
     }
   const bool fixed = record->paradigms[0] == kFixedParadigm;
   return allAt || (fixed && (allEmpty || allMarker)) ? 1 : 0;
+}
+
+bool IsSourceWord(const CEngine* e, int16_t i, const char* lower) {
+  if (!ValidWord(const_cast<CEngine*>(e), i) || lower == nullptr) return false;
+  const char* w = e->words[i].sourceWord;
+  size_t n = 0;
+  for (; w[n] != '\0' && lower[n] != '\0'; ++n)
+    if (std::tolower(static_cast<unsigned char>(w[n])) != lower[n]) return false;
+  return w[n] == '\0' && lower[n] == '\0';
 }
 
 int16_t HasNoTranslation(CEngine* e, int16_t i) {

@@ -52,6 +52,8 @@ int16_t AllTranslationsAreIn(CEngine* engine, const WordRecord* record, const ch
 // paradigm of 32000.
 int16_t HasNoTranslation(CEngine* engine, int16_t i);
 int16_t HasNoTranslationIn(CEngine* engine, const WordRecord* record);
+// Word i's English word, in any case, is lower (given in lower case).
+bool IsSourceWord(const CEngine* engine, int16_t i, const char* lower);
 // One of word i's 32 form codes lies in [lo, hi]; the first index through
 // index when given.
 int16_t FindFormInRange(CEngine* engine, int16_t i, int16_t lo, int16_t hi, int16_t* index);

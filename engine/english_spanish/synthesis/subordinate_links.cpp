@@ -137,6 +137,13 @@ void RunSubjectConnectorRules(CEngine* e) {
   const int16_t hp = Head(e, P);
   unsigned char a2 = Sub(e, a);
   if (a2 == 'j') a2 = (At(e, a, 1327) != 'b' && At(e, hp, 3) != 'm') ? 'H' : 'O';
+  // "how" asks the manner, not the thing "what" asks: it stays "c\xA2mo"
+  // before its verb, whose subject is the noun or pronoun after it (How is
+  // it?: \xA8C\xA2mo est\xA0?, not \xA8Qu\x82 es?; How are they?: \xA8C\xA2mo est\xA0n?).
+  if (a2 == 'h' && IsSourceWord(e, a, "how") && Cat(e, hp) == 'v') {
+    if (In(HeadCat(e, P + 1), "nm")) c.levelSubject[L] = int16_t(P + 1);
+    return;
+  }
   Letters l;
   if (a2 == 'h' && (At(e, hp, 14) == 'r' || At(e, hp, 9) == '1') && IsInQuestion(e, a) != 0 && HeadCat(e, P + 1) == 'n') {
     SetWordTranslation(e, a, kCualAccented, int16_t(AdjectiveBase() + 4), 1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,6 +80,15 @@ TEST_F(WordClassTest, AllTranslationsAre) {
     EXPECT_EQ(AllTranslationsAre(engine.get(), 1, c.text), c.expected) << c.translation;
   }
   EXPECT_EQ(AllTranslationsAre(engine.get(), 5, "@#"), 0);
+}
+
+TEST_F(WordClassTest, IsSourceWordIgnoresCaseButNotLength) {
+  Word(1, "jh", "c\xA2mo#");
+  std::snprintf(engine->words[1].sourceWord, sizeof engine->words[1].sourceWord, "How");
+  EXPECT_TRUE(IsSourceWord(engine.get(), 1, "how"));
+  EXPECT_FALSE(IsSourceWord(engine.get(), 1, "ho"));
+  EXPECT_FALSE(IsSourceWord(engine.get(), 1, "however"));
+  EXPECT_FALSE(IsSourceWord(engine.get(), 5, "how"));  // past the word count
 }
 
 TEST_F(WordClassTest, HasNoTranslation) {
