@@ -274,7 +274,13 @@ void ApplyDatives(CEngine* e, int16_t l) {
       if (dative && !kept && Cat(e, X) == 'm' && (it || (person == '1' && !coordinated)) && X >= c.levelFirst[L])
         g_synthesisHooks.setWordTranslation(e, Head(e, X), coordinated ? "esto" : "", kFixedText, 0);
     } else {
-      SetGroupAgreement(e, O, 'n', '3', 'e', 'm');
+      // A relative clause's verb agrees with the noun before the clause
+      // ("the films she likes": las pel\xA1culas que le gustan).
+      char number = 'e', gender = 'm', person = '3';
+      const int16_t antecedent = int16_t(c.levelFirst[L] - 1);
+      if (L >= 2 && (c.levelKind[L] == 'w' || c.levelKind[L] == 'j') && antecedent >= 1 && Cat(e, antecedent) == 'n')
+        GetWordAgreementLetters(e, Head(e, antecedent), &number, &gender, &person, nullptr, true);
+      SetGroupAgreement(e, O, 'n', '3', number, 'm');
     }
     if (queRemoved) g_synthesisHooks.prependWordToTranslation(e, subjectStart, "que", kFixedText, 0);
   }
