@@ -261,7 +261,11 @@ void RunRelativeConnectorRules(CEngine* e, int16_t F, int16_t G, int16_t verbEle
     if (!(IsConnector(e, cw) && At(e, cw, 5) == 'p')) Put(e, cw, 1354, 'a');
     DropAdjectiveTranslations(e, cw);
     AgreeWithAntecedent(e, F, F, &l);
-    if (Sub(e, cw) == 'h' && AllTranslationsAre(e, cw, kComo) != 0 && IsSingleFixedItem(e, cw))
+    // "how" before an adjective or adverb is "qu\x82" (qu\x82 grande); before
+    // its subject and verb it stays "c\xA2mo" (How does it work?: \xA8C\xA2mo
+    // funciona?).
+    if (Sub(e, cw) == 'h' && AllTranslationsAre(e, cw, kComo) != 0 && IsSingleFixedItem(e, cw) &&
+        In(HeadCat(e, F + 1), "ad"))
       SetWordTranslation(e, cw, kQueAccented, kAltFixedParadigm, 0);
     if (Cat(e, b0) == 'c' && At(e, cw, 10) != ' ') ReadElementLetters(e, F, &l);
     if (e->lastAntecedentElement != 0 && (At(e, cw, 5) == 'p' || Sub(e, cw) == 'r'))
@@ -306,7 +310,9 @@ void RunRelativeConnectorRules(CEngine* e, int16_t F, int16_t G, int16_t verbEle
     value = 0;
     if (AtIn(e, b0, 1, "vize") || (Cat(e, b0) == 'g' && Sub(e, b0) == 'g'))
       ChooseVerbObjectPreposition(e, CodeOf(e, b0), &value, text, F);
-    if (IsInQuestion(e, cw) == 0 && (At(e, cw, 1195) != 'a' || text[0] != '\0') && At(e, cw, 10) != '@') {
+    // "how" keeps "c\xA2mo" ("I know how it works.": S\x82 c\xA2mo funciona.).
+    const bool how = AllTranslationsAre(e, cw, kComo) != 0;
+    if (IsInQuestion(e, cw) == 0 && !how && (At(e, cw, 1195) != 'a' || text[0] != '\0') && At(e, cw, 10) != '@') {
       const char* t = Rec(e, b0).translation;
       const size_t n = std::strlen(t);
       const bool endsInLo = n >= 4 && std::strcmp(t + n - 4, "&lo#") == 0;

@@ -260,23 +260,25 @@ TEST_F(SubordinateLinks, that_clause_after_a_governing_verb_keeps_its_connector)
   }
 }
 
-// A relative connector whose only translation is one fixed "como" reads
-// "que" (accented); with another variant beside it, it stays.
-TEST_F(SubordinateLinks, connector_translated_only_como_becomes_que) {
+// A connector whose only translation is one fixed "c\xA2mo" reads "qu\x82"
+// (accented) before an adjective; before its subject, and with another
+// variant beside it, it stays.
+TEST_F(SubordinateLinks, connector_translated_only_como_becomes_que_before_an_adjective) {
   struct Case {
     const char* connector;
+    const char* next;
     const char* expected;
   } const cases[] = {
-      {"jh src:which | c\xa2mo/32000/0", "qu\x82#"},
-      {"jh src:which | c\xa2mo/32000/0 ; cu\xa0l/32000/0", "c\xa2mo#cu\xa0l#"},
+      {"jh src:how | c\xa2mo/32000/0", "a0 src:big | grande/32000/0", "qu\x82#"},
+      {"jh src:how | c\xa2mo/32000/0", "m00e3 src:he | \x82l/32000/0", "c\xa2mo#"},
+      {"jh src:which | c\xa2mo/32000/0 ; cu\xa0l/32000/0", "m00e3 src:he | \x82l/32000/0", "c\xa2mo#cu\xa0l#"},
   };
   for (const Case& k : cases) {
-    Sentence({"v3e00 src:know | sab/950/3", k.connector, "m00e3 src:he | \x82l/32000/0", "v3e00 src:comes | vien/950/3",
-              "? src:?"});
+    Sentence({"v3e00 src:know | sab/950/3", k.connector, k.next, "v3e00 src:comes | vien/950/3", "? src:?"});
     OneWordElements('j', 3, {4});
     engine_->clause.levelFirst[1] = 2;
     TransferSubordinateLinks(engine_, 5, 0);
-    EXPECT_EQ(Text(2), k.expected) << k.connector;
+    EXPECT_EQ(Text(2), k.expected) << k.connector << " " << k.next;
   }
 }
 
