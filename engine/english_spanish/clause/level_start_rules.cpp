@@ -282,11 +282,15 @@ ClauseStage VerbFirst(CEngine* e, ClauseFrame* f) {
 
 }  // namespace
 
+// The "there" of "hay" is no place: it has no text of its own ("Are there
+// apples?": \xA8Hay manzanas?, not \xA8Hay all\xA1 manzanas?).
 void TranslateAsExistential(CEngine* e, int16_t k, int16_t v) {
   const int16_t w = W(e, v);
   if (InSentence(e, w)) g_synthesisHooks.setWordTranslation(e, w, "h", int16_t(FlexHeaderValue(18) + 150), -1);
   const int16_t t = W(e, k + 1);
-  if (InSentence(e, t)) std::memcpy(e->words[t].code, "m0Ie3rp        ", 15);
+  if (!InSentence(e, t)) return;
+  std::memcpy(e->words[t].code, "m0Ie3rp        ", 15);
+  g_synthesisHooks.setWordTranslation(e, t, "", kFixedText, 0);
 }
 
 ClauseStage RunLevelStartRules(CEngine* e, ClauseFrame* f) {

@@ -134,10 +134,11 @@ TEST(LevelStart, QuestionAuxiliaryIsDropped) {
 }
 
 TEST(LevelStart, IsThereGivesTheExistential) {
-  Turn t(Clause({"v 14=r | ser/601/3", "d000t", "n", "?"}, {1}));
+  Turn t(Clause({"v 14=r | ser/601/3", "d000t | all\xA1", "n", "?"}, {1}));
   t.Run();
   EXPECT_STREQ(t.e->words[1].translation, "h#");
   EXPECT_EQ(std::string(t.e->words[2].code, 7), "m0Ie3rp");
+  EXPECT_STREQ(t.e->words[2].translation, "#");  // the "there" of "hay" is no place
   EXPECT_EQ(t.e->clause.levelIntroducer[1], 2);
 }
 
