@@ -250,6 +250,20 @@ void FormIngAfterTimeConnector(CEngine* e, int16_t i) {
 
 namespace {
 
+// "any" standing for its noun: "ninguno" after a "not" or "never" of its
+// clause, "alguno" in a question, else "cualquiera" ("I don't want any.": No
+// quiero ninguno., was No quiero cualquier.).
+void AnyWithoutNoun(CEngine* e, int16_t i) {
+  if (Cat(e, i) != 'm' || std::strcmp(e->words[i].translation, "cualquier#") != 0) return;
+  bool negated = false;
+  for (int16_t j = int16_t(i - 1); j >= e->firstWord && j >= 1 && !In(Cat(e, j), ",.;:?!"); --j)
+    negated = negated || (Cat(e, j) == 'd' && In(At(e, j, 5), "nN"));
+  bool question = false;
+  for (int16_t j = int16_t(i + 1); j <= e->wordCount && !question && !In(Cat(e, j), ".;:!"); ++j)
+    question = Cat(e, j) == '?';
+  SetWordTranslation(e, i, negated ? "ninguno" : question ? "alguno" : "cualquiera", kAltFixedParadigm, 0);
+}
+
 void RunFirstPass(CEngine* e) {
   for (int16_t i = e->firstWord; i <= e->wordCount; ++i) {
     const unsigned char c1 = Cat(e, i);
@@ -273,6 +287,7 @@ void RunFirstPass(CEngine* e) {
     MoveCurrencySign(e, i);
     AsWellAsComparison(e, i);
     AloneFormWithoutNoun(e, i);
+    AnyWithoutNoun(e, i);
     StrandedPreposition(e, i);
     GiveSuperlativeArticle(e, i);
     KeepPlainTranslations(e, i, "");

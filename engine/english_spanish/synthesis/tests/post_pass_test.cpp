@@ -165,6 +165,10 @@ TEST_F(PostPassTest, FirstPassCleanUps) {
       {"the last of several items", {"p0 | a & lo & largo & de", ".0 | ."}, {"a\x01lo largo#", ".#"}},
       {"contra alone is en contra", {"p0 | contra", ".0 | ."}, {"en\x01" "contra#", ".#"}},
       {"contra before its noun stays", {"p0 | contra", "n0 | ley"}, {"contra#", "ley#"}},
+      {"any alone after not", {"d0 5=n | no", "v0 | quiero", "m0 | cualquier", ".0 | ."},
+       {"no#", "quiero#", "ninguno#"}},
+      {"any alone in a question", {"v0 | quiere", "m0 | cualquier", "?0 | ?"}, {"quiere#", "alguno#"}},
+      {"any alone", {"v0 | tome", "m0 | cualquier", ".0 | ."}, {"tome#", "cualquiera#"}},
   };
   for (const SentenceCase& c : cases) {
     Build(c.words);
