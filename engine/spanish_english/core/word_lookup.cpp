@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/spanish_english/core/code_positions.h"
@@ -93,17 +95,31 @@ int PlainPartLength(const DictEntryRecord& record) {
 
 }  // namespace
 
+// What a word's build reads besides its record and token class: the dropping
+// of readings marked 0xFD, the code hook and the inflection header's ranges.
+struct CWordBuildState {
+  static CWordBuildState Of(const CEngine* engine) {
+    CWordBuildState s;
+    s.dropFdMarked = engine->singleWordMode == 0;
+    s.codeHook = g_stageHooks.buildHomonymCodes;
+    for (int i = 0; i < kFlexValueCount; ++i) s.flexValues[i] = g_flexHeader[kFlexValuesRead[i]];
+    return s;
+  }
+  bool operator==(const CWordBuildState&) const = default;
+
+  bool dropFdMarked = false;
+  void (*codeHook)(CWord*, CToken*) = nullptr;
+  int16_t flexValues[kFlexValueCount] = {};
+};
+
 // A word built from a plain record with the texts "a" and "a#", and what else
 // of the record and the engine its build read.
 struct CPlainRecordWord {
   ~CPlainRecordWord() { delete word; }
   bool Fits(const CEngine* engine, const DictEntryRecord& r) const {
-    if (word == nullptr || dropFdMarked != (engine->singleWordMode == 0) ||
-        codeHook != g_stageHooks.buildHomonymCodes || r.dictNumber != record.dictNumber ||
+    if (word == nullptr || !(state == CWordBuildState::Of(engine)) || r.dictNumber != record.dictNumber ||
         r.recordWord != record.recordWord)
       return false;
-    for (int i = 0; i < kFlexValueCount; ++i)
-      if (flexValues[i] != g_flexHeader[kFlexValuesRead[i]]) return false;
     return std::memcmp(r.grammarCode, record.grammarCode, sizeof r.grammarCode) == 0 &&
            std::memcmp(r.codes, record.codes, sizeof r.codes) == 0 &&
            std::memcmp(r.forms, record.forms, sizeof r.forms) == 0 &&
@@ -113,9 +129,47 @@ struct CPlainRecordWord {
 
   CWord* word = nullptr;
   DictEntryRecord record;
-  bool dropFdMarked = false;
-  void (*codeHook)(CWord*, CToken*) = nullptr;
-  int16_t flexValues[kFlexValueCount] = {};
+  CWordBuildState state;
+};
+
+// A word built from a whole look-up record for one token class; its text and
+// end are the only parts that come from the token at hand. The record is kept
+// with its translation text alone (not the whole text area).
+struct CLookupRecordWord {
+  ~CLookupRecordWord() { delete word; }
+  bool Fits(const CEngine* engine, const DictEntryRecord& r) const {
+    return word != nullptr && tokenClass == engine->currentTokenClass && state == CWordBuildState::Of(engine) &&
+           r.dictNumber == dictNumber && r.recordWord == recordWord &&
+           std::memcmp(r.headword, headword, sizeof headword) == 0 &&
+           std::memcmp(r.grammarCode, grammarCode, sizeof grammarCode) == 0 &&
+           std::memcmp(r.codes, codes, sizeof codes) == 0 && std::memcmp(r.forms, forms, sizeof forms) == 0 &&
+           std::memcmp(r.homonymNumbers, homonymNumbers, sizeof homonymNumbers) == 0 &&
+           translation == std::string_view(r.translation, strnlen(r.translation, sizeof r.translation));
+  }
+  void Keep(const CEngine* engine, const DictEntryRecord& r) {
+    tokenClass = engine->currentTokenClass;
+    state = CWordBuildState::Of(engine);
+    dictNumber = r.dictNumber;
+    recordWord = r.recordWord;
+    std::memcpy(headword, r.headword, sizeof headword);
+    std::memcpy(grammarCode, r.grammarCode, sizeof grammarCode);
+    std::memcpy(codes, r.codes, sizeof codes);
+    std::memcpy(forms, r.forms, sizeof forms);
+    std::memcpy(homonymNumbers, r.homonymNumbers, sizeof homonymNumbers);
+    translation.assign(r.translation, strnlen(r.translation, sizeof r.translation));
+  }
+
+  CWord* word = nullptr;
+  char tokenClass = 0;
+  CWordBuildState state;
+  int16_t dictNumber = 0;
+  int16_t recordWord = 0;
+  char headword[kHeadwordSize] = {};
+  char grammarCode[kRecordCodeSize] = {};
+  int16_t codes[kRecordParts] = {};
+  int16_t forms[kRecordParts] = {};
+  int16_t homonymNumbers[kRecordParts] = {};
+  std::string translation;
 };
 
 CTokenRecordWords::CTokenRecordWords() = default;
@@ -124,6 +178,17 @@ CTokenRecordWords::~CTokenRecordWords() = default;
 CPlainRecordWord* CTokenRecordWords::ForClass(char tokenClass) {
   std::unique_ptr<CPlainRecordWord>& slot = byClass_[static_cast<uint8_t>(tokenClass)];
   if (slot == nullptr) slot.reset(new (std::nothrow) CPlainRecordWord);
+  return slot.get();
+}
+
+CLookupRecordWord* CTokenRecordWords::ForRecord(const DictEntryRecord& record, char tokenClass) {
+  uint32_t h = 2166136261u ^ static_cast<uint8_t>(tokenClass) ^ (static_cast<uint16_t>(record.dictNumber) << 8);
+  for (const char* p = record.headword; p < record.headword + kHeadwordSize && *p != '\0' && *p != ' '; ++p)
+    h = (h ^ static_cast<uint8_t>(*p)) * 16777619u;
+  for (const char* p = record.translation; p < record.translation + 16 && *p != '\0'; ++p)
+    h = (h ^ static_cast<uint8_t>(*p)) * 16777619u;
+  std::unique_ptr<CLookupRecordWord>& slot = byRecord_[(h ^ (h >> 15)) % kRecordSlots];
+  if (slot == nullptr) slot.reset(new (std::nothrow) CLookupRecordWord);
   return slot.get();
 }
 
@@ -139,9 +204,7 @@ void CPlainRecordWord::Build(CEngine* engine, const DictEntryRecord& r) {
   if (token == nullptr) return;
   word = new (std::nothrow) CWord(std::move(*token));
   delete token;
-  dropFdMarked = engine->singleWordMode == 0;
-  codeHook = g_stageHooks.buildHomonymCodes;
-  for (int i = 0; i < kFlexValueCount; ++i) flexValues[i] = g_flexHeader[kFlexValuesRead[i]];
+  state = CWordBuildState::Of(engine);
 }
 
 namespace {
@@ -183,6 +246,51 @@ CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int p
   return word;
 }
 
+// A copy of the word whose translation texts are the word's byte for byte
+// (a copied text ends in NULs; a text whose prefix was split off does not).
+CWord* CopyWordExactly(const CWord& word) {
+  CWord* copy = new (std::nothrow) CWord(word);
+  if (copy == nullptr) return nullptr;
+  for (int i = 0; i < word.homonyms.Count() && i < copy->homonyms.Count(); ++i) {
+    const CHomonym* from = word.homonyms.GetAt(i);
+    CHomonym* to = copy->homonyms.GetAt(i);
+    for (int j = 0; from != nullptr && to != nullptr && j < from->Count() && j < to->Count(); ++j)
+      if (from->GetAt(j) != nullptr && to->GetAt(j) != nullptr)
+        std::memcpy(to->GetAt(j)->text, from->GetAt(j)->text, sizeof to->GetAt(j)->text);
+  }
+  return copy;
+}
+
+// The word of a look-up record: a copy of the one built before for the same
+// record and token class, with the token's text and end, or else built (and
+// kept for the next). False when no token could be built.
+bool CopyLookupRecordWord(CEngine* engine, const DictEntryRecord& record, CWord** out) {
+  *out = nullptr;
+  if (engine->tokenRecordWords == nullptr) engine->tokenRecordWords = new (std::nothrow) CTokenRecordWords;
+  CLookupRecordWord* slot = engine->tokenRecordWords != nullptr
+                                ? engine->tokenRecordWords->ForRecord(record, engine->currentTokenClass)
+                                : nullptr;
+  if (slot != nullptr && slot->Fits(engine, record)) {
+    CWord* word = CopyWordExactly(*slot->word);
+    if (word != nullptr) {
+      std::memset(word->text, 0, sizeof word->text);
+      CopyString(engine->tokenText, word->text, kWordTextMax);
+      word->endPos = engine->scanPos;
+      *out = word;
+      return true;
+    }
+  }
+  CToken* token = NewLookupToken(engine, record);
+  if (token == nullptr) return false;
+  *out = new (std::nothrow) CWord(std::move(*token));
+  delete token;
+  if (slot != nullptr && *out != nullptr) {
+    delete slot->word;
+    slot->word = CopyWordExactly(**out);
+    slot->Keep(engine, record);
+  }
+  return true;
+}
 
 // The phrase record's entry becomes the record's: texts, codes and dictionary.
 void TakeOverPhraseEntry(DictEntryRecord* record, const LookupRecord& phrase) {
@@ -207,11 +315,10 @@ void MarkJoinedPhrase(CEngine* engine, DictEntryRecord* record) {
 }
 
 char* AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t position) {
-  CToken* token = NewLookupToken(engine, record);
-  if (token == nullptr) return nullptr;
+  CWord* word = nullptr;
+  if (!CopyLookupRecordWord(engine, record, &word)) return nullptr;
   CWord* placed = nullptr;
-  PlaceTokenWord(engine, std::move(*token), position, &placed);
-  delete token;
+  PlaceWord(engine, word, position, &placed);
   return placed != nullptr ? &placed->caseMark : nullptr;
 }
 

@@ -314,7 +314,8 @@ void CopyLookupRecord(LookupRecord* out, const LookupRecord& source);
 void CopyEntryToLookup(CEngine* engine, const DictEntryRecord& entry, LookupRecord* lookup);
 // Builds the word for a record at position (list: 1-based, appended at
 // count + 1; sentence: 0-based, appended at count). Word list: a pointer to
-// the new word's caseMark, null when refused. Sentence: always null.
+// the new word's caseMark, null when refused. Sentence: always null. A record
+// met before with the same token class gives a copy of the word built then.
 char* AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t position);
 // Joins the record with the phrase record of the words after it into one word.
 int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const LookupRecord& phrase,

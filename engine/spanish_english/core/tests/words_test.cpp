@@ -461,6 +461,41 @@ TEST_F(WordEntryTest, TokenRecordWordIsTheLookedUpWord) {
   }
 }
 
+// A record met again gives the word a first build of it gives, with the text
+// and end of the token at hand; a change of class, code or translation is
+// another record.
+TEST_F(WordEntryTest, RecordMetAgainGivesTheWordOfAFirstBuild) {
+  struct Case {
+    const char* headword;
+    const char* translation;
+    const char* tokenText;
+    char tokenClass;
+    char classByte;
+  } cases[] = {
+      {"casa", "house#home#", "casa", 'W', 'n'},
+      {"casa", "house#home#", "Casas", 'W', 'n'},  // same record, other token
+      {"casa", "house#home#", "casa", 'Z', 'n'},   // other class
+      {"casa", "house#home#", "casa", 'W', 'v'},   // other codes
+      {"casa", "house#", "casa", 'W', 'n'},        // other translation
+      {"casa", "house#home#", "CASA", 'W', 'n'},
+  };
+  UseWordList(0);
+  int16_t position = 0;
+  for (const Case& c : cases) {
+    DictEntryRecord record = Record(c.headword, c.translation, 2);
+    record.grammarCode[0] = c.classByte;
+    engine_.currentTokenClass = c.tokenClass;
+    std::strcpy(engine_.tokenText, c.tokenText);
+    engine_.scanPos = static_cast<int16_t>(position + 7);
+    AddWordFromLookup(&engine_, record, ++position);
+    delete engine_.tokenRecordWords;  // no word built before
+    engine_.tokenRecordWords = nullptr;
+    AddWordFromLookup(&engine_, record, ++position);
+    ExpectSameWord(*engine_.wordList->Get(position - 1), *engine_.wordList->Get(position), c.tokenText);
+    AddWordFromLookup(&engine_, record, ++position);  // kept for the next case
+  }
+}
+
 TEST_F(WordEntryTest, PhraseJoinsTheHeadwords) {
   UseWordList(0);
   LookupRecord phrase = {};
