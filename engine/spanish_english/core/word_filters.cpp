@@ -46,6 +46,7 @@ int DeleteWhere(CHomonymList& readings, Test test) {
 // counted readings pass, every passing reading of any class is deleted.
 template <class Test>
 int DropSomeButNotAll(CHomonymList& readings, char cls, Test test) {
+  if (readings.Count() < 2) return 0;  // one reading is all or none of those counted
   int counted = 0;
   int passing = 0;
   for (int i = 0; i < readings.Count(); ++i) {
