@@ -30,7 +30,7 @@ class CTokenRecordWords {
   CLookupRecordWord* ForRecord(const DictEntryRecord& record, char tokenClass);
 
  private:
-  static constexpr int kRecordSlots = 512;
+  static constexpr int kRecordSlots = 256;
   std::unique_ptr<CPlainRecordWord> byClass_[256];
   std::unique_ptr<CLookupRecordWord> byRecord_[kRecordSlots];
 };
