@@ -38,8 +38,10 @@ struct CPronounContext : CModifierContext {
   bool M5o() const { return SomeCode(p, 'm', 5, 'o'); }
   // B is a verb that is neither a participle nor a gerund.
   bool VerbAt(int q) const { return q >= 0 && !Is(q, 'e') && !Is(q, 'g'); }
-  // A subject pronoun of m[4] in "ahij" that can be subject of the verb at q.
-  bool SubjectPronounOf(int q) const { return VerbAt(q) && M4("ahij") && SubjectOf(p, q); }
+  // A subject pronoun of m[4] in "ahij" that can be subject of the verb at q;
+  // right after a preposition the word is its complement, never a subject
+  // ("en esta casa").
+  bool SubjectPronounOf(int q) const { return VerbAt(q) && M4("ahij") && !Only(p - 1, 'p') && SubjectOf(p, q); }
   // P is a determiner agreeing with a noun at P+1.
   bool DeterminesNextNoun() const { return Is(p + 1, 'n') && Is(p, 's') && Agrees(p, 's', p + 1, 'n'); }
   // P a determiner and P+1 only a pronoun.

@@ -370,6 +370,10 @@ const std::vector<Case> kCases = {
     {"pron_for0_subject_of_the_next_verb", {One(Pron({{4, 'a'}})), One(Of('v', {Finite}))}, 1, ScoreForPronoun, 1,
      [](CEngine*) { g_fakes.subject = 1; }},
     {"pron_for0_not_subject", {One(Pron({{4, 'a'}})), One(Of('v', {Finite}))}, 1, ScoreForPronoun, 0},
+    // Right after a preposition the pronoun is its complement: no subject
+    // weight for the verb after it, only 3 and 17.
+    {"pron_for0_not_after_a_preposition", {One(Of('p')), One(Pron({{4, 'h'}})), One(Of('v', {Finite}))}, 2,
+     ScoreForPronoun, 4 + 18, [](CEngine*) { g_fakes.subject = 1; }},
     {"pron_for1_clitic_before_star_verb", {One(Pron({{4, 'b'}})), One(Of('v', {Finite}))}, 1, ScoreForPronoun, 2,
      [](CEngine* e) { Star(e, 2); }},
     // 5 and 16: a clitic after a star verb (the verb before P).
