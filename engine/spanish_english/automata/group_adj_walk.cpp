@@ -85,6 +85,7 @@ int TestCondition(CEngine* e, int16_t p, int16_t code, uint8_t argument) {
 void FinishWord(CEngine* e, int16_t p) {
   if (IsAdverbAt(e, p)) DropByShortCodeAt(e, p, "\x17", 'd');
   if (GetCodeOfClassAt(e, p, 'j', 3) == 'a') DropByShortCodeAt(e, p, "\x17\xF7", 0);
+  ApplyPossessiveSuperlative(e, p);
   MarkSuperlativeWord(e, p);
 }
 

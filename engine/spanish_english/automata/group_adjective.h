@@ -65,6 +65,10 @@ void SetComparisonDegree(CEngine* engine, int16_t position, int16_t degree);
 // A superlative word not after an agreeing pronominal adjective: adjective
 // letter 32 'z' and the mark "1" in front of every short code.
 void MarkSuperlativeWord(CEngine* engine, int16_t position);
+// "mi mejor amigo": a comparative adjective (letter 31 'q') with a
+// superlative form, between a possessive determiner and the noun it
+// pre-modifies, is that superlative (my best friend).
+void ApplyPossessiveSuperlative(CEngine* engine, int16_t position);
 // The degree letters of every reading of the classes concerned.
 void SetDegreeLetter(CEngine* engine, int16_t position, char letter);
 // Drops the readings a degree word cannot have (nouns, pronouns, ...).

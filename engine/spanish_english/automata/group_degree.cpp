@@ -9,6 +9,8 @@
 #include "engine/spanish_english/automata/group_degree_shared.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/paradigm_classes.h"
+#include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/translation_access.h"
@@ -134,6 +136,18 @@ void MarkSuperlativeWord(CEngine* e, int16_t p) {
   if (!superlative || PrecededByAgreeingDeterminer(e, p)) return;
   SetCodeOfClassAt(e, p, 'a', kPosSecondSemantic, 'z');
   PrependShortCodeCharsAt(e, p, "1");  // cut to the 10 characters a short code holds
+}
+
+void ApplyPossessiveSuperlative(CEngine* e, int16_t p) {
+  const int16_t before = static_cast<int16_t>(p - 1), noun = static_cast<int16_t>(p + 1);
+  if (!IsValidPosition(e, before) || !IsValidPosition(e, noun)) return;
+  if (!IsAdjectiveAt(e, p) || HasSingleClassAt(e, p) == 0 || !Has(e, p, 'a', 31, 'q')) return;
+  if (IsPossessiveDeterminerAt(e, before) == 0 || !IsNounAt(e, noun) || IsPreModifierOf(e, p, noun) == 0) return;
+  const CHomonym* h = GetHomonymAt(e, p, 0);
+  if (h == nullptr || h->Count() == 0) return;
+  char ending[kDictionaryTextSize];
+  ReadDegreeEnding(e, h->GetAt(0)->code, 2, ending);
+  if (ending[0] != '\0') ApplySuperlative(e, p);
 }
 
 void KeepDegreeReadings(CEngine* e, int16_t a) {

@@ -145,6 +145,37 @@ TEST_F(AdjectiveGroup, ComparativeAppendsTheParadigmEndingOrPutsMoreInFront) {
   EXPECT_EQ(FirstTexts(W(4)), "a:x,most,interesting");
 }
 
+// "mi mejor amigo": my best friend; an article before it, a plain
+// adjective, a paradigm without a superlative or no noun after it keep the
+// word as it is.
+TEST_F(AdjectiveGroup, ComparativeBetweenPossessiveAndNounIsTheSuperlative) {
+  constexpr int16_t kPronoun = 300;  // a pronoun paradigm of the test ranges: form 3 the possessive
+  const auto possessive = [] { return Word({Ms(CodedReading('s', {{4, 'b'}}, "", {{"", kPronoun, 3}}))}); };
+  const auto article = [] { return Word({Ms(CodedReading('t', {{3, 'a'}}))}); };
+  const auto adjective = [](char degree, int16_t code) {
+    return Word({Ms(CodedReading('a', {{6, 'a'}, {31, degree}}, "", {{"tall", code, 1}}))});
+  };
+  const auto noun = [] { return Word({Ms(CodedReading('n'))}); };
+  const struct {
+    const char* name;
+    CWord* before;
+    CWord* word;
+    CWord* after;
+    const char* texts;
+  } cases[] = {
+      {"possessive", possessive(), adjective('q', kAdj), noun(), "a:tallest"},
+      {"article", article(), adjective('q', kAdj), noun(), "a:tall"},
+      {"not comparative", possessive(), adjective('0', kAdj), noun(), "a:tall"},
+      {"no superlative form", possessive(), adjective('q', kAdjNoForm), noun(), "a:tall"},
+      {"no noun", possessive(), adjective('q', kAdj), Word({CodedReading('v')}), "a:tall"},
+  };
+  for (const auto& c : cases) {
+    env_.UseWordList({c.before, c.word, c.after});
+    ApplyPossessiveSuperlative(e(), 2);
+    EXPECT_EQ(FirstTexts(W(2)), c.texts) << c.name;
+  }
+}
+
 TEST_F(AdjectiveGroup, SuperlativeOfAFixedTextDegreeAdverb) {
   env_.UseWordList({Word({CodedReading('d', {{3, 'h'}}, "", {{"little", kFixed, 0}})}),
                     Word({CodedReading('d', {{3, 'x'}}, "", {{"often", kFixed, 0}})})});
