@@ -58,6 +58,11 @@ W AccentVerb(int32_t id, bool writtenThird) {
   if (writtenThird) rows.push_back({{0, 4}, {1, 1}, {3, 2}, {10, 1}});
   return W{id, 'v', {{1, 'v'}}, rows};
 }
+// "qu\x82" (animacy 'i') or "qui\x82n" ('a'): an interrogative pronoun
+// (code 5 't') without a subject form.
+W Interrogative(int32_t id, char animacy) {
+  return W{id, 'm', {{1, 'm'}, {3, 'Q'}, {5, 't'}, {7, animacy}}, Third(1)};
+}
 // A class-A verb (code 14 'a', code 30 '1') whose code 130 is '2'.
 W ClassAVerb(int32_t id) { return Verb(id, {{14, 'a'}, {30, '1'}, {130, '2'}}); }
 // A verb that takes a direct object (code 14 'b'), and one that does not.
@@ -194,6 +199,20 @@ const std::vector<Case>& Cases() {
        1, Search::kBefore, 0, 0, GiveFirstSubjectFrame},
       {"lo_que_before_a_transitive_verb_is_no_subject", RelativeBeforeFinalVerb(Transitive(3), true), 1, 0, 1, 1,
        Search::kBefore, -1, 0, GiveFirstSubjectFrame},
+      // "\xA8Qu\x82 pas\xA2?", "\xA8Qu\x82 te pasa?": an interrogative of a
+      // thing opening the level before a verb that takes its subject after
+      // it (code 135 'i') and no object is its subject.
+      {"an_interrogative_thing_before_a_verb_of_a_subject_after_it_is_its_subject",
+       Words({Interrogative(1, 'i'), Verb(2, {{14, 'a'}, {135, 'i'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, 0},
+      {"an_interrogative_thing_before_a_clitic_and_such_a_verb_is_its_subject",
+       Words({Interrogative(1, 'i'), Clitic(2, 4), Verb(3, {{14, 'a'}, {135, 'i'}}), Word(4, '?')}), 1, 0, 2, 2,
+       Search::kFind, 0},
+      {"an_interrogative_thing_before_such_a_verb_taking_an_object_is_none",
+       Words({Interrogative(1, 'i'), Verb(2, {{14, 'b'}, {135, 'i'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, -1},
+      {"an_interrogative_thing_before_another_intransitive_verb_is_none",
+       Words({Interrogative(1, 'i'), Verb(2, {{14, 'a'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, -1},
+      {"an_interrogative_person_before_such_a_verb_is_none",
+       Words({Interrogative(1, 'a'), Verb(2, {{14, 'a'}, {135, 'i'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, -1},
       {"without_the_question_mark_a_code_130_2_level_start_gets_none",
        Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '.')}), 0, 0, 0, 1, Search::kFind, -1},
   };
