@@ -171,13 +171,19 @@ bool StartsWithCapital(CEngine* e, int p) {
   return text != nullptr && (CharClassOf(text[0]) & CHAR_UPPER) != 0;
 }
 
+// A verb phrase that took its preposition in ("se encuentran en", "se
+// refieren a") governs the noun right after it, as the preposition would.
+bool AfterPhrasePreposition(CEngine* e, int h) {
+  return Valid(e, h - 1) && IsVerbAt(e, I16(h - 1)) != 0 && PhraseFinalPreposition(GetWordTextAt(e, I16(h - 1))) != nullptr;
+}
+
 // II8 (pass-over test): H is no free noun after the level's arguments.
 bool PassedOver(const CBounds& b, int h, int candidate) {
   CEngine* e = b.e;
   if (!Noun(e, h) || NounCode32(e, h, 'q')) return true;
   CWordSlot* slot = GetSlotAt(e, I16(h));
   if (NounCode32(e, h, 'i') && WordHasCode(e, slot->GetAt(slot->third), 'n', kPosSecondSemantic, 'q') != 0) return true;
-  if (Prep(e, h - 1) || Separator(e, h - 1) || Conj(e, h - 1)) return true;
+  if (Prep(e, h - 1) || Separator(e, h - 1) || Conj(e, h - 1) || AfterPhrasePreposition(e, h)) return true;
   return HasMixedClassesAt(e, I16(candidate)) != 0 && RunCanHeadNounGroup(e, GetWordAt(e, I16(h))) != 0 &&
          Agrees(e, h, b.pred);
 }

@@ -48,6 +48,13 @@ std::vector<P> Join(std::vector<P> a, const std::vector<P>& b) {
 
 constexpr int16_t kNormal = -1;
 
+W PhraseVerb(int32_t id) {
+  W v = Verb(id);
+  v.text = "encontrar en";
+  return v;
+}
+void SubjectAndCandidate(CEngine* e) { e->subjects[0][0].word = e->candidateGroup[0].word = 0; }
+
 // Branch I: another verb follows.
 const std::vector<Case>& NextVerbCases() {
   static const std::vector<Case> cases = {
@@ -118,6 +125,13 @@ const std::vector<Case>& LastVerbCases() {
       {"a_relative_word_of_a_subject_group_does_not",
        Join(Words({Noun(1), Verb(2), Noun(3)}), {WithRole(Word(4, 'm', {{3, 'q'}}), 'S'), P{{Word(5, 'a')}}}), 0, 0, 1,
        {1}, 0, kNormal, 4},
+      // "que se encuentran en cada esquina": a free noun after the level's
+      // subject and verb ends the level before it, unless the verb phrase
+      // took in the preposition that governs it.
+      {"a_free_noun_after_the_subject_and_the_verb_ends_the_level", Words({Noun(1), Verb(2), Noun(3)}), 0, 0, 1, {1},
+       0, kNormal, 1, nullptr, false, SubjectAndCandidate},
+      {"a_noun_after_a_verb_phrase_ending_in_its_preposition_stays", Words({Noun(1), PhraseVerb(2), Noun(3)}), 0, 0,
+       1, {1}, 0, kNormal, 2, nullptr, false, SubjectAndCandidate},
   };
   return cases;
 }
