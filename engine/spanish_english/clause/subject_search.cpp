@@ -226,18 +226,21 @@ void DropObjectOfPhrasePreposition(const CLevel& l) {
   l.cand = -1;
 }
 
-// An interrogative of a thing opening the level, with only clitics between
-// it and a verb that takes its subject after it and no object, is that
-// subject: "\xA8Qu\x82 pas\xA2?" is "What happened?", "\xA8Qu\x82 te
-// pasa?" "What happens to you?".
-void TakeInterrogativeOfThing(const CLevel& l) {
+// An interrogative opening the level, with only clitics between it and a
+// verb other than a copula, "gustar" or "hay", is that verb's subject when it
+// names a person ("\xA8Qui\x82n vino?": who came), or a thing before a verb
+// that takes no object ("\xA8Qu\x82 pas\xA2?": what happened; "\xA8Qu\x82
+// come?" keeps "what" as the object).
+void TakeInterrogativeSubject(const CLevel& l) {
   CEngine* e = l.e;
   const int q = l.start;
-  if (q >= l.pred || !PronounCode5(e, q, 't') || !PronounAnimacyIn(e, q, "i")) return;
-  if (HasVerbCode134Or135InAt(e, I16(l.pred), "i") == 0 || GroupTakesObject(e, l.pred) || !Agrees(e, q, l.pred)) return;
+  if (q >= l.pred || !PronounCode5(e, q, 't') || !Agrees(e, q, l.pred)) return;
   for (int p = q + 1; p < l.pred; ++p)
     if (!PronounCode5(e, p, 'o')) return;
-  l.cand = I16(q);
+  if (WordHasCodeIn(e, GetWordAt(e, I16(l.pred)), 'v', kPosVerbFamily, "2xh") != 0) return;
+  const bool person = PronounAnimacyIn(e, q, "a");
+  const bool thing = PronounAnimacyIn(e, q, "ix") && !GroupTakesObject(e, l.pred);
+  if (person || thing) l.cand = I16(q);
 }
 
 }  // namespace
@@ -259,7 +262,7 @@ void FindClauseSubject(CEngine* e, int16_t k) {
   if (!l.Has(l.cand) && l.Has(fallback) && IsNounAt(e, fallback) != 0 && fallback < l.pred) l.cand = fallback;
   if (!l.Has(l.cand) && k == 0) TakePrecedingInfinitive(l);
   if (!l.Has(l.cand)) TakeInfinitiveGroup(l);
-  if (!l.Has(l.cand)) TakeInterrogativeOfThing(l);
+  if (!l.Has(l.cand)) TakeInterrogativeSubject(l);
   DropAccentOnlyCandidate(l);
   DropObjectAfterVerb(l);
   DropOwnedPartOfReflexive(l);

@@ -199,20 +199,19 @@ const std::vector<Case>& Cases() {
        1, Search::kBefore, 0, 0, GiveFirstSubjectFrame},
       {"lo_que_before_a_transitive_verb_is_no_subject", RelativeBeforeFinalVerb(Transitive(3), true), 1, 0, 1, 1,
        Search::kBefore, -1, 0, GiveFirstSubjectFrame},
-      // "\xA8Qu\x82 pas\xA2?", "\xA8Qu\x82 te pasa?": an interrogative of a
-      // thing opening the level before a verb that takes its subject after
-      // it (code 135 'i') and no object is its subject.
-      {"an_interrogative_thing_before_a_verb_of_a_subject_after_it_is_its_subject",
-       Words({Interrogative(1, 'i'), Verb(2, {{14, 'a'}, {135, 'i'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, 0},
+      // "\xA8Qu\x82 pas\xA2?", "\xA8Qui\x82n vino?": an interrogative opening the
+      // level is the subject of a verb after it when it names a person or
+      // the verb takes no object; never of a copula.
+      {"an_interrogative_thing_before_a_verb_without_objects_is_its_subject",
+       Words({Interrogative(1, 'i'), Verb(2, {{14, 'a'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, 0},
       {"an_interrogative_thing_before_a_clitic_and_such_a_verb_is_its_subject",
-       Words({Interrogative(1, 'i'), Clitic(2, 4), Verb(3, {{14, 'a'}, {135, 'i'}}), Word(4, '?')}), 1, 0, 2, 2,
-       Search::kFind, 0},
-      {"an_interrogative_thing_before_such_a_verb_taking_an_object_is_none",
-       Words({Interrogative(1, 'i'), Verb(2, {{14, 'b'}, {135, 'i'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, -1},
-      {"an_interrogative_thing_before_another_intransitive_verb_is_none",
-       Words({Interrogative(1, 'i'), Verb(2, {{14, 'a'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, -1},
-      {"an_interrogative_person_before_such_a_verb_is_none",
-       Words({Interrogative(1, 'a'), Verb(2, {{14, 'a'}, {135, 'i'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, -1},
+       Words({Interrogative(1, 'i'), Clitic(2, 4), Verb(3, {{14, 'a'}}), Word(4, '?')}), 1, 0, 2, 2, Search::kFind, 0},
+      {"an_interrogative_thing_before_a_transitive_verb_is_none",
+       Words({Interrogative(1, 'i'), Verb(2, {{14, 'b'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, -1},
+      {"an_interrogative_person_before_a_transitive_verb_is_its_subject",
+       Words({Interrogative(1, 'a'), Verb(2, {{14, 'b'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, 0},
+      {"an_interrogative_person_before_a_copula_is_none",
+       Words({Interrogative(1, 'a'), Verb(2, {{130, '2'}}), Word(3, '?')}), 1, 0, 1, 1, Search::kFind, -1},
       {"without_the_question_mark_a_code_130_2_level_start_gets_none",
        Words({Verb(1, {{130, '2'}}), Noun(2), Word(3, '.')}), 0, 0, 0, 1, Search::kFind, -1},
   };
