@@ -352,7 +352,7 @@ void TranslateCualConnector(CEngine* e, int16_t v, int16_t first) {
   // color it is.": D\xA1game qu\x82 color es).
   const bool determiner = Cat(e, Head(e, int16_t(first + 1))) == 'n';
   if (static_cast<unsigned char>(e->clause.levelKind[Level(e)]) == 'j' && Sub(e, hf) == 'h' && Valid(e, hf) &&
-      !determiner) {
+      !determiner && !MakeHowQueBeforeDegree(e, hf, int16_t(first + 1))) {
     SetWordTranslation(e, hf, "cual", int16_t(AdjectiveBase() + 4), 1);
     const int16_t sh = Head(e, e->clause.levelSubject[Level(e)]);
     if (WordRecord* w = record_access::Writable(e, hf))

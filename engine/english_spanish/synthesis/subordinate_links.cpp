@@ -105,6 +105,21 @@ bool IsSingleFixedItem(const CEngine* e, int16_t i) {
   return end != nullptr && end[1] == '\0' && std::memchr(t, '&', size_t(end - t)) == nullptr;
 }
 
+// "how" before an adjective or adverb is "qu\x82" (qu\x82 grande); before
+// its subject and verb it stays "c\xA2mo" (How does it work?: \xA8C\xA2mo
+// funciona?).
+}  // namespace
+
+bool MakeHowQueBeforeDegree(CEngine* e, int16_t how, int16_t next) {
+  if (!Valid(e, how) || Sub(e, how) != 'h' || AllTranslationsAre(e, how, kComo) == 0 || !IsSingleFixedItem(e, how) ||
+      !In(HeadCat(e, next), "ad"))
+    return false;
+  SetWordTranslation(e, how, kQueAccented, kAltFixedParadigm, 0);
+  return true;
+}
+
+namespace {
+
 // Step 3, kind ' ' or 'v' before an infinitive: "para" in front of the
 // level's first word unless the infinitive says otherwise.
 void PutParaBeforeInfinitive(CEngine* e, int16_t c, int16_t W1) {
@@ -261,12 +276,7 @@ void RunRelativeConnectorRules(CEngine* e, int16_t F, int16_t G, int16_t verbEle
     if (!(IsConnector(e, cw) && At(e, cw, 5) == 'p')) Put(e, cw, 1354, 'a');
     DropAdjectiveTranslations(e, cw);
     AgreeWithAntecedent(e, F, F, &l);
-    // "how" before an adjective or adverb is "qu\x82" (qu\x82 grande); before
-    // its subject and verb it stays "c\xA2mo" (How does it work?: \xA8C\xA2mo
-    // funciona?).
-    if (Sub(e, cw) == 'h' && AllTranslationsAre(e, cw, kComo) != 0 && IsSingleFixedItem(e, cw) &&
-        In(HeadCat(e, F + 1), "ad"))
-      SetWordTranslation(e, cw, kQueAccented, kAltFixedParadigm, 0);
+    MakeHowQueBeforeDegree(e, cw, F + 1);
     if (Cat(e, b0) == 'c' && At(e, cw, 10) != ' ') ReadElementLetters(e, F, &l);
     if (e->lastAntecedentElement != 0 && (At(e, cw, 5) == 'p' || Sub(e, cw) == 'r'))
       SelectVariantsByMarker(e, cw, '\x0F', 1, nullptr);
@@ -310,8 +320,9 @@ void RunRelativeConnectorRules(CEngine* e, int16_t F, int16_t G, int16_t verbEle
     value = 0;
     if (AtIn(e, b0, 1, "vize") || (Cat(e, b0) == 'g' && Sub(e, b0) == 'g'))
       ChooseVerbObjectPreposition(e, CodeOf(e, b0), &value, text, F);
-    // "how" keeps "c\xA2mo" ("I know how it works.": S\x82 c\xA2mo funciona.).
-    const bool how = AllTranslationsAre(e, cw, kComo) != 0;
+    // "how" keeps "c\xA2mo" ("I know how it works.": S\x82 c\xA2mo funciona.),
+    // and "qu\x82" before its adjective ("How nice it is!": \xADQu\x82 bonito es!).
+    const bool how = AllTranslationsAre(e, cw, kComo) != 0 || AllTranslationsAre(e, cw, kQueAccented) != 0;
     if (IsInQuestion(e, cw) == 0 && !how && (At(e, cw, 1195) != 'a' || text[0] != '\0') && At(e, cw, 10) != '@') {
       const char* t = Rec(e, b0).translation;
       const size_t n = std::strlen(t);

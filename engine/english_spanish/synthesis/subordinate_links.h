@@ -59,6 +59,10 @@ void TransferSubordinateLinks(CEngine* engine, int16_t clauseLastWord, int16_t p
 // put in front of the connector.
 void PrepareConnectorPreposition(CEngine* engine, char* text, int16_t k, int16_t* out, int16_t flag);
 
+// "how" (word how) before an adjective or adverb element becomes "qu\x82";
+// true when it did.
+bool MakeHowQueBeforeDegree(CEngine* engine, int16_t how, int16_t next);
+
 // 1 when connector element k is a wh-word that stands for a noun.
 int16_t IsWhNounConnector(CEngine* engine, int16_t k);
 // Moves particle word i's translation (without its '#', at most 20
