@@ -1,9 +1,13 @@
 // Runs of coordinated noun, pronoun and gerund elements: first, middle and
 // last marks at 1166, and the members of the level's coordinated subject.
+#include <cstring>
+#include <string>
+
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/clause_transfer_preparation.h"
 #include "engine/english_spanish/clause/element_words.h"
 #include "engine/english_spanish/core/code_positions.h"
+#include "engine/english_spanish/core/pos_primitives.h"
 #include "engine/english_spanish/core/property_exchange.h"  // MergeVariants
 #include "engine/english_spanish/core/word_form_limits.h"
 #include "engine/english_spanish/core/framework_names.h"
@@ -172,13 +176,33 @@ void ApplyCoordinatedSubject(CEngine* e, int16_t first, int16_t* last, int16_t l
   if (animate) {
     const int16_t introducer = c.levelIntroducer[L];
     if (introducer > 0 && g_synthesisHooks.isAnimateWord(e, Head(e, introducer), 0, 0) == 0) PutEl(e, introducer, kPosAnimacy, '+');
-    for (int16_t k = c.levelFirst[L]; k <= c.levelLast[L]; ++k) {
-      if (El(e, k, 1265) != '+') continue;
-      const int16_t w = Head(e, k);
-      g_synthesisHooks.setWordTranslation(e, w, "raz\xA2n", 625, -1);
-      const int16_t verb = LetterAt(e, w - 1, 1) == 'd' ? int16_t(w - 2) : int16_t(w - 1);
-      if (InSentence(e, verb)) g_synthesisHooks.setWordTranslation(e, verb, "t", 906, -1);
+  }
+  // "right" and the states of a person marked in the dictionary are said
+  // with "tener" after an animate subject (You are right: Usted tiene raz\xA2n;
+  // She is cold: Ella tiene fr\xA1o); a thing keeps the adjective.
+  for (int16_t k = c.levelFirst[L]; k <= c.levelLast[L]; ++k) {
+    if (El(e, k, 1265) != '+') continue;
+    const int16_t w = Head(e, k);
+    const bool state = g_synthesisHooks.wordHasVariantMarker(e, w, kTenerStateMark) != 0;
+    if (!animate) {
+      if (state) g_synthesisHooks.filterVariantsByMarker(e, 0, kTenerStateMark, w);
+      continue;
     }
+    if (state) {
+      g_synthesisHooks.selectVariantsByMarker(e, w, kTenerStateMark, 1, nullptr);
+      // "very" before the noun is "mucho" (Tengo mucho fr\xA1o), also where the
+      // degree group put it into the word's text.
+      const char* text = e->words[w].translation;
+      if (LetterAt(e, w - 1, 1) == 'd' && IsSourceWord(e, int16_t(w - 1), "very")) {
+        g_synthesisHooks.setWordTranslation(e, int16_t(w - 1), "mucho", kAltFixedParadigm, 0);
+      } else if (std::strncmp(text, "muy ", 4) == 0 && std::strchr(text, '#') != nullptr) {
+        const std::string noun = "mucho " + std::string(text + 4, std::strchr(text, '#'));
+        g_synthesisHooks.setWordTranslation(e, w, noun.c_str(), e->words[w].paradigms[0], -1);
+      }
+    } else
+      g_synthesisHooks.setWordTranslation(e, w, "raz\xA2n", 625, -1);
+    const int16_t verb = LetterAt(e, w - 1, 1) == 'd' ? int16_t(w - 2) : int16_t(w - 1);
+    if (InSentence(e, verb)) g_synthesisHooks.setWordTranslation(e, verb, "t", 906, -1);
   }
   bool plural = false;
   bool singular = false;

@@ -314,6 +314,8 @@ void ComplementWalk::Complement(int16_t* kp, int16_t* last) {
     SetHeadCode(e, det, "d0000000");
   }
   KeepAdjectiveTranslations(e, w);
+  // The subject's animacy settles a state that "tener" may say.
+  if (g_synthesisHooks.wordHasVariantMarker(e, w, kTenerStateMark) != 0) PutLetter(e, w, 1265, '+');
   if (g_synthesisHooks.selectVariantsByMarkerSet(e, w, "\x03", 0) == 0) g_synthesisHooks.dropMarkedVariants(e, w, "\xBE");
   const int16_t s = start;
   BuildPredicativeComplement(e, g, s, k, h >= s ? h : 0);

@@ -20,6 +20,8 @@ inline constexpr char kNounKeepMark = '\x10';
 inline constexpr char kKeptVerbMark = '\x11';
 inline constexpr char kVerbKeepMark = '\x1D';  // counts in the word-information mode only
 inline constexpr char kAdverbMark = '\xB0';
+// A state of a person that "be" says with "tener" ("She is cold": Ella tiene fr\xA1o).
+inline constexpr char kTenerStateMark = '\xC4';
 inline constexpr char kAdverbMarks[] = "\xB0=!%";
 inline constexpr char kPrepositionMarks[] = "\xFE";
 inline constexpr char kPronounMarks[] = "}_\xF8\\";
