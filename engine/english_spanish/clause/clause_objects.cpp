@@ -182,6 +182,21 @@ void FirstVariantText(const CEngine* e, int16_t i, char* out, size_t size) {
   out[n] = '\0';
 }
 
+// The noun element before a relative connector element S, else 0.
+int16_t RelativeAntecedent(CEngine* e, int16_t S) {
+  if (S < 2 || Cat(e, S) != 'j' || Cat(e, int16_t(S - 1)) != 'n') return 0;
+  return int16_t(S - 1);
+}
+
+// The relative as the indirect object, agreeing with its noun: "al que",
+// "a la que", "a los que", "a las que".
+const char* DativeRelative(CEngine* e, int16_t S) {
+  char number = 'e', gender = 'm', person = '3';
+  GetWordAgreementLetters(e, Head(e, RelativeAntecedent(e, S)), &number, &gender, &person, nullptr, true);
+  if (number == 'm') return gender == 'f' ? "a las que" : "a los que";
+  return gender == 'f' ? "a la que" : "al que";
+}
+
 // The dative pronoun for subject S and the level's members.
 void DativeText(CEngine* e, int16_t S, char* out) {
   const ClauseWorkspace& c = e->clause;
@@ -194,8 +209,9 @@ void DativeText(CEngine* e, int16_t S, char* out) {
       if (IsNosPronounElement(e, c.levelElements[L][i])) std::strcpy(out, "nos");
     return;
   }
-  const int16_t w = Head(e, S);
-  if (Cat(e, S) == 'n') {
+  // A relative subject gives the dative of the noun it stands for.
+  const int16_t w = Head(e, RelativeAntecedent(e, S) != 0 ? RelativeAntecedent(e, S) : S);
+  if (Cat(e, S) == 'n' || RelativeAntecedent(e, S) != 0) {
     char number = 'e', gender = 'm', person = '3';
     GetWordAgreementLetters(e, w, &number, &gender, &person, nullptr, true);
     std::strcpy(out, number == 'e' ? "le" : "les");
@@ -239,6 +255,9 @@ void ApplyDatives(CEngine* e, int16_t l) {
     // gives its dative ("the music I like": que me gusta).
     const int16_t subjectStart = GetElementStart(e, S);
     const bool queRemoved = g_synthesisHooks.removeVariantPrefix(e, subjectStart, "que", 1) != 0;
+    // A relative subject is the indirect object "al que" ("the man who likes
+    // books": el hombre al que le gustan los libros).
+    const char* relative = queRemoved && RelativeAntecedent(e, S) != 0 ? DativeRelative(e, S) : nullptr;
     char t[64];
     DativeText(e, S, t);
     if (t[0] != '\0') {
@@ -248,7 +267,7 @@ void ApplyDatives(CEngine* e, int16_t l) {
     }
     const int members = c.levelElementCount[L];
     const bool pronounSubject = Cat(e, S) == 'm';
-    if (members > 1 || !pronounSubject) {
+    if (relative == nullptr && (members > 1 || !pronounSubject)) {
       if (i == c.levelPredicateShift) {
         const int count = members > 0 ? members : 1;
         for (int m = 0; m < count && m < kLevelElementMax; ++m) {
@@ -257,7 +276,7 @@ void ApplyDatives(CEngine* e, int16_t l) {
           if (Cat(e, d) == 'm' && InSentence(e, Head(e, d))) e->words[Head(e, d)].forms[0] = 4;
         }
       }
-    } else if (i == c.levelPredicateShift || El(e, S, 25) == 'D') {
+    } else if (relative == nullptr && (i == c.levelPredicateShift || El(e, S, 25) == 'D')) {
       g_synthesisHooks.setWordTranslation(e, Head(e, S), "", kFixedText, 0);
     }
     PutLetter(e, v, 26, '0');
@@ -282,7 +301,8 @@ void ApplyDatives(CEngine* e, int16_t l) {
         GetWordAgreementLetters(e, Head(e, antecedent), &number, &gender, &person, nullptr, true);
       SetGroupAgreement(e, O, 'n', '3', number, 'm');
     }
-    if (queRemoved) g_synthesisHooks.prependWordToTranslation(e, subjectStart, "que", kFixedText, 0);
+    if (queRemoved)
+      g_synthesisHooks.prependWordToTranslation(e, subjectStart, relative != nullptr ? relative : "que", kFixedText, 0);
   }
 }
 
