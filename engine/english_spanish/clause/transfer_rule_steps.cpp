@@ -111,6 +111,14 @@ bool ComplementInChain(CEngine* e, int16_t i, int16_t a, int16_t* d) {
   return false;
 }
 
+// The clause after element i (up to n) ends in a stranded "from".
+bool EndsInFrom(CEngine* e, int16_t i, int16_t n) {
+  for (int16_t j = int16_t(i + 1); j < n && j + 1 < kElementSlots; ++j)
+    if (Has(e, W(e, j), 1, 'p') && IsSourceWord(e, W(e, j), "from") && HasOneOf(e, W(e, j + 1), 1, "?."))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void MoveWordAfterPronoun(CEngine* e, int16_t a) {
@@ -216,6 +224,9 @@ void SelectVerbVariantsByComplement(CEngine* e, int16_t i, int16_t n) {
   // station is": donde esta la estacion, was es).
   if (!found && i >= 2 && HasOneOf(e, W(e, i - 1), 1, "nm"))
     found = Has(e, W(e, i - 2), 1, 'j') && Has(e, W(e, i - 2), 5, 'k');
+  // "where ... from" asks for the origin: ser (Where are you from?: \xA8De
+  // d\xA2nde es usted?).
+  if (found && d == 0 && EndsInFrom(e, i, n)) found = false;
   // "how" before "be" asks how a thing or a person is: estar (How is your
   // mother?: \xA8C\xA2mo est\xA0 su madre?).
   if (!found && Has(e, W(e, i - 1), 1, 'j') && IsSourceWord(e, W(e, i - 1), "how")) found = true;

@@ -16,6 +16,8 @@
 #include "engine/english_spanish/synthesis/element_transfer_steps.h"
 #include "engine/english_spanish/synthesis/modal_variants.h"
 #include "engine/english_spanish/synthesis/verb_element_transfer.h"
+#include "engine/english_spanish/synthesis/translation_edits.h"
+#include "engine/english_spanish/synthesis/subordinate_links.h"
 #include "engine/english_spanish/synthesis/verb_complement_check.h"
 
 namespace en_es {
@@ -62,6 +64,18 @@ int16_t FirstWordWith(const CEngine* e, int16_t k, int p, unsigned char m) {
   return 0;
 }
 
+// The stranded preposition of a copula question goes before its wh-word
+// ("What is it for?": \xA8Para qu\x82 es?).
+void MoveStrandedPrepositionToWhWord(CEngine* e, const ClauseTransferState* s) {
+  const int16_t wh = Head(e, s->first);
+  if (!Valid(e, wh) || Cat(e, wh) != 'j' || IsInQuestion(e, wh) == 0 || CodeLetter(s->verbCode, 14) != 'r') return;
+  const int16_t D = FindStrandedPreposition(e, s->predicate, -1);
+  if (D == 0 || D <= s->predicate) return;
+  char text[kWordTranslationSize] = {};
+  TakeConnectorTranslation(e, Head(e, D), text);
+  if (text[0] != '\0') PrependWordToTranslation(e, wh, text, kAltFixedParadigm, 0);
+}
+
 // Step 5.4: the verb-chain and copula rules.
 void RunCopulaRules(CEngine* e, ClauseTransferState* s) {
   const ClauseWorkspace& c = e->clause;
@@ -103,6 +117,7 @@ void RunCopulaRules(CEngine* e, ClauseTransferState* s) {
   if (Valid(e, next) && In(Cat(e, next), ",.::?!") && IsElementVerbChained(e, P) == 0) {
     TranslateCualConnector(e, s->mainVerb, s->first);
   } else {
+    MoveStrandedPrepositionToWhWord(e, s);
     ClauseTransferHook(e, 0);
   }
 }

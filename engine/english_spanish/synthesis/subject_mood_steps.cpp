@@ -589,7 +589,11 @@ void DropQuestionComplementIt(CEngine* e, int16_t p, const char* code) {
   int16_t n = int16_t(p + 1);
   while (n < last && Cat(e, Head(e, n)) == 'd') ++n;
   const int16_t h = Head(e, n);
-  if (n >= last || IsCodePairAt(e, h, "m3") == 0 || Cat(e, Head(e, n + 1)) == 'p') return;
+  // A preposition that went before the wh-word leaves "it" free to go
+  // ("What is it for?": \xA8Para qu\x82 es?).
+  const int16_t after = Head(e, n + 1);
+  if (n >= last || IsCodePairAt(e, h, "m3") == 0 || (Cat(e, after) == 'p' && std::strcmp(Text(e, after), "@#") != 0))
+    return;
   if (std::strcmp(Text(e, h), "ello#") == 0) DropWord(e, h);
 }
 
