@@ -272,7 +272,13 @@ void TransferClause(CEngine* e, int16_t first, int16_t last, int16_t mode) {
   e->subjectWord = 0;
   if (mark >= 1) ChooseClauseMood(e, s.predicate, 0, first);
   const bool predicatePhase = c.predicateCount > 0 && mark != 0;
-  if (predicatePhase) RunPredicatePhase(e, &s);
+  if (predicatePhase) {
+    RunPredicatePhase(e, &s);
+  } else if (HeadCat(e, last) == '!') {
+    // An exclamation without a verb: "how" before its adjective is "qu\x82"
+    // ("How nice!": \xADQu\x82 bonito!).
+    MakeHowQueBeforeDegree(e, Head(e, first), int16_t(first + 1));
+  }
   MarkConnectorClauseCopula(e, s, s.verbCode);
   s.carriedValue = 0;
   s.objectElement = 0;
