@@ -45,11 +45,16 @@ bool IsExclamation(const Choice& c) {
 }
 
 // An adjective of "tan" (31 'j') translated "so" becomes "such",
-// "such a" or "such an".
+// "such a" or "such an"; one translated "as" (before "como") takes the
+// article after it ("as big a house as").
 void RenderSuch(const Choice& c, CWord* adjective) {
   const bool singular = CanBeSingular(c.e, c.Head(), 0) && HasDictSingular(c.e, c.Head(), 0);
   for (int j = 0; j < adjective->homonyms.Count(); ++j) {
     CHomonym* r = adjective->homonyms.GetAt(j);
+    if (r->Count() > 1 && std::strcmp(r->GetAt(0)->text, "as") == 0) {
+      if (singular) adjective->AddTranslation(j, kFixedTextCode, 0, "a", 1);
+      continue;
+    }
     int g = -1;
     if (r->Count() > 1 && std::strcmp(r->GetAt(0)->text, "so") == 0) g = 0;
     else if (r->Count() > 2 && std::strcmp(r->GetAt(0)->text, "not") == 0 && std::strcmp(r->GetAt(1)->text, "so") == 0)
