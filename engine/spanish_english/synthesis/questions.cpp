@@ -191,13 +191,15 @@ void AuxiliaryBeforeThere(CEngine* e, int16_t k) {
   }
 }
 
-// The auxiliary of P goes before the subject Q.
+// The auxiliary of P goes before the subject Q; its "not" stays after the
+// subject ("does he not eat", never "does not he eat").
 void InvertAuxiliary(CEngine* e, int16_t k, int16_t q) {
   TranslateNotAtPredicate(e, k);
   int16_t p = e->predicate[k];
   CWordSlot* slot = GetSlotAt(e, p);
   if (slot == nullptr) return;
-  if (slot->Count() == 1 && VerbCode130Is2At(e, p) != 0 && SingleOrNot(GetHomonymAtAlt(e, p, 0, 0))) {
+  CHomonym* h0 = GetHomonymAtAlt(e, p, 0, 0);
+  if (slot->Count() == 1 && VerbCode130Is2At(e, p) != 0 && h0 != nullptr && h0->Count() == 1) {
     if (q < p) MovePosition(e, p, q);
     return;
   }
@@ -210,20 +212,12 @@ void InvertAuxiliary(CEngine* e, int16_t k, int16_t q) {
   if (InsertAlternative(e, q, 0, copy) == 0) return;
   for (int i = 0; i < aux->homonyms.Count() && i < copy->homonyms.Count(); ++i) {
     CHomonym* c = copy->homonyms.GetAt(i);
-    while (c->Count() > 2) c->RemoveTranslation(c->Count() - 1);
-    if (c->Count() == 2 && !IsNot(c->GetAt(1))) c->RemoveTranslation(1);
+    while (c->Count() > 1) c->RemoveTranslation(c->Count() - 1);
     CHomonym* h = aux->homonyms.GetAt(i);
-    if (h->Count() == 1) {
+    if (h->Count() == 1)
       MakeEmptyFixed(h->GetAt(0));
-      continue;
-    }
-    h->RemoveTranslation(0);
-    if (IsNot(At(h, 0))) {
-      if (h->Count() == 1)
-        MakeEmptyFixed(h->GetAt(0));
-      else
-        h->RemoveTranslation(0);
-    }
+    else
+      h->RemoveTranslation(0);
   }
 }
 
