@@ -384,10 +384,15 @@ void PlaceByGroup(const Clause& L, int a, const char* text) {
 }
 
 // "never" and "ever" before the verb stand where English puts "always"
-// ("nunca come": he never eats); behind it they belong to the negation.
+// ("nunca come": he never eats); behind it they belong to the negation, and
+// an "ever" behind a verb group that "no" negates (24 'n') goes where
+// "always" does too ("no come nunca?": does he not ever eat).
 bool PlacedLikeAlways(const Clause& L, int j) {
   const char code = L.Adverb3(j);
-  return code == 'u' || ((code == '9' || code == '6') && j < L.P());
+  if (code != '9' && code != '6') return code == 'u';
+  if (j < L.P()) return true;
+  const bool negated = L.VerbIn(L.Word(L.P()), 24, "n") || L.VerbIn(L.Alt(0), 24, "n");
+  return negated && Same(L.FirstText(L.Word(j)), "ever");
 }
 
 void ScanAlways(const Clause& L) {

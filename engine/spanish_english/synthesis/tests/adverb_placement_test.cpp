@@ -60,6 +60,7 @@ class AdverbPlacementTest : public ::testing::Test {
 
 W Adverb(char code3, const char* text, int id = 1) { return W{id, 'd', {{3, code3}}, {}, -1, -1, text}; }
 const W kVerb{5, 'v', {}, {}, -1, -1, "v"};
+const W kNegatedVerb{5, 'v', {{24, 'n'}}, {}, -1, -1, "v"};
 const W kNoun{6, 'n', {}, {}, -1, -1, "bread"};
 const W kStop{7, '.', {}, {}, -1, -1, "."};
 const Entry kBeEntry{kBe, ""};
@@ -177,6 +178,11 @@ TEST_F(AdverbPlacementTest, AlwaysByTheShapeOfTheVerbGroup) {
        {Fixed("will"), kEat},
        "will,never,eat"},
       {"never behind the verb stays", {P{{kVerb}}, P{{Adverb('9', "ever")}}}, 0, {kEat}, "eat | ever"},
+      {"ever behind a negated verb: as always",
+       {P{{kNegatedVerb}}, P{{Adverb('9', "ever")}}},
+       0,
+       {{kVerbStart + 22, "do"}, Fixed("not"), kEat},
+       "do,not,ever,eat"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
