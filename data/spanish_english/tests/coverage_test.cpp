@@ -126,7 +126,7 @@ TEST_F(SeDictionaryCoverageTest, InflectedFormsFindTheirLemmaAndClass) {
       {"veces", "vez", 1},
       {"nueva", "nuevo", 2},                // feminine adjective
       {"blancas", "blanco", 2},
-      {"r\xA0pidamente", "r\xA0pido", 100}, // the -mente form: an adverb of its adjective
+      {"lentamente", "lento", 100},         // the -mente form: an adverb of its adjective
       {"hablamos", "hablar", 3},            // present 1pl (also preterite)
       {"habl\xA2", "hablar", 3},            // preterite 3sg
       {"tengo", "tener", 3},                // irregular present 1sg
