@@ -5,6 +5,7 @@
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/pos_disambiguation.h"
+#include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
@@ -110,6 +111,19 @@ void AbsorbAdverbAfterDeterminer(CEngine* e, int16_t p) {
   DeleteWordListWordAt(e, p);
 }
 
+// "solo" (adverb code position 3 'a', with an adjective reading) right
+// before an article or a numeral restricts the group after it: "es solo un
+// núcleo" is "only a kernel", not "alone". At the end of a clause it has
+// nothing to restrict: "vive solo" is "lives alone", also before a comma or
+// "y".
+void SettleRestrictiveAdverb(CEngine* e, int16_t p) {
+  if (GetAdverbCode3At(e, p) != 'a' || IsAdjectiveAt(e, p) == 0 || !Valid(e, p + 1)) return;
+  const int16_t n = static_cast<int16_t>(p + 1);
+  if (IsArticleAt(e, n) != 0 || IsNumeralAt(e, n) != 0) KeepAdverbReadingAt(e, p);
+  else if (WordIsClauseDelimiter(e, GetWordAt(e, n)) != 0 || WordIsSeparator(e, GetWordAt(e, n)) != 0)
+    KeepAdjectiveReadingAt(e, p);
+}
+
 // The last-but-one word is an article of code position 3 'a' that has a
 // pronoun reading: it goes. Once per whole-list run.
 void DropArticleAtEnd(CEngine* e, int16_t& p) {
@@ -124,6 +138,7 @@ void TidyAndRun(CEngine* e, int16_t& p, bool& endDone) {
   MergeArticleWithRelative(e, p);
   if (!Valid(e, p)) return;
   AbsorbAdverbAfterDeterminer(e, p);
+  SettleRestrictiveAdverb(e, p);
   if (!endDone) {
     endDone = true;
     DropArticleAtEnd(e, p);
