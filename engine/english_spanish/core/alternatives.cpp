@@ -3,6 +3,7 @@
 #include "engine/english_spanish/core/alternatives.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -126,7 +127,13 @@ int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* p
   list->wordId = 0;
   list->emptyWord = 0;
   if (paradigms[31] >= kFirstId && paradigms[31] <= kLastId && paradigms[30] == 0) list->wordId = paradigms[31];
-  std::memset(list->parts, 0, sizeof(AlternativePart) * kAltParts);
+  // Texts are read only up to their NUL, so an empty text is cleared by its
+  // first byte; the rest of each part is cleared whole.
+  for (int k = 0; k < kAltParts; ++k) {
+    AlternativePart& part = list->parts[k];
+    part.text[0] = '\0';
+    std::memset(&part.paradigm, 0, sizeof part - offsetof(AlternativePart, paradigm));
+  }
 
   if ((std::strcmp(text, "@#") == 0 || std::strcmp(text, "#") == 0) && paradigms[0] == kAltFixedParadigm &&
       forms[0] == 0) {
