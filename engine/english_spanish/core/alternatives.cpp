@@ -28,6 +28,16 @@ bool HasEntry(const AlternativesList* list, int i) {
 
 void ClearPart(AlternativePart* part) { std::memset(part, 0, sizeof *part); }
 
+// Clears parts [from, kAltParts). Texts are read only up to their NUL, so
+// an empty text is cleared by its first byte.
+void ClearPartsFrom(AlternativePart* parts, int from) {
+  for (int k = from; k < kAltParts; ++k) {
+    AlternativePart& part = parts[k];
+    part.text[0] = '\0';
+    std::memset(&part.paradigm, 0, sizeof part - offsetof(AlternativePart, paradigm));
+  }
+}
+
 // Copies at most 127 characters (fewer when length is not negative).
 void CopyPartText(char* target, const char* text, int length) {
   size_t n = strnlen(text, kAltPartTextSize - 1);
@@ -127,17 +137,10 @@ int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* p
   list->wordId = 0;
   list->emptyWord = 0;
   if (paradigms[31] >= kFirstId && paradigms[31] <= kLastId && paradigms[30] == 0) list->wordId = paradigms[31];
-  // Texts are read only up to their NUL, so an empty text is cleared by its
-  // first byte; the rest of each part is cleared whole.
-  for (int k = 0; k < kAltParts; ++k) {
-    AlternativePart& part = list->parts[k];
-    part.text[0] = '\0';
-    std::memset(&part.paradigm, 0, sizeof part - offsetof(AlternativePart, paradigm));
-  }
-
   if ((std::strcmp(text, "@#") == 0 || std::strcmp(text, "#") == 0) && paradigms[0] == kAltFixedParadigm &&
       forms[0] == 0) {
     list->emptyWord = text[0] == '@' ? 1 : 0;
+    ClearPartsFrom(list->parts, 0);
     return 1;
   }
   if (text[0] != '\0' && text[1] == '#' && text[2] == '\0' && paradigms[0] == kAltFixedParadigm &&
@@ -167,6 +170,7 @@ int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* p
     }
     AlternativePart& part = list->parts[n];
     CopyPartText(part.text, text + textStart, pos - textStart);
+    std::memset(part.marks, 0, sizeof part.marks);
     part.paradigm = paradigms[n] != 0 ? paradigms[n] : kAltFixedParadigm;
     if (n == kAltParts - 1 && list->wordId != 0) part.paradigm = kAltFixedParadigm;
     part.form = forms[n];
@@ -179,6 +183,7 @@ int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* p
         if (*m == kTab) continue;
         if (!AddAlternativeMark(list, n, *m, tab != nullptr && m > tab)) {
           list->plain = 1;
+          ClearPartsFrom(list->parts, n + 1);
           return 0;
         }
       }
@@ -187,6 +192,7 @@ int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* p
     partStart = pos + 1;
     ++n;
   }
+  ClearPartsFrom(list->parts, n);
   const bool leftOver = n < kAltParts && partStart < length;
   if ((n > 0 && !list->parts[n - 1].endFlag) || leftOver) {
     if (n > 0) list->parts[n - 1].endFlag = 1;
