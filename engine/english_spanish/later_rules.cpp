@@ -173,6 +173,7 @@ namespace {
   rules.trimTranslationTail = TrimTranslationTail;
   rules.wordHasGovernmentPair = WordHasGovernmentPair;
   rules.wordHasVariantMarker = WordHasVariantMarker;
+  rules.findWordVariantMarker = FindWordVariantMarker;
   // The per-token rules of the special-construction phase.
   g_specialHooks.applyTokenRules = ApplyTokenRules;
   return true;

@@ -38,9 +38,24 @@ void DropComplements(CEngine* e, int16_t i, int16_t kind) {
   if (g_readingHooks.dropComplementVariants != nullptr) g_readingHooks.dropComplementVariants(e, i, kind);
 }
 
+// Runs f for each marker of the set, in order, that a variant of word i
+// carries when its turn comes: f leaves a word without the marker as it is,
+// so the others are skipped.
+template <typename F>
+void ForEachCarriedMarker(CEngine* e, int16_t i, const char* set, F&& f) {
+  for (const char* m = set; *m != '\0'; ++m) {
+    if (g_laterRules.findWordVariantMarker != nullptr) {
+      const unsigned char found = g_laterRules.findWordVariantMarker(e, i, m);
+      if (found == 0) return;
+      m = std::strchr(m, static_cast<char>(found));
+    }
+    f(*m);
+  }
+}
+
 // The variants marked with each of the marks go (a last one keeps its text).
 void DropEachMarked(CEngine* e, int16_t i, const char* marks) {
-  for (const char* m = marks; *m != '\0'; ++m) g_laterRules.filterVariantsByMarker(e, 0, *m, i);
+  ForEachCarriedMarker(e, i, marks, [&](char m) { g_laterRules.filterVariantsByMarker(e, 0, m, i); });
 }
 
 // The special marks dropped from every word, those dropped only with 0xB0
@@ -104,7 +119,7 @@ int16_t KeepPlainTranslations(CEngine* e, int16_t i, const char* marks) {
   SetTransitivity(e, i, '-', 1);
   // An animate-subject reading that no subject decided stays: a subject left
   // open is a person's ("Instead of working": En lugar de trabajar).
-  for (char m : {'P', '\x0E', '\xB8', 'M'}) g_laterRules.selectVariantsByMarker(e, i, m, 0, nullptr);
+  ForEachCarriedMarker(e, i, "P\x0E\xB8M", [&](char m) { g_laterRules.selectVariantsByMarker(e, i, m, 0, nullptr); });
   if (g_laterRules.wordHasVariantMarker(e, i, '\xB0') != 0) DropEachMarked(e, i, kMarksWithB0);
   DropEachMarked(e, i, kSpecialMarks);
   const char* code = e->words[i].code;

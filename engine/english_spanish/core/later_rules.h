@@ -311,6 +311,8 @@ struct LaterRules {
   int16_t (*wordHasGovernmentPair)(CEngine* engine, int16_t i, char english, char spanish) = nullptr;
   // Some variant of word i carries the marker.
   int16_t (*wordHasVariantMarker)(CEngine* engine, int16_t i, char marker) = nullptr;
+  // The first marker of the set that some variant of word i carries; 0 for none.
+  unsigned char (*findWordVariantMarker)(CEngine* engine, int16_t i, const char* set) = nullptr;
 };
 
 // The table; written only while the module or a test binary starts.
