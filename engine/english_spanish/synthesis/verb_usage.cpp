@@ -39,7 +39,10 @@ bool NothingRecorded(unsigned char c) { return c == ' ' || c == kRecordedNone; }
 
 // Every '|' variant loses the marker; its verb items lose the reflexive flag
 // and, for the intransitive use, take it again.
-int16_t ApplyReflexiveVariants(CEngine* e, WordRecord* w, bool transitive) {
+int16_t ApplyReflexiveVariants(CEngine* e, int16_t i, bool transitive) {
+  // The remembered markers of the record answer most verbs without a parse.
+  if (e->wordList == nullptr && WordHasVariantMarker(e, i, char(kMarkReflexive)) == 0) return 0;
+  WordRecord* w = &e->words[i];
   CRecordList held(e, w);
   AlternativesList* list = held.list;
   if (list == nullptr) return 0;
@@ -80,7 +83,7 @@ int16_t SelectVerbUsageVariants(CEngine* e, int16_t i, int16_t transitive) {
   const unsigned char own = transitive ? kMarkTransitive : kMarkIntransitive;
   FilterVariantsByMarker(e, 0, other, i);
   SelectVariantsByMarker(e, i, own, 0, nullptr);
-  return ApplyReflexiveVariants(e, w, transitive != 0);
+  return ApplyReflexiveVariants(e, i, transitive != 0);
 }
 
 int16_t SelectComplementVariants(CEngine* e, int16_t i, int16_t kind) {
