@@ -377,6 +377,8 @@ void RepairForms(CEngine* e, int16_t i) {
 
 // Pass 2, step 3: a clitic pronoun in front of a verb item goes behind it.
 void AttachLeadingPronouns(CEngine* e, WordRecord* w) {
+  // A pronoun stands before a joining or plain blank of the text.
+  if (std::strpbrk(w->translation, "\x01 ") == nullptr) return;
   CRecordList word(e, w);
   AlternativesList* list = word.list;
   if (list == nullptr) return;
