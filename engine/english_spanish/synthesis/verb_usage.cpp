@@ -31,6 +31,10 @@ constexpr unsigned char kAllComplementMarkers[] = {kMarkComplement0, kMarkComple
                                                    kMarkComplement4};
 constexpr int16_t kAllComplementKinds = 6;
 
+// The markers the usage selection reads.
+constexpr char kUsageMarkers[] = {char(kMarkDroppedByUsage), char(kMarkTransitive), char(kMarkIntransitive),
+                                  char(kMarkReflexive), '\0'};
+
 // Letters of the recorded usage at 1333.
 constexpr unsigned char kRecordedTransitive = 's';
 constexpr unsigned char kRecordedNone = '0';
@@ -78,6 +82,8 @@ int16_t SelectVerbUsageVariants(CEngine* e, int16_t i, int16_t transitive) {
   if (w == nullptr) return 0;
   const unsigned char decided = LetterAt(w, kPosTransitivity);
   if (decided != 't' && decided != 'i') SetCodeLetter(w->code, kPosTransitivity, transitive ? 't' : 'i');
+  // Without any of the usage markers the steps below leave the record as it is.
+  if (e->wordList == nullptr && WordHasVariantMarkerIn(e, i, kUsageMarkers) == 0) return 0;
   FilterVariantsByMarker(e, 0, kMarkDroppedByUsage, i);
   const unsigned char other = transitive ? kMarkIntransitive : kMarkTransitive;
   const unsigned char own = transitive ? kMarkTransitive : kMarkIntransitive;
