@@ -93,6 +93,35 @@ TEST_F(AlternativesTest, bad_texts_leave_the_list_plain) {
   EXPECT_EQ(Parse("abcde\tcasa#", {32000}), 1);  // five are fine
 }
 
+// The list's buffer is reused: a later parse of a shorter text, after a
+// good or a refused one, shows nothing of the earlier parts or marks.
+TEST_F(AlternativesTest, a_parse_after_a_longer_one_keeps_nothing_of_it) {
+  struct Case {
+    const char* earlier;
+    const char* later;
+    int parts;
+  };
+  const Case cases[] = {
+      {"ab\tcasa#cd\tel&hogar#e\tsitio&grande#", "x\tcasa#", 1},
+      {"ab\tcasa#cd\tel&hogar#", "casa#", 1},
+      {"ab\tla&casa#abcdef\thogar#", "casa&grande#", 2},  // refused: six marks
+      {"ab\tla&casa#el&hogar", "casa#", 1},                // refused: no '#' at the end
+      {"ab\tla&casa#el&hogar#", "#", 0},
+  };
+  for (const Case& c : cases) {
+    Parse(c.earlier, {32000, 32000, 32000, 32000, 32000, 32000});
+    ASSERT_EQ(Parse(c.later, {32000, 32000}), 1) << c.later;
+    EXPECT_EQ(CountParts(&list), c.parts) << c.later;
+    for (int k = c.parts; k < kAltParts; ++k) {
+      EXPECT_EQ(GetPartParadigm(&list, k), 0) << c.later << " " << k;
+      EXPECT_STREQ(GetPartText(&list, k), "") << c.later << " " << k;
+    }
+    EXPECT_EQ(Write(), c.later);
+    for (int k = c.parts > 0 ? c.parts : 1; k < kAltParts; ++k) EXPECT_EQ(out.paradigms[k], 0) << c.later << " " << k;
+    if (c.parts > 0) EXPECT_FALSE(AlternativeHasMark(&list, 0, 'a')) << c.later;
+  }
+}
+
 TEST_F(AlternativesTest, marks_are_limited_to_five_and_a_repeat_is_accepted) {
   ASSERT_EQ(Parse("ab\tcasa#", {32000}), 1);
   EXPECT_EQ(AddAlternativeMark(&list, 0, 'a', 0), 1);
