@@ -49,30 +49,29 @@ bool HasFeminineNounItem(CEngine* e, int16_t i) {
   return false;
 }
 
-// Word i has a noun item of paradigm noun base + 226 .. + 232 with form 1.
-bool HasInvariableNounItem(CEngine* e, int16_t i) {
+// The noun items of head word i, read in one pass: an invariable one
+// (paradigm noun base + 226 .. + 232, form 1) and a singular one of a
+// stressed-a paradigm (above noun base + 225, below the adjective base):
+// "el agua", "un arma".
+struct HeadNounItems {
+  bool invariable = false;
+  bool stressedA = false;
+};
+HeadNounItems ReadHeadNounItems(CEngine* e, int16_t i) {
   CWordItems items(e, i);
   const int base = NounBase();
+  HeadNounItems found;
   for (int k = 0; k < items.Count(); ++k) {
     const AlternativePart& p = items.Item(k);
-    if (p.paradigm >= base + 226 && p.paradigm <= base + 232 && p.form == 1) return true;
+    if (p.paradigm >= base + 226 && p.paradigm <= base + 232 && p.form == 1) found.invariable = true;
+    if (p.form == 1 && IsNounParadigm(e, p.paradigm) && IsOutsideUpperNounParadigms(e, p.paradigm) == 0)
+      found.stressedA = true;
   }
-  return false;
+  return found;
 }
 
 bool IsAdjective112Or120(int16_t paradigm) {
   return paradigm == AdjectiveBase() + 112 || paradigm == AdjectiveBase() + 120;
-}
-
-// Word i has a singular noun item of a stressed-a paradigm (above noun
-// base + 225, below the adjective base): "el agua", "un arma".
-bool HasStressedANounItem(CEngine* e, int16_t i) {
-  CWordItems items(e, i);
-  for (int k = 0; k < items.Count(); ++k) {
-    const AlternativePart& p = items.Item(k);
-    if (p.form == 1 && IsNounParadigm(e, p.paradigm) && IsOutsideUpperNounParadigms(e, p.paradigm) == 0) return true;
-  }
-  return false;
 }
 
 // The article paradigms: "el" (adjective base + 116) and "un" (+ 124).
@@ -390,8 +389,9 @@ void NounModifiersBehindHead(CEngine* e, int16_t start, int16_t h) {
 // number and gender; a participle of a reflexive verb becomes "se" + the
 // verbal adjective.
 void ReinflectModifier(CEngine* e, int16_t z, int16_t h, char number, char gender) {
-  const bool invariableHead = HasInvariableNounItem(e, h);
-  const bool stressedAHead = HasStressedANounItem(e, h);
+  const HeadNounItems head = ReadHeadNounItems(e, h);
+  const bool invariableHead = head.invariable;
+  const bool stressedAHead = head.stressedA;
   CWordItems items(e, z);
   for (int j = 0; j < items.Count(); ++j) {
     AlternativePart& p = items.Item(j);
@@ -422,8 +422,9 @@ int16_t MoveNounChain(CEngine* e, int16_t z, int16_t first, int16_t h, bool tria
       DeriveWordAgreement(e, head, &own, 0);
       char buffer[8] = {};
       ApplyGroupDeterminers(e, d, head, Gender(own), Number(own), buffer, nullptr, trial ? 3 : 2);
-      const bool invariable = HasInvariableNounItem(e, head);
-      const bool stressedA = HasStressedANounItem(e, head);
+      const HeadNounItems headItems = ReadHeadNounItems(e, head);
+      const bool invariable = headItems.invariable;
+      const bool stressedA = headItems.stressedA;
       for (int16_t w = d; w < head; ++w) {
         CWordItems items(e, w);
         for (int j = 0; j < items.Count(); ++j) {

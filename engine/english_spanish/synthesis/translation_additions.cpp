@@ -174,6 +174,8 @@ void AppendWordToTranslation(CEngine* e, int16_t i, const char* w, int16_t p, in
 
 int16_t RemoveVariantPrefix(CEngine* e, int16_t i, const char* t, int16_t whole) {
   if (IsEmptyText(t) || !IsWordIndex(e, i)) return 0;
+  // A record whose text lacks the prefix has no variant that starts with it.
+  if (e->wordList == nullptr && std::strstr(e->words[i].translation, t) == nullptr) return 0;
   AlternativesHolder holder;
   AlternativesList* list = AcquireAlternativesList(e, &holder);
   if (list == nullptr || WordToAlternatives(e, list, i) == 0) return 0;
