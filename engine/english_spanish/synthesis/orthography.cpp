@@ -116,10 +116,12 @@ const char* MovableTrailingWord(CEngine* e, int16_t k) {
   for (int at = 0; at < length - 1; ++at)
     if (IsWordSeparator(static_cast<unsigned char>(text[at]))) cut = at;
   const char* tail = text + cut + 1;
-  if (VariantsShareLastWord(e, k) == 0 || LastParadigm(w) != kAltFixedParadigm) return nullptr;
+  if (LastParadigm(w) != kAltFixedParadigm) return nullptr;
+  // The variants are read only for a text that ends in such a word.
   for (const char* word : kMovedWords) {
     const size_t n = std::strlen(word);
-    if (std::strncmp(tail, word, n) == 0 && std::strcmp(tail + n, "#") == 0) return word;
+    if (std::strncmp(tail, word, n) == 0 && std::strcmp(tail + n, "#") == 0)
+      return VariantsShareLastWord(e, k) != 0 ? word : nullptr;
   }
   return nullptr;
 }
