@@ -22,7 +22,7 @@ TEST_F(PrefixedWordsTest, prefixed_words_take_the_translation_of_the_whole_word)
   } kCases[] = {
       // "re": a verb takes "de nuevo" after it, a noun "nuevo" before it.
       {"They repaint the house .", 2, "nuev&pintura#pint&de nuevo#"},
-      {"It was a rematch .", 4, "nuev&partido#emparej&de nuevo#"},
+      {"It was a rematch .", 4, "nuev&partido#coincid&de nuevo#"},
       // "non" written together keeps its blank; "ex-" joins with its hyphen
       // (the output puts the parts together: "ex-profesor").
       {"He is a nonsmoker .", 4, "no fumador#"},
