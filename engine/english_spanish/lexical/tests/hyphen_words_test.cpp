@@ -67,7 +67,7 @@ struct Compound {
 const Compound kCompounds[] = {
     {"well-known", "d0 z0", 31, 1, "bien&conoc#", 'e'},
     {"ten-year", "h0 n0", 36, 1, "diez&a\xA4o#de diez&a\xA4os#", 0},
-    {"half-empty", "00 a0", 5, 1, "medio&vac\xA1#", 'a'},     // half-: glue 0
+    {"half-empty", "00 a0", 5, 1, "\xB8\tmedio&vac\xA1#", 'a'},     // half-: glue 0
     {"ex-president", "00 n0", 5, 1, "ex&-presidente#", 'n'},  // ex-: glue 1
     {"anti-cake", "00 n0", 5, 1, "antipastel#", 'n'},         // any other prefix: joined
     {"un-known", "00 z0", 5, 1, nullptr, 'e'},                // a participle after "un"
@@ -75,7 +75,7 @@ const Compound kCompounds[] = {
     {"non-will", "?? v2", kKindMissingFirst, 1, nullptr, 0},  // a prefix before an auxiliary
     {"salt-and-pepper", "n0 n0", 10, 1, "sal&-y-pimienta#", 'n'},
     {"mid-may", "a0 n0", kKindAdjectiveNoun, 1, "mediados de&mayo#", 'n'},
-    {"empty-made", "a0 ", 3, 1, "vac\xA1#", 'a'},
+    {"empty-made", "a0 ", 3, 1, "\xB8\tvac\xA1#", 'a'},
     {"cake-made", "n0 z0", 33, 1, "h&por&pastel#", 'e'},  // -made after a noun read as a word
     {"self-made", "a0 z0", 1, 1, "auto&h#", 0},
     {"in-well", "p0 d0", 0, 0, nullptr, 0},
