@@ -87,8 +87,8 @@ TEST_F(FormReadingsTest, ReadingsOfWrittenWords) {
       {"flew", "v0", 'v', '9', '0', 16, "v"},  // not "flow": "fly" has its strong forms
       {"flown", "e0", '0', 0, 0, 61, "v"},
       {"slid", "z0", '0', 0, 0, 61, "desli"},  // deslizar: -zar, stem "desli"
-      {"bit", "v0", 'v', '9', '0', 16, "muerd"},
-      {"bitten", "e0", '0', 0, 0, 61, "muerd"},
+      {"bit", "v0", 'v', '9', '0', 16, "m"},  // morder: stem "m"
+      {"bitten", "e0", '0', 0, 0, 61, "m"},
       {"hid", "v0", 'v', '9', '0', 16, "escond"},
       {"hidden", "e0", '0', 0, 0, 61, "escond"},
   };
