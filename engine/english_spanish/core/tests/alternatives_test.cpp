@@ -118,7 +118,9 @@ TEST_F(AlternativesTest, a_parse_after_a_longer_one_keeps_nothing_of_it) {
     }
     EXPECT_EQ(Write(), c.later);
     for (int k = c.parts > 0 ? c.parts : 1; k < kAltParts; ++k) EXPECT_EQ(out.paradigms[k], 0) << c.later << " " << k;
-    if (c.parts > 0) EXPECT_FALSE(AlternativeHasMark(&list, 0, 'a')) << c.later;
+    if (c.parts > 0) {
+      EXPECT_FALSE(AlternativeHasMark(&list, 0, 'a')) << c.later;
+    }
   }
 }
 
