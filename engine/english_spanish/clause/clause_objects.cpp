@@ -210,8 +210,9 @@ void DativeText(CEngine* e, int16_t S, char* out) {
     return;
   }
   // A relative subject gives the dative of the noun it stands for.
-  const int16_t w = Head(e, RelativeAntecedent(e, S) != 0 ? RelativeAntecedent(e, S) : S);
-  if (Cat(e, S) == 'n' || RelativeAntecedent(e, S) != 0) {
+  const int16_t antecedent = RelativeAntecedent(e, S);
+  const int16_t w = Head(e, antecedent != 0 ? antecedent : S);
+  if (Cat(e, S) == 'n' || antecedent != 0) {
     char number = 'e', gender = 'm', person = '3';
     GetWordAgreementLetters(e, w, &number, &gender, &person, nullptr, true);
     std::strcpy(out, number == 'e' ? "le" : "les");

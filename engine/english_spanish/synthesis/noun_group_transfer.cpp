@@ -390,8 +390,6 @@ void NounModifiersBehindHead(CEngine* e, int16_t start, int16_t h) {
 // verbal adjective.
 void ReinflectModifier(CEngine* e, int16_t z, int16_t h, char number, char gender) {
   const HeadNounItems head = ReadHeadNounItems(e, h);
-  const bool invariableHead = head.invariable;
-  const bool stressedAHead = head.stressedA;
   CWordItems items(e, z);
   for (int j = 0; j < items.Count(); ++j) {
     AlternativePart& p = items.Item(j);
@@ -403,7 +401,7 @@ void ReinflectModifier(CEngine* e, int16_t z, int16_t h, char number, char gende
     if (p.form == 62) p.form = 66;
     if (AgreeCardinalUnit(e, z, p, gender)) continue;
     if (p.paradigm > AdjectiveBase())
-      p.form = KeepsMasculineSingular(p.paradigm, invariableHead, stressedAHead)
+      p.form = KeepsMasculineSingular(p.paradigm, head.invariable, head.stressedA)
                    ? SelectPronounForm(e, p.form, 'e', 'm')
                    : SelectPronounForm(e, p.form, KeepsSingularInNumber(e, z, p) ? 'e' : number, gender);
   }
@@ -423,13 +421,11 @@ int16_t MoveNounChain(CEngine* e, int16_t z, int16_t first, int16_t h, bool tria
       char buffer[8] = {};
       ApplyGroupDeterminers(e, d, head, Gender(own), Number(own), buffer, nullptr, trial ? 3 : 2);
       const HeadNounItems headItems = ReadHeadNounItems(e, head);
-      const bool invariable = headItems.invariable;
-      const bool stressedA = headItems.stressedA;
       for (int16_t w = d; w < head; ++w) {
         CWordItems items(e, w);
         for (int j = 0; j < items.Count(); ++j) {
           AlternativePart& it = items.Item(j);
-          if (KeepsMasculineSingular(it.paradigm, invariable, stressedA))
+          if (KeepsMasculineSingular(it.paradigm, headItems.invariable, headItems.stressedA))
             it.form = SelectPronounForm(e, it.form, 'e', 'm');
           else if (it.paradigm > AdjectiveBase() && it.paradigm < VerbEnd())
             it.form = SelectPronounForm(e, it.form, Number(own), Gender(own));

@@ -579,6 +579,17 @@ void TransferItSubject(CEngine* e, int16_t p, int16_t v, const char* code) {
   RestoreGroupState(e, subject, 1, 0);
 }
 
+namespace {
+
+// The first element after predicate element p that is no adverb, at most last.
+int16_t ElementAfterAdverbs(CEngine* e, int16_t p, int16_t last) {
+  int16_t n = int16_t(p + 1);
+  while (n < last && Cat(e, Head(e, n)) == 'd') ++n;
+  return n;
+}
+
+}  // namespace
+
 // "it" after the copula of a question is the subject Spanish leaves out
 // ("What is it?": \xa8Qu\x82 es?); one governed by a preposition after it stays.
 void DropQuestionComplementIt(CEngine* e, int16_t p, const char* code) {
@@ -586,8 +597,7 @@ void DropQuestionComplementIt(CEngine* e, int16_t p, const char* code) {
   const ClauseWorkspace& c = e->clause;
   const int16_t last = c.levelLast[Level(e)];
   if (Cat(e, Head(e, last)) != '?') return;
-  int16_t n = int16_t(p + 1);
-  while (n < last && Cat(e, Head(e, n)) == 'd') ++n;
+  const int16_t n = ElementAfterAdverbs(e, p, last);
   const int16_t h = Head(e, n);
   // A preposition that went before the wh-word leaves "it" free to go
   // ("What is it for?": \xA8Para qu\x82 es?).
@@ -604,8 +614,7 @@ void DropTheyBeforeInfinitive(CEngine* e, int16_t s, int16_t p) {
   if (!Valid(e, s) || Cat(e, s) != 'm' || At(e, s, 4) != 'm' || At(e, s, 5) != '3' || At(e, s, 7) != 'P') return;
   if (e->clause.levelElementCount[Level(e)] > 1) return;
   const int16_t last = e->clause.levelLast[Level(e)];
-  int16_t n = int16_t(p + 1);
-  while (n < last && Cat(e, Head(e, n)) == 'd') ++n;
+  const int16_t n = ElementAfterAdverbs(e, p, last);
   if (In(At(e, Head(e, p), 5), "mh") || (n <= last && Cat(e, Head(e, n)) == 'i')) DropWord(e, s);
 }
 

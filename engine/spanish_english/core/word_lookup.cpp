@@ -209,6 +209,19 @@ void CPlainRecordWord::Build(CEngine* engine, const DictEntryRecord& r) {
 
 namespace {
 
+// The engine's built words of records, made on first use; null when out of memory.
+CTokenRecordWords* RecordWords(CEngine* engine) {
+  if (engine->tokenRecordWords == nullptr) engine->tokenRecordWords = new (std::nothrow) CTokenRecordWords;
+  return engine->tokenRecordWords;
+}
+
+// A copied word takes the text and end of the token at hand.
+void TakeTokenTextAndEnd(const CEngine* engine, CWord* word) {
+  std::memset(word->text, 0, sizeof word->text);
+  CopyString(engine->tokenText, word->text, kWordTextMax);
+  word->endPos = engine->scanPos;
+}
+
 // A record headword as a C string without trailing blanks.
 void TrimHeadword(char* headword) {
   headword[kHeadwordSize - 1] = '\0';
@@ -218,9 +231,8 @@ void TrimHeadword(char* headword) {
 // The word of a plain record from the built one of its token class: the
 // texts are the only parts of the build that read the record's texts.
 CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int partLength) {
-  if (engine->tokenRecordWords == nullptr) engine->tokenRecordWords = new (std::nothrow) CTokenRecordWords;
-  CPlainRecordWord* slot =
-      engine->tokenRecordWords != nullptr ? engine->tokenRecordWords->ForClass(engine->currentTokenClass) : nullptr;
+  CTokenRecordWords* words = RecordWords(engine);
+  CPlainRecordWord* slot = words != nullptr ? words->ForClass(engine->currentTokenClass) : nullptr;
   if (slot == nullptr) return nullptr;
   CPlainRecordWord& known = *slot;
   if (!known.Fits(engine, record)) known.Build(engine, record);
@@ -233,9 +245,7 @@ CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int p
     delete word;
     return nullptr;
   }
-  std::memset(word->text, 0, sizeof word->text);
-  CopyString(engine->tokenText, word->text, kWordTextMax);
-  word->endPos = engine->scanPos;
+  TakeTokenTextAndEnd(engine, word);
   char headword[kHeadwordSize] = {};
   CopyString(record.headword, headword, kWordTextMax);
   TrimHeadword(headword);
@@ -266,16 +276,12 @@ CWord* CopyWordExactly(const CWord& word) {
 // kept for the next). False when no token could be built.
 bool CopyLookupRecordWord(CEngine* engine, const DictEntryRecord& record, CWord** out) {
   *out = nullptr;
-  if (engine->tokenRecordWords == nullptr) engine->tokenRecordWords = new (std::nothrow) CTokenRecordWords;
-  CLookupRecordWord* slot = engine->tokenRecordWords != nullptr
-                                ? engine->tokenRecordWords->ForRecord(record, engine->currentTokenClass)
-                                : nullptr;
+  CTokenRecordWords* words = RecordWords(engine);
+  CLookupRecordWord* slot = words != nullptr ? words->ForRecord(record, engine->currentTokenClass) : nullptr;
   if (slot != nullptr && slot->Fits(engine, record)) {
     CWord* word = CopyWordExactly(*slot->word);
     if (word != nullptr) {
-      std::memset(word->text, 0, sizeof word->text);
-      CopyString(engine->tokenText, word->text, kWordTextMax);
-      word->endPos = engine->scanPos;
+      TakeTokenTextAndEnd(engine, word);
       *out = word;
       return true;
     }
