@@ -52,6 +52,19 @@ constexpr ContractionRow kContractions[] = {
 };
 static_assert(sizeof kContractions / sizeof kContractions[0] == 21);
 
+// Every pattern matched in the item's own text holds a blank: an item
+// without one meets none of them.
+constexpr bool WholeWordPatternsHoldBlanks() {
+  for (const ContractionRow& row : kContractions) {
+    if (row.mode[0] == 'n') continue;
+    bool blank = false;
+    for (const char* c = row.pattern; *c != '\0'; ++c) blank = blank || *c == ' ';
+    if (!blank) return false;
+  }
+  return true;
+}
+static_assert(WholeWordPatternsHoldBlanks());
+
 // Function words bound to the word after them, in the order they are bound.
 constexpr const char* kBoundWords[] = {"la ", "el ",  "de ",    "del ",  "con ", "en ",
                                        "sin ", "sobre ", "para ", "a ",   "m\xA0s "};
@@ -267,17 +280,20 @@ bool ApplyContractionRows(CEngine* e, AlternativesList* list, int j) {
   }
   char f[kWordFormSize];
   BuildWordForm(e, a, item.paradigm, item.form, f, 0);
+  // Taking out marks leaves a text without a blank without one.
+  const bool hasBlank = std::strchr(a, ' ') != nullptr;
   char b[kAltPartTextSize], fb[kWordFormSize];
-  StripMarks(e, a, b);
-  const bool hasMarks = std::strcmp(a, b) != 0;
+  if (hasBlank) StripMarks(e, a, b);
+  const bool hasMarks = hasBlank && std::strcmp(a, b) != 0;
   bool builtChanged = false;
   for (const ContractionRow& row : kContractions) {
     const char mode = row.mode[0];
-    const size_t length = std::strlen(row.pattern);
     if (mode != 'n') {
+      if (!hasBlank) continue;
+      const size_t length = std::strlen(row.pattern);
       int at = FindWhole(a, row.pattern);
       bool inB = false;
-      if (std::strstr(a, row.pattern) == nullptr && hasMarks && (mode == 'i' || mode == 'o')) {
+      if (hasMarks && (mode == 'i' || mode == 'o') && std::strstr(a, row.pattern) == nullptr) {
         at = FindWhole(b, row.pattern);
         inB = at >= 0;
       }
