@@ -91,18 +91,25 @@ int16_t AllTranslationsAreIn(CEngine*, const WordRecord* record, const char* tex
 
 int16_t AllTranslationsAre(CEngine* e, int16_t i, const char* text) {
   if (!ValidWord(e, i)) return 0;
-  const WordRecord copy = e->words[i];
-  return AllTranslationsAreIn(e, &copy, text);
+  return AllTranslationsAreIn(e, &e->words[i], text);
 }
 
 int16_t HasNoTranslationIn(CEngine*, const WordRecord* record) {
+  // Each '&' or '#' ends an entry; a last one without either counts when
+  // it holds text.
+  constexpr size_t kMarkerLength = sizeof kFrontMarker - 1;
   bool allAt = true, allEmpty = true, allMarker = true;
-  for (const auto& group : Groups(record->translation))
-    for (const std::string& entry : group) {
-      allAt = allAt && entry == "@";
-      allEmpty = allEmpty && entry.empty();
-      allMarker = allMarker && entry == kFrontMarker;
+  for (const char* entry = record->translation;;) {
+    const size_t n = std::strcspn(entry, "&#");
+    const bool ended = entry[n] != '\0';
+    if (ended || n > 0) {
+      allAt = allAt && n == 1 && entry[0] == '@';
+      allEmpty = allEmpty && n == 0;
+      allMarker = allMarker && n == kMarkerLength && std::memcmp(entry, kFrontMarker, n) == 0;
     }
+    if (!ended) break;
+    entry += n + 1;
+  }
   const bool fixed = record->paradigms[0] == kFixedParadigm;
   return allAt || (fixed && (allEmpty || allMarker)) ? 1 : 0;
 }
@@ -118,8 +125,7 @@ bool IsSourceWord(const CEngine* e, int16_t i, const char* lower) {
 
 int16_t HasNoTranslation(CEngine* e, int16_t i) {
   if (!ValidWord(e, i)) return 0;
-  const WordRecord copy = e->words[i];
-  return HasNoTranslationIn(e, &copy);
+  return HasNoTranslationIn(e, &e->words[i]);
 }
 
 int16_t FindFormInRange(CEngine* e, int16_t i, int16_t lo, int16_t hi, int16_t* index) {

@@ -99,6 +99,9 @@ TEST_F(WordClassTest, HasNoTranslation) {
   const Case cases[] = {
       {"#", kFixedParadigm, 1}, {"#", 1024, 0},           {"@#@#", 1024, 1},
       {"\x02\x02#", kFixedParadigm, 1}, {"casa#", kFixedParadigm, 0}, {"@#casa#", kFixedParadigm, 0},
+      // No entry at all, entries cut by '&', a last entry without its '#'.
+      {"", 1024, 1}, {"@&@#", 1024, 1}, {"@", 1024, 1}, {"@#casa", 1024, 0},
+      {"&#", kFixedParadigm, 1}, {"\x02\x02&#", kFixedParadigm, 0}, {"\x02\x02#\x02\x02", kFixedParadigm, 1},
   };
   for (const Case& c : cases) {
     Word(1, "n0", c.translation, c.paradigm);
