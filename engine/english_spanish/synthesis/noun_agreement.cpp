@@ -71,17 +71,18 @@ void CopyRecordValue(WordRecord* to, const WordRecord& from) {
   to->savedIndex = from.savedIndex;
 }
 
-// Everything a trial transfer may change: the word records, the element
-// and predicate lists, the save stack and the registers.
+// The trial transfer runs on a copy of the word records: the engine's
+// words point to the copy while it runs, so the sentence's own records stay
+// as they were. The copy has room for every record a trial might insert.
+// The element and predicate lists, the save stack and the registers are
+// put back after it.
 struct TrialSnapshot {
-  explicit TrialSnapshot(CEngine* e)
-      : lent(e->recordScratch, RecordsOf(e->wordCount), sizeof(WordRecord)), words(lent.get()) {}
-  static int RecordsOf(int16_t count) {
-    return (count >= 0 && count < kWordRecordCount ? count : kWordRecordCount - 1) + 1;
-  }
+  explicit TrialSnapshot(CEngine* e) : lent(e->recordScratch, kWordRecordCount, sizeof(WordRecord)) {}
+  // Records 0 .. the word count and the one behind the last word.
+  static int RecordsOf(int16_t count) { return count >= 0 && count < kWordRecordCount - 1 ? count + 2 : kWordRecordCount; }
+  WordRecord* own = nullptr;
   int16_t wordCount = 0;
   CLentRecords lent;
-  WordRecord* words;
   int16_t elementCount = 0;
   int16_t elementStart[kElementSlots] = {};
   int16_t elementHead[kElementSlots] = {};
@@ -93,11 +94,14 @@ struct TrialSnapshot {
   GroupSaveLevel saveLevels[kGroupSaveLevels];
   int16_t currentNounElement = 0, lastAgreementElement = 0, lastAntecedentElement = 0;
 
-  bool Take(const CEngine* e) {
+  // Copies the records and lends the copy to the engine.
+  bool Take(CEngine* e) {
+    WordRecord* copy = lent.get();
+    if (copy == nullptr || e->words == nullptr) return false;
+    own = e->words;
     wordCount = e->wordCount;
     const int records = RecordsOf(wordCount);
-    if (words == nullptr || e->words == nullptr) return false;
-    for (int i = 0; i < records; ++i) CopyRecordValue(&words[i], e->words[i]);
+    for (int i = 0; i < records; ++i) CopyRecordValue(&copy[i], own[i]);
     const ClauseWorkspace& c = e->clause;
     elementCount = c.elementCount;
     std::memcpy(elementStart, c.elementStart, sizeof elementStart);
@@ -111,12 +115,12 @@ struct TrialSnapshot {
     currentNounElement = e->currentNounElement;
     lastAgreementElement = e->lastAgreementElement;
     lastAntecedentElement = e->lastAntecedentElement;
+    e->words = copy;
     return true;
   }
   void Restore(CEngine* e) const {
+    e->words = own;
     e->wordCount = wordCount;
-    const int records = RecordsOf(wordCount);
-    for (int i = 0; i < records; ++i) CopyRecordValue(&e->words[i], words[i]);
     ClauseWorkspace& c = e->clause;
     c.elementCount = elementCount;
     std::memcpy(c.elementStart, elementStart, sizeof elementStart);

@@ -93,9 +93,11 @@ TEST_F(NounAgreementTest, ProbeRestoresEveryWordAndReportsTheAgreement) {
   Build({"t0", "a0 | blanc/601/1", "n0 1341=N | casa/451/2"}, {{2, 3}});
   const std::vector<WordRecord> before = Records();
   const int16_t depth = engine_->groupSaveDepth;
+  WordRecord* const own = engine_->words;
   AgreementFeatures s0, s1;
   char letters[2] = {};
   ProbeNounGroupAgreement(engine_, 1, '1', &s0, &s1, letters);
+  EXPECT_EQ(engine_->words, own);  // the trial's copy is given back
   EXPECT_TRUE(SameRecords(before));
   EXPECT_EQ(engine_->groupSaveDepth, depth);
   EXPECT_EQ(engine_->clause.elementStart[1], 2);
