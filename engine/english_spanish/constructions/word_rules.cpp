@@ -460,8 +460,9 @@ void JoinNounIntoNext(CEngine* engine) {
 
 char WordMarkOf(const char* headword) {
   if (headword == nullptr) return 0;
+  // The first letters first: most words meet no row.
   for (const WordMark& row : kWordMarks)
-    if (std::strcmp(row.headword, headword) == 0) return row.mark;
+    if (row.headword[0] == headword[0] && std::strcmp(row.headword, headword) == 0) return row.mark;
   return 0;
 }
 
