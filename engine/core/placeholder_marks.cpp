@@ -59,7 +59,8 @@ int FindPrefix(const Char* text, size_t length) {
 
 }  // namespace
 
-bool IsPlaceholderMarker(const char* text) { return StartsWithPrefix(text, std::strlen(text)); }
+// Only the prefix is read: the text may run on for a whole window.
+bool IsPlaceholderMarker(const char* text) { return StartsWithPrefix(text, strnlen(text, kPlaceholderPrefixLength)); }
 
 bool IsPlaceholderMarkerW(const WCHAR* text) { return StartsWithPrefix(text, platform::WideLength(text)); }
 
