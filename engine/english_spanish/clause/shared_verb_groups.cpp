@@ -175,13 +175,11 @@ class ActiveSentence {
   int16_t count_, previous_, start_, head_;
 };
 
+// The slots are cleared before each use, not when they are lent.
 struct SentenceBlock {
   CLentRecords lent;
   WordRecord* slots = nullptr;
-  explicit SentenceBlock(CEngine* e) : lent(e->recordScratch, kTempRecords, sizeof(WordRecord)), slots(lent.get()) {
-    if (slots != nullptr)
-      for (int i = 0; i < kTempRecords; ++i) InitWordRecord(&slots[i]);
-  }
+  explicit SentenceBlock(CEngine* e) : lent(e->recordScratch, kTempRecords, sizeof(WordRecord)), slots(lent.get()) {}
   SentenceBlock(const SentenceBlock&) = delete;
   SentenceBlock& operator=(const SentenceBlock&) = delete;
   void Clear() {
