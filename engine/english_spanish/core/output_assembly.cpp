@@ -121,13 +121,16 @@ int AdjustOutputCodes(int value, char* a, char* b) {
 }
 
 void DropDuplicateAlternativeForms(CEngine* e, AlternativesList* list) {
+  // A single alternative has nothing to repeat.
+  if (CountAlternatives(list) <= 1) return;
   std::string seen[kAltParts];
   int seenCount = 0;
   for (int k = 0; k >= 0 && k < CountParts(list);) {
     std::string text;
     const int end = GetAlternativeEnd(list, k);
     for (int j = k; j >= 0 && j <= end; ++j) {
-      char form[kWordTranslationSize] = {};
+      char form[kWordTranslationSize];
+      form[0] = '\0';
       g_laterRules.buildWordForm(e, GetPartText(list, j), GetPartParadigm(list, j), GetPartForm(list, j), form, 0);
       if (j > k) text += ' ';
       text += form;
