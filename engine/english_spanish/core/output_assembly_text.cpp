@@ -31,6 +31,15 @@ constexpr char kSpecialCategory = '\xE9';
 constexpr char kNoCapital = '\xEB';
 constexpr char kEuro = '\xC8';
 constexpr char kDeletedBytes[] = "\x1F\x17\x18\x11";  // 31, 23, 24, 17
+
+// All of them are control bytes: a letter is kept at once.
+constexpr bool AllBelowBlank(const char* bytes) {
+  for (; *bytes != '\0'; ++bytes)
+    if (static_cast<unsigned char>(*bytes) >= 0x20) return false;
+  return true;
+}
+static_assert(AllBelowBlank(kDeletedBytes));
+bool IsDeletedByte(char c) { return static_cast<unsigned char>(c) < 0x20 && std::strchr(kDeletedBytes, c) != nullptr; }
 constexpr char kOpeningWords[] = "({<['`\"";
 constexpr char kSentenceMarks[] = ".:!?\xAD\xA8\xE9-";
 constexpr char kCapitalOpeners[] = "\"'[{(-<`";
@@ -119,7 +128,7 @@ void CWindowAssembler::RemoveMarks(WordRecord& w) {
   }
   char* to = w.translation;
   for (const char* from = w.translation; *from != '\0'; ++from)
-    if (std::strchr(kDeletedBytes, *from) == nullptr) *to++ = *from;
+    if (!IsDeletedByte(*from)) *to++ = *from;
   *to = '\0';
 }
 
