@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 #include "engine/english_spanish/clause/clause_stages.h"
 #include "engine/english_spanish/clause/government_pairs.h"
@@ -80,18 +81,20 @@ struct TrialSnapshot {
   explicit TrialSnapshot(CEngine* e) : lent(e->recordScratch, kWordRecordCount, sizeof(WordRecord)) {}
   // Records 0 .. the word count and the one behind the last word.
   static int RecordsOf(int16_t count) { return count >= 0 && count < kWordRecordCount - 1 ? count + 2 : kWordRecordCount; }
+  // The lists are filled by Take before they are read.
   WordRecord* own = nullptr;
   int16_t wordCount = 0;
   CLentRecords lent;
   int16_t elementCount = 0;
-  int16_t elementStart[kElementSlots] = {};
-  int16_t elementHead[kElementSlots] = {};
-  int16_t groupStart[kGroupSlots] = {};
-  int16_t groupHead[kGroupSlots] = {};
+  int16_t elementStart[kElementSlots];
+  int16_t elementHead[kElementSlots];
+  int16_t groupStart[kGroupSlots];
+  int16_t groupHead[kGroupSlots];
   int16_t predicateCount = 0;
-  int16_t predicates[kPredicateMax] = {};
+  int16_t predicates[kPredicateMax];
   int16_t saveDepth = 0;
-  GroupSaveLevel saveLevels[kGroupSaveLevels];
+  static_assert(std::is_trivially_copyable_v<GroupSaveLevel>);
+  unsigned char saveLevels[sizeof(CEngine::groupSaveLevels)];  // the engine's save levels, byte for byte
   int16_t currentNounElement = 0, lastAgreementElement = 0, lastAntecedentElement = 0;
 
   // Copies the records and lends the copy to the engine.
@@ -111,7 +114,7 @@ struct TrialSnapshot {
     predicateCount = c.predicateCount;
     std::memcpy(predicates, c.predicates, sizeof predicates);
     saveDepth = e->groupSaveDepth;
-    for (int l = 0; l < kGroupSaveLevels; ++l) saveLevels[l] = e->groupSaveLevels[l];
+    std::memcpy(saveLevels, e->groupSaveLevels, sizeof saveLevels);
     currentNounElement = e->currentNounElement;
     lastAgreementElement = e->lastAgreementElement;
     lastAntecedentElement = e->lastAntecedentElement;
@@ -130,7 +133,7 @@ struct TrialSnapshot {
     c.predicateCount = predicateCount;
     std::memcpy(c.predicates, predicates, sizeof predicates);
     e->groupSaveDepth = saveDepth;
-    for (int l = 0; l < kGroupSaveLevels; ++l) e->groupSaveLevels[l] = saveLevels[l];
+    std::memcpy(e->groupSaveLevels, saveLevels, sizeof saveLevels);
     e->currentNounElement = currentNounElement;
     e->lastAgreementElement = lastAgreementElement;
     e->lastAntecedentElement = lastAntecedentElement;
