@@ -28,10 +28,20 @@ bool HasEntry(const AlternativesList* list, int i) {
 
 void ClearPart(AlternativePart* part) { std::memset(part, 0, sizeof *part); }
 
-// Clears parts [from, kAltParts). Texts are read only up to their NUL, so
-// an empty text is cleared by its first byte.
+// A part as ClearPartsFrom leaves it: texts are read only up to their NUL,
+// so an empty text is cleared by its first byte.
+bool IsClearPart(const AlternativePart& part) {
+  static constexpr char kNoMarks[kAltMarksSize] = {};
+  return part.text[0] == '\0' && part.paradigm == 0 && part.form == 0 && part.thirdValue == 0 && part.endFlag == 0 &&
+         std::memcmp(part.marks, kNoMarks, sizeof kNoMarks) == 0;
+}
+
+// Clears parts [from, kAltParts). A block's parts are clear from its first
+// clear part on: a block starts clear, the list's parts are written below
+// its end, and removal and insertion move the clear ones along. So the
+// clearing stops at the first part that is clear already.
 void ClearPartsFrom(AlternativePart* parts, int from) {
-  for (int k = from; k < kAltParts; ++k) {
+  for (int k = from; k < kAltParts && !IsClearPart(parts[k]); ++k) {
     AlternativePart& part = parts[k];
     part.text[0] = '\0';
     std::memset(&part.paradigm, 0, sizeof part - offsetof(AlternativePart, paradigm));

@@ -115,6 +115,10 @@ TEST_F(AlternativesTest, a_parse_after_a_longer_one_keeps_nothing_of_it) {
     for (int k = c.parts; k < kAltParts; ++k) {
       EXPECT_EQ(GetPartParadigm(&list, k), 0) << c.later << " " << k;
       EXPECT_STREQ(GetPartText(&list, k), "") << c.later << " " << k;
+      const AlternativePart& part = list.parts[k];  // cleared in full, not only ended
+      EXPECT_TRUE(part.paradigm == 0 && part.form == 0 && part.endFlag == 0 && part.marks[0] == '\0' &&
+                  part.text[0] == '\0')
+          << c.later << " " << k;
     }
     EXPECT_EQ(Write(), c.later);
     for (int k = c.parts > 0 ? c.parts : 1; k < kAltParts; ++k) EXPECT_EQ(out.paradigms[k], 0) << c.later << " " << k;
