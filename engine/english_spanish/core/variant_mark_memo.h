@@ -16,6 +16,7 @@ struct VariantMarkMemo {
   struct Slot {
     bool used = false;
     bool parsed = false;    // the text parsed: the set counts
+    bool writesBack = false;  // the parsed list written back gives the record again
     uint64_t marks[4] = {};  // bit m: an alternative carries marker m
     int16_t textLength = 0;
     char code[4] = {};       // code positions 1, 2, 28 and 29

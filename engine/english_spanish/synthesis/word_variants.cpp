@@ -145,31 +145,56 @@ void KeepInputs(VariantMarkMemo::Slot* slot, const WordRecord& r) {
   slot->used = true;
 }
 
-// The markers word i's alternatives carry (token i while the token list
-// exists, else word record i); null when the text does not parse. A word
-// record's set is remembered until the record changes.
-const uint64_t* WordMarks(CEngine* e, int16_t i, uint64_t* scratch) {
-  AlternativesHolder holder;
-  AlternativesList* list = nullptr;
-  if (e->wordList != nullptr) {
-    if (!LoadForTest(e, i, &holder, &list)) return nullptr;
-    CollectMarks(list, scratch);
-    return scratch;
-  }
-  if (!Valid(e, i)) return nullptr;
+bool NoMarks(const uint64_t* marks) { return (marks[0] | marks[1] | marks[2] | marks[3]) == 0; }
+
+// Whether writing the parsed list back gives record r unchanged.
+bool WritesBackUnchanged(const AlternativesList* list, const WordRecord& r) {
+  char text[kWordTranslationSize];
+  int16_t paradigms[kWordArraySize], forms[kWordArraySize], thirdValues[kWordArraySize];
+  std::memcpy(paradigms, r.paradigms, sizeof paradigms);
+  std::memcpy(forms, r.forms, sizeof forms);
+  std::memcpy(thirdValues, r.thirdValues, sizeof thirdValues);
+  return WriteAlternatives(list, text, paradigms, forms, thirdValues) != 0 && std::strcmp(text, r.translation) == 0 &&
+         std::memcmp(paradigms, r.paradigms, sizeof paradigms) == 0 && std::memcmp(forms, r.forms, sizeof forms) == 0 &&
+         std::memcmp(thirdValues, r.thirdValues, sizeof thirdValues) == 0;
+}
+
+// What is known of word record i's parsed list: its slot of the engine's
+// memo, refilled when the record changed; null when no list could be had.
+const VariantMarkMemo::Slot* RecordMemo(CEngine* e, int16_t i) {
   static_assert(sizeof(VariantMarkMemo::Slot::translation) == sizeof(WordRecord::translation));
   static_assert(sizeof(VariantMarkMemo::Slot::paradigms) == sizeof(WordRecord::paradigms));
   const WordRecord& r = e->words[i];
   VariantMarkMemo::Slot& slot = e->variantMarks.slots[i % VariantMarkMemo::kSlots];
   if (!SameInputs(slot, r)) {
-    list = AcquireAlternativesList(e, &holder);
+    AlternativesHolder holder;
+    AlternativesList* list = AcquireAlternativesList(e, &holder);
     if (list == nullptr) return nullptr;
     KeepInputs(&slot, r);
     slot.parsed = LoadAlternatives(list, r.translation, r.paradigms, r.forms, r.thirdValues, r.code) != 0;
     if (slot.parsed) CollectMarks(list, slot.marks);
+    // Asked only of a record without marks.
+    slot.writesBack = slot.parsed && NoMarks(slot.marks) && WritesBackUnchanged(list, r);
   }
-  return slot.parsed ? slot.marks : nullptr;
+  return &slot;
 }
+
+// The markers word i's alternatives carry (token i while the token list
+// exists, else word record i); null when the text does not parse. A word
+// record's set is remembered until the record changes.
+const uint64_t* WordMarks(CEngine* e, int16_t i, uint64_t* scratch) {
+  if (e->wordList != nullptr) {
+    AlternativesHolder holder;
+    AlternativesList* list = nullptr;
+    if (!LoadForTest(e, i, &holder, &list)) return nullptr;
+    CollectMarks(list, scratch);
+    return scratch;
+  }
+  if (!Valid(e, i)) return nullptr;
+  const VariantMarkMemo::Slot* slot = RecordMemo(e, i);
+  return slot != nullptr && slot->parsed ? slot->marks : nullptr;
+}
+
 
 bool HasMark(const uint64_t* marks, unsigned char m) { return m != 0 && (marks[m >> 6] >> (m & 63) & 1) != 0; }
 
@@ -414,6 +439,13 @@ int16_t DropRecordVariantsWithMarkers(CEngine* e, WordRecord* record, const char
 
 int16_t DropMarkedVariants(CEngine* e, int16_t i, const char* allowed) {
   if (!IsWordChangeable(e, i)) return 0;
+  // A record without marks loses no variant: when its list written back
+  // gives it again and no partner is written with it, nothing changes.
+  if (e->wordList == nullptr) {
+    const VariantMarkMemo::Slot* slot = RecordMemo(e, i);
+    if (slot != nullptr && slot->parsed && NoMarks(slot->marks) && slot->writesBack && FindLinkedWord(e, i) == 0)
+      return 1;
+  }
   LoadedList word;
   LoadedList partner;
   if (!word.Load(e, &e->words[i])) return 0;

@@ -133,6 +133,21 @@ TEST_F(WordVariants, filters_keep_and_drop_variants_and_the_partner_follows) {
   }
 }
 
+// Without marks nothing is dropped, but the list is still written back
+// when that changes the record: a paradigm 0 becomes the fixed one.
+TEST_F(WordVariants, dropping_marked_variants_of_an_unmarked_word_still_tidies_it) {
+  SentenceBuilder(e, {"n0 | casa/0/0 ; mesa/0/0", "n0 | casa/301/1 ; mesa/451/1"});
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first left
+    EXPECT_EQ(DropMarkedVariants(e, 1, nullptr), 1);
+    EXPECT_EQ(DropMarkedVariants(e, 2, nullptr), 1);
+    EXPECT_EQ(Text(1), "casa#mesa#");
+    EXPECT_EQ(e->words[1].paradigms[0], kAltFixedParadigm);
+    EXPECT_EQ(e->words[1].paradigms[1], kAltFixedParadigm);
+    EXPECT_EQ(Text(2), "casa#mesa#");
+    EXPECT_EQ(e->words[2].paradigms[1], 451);
+  }
+}
+
 TEST_F(WordVariants, a_frozen_word_keeps_its_variants_under_every_filter) {
   SentenceBuilder(e, {"n0 28=N | m\tcasa ; mesa"});
   const std::string before = Text(1);
