@@ -151,6 +151,14 @@ int16_t MeasureOnText(const char* text, int words) {
   return static_cast<int16_t>(i);
 }
 
+// What a copy into a new record leaves out: an entry record's part texts
+// whose number is 0 (CopyDictEntryRecord); a phrase record keeps them all.
+inline void DropUncopiedParts(DictEntryRecord* record) {
+  for (int i = 0; i < kParts; ++i)
+    if (record->partNumber[i] == 0) record->partText[i].Release();
+}
+inline void DropUncopiedParts(LookupRecord*) {}
+
 // The kept readings of one look-up.
 // Four records, each built when first asked for: most look-ups keep one of
 // them, and a built record costs its clearing.
@@ -170,6 +178,17 @@ class CKeptRecords {
       built_[k] = true;
     }
     return *At(k);
+  }
+  // Record k becomes a copy of source as `copy` makes it; a record not built
+  // yet is built as that copy, without being cleared first.
+  void Assign(int k, const R& source, void (*copy)(R*, const R*)) {
+    if (built_[k]) {
+      copy(At(k), &source);
+      return;
+    }
+    R* made = new (&storage_[k]) R(source);
+    built_[k] = true;
+    DropUncopiedParts(made);
   }
   // A record not built reads as a new one.
   const R& operator[](int k) const {
@@ -203,6 +222,29 @@ template <typename R>
 void ShiftGroups(R* record) {
   for (int k = 0; k < kVariants && record->paradigms[k] != 0; ++k)
     record->groupNumbers[k] = static_cast<int16_t>(record->groupNumbers[k] + kGroupShift);
+}
+
+// A query's entry record as a new one wherever it is read: a query that finds
+// the word writes its headword, code and variant pairs in full, and its group
+// numbers and translation only as far as they reach; nothing is read after a
+// query that does not.
+DictEntryRecord* RenewQueryEntry(DictEntryRecord* entry) {
+  entry->headwordLength = 0;
+  std::memset(entry->groupNumbers, 0, sizeof entry->groupNumbers);
+  for (int i = 0; i < kParts; ++i) entry->partText[i].Release();
+  std::memset(entry->partNumber, 0, sizeof entry->partNumber);
+  std::memset(entry->translation, 0, sizeof entry->translation);
+  entry->dictNumber = -2;
+  return entry;
+}
+
+// The phrase record likewise: each query clears it (ClearLookupRecord) before
+// the answer's phrase is written, the code in full; a phrase record without a
+// headword is not read.
+LookupRecord* RenewQueryPhrase(LookupRecord* phrase) {
+  std::memset(phrase->headword, 0, sizeof phrase->headword);
+  std::memset(phrase->translation, 0, sizeof phrase->translation);
+  return phrase;
 }
 
 class CTextLookup {
@@ -307,7 +349,7 @@ bool CTextLookup::TakePhrase(const LookupRecord& found, int16_t matchLength, con
   for (int b = 1; b <= 8; b <<= 1) {
     const int k = ClassIndex(b);
     if ((bits & b) && !kept.hasPhrase[k]) {
-      CopyLookupRecord(&kept.phrase[k], &readings[k]);
+      kept.phrase.Assign(k, readings[k], CopyLookupRecord);
       kept.hasPhrase[k] = true;
     }
   }
@@ -356,7 +398,7 @@ bool CTextLookup::TakeSingle(const DictEntryRecord& found, const std::string& ca
   for (int b = 1; b <= 8; b <<= 1) {
     const int k = ClassIndex(b);
     if ((bits & b) && !kept.hasSingle[k]) {
-      CopyDictEntryRecord(&kept.single[k], &readings[k]);
+      kept.single.Assign(k, readings[k], CopyDictEntryRecord);
       kept.hasSingle[k] = true;
     }
   }
@@ -370,10 +412,10 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
   std::string key = (candidate + rest).substr(0, kLookupKeyMax);
   int16_t dict = requested;
   int32_t resultIndex = 0;
-  // Each candidate's query records start new, built in the rooms of the
-  // last candidate's.
-  DictEntryRecord* entry = &entry_.emplace();
-  LookupRecord* phrase = &phrase_.emplace();
+  // Each candidate's query records start as new ones; those of the last
+  // candidate are reset as far as a query leaves them as they were.
+  DictEntryRecord* entry = entry_ ? RenewQueryEntry(&*entry_) : &entry_.emplace();
+  LookupRecord* phrase = phrase_ ? RenewQueryPhrase(&*phrase_) : &phrase_.emplace();
   bool phraseTaken = false;
   // Next dictionaries and further results: bounded, and ended by the first
   // failed query.
