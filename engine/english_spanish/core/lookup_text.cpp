@@ -421,6 +421,7 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
   // failed query.
   for (int round = 0; round < kLookupDictionaryMax + kLookupResultMax; ++round) {
     int16_t matchLength = 0, status = 0, used = dict;
+    const int32_t askedIndex = resultIndex;
     ClearLookupRecord(phrase);
     if (!Query(key, dict, flags_ & ~kLookupPlain, entry, phrase, &matchLength, &status, &used,
                &resultIndex)) {
@@ -431,6 +432,7 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
       continue;
     }
     bool nextDictionary = false;
+    const bool phraseAnswered = matchLength > 0;
     if (matchLength > 0 && phrase->headword[0] != '\0') {
       if (std::strchr(phrase->headword, '{') != nullptr)
         matchLength = GapCorrectedLength(phrase->headword, matchLength);
@@ -440,7 +442,10 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
         nextDictionary = true;
       }
     }
-    if (!phraseTaken && !rest.empty() && !kept.anyPhrase()) {
+    // The candidate alone gives the word's first entry. A key whose first
+    // result holds no phrase was answered by it already: the rest of the
+    // text only adds phrases.
+    if (!phraseTaken && !rest.empty() && !kept.anyPhrase() && (phraseAnswered || askedIndex != 0)) {
       int16_t ml = 0, st = 0, u = dict;
       int32_t ri = 0;
       if (!Query(candidate, dict, flags_ & ~kLookupPlain, entry, phrase, &ml, &st, &u, &ri)) return;

@@ -121,6 +121,20 @@ TEST_F(LookupTest, ShortPrepositionStopsTheCandidates) {
   EXPECT_EQ(db_.keys, (std::vector<std::string>{"was"}));
 }
 
+// A key whose answer holds no phrase already gave the word's entry: the word
+// is not asked again on its own, and reads as when asked alone.
+TEST_F(LookupTest, KeyWithoutPhraseIsNotAskedAgainAsTheWord) {
+  db_.words["rain"] = "n0";
+  EXPECT_EQ(Look("rain fell"), 1);
+  EXPECT_EQ(db_.keys, (std::vector<std::string>{"rain fell"}));
+  EXPECT_EQ(match_, 0);
+  const DictEntryRecord withRest = entry_;
+  EXPECT_EQ(Look("rain"), 1);
+  EXPECT_EQ(std::memcmp(withRest.code, entry_.code, sizeof entry_.code), 0);
+  EXPECT_STREQ(withRest.translation, entry_.translation);
+  EXPECT_STREQ(withRest.headword, entry_.headword);
+}
+
 TEST_F(LookupTest, LongFirstWordIsLookedUpWhole) {
   const std::string text = std::string(130, 'a') + " b";
   Look(text);
