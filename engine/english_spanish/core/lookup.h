@@ -132,7 +132,9 @@ int16_t FetchDictionaryEntry(CEngine* engine, const char* text, int alternate, D
                              LookupRecord* phrase, int16_t* dictNumber, uint8_t* status, PhraseWordSlot* words,
                              int16_t* wordCount, int16_t count, int16_t* matchLength, int flags, int32_t* options,
                              int32_t* resultIndex);
-// The two 3200-byte blocks of a query (word, phrase); 0 on success.
+// The two 3200-byte blocks of a query (word, phrase); 0 on success. A failed
+// query leaves the blocks as they were; an answer without a phrase empties
+// the phrase block's headword only.
 int16_t FetchEntryBlocks(CEngine* engine, const char* text, int alternate, EntryBlock* word, EntryBlock* phrase,
                          int16_t* dictNumber, uint8_t* status, PhraseWordSlot* words, int16_t* wordCount,
                          int16_t count, int16_t* matchLength, int32_t* options, int32_t* resultIndex);

@@ -80,12 +80,15 @@ int16_t FetchEntryBlocks(CEngine* engine, const char* text, int alternate, Entry
       }
     }
     if (hr != E_NOTIMPL) {
-      // A block with an entry object is cleared as it is read.
+      // A failed query's blocks are not read. A block with an entry object is
+      // cleared as it is read; the phrase block without one is read only as
+      // far as its headword's first letter.
+      if (hr != S_OK) return 1;
       if (a.p != nullptr) ReadEntryObject(a.p, word);
       else std::memset(word, 0, sizeof(EntryBlock));
       if (b.p != nullptr) ReadEntryObject(b.p, phrase);
-      else std::memset(phrase, 0, sizeof(EntryBlock));
-      return ResultOf(hr);
+      else phrase->headword[0] = '\0';
+      return 0;
     }
   }
   std::memset(word, 0, sizeof(EntryBlock));
