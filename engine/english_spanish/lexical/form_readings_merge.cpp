@@ -58,48 +58,56 @@ void FilterEntryCodes(CEngine* engine, const char* written, const DictEntryRecor
     MakeLiteralEntry(engine, written, out);
     return;
   }
-  auto r = std::make_unique<DictEntryRecord>();
   const int present = (n ? 1 : 0) | (a ? 2 : 0) | (v ? 4 : 0);
+  // One reading is copied and marked in `out` itself (when it is none of the
+  // readings); a merge builds in a new record.
+  const bool oneReading = o == nullptr ? (present == 1 || present == 2 || present == 4) : present == 0;
+  std::unique_ptr<DictEntryRecord> own;
+  DictEntryRecord* r = out;
+  if (!oneReading || out == n || out == a || out == v || out == o) {
+    own = std::make_unique<DictEntryRecord>();
+    r = own.get();
+  }
   switch (present) {
     case 0: break;
-    case 1: CopyDictEntryRecord(r.get(), n); break;
-    case 2: CopyDictEntryRecord(r.get(), a); break;
-    case 4: CopyDictEntryRecord(r.get(), v); break;
+    case 1: CopyDictEntryRecord(r, n); break;
+    case 2: CopyDictEntryRecord(r, a); break;
+    case 4: CopyDictEntryRecord(r, v); break;
     case 5:
-      if (wi) MergeEntryClasses(engine, v, n, r.get(), "vn");
-      else MergeEntryClasses(engine, v, n, r.get(), x.p ? (x.i ? (x.f ? "zq" : "zm") : "zn") : x.g ? "g0" : x.e8 ? "x6" : "y6");
+      if (wi) MergeEntryClasses(engine, v, n, r, "vn");
+      else MergeEntryClasses(engine, v, n, r, x.p ? (x.i ? (x.f ? "zq" : "zm") : "zn") : x.g ? "g0" : x.e8 ? "x6" : "y6");
       break;
     case 3: {
       char nounCode[kCodeSize + 1];
       std::memcpy(nounCode, n->code, kCodeSize);
       nounCode[kCodeSize] = '\0';
       const char* nounLong = GetClassExtBlock(engine, nounCode, 'n');
-      if (wi) MergeEntryClasses(engine, n, a, r.get(), "na");
-      else if (o == nullptr && nounLong[47] == 'N') MergeEntryClasses(engine, a, n, r.get(), "aN");
-      else MergeEntryClasses(engine, n, a, r.get(), "08");
+      if (wi) MergeEntryClasses(engine, n, a, r, "na");
+      else if (o == nullptr && nounLong[47] == 'N') MergeEntryClasses(engine, a, n, r, "aN");
+      else MergeEntryClasses(engine, n, a, r, "08");
       break;
     }
     case 6:
-      MergeEntryClasses(engine, v, a, r.get(), wi ? "va" : x.p ? (x.f ? "ze" : "ee") : x.g ? "gf" : "yv");
+      MergeEntryClasses(engine, v, a, r, wi ? "va" : x.p ? (x.f ? "ze" : "ee") : x.g ? "gf" : "yv");
       break;
     case 7: {
       if (!wi && x.p) {
-        MergeEntryClasses(engine, v, n, r.get(), "zn");
+        MergeEntryClasses(engine, v, n, r, "zn");
         break;
       }
       auto na = std::make_unique<DictEntryRecord>();
       MergeEntryClasses(engine, n, a, na.get(), wi ? "na" : "08");
-      MergeEntryClasses(engine, v, na.get(), r.get(), wi ? "vN" : x.g ? "g3" : "yb");
+      MergeEntryClasses(engine, v, na.get(), r, wi ? "vN" : x.g ? "g3" : "yb");
       break;
     }
   }
   if (o != nullptr) {
     if (present != 0) {
       auto merged = std::make_unique<DictEntryRecord>();
-      MergeEntryClasses(engine, r.get(), o, merged.get(), nullptr);
-      CopyDictEntryRecord(r.get(), merged.get());
+      MergeEntryClasses(engine, r, o, merged.get(), nullptr);
+      CopyDictEntryRecord(r, merged.get());
     } else {
-      CopyDictEntryRecord(r.get(), o);
+      CopyDictEntryRecord(r, o);
     }
   }
   if (!wi && v != nullptr && v->code[0] == 'g') {
@@ -115,10 +123,10 @@ void FilterEntryCodes(CEngine* engine, const char* written, const DictEntryRecor
     char code[kCodeSize + 1];
     std::memcpy(code, r->code, kCodeSize);
     code[kCodeSize] = '\0';
-    if (GetClassExtBlock(engine, code, 'v')[95] == '7') MakeVerbalNounCode(engine, r.get());
+    if (GetClassExtBlock(engine, code, 'v')[95] == '7') MakeVerbalNounCode(engine, r);
   }
-  SetParts(readings, r.get());
-  CopyDictEntryRecord(out, r.get());
+  SetParts(readings, r);
+  if (r != out) CopyDictEntryRecord(out, r);
 }
 
 void MergeExpressionReadings(CEngine* engine, const char* word, const LookupRecord* n, const LookupRecord* a,
