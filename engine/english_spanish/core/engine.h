@@ -257,6 +257,10 @@ class CEngine : public CEngineFrame {
   // at a time.
   DictEntryRecord splitRecords[5];
   bool splitRecordsLent = false;
+  // The entry and phrase records of a look-up's queries, lent likewise.
+  DictEntryRecord queryEntry;
+  LookupRecord queryPhrase;
+  bool queryRecordsLent = false;
   // The word and phrase blocks of one dictionary answer, filled by every
   // query before they are read.
   EntryBlock answerBlocks[2];

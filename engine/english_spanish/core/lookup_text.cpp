@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -249,8 +248,21 @@ LookupRecord* RenewQueryPhrase(LookupRecord* phrase) {
 
 class CTextLookup {
  public:
+  // The query records are the engine's unless a look-up in hand has them
+  // (one inside a reading split): that one builds its own.
   CTextLookup(CEngine* engine, const char* text, int flags, int32_t* options)
-      : engine_(engine), text_(text), flags_(flags), options_(options) {}
+      : engine_(engine), text_(text), flags_(flags), options_(options) {
+    if (engine->queryRecordsLent) return;
+    engine->queryRecordsLent = true;
+    borrowed_ = true;
+    entry_ = &engine->queryEntry;
+    phrase_ = &engine->queryPhrase;
+  }
+  ~CTextLookup() {
+    if (borrowed_) engine_->queryRecordsLent = false;
+  }
+  CTextLookup(const CTextLookup&) = delete;
+  CTextLookup& operator=(const CTextLookup&) = delete;
   // Expression mode: every query goes to ExpressionFetch over the slots.
   void UseSlots(PhraseWordSlot* slots, int16_t count) {
     slots_ = slots;
@@ -285,8 +297,12 @@ class CTextLookup {
   int16_t slotCount_ = 0;
   int16_t lastSlots_ = 0;  // slots covered by the last expression query
   bool onlyExpressions_ = false;  // the last query's word only heads expressions there
-  std::optional<DictEntryRecord> entry_;
-  std::optional<LookupRecord> phrase_;
+  // The query records: null until a look-up of its own builds them.
+  DictEntryRecord* entry_ = nullptr;
+  LookupRecord* phrase_ = nullptr;
+  bool borrowed_ = false;
+  std::unique_ptr<DictEntryRecord> ownEntry_;
+  std::unique_ptr<LookupRecord> ownPhrase_;
 };
 
 bool CTextLookup::Query(const std::string& key, int16_t dict, int flags, DictEntryRecord* entry,
@@ -412,10 +428,16 @@ void CTextLookup::TryCandidate(const std::string& candidate, const std::string& 
   std::string key = (candidate + rest).substr(0, kLookupKeyMax);
   int16_t dict = requested;
   int32_t resultIndex = 0;
-  // Each candidate's query records start as new ones; those of the last
-  // candidate are reset as far as a query leaves them as they were.
-  DictEntryRecord* entry = entry_ ? RenewQueryEntry(&*entry_) : &entry_.emplace();
-  LookupRecord* phrase = phrase_ ? RenewQueryPhrase(&*phrase_) : &phrase_.emplace();
+  // Each candidate's query records start as new ones, reset as far as a
+  // query leaves them as they were.
+  if (entry_ == nullptr) {
+    ownEntry_ = std::make_unique<DictEntryRecord>();
+    ownPhrase_ = std::make_unique<LookupRecord>();
+    entry_ = ownEntry_.get();
+    phrase_ = ownPhrase_.get();
+  }
+  DictEntryRecord* entry = RenewQueryEntry(entry_);
+  LookupRecord* phrase = RenewQueryPhrase(phrase_);
   bool phraseTaken = false;
   // Next dictionaries and further results: bounded, and ended by the first
   // failed query.
