@@ -55,14 +55,6 @@ void MarkFirstGroup(CEngine* engine, DictEntryRecord* entry, char mark) {
   alternatives.Write(entry);
 }
 
-// A headword is padded with blanks to 127 letters: they go eight at a time.
-std::string Trimmed(const char* text) {
-  size_t n = std::strlen(text);
-  while (n >= 8 && std::memcmp(text + n - 8, "        ", 8) == 0) n -= 8;
-  while (n > 0 && text[n - 1] == ' ') --n;
-  return std::string(text, n);
-}
-
 // Form f of English paradigm p of the class; false when the form is missing.
 bool FormText(CEngine* engine, const EnglishClass& cls, int16_t paradigm, int16_t form, char out[256]) {
   GetDictionaryText(engine, out, static_cast<int16_t>(FlexHeaderValue(cls.baseValue) + paradigm), form);
@@ -118,7 +110,7 @@ Descriptor ReadDescriptor(CEngine* engine, const DictEntryRecord* entry, const E
       p - kDescriptorBias > FlexHeaderValue(cls.countValue))
     return d;
   const int ending = e < kDescriptorBias ? 0 : e - kDescriptorBias;
-  const std::string headword = Trimmed(entry->headword);
+  const std::string headword = TrimmedHeadword(entry->headword);
   const int stem = int(headword.size()) - ending;
   if (stem < 0 || size_t(stem) > written.size()) return d;
   if (!WrittenStemMatches(engine, written.c_str(), headword.c_str(), static_cast<int16_t>(stem))) return d;
@@ -128,6 +120,13 @@ Descriptor ReadDescriptor(CEngine* engine, const DictEntryRecord* entry, const E
 }
 
 }  // namespace
+
+std::string TrimmedHeadword(const char* text) {
+  size_t n = std::strlen(text);
+  while (n >= 8 && std::memcmp(text + n - 8, "        ", 8) == 0) n -= 8;
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return std::string(text, n);
+}
 
 bool WrittenStemMatches(CEngine* engine, const char* written, const char* base, int16_t stem) {
   if (stem < 0 || std::strlen(written) < size_t(stem) || std::strlen(base) < size_t(stem)) return false;
@@ -191,7 +190,7 @@ int SplitEntryReadings(CEngine* engine, const DictEntryRecord* entry, const char
   } else if (IsFiniteVerbCode(entry->code)) {
     return 0;
   }
-  const std::string word = noWord ? Trimmed(entry->headword) : std::string(written, size_t(writtenLength));
+  const std::string word = noWord ? TrimmedHeadword(entry->headword) : std::string(written, size_t(writtenLength));
   Descriptor d[3];
   for (int k = 0; k < 3; ++k) d[k] = ReadDescriptor(engine, entry, kEnglishClasses[k], word);
   if (d[0].paradigm == 0 && d[1].paradigm == 0 && d[2].paradigm == 0) return result;

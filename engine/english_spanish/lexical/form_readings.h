@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/english_spanish/core/dict_records.h"
 #include "engine/english_spanish/lexical/entry_building.h"
@@ -50,6 +51,9 @@ int SplitExpressionReadings(CEngine* engine, const char* key, const LookupRecord
 int BuildFormReadings(CEngine* engine, const DictEntryRecord* entry, DictEntryRecord* noun,
                       DictEntryRecord* adjective, DictEntryRecord* verb, uint32_t mask, int flags);
 void CopyFormFeatures(CEngine* engine, char* code, uint32_t mask);
+// The headword without the blanks it is padded with to 127 letters (they go
+// eight at a time).
+std::string TrimmedHeadword(const char* text);
 void FilterEntryCodes(CEngine* engine, const char* written, const DictEntryRecord* noun,
                       const DictEntryRecord* adjective, const DictEntryRecord* verb, const DictEntryRecord* other,
                       DictEntryRecord* out);

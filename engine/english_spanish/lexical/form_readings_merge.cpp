@@ -34,9 +34,7 @@ void SetParts(const DictEntryRecord* const readings[4], DictEntryRecord* out) {
       SetEntryPart(out, k, nullptr, 0);
       continue;
     }
-    std::string head(r->headword);
-    while (!head.empty() && head.back() == ' ') head.pop_back();
-    SetEntryPart(out, k, head.c_str(), static_cast<int16_t>(r->groupNumbers[0] / 100 + 1));
+    SetEntryPart(out, k, TrimmedHeadword(r->headword).c_str(), static_cast<int16_t>(r->groupNumbers[0] / 100 + 1));
   }
 }
 
@@ -48,9 +46,7 @@ void FilterEntryCodes(CEngine* engine, const char* written, const DictEntryRecor
   const bool wi = engine->wordInfoMode != 0;
   if (v != nullptr && (n != nullptr || a != nullptr || o != nullptr) && IsFiniteVerbCode(v->code)) {
     CopyDictEntryRecord(out, v);
-    std::string head(v->headword);
-    while (!head.empty() && head.back() == ' ') head.pop_back();
-    SetEntryPart(out, 2, head.c_str(), static_cast<int16_t>(v->groupNumbers[0] / 100 + 1));
+    SetEntryPart(out, 2, TrimmedHeadword(v->headword).c_str(), static_cast<int16_t>(v->groupNumbers[0] / 100 + 1));
     return;
   }
   const VerbFacts x = FactsOf(v);
