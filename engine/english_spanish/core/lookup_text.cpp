@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/english_spanish/core/char_utils.h"
@@ -19,7 +21,7 @@ namespace en_es {
 namespace {
 
 struct Auxiliary {
-  const char* form;
+  std::string_view form;
   const char* base;
   int group;
 };
@@ -514,8 +516,11 @@ void CTextLookup::Run(const std::string& word, const std::string& rest, int16_t 
     if (word == a.form) auxiliary = &a;
   std::vector<std::string> candidates{word};
   bool eEnding = false;
-  for (const EEnding& row : LOOKUP_E_ENDINGS)
-    if (EndsWithIgnoreCase(word, row.word)) eEnding = true;
+  bool endsWith[std::size(LOOKUP_E_ENDINGS)] = {};
+  for (size_t r = 0; r < std::size(LOOKUP_E_ENDINGS); ++r) {
+    endsWith[r] = EndsWithIgnoreCase(word, LOOKUP_E_ENDINGS[r].word);
+    eEnding = eEnding || endsWith[r];
+  }
   if (auxiliary == nullptr && !eEnding) {
     EndingMatch matches[kEndingMatches];
     const int n = WalkEndingTree(word.c_str(), matches, kEndingMatches);
@@ -526,8 +531,8 @@ void CTextLookup::Run(const std::string& word, const std::string& rest, int16_t 
         candidates.push_back(stem + g_tree2Rows[row.values[v]].ending);
     }
   }
-  for (const EEnding& row : LOOKUP_E_ENDINGS)
-    if (EndsWithIgnoreCase(word, row.word)) candidates.push_back(word + row.added);
+  for (size_t r = 0; r < std::size(LOOKUP_E_ENDINGS); ++r)
+    if (endsWith[r]) candidates.push_back(word + LOOKUP_E_ENDINGS[r].added);
   if (auxiliary != nullptr && word != auxiliary->base) candidates.push_back(auxiliary->base);
   const bool firstOnly = engine_->wordInfoMode && (engine_->wordInfoType == 4 || engine_->wordInfoType == 6);
   for (size_t c = 0; c < candidates.size(); ++c) {
