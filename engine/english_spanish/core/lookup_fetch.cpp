@@ -29,8 +29,6 @@ bool IsGapPattern(const char* text) {
   return false;
 }
 
-int16_t ResultOf(HRESULT hr) { return hr == S_OK ? 0 : 1; }
-
 void ShortToBlocks(const ShortEntry& word, const ShortEntry& phrase, EntryBlock* a, EntryBlock* b) {
   ShortEntryToBlock(&word, a);
   ShortEntryToBlock(&phrase, b);
