@@ -103,10 +103,14 @@ int16_t SplitPredicateByVerbForm(CEngine* e, int16_t level, int16_t* offset, int
   const int X = P + *offset;
   CWord* w = First(e, X);
   if (!Valid(e, P) || !HasDictForm(e, w, form)) return 0;
-  // The remainder first: a refused insertion leaves the word whole.
-  if (InsertWordAt(e, I16(X + 1), w) == 0) return 0;
-  ++*offset;
-  w = First(e, X);
+  // The remainder first: a refused insertion leaves the word whole. A word
+  // with rows of this form only leaves no remainder, so it gets no copy.
+  const bool remainder = KeepsRowWithout(w, form);
+  if (remainder) {
+    if (InsertWordAt(e, I16(X + 1), w) == 0) return 0;
+    ++*offset;
+    w = First(e, X);
+  }
   ApplyVerbFeatureOp(e, w, '&', kDictForm, form, -1, 0, -1, 0, -1, 0);
   int16_t persons[3];
   int count = 0;
@@ -129,16 +133,7 @@ int16_t SplitPredicateByVerbForm(CEngine* e, int16_t level, int16_t* offset, int
     }
     --*offset;
   }
-  const int rest = P + *offset;
-  CWord* r = First(e, rest);
-  if (r != nullptr && WordIsVerb(e, r) != 0) {
-    if (KeepsRowWithout(r, form)) {
-      DropRowsOfForm(r, form);
-    } else {
-      DeleteWordAt(e, I16(rest));
-      --*offset;
-    }
-  }
+  if (CWord* r = remainder ? First(e, P + *offset) : nullptr) DropRowsOfForm(r, form);
   return 1;
 }
 
