@@ -49,9 +49,20 @@ CWord* LastAlt(CEngine* e, int p) { return AltCount(e, p) > 0 ? Alt(e, p, AltCou
 void DropEach(CEngine* e, int p, const char* chars) {
   for (const char* c = chars; *c != '\0'; ++c) DropByShortCodeByteAt(e, I16(p), *c, 0);
 }
+// Some reading of some alternative carries one of the marks.
+bool SlotCarriesAnyOf(CWordSlot* s, const char* chars) {
+  for (int i = 0; i < s->Count(); ++i) {
+    const CWord* w = s->GetAt(i);
+    for (int j = 0; w != nullptr && j < w->homonyms.Count(); ++j)
+      if (w->homonyms.GetAt(j)->CodeHasAnyOf(chars) != 0) return true;
+  }
+  return false;
+}
 void SlotDropEach(CEngine* e, int p, const char* chars) {
   CWordSlot* s = Slot(e, p);
-  for (const char* c = chars; s != nullptr && *c != '\0'; ++c) {
+  // A mark no reading carries drops nothing.
+  if (s == nullptr || !SlotCarriesAnyOf(s, chars)) return;
+  for (const char* c = chars; *c != '\0'; ++c) {
     const char one[2] = {*c, '\0'};
     SlotDropByShortCode(e, s, one, 0);
   }
