@@ -74,8 +74,19 @@ bool Survives(CEngine* e, const CHomonym* h, char op, const FeaturePairs& p, Fea
   return HasCoreColumn((*out)[0]);
 }
 
+// What Survives answers for '?' without the copy: '&' keeps a row exactly
+// when one of the leading rows with a core column matches (the rows it
+// deletes are the others of that run; the compaction keeps row 0).
+bool KeepsARow(const FeatureMatrix& m, const FeaturePairs& p) {
+  for (int i = 0; i < kFeatureRows && HasCoreColumn(m[i]); ++i)
+    if (Matches(m[i], p)) return true;
+  return false;
+}
+
 int16_t ApplyOp(CEngine* e, CWord* word, char cls, char op, const FeaturePairs& p) {
   if (ReadingCount(word) == 0) return 0;
+  if (op == '?')
+    return AnyReading(word, [&](const CHomonym* h) { return h->partOfSpeech == cls && KeepsARow(h->features, p); });
   bool kept = false, emptied = false;
   ForEachReading(word, [&](CHomonym* h) {
     if (h->partOfSpeech != cls) return;
