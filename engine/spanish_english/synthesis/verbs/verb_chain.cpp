@@ -23,6 +23,19 @@ namespace {
 constexpr int16_t kSplitForms[] = {1, 2, 4, 8, 16, 32, 64, 128, 512, 1024, 256, 2048};
 static_assert(sizeof(kSplitForms) / sizeof(kSplitForms[0]) == 12);
 
+// Every dictionary verb form the rows of the verb readings hold, OR-ed: the
+// split never takes off a form outside it (its remainders only lose rows).
+int16_t DictFormsOf(const CWord* w) {
+  int16_t forms = 0;
+  for (int j = 0; w != nullptr && j < w->homonyms.Count(); ++j) {
+    const CHomonym* h = w->homonyms.GetAt(j);
+    if (h->partOfSpeech != 'v') continue;
+    for (int r = 0; r < kFeatureRows && h->features[r][kDictForm] != 0; ++r)
+      forms = I16(forms | h->features[r][kDictForm]);
+  }
+  return forms;
+}
+
 bool IsSeparatorAlt(CEngine* e, CWordSlot* s, int i) { return WordIsSeparator(e, s->GetAt(i)) != 0; }
 bool IsParticipleAlt(CEngine* e, CWordSlot* s, int i) { return WordIsParticiple(e, s->GetAt(i)) != 0; }
 
@@ -196,7 +209,9 @@ void MergeFollowingVerbWord(CEngine* e, int16_t level, char mode) noexcept {
   if (e == nullptr || !ValidLevel(level) || e->sentence == nullptr) return;
   try {
     int16_t count = 0;
-    for (int16_t form : kSplitForms) SplitVerbByDictForm(e, level, count, form);
+    const int16_t forms = DictFormsOf(FirstReading(e, e->predicate[level]));
+    for (int16_t form : kSplitForms)
+      if ((forms & form) != 0) SplitVerbByDictForm(e, level, count, form);
     const int16_t p = e->predicate[level];
     for (int16_t n = 0; n < count; ++n) {
       CWordSlot* into = GetSlotAt(e, p);
