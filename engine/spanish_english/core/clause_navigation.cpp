@@ -1,6 +1,8 @@
 // Clause navigation: clause openers and the verb searches left and right.
 #include "engine/spanish_english/core/clause_navigation.h"
 
+#include <cstring>
+
 #include "engine/core/char_tests.h"
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/code_positions.h"
@@ -94,13 +96,34 @@ Step ModeOneStep(CEngine* e, int* p, int* found) {
 
 }  // namespace
 
-int16_t IsClauseOpener(CEngine* e, CWord* w) {
-  if (w == nullptr) return 0;
-  if (HasIn(e, w, 'm', 3, "qQ9C") || HasIn(e, w, 'm', 5, "tk")) return 1;
-  const int16_t det8 = FirstOf(e, w, 's', 8);
-  if (det8 != 0 && (det8 == '4' || det8 == 'Q' || det8 == 'u')) return 1;
-  if (Has(e, w, 'a', kPosSecondSemantic, 'E')) return 1;
-  return WordHasSingleClass(e, w) != 0 && IsClass(e, w, 'j') ? 1 : 0;
+namespace {
+
+bool LetterIn(const CHomonym* h, int k, const char* set) {
+  const int16_t letter = CodeLetter(h, k);
+  return letter != 0 && std::strchr(set, letter) != nullptr;
+}
+
+}  // namespace
+
+// One walk over the readings: a relative or interrogative pronoun, the first
+// pronominal adjective with letter 8 '4' 'Q' or 'u', an adjective 'E', or a
+// word of subordinator readings only.
+int16_t IsClauseOpener(CEngine*, CWord* w) {
+  const CHomonym* first = FirstHomonym(w);
+  if (first == nullptr) return 0;
+  bool single = true, adjectiveSeen = false;
+  for (int i = 0; i < w->homonyms.Count(); ++i) {
+    const CHomonym* h = w->homonyms.GetAt(i);
+    const char cls = h->partOfSpeech;
+    if (cls == 'm' && (LetterIn(h, 3, "qQ9C") || LetterIn(h, 5, "tk"))) return 1;
+    if (cls == 's' && !adjectiveSeen) {
+      adjectiveSeen = true;
+      if (LetterIn(h, 8, "4Qu")) return 1;
+    }
+    if (cls == 'a' && CodeLetter(h, kPosSecondSemantic) == 'E') return 1;
+    single = single && cls == first->partOfSpeech;
+  }
+  return single && first->partOfSpeech == 'j' && CodeLetter(first, 1) != 0 ? 1 : 0;
 }
 
 int16_t IsClauseOpenerAt(CEngine* e, int16_t pos) { return IsClauseOpener(e, WordAt(e, pos)); }
