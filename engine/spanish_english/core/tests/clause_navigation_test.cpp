@@ -41,6 +41,7 @@ TEST(IsClauseOpener, each_opening_reading_and_the_single_class_subordinator) {
       {"subordinator", MakeWord({{'j'}}), 1},
       {"subordinator_with_a_noun_reading", MakeWord({{'j'}, {'n'}}), 0},
       {"second_determiner_reading_is_not_read", MakeWord({{'s'}, {'s', {{8, '4'}}}}), 0},
+      {"relative_reading_after_a_noun_reading", MakeWord({{'n'}, {'m', {{3, 'q'}}}}), 1},
       {"plain_noun", MakeWord({{'n'}}), 0},
   };
   EngineWithWords words;
