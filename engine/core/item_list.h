@@ -11,6 +11,8 @@
 //   would be used, and is freed as soon as the list becomes empty.
 // - The pointer array is bounded as on the handheld (0xFFFE bytes of 32-bit
 //   pointers), so a list never holds more than kMaxListSlots slots.
+// - A list built with kInlineSlots keeps a pointer array of up to that many
+//   slots inside itself instead of on the heap (capacity and growth as above).
 #pragma once
 
 #include <cstdint>
@@ -22,7 +24,7 @@ namespace zelvo {
 // 0xFFFE / 4: the slot limit of a pointer array of at most 0xFFFE bytes.
 inline constexpr int kMaxListSlots = 0xFFFE / 4;
 
-template <class T>
+template <class T, int kInlineSlots = 0>
 class CItemList {
  public:
   // count 0, no storage; a growBy below 1 becomes 1; then Reserve(initialCapacity).
@@ -62,11 +64,13 @@ class CItemList {
       FreeStorage();
       return 1;
     }
-    T** fresh = new (std::nothrow) T*[target];
+    T** fresh = target <= kInlineSlots ? inline_ : new (std::nothrow) T*[target];
     if (fresh == nullptr) return 0;
-    std::memset(fresh, 0, sizeof(T*) * target);
-    if (count_ > 0) std::memcpy(fresh, items_, sizeof(T*) * count_);
-    delete[] items_;
+    if (fresh != items_) {
+      if (count_ > 0) std::memcpy(fresh, items_, sizeof(T*) * count_);
+      FreeArray();
+    }
+    std::memset(fresh + count_, 0, sizeof(T*) * (target - count_));
     items_ = fresh;
     capacity_ = static_cast<int16_t>(target);
     return 1;
@@ -131,7 +135,7 @@ class CItemList {
   }
   // Frees the pointer array only; the items are not touched.
   void FreeStorage() {
-    delete[] items_;
+    FreeArray();
     items_ = nullptr;
     count_ = 0;
     capacity_ = 0;
@@ -164,10 +168,15 @@ class CItemList {
   }
 
  private:
+  void FreeArray() {
+    if (items_ != inline_) delete[] items_;
+  }
+
   int16_t capacity_ = 0;
   int16_t count_ = 0;
   int16_t growBy_ = 1;
   T** items_ = nullptr;
+  T* inline_[kInlineSlots > 0 ? kInlineSlots : 1];
 };
 
 }  // namespace zelvo

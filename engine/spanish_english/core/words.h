@@ -38,6 +38,10 @@ inline constexpr int kGrammarCodeSize = 500;      // positions of a reading's gr
 inline constexpr int kWordTextMax = 127;
 inline constexpr int kCollectedTextMax = 1023;    // collected texts fit a 1024-byte buffer
 inline constexpr int kCollectedTranslationsMax = 50;
+// Pointer slots the small lists of a word keep inside themselves: the 16 a
+// reading's or a word's list starts with, the few of a sentence position.
+inline constexpr int kListInlineSlots = 16;
+inline constexpr int kSlotInlineSlots = 4;
 
 // One translation of a reading. Code 32000 with text "@" is the placeholder
 // for a translation not yet given; code 32000 with an empty text translates
@@ -54,7 +58,7 @@ TranslationVariant* NewTranslationVariant(const char* text, int16_t code, int16_
 void ClearTranslationVariant(TranslationVariant* variant);
 
 // The translations of one dictionary homonym (or of one reading).
-class CTranslationList : public CItemList<TranslationVariant> {
+class CTranslationList : public CItemList<TranslationVariant, kListInlineSlots> {
  public:
   CTranslationList(int capacity, int growBy) : CItemList(capacity, growBy) {}
   // Deep copy, built (count of the source, 1).
@@ -123,14 +127,14 @@ class CHomonym : public CTranslationList {
 };
 
 // The readings of a word.
-class CHomonymList : public CItemList<CHomonym> {
+class CHomonymList : public CItemList<CHomonym, kListInlineSlots> {
  public:
   CHomonymList() : CItemList(16, 4) {}
   ~CHomonymList() override { DeleteAll(); }
 };
 
 // A look-up result: one translation list per dictionary homonym.
-class CDictEntry : public CItemList<CTranslationList> {
+class CDictEntry : public CItemList<CTranslationList, kListInlineSlots> {
  public:
   // Empty entry, built (1, 2).
   CDictEntry();
@@ -234,7 +238,7 @@ class CWord {
 };
 
 // Words addressed 0-based (GetAt) or 1-based (Get).
-class CWordArray : public CItemList<CWord> {
+class CWordArray : public CItemList<CWord, kSlotInlineSlots> {
  public:
   // 1-based access: GetAt(i - 1).
   CWord* Get(int i) const { return GetAt(i - 1); }

@@ -29,7 +29,8 @@ std::vector<int> Values(const ProbeList& list) {
   return out;
 }
 
-void Fill(ProbeList& list, int n) {
+template <class List>
+void Fill(List& list, int n) {
   for (int i = 0; i < n; ++i) list.Append(new Probe(i));
 }
 
@@ -66,6 +67,29 @@ TEST_F(ItemListTest, reserve_refuses_targets_beyond_slot_limit) {
   ProbeList list(1, 1);
   EXPECT_EQ(list.Reserve(kMaxListSlots), 1);
   EXPECT_EQ(list.Capacity(), kMaxListSlots);
+}
+
+// A list with inline slots moves its items to the heap when it grows past
+// them and back when it shrinks to them; the items, order and capacity are
+// those of a list without.
+TEST_F(ItemListTest, InlineSlotsKeepItemsAcrossGrowthAndShrinking) {
+  CItemList<Probe, 4> list(2, 2);
+  Fill(list, 3);
+  EXPECT_EQ(list.Capacity(), 4);
+  list.Append(new Probe(3));
+  list.InsertAt(0, new Probe(9));
+  EXPECT_EQ(list.Capacity(), 6);
+  list.RemoveAt(4);
+  list.RemoveAt(1);
+  EXPECT_EQ(list.Reserve(4), 1);
+  EXPECT_EQ(list.Capacity(), 4);
+  std::vector<int> values;
+  for (int i = 0; i < list.Count(); ++i) values.push_back(list.GetAt(i)->value);
+  EXPECT_EQ(values, (std::vector<int>{9, 1, 2}));
+  list.DeleteAll();
+  EXPECT_EQ(list.Capacity(), 0);
+  Fill(list, 5);
+  EXPECT_EQ(list.Count(), 5);
 }
 
 TEST_F(ItemListTest, ReserveShrinksButNeverBelowCount) {
