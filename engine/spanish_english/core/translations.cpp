@@ -95,27 +95,14 @@ char* CTranslationList::CollectText(char* out, int maxLength) const {
 
 CHomonym::CHomonym(int capacity, int growBy) : CTranslationList(capacity, growBy) {}
 
-CHomonym::CHomonym(const CHomonym& other) : CTranslationList(16, 4) {
+CHomonym::CHomonym(const CHomonym& other) : CTranslationList(16, 4), HomonymFields(other) {
   tag = other.tag;
   CopyVariants(other, *this);
-  std::memcpy(shortCode, other.shortCode, sizeof(shortCode));
-  std::memcpy(note, other.note, sizeof(note));
-  partOfSpeech = other.partOfSpeech;
-  secondClass = other.secondClass;
-  firstIndex = other.firstIndex;
-  lastIndex = other.lastIndex;
-  std::memcpy(grammarCode, other.grammarCode, sizeof(grammarCode));
-  features = other.features;
   valencyFrame = CopyFrameList(other.valencyFrame, kValencyFrameEntries);
   valencyList = CopyFrameList(other.valencyList, kValencyListEntries);
   clauseGovernments = CopyFrameList(other.clauseGovernments, kClauseGovernmentEntries);
-  ownFrame = other.ownFrame;
-  std::memcpy(governments, other.governments, sizeof(governments));
   nounFrames = CopyFrameList(other.nounFrames, kNounFrameEntries);
   verbFrames = CopyFrameList(other.verbFrames, kVerbFrameEntries);
-  dictNumber = other.dictNumber;
-  std::memcpy(lemma, other.lemma, sizeof(lemma));
-  std::memcpy(phraseMark, other.phraseMark, sizeof(phraseMark));
 }
 
 CHomonym::CHomonym(CTranslationList&& dictHomonym) : CTranslationList(16, 4) {

@@ -75,8 +75,31 @@ class CTranslationList : public CItemList<TranslationVariant, kListInlineSlots> 
   int16_t tag = 0;  // 1-based dictionary homonym the translations came from; 0 when built here
 };
 
+// The fields of a reading besides its translations: plain data, copied as one
+// block (the frame lists it points to are then copied for the copy).
+struct HomonymFields {
+  char shortCode[kShortCodeMax + 1] = {};  // marker characters of the reading
+  char note[kNoteMax + 1] = {};            // explanatory text that travels with the translation
+  char partOfSpeech = '0';
+  char secondClass = '0';                  // second class byte ("pairing letter")
+  int16_t firstIndex = 0;
+  int16_t lastIndex = -1;
+  char grammarCode[kGrammarCodeSize + 1] = {};  // one letter per position; byte 500 stays NUL
+  FeatureMatrix features = {};
+  ValencySlot* valencyFrame = nullptr;          // kValencyFrameEntries, or null
+  ValencySlot* valencyList = nullptr;           // kValencyListEntries, or null
+  ClauseGovernment* clauseGovernments = nullptr;  // kClauseGovernmentEntries, or null
+  GovernmentFrame ownFrame = {};
+  GovernmentFrame governments[kGovernmentFrames] = {};
+  GovernmentFrame* nounFrames = nullptr;        // kNounFrameEntries, or null
+  VerbFrame* verbFrames = nullptr;              // kVerbFrameEntries, or null
+  int16_t dictNumber = -1;                      // -3 once the engine set a translation of its own
+  char lemma[128] = {};
+  char phraseMark[128] = {};                    // non-empty: starts a multi-word expression
+};
+
 // One reading of a word; it is its own list of translations.
-class CHomonym : public CTranslationList {
+class CHomonym : public CTranslationList, public HomonymFields {
  public:
   // Empty reading: no translations, class bytes '0', dictNumber -1.
   explicit CHomonym(int capacity = 16, int growBy = 4);
@@ -105,25 +128,6 @@ class CHomonym : public CTranslationList {
   bool HoldsOnlyPlaceholder() const;
   // Frees the owned frame lists (not the inline frames).
   void FreeFrameLists();
-
-  char shortCode[kShortCodeMax + 1] = {};  // marker characters of the reading
-  char note[kNoteMax + 1] = {};            // explanatory text that travels with the translation
-  char partOfSpeech = '0';
-  char secondClass = '0';                  // second class byte ("pairing letter")
-  int16_t firstIndex = 0;
-  int16_t lastIndex = -1;
-  char grammarCode[kGrammarCodeSize + 1] = {};  // one letter per position; byte 500 stays NUL
-  FeatureMatrix features = {};
-  ValencySlot* valencyFrame = nullptr;          // kValencyFrameEntries, or null
-  ValencySlot* valencyList = nullptr;           // kValencyListEntries, or null
-  ClauseGovernment* clauseGovernments = nullptr;  // kClauseGovernmentEntries, or null
-  GovernmentFrame ownFrame = {};
-  GovernmentFrame governments[kGovernmentFrames] = {};
-  GovernmentFrame* nounFrames = nullptr;        // kNounFrameEntries, or null
-  VerbFrame* verbFrames = nullptr;              // kVerbFrameEntries, or null
-  int16_t dictNumber = -1;                      // -3 once the engine set a translation of its own
-  char lemma[128] = {};
-  char phraseMark[128] = {};                    // non-empty: starts a multi-word expression
 };
 
 // The readings of a word.
