@@ -256,8 +256,12 @@ bool OfferNextSlot(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules) 
     walk.GoLeft();
     return false;
   }
-  CopySubstring(walk.word, 0, walk.position - 1, walk.stem, kWordTextMax);
-  CopySubstring(walk.word, walk.position - 1, walk.length, walk.cut, kCutMax);
+  if (walk.splitAt != walk.position) {
+    // The slots of one position share its stem and cut ending.
+    CopySubstring(walk.word, 0, walk.position - 1, walk.stem, kWordTextMax);
+    CopySubstring(walk.word, walk.position - 1, walk.length, walk.cut, kCutMax);
+    walk.splitAt = walk.position;
+  }
   ++walk.slot;
   const char* r = SlotText(walk.record, walk.slot, asLoaded);
   bool accepted = r != nullptr;

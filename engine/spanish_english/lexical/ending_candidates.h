@@ -35,6 +35,7 @@ struct CEndingWalk {
   bool offering = false;    // the current record's slots are being offered
   bool rootMatched = false;
   int16_t previousCut = 0;  // length of the previous candidate's cut ending
+  int16_t splitAt = 0;      // the position stem and cut were last split at (0: none)
   // The last candidate found.
   char stem[128] = {};
   char cut[kCutMax + 1] = {};
