@@ -43,11 +43,13 @@ class CTokenRecordWords;
 class CWord;
 class CWordList;
 
-// The form texts of the paradigms in capitals, by paradigm and form index,
-// read once from the dictionary they came from.
-struct CUpperFormTexts {
+// The form texts of the paradigms as the dictionary gives them and in
+// capitals, by paradigm and form index, read once from the dictionary they
+// came from (emptied when the engine's dictionary changes).
+struct CParadigmFormTexts {
   const IDictionaryBase* dictionary = nullptr;
-  std::unordered_map<int16_t, std::vector<std::string>> texts;
+  std::unordered_map<int16_t, std::vector<std::string>> plain;
+  std::unordered_map<int16_t, std::vector<std::string>> upper;
 };
 class CSentence;
 
@@ -86,7 +88,7 @@ class CEngine : public CEngineFrame {
   uint8_t lookupFlag = 0;
   PhraseWord phraseWords[kPhraseWordMax] = {};
   int16_t phraseWordCount = 0;
-  CUpperFormTexts upperFormTexts;  // owner: form identification
+  CParadigmFormTexts paradigmFormTexts;  // owner: form identification
   CTokenRecordWords* tokenRecordWords = nullptr;  // owner: word look-up (token_record_words.h)
   CWord* reportedWord = nullptr;  // word being reported as left in the source
 

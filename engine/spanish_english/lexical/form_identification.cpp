@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/char_class.h"
@@ -300,20 +301,22 @@ int16_t IdentifyInflectedForm(CEngine* engine, int16_t pos, int16_t paradigm, co
 
 namespace {
 
-// The paradigm's form texts upper-cased, index 1..count (index 0 unused).
-const std::vector<std::string>& UpperFormTexts(CEngine* e, int16_t paradigm, int16_t count) {
-  CUpperFormTexts& cache = e->upperFormTexts;
+// The paradigm's form texts, as given or upper-cased, index 1..count (index 0
+// unused).
+const std::vector<std::string>& FormTexts(CEngine* e, int16_t paradigm, int16_t count, bool upperCase) {
+  CParadigmFormTexts& cache = e->paradigmFormTexts;
   if (cache.dictionary != e->dictionary) {
-    cache.texts.clear();
+    cache.plain.clear();
+    cache.upper.clear();
     cache.dictionary = e->dictionary;
   }
-  std::vector<std::string>& texts = cache.texts[paradigm];
+  std::vector<std::string>& texts = (upperCase ? cache.upper : cache.plain)[paradigm];
   if (texts.size() != static_cast<size_t>(count) + 1) {
     texts.assign(static_cast<size_t>(count) + 1, std::string());
     char text[kFormTextSize];
     for (int16_t i = 1; i <= count; ++i) {
       GetDictionaryText(e, text, paradigm, i);
-      UpperCaseText(e, text);
+      if (upperCase) UpperCaseText(e, text);
       texts[i] = text;
     }
   }
@@ -325,10 +328,11 @@ const std::vector<std::string>& UpperFormTexts(CEngine* e, int16_t paradigm, int
 int16_t FindFormIndex(CEngine* engine, const char* ending, int16_t paradigm, int16_t after, int16_t,
                       int16_t upperCase) {
   const int16_t count = FormCountOf(paradigm);
-  if (upperCase && count > 0 && engine != nullptr) {
-    const std::vector<std::string>& texts = UpperFormTexts(engine, paradigm, count);
+  if (count > 0 && engine != nullptr) {
+    const std::vector<std::string>& texts = FormTexts(engine, paradigm, count, upperCase != 0);
+    const std::string_view wanted(ending);
     for (int16_t i = static_cast<int16_t>(after + 1); i <= count; ++i)
-      if (std::strcmp(texts[i].c_str(), ending) == 0) return i;
+      if (texts[i] == wanted) return i;
     return 0;
   }
   char text[kFormTextSize];
