@@ -24,7 +24,13 @@ constexpr int kWindowTextMax = 127;
 constexpr int16_t kSlotLimit = ENDING_SLOTS;
 
 bool IsLetter(char c) { return (CharClassOf(c) & (CHAR_LOWER | CHAR_UPPER)) != 0; }
-bool Is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+// Equal texts. Inline: the walk compares its short endings and replacements
+// by the hundred thousand, most differing in the first letter.
+bool Is(const char* a, const char* b) {
+  for (; *a == *b; ++a, ++b)
+    if (*a == '\0') return true;
+  return false;
+}
 
 bool EndsWith(const char* text, const char* ending) {
   const size_t n = std::strlen(text), k = std::strlen(ending);
