@@ -38,20 +38,43 @@ void MarkRun(CEngine* engine, int16_t p, int16_t e, const NameEntry& entry, bool
   }
 }
 
+// The cased texts of the words a pass over the sentence looks at, kept for
+// the run of at most kNameRunMax words from the pass's position: word i takes
+// slot i % kNameRunMax (the texts do not change during the pass).
+class CCasedRunTexts {
+ public:
+  explicit CCasedRunTexts(CEngine* engine) : engine_(engine) {}
+  const char* Text(int16_t i, size_t* length) {
+    const int slot = i % kNameRunMax;
+    if (at_[slot] != i) {
+      GetCasedTextAt(engine_, i, texts_[slot]);
+      lengths_[slot] = std::strlen(texts_[slot]);
+      at_[slot] = i;
+    }
+    *length = lengths_[slot];
+    return texts_[slot];
+  }
+
+ private:
+  CEngine* engine_;
+  int16_t at_[kNameRunMax] = {};
+  size_t lengths_[kNameRunMax] = {};
+  char texts_[kNameRunMax][kWordTextMax + 1];
+};
+
 // The end of the longest run from p that the table holds; 0 when none. A
 // run's key is the cased texts of its words joined by single blanks: the key
 // of the longest run is built once, each shorter run's key is its start.
-int16_t FindRunFrom(CEngine* engine, int16_t p, int16_t count) {
+int16_t FindRunFrom(CEngine* engine, CCasedRunTexts& cased, int16_t p, int16_t count) {
   char key[kNameKeySize];
   const int16_t last = static_cast<int16_t>(p + kNameRunMax - 1 < count ? p + kNameRunMax - 1 : count);
   if (last < p) return 0;
   size_t ends[kNameRunMax] = {};
   size_t length = 0;
   for (int16_t i = p; i <= last; ++i) {
-    char text[kWordTextMax + 1];
-    GetCasedTextAt(engine, i, text);
+    size_t n = 0;
+    const char* text = cased.Text(i, &n);
     if (i > p) key[length++] = ' ';
-    const size_t n = std::strlen(text);
     std::memcpy(key + length, text, n);
     length += n;
     ends[i - p] = length;
@@ -166,8 +189,9 @@ void LookUpNameRuns(CEngine* engine) {
     std::memset(word->nameProps, 0, sizeof(word->nameProps));
   }
   if (g_nameTable != nullptr) {
+    CCasedRunTexts cased(engine);
     for (int16_t p = 1; p <= count;) {
-      const int16_t e = FindRunFrom(engine, p, count);
+      const int16_t e = FindRunFrom(engine, cased, p, count);
       p = static_cast<int16_t>(e != 0 ? e + 1 : p + 1);
     }
   }
