@@ -90,13 +90,23 @@ bool PreviousIsDeterminer(CEngine* e) {
   return WordHasSingleClass(e, w) && (WordIsArticle(e, w) || WordIsPreposition(e, w));
 }
 
+// What a replacement is tested against. The two tests of the previous word
+// are made when a rule first asks (the previous word does not change meanwhile).
 struct Context {
   CEngine* e;
   const char* stem;
   int32_t record;
-  bool clitic;
-  bool determiner;
   char last;  // the stem's last letter
+  mutable int8_t clitic = -1;
+  mutable int8_t determiner = -1;
+  bool Clitic() const {
+    if (clitic < 0) clitic = PreviousIsClitic(e) ? 1 : 0;
+    return clitic != 0;
+  }
+  bool Determiner() const {
+    if (determiner < 0) determiner = PreviousIsDeterminer(e) ? 1 : 0;
+    return determiner != 0;
+  }
   const char* R(int16_t i) const {
     const char* text = SlotText(record, i, false);
     return text != nullptr ? text : "";
@@ -111,16 +121,16 @@ int16_t AcceptAfterA(const Context& c, int16_t* slot) {
     if (*slot >= kSlotLimit) return 0;
     const char* r = c.R(*slot);
     if (r[0] == '\0') {
-      if (!c.clitic) return 1;
+      if (!c.Clitic()) return 1;
     } else if (Is(r, "aber") || Is(r, "uir")) {
       const bool fits = Is(r, "aber") ? c.last == 'h' : StemEndsInTing(c.stem);
-      if (fits && !c.determiner) return 1;
+      if (fits && !c.Determiner()) return 1;
     } else if (Is(r, "ar") || Is(r, "er") || Is(r, "ir")) {
-      if (!c.determiner) return 1;
+      if (!c.Determiner()) return 1;
     } else if (Is(r, "um")) {
-      if (!c.clitic && c.last != 't') return 1;
+      if (!c.Clitic() && c.last != 't') return 1;
     } else {
-      return (!c.clitic && c.last != r[0]) ? 1 : 0;
+      return (!c.Clitic() && c.last != r[0]) ? 1 : 0;
     }
   }
   return 0;
@@ -134,7 +144,7 @@ int16_t AcceptAfterE(const Context& c, int16_t* slot) {
       if (Is(r, "er")) return 1;
       continue;
     }
-    if (c.determiner) return 0;
+    if (c.Determiner()) return 0;
     if (!Is(r, "aber") || c.last == 'h' || c.last == 's') return 1;
   }
   return 0;
@@ -143,7 +153,7 @@ int16_t AcceptAfterE(const Context& c, int16_t* slot) {
 int16_t AcceptAfterI(const Context& c, int16_t* slot) {
   for (; c.Filled(*slot); ++*slot) {
     const char* r = c.R(*slot);
-    if (*slot >= kSlotLimit || r[0] == '\0' || c.determiner) return 0;
+    if (*slot >= kSlotLimit || r[0] == '\0' || c.Determiner()) return 0;
     if (!Is(r, "ecir") || c.last == 'd') return 1;
   }
   return 0;
@@ -152,13 +162,13 @@ int16_t AcceptAfterI(const Context& c, int16_t* slot) {
 int16_t AcceptAfterO(const Context& c, const int16_t* slot) {
   const char* r = c.R(*slot);
   if (*slot >= kSlotLimit || r[0] == '\0') return 0;
-  if (Is(r, "uir")) return (StemEndsInTing(c.stem) && !c.determiner) ? 1 : 0;
-  if (Is(r, "e")) return (c.clitic || c.last == 'e') ? 0 : 1;
-  return c.determiner ? 0 : 1;
+  if (Is(r, "uir")) return (StemEndsInTing(c.stem) && !c.Determiner()) ? 1 : 0;
+  if (Is(r, "e")) return (c.Clitic() || c.last == 'e') ? 0 : 1;
+  return c.Determiner() ? 0 : 1;
 }
 
 int16_t AcceptOtherCut(const Context& c, const char* cut, int16_t* slot) {
-  if (!c.determiner) return 1;
+  if (!c.Determiner()) return 1;
   static constexpr const char* kRefused[] = {"\xA0", "\x82", "\xA1", "\xA2", "an", "en"};
   for (const char* refused : kRefused)
     if (Is(cut, refused)) return 0;
@@ -351,8 +361,7 @@ int16_t NextEndingCandidate(CEngine* engine, CEndingWalk& walk, const EndingWalk
 
 int16_t AcceptReplacement(CEngine* engine, const char* stem, const char* cut, int32_t record, int16_t* slot) {
   const size_t stemLength = std::strlen(stem);
-  const Context c{engine, stem, record, PreviousIsClitic(engine), PreviousIsDeterminer(engine),
-                  stemLength > 0 ? stem[stemLength - 1] : '\0'};
+  const Context c{engine, stem, record, stemLength > 0 ? stem[stemLength - 1] : '\0'};
   if (Is(cut, "a")) return AcceptAfterA(c, slot);
   if (Is(cut, "e")) return AcceptAfterE(c, slot);
   if (Is(cut, "i")) return AcceptAfterI(c, slot);
