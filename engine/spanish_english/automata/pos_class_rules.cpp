@@ -28,6 +28,7 @@ int16_t IsParticipleOnly(CEngine* e, int16_t p) {
 }
 
 struct ClassRuleSet {
+  char cls;  // the class letter the test asks for
   int16_t (*test)(CEngine* e, int16_t p);
   bool wholeListOnly;
   void (*run)(CEngine* e, int16_t& p);
@@ -36,23 +37,26 @@ struct ClassRuleSet {
 // In the order the class tests are tried; the first that holds decides. The
 // rule sets that take the position by value get a copy of it.
 constexpr ClassRuleSet kClassRuleSets[] = {
-    {IsNounAt, false, RunTranslateLocalAdjective},
-    {IsAdjectiveAt, false, RunTranslateSuchAsLike},
-    {IsPronAdjectiveAt, false, [](CEngine* e, int16_t& p) { RunTranslateYourApproximately(e, p); }},
-    {IsPronounAt, false, [](CEngine* e, int16_t& p) { RunTranslateAnotherThose(e, p); }},
-    {IsArticleAt, false, [](CEngine* e, int16_t& p) { RunTranslateThatDeterminer(e, p); }},
-    {IsParticipleOnly, true, [](CEngine* e, int16_t& p) { RunTranslateOne(e, p); }},
-    {IsAdverbAt, false, RunJoinCoordinatedAdverbs},
-    {IsSubordinatorAt, false, RunTranslateAs},
-    {IsVerbAt, false, RunTranslateAfter},
-    {IsNullWordAt, false, RunTranslateNullWord},
-    {IsNumeralAt, false, [](CEngine* e, int16_t& p) { RunTranslateNumeralQuantities(e, p); }},
+    {'n', IsNounAt, false, RunTranslateLocalAdjective},
+    {'a', IsAdjectiveAt, false, RunTranslateSuchAsLike},
+    {'s', IsPronAdjectiveAt, false, [](CEngine* e, int16_t& p) { RunTranslateYourApproximately(e, p); }},
+    {'m', IsPronounAt, false, [](CEngine* e, int16_t& p) { RunTranslateAnotherThose(e, p); }},
+    {'t', IsArticleAt, false, [](CEngine* e, int16_t& p) { RunTranslateThatDeterminer(e, p); }},
+    {'v', IsParticipleOnly, true, [](CEngine* e, int16_t& p) { RunTranslateOne(e, p); }},
+    {'d', IsAdverbAt, false, RunJoinCoordinatedAdverbs},
+    {'j', IsSubordinatorAt, false, RunTranslateAs},
+    {'v', IsVerbAt, false, RunTranslateAfter},
+    {'0', IsNullWordAt, false, RunTranslateNullWord},
+    {'h', IsNumeralAt, false, [](CEngine* e, int16_t& p) { RunTranslateNumeralQuantities(e, p); }},
 };
 static_assert(std::size(kClassRuleSets) == 11);
 
+// The word at p has one class: a test of another class cannot hold, so only
+// the sets of its letter are tried.
 void RunClassRuleSet(CEngine* e, int16_t& p, bool wholeList) {
+  const char cls = GetClassLetterAt(e, p);
   for (const ClassRuleSet& set : kClassRuleSets) {
-    if (set.wholeListOnly && !wholeList) continue;
+    if (set.cls != cls || (set.wholeListOnly && !wholeList)) continue;
     if (set.test(e, p) == 0) continue;
     set.run(e, p);
     return;
