@@ -54,4 +54,60 @@ inline int16_t StartAfterStalledWalk(int16_t start, int16_t reached) {
   return static_cast<int16_t>((reached > start ? reached : start) + 1);
 }
 
+namespace group_walk_detail {
+
+struct PendingCall {
+  int16_t node;
+  int16_t position;
+};
+
+// Generous for every sound table: a walk over a full window tries each node
+// at most a few times per word. Reaching it means the table loops.
+constexpr int kStepsPerNode = 512;
+
+}  // namespace group_walk_detail
+
+// The same walk over any callables: test(position, code, argument) and
+// act(code, position&). WalkGroupTable is it with an automaton's evaluators.
+template <class Test, class Act>
+int16_t WalkNodes(const AutomatonNode* nodes, int count, int16_t start, Test test, Act act) {
+  group_walk_detail::PendingCall stack[kWalkCallDepth];
+  int depth = 0;
+  int16_t p = start;
+  int i = 1;
+  for (long steps = long(count) * group_walk_detail::kStepsPerNode; i >= 1 && i <= count && steps > 0; --steps) {
+    const AutomatonNode& node = nodes[i];
+    if (node.call != 0) {
+      if (depth == kWalkCallDepth) break;
+      stack[depth++] = {static_cast<int16_t>(i), p};
+      i = node.call;
+      continue;
+    }
+    if (test(p, static_cast<int16_t>(node.test), node.argument) == 0) {
+      ++i;
+      continue;
+    }
+    act(static_cast<int16_t>(node.action), p);
+    // The return rule; a success unwinds one pending call per round.
+    int k = i;
+    for (;;) {
+      const AutomatonNode& done = nodes[k];
+      if (done.returnFlag != kReturnFlag) {
+        i = done.next;
+        break;
+      }
+      if (depth == 0) return p;
+      const group_walk_detail::PendingCall caller = stack[--depth];
+      if (done.next != 0) {
+        p = caller.position;
+        i = caller.node + done.next;
+        break;
+      }
+      k = caller.node;
+      act(static_cast<int16_t>(nodes[k].action), p);
+    }
+  }
+  return p;
+}
+
 }  // namespace es_en

@@ -1,5 +1,7 @@
 // The verb-group automaton: its condition and action codes and the driver
 // that walks LEXVERB from every word of the list.
+#include <iterator>
+
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
@@ -276,6 +278,34 @@ constexpr ActionRow kActions[] = {
 };
 static_assert(sizeof(kActions) / sizeof(kActions[0]) == 33);
 
+// The two conditions that ask for a verb reading's family letter.
+constexpr int16_t kTestVerbFamily = 34;
+constexpr int16_t kTestParticipleFamily = 44;
+
+// An action that neither edits the list nor moves the position.
+bool IsStillAction(int16_t code) {
+  if (code < 0 || code >= static_cast<int16_t>(std::size(kActions))) return true;
+  return kActions[code].run == Nothing && !kActions[code].advance;
+}
+
+// True when a walk from a word with no verb reading ends where it began and
+// changes nothing. Such a word fails both family conditions, so the walk
+// takes the path on which every condition but 0 fails: the table qualifies
+// when that path asks only those two and runs only still actions.
+bool WordsWithoutVerbReadingStayPut(const AutomatonNode* nodes, int count) {
+  bool stays = true;
+  const int16_t reached = WalkNodes(
+      nodes, count, 1,
+      [&](int16_t, int16_t code, uint8_t) {
+        if (code != 0 && code != kTestVerbFamily && code != kTestParticipleFamily) stays = false;
+        return code == 0 ? 1 : 0;
+      },
+      [&](int16_t code, int16_t&) {
+        if (!IsStillAction(code)) stays = false;
+      });
+  return stays && reached == 1;
+}
+
 int WalkCondition(CEngine* e, int16_t p, int16_t code, uint8_t argument) {
   return TestVerbGramCondition(e, p, code, argument);
 }
@@ -293,8 +323,8 @@ int16_t TestVerbGramCondition(CEngine* e, int16_t p, int16_t test, uint8_t argum
       if (ch == 'v') return IsVerbAt(e, p) != 0 || IsParticipleAt(e, p) != 0 ? 1 : 0;
       return static_cast<uint8_t>(GetClassLetterAt(e, p)) == argument ? 1 : 0;
     case 31: return TestNonFinite(e, p, argument) != 0 ? 1 : 0;
-    case 34: return WordHasCode(e, word, 'v', kPosVerbFamily, ch) != 0 ? 1 : 0;
-    case 44: return IsParticipleAt(e, p) != 0 && WordHasCode(e, word, 'v', kPosVerbFamily, ch) != 0 ? 1 : 0;
+    case kTestVerbFamily: return WordHasCode(e, word, 'v', kPosVerbFamily, ch) != 0 ? 1 : 0;
+    case kTestParticipleFamily: return IsParticipleAt(e, p) != 0 && WordHasCode(e, word, 'v', kPosVerbFamily, ch) != 0 ? 1 : 0;
     case 52: return GetAdverbCode3At(e, p) == argument ? 1 : 0;
     case 62: return GetPrepositionCode3At(e, p) == argument ? 1 : 0;
     case 72: return HasPronounCode3At(e, p, ch) != 0 ? 1 : 0;
@@ -314,9 +344,11 @@ void RunVerbGram(CEngine* e) {
   if (e == nullptr || e->wordList == nullptr) return;
   if (FindBadNodeLink(g_verbGramNodes, kVerbGroupNodes) != 0) return;
   const GroupAutomaton automaton{g_verbGramNodes, kVerbGroupNodes, WalkCondition, WalkAction};
+  const bool skipNonVerbs = WordsWithoutVerbReadingStayPut(g_verbGramNodes, kVerbGroupNodes);
   for (int16_t start = 1; IsWordPosition(e, start);) {
     ResetVerbGramMarks(e);
-    const int16_t reached = WalkGroupTable(e, automaton, start);
+    const bool stays = skipNonVerbs && WordHasClass(e, GetWordAt(e, start), 'v') == 0;
+    const int16_t reached = stays ? start : WalkGroupTable(e, automaton, start);
     // Actions that step back cannot make the driver loop.
     start = reached > start ? reached : I16(start + 1);
   }

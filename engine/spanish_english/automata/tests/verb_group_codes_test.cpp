@@ -74,6 +74,29 @@ TEST_F(VerbGramTable, DriverStartsOncePerWordOrAfterWhatAWalkConsumed) {
   EXPECT_EQ(Started(e()), "111");
 }
 
+// Words without a verb reading are left out only where the walk could not
+// change them: a family test first, and no other test or moving action on
+// the path that fails it.
+TEST_F(VerbGramTable, WordsWithoutVerbReadingAreWalkedWhereTheTableCanChangeThem) {
+  const struct {
+    std::vector<AutomatonNode> table;
+    const char* started;
+  } cases[] = {
+      {{{2, 0, 34, 13, '1', 0}, {0, 0, 0, 0, 0, kRet}}, ".1."},           // family test only
+      {{{2, 0, 1, 13, 'n', 0}, {0, 0, 0, 0, 0, kRet}}, "1.1"},            // class test
+      {{{3, 0, 34, 0, '1', 0}, {0, 0, 0, 13, 0, kRet}}, "1.1"},           // flag after the failed family test
+      {{{0, 3, 0, 0, 0, kRet}, {0, 0, 0, 0, 0, kRet}, {4, 0, 34, 13, '1', 0},  // called family test
+        {0, 0, 0, 0, 0, kRet}}, ".1."},
+  };
+  for (const auto& c : cases) {
+    Table(c.table);
+    Words({Noun(), Finite('1'), Noun()});
+    ClearFlags(e());
+    RunVerbGram(e());
+    EXPECT_EQ(Started(e()), c.started) << c.table.size();
+  }
+}
+
 TEST_F(VerbGroupTest, Conditions) {
   Words({W{{Verb(1024, '3'), R{'d', {}, {{3, 'm'}}, {"so"}}}, "estando"},
          W{{Verb(2048, '2'), Preposition('d')}, "sido"},
