@@ -167,6 +167,24 @@ int TestAdjGramCondition(CEngine* e, int16_t position, int16_t code, uint8_t arg
   return 0;
 }
 
+AdjConditionNeed AdjGramConditionNeed(int16_t code, uint8_t argument) {
+  constexpr AdjConditionNeed kUnknown{false, 0, 0};
+  if (code == 1) {
+    switch (argument) {
+      case 'a': return {true, 'a', 0};
+      case 'e': return {true, 'v', 0};
+      case 'd': return {true, 'd', 0};
+      case '#': case '&': case '@': return kUnknown;
+      default: return {true, 0, argument};
+    }
+  }
+  // A letter test of a class holds for NUL on a word without that class.
+  if (code >= 51 && code <= 60) return argument != 0 ? AdjConditionNeed{true, 'd', 0} : kUnknown;
+  if (code >= 61 && code <= 70) return {true, 'v', 0};
+  if (code >= 71 && code <= 255) return argument != 0 ? AdjConditionNeed{true, 'a', 0} : kUnknown;
+  return kUnknown;
+}
+
 int16_t FindAdjectiveDeterminer(CEngine* e, int16_t a, int16_t* determiner) {
   int16_t scratch = -1;
   if (determiner == nullptr) determiner = &scratch;

@@ -89,6 +89,65 @@ void FinishWord(CEngine* e, int16_t p) {
   MarkSuperlativeWord(e, p);
 }
 
+constexpr int16_t kClearMarksAction = 99;
+
+// The words a walk leaves as they are: those that fail every condition on the
+// failing path, where the path runs no action but clearing the marks.
+class CFailingPath {
+ public:
+  CFailingPath(const AutomatonNode* nodes, int count) {
+    const int16_t reached = WalkFailingPath(
+        nodes, count, [&](int16_t code, uint8_t argument) { Ask(code, argument); },
+        [&](int16_t code) { Run(code); });
+    usable_ = usable_ && reached == 0;
+  }
+
+  // True when the walk from p would only clear the marks (if it clears them).
+  bool Passes(CEngine* e, int16_t p) const {
+    if (!usable_) return false;
+    CWord* word = GetWordAt(e, p);
+    for (int i = 0; i < readingCount_; ++i)
+      if (WordHasClass(e, word, readings_[i]) != 0) return false;
+    const char first = static_cast<char>(GetCodeAt(e, p, 0));
+    for (int i = 0; i < letterCount_; ++i)
+      if (letters_[i] == first) return false;
+    return true;
+  }
+  bool Clears() const { return clears_; }
+
+ private:
+  void Ask(int16_t code, uint8_t argument) {
+    if (code == 0) return;
+    const AdjConditionNeed need = AdjGramConditionNeed(code, argument);
+    if (!need.known) usable_ = false;
+    else if (need.reading != 0) Add(readings_, readingCount_, need.reading);
+    else Add(letters_, letterCount_, static_cast<char>(need.firstLetter));
+  }
+  void Run(int16_t code) {
+    if (code == kClearMarksAction) clears_ = true;
+    else if ((code >= kFirstMarkAction && code <= kLastMarkAction) || HasRow(code)) usable_ = false;
+  }
+  static bool HasRow(int16_t code) {
+    for (const ActionRow& row : kActions)
+      if (row.code == code) return true;
+    return false;
+  }
+  void Add(char* set, int& count, char c) {
+    for (int i = 0; i < count; ++i)
+      if (set[i] == c) return;
+    if (count == kSetMax) usable_ = false;
+    else set[count++] = c;
+  }
+
+  static constexpr int kSetMax = 16;
+  bool usable_ = true;
+  bool clears_ = false;
+  char readings_[kSetMax] = {};
+  int readingCount_ = 0;
+  char letters_[kSetMax] = {};
+  int letterCount_ = 0;
+};
+
 }  // namespace
 
 void DoAdjGramAction(CEngine* e, int16_t code, int16_t& p) {
@@ -115,8 +174,11 @@ void RunAdjGram(CEngine* e) {
   ClearAdjGramMarks(e);
   if (FindBadNodeLink(g_adjGramNodes, kAdjGroupNodes) == 0) {
     const GroupAutomaton automaton{g_adjGramNodes, kAdjGroupNodes, TestCondition, DoAdjGramAction};
+    const CFailingPath failing(g_adjGramNodes, kAdjGroupNodes);
     for (int16_t s = 1; IsValidPosition(e, s);) {
-      const int16_t reached = WalkGroupTable(e, automaton, s);
+      int16_t reached = s;
+      if (!failing.Passes(e, s)) reached = WalkGroupTable(e, automaton, s);
+      else if (failing.Clears()) ClearAdjGramMarks(e);
       // A walk that did not get past its start (or went back) moves on by one.
       s = reached > s ? reached : StartAfterStalledWalk(s, reached);
     }

@@ -44,6 +44,15 @@ void ClearAdjGramMarks(CEngine* engine);
 // 61..70 a participle reading and letter code - 59 of the first verb reading;
 // 71.. letter code - 41 of the first adjective reading. 1 or 0.
 int TestAdjGramCondition(CEngine* engine, int16_t position, int16_t code, uint8_t argument);
+// What a word needs for condition (code, argument) to hold on it: a reading
+// of class `reading`, or else (reading 0) letter 0 of its first reading equal
+// to `firstLetter`. `known` false when the condition asks anything else.
+struct AdjConditionNeed {
+  bool known;
+  char reading;
+  uint8_t firstLetter;
+};
+AdjConditionNeed AdjGramConditionNeed(int16_t code, uint8_t argument);
 // The action codes: 2, 10 advance; 3 back one; 4..8 set mark code - 3 and
 // advance; 9, 11..18 the degree handlers; 99 clear the marks; others nothing.
 void DoAdjGramAction(CEngine* engine, int16_t code, int16_t& position);

@@ -110,4 +110,21 @@ int16_t WalkNodes(const AutomatonNode* nodes, int count, int16_t start, Test tes
   return p;
 }
 
+// The walk from a word on which every condition but 0 fails: ask(code,
+// argument) sees each condition on the way and run(code) each action that
+// would run there (the position stays). Answers where the walk ended, as an
+// offset from its start. A driver may leave such words out when the path asks
+// only conditions they fail and runs only actions it can repeat.
+template <class Ask, class Run>
+int16_t WalkFailingPath(const AutomatonNode* nodes, int count, Ask ask, Run run) {
+  const int16_t reached = WalkNodes(
+      nodes, count, 0,
+      [&](int16_t, int16_t code, uint8_t argument) {
+        ask(code, argument);
+        return code == 0 ? 1 : 0;
+      },
+      [&](int16_t code, int16_t&) { run(code); });
+  return reached;
+}
+
 }  // namespace es_en

@@ -294,16 +294,15 @@ bool IsStillAction(int16_t code) {
 // when that path asks only those two and runs only still actions.
 bool WordsWithoutVerbReadingStayPut(const AutomatonNode* nodes, int count) {
   bool stays = true;
-  const int16_t reached = WalkNodes(
-      nodes, count, 1,
-      [&](int16_t, int16_t code, uint8_t) {
+  const int16_t reached = WalkFailingPath(
+      nodes, count,
+      [&](int16_t code, uint8_t) {
         if (code != 0 && code != kTestVerbFamily && code != kTestParticipleFamily) stays = false;
-        return code == 0 ? 1 : 0;
       },
-      [&](int16_t code, int16_t&) {
+      [&](int16_t code) {
         if (!IsStillAction(code)) stays = false;
       });
-  return stays && reached == 1;
+  return stays && reached == 0;
 }
 
 int WalkCondition(CEngine* e, int16_t p, int16_t code, uint8_t argument) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/automata/group_adjective.h"
@@ -259,6 +260,33 @@ TEST_F(AdjectiveGroup, WalkThatMovedBackStartsTheNextOneAfterItsStart) {
   RunAdjGram(e());  // ends: every start is tried once
   std::copy(std::begin(saved), std::end(saved), g_adjGramNodes);
   EXPECT_EQ(e()->adjGramMarks.mark[0], 3);
+}
+
+// A word is left out of the walk only when it fails every condition the walk
+// would ask it; the marks a left-out word's walk would clear are cleared.
+TEST_F(AdjectiveGroup, WalkFromAWordThatCouldChangeSomethingStillRuns) {
+  constexpr int16_t kEnd = kAdjGroupNodes + 1;
+  const struct {
+    const char* name;
+    std::vector<AutomatonNode> table;
+    int16_t mark1;  // mark 2 after the adjective and the noun
+  } cases[] = {
+      {"adjective test", {{kEnd, 0, 1, 5, 'a', 0}}, 1},
+      {"clear before the test", {{2, 0, 0, 99, 0, 0}, {kEnd, 0, 1, 5, 'a', 0}}, 0},
+      {"first-reading letter", {{kEnd, 0, 1, 5, 'n', 0}}, 2},
+      {"mark after the failed test", {{2, 0, 1, 0, 'x', 0}, {kEnd, 0, 0, 5, 0, 0}}, 2},
+      {"NUL adverb letter", {{kEnd, 0, 52, 5, 0, 0}}, 2},
+  };
+  AutomatonNode saved[kAdjGroupNodes + 1];
+  std::copy(std::begin(g_adjGramNodes), std::end(g_adjGramNodes), saved);
+  for (const auto& c : cases) {
+    for (AutomatonNode& node : g_adjGramNodes) node = {kEnd, 0, 0, 0, 0, 0};
+    std::copy(c.table.begin(), c.table.end(), g_adjGramNodes + 1);
+    env_.UseWordList({Word({CodedReading('a')}), Word({CodedReading('n')})});
+    RunAdjGram(e());
+    EXPECT_EQ(e()->adjGramMarks.mark[1], c.mark1) << c.name;
+  }
+  std::copy(std::begin(saved), std::end(saved), g_adjGramNodes);
 }
 
 TEST_F(AdjectiveGroup, SuperlativeMarkKeepsShortCodesWithinTenCharacters) {
