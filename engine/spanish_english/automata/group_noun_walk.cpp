@@ -1,6 +1,8 @@
 // The noun-group automaton's driver and the dispatch of its codes.
 #include "engine/spanish_english/automata/group_noun_walk.h"
 
+#include <array>
+
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/automata/group_walk.h"
@@ -16,6 +18,23 @@ bool CanStartNounGroup(CEngine* e, int16_t a) {
          IsNumeralAt(e, a) || IsPronounAt(e, a) || WordHasCode(e, GetWordAt(e, a), 'd', 2, 'e');
 }
 
+// Codes are one byte: a code outside 0..255 has no row.
+constexpr int kActionCodes = 256;
+
+// The row of each action code (null: none), the first row of a code as the
+// rows are listed. Built once from kNounGroupActions, only read afterwards.
+const std::array<const NounGroupActionRow*, kActionCodes>& ActionRows() {
+  static const auto rows = [] {
+    std::array<const NounGroupActionRow*, kActionCodes> byCode{};
+    for (int i = kNounGroupActionCount - 1; i >= 0; --i) {
+      const NounGroupActionRow& row = kNounGroupActions[i];
+      if (row.code >= 0 && row.code < kActionCodes) byCode[row.code] = &row;
+    }
+    return byCode;
+  }();
+  return rows;
+}
+
 }  // namespace
 
 int TestNounGroupCondition(CEngine* e, int16_t p, int16_t code, uint8_t argument) {
@@ -29,12 +48,8 @@ int TestNounGroupCondition(CEngine* e, int16_t p, int16_t code, uint8_t argument
 }
 
 void DoNounGroupAction(CEngine* e, int16_t code, int16_t& p) {
-  if (e == nullptr) return;
-  for (int i = 0; i < kNounGroupActionCount; ++i)
-    if (kNounGroupActions[i].code == code) {
-      kNounGroupActions[i].run(e, code, p);
-      return;
-    }
+  if (e == nullptr || code < 0 || code >= kActionCodes) return;
+  if (const NounGroupActionRow* row = ActionRows()[code]) row->run(e, code, p);
 }
 
 void ResetNounGroupState(CEngine* e) {
