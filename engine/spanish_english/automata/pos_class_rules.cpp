@@ -1,6 +1,8 @@
 // The single entry to the class rule sets of settled words: one position, or
 // the whole list with its tidying steps (particles, an article with a
 // relative word, an adverb after a determiner, a trailing article).
+#include <array>
+#include <cstddef>
 #include <iterator>
 
 #include "engine/spanish_english/core/engine.h"
@@ -51,13 +53,34 @@ constexpr ClassRuleSet kClassRuleSets[] = {
 };
 static_assert(std::size(kClassRuleSets) == 11);
 
+// The sets of each class letter in table order, -1 after the last (a verb
+// has two: the participle set before its own).
+constexpr int kSetsPerClass = 2;
+constexpr auto kSetsByLetter = [] {
+  std::array<std::array<int8_t, kSetsPerClass>, 256> byLetter{};
+  for (auto& sets : byLetter) sets.fill(-1);
+  for (size_t i = 0; i < std::size(kClassRuleSets); ++i) {
+    auto& sets = byLetter[static_cast<uint8_t>(kClassRuleSets[i].cls)];
+    sets[sets[0] < 0 ? 0 : 1] = static_cast<int8_t>(i);
+  }
+  return byLetter;
+}();
+static_assert([] {
+  for (const ClassRuleSet& a : kClassRuleSets) {
+    int same = 0;
+    for (const ClassRuleSet& b : kClassRuleSets) same += a.cls == b.cls ? 1 : 0;
+    if (same > kSetsPerClass) return false;
+  }
+  return true;
+}());
+
 // The word at p has one class: a test of another class cannot hold, so only
 // the sets of its letter are tried.
 void RunClassRuleSet(CEngine* e, int16_t& p, bool wholeList) {
-  const char cls = GetClassLetterAt(e, p);
-  for (const ClassRuleSet& set : kClassRuleSets) {
-    if (set.cls != cls || (set.wholeListOnly && !wholeList)) continue;
-    if (set.test(e, p) == 0) continue;
+  for (const int8_t i : kSetsByLetter[static_cast<uint8_t>(GetClassLetterAt(e, p))]) {
+    if (i < 0) return;
+    const ClassRuleSet& set = kClassRuleSets[i];
+    if ((set.wholeListOnly && !wholeList) || set.test(e, p) == 0) continue;
     set.run(e, p);
     return;
   }
