@@ -72,6 +72,7 @@ void WriteStep(CEngineFrame* engine, const SpacingStep& step, const char* work, 
       table.startMap[*w] = r;
       table.endMap[*w] = (step.consume == 2 && work[r + 1] != ' ') ? r + 1 : r;
       if (*w > table.mappedCount) table.mappedCount = *w;
+      if (*w >= table.writtenEnd) table.writtenEnd = *w + 1;
       table.RecordPosition(r, *w, *w);
     }
     ++*w;

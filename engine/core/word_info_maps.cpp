@@ -37,12 +37,14 @@ void CWordInfoMaps::RecordPosition(int32_t, int32_t, int32_t) {}
 void CWordInfoMaps::ResetPositions() {
   if (!valid) return;
   const int32_t carried = std::clamp(carriedCount, 0, positionCapacity);
+  const int32_t written = std::clamp(writtenEnd, carried, positionCapacity);
   for (int32_t* map : {startMap, endMap, startMap2, endMap2}) {
     for (int32_t i = 0; i < carried; ++i)
       map[i] = (i + cutShift >= 0 && i + cutShift < positionCapacity) ? map[i + cutShift] : -1;
-    std::fill(map + carried, map + positionCapacity, -1);
+    std::fill(map + carried, map + written, -1);
   }
   mappedCount = carried;
+  writtenEnd = carried;
 }
 
 int CWordInfoMaps::SkipUnmappedForward(int32_t* pos, int32_t* entry, bool keep) {

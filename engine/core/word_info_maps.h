@@ -29,6 +29,7 @@ class CWordInfoMaps {
   void RecordPosition(int32_t callerPos, int32_t windowFirst, int32_t windowLast);
   // Keeps the carriedCount entries that follow the cut (shifted down by
   // cutShift) and sets every other entry to -1; mappedCount = carriedCount.
+  // Only entries below writtenEnd are cleared: the rest are -1 already.
   void ResetPositions();
   // With keep set, *pos (when not negative) first moves forward over entries
   // whose startMap is -1; then 1 with *entry = startMap[pos] when pos lies
@@ -65,6 +66,9 @@ class CWordInfoMaps {
   int32_t mappedCount = 0;   // highest window position written with a mapping
   int32_t cutShift = 0;      // characters the window cut kept
   int32_t carriedCount = 0;  // characters carried into the next window
+  // Every entry of the four maps at or after this position is -1: whoever
+  // writes a mapping at p (or moves entries up) raises it past p.
+  int32_t writtenEnd = 0;
 
  protected:
   void FreeMaps();

@@ -1,6 +1,7 @@
 // Finding the next token of the window and its kind.
 #include "engine/spanish_english/lexical/token_scanner.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -102,6 +103,7 @@ void ShiftPositionMaps(CWordInfoTable& table, int pos) {
     map[pos] = -1;
   }
   if (table.mappedCount >= pos && table.mappedCount + 1 < table.positionCapacity) ++table.mappedCount;
+  if (table.writtenEnd > pos) table.writtenEnd = std::min(table.writtenEnd + 1, table.positionCapacity);
 }
 
 // Inserts a blank at pos (the window grows by one); false when the window

@@ -49,6 +49,7 @@ class EsOutputSinkTest : public ::testing::Test {
     CWordInfoTable& table = engine->wordInfo;
     for (int32_t p = 0; p < 40; ++p) table.startMap[p] = table.endMap[p] = p;
     table.mappedCount = 40;
+    table.writtenEnd = 40;
   }
   void TearDown() override {
     ReleaseDictionary(engine);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/english_spanish/core/engine.h"
@@ -18,6 +19,7 @@ class WordInfoTableTest : public ::testing::Test {
     for (int32_t p = 0; p < n; ++p) table.startMap[p] = table.endMap[p] = offset + p;
     for (int32_t p : blanks) table.startMap[p] = table.endMap[p] = -1;
     table.mappedCount = n;
+    table.writtenEnd = std::max(table.writtenEnd, n);
   }
   int32_t Span(int32_t start, int32_t end) {
     int32_t id = 0;

@@ -141,6 +141,7 @@ TEST_F(WordListOps, merging_glues_without_a_blank) {
 
 TEST_F(WordListOps, removing_marks_the_record_and_a_bad_index_changes_nothing) {
   for (int32_t p = 0; p < 20; ++p) engine->wordInfo.startMap[p] = engine->wordInfo.endMap[p] = p;
+  engine->wordInfo.writtenEnd = 20;
   words->Word("a", 0, 1).Word("b", 2, 3).Word("c", 4, 5);
   engine->wordInfo.AssignWordIds(words->list.get());
   EXPECT_EQ(words->list->RemoveWord(0), 0);

@@ -99,6 +99,17 @@ TEST_F(TextWindowsTest, MapsGiveEachWindowCharacterItsRequestPositions) {
   EXPECT_EQ(w[0].ends, (std::vector<int32_t>{2, 3, -1, 4, -1, 6, -1, 7, 8, -1, 9}));
 }
 
+// The maps are cleared only as far as the last window wrote them.
+TEST_F(TextWindowsTest, AShortRequestAfterALongOneKeepsNoOldMapping) {
+  Windows("una frase bastante larga, con comas, para llenar posiciones");
+  Windows("sol");
+  const CWordInfoTable& table = engine_->wordInfo;
+  for (int p = 3; p < table.positionCapacity; ++p) {
+    EXPECT_EQ(table.startMap[p], -1) << p;
+    EXPECT_EQ(table.endMap[p], -1) << p;
+  }
+}
+
 TEST_F(TextWindowsTest, LeadingAndTrailingBlanksAreCounted) {
   Windows("   hola   ");
   EXPECT_EQ(engine_->leadingBlanks, 3);

@@ -22,6 +22,7 @@ class WordInfoTableTest : public ::testing::Test {
     for (int p = 0; p < table_.positionCapacity; ++p) table_.startMap[p] = table_.endMap[p] = 100 + p;
     for (int p : unmapped) table_.startMap[p] = table_.endMap[p] = -1;
     table_.mappedCount = table_.positionCapacity - 1;
+    table_.writtenEnd = table_.positionCapacity;
   }
   int32_t Record(int32_t start, int32_t length) {
     int32_t id = 0;
