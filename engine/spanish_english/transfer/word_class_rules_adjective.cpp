@@ -129,9 +129,10 @@ void PerYear(CEngine* e, int p) {
 enum class Place { kNone, kPlus, kKeepF, kF };
 
 Place GovernedPlace(CEngine* e, int p, int a, bool& decided) {
-  const int gov = Governor(e, p);
   decided = false;
-  if (!V(e, gov) || !Has(e, p - 1, 'p') || CodeIs(e, p - 1, 'p', 3, 'x') || !Single(e, gov)) return Place::kNone;
+  if (!Has(e, p - 1, 'p') || CodeIs(e, p - 1, 'p', 3, 'x')) return Place::kNone;
+  const int gov = Governor(e, p);
+  if (!V(e, gov) || !Single(e, gov)) return Place::kNone;
   if (V(e, a) && IsGovernedBy(e, I16(gov), 'n', I16(a)) != 0) return Place::kNone;
   if (V(e, a)) {
     if (HasGroupNoun(e, a, 1)) return Place::kNone;
@@ -264,10 +265,11 @@ void IndefiniteBeforeOne(CEngine* e, int l) {
 
 // Step 5: an adjective standing for a noun gets "one".
 void AdjectiveAsOne(CEngine* e, int16_t p, int a, int b) {
-  if (V(e, FindNounGroupHead(e, p)) || V(e, a) || V(e, b) || Has(e, p - 1, 'n') || HasCode(e, p, 'a', 31, 'q')) return;
+  // The cheap tests first: the group and governor searches cost the most.
+  if (V(e, a) || V(e, b) || Has(e, p - 1, 'n') || HasCode(e, p, 'a', 31, 'q') || V(e, FindNounGroupHead(e, p))) return;
+  if (NextBlocksNoun(e, p) || !NominalUseConfirmed(e, p)) return;
   const int gov = Governor(e, p);
   if (V(e, gov) && !(Single(e, p - 1) && Has(e, p - 1, 't'))) return;
-  if (NextBlocksNoun(e, p) || !NominalUseConfirmed(e, p)) return;
   DropByShortCodeAt(e, p, kNominalMarks, 0);
   bool flagS = HasCode(e, p, 'a', 31, 's');
   if (HasCode(e, p, 'a', 31, 'q')) {

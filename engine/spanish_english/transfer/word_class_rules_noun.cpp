@@ -67,7 +67,7 @@ void SplitBeforeCoordinatedAdjectives(CEngine* e, int16_t p) {
 
 bool DeSplitSkipped(CEngine* e, int p) {
   if (!V(e, p + 1) || Agrees(e, p, 'n', p + 1, 'a') || Agrees(e, p, 'n', p + 1, 'e')) return true;
-  if (p > 2 && HasGroupNoun(e, p - 1, 0) && DePreposition(e, p - 1)) return true;
+  if (p > 2 && DePreposition(e, p - 1) && HasGroupNoun(e, p - 1, 0)) return true;
   if (p > 3 && DePreposition(e, p - 2) && CodeIs(e, p - 1, 't', 3, 'a') && HasGroupNoun(e, p - 2, 0)) return true;
   if (!Has(e, p + 1, 'a') && !Has(e, p + 1, 'e'))
     return !(V(e, p + 3) && CodeIs(e, p + 2, 'p', 3, 'd') && HasGroupNoun(e, p + 2, 1) &&
