@@ -8,6 +8,7 @@
 #include "engine/spanish_english/core/agreement_classes.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/feature_rows.h"
 #include "engine/spanish_english/core/feature_tables.h"
 #include "engine/spanish_english/core/feature_tests.h"
 #include "engine/spanish_english/core/word_access.h"
@@ -107,6 +108,8 @@ bool ArticleFitsNextNoun(CEngine* e, int16_t article, int16_t noun) {
 }  // namespace
 
 int16_t AgreesWithWord(CEngine* e, int16_t i, int16_t clsI, CWord* word, char clsJ, int16_t mode) {
+  // No rows on the word's side: no matrix can agree with them.
+  if (!feature_rows::HasRowsOfClass(word, clsJ)) return 0;
   Side first{{}, clsI, nullptr};
   Side second{{}, static_cast<uint8_t>(clsJ), word};
   if (IsMaskPair(clsI))

@@ -71,6 +71,13 @@ inline constexpr int16_t kAnyReading = -1;
 inline bool CollectsClass(const CHomonym* h, char cls) {
   return cls == 0 || h->partOfSpeech == cls || (cls == 'e' && h->partOfSpeech == 'v');
 }
+// A reading whose rows CollectFeatures takes for cls: without one the word
+// agrees with nothing in that class.
+inline bool HasRowsOfClass(const CWord* w, char cls) {
+  for (int i = 0; w != nullptr && i < w->homonyms.Count(); ++i)
+    if (CollectsClass(w->homonyms.GetAt(i), cls)) return true;
+  return false;
+}
 // cls -1 every reading, else the letter exactly.
 inline bool OfClassOrAny(const CHomonym* h, int16_t cls) { return cls == kAnyReading || h->partOfSpeech == cls; }
 

@@ -9,7 +9,6 @@
 
 #include "engine/spanish_english/core/feature_rows.h"
 #include "engine/spanish_english/core/group_words.h"
-#include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/word_primitives.h"
@@ -45,17 +44,13 @@ inline bool HasCode(CEngine* e, int p, char cls, int k, char ch) {
 inline bool HasCodeIn(CEngine* e, int p, char cls, int k, const char* set) {
   return V(e, p) && WordHasCodeIn(e, W(e, p), cls, I16(k), set) != 0;
 }
-// A reading whose feature rows agreement collects for cls: without one the
-// word agrees with nothing in that class, and the test need not be made.
-inline bool HasRowsFor(CEngine* e, int p, char cls) {
-  return FindReading(W(e, p), [cls](const CHomonym* h) { return feature_rows::CollectsClass(h, cls); }) != nullptr;
-}
 inline bool Agrees(CEngine* e, int i, char ci, int j, char cj) {
-  return V(e, i) && V(e, j) && HasRowsFor(e, i, ci) && HasRowsFor(e, j, cj) && AgreesAt(e, i, ci, j, cj, 0) != 0;
+  return V(e, i) && V(e, j) && feature_rows::HasRowsOfClass(W(e, i), ci) && feature_rows::HasRowsOfClass(W(e, j), cj) &&
+         AgreesAt(e, i, ci, j, cj, 0) != 0;
 }
 // The word at p (class cls) can have the gender and number of the masks.
 inline bool CanBe(CEngine* e, int gender, int number, int p, char cls) {
-  return V(e, p) && HasRowsFor(e, p, cls) && AgreesAt(e, gender, number, p, cls, 0) != 0;
+  return V(e, p) && feature_rows::HasRowsOfClass(W(e, p), cls) && AgreesAt(e, gender, number, p, cls, 0) != 0;
 }
 inline bool Plural(CEngine* e, int p, char cls) { return V(e, p) && CanBePluralAt(e, p, cls) != 0; }
 inline bool Singular(CEngine* e, int p, char cls) { return V(e, p) && CanBeSingularAt(e, p, cls) != 0; }
