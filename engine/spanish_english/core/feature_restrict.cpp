@@ -1,6 +1,7 @@
 // Narrowing words to a gender and number or to each other, with the readings
 // whose sense belongs to one gender or one number chosen or dropped.
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
@@ -164,7 +165,15 @@ void SelectGenderReadings(CEngine* e, CWord* word, int16_t gender) {
   // Each call may cut the word down to one class: the order decides.
   static constexpr struct { char cls; int16_t position; } kClasses[] = {
       {'a', 2}, {'n', 2}, {'t', 2}, {'h', 4}, {'s', 2}, {'e', 2}};
-  for (const auto& c : kClasses) {
+  // Readings only go: a class the word starts without is never asked for.
+  bool present[std::size(kClasses)] = {};
+  ForEachReading(word, [&](const CHomonym* h) {
+    for (size_t i = 0; i < std::size(kClasses); ++i)
+      present[i] = present[i] || h->partOfSpeech == (kClasses[i].cls == 'e' ? 'v' : kClasses[i].cls);
+  });
+  for (size_t i = 0; i < std::size(kClasses); ++i) {
+    const auto& c = kClasses[i];
+    if (!present[i]) continue;
     const bool has = c.cls == 'e' ? WordIsParticiple(e, word) : WordHasClass(e, word, c.cls);
     if (has) WordSelectClassReadingWithCodeIn(e, word, c.cls, c.position, set);
   }
