@@ -312,8 +312,9 @@ void ThingReading(CEngine* e, int p, int i, bool tMark) {
 
 // Step 6: after the neuter article, a row of adjectives becomes one noun "thing".
 void AdjectiveAsThing(CEngine* e, int16_t p) {
-  if (HasGroupNoun(e, p, 1) || !(CanBe(e, 1, 1, p, 'a') || CanBe(e, 4, 1, p, 'a'))) return;
+  // The code letters first: the group search costs the most.
   if (!CodeIs(e, p - 1, 't', 4, 'o') && !(CodeIs(e, p, 'a', 28, 'o') && HasCode(e, p, 'a', 31, 's'))) return;
+  if (!(CanBe(e, 1, 1, p, 'a') || CanBe(e, 4, 1, p, 'a')) || HasGroupNoun(e, p, 1)) return;
   DropByShortCodeAt(e, p, kNominalMarks, 0);
   while (V(e, p + 2) && Separator(e, p + 1) && Has(e, p + 2, 'a') && (Has(e, p + 1, 'c') || Single(e, p + 2))) {
     KeepAdjectiveReadingAt(e, I16(p + 2));
