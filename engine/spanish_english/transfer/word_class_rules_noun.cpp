@@ -87,7 +87,8 @@ bool CoordinatedDeGroupBefore(CEngine* e, int p) {
 }
 
 void SplitDeCompoundBeforeAdjective(CEngine* e, int16_t p) {
-  if (DeSplitSkipped(e, p)) return;
+  // Only a word written with a blank holds " de ": the other tests cost more.
+  if (std::strchr(W(e, p)->text, ' ') == nullptr || DeSplitSkipped(e, p)) return;
   char head[128] = {}, tail[128] = {};
   if (SplitDeCompoundText(e, p, head, tail) == 0) return;
   if (Comma(e, p + 1) && CoordinatedDeGroupBefore(e, p)) return;
