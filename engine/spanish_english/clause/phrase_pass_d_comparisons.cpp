@@ -269,9 +269,8 @@ PhraseStep InsertPrepositionBeforeGovernedNoun(CEngine* e, PhraseScanState& s, i
 // The fixed preposition of a verb phrase ("tratar de") repeated before the
 // second of two coordinated infinitives goes: the second infinitive is the
 // phrase's too ("trata de comer y de beber": tries to eat and to drink).
-bool DropPhrasePrepositionBeforeInfinitive(CEngine* e, int p, int16_t k) {
-  if (!OneClassAt(e, p + 1, 'c') || CodeAt(e, p + 1, 'c', 3) == '2' || !InLevel(e, p - 1, k) || !InLevel(e, p + 3, k))
-    return false;
+// The caller has seen the conjunction at p+1 and the level around it.
+bool DropPhrasePrepositionBeforeInfinitive(CEngine* e, int p) {
   if (!ClassAtIs(e, p + 2, 'p') || IsInfinitiveAt(e, I16(p)) == 0 || IsInfinitiveAt(e, I16(p + 3)) == 0) return false;
   CWord* verb = At(e, p - 1);
   CWord* prep = At(e, p + 2);
@@ -289,10 +288,12 @@ bool DropPhrasePrepositionBeforeInfinitive(CEngine* e, int p, int16_t k) {
 // casa grande, en una calle tranquila": in a big house, in a quiet street).
 PhraseStep DropRepeatedPreposition(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
-  if (DropPhrasePrepositionBeforeInfinitive(e, p, k)) return PhraseStep::kSamePosition;
-  if (!ClassAtIs(e, p - 1, 'p') || !InLevel(e, p - 1, k) || !InLevel(e, p + 3, k) || !ClassAtIs(e, p, 'n') ||
-      !ClassAtIs(e, p + 3, 'n') || RunCanBeCoordinated(e, I16(p), I16(p + 3)) == 0 ||
-      !OneClassAt(e, p + 1, 'c') || CodeAt(e, p + 1, 'c', 3) == '2')
+  // Both shapes coordinate through a conjunction of one class (not code 3 '2')
+  // at p+1, with p-1 and p+3 in the level.
+  if (!OneClassAt(e, p + 1, 'c') || CodeAt(e, p + 1, 'c', 3) == '2' || !InLevel(e, p - 1, k) || !InLevel(e, p + 3, k))
+    return PhraseStep::kNextRule;
+  if (DropPhrasePrepositionBeforeInfinitive(e, p)) return PhraseStep::kSamePosition;
+  if (!ClassAtIs(e, p - 1, 'p') || !ClassAtIs(e, p, 'n') || !ClassAtIs(e, p + 3, 'n') || RunCanBeCoordinated(e, I16(p), I16(p + 3)) == 0)
     return PhraseStep::kNextRule;
   const unsigned char c = CodeAt(e, p + 2, 'p', 3);
   if (c == 0 || c == '0' || c != static_cast<unsigned char>(GetPrepositionCode6At(e, I16(p - 1)))) return PhraseStep::kNextRule;
