@@ -8,8 +8,6 @@ namespace es_en {
 
 namespace {
 
-using coordination::Exists;
-
 #define COORDINATION_TABLE_ENTRY(name) &coordination::name,
 constexpr CoordinationRule kFirstScan[] = {
     COORDINATION_NOUN_RULES(COORDINATION_TABLE_ENTRY) COORDINATION_COMPLEMENT_RULES(COORDINATION_TABLE_ENTRY)
@@ -24,9 +22,10 @@ static_assert(std::size(kSecondScan) == 1);
 // The rules of the table at the cursor until one ends the step; a table
 // that runs out ends it with the next position.
 PhraseStep RunRules(CEngine* e, CoordinationScan& s, int16_t k, const CoordinationRuleTable& table) {
-  for (size_t r = 0; r < table.count; ++r) {
-    if (!Exists(e, s.pos)) return PhraseStep::kNextPosition;
-    const PhraseStep step = table.rules[r](e, s, k);
+  const phrase::CCursorTest exists(e);
+  for (const CoordinationRule *r = table.rules, *end = table.rules + table.count; r != end; ++r) {
+    if (!exists(s.pos)) return PhraseStep::kNextPosition;
+    const PhraseStep step = (*r)(e, s, k);
     if (step != PhraseStep::kNextRule) return step;
   }
   return PhraseStep::kNextRule;

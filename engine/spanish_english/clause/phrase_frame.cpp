@@ -6,7 +6,17 @@ namespace es_en {
 
 namespace {
 
-using phrase::Exists;
+// The rules of the table at the cursor until one ends the step; a table that
+// runs out, or a cursor that names no position, ends it with the next one.
+PhraseStep RunRulesAt(CEngine* e, PhraseScanState& s, int16_t k, const PhraseRuleTable& table) {
+  const phrase::CCursorTest exists(e);
+  PhraseStep step = PhraseStep::kNextPosition;
+  for (const PhraseRule *r = table.rules, *end = table.rules + table.count; r != end && exists(s.pos); ++r) {
+    step = (*r)(e, s, k);
+    if (step != PhraseStep::kNextRule) break;
+  }
+  return step;
+}
 
 // Runs the rules of one pass at every position of level k from its start;
 // with stopBeforeLast the level's last position is not examined.
@@ -16,11 +26,7 @@ void RunPass(CEngine* e, PhraseScanState& s, int16_t k, const PhraseRuleTable& t
   phrase::CRepeatGuard guard(e->clauseEnd[k]);
   const auto examined = [&] { return stopBeforeLast ? s.pos < e->clauseEnd[k] : s.pos <= e->clauseEnd[k]; };
   while (s.pos >= 0 && examined()) {
-    PhraseStep step = PhraseStep::kNextPosition;
-    for (size_t r = 0; r < table.count && Exists(e, s.pos); ++r) {
-      step = table.rules[r](e, s, k);
-      if (step != PhraseStep::kNextRule) break;
-    }
+    const PhraseStep step = RunRulesAt(e, s, k, table);
     if (step == PhraseStep::kEndPass) return;
     if (step == PhraseStep::kSamePosition && guard.Stay(e->clauseEnd[k])) continue;
     guard.Move(e->clauseEnd[k]);

@@ -38,6 +38,18 @@ inline constexpr char kGeographicNameCodes[] = "gjo\xA1\xAF\xA2\xA3\xA9";
 
 inline bool Exists(CEngine* e, int p) { return p >= 0 && IsValidPosition(e, I16(p)) != 0; }
 inline bool InLevel(CEngine* e, int p, int16_t k) { return Exists(e, p) && IsWordInClause(e, I16(p), k) != 0; }
+// Exists for the cursor of a scan. No rule replaces the engine's word list or
+// sentence (only their lengths change), so the test keeps the sentence it
+// found; over a word list it asks Exists.
+class CCursorTest {
+ public:
+  explicit CCursorTest(CEngine* e) : e_(e), sentence_(e->wordList == nullptr ? e->sentence : nullptr) {}
+  bool operator()(int p) const { return sentence_ != nullptr ? p >= 0 && p < sentence_->Count() : Exists(e_, p); }
+
+ private:
+  CEngine* e_;
+  const CSentence* sentence_;
+};
 inline CWordSlot* Slot(CEngine* e, int p) { return Exists(e, p) ? GetSlotAt(e, I16(p)) : nullptr; }
 inline int AltCount(CEngine* e, int p) {
   CWordSlot* s = Slot(e, p);
