@@ -77,6 +77,8 @@ PhraseStep JoinAdverbBetweenCommas(CEngine* e, PhraseScanState& s, int16_t k) {
 // A2. A word between brackets, or quotes marked '(' and ')', takes the marks.
 PhraseStep JoinEnclosedWord(CEngine* e, PhraseScanState& s, int16_t k) {
   const int p = s.pos;
+  const char before = ClassAt(e, p - 1);
+  if (before != '(' && before != '"' && before != '\'') return PhraseStep::kNextRule;
   const bool quotes = IsQuoteWithCode1(e, p - 1, '(') && IsQuoteWithCode1(e, p + 1, ')');
   const bool brackets = IsMarkAt(e, p - 1, '(') && IsMarkAt(e, p + 1, ')');
   if (!quotes && !brackets) return PhraseStep::kNextRule;

@@ -351,9 +351,12 @@ PhraseStep RunComparisonChain(CEngine* e, PhraseScanState& s, int16_t k) {
   TranslateTheThe(e, s.pos, k);
   JoinNumeralConjunctionAdverb(e, s.pos);
   JoinAdjectivesCommaBut(e, s.pos);
-  if (TranslateThanAdjective(e, s.pos, k)) return PhraseStep::kSamePosition;
-  if (!TranslateThanAfterNoun(e, s.pos, k) && !TranslateAsAfterDeterminer(e, s.pos, k) &&
-      !TranslateThanAfterComparative(e, s, k))
+  // D30, D32 and D33 want "que" at p+1; a link of D30 to D33 that does not
+  // act changes nothing, so the test holds until one acts.
+  const bool thatNext = SubordinatorThatAt(e, s.pos + 1);
+  if (thatNext && TranslateThanAdjective(e, s.pos, k)) return PhraseStep::kSamePosition;
+  if (!TranslateThanAfterNoun(e, s.pos, k) && !(thatNext && TranslateAsAfterDeterminer(e, s.pos, k)) &&
+      !(thatNext && TranslateThanAfterComparative(e, s, k)))
     JoinAdverbAfterA(e, s.pos, k);
   return PhraseStep::kNextPosition;
 }
