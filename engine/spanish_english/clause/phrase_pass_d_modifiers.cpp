@@ -324,7 +324,7 @@ PhraseStep AttachParticipleAfterAdjective(CEngine* e, PhraseScanState& s, int16_
   const int p = s.pos;
   CWord* last = LastAlt(e, p);
   CWord* w = FirstAlt(e, p + 2);
-  if (!SeparatorAt(e, p + 1) || !InLevel(e, p + 4, k) || !ClassAtIs(e, p, 'n') || ClassOf(last) != 'a' ||
+  if (ClassOf(last) != 'a' || !SeparatorAt(e, p + 1) || !InLevel(e, p + 4, k) || !ClassAtIs(e, p, 'n') ||
       !IsParticipleWord(e, w) || WordsAgree(e, last, 'a', w, 'e', 0) == 0 || !ClassAtIs(e, p + 3, 'p') ||
       !PlainComplementAt(e, p + 4, "im", ""))
     return PhraseStep::kNextRule;
