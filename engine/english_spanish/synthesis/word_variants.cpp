@@ -195,7 +195,6 @@ const uint64_t* WordMarks(CEngine* e, int16_t i, uint64_t* scratch) {
   return slot != nullptr && slot->parsed ? slot->marks : nullptr;
 }
 
-
 bool HasMark(const uint64_t* marks, unsigned char m) { return m != 0 && (marks[m >> 6] >> (m & 63) & 1) != 0; }
 
 // Keeps the variants that carry a marker of the set (steps shared by the

@@ -117,14 +117,13 @@ int16_t WalkNodes(const AutomatonNode* nodes, int count, int16_t start, Test tes
 // only conditions they fail and runs only actions it can repeat.
 template <class Ask, class Run>
 int16_t WalkFailingPath(const AutomatonNode* nodes, int count, Ask ask, Run run) {
-  const int16_t reached = WalkNodes(
+  return WalkNodes(
       nodes, count, 0,
       [&](int16_t, int16_t code, uint8_t argument) {
         ask(code, argument);
         return code == 0 ? 1 : 0;
       },
       [&](int16_t code, int16_t&) { run(code); });
-  return reached;
 }
 
 }  // namespace es_en

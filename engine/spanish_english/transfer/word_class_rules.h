@@ -45,12 +45,12 @@ inline bool HasCodeIn(CEngine* e, int p, char cls, int k, const char* set) {
   return V(e, p) && WordHasCodeIn(e, W(e, p), cls, I16(k), set) != 0;
 }
 inline bool Agrees(CEngine* e, int i, char ci, int j, char cj) {
-  return V(e, i) && V(e, j) && feature_rows::HasRowsOfClass(W(e, i), ci) && feature_rows::HasRowsOfClass(W(e, j), cj) &&
-         AgreesAt(e, i, ci, j, cj, 0) != 0;
+  // AgreesAt asks the same of the word at j.
+  return V(e, i) && V(e, j) && feature_rows::HasRowsOfClass(W(e, i), ci) && AgreesAt(e, i, ci, j, cj, 0) != 0;
 }
 // The word at p (class cls) can have the gender and number of the masks.
 inline bool CanBe(CEngine* e, int gender, int number, int p, char cls) {
-  return V(e, p) && feature_rows::HasRowsOfClass(W(e, p), cls) && AgreesAt(e, gender, number, p, cls, 0) != 0;
+  return V(e, p) && AgreesAt(e, gender, number, p, cls, 0) != 0;
 }
 inline bool Plural(CEngine* e, int p, char cls) { return V(e, p) && CanBePluralAt(e, p, cls) != 0; }
 inline bool Singular(CEngine* e, int p, char cls) { return V(e, p) && CanBeSingularAt(e, p, cls) != 0; }
