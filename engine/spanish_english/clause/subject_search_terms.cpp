@@ -61,17 +61,11 @@ int FindLeft(CEngine* e, int p, int start, Test test) {
 
 }  // namespace
 
-bool Valid(CEngine* e, int p) { return p >= 0 && p < 32768 && IsValidPosition(e, I16(p)) != 0; }
-char Cls(CEngine* e, int p) { return Valid(e, p) ? GetClassLetterAt(e, I16(p)) : 0; }
-bool IsComma(CEngine* e, int p) { return Cls(e, p) == ','; }
-bool IsDash(CEngine* e, int p) { return Cls(e, p) == '-'; }
-bool IsQuote(CEngine* e, int p) { return Cls(e, p) == '"'; }
 bool Opens(CEngine* e, int p) { return Valid(e, p) && CodeBegins(e, GetWordAt(e, I16(p)), '('); }
 bool Closes(CEngine* e, int p) { return Valid(e, p) && CodeBegins(e, GetWordAt(e, I16(p)), ')'); }
 bool FirstAltOpens(CEngine* e, int p) { return CodeBegins(e, FirstAlt(e, p), '('); }
 bool IsOpeningQuote(CEngine* e, int p) { return IsQuote(e, p) && Opens(e, p); }
 bool IsClosingQuote(CEngine* e, int p) { return IsQuote(e, p) && Closes(e, p); }
-char Role(CEngine* e, int p) { return Valid(e, p) ? GetRoleAt(e, I16(p)) : 0; }
 bool HasCommaMark(CEngine* e, int p) { return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), kAnyClass, 404, ','); }
 int16_t CodeAt(CEngine* e, int p, int k) { return Valid(e, p) ? GetCodeAt(e, I16(p), I16(k)) : 0; }
 
@@ -95,7 +89,6 @@ bool PronounCode5(CEngine* e, int p, char ch) { return Valid(e, p) && HasPronoun
 bool IsSayingVerb(CEngine* e, int p) { return Valid(e, p) && HasVerbCode13Or131InAt(e, I16(p), "oz") != 0; }
 bool HasStarFlag2(CEngine* e, int p) { return Valid(e, p) && HasStarGovernmentFlag2At(e, I16(p)) != 0; }
 bool IsInfinitiveWord(CEngine* e, CWord* w) { return w != nullptr && WordIsInfinitive(e, w) != 0; }
-CWord* FirstAlt(CEngine* e, int p) { return Valid(e, p) ? GetWordAtAlt(e, I16(p), 0) : nullptr; }
 
 bool VerbClassA(CEngine* e, CWord* verb) { return VerbClass(e, verb, "137", "18", "15"); }
 bool VerbClassB(CEngine* e, CWord* verb) { return VerbClass(e, verb, "248", "27", "26"); }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/word_access.h"
+
 namespace es_en {
 
 class CEngine;
@@ -15,15 +17,16 @@ namespace subject_terms {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-bool Valid(CEngine* e, int p);
+// The tests the scans ask at every position are inline.
+inline bool Valid(CEngine* e, int p) { return p >= 0 && p < 32768 && IsValidPosition(e, I16(p)) != 0; }
 // The last word of a verb phrase's text when it is a preposition ("cas\xA2
 // con": "con"); null for a one-word text or another last word.
 const char* PhraseFinalPreposition(const char* text);
 // The class letter of the first reading (punctuation carries its mark); 0.
-char Cls(CEngine* e, int p);
-bool IsComma(CEngine* e, int p);
-bool IsDash(CEngine* e, int p);
-bool IsQuote(CEngine* e, int p);
+inline char Cls(CEngine* e, int p) { return Valid(e, p) ? GetClassLetterAt(e, I16(p)) : 0; }
+inline bool IsComma(CEngine* e, int p) { return Cls(e, p) == ','; }
+inline bool IsDash(CEngine* e, int p) { return Cls(e, p) == '-'; }
+inline bool IsQuote(CEngine* e, int p) { return Cls(e, p) == '"'; }
 // The current word's grammar code from position 2 begins with '(' / ')'.
 bool Opens(CEngine* e, int p);
 bool Closes(CEngine* e, int p);
@@ -31,7 +34,7 @@ bool Closes(CEngine* e, int p);
 bool FirstAltOpens(CEngine* e, int p);
 bool IsOpeningQuote(CEngine* e, int p);
 bool IsClosingQuote(CEngine* e, int p);
-char Role(CEngine* e, int p);
+inline char Role(CEngine* e, int p) { return Valid(e, p) ? GetRoleAt(e, I16(p)) : 0; }
 // Some reading has the comma mark ',' at 404.
 bool HasCommaMark(CEngine* e, int p);
 // Letter k of the first reading of the current word; 0.
@@ -55,7 +58,7 @@ bool IsSayingVerb(CEngine* e, int p);
 // Some verb reading has a '*' government with flag bit 2.
 bool HasStarFlag2(CEngine* e, int p);
 bool IsInfinitiveWord(CEngine* e, CWord* w);
-CWord* FirstAlt(CEngine* e, int p);
+inline CWord* FirstAlt(CEngine* e, int p) { return Valid(e, p) ? GetWordAtAlt(e, I16(p), 0) : nullptr; }
 
 // The two verb classes of the subject tests, by the government flags and
 // verb code 30 of the word.

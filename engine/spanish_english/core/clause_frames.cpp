@@ -85,18 +85,6 @@ void OpenClauseFrame(CEngine* e, int16_t k, int16_t start) {
   e->clauseStart[k] = start;
 }
 
-int16_t IsWordInClause(CEngine* e, int16_t p, int16_t k) {
-  if (e == nullptr || !IsClauseLevel(k)) return 0;
-  if (e->wordList != nullptr || (k != 0 && k != 1)) return IsValidPosition(e, p) ? 1 : 0;
-  if (p < e->clauseStart[k] || p > e->clauseEnd[k]) return 0;
-  if (k == 0) {
-    const int16_t s1 = e->clauseStart[1];
-    const int16_t e1 = e->clauseEnd[1];
-    if (s1 <= p && p <= e1 && IsValidPosition(e, s1) && IsValidPosition(e, e1)) return 0;
-  }
-  return 1;
-}
-
 int16_t FindNextVerbAlternative(CEngine* e, int16_t i, int16_t j) {
   CWordSlot* slot = (e != nullptr && e->sentence != nullptr) ? e->sentence->GetAt(i) : nullptr;
   if (slot == nullptr) return -1;

@@ -21,6 +21,9 @@
 #include <cstdint>
 
 #include "engine/spanish_english/core/clause_area.h"
+#include "engine/spanish_english/core/engine.h"
+#include "engine/spanish_english/core/slot_records.h"
+#include "engine/spanish_english/core/words.h"
 
 namespace es_en {
 
@@ -38,8 +41,19 @@ void ResetClauseFrame(CEngine* engine, int16_t k, int16_t sub);
 // predicate where the entry's verb belongs to it. clauseEnd[k] is the caller's.
 void OpenClauseFrame(CEngine* engine, int16_t k, int16_t start);
 // 1 when p lies in level k. Level 0 excludes a valid level-1 span; during the
-// lexical stage and for levels 2..4 any valid position is in.
-int16_t IsWordInClause(CEngine* engine, int16_t p, int16_t k);
+// lexical stage and for levels 2..4 any valid position is in. Inline: the
+// rules ask it at every position they scan.
+inline int16_t IsWordInClause(CEngine* e, int16_t p, int16_t k) {
+  if (e == nullptr || !IsClauseLevel(k)) return 0;
+  if (e->wordList != nullptr || (k != 0 && k != 1)) return IsValidPosition(e, p) ? 1 : 0;
+  if (p < e->clauseStart[k] || p > e->clauseEnd[k]) return 0;
+  if (k == 0) {
+    const int16_t s1 = e->clauseStart[1];
+    const int16_t e1 = e->clauseEnd[1];
+    if (s1 <= p && p <= e1 && IsValidPosition(e, s1) && IsValidPosition(e, e1)) return 0;
+  }
+  return 1;
+}
 // The first alternative after j of position i that has a verb reading; -1.
 int16_t FindNextVerbAlternative(CEngine* engine, int16_t i, int16_t j);
 // Non-zero when a verb alternative of a agrees with b's first alternative in
