@@ -25,14 +25,15 @@ struct LevelScan {
   bool dashSeen = false;
 };
 
-bool Valid(CEngine* e, int p);
-char Cls(CEngine* e, int p);
-char Role(CEngine* e, int p);
-CWord* FirstAlt(CEngine* e, int p);
-bool IsComma(CEngine* e, int p);
+// The position tests of the subject search (inline there).
+using subject_terms::Valid;
+using subject_terms::Cls;
+using subject_terms::Role;
+using subject_terms::FirstAlt;
+using subject_terms::IsComma;
 // The current word's code from position 2 opens ('(') or closes (')').
-bool Opens(CEngine* e, int p);
-bool Closes(CEngine* e, int p);
+using subject_terms::Opens;
+using subject_terms::Closes;
 bool IsColonQuote(CEngine* e, int p);
 bool IsSeparator(CEngine* e, int p);
 bool IsOpener(CEngine* e, int p);

@@ -39,14 +39,6 @@ bool Test(CEngine* e, int p, At at) {
 
 }  // namespace
 
-bool Valid(CEngine* e, int p) { return subject_terms::Valid(e, p); }
-char Cls(CEngine* e, int p) { return subject_terms::Cls(e, p); }
-char Role(CEngine* e, int p) { return subject_terms::Role(e, p); }
-CWord* FirstAlt(CEngine* e, int p) { return subject_terms::FirstAlt(e, p); }
-bool IsComma(CEngine* e, int p) { return Cls(e, p) == ','; }
-bool Opens(CEngine* e, int p) { return subject_terms::Opens(e, p); }
-bool Closes(CEngine* e, int p) { return subject_terms::Closes(e, p); }
-
 bool IsColonQuote(CEngine* e, int p) {
   if (Cls(e, p) != '"') return false;
   const TranslationVariant* t = GetTranslationAtAlt(e, I16(p), 0, 0, 0);

@@ -31,10 +31,16 @@ struct CCandidate {
   CWord* v;          // the predicate's secondary alternative
   CWordSlot* slot;   // the predicate's slot
   GroupSlot expected{};
-  bool gov = false, adverbC = false, parity = false;
+  bool adverbC = false, parity = false;
   int found = -1;
+  int govFlags = -1;  // the government flags of the level's words, once asked
 
   int Ex() const { return expected.word; }
+  // Some word after the predicate has a government of flag 4 and none of flag 2.
+  bool Gov() {
+    if (govFlags < 0) govFlags = RunCollectWordFlagsAfterPredicate(e, I16(k));
+    return (govFlags & 4) != 0 && (govFlags & 2) == 0;
+  }
   bool Has(int p) const { return Valid(e, p); }
   bool Td1() const { return WordIsVerbOfTypeTd1(e, GetWordAt(e, I16(pred))) != 0; }
   bool Fits(int p) const { return TestNominalSubjectFit(e, I16(p), I16(k)) == 0; }
@@ -83,8 +89,6 @@ void MoveExpectedBeforePredicate(CCandidate& c) {
 
 void Prepare(CCandidate& c) {
   FindExpected(c);
-  const int flags = RunCollectWordFlagsAfterPredicate(c.e, I16(c.k));
-  c.gov = (flags & 4) != 0 && (flags & 2) == 0;
   for (int p = c.start + 1; p < c.pred && !c.adverbC; ++p) c.adverbC = c.Has(p) && AdverbCode8IscAt(c.e, I16(p)) != 0;
   MoveExpectedBeforePredicate(c);
 }
@@ -99,7 +103,7 @@ Next DirectTests(CCandidate& c, int p, bool* decided) {
                      !NounCode32(e, p, 'a') && (ex == p || !PronounAnimacyIn(e, p, "a"));
   const bool ok = Accepted(e, p, c.start, c.k) && Agrees(e, p, c.pred);
   *decided = true;
-  if (!skipA && (IsSayingVerb(e, c.pred) || ex != p || c.gov) && ok)
+  if (!skipA && ok && (IsSayingVerb(e, c.pred) || ex != p || c.Gov()))
     return c.parity ? Next::kEndOfPosition : c.Return(p);
   if (person && !NounSemIn(e, p, "lgxy") && !(ex == p && c.Td1()) && ok)
     return c.parity ? Next::kEndOfPosition : c.Return(p);
