@@ -66,8 +66,6 @@ bool Closes(CEngine* e, int p) { return Valid(e, p) && CodeBegins(e, GetWordAt(e
 bool FirstAltOpens(CEngine* e, int p) { return CodeBegins(e, FirstAlt(e, p), '('); }
 bool IsOpeningQuote(CEngine* e, int p) { return IsQuote(e, p) && Opens(e, p); }
 bool IsClosingQuote(CEngine* e, int p) { return IsQuote(e, p) && Closes(e, p); }
-bool HasCommaMark(CEngine* e, int p) { return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), kAnyClass, 404, ','); }
-int16_t CodeAt(CEngine* e, int p, int k) { return Valid(e, p) ? GetCodeAt(e, I16(p), I16(k)) : 0; }
 
 bool Agrees(CEngine* e, int p, int v) {
   return Valid(e, p) && Valid(e, v) && TestSubjectVerbAgreement(e, I16(p), I16(v)) != 0;
@@ -78,15 +76,6 @@ bool Accepted(CEngine* e, int p, int start, int k) {
 bool NotAfterPreposition(CEngine* e, int p, int k) {
   return !Valid(e, p - 1) || IsWordInClause(e, I16(p - 1), I16(k)) == 0 || IsPrepositionAt(e, I16(p - 1)) == 0;
 }
-bool NounSemIn(CEngine* e, int p, const char* set) {
-  return Valid(e, p) && WordHasCodeIn(e, GetWordAt(e, I16(p)), 'n', kPosSemanticClass, set) != 0;
-}
-bool NounCode32(CEngine* e, int p, char ch) { return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), 'n', kPosSecondSemantic, ch) != 0; }
-bool PronounAnimacyIn(CEngine* e, int p, const char* set) { return Valid(e, p) && HasPronounAnimacyInAt(e, I16(p), set) != 0; }
-bool PronounCode3(CEngine* e, int p, char ch) { return Valid(e, p) && HasPronounCode3At(e, I16(p), ch) != 0; }
-bool PronounCode4In(CEngine* e, int p, const char* set) { return Valid(e, p) && HasPronounCode4InAt(e, I16(p), set) != 0; }
-bool PronounCode5(CEngine* e, int p, char ch) { return Valid(e, p) && HasPronounCode5At(e, I16(p), ch) != 0; }
-bool IsSayingVerb(CEngine* e, int p) { return Valid(e, p) && HasVerbCode13Or131InAt(e, I16(p), "oz") != 0; }
 bool HasStarFlag2(CEngine* e, int p) { return Valid(e, p) && HasStarGovernmentFlag2At(e, I16(p)) != 0; }
 bool IsInfinitiveWord(CEngine* e, CWord* w) { return w != nullptr && WordIsInfinitive(e, w) != 0; }
 

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/code_positions.h"
+#include "engine/spanish_english/core/grammar_codes.h"
+#include "engine/spanish_english/core/verb_codes.h"
 #include "engine/spanish_english/core/word_access.h"
 
 namespace es_en {
@@ -36,9 +39,9 @@ bool IsOpeningQuote(CEngine* e, int p);
 bool IsClosingQuote(CEngine* e, int p);
 inline char Role(CEngine* e, int p) { return Valid(e, p) ? GetRoleAt(e, I16(p)) : 0; }
 // Some reading has the comma mark ',' at 404.
-bool HasCommaMark(CEngine* e, int p);
+inline bool HasCommaMark(CEngine* e, int p) { return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), kAnyClass, 404, ','); }
 // Letter k of the first reading of the current word; 0.
-int16_t CodeAt(CEngine* e, int p, int k);
+inline int16_t CodeAt(CEngine* e, int p, int k) { return Valid(e, p) ? GetCodeAt(e, I16(p), I16(k)) : 0; }
 
 // The word at p can be the subject of the verb at v by person and number.
 bool Agrees(CEngine* e, int p, int v);
@@ -47,14 +50,22 @@ bool Accepted(CEngine* e, int p, int start, int k);
 // p - 1 lies outside level k or has no preposition reading.
 bool NotAfterPreposition(CEngine* e, int p, int k);
 // Some noun reading has its semantic class (code 8) in set / code 32 ch.
-bool NounSemIn(CEngine* e, int p, const char* set);
-bool NounCode32(CEngine* e, int p, char ch);
-bool PronounAnimacyIn(CEngine* e, int p, const char* set);
-bool PronounCode3(CEngine* e, int p, char ch);
-bool PronounCode4In(CEngine* e, int p, const char* set);
-bool PronounCode5(CEngine* e, int p, char ch);
+inline bool NounSemIn(CEngine* e, int p, const char* set) {
+  return Valid(e, p) && WordHasCodeIn(e, GetWordAt(e, I16(p)), 'n', kPosSemanticClass, set) != 0;
+}
+inline bool NounCode32(CEngine* e, int p, char ch) {
+  return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), 'n', kPosSecondSemantic, ch) != 0;
+}
+inline bool PronounAnimacyIn(CEngine* e, int p, const char* set) {
+  return Valid(e, p) && HasPronounAnimacyInAt(e, I16(p), set) != 0;
+}
+inline bool PronounCode3(CEngine* e, int p, char ch) { return Valid(e, p) && HasPronounCode3At(e, I16(p), ch) != 0; }
+inline bool PronounCode4In(CEngine* e, int p, const char* set) {
+  return Valid(e, p) && HasPronounCode4InAt(e, I16(p), set) != 0;
+}
+inline bool PronounCode5(CEngine* e, int p, char ch) { return Valid(e, p) && HasPronounCode5At(e, I16(p), ch) != 0; }
 // Verb code 13 or 131 in "oz": a verb of saying.
-bool IsSayingVerb(CEngine* e, int p);
+inline bool IsSayingVerb(CEngine* e, int p) { return Valid(e, p) && HasVerbCode13Or131InAt(e, I16(p), "oz") != 0; }
 // Some verb reading has a '*' government with flag bit 2.
 bool HasStarFlag2(CEngine* e, int p);
 bool IsInfinitiveWord(CEngine* e, CWord* w);
