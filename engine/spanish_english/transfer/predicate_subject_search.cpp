@@ -134,7 +134,11 @@ bool OwnedByReflexive(SubjectSearch& s, int x) {
 void SearchAfterPredicate(SubjectSearch& s) {
   int commas = 0;
   bool inside = false, override = false;
-  const bool td1 = WordIsVerbOfTypeTd1(s.e, s.W(s.P)) != 0;
+  int td1 = -1;  // the predicate is a verb of type td1; asked once it matters
+  const auto isTd1 = [&] {
+    if (td1 < 0) td1 = WordIsVerbOfTypeTd1(s.e, s.W(s.P)) != 0 ? 1 : 0;
+    return td1 == 1;
+  };
   for (int x = s.P + 1; x <= s.End() && s.Valid(x) && !s.Full(); ++x) {
     if (InLevelOne(s, x)) continue;
     if (AdverbsAround(s, x)) ++x;
@@ -153,9 +157,11 @@ void SearchAfterPredicate(SubjectSearch& s) {
                                             (s.Code(x, 19) == 'L' && s.P + 1 < x && s.Noun(s.P + 1) &&
                                              Agrees(s, s.P + 1, s.P) && !Agrees(s, x, s.P)));
         // A noun the verb's person or number refuses is no subject ("le doy
-        // el libro": "doy" is first person), whatever its class.
-        const bool refused = s.Noun(x) && !s.Pronoun(x) && !Agrees(s, x, s.P);
-        if (!passed && !refused && !OwnedByReflexive(s, x) && Fits(s, x) && !KeptOut(s, x, td1, true)) s.Record(x);
+        // el libro": "doy" is first person), whatever its class. The tests
+        // only read; the cheaper fit test goes first.
+        const auto refused = [&] { return s.Noun(x) && !s.Pronoun(x) && !Agrees(s, x, s.P); };
+        if (!passed && Fits(s, x) && !refused() && !OwnedByReflexive(s, x) && !KeptOut(s, x, isTd1(), true))
+          s.Record(x);
       }
     }
     if (s.Code(x, 404) == ',' || s.Code(x, 405) == 'A') override = true;
