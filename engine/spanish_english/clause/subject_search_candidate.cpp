@@ -34,6 +34,10 @@ struct CCandidate {
   bool adverbC = false, parity = false;
   int found = -1;
   int govFlags = -1;  // the government flags of the level's words, once asked
+  // The direct tests' answer for position okPos: accepted as the subject and
+  // agreeing with the predicate.
+  int okPos = -1;
+  bool ok = false;
 
   int Ex() const { return expected.word; }
   // Some word after the predicate has a government of flag 4 and none of flag 2.
@@ -102,6 +106,8 @@ Next DirectTests(CCandidate& c, int p, bool* decided) {
                      (!c.Has(ex) || !PronounCode3(e, ex, 'q') || ex == p || Agrees(e, ex, c.pred)) &&
                      !NounCode32(e, p, 'a') && (ex == p || !PronounAnimacyIn(e, p, "a"));
   const bool ok = Accepted(e, p, c.start, c.k) && Agrees(e, p, c.pred);
+  c.okPos = p;
+  c.ok = ok;
   *decided = true;
   if (!skipA && ok && (IsSayingVerb(e, c.pred) || ex != p || c.Gov()))
     return c.parity ? Next::kEndOfPosition : c.Return(p);
@@ -198,8 +204,11 @@ Next StarCandidate(CCandidate& c, int p) {
 
 Next Decide(CCandidate& c, int p) {
   CEngine* e = c.e;
-  const bool candidate = Accepted(e, p, c.start, c.k) && Agrees(e, p, c.pred) &&
-                         !(c.parity && (!HasCommaMark(e, p) || Role(e, p) == 'S'));
+  // The direct tests' answer holds: both tests only read, but for a time
+  // noun (letter 32 'q'), whose acceptance test leaves the predicate's
+  // governments in the level's slots and is asked again.
+  const bool ok = c.okPos == p && !NounCode32(e, p, 'q') ? c.ok : Accepted(e, p, c.start, c.k) && Agrees(e, p, c.pred);
+  const bool candidate = ok && !(c.parity && (!HasCommaMark(e, p) || Role(e, p) == 'S'));
   if (!candidate) return NotACandidate(c, p);
   if (!HasStarFlag2(e, c.pred)) return KeepOrReturn(c, p);
   if (Role(e, c.pred) == 'B') return c.Fits(p) ? c.Return(p) : LookAhead(c, p);

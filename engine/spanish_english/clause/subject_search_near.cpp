@@ -33,7 +33,7 @@ constexpr int kGoOn = -2;
 int LeftStep(CNear& n, int p, bool parity) {
   CEngine* e = n.e;
   if (IsConjunctionAt(e, I16(p)) != 0 || FirstAltOpens(e, p)) return -1;
-  if (IsNounAt(e, I16(p)) != 0 && Agrees(e, p, n.pred) && !parity) n.agreeingNounSeen = true;
+  if (!n.agreeingNounSeen && !parity && IsNounAt(e, I16(p)) != 0 && Agrees(e, p, n.pred)) n.agreeingNounSeen = true;
   if (NounSemIn(e, p, "apnxy") && (!NounSemIn(e, p, "lgxy") || NounCode32(e, p, 'i')) && n.Free(p, parity)) return p;
   if (n.PersonalSubjectPronoun(p) && n.Free(p, parity)) return p;
   return kGoOn;
