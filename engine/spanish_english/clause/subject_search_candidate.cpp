@@ -207,7 +207,8 @@ Next Decide(CCandidate& c, int p) {
   // The direct tests' answer holds: both tests only read, but for a time
   // noun (letter 32 'q'), whose acceptance test leaves the predicate's
   // governments in the level's slots and is asked again.
-  const bool ok = c.okPos == p && !NounCode32(e, p, 'q') ? c.ok : Accepted(e, p, c.start, c.k) && Agrees(e, p, c.pred);
+  const bool ok =
+      c.okPos == p && !NounCode32(e, p, 'q') ? c.ok : Accepted(e, p, c.start, c.k) && Agrees(e, p, c.pred);
   const bool candidate = ok && !(c.parity && (!HasCommaMark(e, p) || Role(e, p) == 'S'));
   if (!candidate) return NotACandidate(c, p);
   if (!HasStarFlag2(e, c.pred)) return KeepOrReturn(c, p);

@@ -39,7 +39,9 @@ bool IsOpeningQuote(CEngine* e, int p);
 bool IsClosingQuote(CEngine* e, int p);
 inline char Role(CEngine* e, int p) { return Valid(e, p) ? GetRoleAt(e, I16(p)) : 0; }
 // Some reading has the comma mark ',' at 404.
-inline bool HasCommaMark(CEngine* e, int p) { return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), kAnyClass, 404, ','); }
+inline bool HasCommaMark(CEngine* e, int p) {
+  return Valid(e, p) && WordHasCode(e, GetWordAt(e, I16(p)), kAnyClass, 404, ',') != 0;
+}
 // Letter k of the first reading of the current word; 0.
 inline int16_t CodeAt(CEngine* e, int p, int k) { return Valid(e, p) ? GetCodeAt(e, I16(p), I16(k)) : 0; }
 
