@@ -120,13 +120,13 @@ Next DirectTests(CCandidate& c, int p, bool* decided) {
 // The two rules for a position that is no candidate (outside an insertion).
 Next NotACandidate(CCandidate& c, int p) {
   CEngine* e = c.e;
-  if (c.parity) return Next::kEndOfPosition;
-  const bool third = ThirdPersonSingular(e, FirstAlt(e, c.pred));
-  if (Role(e, p) == 'S' && IsInfinitiveWord(e, FirstAlt(e, p)) &&
-      (p == c.end || (p + 1 == c.end && Closes(e, c.end))) && c.Ex() != p && third)
+  if (c.parity || Role(e, p) != 'S') return Next::kEndOfPosition;
+  const auto third = [&] { return ThirdPersonSingular(e, FirstAlt(e, c.pred)); };
+  if (IsInfinitiveWord(e, FirstAlt(e, p)) && (p == c.end || (p + 1 == c.end && Closes(e, c.end))) && c.Ex() != p &&
+      third())
     return c.Return(p);
-  if (!HasStarFlag2(e, c.pred) && Role(e, p) == 'S' && GetSubordinatorCode3At(e, I16(p)) == 'e' &&
-      p == e->predicate[c.k] + 1 && IsAdjectiveAt(e, e->clauseStart[c.k]) != 0 && third && NotAfterPreposition(e, p, c.k))
+  if (!HasStarFlag2(e, c.pred) && GetSubordinatorCode3At(e, I16(p)) == 'e' && p == e->predicate[c.k] + 1 &&
+      IsAdjectiveAt(e, e->clauseStart[c.k]) != 0 && third() && NotAfterPreposition(e, p, c.k))
     return c.Return(p);
   return Next::kEndOfPosition;
 }
