@@ -36,11 +36,6 @@ bool LetterIn(int16_t letter, const char* set) {
   return letter != 0 && std::strchr(set, static_cast<char>(letter)) != nullptr;
 }
 
-bool CodeBegins(CEngine* e, CWord* w, char ch) {
-  const char* code = w != nullptr ? WordGetCodeFrom2(e, w) : nullptr;
-  return code != nullptr && code[0] == ch;
-}
-
 bool Code30In(CEngine* e, CWord* verb, const char* set) { return LetterIn(WordGetCodeOfClass(e, verb, 'v', 30), set); }
 
 // One verb class: the three pairs of government test and code-30 set.
@@ -60,12 +55,6 @@ int FindLeft(CEngine* e, int p, int start, Test test) {
 }
 
 }  // namespace
-
-bool Opens(CEngine* e, int p) { return Valid(e, p) && CodeBegins(e, GetWordAt(e, I16(p)), '('); }
-bool Closes(CEngine* e, int p) { return Valid(e, p) && CodeBegins(e, GetWordAt(e, I16(p)), ')'); }
-bool FirstAltOpens(CEngine* e, int p) { return CodeBegins(e, FirstAlt(e, p), '('); }
-bool IsOpeningQuote(CEngine* e, int p) { return IsQuote(e, p) && Opens(e, p); }
-bool IsClosingQuote(CEngine* e, int p) { return IsQuote(e, p) && Closes(e, p); }
 
 bool Agrees(CEngine* e, int p, int v) {
   return Valid(e, p) && Valid(e, v) && TestSubjectVerbAgreement(e, I16(p), I16(v)) != 0;

@@ -22,6 +22,8 @@ inline int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 // The tests the scans ask at every position are inline.
 inline bool Valid(CEngine* e, int p) { return p >= 0 && p < 32768 && IsValidPosition(e, I16(p)) != 0; }
+// The slot's first alternative; null.
+inline CWord* FirstAlt(CEngine* e, int p) { return Valid(e, p) ? GetWordAtAlt(e, I16(p), 0) : nullptr; }
 // The last word of a verb phrase's text when it is a preposition ("cas\xA2
 // con": "con"); null for a one-word text or another last word.
 const char* PhraseFinalPreposition(const char* text);
@@ -31,12 +33,12 @@ inline bool IsComma(CEngine* e, int p) { return Cls(e, p) == ','; }
 inline bool IsDash(CEngine* e, int p) { return Cls(e, p) == '-'; }
 inline bool IsQuote(CEngine* e, int p) { return Cls(e, p) == '"'; }
 // The current word's grammar code from position 2 begins with '(' / ')'.
-bool Opens(CEngine* e, int p);
-bool Closes(CEngine* e, int p);
+inline bool Opens(CEngine* e, int p) { return Valid(e, p) && GetCodeAt(e, I16(p), 2) == '('; }
+inline bool Closes(CEngine* e, int p) { return Valid(e, p) && GetCodeAt(e, I16(p), 2) == ')'; }
 // The same on the slot's first alternative.
-bool FirstAltOpens(CEngine* e, int p);
-bool IsOpeningQuote(CEngine* e, int p);
-bool IsClosingQuote(CEngine* e, int p);
+inline bool FirstAltOpens(CEngine* e, int p) { return WordGetCode(e, FirstAlt(e, p), 2) == '('; }
+inline bool IsOpeningQuote(CEngine* e, int p) { return IsQuote(e, p) && Opens(e, p); }
+inline bool IsClosingQuote(CEngine* e, int p) { return IsQuote(e, p) && Closes(e, p); }
 inline char Role(CEngine* e, int p) { return Valid(e, p) ? GetRoleAt(e, I16(p)) : 0; }
 // Some reading has the comma mark ',' at 404.
 inline bool HasCommaMark(CEngine* e, int p) {
@@ -71,7 +73,6 @@ inline bool IsSayingVerb(CEngine* e, int p) { return Valid(e, p) && HasVerbCode1
 // Some verb reading has a '*' government with flag bit 2.
 bool HasStarFlag2(CEngine* e, int p);
 bool IsInfinitiveWord(CEngine* e, CWord* w);
-inline CWord* FirstAlt(CEngine* e, int p) { return Valid(e, p) ? GetWordAtAlt(e, I16(p), 0) : nullptr; }
 
 // The two verb classes of the subject tests, by the government flags and
 // verb code 30 of the word.
