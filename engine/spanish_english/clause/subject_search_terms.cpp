@@ -81,7 +81,7 @@ bool CommaBetween(CEngine* e, int a, int b) {
   return false;
 }
 
-int SkipBrackets(CEngine* e, int p, int start, bool* unmatched) {
+int SkipClosedGroup(CEngine* e, int p, int start, bool* unmatched) {
   *unmatched = false;
   if (Cls(e, p) == ')') {
     const int open = FindLeft(e, p, start, [](CEngine* x, int q) { return Cls(x, q) == '('; });

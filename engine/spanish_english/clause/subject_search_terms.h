@@ -91,8 +91,17 @@ bool CommaBetween(CEngine* e, int a, int b);
 // Bracket skipping of the leftward scans: at a ')' (then at a closing quote)
 // the position left of its opening mark takes p's place. *unmatched is set
 // when the opening mark is missing or is start itself; p is answered as it
-// is when it closes nothing.
-int SkipBrackets(CEngine* e, int p, int start, bool* unmatched);
+// is when it closes nothing. Inline for a position that closes nothing, the
+// scans' usual case; SkipClosedGroup does the rest.
+int SkipClosedGroup(CEngine* e, int p, int start, bool* unmatched);
+inline int SkipBrackets(CEngine* e, int p, int start, bool* unmatched) {
+  const char mark = Cls(e, p);
+  if (mark != ')' && mark != '"') {
+    *unmatched = false;
+    return p;
+  }
+  return SkipClosedGroup(e, p, start, unmatched);
+}
 
 }  // namespace subject_terms
 
