@@ -1,5 +1,7 @@
 // The frame of the phrase-structure rules: cycles of passes A to E over one
 // clause level, repeated while a cycle shortened the level.
+#include <bit>
+
 #include "engine/spanish_english/clause/phrase_internal.h"
 
 namespace es_en {
@@ -7,12 +9,29 @@ namespace es_en {
 namespace {
 
 // The rules of the table at the cursor until one ends the step; a table that
-// runs out, or a cursor that names no position, ends it with the next one.
+// runs out, or a cursor that names no position, ends it with the next one. A
+// rule whose guard fails answers the guard's step uncalled.
 PhraseStep RunRulesAt(CEngine* e, PhraseScanState& s, int16_t k, const PhraseRuleTable& table) {
   const phrase::CCursorTest exists(e);
+  phrase::CGuardView view(e);
   PhraseStep step = PhraseStep::kNextPosition;
-  for (const PhraseRule *r = table.rules, *end = table.rules + table.count; r != end && exists(s.pos); ++r) {
-    step = (*r)(e, s, k);
+  for (size_t i = 0; i < table.count && exists(s.pos); ++i) {
+    if (table.index != nullptr) {
+      // The rules the index leaves out answer kNextRule uncalled.
+      const uint64_t later = view.Candidates(*table.index, s.pos) >> i;
+      if (later == 0) return PhraseStep::kNextRule;
+      i += static_cast<size_t>(std::countr_zero(later));
+      if (i >= table.count) return PhraseStep::kNextRule;
+    }
+    const uint64_t rule = uint64_t{1} << i;
+    const bool tested = table.index == nullptr || (table.index->tested & rule) != 0;
+    if (table.guards != nullptr && tested &&
+        !view.Passes(e, table.guards[i], s.pos, table.index == nullptr || (table.index->testsAll & rule) != 0)) {
+      step = table.guards[i].skipped;
+    } else {
+      step = table.rules[i](e, s, k);
+      if (table.guards == nullptr || !table.guards[i].keepsWords) view.Forget();
+    }
     if (step != PhraseStep::kNextRule) break;
   }
   return step;

@@ -55,17 +55,24 @@ namespace {
 
 using namespace phrase;
 
-#define PHRASE_TABLE_ENTRY(name) &phrase::name,
+#define PHRASE_TABLE_ENTRY(name, guard) &phrase::name,
+#define PHRASE_GUARD_ENTRY(name, guard) guard,
 constexpr PhraseRule kPassA[] = {PHRASE_PASS_A_RULES(PHRASE_TABLE_ENTRY)};
+constexpr PhraseGuard kPassAGuards[] = {PHRASE_PASS_A_RULES(PHRASE_GUARD_ENTRY)};
+constexpr PhraseRuleIndex kPassAIndex = IndexGuards(kPassAGuards);
 constexpr PhraseRule kPassB[] = {PHRASE_PASS_B_RULES(PHRASE_TABLE_ENTRY)};
+constexpr PhraseGuard kPassBGuards[] = {PHRASE_PASS_B_RULES(PHRASE_GUARD_ENTRY)};
+constexpr PhraseRuleIndex kPassBIndex = IndexGuards(kPassBGuards);
+#undef PHRASE_GUARD_ENTRY
 #undef PHRASE_TABLE_ENTRY
 // A1..A24 and the prepositional idioms; B1..B22 and the quantity join.
 static_assert(std::size(kPassA) == 25);
 static_assert(std::size(kPassB) == 23);
+static_assert(GuardsInSpan(kPassAGuards) && GuardsInSpan(kPassBGuards));
 
 }  // namespace
 
-PhraseRuleTable PassARules() { return {kPassA, std::size(kPassA)}; }
-PhraseRuleTable PassBRules() { return {kPassB, std::size(kPassB)}; }
+PhraseRuleTable PassARules() { return {kPassA, std::size(kPassA), kPassAGuards, &kPassAIndex}; }
+PhraseRuleTable PassBRules() { return {kPassB, std::size(kPassB), kPassBGuards, &kPassBIndex}; }
 
 }  // namespace es_en

@@ -7,6 +7,8 @@
 // is not there.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -22,6 +24,89 @@ namespace es_en {
 namespace phrase {
 
 inline int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+// --- Guards of the rule tables (phrase_rules.h) ------------------------------------
+
+// The bit of a class letter in a guard's set: a..z, then the marks; any other
+// byte shares the last bit.
+constexpr uint64_t ClassBit(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return uint64_t{1} << (c - 'a');
+  constexpr const char kMarks[] = ",()\"'/-|.:;?![]{}";
+  for (int i = 0; kMarks[i] != '\0'; ++i)
+    if (static_cast<unsigned char>(kMarks[i]) == c) return uint64_t{1} << (26 + i);
+  return uint64_t{1} << 63;
+}
+// ClassBit of every byte, for the scans.
+inline constexpr auto kClassBitOf = [] {
+  std::array<uint64_t, 256> bits{};
+  for (int c = 0; c < 256; ++c) bits[static_cast<size_t>(c)] = ClassBit(static_cast<unsigned char>(c));
+  return bits;
+}();
+constexpr uint64_t ClassBits(const char* letters) {
+  uint64_t bits = 0;
+  for (; *letters != '\0'; ++letters) bits |= ClassBit(static_cast<unsigned char>(*letters));
+  return bits;
+}
+// A term on the current word at the offset, or on every alternative there.
+constexpr PhraseGuardTerm Cur(int offset, const char* letters) {
+  return {static_cast<int8_t>(offset), false, ClassBits(letters)};
+}
+constexpr PhraseGuardTerm Alts(int offset, const char* letters) {
+  return {static_cast<int8_t>(offset), true, ClassBits(letters)};
+}
+constexpr PhraseGuard Needs(PhraseGuardTerm a, PhraseGuardTerm b = {}, PhraseGuardTerm c = {}) { return {{a, b, c}}; }
+// The same for a rule that answers `step` when it does not apply.
+constexpr PhraseGuard Skipping(PhraseStep step, PhraseGuard g) {
+  g.skipped = step;
+  return g;
+}
+// The guard with a further test of the words at the cursor.
+constexpr PhraseGuard Testing(bool (*test)(CEngine*, int), PhraseGuard g = {}) {
+  g.test = test;
+  return g;
+}
+// No test: the rule is always called.
+inline constexpr PhraseGuard kAlways{};
+// No test, and the rule changes no word.
+inline constexpr PhraseGuard kAlwaysKeepingWords{{}, PhraseStep::kNextRule, nullptr, true};
+// Whether the index answers for the term.
+constexpr bool IndexedTerm(const PhraseGuardTerm& t) {
+  return !t.alternatives && t.offset >= kIndexedFirstOffset && t.offset < kIndexedFirstOffset + kIndexedOffsets;
+}
+// The index of a table's guards.
+template <size_t N>
+constexpr PhraseRuleIndex IndexGuards(const PhraseGuard (&guards)[N]) {
+  static_assert(N <= 64);
+  PhraseRuleIndex index;
+  for (size_t i = 0; i < N; ++i) {
+    const uint64_t rule = uint64_t{1} << i;
+    const bool plain = guards[i].skipped == PhraseStep::kNextRule;
+    if (!plain) index.testsAll |= rule;
+    for (int o = 0; o < kIndexedOffsets; ++o) {
+      const PhraseGuardTerm* term = nullptr;
+      for (const PhraseGuardTerm& t : guards[i].terms)
+        if (t.classes != 0 && IndexedTerm(t) && t.offset == o + kIndexedFirstOffset) term = &t;
+      if (term == nullptr || !plain) {
+        index.always[o] |= rule;
+        continue;
+      }
+      for (int b = 0; b < 64; ++b)
+        if ((term->classes >> b) & 1) index.byClass[o][b] |= rule;
+    }
+    if (guards[i].test != nullptr) index.tested |= rule;
+    for (const PhraseGuardTerm& t : guards[i].terms)
+      if (t.classes != 0 && (!IndexedTerm(t) || !plain)) index.tested |= rule;
+  }
+  return index;
+}
+// Every term of the guards names an offset the view reads.
+template <size_t N>
+constexpr bool GuardsInSpan(const PhraseGuard (&guards)[N]) {
+  for (const PhraseGuard& g : guards)
+    for (const PhraseGuardTerm& t : g.terms)
+      if (t.offset < kGuardFirstOffset || t.offset > kGuardLastOffset) return false;
+  return true;
+}
 
 // --- Letter sets ---------------------------------------------------------------------
 
@@ -134,6 +219,10 @@ inline bool OpensRelativeGroup(CEngine* e, int p) {
   const unsigned char code8 = CodeOf(e, FirstAlt(e, p), 's', 8);
   return code8 == '4' || code8 == 'u';
 }
+// The guards' tests of A23 and B16: the word at p starts upper; the word
+// after p closes a pair (code 2 ')').
+inline bool StartsUpperAt(CEngine* e, int p) { return StartsUpper(At(e, p)); }
+inline bool ClosesPairAfter(CEngine* e, int p) { return Exists(e, p + 1) && GetCodeAt(e, I16(p + 1), 2) == ')'; }
 inline bool SameText(CWord* a, CWord* b) { return a != nullptr && b != nullptr && std::strcmp(a->text, b->text) == 0; }
 
 // --- Edits ---------------------------------------------------------------------------------
@@ -161,47 +250,113 @@ void JoinNameList(CEngine* e, int p, int16_t k);
 PhraseRuleTable PassARules();
 PhraseRuleTable PassBRules();
 
-// The rules of passes A and B, in their order (one function each, defined in
-// phrase_pass_a_*.cpp and phrase_pass_b_*.cpp; the tables in phrase_tables.cpp).
-#define PHRASE_PASS_A_RULES(X)                                                                      \
-  X(JoinAdverbBetweenCommas) X(JoinEnclosedWord) X(JoinSlashedAdjectives) X(KeepNounOfLaterAlternative) \
-  X(TranslateOneOf) X(JoinNumeralAfterKindNoun) X(TranslateNumeralMore) X(JoinTitleWithName)          \
-  X(JoinPersonWordBeforeTitle) X(JoinTitleWithCapitalised) X(JoinCapitalisedAfterPerson)              \
-  X(JoinGeographicAfterMeasure) X(JoinNounWithName) X(JoinNameBetweenCommas) X(TranslateAsMuchAs)     \
-  X(JoinCapitalisedAfterFirm) X(JoinTwoNames) X(JoinNameAfterFirm) X(JoinPlaceBetweenCommas)          \
-  X(JoinPlaceAfterMeasure) X(JoinEnclosedPlace) X(JoinMeasureDeName) X(JoinCapitalisedWords)          \
-  X(JoinAppositionAfterComma) X(RunPrepositionalIdioms)
+// The rules of passes A and B, in their order, each with its guard (one
+// function each, defined in phrase_pass_a_*.cpp and phrase_pass_b_*.cpp; the
+// tables in phrase_helpers.cpp). A guard names only what the rule tests
+// before its first change: a noun test at p needs an 'n' at 0, a head word
+// of p (FirstAlt, LastHead) one in the alternatives at 0.
+#define PHRASE_PASS_A_RULES(X)                                                                     \
+  X(JoinAdverbBetweenCommas, Needs(Cur(-1, ","), Cur(0, "d"), Cur(1, ",")))                          \
+  X(JoinEnclosedWord, Needs(Cur(-1, "(\"'"), Cur(1, ")\"'")))                                        \
+  X(JoinSlashedAdjectives, Needs(Cur(0, "a"), Cur(1, "/"), Cur(2, "a")))                             \
+  X(KeepNounOfLaterAlternative, Needs(Cur(0, "n")))                                                 \
+  X(TranslateOneOf, Needs(Cur(0, "n")))                                                             \
+  X(JoinNumeralAfterKindNoun, Needs(Cur(0, "n"), Cur(1, "n"), Alts(1, "h")))                         \
+  X(TranslateNumeralMore, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "d")))                              \
+  X(JoinTitleWithName, Needs(Cur(0, "n"), Cur(1, "n")))                                             \
+  X(JoinPersonWordBeforeTitle, Needs(Cur(-1, "n"), Cur(0, "n")))                                    \
+  X(JoinTitleWithCapitalised, Needs(Cur(0, "n"), Cur(1, "n")))                                      \
+  X(JoinCapitalisedAfterPerson, Needs(Cur(0, "n")))                                                 \
+  X(JoinGeographicAfterMeasure, Needs(Cur(0, "n"), Cur(1, "n")))                                    \
+  X(JoinNounWithName, Needs(Alts(0, "n"), Alts(1, "n")))                                            \
+  X(JoinNameBetweenCommas, Needs(Alts(0, "n"), Cur(1, ","), Cur(3, ",")))                            \
+  X(TranslateAsMuchAs, Needs(Cur(0, "d"), Cur(1, "j")))                                             \
+  X(JoinCapitalisedAfterFirm, Needs(Cur(0, "n")))                                                   \
+  X(JoinTwoNames, Needs(Cur(0, "n"), Cur(1, "n")))                                                  \
+  X(JoinNameAfterFirm, Needs(Cur(0, "n"), Cur(1, "n")))                                             \
+  X(JoinPlaceBetweenCommas, Needs(Alts(0, "n"), Cur(1, ","), Cur(2, "n")))                           \
+  X(JoinPlaceAfterMeasure, Needs(Cur(0, "n"), Cur(1, "n")))                                         \
+  X(JoinEnclosedPlace, Needs(Cur(1, "n")))                                                          \
+  X(JoinMeasureDeName, Needs(Cur(0, "n"), Cur(1, "p")))                                             \
+  X(JoinCapitalisedWords, Testing(&StartsUpperAt))                                                                  \
+  X(JoinAppositionAfterComma, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "n")))                          \
+  X(RunPrepositionalIdioms, Skipping(PhraseStep::kNextPosition, Needs(Cur(0, "np"))))
 
-#define PHRASE_PASS_B_RULES(X)                                                                        \
-  X(JoinDeterminerToNoun) X(TranslateAndSomething) X(AllowSingularPercent) X(JoinNegationToNoun)         \
-  X(JoinAdverbAfterNi) X(JoinAdverbPrepositionAfterNi) X(JoinPronounDeNoun) X(JoinTitleAndNames)          \
-  X(JoinLastHeadTitleAndNames) X(JoinNameCommaTitle) X(JoinTitleCommaName) X(JoinTwoTitlesCommaName)      \
-  X(JoinNounWithPersonWord) X(JoinBracketedGroup) X(JoinEnclosedNoun) X(JoinClosingMark)                  \
-  X(JoinDashedNoun) X(JoinCommaDashedNoun) X(JoinKindNounToNoun) X(JoinOrdinalAdjective)                 \
-  X(JoinDeChain) X(JoinTwoMeasureNouns) X(RunPrepositionIntoQuantity)
+#define PHRASE_PASS_B_RULES(X)                                                                     \
+  X(JoinDeterminerToNoun, Needs(Cur(0, "s"), Cur(1, "n")))                                          \
+  X(TranslateAndSomething, Needs(Cur(0, "h"), Cur(1, "c"), Cur(2, "n")))                             \
+  X(AllowSingularPercent, Needs(Cur(0, "n")))                                                       \
+  X(JoinNegationToNoun, Needs(Cur(0, "k"), Cur(1, "n")))                                            \
+  X(JoinAdverbAfterNi, Needs(Cur(0, "k"), Cur(1, "d"), Cur(2, "n")))                                 \
+  X(JoinAdverbPrepositionAfterNi, Needs(Cur(0, "k"), Cur(1, "d"), Cur(2, "p")))                      \
+  X(JoinPronounDeNoun, Needs(Cur(0, "m"), Cur(1, "p"), Cur(2, "n")))                                 \
+  X(JoinTitleAndNames, Needs(Cur(0, "n"), Cur(1, "n")))                                             \
+  X(JoinLastHeadTitleAndNames, Needs(Alts(0, "n"), Cur(1, "n")))                                    \
+  X(JoinNameCommaTitle, Needs(Cur(0, "n"), Cur(1, ","), Alts(2, "n")))                               \
+  X(JoinTitleCommaName, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "n")))                                \
+  X(JoinTwoTitlesCommaName, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "n")))                            \
+  X(JoinNounWithPersonWord, Needs(Cur(0, "n"), Cur(1, "n")))                                        \
+  X(JoinBracketedGroup, Needs(Cur(0, "n"), Cur(1, "n")))                                            \
+  X(JoinEnclosedNoun, Needs(Cur(0, "n"), Cur(1, "n")))                                              \
+  X(JoinClosingMark, Testing(&ClosesPairAfter))                                                                       \
+  X(JoinDashedNoun, Needs(Cur(0, "n"), Cur(1, "-"), Cur(2, "n")))                                    \
+  X(JoinCommaDashedNoun, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "-")))                               \
+  X(JoinKindNounToNoun, Needs(Cur(-1, "n"), Cur(0, "n")))                                           \
+  X(JoinOrdinalAdjective, Needs(Cur(0, "n"), Cur(1, "a")))                                          \
+  X(JoinDeChain, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "n")))                                       \
+  X(JoinTwoMeasureNouns, Needs(Cur(0, "n"), Cur(1, "n")))                                           \
+  X(RunPrepositionIntoQuantity, Skipping(PhraseStep::kNextPosition, Needs(Cur(0, "p"), Cur(1, "n"))))
 
 // Pass C after the "from ... to" range, C1 to C15 (phrase_pass_c_*.cpp).
-#define PHRASE_PASS_C_RULES(X)                                                                       \
-  X(CopyElidedVerb) X(CopyEarlierGerund) X(RepeatVerbForSecondSubject) X(JoinCapitalisedCode)            \
-  X(JoinNameNumber) X(JoinBracketedAddition) X(JoinAdverbParticiple) X(MakeNumeralNoun)                  \
-  X(TranslateInBetweenTimes) X(MoveAdjectivesToNoun) X(JoinDeComplement) X(JoinQuantifiedPronoun)        \
-  X(JoinCommaDeComplement) X(DropFirstReadingOfKind)
+#define PHRASE_PASS_C_RULES(X)                                                                     \
+  X(CopyElidedVerb, Needs(Cur(-2, "c"), Cur(-1, "nm"), Cur(0, "k")))                                 \
+  X(CopyEarlierGerund, Needs(Cur(-1, "/-,c|"), Cur(0, "v")))                                        \
+  X(RepeatVerbForSecondSubject, Needs(Cur(-1, "n"), Cur(0, "v"), Cur(1, "p")))                       \
+  X(JoinCapitalisedCode, Needs(Cur(0, "n")))                                                        \
+  X(JoinNameNumber, Needs(Cur(0, "n"), Cur(1, "h")))                                                \
+  X(JoinBracketedAddition, Needs(Cur(0, "n"), Cur(1, "("), Cur(2, "n")))                             \
+  X(JoinAdverbParticiple, Needs(Cur(-1, "d"), Cur(0, "v")))                                         \
+  X(MakeNumeralNoun, Needs(Cur(0, "h")))                                                            \
+  X(TranslateInBetweenTimes, Needs(Cur(0, "nm"), Cur(1, "p")))                                      \
+  X(MoveAdjectivesToNoun, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "n")))                              \
+  X(JoinDeComplement, Needs(Cur(0, "n"), Cur(1, "p")))                                              \
+  X(JoinQuantifiedPronoun, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "m")))                             \
+  X(JoinCommaDeComplement, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "p")))                             \
+  X(DropFirstReadingOfKind, Needs(Cur(0, "n")))
 
 // Pass D, D1 to D15 with the general branch before D7 (phrase_pass_d_*.cpp).
-#define PHRASE_PASS_D_RULES(X)                                                                         \
-  X(JoinSameKindNouns) X(AttachModifierAfterSeparator) X(JoinCoordinatedParticiple)                      \
-  X(AttachParticipleWithAdverb) X(AttachParticipleAfterAdjective) X(EnterGeneralBranch)                  \
-  X(AttachParticipleComplement) X(AttachStarGovernedNoun) X(JoinAdjectiveList) X(JoinParticipleGoverningNoun) \
-  X(JoinParticipleGoverningAdjective) X(JoinInnerParticipleComplement) X(JoinAdjectiveComplement)          \
-  X(JoinTwoAdjectives) X(JoinAdverbAdjectiveBetweenCommas) X(InsertPrepositionBeforeGovernedNoun)            \
-  X(DropRepeatedPreposition) X(JoinTwoParticiples) X(JoinNounsAfterComparison)                        \
-  X(KeepEquativeAdjective) X(RunComparisonChain)
+#define PHRASE_PASS_D_RULES(X)                                                                     \
+  X(JoinSameKindNouns, Needs(Cur(0, "n"), Cur(1, "/-,c|"), Cur(2, "n")))                             \
+  X(AttachModifierAfterSeparator, Needs(Cur(1, ",c")))                                              \
+  X(JoinCoordinatedParticiple, Needs(Cur(0, "nm"), Cur(1, ","), Cur(2, "c")))                        \
+  X(AttachParticipleWithAdverb, Needs(Cur(0, "n"), Cur(3, "p")))                                    \
+  X(AttachParticipleAfterAdjective, Needs(Alts(0, "a"), Cur(0, "n"), Cur(1, "/-,c|")))               \
+  X(EnterGeneralBranch, kAlwaysKeepingWords)                                                                    \
+  X(AttachParticipleComplement, Needs(Cur(0, "nm"), Alts(1, "v"), Cur(2, "p")))                      \
+  X(AttachStarGovernedNoun, Needs(Cur(0, "nm"), Alts(1, "v"), Cur(2, "n")))                          \
+  X(JoinAdjectiveList, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "a")))                                 \
+  X(JoinParticipleGoverningNoun, Needs(Cur(0, "n")))                                                \
+  X(JoinParticipleGoverningAdjective, Needs(Cur(0, "n")))                                           \
+  X(JoinInnerParticipleComplement, Needs(Cur(0, "n"), Cur(1, "p")))                                 \
+  X(JoinAdjectiveComplement, Needs(Cur(0, "n"), Cur(1, "a"), Cur(2, "p")))                           \
+  X(JoinTwoAdjectives, Needs(Cur(0, "a"), Cur(1, "/-,c|"), Cur(2, "a")))                             \
+  X(JoinAdverbAdjectiveBetweenCommas, Needs(Cur(-2, "n"), Cur(-1, ","), Cur(0, "d")))                \
+  X(InsertPrepositionBeforeGovernedNoun, Needs(Cur(0, "n"), Alts(1, "v"), Cur(2, "n")))              \
+  X(DropRepeatedPreposition, Needs(Cur(1, "c")))                                                    \
+  X(JoinTwoParticiples, Needs(Cur(0, "v"), Cur(1, "/-,c|"), Cur(2, "v")))                            \
+  X(JoinNounsAfterComparison, Needs(Cur(0, "n"), Alts(0, "a"), Cur(1, "c")))                         \
+  X(KeepEquativeAdjective, Needs(Alts(0, "a"), Cur(1, "c")))                                        \
+  X(RunComparisonChain, kAlways)
 
 // Pass E, E1 to E4 (phrase_pass_e.cpp).
-#define PHRASE_PASS_E_RULES(X) X(TranslateProportionalThe) X(PrefixProportionalThe) X(StopAtFiniteVerb) X(TranslateLike)
+#define PHRASE_PASS_E_RULES(X)                                                                     \
+  X(TranslateProportionalThe, Needs(Cur(0, "d"), Cur(1, "da")))                                     \
+  X(PrefixProportionalThe, Needs(Alts(0, "das")))                                                   \
+  X(StopAtFiniteVerb, Needs(Cur(0, "v")))                                                           \
+  X(TranslateLike, Skipping(PhraseStep::kNextPosition, Needs(Cur(-1, "n"), Cur(0, "pc"), Cur(1, "nm"))))
 
 namespace phrase {
-#define PHRASE_DECLARE_RULE(name) PhraseStep name(CEngine* e, PhraseScanState& s, int16_t k);
+#define PHRASE_DECLARE_RULE(name, guard) PhraseStep name(CEngine* e, PhraseScanState& s, int16_t k);
 PHRASE_PASS_A_RULES(PHRASE_DECLARE_RULE)
 PHRASE_PASS_B_RULES(PHRASE_DECLARE_RULE)
 PHRASE_PASS_C_RULES(PHRASE_DECLARE_RULE)
@@ -211,6 +366,80 @@ PHRASE_PASS_E_RULES(PHRASE_DECLARE_RULE)
 }  // namespace phrase
 
 namespace phrase {
+
+// The class letters of the words around a scan's cursor, as the guards of a
+// rule table ask for them. A position is read when a guard first asks for it
+// and kept until Forget: the frame forgets at every step and after every
+// rule it calls, since a rule may change any word. Over a word list every
+// guard passes.
+class CGuardView {
+ public:
+  explicit CGuardView(CEngine* e) : sentence_(e->wordList == nullptr ? e->sentence : nullptr) {}
+  void Forget() { known_ = 0; }
+  // The rules of the index that the current words around the cursor may let
+  // through; an offset is read only when some rule left needs it.
+  uint64_t Candidates(const PhraseRuleIndex& index, int cursor) {
+    if (sentence_ == nullptr) return ~uint64_t{0};
+    if ((known_ & kCandidatesKnown) == 0) {
+      known_ |= kCandidatesKnown;
+      candidates_ = ~uint64_t{0};
+      for (int o : {0, 1, -1, 2}) {
+        const int i = o - kIndexedFirstOffset;
+        if ((candidates_ & ~index.always[i]) == 0) continue;
+        uint64_t admitted = index.always[i];
+        for (uint64_t m = Classes(cursor, o, false); m != 0; m &= m - 1) admitted |= index.byClass[i][std::countr_zero(m)];
+        candidates_ &= admitted;
+      }
+    }
+    return candidates_;
+  }
+  // The guard's terms the index does not answer for (all with `all`), then
+  // its test.
+  bool Passes(CEngine* e, const PhraseGuard& g, int cursor, bool all) {
+    if (sentence_ == nullptr) return true;
+    for (const PhraseGuardTerm& t : g.terms)
+      if (t.classes != 0 && (all || !IndexedTerm(t)) && (Classes(cursor, t.offset, t.alternatives) & t.classes) == 0)
+        return false;
+    return g.test == nullptr || g.test(e, cursor);
+  }
+
+ private:
+  static constexpr int kSpan = kGuardLastOffset - kGuardFirstOffset + 1;
+  static constexpr uint32_t kCandidatesKnown = 1u << 31;
+  static uint64_t ReadingBits(const CWord* w) {
+    uint64_t bits = 0;
+    if (w != nullptr)
+      for (int i = 0; i < w->homonyms.Count(); ++i)
+        bits |= kClassBitOf[static_cast<unsigned char>(w->homonyms.GetAt(i)->partOfSpeech)];
+    return bits;
+  }
+  // Bit i of known_ for current_[i], bit kSpan + i for alternatives_[i].
+  uint64_t Classes(int cursor, int offset, bool alternatives) {
+    const int i = offset - kGuardFirstOffset;
+    const int q = cursor + offset;
+    CWordSlot* slot = q >= 0 && q < sentence_->Count() ? sentence_->GetAt(I16(q)) : nullptr;
+    if (!alternatives) {
+      if ((known_ & (1u << i)) == 0) {
+        known_ |= 1u << i;
+        current_[i] = slot != nullptr ? ReadingBits(slot->GetAt(slot->current)) : 0;
+      }
+      return current_[i];
+    }
+    if ((known_ & (1u << (kSpan + i))) == 0) {
+      known_ |= 1u << (kSpan + i);
+      alternatives_[i] = 0;
+      for (int a = 0; slot != nullptr && a < slot->Count(); ++a) alternatives_[i] |= ReadingBits(slot->GetAt(a));
+    }
+    return alternatives_[i];
+  }
+
+  const CSentence* sentence_;
+  uint32_t known_ = 0;
+  uint64_t candidates_ = 0;
+  // Read only where known_ has the offset's bit.
+  uint64_t current_[kSpan];
+  uint64_t alternatives_[kSpan];
+};
 
 // The cursor of a scan may stay on a position when the level got shorter
 // since it last did; past eight stays without that, the scan goes on (a rule

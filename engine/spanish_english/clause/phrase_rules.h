@@ -53,10 +53,49 @@ enum class PhraseStep : uint8_t {
 // One rule of a pass: it reads the cursor s.pos and may move it.
 using PhraseRule = PhraseStep (*)(CEngine* engine, PhraseScanState& s, int16_t k);
 
-// The rules of one pass in their order.
+// What a rule needs before it can change anything or answer other than
+// `skipped`: at up to three positions around the cursor, a reading of one of
+// the class letters (ClassBits) in the current word, or with alternatives in
+// any word of the position. A rule whose guard fails is not called.
+struct PhraseGuardTerm {
+  int8_t offset = 0;          // from the cursor, kGuardFirstOffset..kGuardLastOffset
+  bool alternatives = false;  // any alternative of the position, not only the current one
+  uint64_t classes = 0;       // 0: no term
+};
+struct PhraseGuard {
+  PhraseGuardTerm terms[3] = {};
+  PhraseStep skipped = PhraseStep::kNextRule;
+  // A further test the rule needs, asked after the terms; it changes nothing.
+  bool (*test)(CEngine* engine, int p) = nullptr;
+  // The rule changes no word: what the frame read of them still holds after it.
+  bool keepsWords = false;
+};
+inline constexpr int kGuardFirstOffset = -2;
+inline constexpr int kGuardLastOffset = 4;
+
+// The rules of a table (at most 64) by the class letters that their guards
+// want of the current words at the offsets -1 to 2 (bit i stands for rule
+// i): byClass[o + 1][b] holds the rules whose term at o admits class bit b,
+// always[o + 1] those without a term there. The other terms (alternatives,
+// further offsets) are in `tested`, the rules whose guard the frame still
+// tests; a rule that answers other than kNextRule uncalled is in every
+// `always` and in `tested` with all of its terms.
+inline constexpr int kIndexedFirstOffset = -1;
+inline constexpr int kIndexedOffsets = 4;
+struct PhraseRuleIndex {
+  uint64_t always[kIndexedOffsets] = {};
+  uint64_t byClass[kIndexedOffsets][64] = {};
+  uint64_t tested = 0;
+  uint64_t testsAll = 0;
+};
+
+// The rules of one pass in their order; guards and their index, when given,
+// one guard per rule.
 struct PhraseRuleTable {
   const PhraseRule* rules = nullptr;
   size_t count = 0;
+  const PhraseGuard* guards = nullptr;
+  const PhraseRuleIndex* index = nullptr;
 };
 
 // The five passes of a cycle. Pass E never examines the level's last position.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/spanish_english/clause/phrase_internal.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/clause/tests/phrase_fixtures.h"
@@ -101,6 +102,31 @@ TEST_F(PhraseFrameTest, EndPassStopsThePassAndARepeatThatNeverJoinsStillEnds) {
   constexpr PhraseRule kRepeat[] = {&RepeatForever};
   ApplyPhraseStructureRulesWith(e.get(), 0, PhrasePasses{{kRepeat, 1}, {}, {}, {}, {}});
   EXPECT_EQ(g_log.size(), 3u * 9u);  // each position once and then eight repeats
+}
+
+// A guarded rule is called only where its classes are, and the words are
+// read again after any rule has run: the retag makes the adjective at 1 a
+// noun, so the second "next word is a noun" rule at 0 is called.
+PhraseStep RecordNextNoun(CEngine*, PhraseScanState& s, int16_t) {
+  g_log.push_back("X" + std::to_string(s.pos));
+  return PhraseStep::kNextRule;
+}
+PhraseStep RetagNextAdjective(CEngine* e, PhraseScanState& s, int16_t) {
+  if (s.pos + 1 < e->sentence->Count()) {
+    CWordSlot* slot = e->sentence->GetAt(s.pos + 1);
+    CHomonym* h = slot->GetAt(slot->current)->homonyms.GetAt(0);
+    if (h->partOfSpeech == 'a') h->partOfSpeech = h->grammarCode[0] = 'n';
+  }
+  return PhraseStep::kNextRule;
+}
+
+TEST_F(PhraseFrameTest, GuardedRuleRunsOnlyWhereItsClassesAreAndAfterARuleRetagsAWord) {
+  Build(e.get(), {Pos{{PW{1, {Noun()}}}}, Pos{{PW{2, {R{'a'}}}}}, Pos{{PW{3, {Noun()}}}}});
+  constexpr PhraseRule kRules[] = {&RecordNextNoun, &RetagNextAdjective, &RecordNextNoun};
+  constexpr PhraseGuard kGuards[] = {phrase::Needs(phrase::Cur(1, "n")), phrase::kAlways, phrase::Needs(phrase::Cur(1, "n"))};
+  constexpr PhraseRuleIndex kIndex = phrase::IndexGuards(kGuards);
+  ApplyPhraseStructureRulesWith(e.get(), 0, PhrasePasses{{kRules, 3, kGuards, &kIndex}, {}, {}, {}, {}});
+  EXPECT_EQ(Log(), "X0 X1 X1");
 }
 
 // --- JoinAdjectivesToNouns --------------------------------------------------------------
