@@ -8,28 +8,26 @@ namespace es_en {
 
 namespace {
 
-#define COORDINATION_TABLE_ENTRY(name) &coordination::name,
-constexpr CoordinationRule kFirstScan[] = {
-    COORDINATION_NOUN_RULES(COORDINATION_TABLE_ENTRY) COORDINATION_COMPLEMENT_RULES(COORDINATION_TABLE_ENTRY)
-        COORDINATION_PRONOUN_RULES(COORDINATION_TABLE_ENTRY) COORDINATION_GOVERNMENT_RULES(COORDINATION_TABLE_ENTRY)
-            COORDINATION_MODIFIER_RULES(COORDINATION_TABLE_ENTRY) COORDINATION_THAN_RULES(COORDINATION_TABLE_ENTRY)};
+using namespace phrase;
+
+#define COORDINATION_TABLE_ENTRY(name, guard) &coordination::name,
+#define COORDINATION_GUARD_ENTRY(name, guard) guard,
+#define COORDINATION_FIRST_SCAN(X)                                                                \
+  COORDINATION_NOUN_RULES(X) COORDINATION_COMPLEMENT_RULES(X) COORDINATION_PRONOUN_RULES(X)        \
+  COORDINATION_GOVERNMENT_RULES(X) COORDINATION_MODIFIER_RULES(X) COORDINATION_THAN_RULES(X)
+constexpr CoordinationRule kFirstScan[] = {COORDINATION_FIRST_SCAN(COORDINATION_TABLE_ENTRY)};
+constexpr PhraseGuard kFirstScanGuards[] = {COORDINATION_FIRST_SCAN(COORDINATION_GUARD_ENTRY)};
+constexpr PhraseRuleIndex kFirstScanIndex = IndexGuards(kFirstScanGuards);
 constexpr CoordinationRule kSecondScan[] = {COORDINATION_SECOND_SCAN_RULES(COORDINATION_TABLE_ENTRY)};
+constexpr PhraseGuard kSecondScanGuards[] = {COORDINATION_SECOND_SCAN_RULES(COORDINATION_GUARD_ENTRY)};
+constexpr PhraseRuleIndex kSecondScanIndex = IndexGuards(kSecondScanGuards);
+#undef COORDINATION_FIRST_SCAN
+#undef COORDINATION_GUARD_ENTRY
 #undef COORDINATION_TABLE_ENTRY
 // Rules 1 to 28; rule 29 opens the second scan.
 static_assert(std::size(kFirstScan) == 28);
 static_assert(std::size(kSecondScan) == 1);
-
-// The rules of the table at the cursor until one ends the step; a table
-// that runs out ends it with the next position.
-PhraseStep RunRules(CEngine* e, CoordinationScan& s, int16_t k, const CoordinationRuleTable& table) {
-  const phrase::CCursorTest exists(e);
-  for (const CoordinationRule *r = table.rules, *end = table.rules + table.count; r != end; ++r) {
-    if (!exists(s.pos)) return PhraseStep::kNextPosition;
-    const PhraseStep step = (*r)(e, s, k);
-    if (step != PhraseStep::kNextRule) return step;
-  }
-  return PhraseStep::kNextRule;
-}
+static_assert(GuardsInSpan(kFirstScanGuards) && GuardsInSpan(kSecondScanGuards));
 
 // One scan from the level's start; its end is read anew after each step.
 void RunScan(CEngine* e, CoordinationScan& s, int16_t k, const CoordinationRuleTable& table,
@@ -38,8 +36,8 @@ void RunScan(CEngine* e, CoordinationScan& s, int16_t k, const CoordinationRuleT
   s.pos = e->clauseStart[k];
   phrase::CRepeatGuard guard(e->clauseEnd[k]);
   while (s.pos >= 0 && s.pos <= e->clauseEnd[k]) {
-    PhraseStep step = RunRules(e, s, k, table);
-    if (step == PhraseStep::kNextRule) step = RunRules(e, s, k, tail);
+    PhraseStep step = RunGuardedRules(e, s, k, table);
+    if (step == PhraseStep::kNextRule) step = RunGuardedRules(e, s, k, tail);
     if (step == PhraseStep::kSamePosition && guard.Stay(e->clauseEnd[k])) continue;
     guard.Move(e->clauseEnd[k]);
     s.pos = coordination::I16(s.pos + 1);
@@ -50,8 +48,8 @@ void RunScan(CEngine* e, CoordinationScan& s, int16_t k, const CoordinationRuleT
 
 const CoordinationPasses& BuiltInCoordinationPasses() {
   static const CoordinationPasses passes{&ApplyPhraseStructureRules,
-                                         {kFirstScan, std::size(kFirstScan)},
-                                         {kSecondScan, std::size(kSecondScan)},
+                                         {kFirstScan, std::size(kFirstScan), kFirstScanGuards, &kFirstScanIndex},
+                                         {kSecondScan, std::size(kSecondScan), kSecondScanGuards, &kSecondScanIndex},
                                          SecondScanLaterRules()};
   return passes;
 }

@@ -34,9 +34,12 @@ struct CoordinationScan {
 
 using CoordinationRule = PhraseStep (*)(CEngine* engine, CoordinationScan& s, int16_t k);
 
+// Guards and their index as the phrase tables have them (phrase_rules.h).
 struct CoordinationRuleTable {
   const CoordinationRule* rules = nullptr;
   size_t count = 0;
+  const PhraseGuard* guards = nullptr;
+  const PhraseRuleIndex* index = nullptr;
 };
 
 // What one pass runs: the phrase-structure rules first, then the two scans.
@@ -57,22 +60,43 @@ void TranslateCoordinationWith(CEngine* engine, int16_t k, const CoordinationPas
 // copula), in their order.
 CoordinationRuleTable SecondScanLaterRules();
 
-// The rule groups in their order, one function per rule.
-#define COORDINATION_NOUN_RULES(X)                                                                   \
-  X(JoinPairBetweenCommas) X(JoinPairAfterPreposition) X(AbsorbCommaBeforeConjunction) X(JoinNouns) \
-  X(JoinUnderPreposition) X(JoinTwoSubjects)
-#define COORDINATION_COMPLEMENT_RULES(X) X(JoinDeComplementGroup) X(TranslateRange) X(JoinAdverbBeforeNoun)
-#define COORDINATION_PRONOUN_RULES(X) \
-  X(TranslateInsertedLike) X(JoinListAfterLike) X(JoinNounAndPronoun) X(JoinPronounPair)
-#define COORDINATION_GOVERNMENT_RULES(X)                                                              \
-  X(JoinGovernedByLastHead) X(JoinGovernedNextPreposition) X(JoinAdjectiveAdverbComplement)           \
-  X(JoinAdjectiveComplementGroup) X(JoinLoneAdjectiveComplement)
-#define COORDINATION_MODIFIER_RULES(X) \
-  X(JoinCoordinatedModifiers) X(JoinModifiersAroundSeparators) X(JoinPhrasesOnePreposition) X(JoinApposition)
-#define COORDINATION_THAN_RULES(X)                                                                     \
-  X(JoinComparativeAdjective) X(JoinComparativeNounThan) X(JoinComparativeThan) X(JoinComparativeDeterminer) \
-  X(AbsorbCommaAfterSubject) X(JoinDeterminerOfVerbalSubject)
-#define COORDINATION_SECOND_SCAN_RULES(X) X(JoinNounWithComparativeThan)
+// The rule groups in their order, one function per rule, each with its
+// guard (phrase_internal.h): what the rule tests before its first change.
+#define COORDINATION_NOUN_RULES(X)                                                                \
+  X(JoinPairBetweenCommas, Needs(Cur(-1, ","), Cur(0, "n"), Cur(1, "c")))                          \
+  X(JoinPairAfterPreposition, Needs(Cur(-1, "p"), Cur(0, "n"), Cur(1, "c")))                       \
+  X(AbsorbCommaBeforeConjunction, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "n")))                    \
+  X(JoinNouns, Needs(Cur(0, "n"), Cur(1, "/-,c|")))                                               \
+  X(JoinUnderPreposition, Needs(Cur(-1, "p"), Cur(1, "/-,c|")))                                   \
+  X(JoinTwoSubjects, Needs(Cur(1, "c")))
+#define COORDINATION_COMPLEMENT_RULES(X)                                                          \
+  X(JoinDeComplementGroup, Needs(Cur(0, "n"), Cur(1, "p")))                                       \
+  X(TranslateRange, Needs(Cur(-1, "p"), Cur(0, "n"), Cur(1, "p")))                                 \
+  X(JoinAdverbBeforeNoun, Needs(Cur(-2, "c"), Cur(-1, "d"), Cur(0, "nm")))
+#define COORDINATION_PRONOUN_RULES(X)                                                             \
+  X(TranslateInsertedLike, Needs(Cur(-1, ","), Cur(0, "c"), Cur(1, "nm")))                         \
+  X(JoinListAfterLike, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "n")))                               \
+  X(JoinNounAndPronoun, Needs(Cur(0, "n"), Cur(1, "/-,c|"), Cur(2, "m")))                          \
+  X(JoinPronounPair, Needs(Cur(0, "m"), Cur(1, "/-,c|"), Cur(2, "nm")))
+#define COORDINATION_GOVERNMENT_RULES(X)                                                          \
+  X(JoinGovernedByLastHead, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "n")))                          \
+  X(JoinGovernedNextPreposition, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "n")))                     \
+  X(JoinAdjectiveAdverbComplement, Needs(Cur(0, "n"), Cur(1, "d"), Cur(2, "p")))                   \
+  X(JoinAdjectiveComplementGroup, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "nm")))                   \
+  X(JoinLoneAdjectiveComplement, Needs(Cur(0, "a"), Cur(1, "p"), Cur(2, "nm")))
+#define COORDINATION_MODIFIER_RULES(X)                                                            \
+  X(JoinCoordinatedModifiers, Needs(Cur(0, "av"), Cur(1, "/-,c|")))                               \
+  X(JoinModifiersAroundSeparators, Needs(Cur(0, "av"), Cur(1, ","), Cur(2, "/-,c|")))              \
+  X(JoinPhrasesOnePreposition, Needs(Cur(-1, "p"), Cur(0, "n"), Cur(2, "p")))                      \
+  X(JoinApposition, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "n")))
+#define COORDINATION_THAN_RULES(X)                                                                \
+  X(JoinComparativeAdjective, Needs(Alts(0, "a"), Cur(1, "j"), Cur(2, "a")))                       \
+  X(JoinComparativeNounThan, Needs(Cur(0, "da"), Cur(1, "n"), Cur(2, "j")))                        \
+  X(JoinComparativeThan, Needs(Cur(0, "da"), Cur(1, "j"), Cur(2, "nm")))                           \
+  X(JoinComparativeDeterminer, Needs(Alts(0, "s"), Cur(1, "j"), Cur(2, "nm")))                     \
+  X(AbsorbCommaAfterSubject, Needs(Cur(1, ",")))                                                  \
+  X(JoinDeterminerOfVerbalSubject, Needs(Cur(-1, "s"), Cur(0, "v")))
+#define COORDINATION_SECOND_SCAN_RULES(X) X(JoinNounWithComparativeThan, Needs(Cur(0, "nm"), Alts(0, "a"), Cur(1, "j")))
 
 namespace coordination {
 
@@ -169,7 +193,7 @@ void MakeObjectForm(CEngine* e, int p);
 }  // namespace coordination
 
 namespace coordination {
-#define COORDINATION_DECLARE_RULE(name) PhraseStep name(CEngine* e, CoordinationScan& s, int16_t k);
+#define COORDINATION_DECLARE_RULE(name, guard) PhraseStep name(CEngine* e, CoordinationScan& s, int16_t k);
 COORDINATION_NOUN_RULES(COORDINATION_DECLARE_RULE)
 COORDINATION_COMPLEMENT_RULES(COORDINATION_DECLARE_RULE)
 COORDINATION_PRONOUN_RULES(COORDINATION_DECLARE_RULE)

@@ -441,6 +441,36 @@ class CGuardView {
   uint64_t alternatives_[kSpan];
 };
 
+// The rules of a table (phrase or coordination) at the cursor until one ends
+// the step. A cursor that names no position ends it with the next position,
+// a table that runs out with kNextRule; a rule the index leaves out answers
+// kNextRule uncalled, one whose guard fails the guard's step.
+template <class Table, class Scan>
+PhraseStep RunGuardedRules(CEngine* e, Scan& s, int16_t k, const Table& table) {
+  const CCursorTest exists(e);
+  CGuardView view(e);
+  for (size_t i = 0; i < table.count; ++i) {
+    if (!exists(s.pos)) return PhraseStep::kNextPosition;
+    if (table.index != nullptr) {
+      const uint64_t later = view.Candidates(*table.index, s.pos) >> i;
+      if (later == 0) return PhraseStep::kNextRule;
+      i += static_cast<size_t>(std::countr_zero(later));
+      if (i >= table.count) return PhraseStep::kNextRule;
+    }
+    const uint64_t rule = uint64_t{1} << i;
+    PhraseStep step = PhraseStep::kNextRule;
+    if (table.guards != nullptr && (table.index == nullptr || (table.index->tested & rule) != 0) &&
+        !view.Passes(e, table.guards[i], s.pos, table.index == nullptr || (table.index->testsAll & rule) != 0)) {
+      step = table.guards[i].skipped;
+    } else {
+      step = table.rules[i](e, s, k);
+      if (table.guards == nullptr || !table.guards[i].keepsWords) view.Forget();
+    }
+    if (step != PhraseStep::kNextRule) return step;
+  }
+  return PhraseStep::kNextRule;
+}
+
 // The cursor of a scan may stay on a position when the level got shorter
 // since it last did; past eight stays without that, the scan goes on (a rule
 // that re-examines without joining would otherwise never end).
