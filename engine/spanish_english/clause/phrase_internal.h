@@ -16,6 +16,7 @@
 #include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/clause/phrase_rules.h"
 #include "engine/spanish_english/core/clause_store.h"
+#include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/sentence_edits.h"
 #include "engine/spanish_english/core/word_primitives.h"
 
@@ -219,10 +220,28 @@ inline bool OpensRelativeGroup(CEngine* e, int p) {
   const unsigned char code8 = CodeOf(e, FirstAlt(e, p), 's', 8);
   return code8 == '4' || code8 == 'u';
 }
-// The guards' tests of A23 and B16: the word at p starts upper; the word
-// after p closes a pair (code 2 ')').
+// The further tests of the guards, each a first test of its rules that the
+// class letters do not make: the word at p starts upper (A23), the word
+// after it does (A11); the word after p closes a pair (code 2 ')', B16); the
+// current word at p is a later alternative (A4); p holds more than two
+// alternatives (A5, C13); p is a firm or name-like noun (A16, A18); a
+// per-cent noun (B3); code 1 'U' after p (C4); two readings at p (C15); p
+// and the word after it capitalised (A21); a verb reading in the first word
+// of p+1 or p+2, where the governing participles are (D10 to D13).
 inline bool StartsUpperAt(CEngine* e, int p) { return StartsUpper(At(e, p)); }
+inline bool NextStartsUpper(CEngine* e, int p) { return StartsUpper(At(e, p + 1)); }
 inline bool ClosesPairAfter(CEngine* e, int p) { return Exists(e, p + 1) && GetCodeAt(e, I16(p + 1), 2) == ')'; }
+inline bool LaterAlternativeAt(CEngine* e, int p) { return CurrentOf(e, p) != 0; }
+inline bool ManyAlternativesAt(CEngine* e, int p) { return AltCount(e, p) > 2; }
+inline bool FirmLikeAt(CEngine* e, int p) { return HasAt(e, p, 'n', 31, 'D') || HasAt(e, p, 'n', kPosSecondSemantic, 'b'); }
+inline bool PercentNounAt(CEngine* e, int p) { return HasAt(e, p, 'n', 65, '%'); }
+inline bool CodeUAfter(CEngine* e, int p) { return Exists(e, p + 1) && Code1IsUAt(e, I16(p + 1)) != 0; }
+inline bool SeveralReadingsAt(CEngine* e, int p) { return ReadingCount(At(e, p)) >= 2; }
+inline bool CapitalPairAt(CEngine* e, int p) { return CaseAt(e, p) == 'L' && CaseAt(e, p + 1) == 'L'; }
+inline bool VerbReadingIn(CWord* w) {
+  return AnyReading(w, [](const CHomonym* h) { return h->partOfSpeech == 'v'; });
+}
+inline bool ParticipleAheadAt(CEngine* e, int p) { return VerbReadingIn(FirstAlt(e, p + 1)) || VerbReadingIn(FirstAlt(e, p + 2)); }
 inline bool SameText(CWord* a, CWord* b) { return a != nullptr && b != nullptr && std::strcmp(a->text, b->text) == 0; }
 
 // --- Edits ---------------------------------------------------------------------------------
@@ -259,24 +278,24 @@ PhraseRuleTable PassBRules();
   X(JoinAdverbBetweenCommas, Needs(Cur(-1, ","), Cur(0, "d"), Cur(1, ",")))                          \
   X(JoinEnclosedWord, Needs(Cur(-1, "(\"'"), Cur(1, ")\"'")))                                        \
   X(JoinSlashedAdjectives, Needs(Cur(0, "a"), Cur(1, "/"), Cur(2, "a")))                             \
-  X(KeepNounOfLaterAlternative, Needs(Cur(0, "n")))                                                 \
-  X(TranslateOneOf, Needs(Cur(0, "n")))                                                             \
+  X(KeepNounOfLaterAlternative, Testing(&LaterAlternativeAt, Needs(Cur(0, "n"))))                                                 \
+  X(TranslateOneOf, Testing(&ManyAlternativesAt, Needs(Cur(0, "n"))))                                                             \
   X(JoinNumeralAfterKindNoun, Needs(Cur(0, "n"), Cur(1, "n"), Alts(1, "h")))                         \
   X(TranslateNumeralMore, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "d")))                              \
   X(JoinTitleWithName, Needs(Cur(0, "n"), Cur(1, "n")))                                             \
   X(JoinPersonWordBeforeTitle, Needs(Cur(-1, "n"), Cur(0, "n")))                                    \
   X(JoinTitleWithCapitalised, Needs(Cur(0, "n"), Cur(1, "n")))                                      \
-  X(JoinCapitalisedAfterPerson, Needs(Cur(0, "n")))                                                 \
+  X(JoinCapitalisedAfterPerson, Testing(&NextStartsUpper, Needs(Cur(0, "n"))))                                                 \
   X(JoinGeographicAfterMeasure, Needs(Cur(0, "n"), Cur(1, "n")))                                    \
   X(JoinNounWithName, Needs(Alts(0, "n"), Alts(1, "n")))                                            \
   X(JoinNameBetweenCommas, Needs(Alts(0, "n"), Cur(1, ","), Cur(3, ",")))                            \
   X(TranslateAsMuchAs, Needs(Cur(0, "d"), Cur(1, "j")))                                             \
-  X(JoinCapitalisedAfterFirm, Needs(Cur(0, "n")))                                                   \
+  X(JoinCapitalisedAfterFirm, Testing(&FirmLikeAt, Needs(Cur(0, "n"))))                                                   \
   X(JoinTwoNames, Needs(Cur(0, "n"), Cur(1, "n")))                                                  \
-  X(JoinNameAfterFirm, Needs(Cur(0, "n"), Cur(1, "n")))                                             \
+  X(JoinNameAfterFirm, Testing(&FirmLikeAt, Needs(Cur(0, "n"), Cur(1, "n"))))                                             \
   X(JoinPlaceBetweenCommas, Needs(Alts(0, "n"), Cur(1, ","), Cur(2, "n")))                           \
   X(JoinPlaceAfterMeasure, Needs(Cur(0, "n"), Cur(1, "n")))                                         \
-  X(JoinEnclosedPlace, Needs(Cur(1, "n")))                                                          \
+  X(JoinEnclosedPlace, Testing(&CapitalPairAt, Needs(Cur(1, "n"))))                                                          \
   X(JoinMeasureDeName, Needs(Cur(0, "n"), Cur(1, "p")))                                             \
   X(JoinCapitalisedWords, Testing(&StartsUpperAt))                                                                  \
   X(JoinAppositionAfterComma, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "n")))                          \
@@ -285,7 +304,7 @@ PhraseRuleTable PassBRules();
 #define PHRASE_PASS_B_RULES(X)                                                                     \
   X(JoinDeterminerToNoun, Needs(Cur(0, "s"), Cur(1, "n")))                                          \
   X(TranslateAndSomething, Needs(Cur(0, "h"), Cur(1, "c"), Cur(2, "n")))                             \
-  X(AllowSingularPercent, Needs(Cur(0, "n")))                                                       \
+  X(AllowSingularPercent, Testing(&PercentNounAt, Needs(Cur(0, "n"))))                                                       \
   X(JoinNegationToNoun, Needs(Cur(0, "k"), Cur(1, "n")))                                            \
   X(JoinAdverbAfterNi, Needs(Cur(0, "k"), Cur(1, "d"), Cur(2, "n")))                                 \
   X(JoinAdverbPrepositionAfterNi, Needs(Cur(0, "k"), Cur(1, "d"), Cur(2, "p")))                      \
@@ -312,7 +331,7 @@ PhraseRuleTable PassBRules();
   X(CopyElidedVerb, Needs(Cur(-2, "c"), Cur(-1, "nm"), Cur(0, "k")))                                 \
   X(CopyEarlierGerund, Needs(Cur(-1, "/-,c|"), Cur(0, "v")))                                        \
   X(RepeatVerbForSecondSubject, Needs(Cur(-1, "n"), Cur(0, "v"), Cur(1, "p")))                       \
-  X(JoinCapitalisedCode, Needs(Cur(0, "n")))                                                        \
+  X(JoinCapitalisedCode, Testing(&CodeUAfter, Needs(Cur(0, "n"))))                                                        \
   X(JoinNameNumber, Needs(Cur(0, "n"), Cur(1, "h")))                                                \
   X(JoinBracketedAddition, Needs(Cur(0, "n"), Cur(1, "("), Cur(2, "n")))                             \
   X(JoinAdverbParticiple, Needs(Cur(-1, "d"), Cur(0, "v")))                                         \
@@ -320,9 +339,9 @@ PhraseRuleTable PassBRules();
   X(TranslateInBetweenTimes, Needs(Cur(0, "nm"), Cur(1, "p")))                                      \
   X(MoveAdjectivesToNoun, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "n")))                              \
   X(JoinDeComplement, Needs(Cur(0, "n"), Cur(1, "p")))                                              \
-  X(JoinQuantifiedPronoun, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "m")))                             \
+  X(JoinQuantifiedPronoun, Testing(&ManyAlternativesAt, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "m"))))                             \
   X(JoinCommaDeComplement, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "p")))                             \
-  X(DropFirstReadingOfKind, Needs(Cur(0, "n")))
+  X(DropFirstReadingOfKind, Testing(&SeveralReadingsAt, Needs(Cur(0, "n"))))
 
 // Pass D, D1 to D15 with the general branch before D7 (phrase_pass_d_*.cpp).
 #define PHRASE_PASS_D_RULES(X)                                                                     \
@@ -335,8 +354,8 @@ PhraseRuleTable PassBRules();
   X(AttachParticipleComplement, Needs(Cur(0, "nm"), Alts(1, "v"), Cur(2, "p")))                      \
   X(AttachStarGovernedNoun, Needs(Cur(0, "nm"), Alts(1, "v"), Cur(2, "n")))                          \
   X(JoinAdjectiveList, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "a")))                                 \
-  X(JoinParticipleGoverningNoun, Needs(Cur(0, "n")))                                                \
-  X(JoinParticipleGoverningAdjective, Needs(Cur(0, "n")))                                           \
+  X(JoinParticipleGoverningNoun, Testing(&ParticipleAheadAt, Needs(Cur(0, "n"))))                                                \
+  X(JoinParticipleGoverningAdjective, Testing(&ParticipleAheadAt, Needs(Cur(0, "n"))))                                           \
   X(JoinInnerParticipleComplement, Needs(Cur(0, "n"), Cur(1, "p")))                                 \
   X(JoinAdjectiveComplement, Needs(Cur(0, "n"), Cur(1, "a"), Cur(2, "p")))                           \
   X(JoinTwoAdjectives, Needs(Cur(0, "a"), Cur(1, "/-,c|"), Cur(2, "a")))                             \
