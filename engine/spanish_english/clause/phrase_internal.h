@@ -343,7 +343,8 @@ PhraseRuleTable PassBRules();
   X(JoinCommaDeComplement, Needs(Cur(0, "n"), Cur(1, ","), Cur(2, "p")))                             \
   X(DropFirstReadingOfKind, Testing(&SeveralReadingsAt, Needs(Cur(0, "n"))))
 
-// Pass D, D1 to D15 with the general branch before D7 (phrase_pass_d_*.cpp).
+// Pass D, D1 to D15 with the general branch before D7, D16 to D21, the
+// predicative "as" adjective and the links D22 to D34 (phrase_pass_d_*.cpp).
 #define PHRASE_PASS_D_RULES(X)                                                                     \
   X(JoinSameKindNouns, Needs(Cur(0, "n"), Cur(1, "/-,c|"), Cur(2, "n")))                             \
   X(AttachModifierAfterSeparator, Needs(Cur(1, ",c")))                                              \
@@ -365,7 +366,19 @@ PhraseRuleTable PassBRules();
   X(JoinTwoParticiples, Needs(Cur(0, "v"), Cur(1, "/-,c|"), Cur(2, "v")))                            \
   X(JoinNounsAfterComparison, Needs(Cur(0, "n"), Alts(0, "a"), Cur(1, "c")))                         \
   X(KeepEquativeAdjective, Needs(Alts(0, "a"), Cur(1, "c")))                                        \
-  X(RunComparisonChain, kAlways)
+  X(RunChainNouns, Needs(Cur(0, "n"), Cur(1, "cp"), Cur(2, "n")))                                  \
+  X(RunTranslatePer, Needs(Cur(0, "n"), Cur(1, "p"), Cur(2, "n")))                                 \
+  X(RunJoinBracketedWord, Needs(Cur(-1, "(\""), Cur(1, ")\"")))                                    \
+  X(RunJoinCoordinatedVerbs, Needs(Cur(0, "v"), Cur(1, "c"), Cur(2, "v")))                         \
+  X(RunThanBetweenComplements, Needs(Alts(0, "a"), Cur(2, "n"), Cur(3, "j")))                      \
+  X(RunTheThe, Needs(Cur(0, "d"), Cur(1, "da"), Cur(2, "d")))                                      \
+  X(RunNumeralConjunctionAdverb, Needs(Cur(0, "n"), Cur(1, "c"), Cur(2, "d")))                     \
+  X(RunAdjectivesCommaBut, Needs(Cur(0, "a"), Cur(1, ","), Cur(2, "c")))                           \
+  X(RunThanAdjective, Needs(Alts(0, "a"), Cur(1, "j"), Cur(2, "a")))                               \
+  X(RunThanAfterNoun, Needs(Cur(0, "da"), Cur(1, "n"), Cur(2, "j")))                               \
+  X(RunAsAfterDeterminer, Needs(Cur(0, "n"), Cur(1, "j"), Cur(2, "n")))                            \
+  X(RunThanAfterComparative, Needs(Cur(0, "da"), Cur(1, "j"), Cur(2, "nm")))                       \
+  X(RunAdverbAfterA, Skipping(PhraseStep::kNextPosition, Needs(Cur(-2, "p"), Cur(-1, "d"), Cur(0, "n"))))
 
 // Pass E, E1 to E4 (phrase_pass_e.cpp).
 #define PHRASE_PASS_E_RULES(X)                                                                     \

@@ -33,9 +33,9 @@ constexpr PhraseRuleIndex kPassEIndex = IndexGuards(kPassEGuards);
 // The range, then C1 to C15 (C7 and C8 are one rule).
 static_assert(std::size(kPassC) == 15);
 // D1 to D15 with the general branch (D4 and D5, D10 and D11, D12 and D13 are
-// one rule each), D16 to D21, the predicative "as" adjective, and the chain
+// one rule each), D16 to D21, the predicative "as" adjective, and the links
 // D22 to D34.
-static_assert(std::size(kPassD) == 21);
+static_assert(std::size(kPassD) == 33);
 static_assert(std::size(kPassE) == 4);
 static_assert(GuardsInSpan(kPassCGuards) && GuardsInSpan(kPassDGuards) && GuardsInSpan(kPassEGuards));
 

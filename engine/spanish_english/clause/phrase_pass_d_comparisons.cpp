@@ -342,22 +342,53 @@ PhraseStep KeepEquativeAdjective(CEngine* e, PhraseScanState& s, int16_t k) {
   return PhraseStep::kNextRule;
 }
 
-// D22 to D34, one chain.
-PhraseStep RunComparisonChain(CEngine* e, PhraseScanState& s, int16_t k) {
-  if (ChainNounsAfterConjunction(e, s.pos, k) || TranslatePer(e, s.pos, k)) return PhraseStep::kSamePosition;
+// D22 to D34, the chain: each link a rule of the table. A link that acts
+// ends the step where the chain did: D22, D23, D26 and D30 examine the
+// position again, D31 to D34 move on; D24, D25 and D27 to D29 let the chain
+// go on.
+namespace {
+PhraseStep SamePositionIf(bool acted) { return acted ? PhraseStep::kSamePosition : PhraseStep::kNextRule; }
+PhraseStep NextPositionIf(bool acted) { return acted ? PhraseStep::kNextPosition : PhraseStep::kNextRule; }
+}  // namespace
+
+PhraseStep RunChainNouns(CEngine* e, PhraseScanState& s, int16_t k) { return SamePositionIf(ChainNounsAfterConjunction(e, s.pos, k)); }
+PhraseStep RunTranslatePer(CEngine* e, PhraseScanState& s, int16_t k) { return SamePositionIf(TranslatePer(e, s.pos, k)); }
+PhraseStep RunJoinBracketedWord(CEngine* e, PhraseScanState& s, int16_t k) {
   JoinBracketedWord(e, s, k);
+  return PhraseStep::kNextRule;
+}
+PhraseStep RunJoinCoordinatedVerbs(CEngine* e, PhraseScanState& s, int16_t k) {
   JoinCoordinatedVerbs(e, s.pos, k);
-  if (TranslateThanBetweenComplements(e, s.pos, k)) return PhraseStep::kSamePosition;
+  return PhraseStep::kNextRule;
+}
+PhraseStep RunThanBetweenComplements(CEngine* e, PhraseScanState& s, int16_t k) {
+  return SamePositionIf(TranslateThanBetweenComplements(e, s.pos, k));
+}
+PhraseStep RunTheThe(CEngine* e, PhraseScanState& s, int16_t k) {
   TranslateTheThe(e, s.pos, k);
+  return PhraseStep::kNextRule;
+}
+PhraseStep RunNumeralConjunctionAdverb(CEngine* e, PhraseScanState& s, int16_t) {
   JoinNumeralConjunctionAdverb(e, s.pos);
+  return PhraseStep::kNextRule;
+}
+PhraseStep RunAdjectivesCommaBut(CEngine* e, PhraseScanState& s, int16_t) {
   JoinAdjectivesCommaBut(e, s.pos);
-  // D30, D32 and D33 want "que" at p+1; a link of D30 to D33 that does not
-  // act changes nothing, so the test holds until one acts.
-  const bool thatNext = SubordinatorThatAt(e, s.pos + 1);
-  if (thatNext && TranslateThanAdjective(e, s.pos, k)) return PhraseStep::kSamePosition;
-  if (!TranslateThanAfterNoun(e, s.pos, k) && !(thatNext && TranslateAsAfterDeterminer(e, s.pos, k)) &&
-      !(thatNext && TranslateThanAfterComparative(e, s, k)))
-    JoinAdverbAfterA(e, s.pos, k);
+  return PhraseStep::kNextRule;
+}
+// D30, D32 and D33 want "que" at p+1.
+PhraseStep RunThanAdjective(CEngine* e, PhraseScanState& s, int16_t k) {
+  return SamePositionIf(SubordinatorThatAt(e, s.pos + 1) && TranslateThanAdjective(e, s.pos, k));
+}
+PhraseStep RunThanAfterNoun(CEngine* e, PhraseScanState& s, int16_t k) { return NextPositionIf(TranslateThanAfterNoun(e, s.pos, k)); }
+PhraseStep RunAsAfterDeterminer(CEngine* e, PhraseScanState& s, int16_t k) {
+  return NextPositionIf(SubordinatorThatAt(e, s.pos + 1) && TranslateAsAfterDeterminer(e, s.pos, k));
+}
+PhraseStep RunThanAfterComparative(CEngine* e, PhraseScanState& s, int16_t k) {
+  return NextPositionIf(SubordinatorThatAt(e, s.pos + 1) && TranslateThanAfterComparative(e, s, k));
+}
+PhraseStep RunAdverbAfterA(CEngine* e, PhraseScanState& s, int16_t k) {
+  JoinAdverbAfterA(e, s.pos, k);
   return PhraseStep::kNextPosition;
 }
 

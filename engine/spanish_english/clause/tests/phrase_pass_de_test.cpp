@@ -162,7 +162,7 @@ TEST(PhrasePassDContinued, BracketedWordMovesTheCursorBackInsideTheLevel) {
     e->clauseStart[0] = start;
     PhraseScanState s;
     s.pos = 5;
-    phrase::RunComparisonChain(e.get(), s, 0);
+    phrase::RunJoinBracketedWord(e.get(), s, 0);
     EXPECT_EQ(Layout(e.get()), "w1 | w2 | w3 | w4 | w5 [w6] w7 | w8");
     EXPECT_EQ(s.pos, start == 0 ? 1 : 2);
   }
