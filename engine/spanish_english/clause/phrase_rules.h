@@ -76,10 +76,10 @@ inline constexpr int kGuardLastOffset = 4;
 // The rules of a table (at most 64) by the class letters that their guards
 // want of the current words at the offsets -1 to 2 (bit i stands for rule
 // i): byClass[o + 1][b] holds the rules whose term at o admits class bit b,
-// always[o + 1] those without a term there. The other terms (alternatives,
-// further offsets) are in `tested`, the rules whose guard the frame still
-// tests; a rule that answers other than kNextRule uncalled is in every
-// `always` and in `tested` with all of its terms.
+// always[o + 1] those without a term there. `tested` holds the rules whose
+// guard the frame still asks: other terms (alternatives, further offsets) or
+// a further test. A rule that answers other than kNextRule uncalled is in
+// every `always`, and in `tested` and `testsAll`: all of its terms are asked.
 inline constexpr int kIndexedFirstOffset = -1;
 inline constexpr int kIndexedOffsets = 4;
 struct PhraseRuleIndex {
