@@ -64,6 +64,7 @@ constexpr PhraseGuard Skipping(PhraseStep step, PhraseGuard g) {
 // The guard with a further test of the words at the cursor.
 constexpr PhraseGuard Testing(bool (*test)(CEngine*, int), PhraseGuard g = {}) {
   g.test = test;
+  g.hasTest = true;
   return g;
 }
 // No test: the rule is always called.
@@ -94,7 +95,7 @@ constexpr PhraseRuleIndex IndexGuards(const PhraseGuard (&guards)[N]) {
       for (int b = 0; b < 64; ++b)
         if ((term->classes >> b) & 1) index.byClass[o][b] |= rule;
     }
-    if (guards[i].test != nullptr) index.tested |= rule;
+    if (guards[i].hasTest) index.tested |= rule;
     for (const PhraseGuardTerm& t : guards[i].terms)
       if (t.classes != 0 && (!IndexedTerm(t) || !plain)) index.tested |= rule;
   }

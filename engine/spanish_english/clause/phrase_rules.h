@@ -69,6 +69,7 @@ struct PhraseGuard {
   bool (*test)(CEngine* engine, int p) = nullptr;
   // The rule changes no word: what the frame read of them still holds after it.
   bool keepsWords = false;
+  bool hasTest = false;  // test is set (known at compile time, unlike the pointer)
 };
 inline constexpr int kGuardFirstOffset = -2;
 inline constexpr int kGuardLastOffset = 4;
