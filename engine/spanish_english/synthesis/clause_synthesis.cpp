@@ -278,7 +278,9 @@ void LateCandidateToSubject(const ClauseRun& r) {
 void BuildFrame(const ClauseRun& r) {
   MoveClauseStartOverPreposition(r);
   FindOpenerWord(r);
-  FirstCliticSearch(r);
+  // Only the predicate's preparation reads the first search's clitics: the
+  // trial modes skip it, and the slots are emptied before the second search.
+  if (!r.Is('T') && !r.Is('X')) FirstCliticSearch(r);
   DropImpossibleImperative(r);
   PreparePredicate(r);
   EmptyCliticSlots(r);
