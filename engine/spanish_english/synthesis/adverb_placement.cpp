@@ -476,12 +476,20 @@ void ScanEver(const Clause& L) {
   if (L.HasP() && IsAdverbWith(L, s, "ever")) PlaceByGroup(L, s, "ever");
 }
 
+// Every scan starts at a word with an adverb reading: a clause without one
+// has nothing to place.
+bool HasAdverb(const Clause& L) {
+  for (int p = L.Start(); p <= L.End() && L.V(p); ++p)
+    if (IsAdverbAt(L.e, I16(p)) != 0) return true;
+  return false;
+}
+
 }  // namespace
 
 void PlaceAdverbsAndModals(CEngine* engine, int16_t k) {
   if (engine == nullptr || engine->sentence == nullptr || k < 0 || k >= CLAUSE_LEVELS) return;
   const Clause L{engine, k};
-  if (!L.V(L.Start()) || L.End() < L.Start()) return;
+  if (!L.V(L.Start()) || L.End() < L.Start() || !HasAdverb(L)) return;
   ScanAlreadyAndFinal(L);
   ScanOnly(L);
   ScanStillYet(L);
