@@ -247,7 +247,7 @@ void PronounsAfterPredicate(const Of& s) {
       DeleteWordAt(e, b1);
       continue;
     }
-    if (s.PronounComplement(b) && s.ObjectOnly(b3) && s.Separator(b2) && s.HoldsA(b1) &&
+    if (s.ObjectOnly(b3) && s.PronounComplement(b) && s.Separator(b2) && s.HoldsA(b1) &&
         JoinPositionRange(e, b3, b, b3) != nullptr) {
       b = b2;
       continue;
@@ -256,15 +256,16 @@ void PronounsAfterPredicate(const Of& s) {
   }
 }
 
-// Step 4: "a" + pronoun beside an object before the predicate.
+// Step 4: "a" + pronoun beside an object before the predicate. The object
+// slot is asked first: the pronoun test costs more.
 void PronounsBesideObject(const Of& s) {
   CEngine* e = s.e();
   for (int16_t j = std::max<int16_t>(s.Start(), 0); s.V(j) && j < s.P(); j = I16(j + 1)) {
-    if (s.PronounComplement(j) && s.ObjectOnly(I16(j - 3)) && s.Separator(I16(j - 2)) && s.HoldsA(I16(j - 1))) {
+    if (s.ObjectOnly(I16(j - 3)) && s.PronounComplement(j) && s.Separator(I16(j - 2)) && s.HoldsA(I16(j - 1))) {
       AllowPluralAt(e, I16(j - 3));
       if (JoinPositionRange(e, I16(j - 3), j, I16(j - 3)) != nullptr) j = I16(j - 3);
     }
-    if (s.PronounComplement(j) && s.ObjectOnly(I16(j + 3)) && s.Separator(I16(j + 1)) && s.HoldsA(I16(j + 2))) {
+    if (s.ObjectOnly(I16(j + 3)) && s.PronounComplement(j) && s.Separator(I16(j + 1)) && s.HoldsA(I16(j + 2))) {
       AllowPluralAt(e, I16(j + 3));
       JoinPositionRange(e, j, I16(j + 3), I16(j + 3));
     }
