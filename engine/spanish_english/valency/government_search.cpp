@@ -9,6 +9,7 @@
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/subject_fit.h"
+#include "engine/spanish_english/core/valency_records.h"
 #include "engine/spanish_english/valency/clause_government.h"
 #include "engine/spanish_english/valency/clause_government_openers.h"
 #include "engine/spanish_english/valency/government_search_internal.h"
@@ -398,11 +399,21 @@ GovernmentEntry Nothing(Search& s) {
   return EmptyGovernmentEntry();
 }
 
+// Some reading of the word the entries are matched on has a government entry.
+bool HasGovernmentEntries(CWord* w) {
+  for (int j = 0; w != nullptr && j < w->homonyms.Count(); ++j)
+    if (GovernmentListLength(w->homonyms.GetAt(j)) > 0) return true;
+  return false;
+}
+
 }  // namespace
 
 GovernmentEntry FindGovernment(CEngine* e, int16_t b, char kind, int16_t h, int16_t k) {
   Search s{e, b, kind, k, Sentence(e)};
   if (!Valid(e, b)) return s.result;
+  // Without entries nothing can match, and the searches leave no trace: the
+  // answer is the empty entry at once.
+  if (!HasGovernmentEntries(s.sentence ? LastAlt(e, b) : WordAt(e, b))) return s.result;
   s.h = Valid(e, h) ? h : -1;
   if (s.sentence)
     SentenceCandidates(s);

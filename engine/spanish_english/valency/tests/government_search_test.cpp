@@ -134,6 +134,26 @@ TEST(FindGovernment, a_reflexive_clitic_becomes_the_subject_when_the_retry_finds
   EXPECT_EQ(HasSubject(e, 0, -1), 0);
 }
 
+// The entries are those of the predicate's last alternative: without them
+// the answer is the empty entry and no subject is set.
+TEST(FindGovernment, a_last_alternative_without_entries_finds_nothing) {
+  EngineWithWords words;
+  CEngine* e = words.engine();
+  for (auto [lastHasEntry, found] : {std::pair{true, true}, std::pair{false, false}}) {
+    CWord* first = lastHasEntry ? VerbWith({{}}) : VerbWith({{{'*'}}});
+    CWord* last = lastHasEntry ? VerbWith({{{'*'}}}) : VerbWith({{}});
+    words.UseSentence({{first, last}, {Noun()}});
+    OpenLevel(e, 2, 0);
+    const GovernmentEntry g = InLevel0(e, 0, 'n');
+    EXPECT_EQ(g.position, found ? 1 : -1) << "last alternative with an entry: " << lastHasEntry;
+    if (!found) {
+      EXPECT_EQ(g.kindLetter, 0);
+      EXPECT_EQ(g.predicatePosition, -1);
+      EXPECT_EQ(HasSubject(e, 0, -1), 0);
+    }
+  }
+}
+
 // "Parece triste.", "Juan parece triste.": a clause whose subject is left
 // out or only its candidate; the candidate must agree.
 TEST(FindGovernment, a_predicative_tied_to_the_subject_fits_a_clause_without_one) {
