@@ -60,13 +60,21 @@ void JoinNegations(CEngine* engine, AlternativesList* list) {
   }
 }
 
+// The text is the phrase, or begins with it and a blank.
+bool BeginsWithPhrase(const char* t, const char* phrase) {
+  const size_t n = std::strlen(phrase);
+  return n != 0 && std::strncmp(t, phrase, n) == 0 && (t[n] == '\0' || t[n] == ' ');
+}
+
+// The part's text is copied only for the row whose phrase it begins with.
 void ReplacePhrases(AlternativesList* list, bool contract) {
   for (int i = 0; HasPart(list, i); ++i) {
-    CStr text(list->parts[i].text);
     for (const ContractionRow& row : kContractions) {
       const char* from = contract ? row.longForm : (row.expandFrom ? row.expandFrom : row.shortForm);
       const char* to = contract ? row.shortForm : (row.expandTo ? row.expandTo : row.longForm);
-      if (!ReplaceLeadingPhrase(text, from, to)) continue;
+      if (!BeginsWithPhrase(list->parts[i].text, from)) continue;
+      CStr text(list->parts[i].text);
+      ReplaceLeadingPhrase(text, from, to);
       SetPartText(list, i, text.Text(), -1);
       break;
     }
@@ -78,7 +86,7 @@ void ReplacePhrases(AlternativesList* list, bool contract) {
 int ReplaceLeadingPhrase(CStr& text, const char* phrase, const char* replacement) {
   const size_t n = std::strlen(phrase);
   const char* t = text.Text();
-  if (n == 0 || std::strncmp(t, phrase, n) != 0 || (t[n] != '\0' && t[n] != ' ')) return 0;
+  if (!BeginsWithPhrase(t, phrase)) return 0;
   CStr rest(t + n);
   CStr out(replacement);
   out.Append(rest);

@@ -98,6 +98,11 @@ void InflectPart(CEngine* engine, const char* text, int16_t code, int16_t form, 
 }
 
 void DropDuplicateAlternatives(CEngine* engine, AlternativesList* list) {
+  // A duplicate needs two whole alternatives: with fewer nothing is inflected.
+  int whole = 0;
+  for (int i = 0; HasPart(list, i) && whole < 2; ++i)
+    if (list->parts[i].endsAlternative != 0) ++whole;
+  if (whole < 2) return;
   std::vector<std::string> kept;
   std::string current;
   char form[1025];
