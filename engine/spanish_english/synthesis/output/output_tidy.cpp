@@ -50,7 +50,7 @@ void TidyBrackets(CEngine* e) {
     bool changed = false;
     if (c == ' ' && (next == ',' || Closes(e, next)))
       changed = Delete(e, k, 1);
-    else if (Opens(e, c) && next == ' ')
+    else if (next == ' ' && Opens(e, c))
       changed = Delete(e, k + 1, 1);
     else
       changed = TidyDash(e, k);
@@ -87,7 +87,8 @@ void TidyDoubledStops(CEngine* e) {
 void ReplaceHashMarkers(CEngine* e) {
   static constexpr char kMarker[] = "7gN5dS";
   for (int32_t k = 0; k + 6 <= Used(e); ++k)
-    if (std::memcmp(e->outputText + k, kMarker, 6) == 0) ReplaceOutputText(e, k, 6, "#");
+    if (e->outputText[k] == kMarker[0] && std::memcmp(e->outputText + k, kMarker, 6) == 0)
+      ReplaceOutputText(e, k, 6, "#");
 }
 
 }  // namespace
