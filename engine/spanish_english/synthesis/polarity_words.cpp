@@ -76,6 +76,8 @@ bool Licensed(CEngine* e, int16_t p, int16_t k, char mode) {
 void SelectPolarityReadings(CEngine* e, int16_t p, int16_t k, char mode) {
   if (!LevelOk(e, k) || !Valid(e, p)) return;
   CWordSlot* slot = GetSlotAt(e, p);
+  // Without a marked reading the keep and the drop change nothing.
+  if (SlotFindHomonymWithShortCodeChar(e, slot, kPolarityMark) == 0) return;
   if (Licensed(e, p, k, mode)) {
     if (SlotKeepByShortCode(e, slot, kPolarityMark) != 0) SetNounCodeAt(e, p, 15, 'A');
     return;
