@@ -46,10 +46,13 @@ void RestrictDeterminer(CEngine* e, int p) {
 }
 
 void ChooseNumberReadings(CEngine* e, int16_t p) {
-  if (!Plural(e, p, 'n'))
-    DropByShortCodeAt(e, p, "\x11", 0);
-  else if (!Singular(e, p, 'n'))
-    DropNounTwinsWithoutShortCodeCharAt(e, p, "\x11");
+  // The number tests only matter to a word with plural-sense readings.
+  if (FindHomonymWithShortCodeCharAt(e, p, "\x11") != 0) {
+    if (!Plural(e, p, 'n'))
+      DropByShortCodeAt(e, p, "\x11", 0);
+    else if (!Singular(e, p, 'n'))
+      DropNounTwinsWithoutShortCodeCharAt(e, p, "\x11");
+  }
   DropByShortCodeAt(e, p, "\x12", 0);
 }
 
