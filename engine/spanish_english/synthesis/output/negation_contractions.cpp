@@ -62,6 +62,7 @@ void JoinNegations(CEngine* engine, AlternativesList* list) {
 
 // The text is the phrase, or begins with it and a blank.
 bool BeginsWithPhrase(const char* t, const char* phrase) {
+  if (t[0] != phrase[0]) return false;  // most parts differ at once
   const size_t n = std::strlen(phrase);
   return n != 0 && std::strncmp(t, phrase, n) == 0 && (t[n] == '\0' || t[n] == ' ');
 }
