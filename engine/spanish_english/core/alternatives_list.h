@@ -1,7 +1,7 @@
 // The parsed alternatives of one output word, as the output assembly edits
 // them and the variant export reads them: up to 50 parts grouped into
 // alternatives; a part whose endsAlternative is set closes its alternative.
-// The parts live in a block of the output stage's block pool; while invalid
+// The parts live in a block of the engine's block pool; while invalid
 // is set they are not to be read (parts may be null).
 #pragma once
 

@@ -23,6 +23,7 @@
 #include "engine/core/lookup_records.h"
 #include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/automaton_state.h"
+#include "engine/spanish_english/core/block_pool.h"
 #include "engine/spanish_english/core/clause_area.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
@@ -141,6 +142,7 @@ class CEngine : public CEngineFrame {
 
   // ---- Output assembly state (owner: output assembly) -----------------------
   COutputAssemblyState outputState;
+  spanish_english::CBlockPool alternativeBlocks;  // the alternatives lists' part arrays
 
   // ---- Single-word look-up service ------------------------------------------
   int16_t singleWordMode = 0;

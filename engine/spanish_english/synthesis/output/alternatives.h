@@ -1,6 +1,5 @@
 // Alternatives lists of the output stage: the parsed, editable form of one
-// output word's template, and the process-wide pool their part arrays come
-// from.
+// output word's template; their part arrays come from the engine's block pool.
 //
 // Template format (OutputWord::text with codes, forms and homonyms): parts
 // ended by '&' (the alternative goes on) or '#' (the part ends its
@@ -20,7 +19,7 @@
 
 #include <cstdint>
 
-#include "engine/core/crit_sec.h"
+#include "engine/spanish_english/core/block_pool.h"
 #include "engine/spanish_english/core/alternatives_list.h"
 #include "engine/spanish_english/core/words.h"
 
@@ -39,50 +38,13 @@ static_assert(kAlternativeTextSize == kPartTextMax + 2);
 // The template text of an OutputWord: 1023 characters and a NUL.
 constexpr int kTemplateTextMax = 1023;
 constexpr int kAlternativeMarksMax = 5;
-// One block holds the 50 parts of a list.
-constexpr int kAlternativeBlockSize = int(sizeof(AlternativePart)) * kAlternativePartsMax;
-
-// A pool of fixed-size blocks that keeps released blocks for reuse; blocks go
-// back to the system only with the pool. Acquire and Release take the pool's
-// lock for their whole work.
-class CBlockPool {
- public:
-  CBlockPool();  // 10 free slots without blocks
-  ~CBlockPool();
-  CBlockPool(const CBlockPool&) = delete;
-  CBlockPool& operator=(const CBlockPool&) = delete;
-
-  // A block of kAlternativeBlockSize bytes (a reused block is not cleared),
-  // or null when the pool cannot grow.
-  void* Acquire();
-  // 1 when the block is the pool's (kept for reuse); 0 for any other pointer,
-  // which is left alone (the pool never frees memory it did not make).
-  int Release(void* block);
-  // 1 when the pool has at least n slots afterwards, 0 when memory ran out.
-  // The new free slots come first. Called under the lock.
-  int Grow(int32_t n);
-
-  int32_t Capacity() const { return capacity_; }
-  int32_t FreeCount() const { return freeCount_; }
-
- private:
-  int32_t growBy_ = 10;
-  CCritSec lock_;
-  void** blocks_ = nullptr;   // null for a slot that never had a block
-  uint8_t* isFree_ = nullptr;  // 1 = free
-  int32_t capacity_ = 0;
-  int32_t freeCount_ = 0;
-};
-
-// The pool of every alternatives list of the process.
-extern CBlockPool g_alternativeBlocks;
 
 // ---- Life of a list ----------------------------------------------------------
-// Resets the list (enclosure mark '0', invalid) and takes a block. Without a
-// block the list stays invalid with parts null.
-void InitAlternativesList(AlternativesList* list);
-// Gives the block back; the pool's answer (0 without a block).
-int FreeAlternativesList(AlternativesList* list);
+// Resets the list (enclosure mark '0', invalid) and takes a block of pool.
+// Without a block the list stays invalid with parts null.
+void InitAlternativesList(CBlockPool* pool, AlternativesList* list);
+// Gives the block back to pool; the pool's answer (0 without a block).
+int FreeAlternativesList(CBlockPool* pool, AlternativesList* list);
 // ParseAlternatives fills the list from a template; values are the forms followed by the homonym tags (i16[100]).
 // Writes the list back: 1 when all of it fitted, 0 when the text was cut or
 // the list is invalid (nothing written then). extras may be null.

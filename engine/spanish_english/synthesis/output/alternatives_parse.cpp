@@ -75,7 +75,7 @@ int Fail(AlternativesList* list) {
 
 }  // namespace
 
-void InitAlternativesList(AlternativesList* list) {
+void InitAlternativesList(CBlockPool* pool, AlternativesList* list) {
   if (list == nullptr) return;
   list->enclosureMark = '0';
   list->keepLeadingMarks = 0;
@@ -84,14 +84,14 @@ void InitAlternativesList(AlternativesList* list) {
   list->invalid = 1;
   list->wordId = 0;
   list->scratch = 0;
-  void* block = g_alternativeBlocks.Acquire();
+  void* block = pool != nullptr ? pool->Acquire() : nullptr;
   list->parts = block != nullptr ? new (block) AlternativePart[kAlternativePartsMax] : nullptr;
   if (list->parts != nullptr) list->parts[kIdSlot].code = 0;
 }
 
-int FreeAlternativesList(AlternativesList* list) {
+int FreeAlternativesList(CBlockPool* pool, AlternativesList* list) {
   if (list == nullptr || list->parts == nullptr) return 0;
-  const int answer = g_alternativeBlocks.Release(list->parts);
+  const int answer = pool != nullptr ? pool->Release(list->parts) : 0;
   list->parts = nullptr;
   list->invalid = 1;
   return answer;

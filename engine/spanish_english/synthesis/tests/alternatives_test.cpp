@@ -1,10 +1,8 @@
 // Alternatives lists: template round trips, part edits, and the block pool.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/spanish_english/lexical/template_parse.h"
@@ -24,8 +22,8 @@ struct Template {
 
 class AlternativesTest : public ::testing::Test {
  protected:
-  void SetUp() override { InitAlternativesList(&list_); }
-  void TearDown() override { FreeAlternativesList(&list_); }
+  void SetUp() override { InitAlternativesList(&pool_, &list_); }
+  void TearDown() override { FreeAlternativesList(&pool_, &list_); }
   int Parse(const Template& t, char enclosure = '0') {
     list_.enclosureMark = enclosure;
     list_.keepLeadingMarks = 0;
@@ -44,7 +42,8 @@ class AlternativesTest : public ::testing::Test {
     WriteAlternatives(&list_, out, codes, forms, nullptr);
     return out;
   }
-  AlternativesList list_;
+  CBlockPool pool_;
+  AlternativesList list_;  // after its pool, so it goes first
 };
 
 TEST_F(AlternativesTest, TemplatesRoundTrip) {
@@ -209,29 +208,6 @@ TEST(BlockPoolTest, AForeignBlockIsRefusedAndNotFreed) {
   EXPECT_EQ(pool.FreeCount(), pool.Capacity());
 }
 
-TEST(BlockPoolTest, StaysConsistentUnderThreads) {
-  CBlockPool pool;
-  std::atomic<int> failures{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 6; ++t)
-    threads.emplace_back([&pool, &failures] {
-      for (int round = 0; round < 300; ++round) {
-        void* held[7];
-        for (void*& b : held) {
-          b = pool.Acquire();
-          if (b == nullptr) ++failures;
-          else std::memset(b, round & 0xFF, size_t(kAlternativeBlockSize));
-        }
-        for (void* b : held)
-          if (pool.Release(b) != 1) ++failures;
-      }
-    });
-  for (std::thread& t : threads) t.join();
-  EXPECT_EQ(failures.load(), 0);
-  EXPECT_EQ(pool.FreeCount(), pool.Capacity());
-  EXPECT_LE(pool.Capacity(), 50);
-}
-
 TEST(AlternativesListTest, AListWithoutABlockStaysInvalid) {
   AlternativesList list;  // never initialised: no block
   int16_t codes[kAlternativePartsMax] = {5}, values[2 * kAlternativePartsMax] = {1};
@@ -239,7 +215,8 @@ TEST(AlternativesListTest, AListWithoutABlockStaysInvalid) {
   EXPECT_EQ(list.invalid, 1);
   SetPartText(&list, 0, "x", -1);
   EXPECT_EQ(PartAt(&list, 0), nullptr);
-  EXPECT_EQ(FreeAlternativesList(&list), 0);
+  CBlockPool pool;
+  EXPECT_EQ(FreeAlternativesList(&pool, &list), 0);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ class NegationTest : public output_fixture::OutputStageTest {
   // Parses the template, runs one pass and answers the parts as "text/code".
   std::vector<std::string> Run(const char* text, std::vector<int16_t> codes, std::vector<int16_t> forms,
                                bool contract) {
+    CBlockPool pool;
     AlternativesList list;
-    InitAlternativesList(&list);
+    InitAlternativesList(&pool, &list);
     int16_t c[kAlternativePartsMax] = {}, values[2 * kAlternativePartsMax] = {};
     for (size_t i = 0; i < codes.size(); ++i) c[i] = codes[i], values[i] = i < forms.size() ? forms[i] : 0;
     EXPECT_EQ(ParseAlternatives(&list, text, c, values), 1) << text;
@@ -37,7 +38,7 @@ class NegationTest : public output_fixture::OutputStageTest {
     for (int i = 0; HasPart(&list, i); ++i)
       parts.push_back(std::string(list.parts[i].text) + "/" + std::to_string(list.parts[i].code) +
                       (list.parts[i].endsAlternative ? "#" : "&"));
-    FreeAlternativesList(&list);
+    FreeAlternativesList(&pool, &list);
     return parts;
   }
 };

@@ -1,31 +1,11 @@
-// CBlockPool: fixed-size blocks kept for reuse, and the one pool of the
-// alternatives lists.
-#include <cstring>
-#include <new>
+// CBlockPool: fixed-size blocks kept for reuse.
+#include "engine/spanish_english/core/block_pool.h"
 
-#include "engine/spanish_english/synthesis/output/alternatives.h"
+#include <new>
 
 namespace es_en {
 
 namespace spanish_english {
-
-CBlockPool g_alternativeBlocks;
-
-namespace {
-
-// Holds the pool's lock for a scope.
-class CPoolLock {
- public:
-  explicit CPoolLock(CCritSec& lock) : lock_(lock) { lock_.Enter(); }
-  ~CPoolLock() { lock_.Leave(); }
-  CPoolLock(const CPoolLock&) = delete;
-  CPoolLock& operator=(const CPoolLock&) = delete;
-
- private:
-  CCritSec& lock_;
-};
-
-}  // namespace
 
 CBlockPool::CBlockPool() { Grow(growBy_); }
 
@@ -64,7 +44,6 @@ int CBlockPool::Grow(int32_t n) {
 }
 
 void* CBlockPool::Acquire() {
-  CPoolLock hold(lock_);
   if (freeCount_ == 0 && !Grow(capacity_ + growBy_)) return nullptr;
   for (int32_t k = 0; k < capacity_; ++k) {
     if (!isFree_[k]) continue;
@@ -79,7 +58,6 @@ void* CBlockPool::Acquire() {
 
 int CBlockPool::Release(void* block) {
   if (block == nullptr) return 0;
-  CPoolLock hold(lock_);
   for (int32_t k = 0; k < capacity_; ++k) {
     if (blocks_[k] != block) continue;
     if (isFree_[k]) return 0;  // released twice: keep the count right
