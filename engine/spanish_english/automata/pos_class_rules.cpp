@@ -2,6 +2,7 @@
 // the whole list with its tidying steps (particles, an article with a
 // relative word, an adverb after a determiner, a trailing article).
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <iterator>
 
@@ -9,6 +10,7 @@
 #include "engine/spanish_english/automata/pos_disambiguation.h"
 #include "engine/spanish_english/core/class_tests.h"
 #include "engine/spanish_english/core/feature_library.h"
+#include "engine/spanish_english/core/homonym_scan.h"
 #include "engine/spanish_english/core/pos_services.h"
 #include "engine/spanish_english/core/rule_services.h"
 #include "engine/spanish_english/core/sentence_edits.h"
@@ -161,19 +163,45 @@ void DropArticleAtEnd(CEngine* e, int16_t& p) {
   if (!Valid(e, p)) --p;
 }
 
+// The class letters a..z of the word's readings, one bit each.
+uint32_t ReadingClassBits(CWord* word) {
+  uint32_t bits = 0;
+  ForEachReading(word, [&](const CHomonym* h) {
+    if (h->partOfSpeech >= 'a' && h->partOfSpeech <= 'z') bits |= 1u << (h->partOfSpeech - 'a');
+  });
+  return bits;
+}
+
+bool HasClassBit(uint32_t bits, char cls) { return (bits >> (cls - 'a') & 1u) != 0; }
+
+// Each tidying step first asks for a reading of one class at p (a pronoun, an
+// adverb, a preposition with a verb): one walk over the readings tells which
+// steps can act. A step that acts may change the word at p, so the bits are
+// read again after it.
 void TidyAndRun(CEngine* e, int16_t& p, bool& endDone) {
-  MergeArticleWithRelative(e, p);
-  if (!Valid(e, p)) return;
-  AbsorbAdverbAfterDeterminer(e, p);
-  SettleRestrictiveAdverb(e, p);
+  uint32_t classes = ReadingClassBits(GetWordAt(e, p));
+  if (HasClassBit(classes, 'm')) {
+    MergeArticleWithRelative(e, p);
+    if (!Valid(e, p)) return;
+    classes = ReadingClassBits(GetWordAt(e, p));
+  }
+  if (HasClassBit(classes, 'd')) {
+    AbsorbAdverbAfterDeterminer(e, p);  // may delete the word: p is then the next one
+    SettleRestrictiveAdverb(e, p);
+    classes = ReadingClassBits(GetWordAt(e, p));
+  }
   if (!endDone) {
     endDone = true;
     DropArticleAtEnd(e, p);
+    if (!Valid(e, p)) return;
+    classes = ReadingClassBits(GetWordAt(e, p));
   }
   if (!Valid(e, p)) return;
   CWord* word = GetWordAt(e, p);
   if (word->enclosureMark == ' ' || word->enclosureMark == '\0') word->enclosureMark = '0';
-  if (GetPrepositionCode3At(e, p) == 'p' && IsVerbAt(e, p) != 0) KeepPrepositionReadingAt(e, p);
+  if (HasClassBit(classes, 'p') && HasClassBit(classes, 'v') && GetPrepositionCode3At(e, p) == 'p' &&
+      IsVerbAt(e, p) != 0)
+    KeepPrepositionReadingAt(e, p);
   if (HasSingleClassAt(e, p) != 0) RunClassRuleSet(e, p, true);
 }
 
