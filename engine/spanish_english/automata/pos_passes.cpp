@@ -30,6 +30,14 @@ bool HasCandidateClass(CEngine* e, int16_t p, char cls) {
   return WordHasClass(e, GetWordAt(e, p), cls) != 0;
 }
 
+// The verb scores of a participle that is no finite verb are replaced by its
+// participle scores: without training (which the verb scores would do) they
+// need not be computed.
+bool VerbRowIsReplaced(CEngine* e, int16_t p, bool finite) {
+  return !finite && IsParticipleAt(e, p) != 0 && PosTrainingDirection(e, p, 'v', true) == 0 &&
+         PosTrainingDirection(e, p, 'v', false) == 0;
+}
+
 // The rows in class order; a participle that is no finite verb replaces the
 // verb row, so it is scored as e only.
 int FillScoreTable(CEngine* e, int16_t p, PosCandidate* rows) {
@@ -37,6 +45,10 @@ int FillScoreTable(CEngine* e, int16_t p, PosCandidate* rows) {
   const bool finite = IsFiniteVerbAt(e, p) != 0;
   for (const PosClassScores& entry : kPosClassScores) {
     if (!HasCandidateClass(e, p, entry.cls)) continue;
+    if (entry.cls == 'v' && VerbRowIsReplaced(e, p, finite)) {
+      if (count < kPosCandidateMax) rows[count++] = PosCandidate{entry.cls, 0.0f, 0.0f};
+      continue;
+    }
     PosCandidate row{entry.cls, static_cast<float>(entry.scoreFor(e, p)),
                      static_cast<float>(entry.scoreAgainst(e, p))};
     if (entry.cls == 'e' && !finite && count > 0) rows[count - 1] = row;
