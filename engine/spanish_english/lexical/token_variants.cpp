@@ -93,8 +93,10 @@ struct CVariantState {
   char loweredFirst[kWordSize] = {};
   char caseMark = ' ';
   bool joined = false;
-  DictEntryRecord savedEntry = {};
-  LookupRecord savedLookup = {};
+  // Copies of the records at the first look-up (the phrase record only when
+  // a phrase matched); not cleared first, they are read only once written.
+  DictEntryRecord savedEntry;
+  LookupRecord savedLookup;
 };
 
 // Step 3: the text with its capitals lowered; joined when it matches more.
