@@ -1,5 +1,6 @@
 #include "engine/spanish_english/core/engine.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -48,7 +49,8 @@ bool CEngine::BuildBuffers() {
   sentenceCursor = new (std::nothrow) CSentenceCursor{this};
   if (wordPropertyAccess == nullptr || sentenceCursor == nullptr) return false;
   window = new (std::nothrow) char[kWindowBufferSize]();
-  outputWords = new (std::nothrow) OutputWord[kOutputWordCount]();
+  // Zeroed pages from calloc: a window touches only the records it fills.
+  outputWords = static_cast<OutputWord*>(std::calloc(kOutputWordCount, sizeof(OutputWord)));
   if (window == nullptr || outputWords == nullptr) return false;
   properName = nullptr;
   tokenLength = matchLength = lookupStart = lookupAlt = scanPos = nextStart = 0;
@@ -64,7 +66,7 @@ CEngine::~CEngine() {
   delete arrayPair;
   delete wordPropertyAccess;
   delete sentenceCursor;
-  delete[] outputWords;
+  std::free(outputWords);
   delete[] window;
 }
 
