@@ -135,13 +135,37 @@ struct CPlainRecordWord {
 // A word built from a whole look-up record for one token class; its text and
 // end are the only parts that come from the token at hand. The record is kept
 // with its translation text alone (not the whole text area).
+// A record's grammar-code area kept short: the bytes before the run that fills
+// the area up to its last byte, the run's byte and the last byte. Matches
+// answers exactly what comparing the whole areas answers.
+struct CKeptGrammarCode {
+  bool Matches(const char* code) const {
+    constexpr size_t kRunEnd = kRecordCodeSize - 1;
+    const size_t head = this->head.size();
+    return code[kRunEnd] == last && code[head] == fill && std::memcmp(code, this->head.data(), head) == 0 &&
+           std::memcmp(code + head, code + head + 1, kRunEnd - 1 - head) == 0;
+  }
+  void Keep(const char* code) {
+    constexpr size_t kRunEnd = kRecordCodeSize - 1;
+    size_t head = kRunEnd - 1;
+    while (head > 0 && code[head - 1] == code[kRunEnd - 1]) --head;
+    this->head.assign(code, head);
+    fill = code[head];
+    last = code[kRunEnd];
+  }
+
+  std::string head;
+  char fill = 0;
+  char last = 0;
+};
+
 struct CLookupRecordWord {
   ~CLookupRecordWord() { delete word; }
   bool Fits(const CEngine* engine, const DictEntryRecord& r) const {
     return word != nullptr && tokenClass == engine->currentTokenClass && state == CWordBuildState::Of(engine) &&
            r.dictNumber == dictNumber && r.recordWord == recordWord &&
            std::memcmp(r.headword, headword, sizeof headword) == 0 &&
-           std::memcmp(r.grammarCode, grammarCode, sizeof grammarCode) == 0 &&
+           grammarCode.Matches(r.grammarCode) &&
            std::memcmp(r.codes, codes, sizeof codes) == 0 && std::memcmp(r.forms, forms, sizeof forms) == 0 &&
            std::memcmp(r.homonymNumbers, homonymNumbers, sizeof homonymNumbers) == 0 &&
            translation == std::string_view(r.translation, strnlen(r.translation, sizeof r.translation));
@@ -152,7 +176,7 @@ struct CLookupRecordWord {
     dictNumber = r.dictNumber;
     recordWord = r.recordWord;
     std::memcpy(headword, r.headword, sizeof headword);
-    std::memcpy(grammarCode, r.grammarCode, sizeof grammarCode);
+    grammarCode.Keep(r.grammarCode);
     std::memcpy(codes, r.codes, sizeof codes);
     std::memcpy(forms, r.forms, sizeof forms);
     std::memcpy(homonymNumbers, r.homonymNumbers, sizeof homonymNumbers);
@@ -165,7 +189,7 @@ struct CLookupRecordWord {
   int16_t dictNumber = 0;
   int16_t recordWord = 0;
   char headword[kHeadwordSize] = {};
-  char grammarCode[kRecordCodeSize] = {};
+  CKeptGrammarCode grammarCode;
   int16_t codes[kRecordParts] = {};
   int16_t forms[kRecordParts] = {};
   int16_t homonymNumbers[kRecordParts] = {};
