@@ -43,7 +43,7 @@ bool CWordInfoTable::AppendOutputSpan(int32_t targetStart, int32_t targetEnd, co
 int CWordInfoTable::ShiftTargetSpans(int32_t position, int32_t oldLength, int32_t newLength) {
   const int32_t delta = newLength - oldLength;
   if (!valid || outputCount == 0 || delta == 0) return 1;
-  const WordInfo& last = targetSpans[outputCount - 1];
+  const TargetSpan& last = targetSpans[outputCount - 1];
   if (position >= last.start + last.length) return 1;
   int32_t lo = 0;
   int32_t hi = outputCount - 1;
@@ -55,7 +55,7 @@ int CWordInfoTable::ShiftTargetSpans(int32_t position, int32_t oldLength, int32_
       lo = mid + 1;
   }
   for (int32_t k = lo; k < outputCount; ++k) {
-    WordInfo& span = targetSpans[k];
+    TargetSpan& span = targetSpans[k];
     const int32_t oldEnd = span.start + span.length;
     if (k != lo || position < span.start) span.start = std::max(span.start + delta, position);
     span.length = std::max(oldEnd + delta, position) - span.start;

@@ -37,7 +37,7 @@ CWordInfoTable::CWordInfoTable(int32_t positions, int32_t words, int32_t spans)
     : CWordInfoMaps(positions), wordCapacity(words), outputCapacity(spans) {
   records = new (std::nothrow) WordInfo[words];
   outputRecords = new (std::nothrow) WordInfo[spans];
-  targetSpans = new (std::nothrow) WordInfo[spans];
+  targetSpans = new (std::nothrow) TargetSpan[spans];
   outputValues = new (std::nothrow) int32_t[spans]();
   const bool complete = valid != 0 && records != nullptr && outputRecords != nullptr &&
                         targetSpans != nullptr && outputValues != nullptr;
@@ -53,7 +53,8 @@ void CWordInfoTable::FreeStorage() {
   delete[] outputRecords;
   delete[] targetSpans;
   delete[] outputValues;
-  records = outputRecords = targetSpans = nullptr;
+  records = outputRecords = nullptr;
+  targetSpans = nullptr;
   outputValues = nullptr;
   valid = 0;
 }

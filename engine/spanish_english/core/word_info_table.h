@@ -86,6 +86,12 @@ struct WordInfo {
   PropertySlot slots[kPropertySlots];
 };
 
+// Where an output span lies in the output text.
+struct TargetSpan {
+  int32_t start = 0;
+  int32_t length = 0;
+};
+
 // What GetOutputRecord copies out for one output span.
 struct OutputSpanInfo {
   int32_t sourceStart = 0;
@@ -167,7 +173,7 @@ class CWordInfoTable final : public CWordInfoMaps {
   WordInfo* records = nullptr;
   int32_t recordCount = 0;
   WordInfo* outputRecords = nullptr;  // record copies, spans in caller positions
-  WordInfo* targetSpans = nullptr;    // start and length in the output text only
+  TargetSpan* targetSpans = nullptr;
   int32_t* outputValues = nullptr;
   int32_t outputCount = 0;
   CEngine* engine = nullptr;  // back-pointer, set by the engine's construction
