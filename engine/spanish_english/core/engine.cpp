@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "engine/spanish_english/core/stage_trace.h"
 #include "engine/spanish_english/core/token_record_words.h"
@@ -50,6 +51,7 @@ bool CEngine::BuildBuffers() {
   if (wordPropertyAccess == nullptr || sentenceCursor == nullptr) return false;
   window = new (std::nothrow) char[kWindowBufferSize]();
   // Zeroed pages from calloc: a window touches only the records it fills.
+  static_assert(std::is_trivially_copyable_v<OutputWord> && std::is_trivially_destructible_v<OutputWord>);
   outputWords = static_cast<OutputWord*>(std::calloc(kOutputWordCount, sizeof(OutputWord)));
   if (window == nullptr || outputWords == nullptr) return false;
   properName = nullptr;
