@@ -165,13 +165,14 @@ inline char FrameFinalByte(const VerbPattern& f) { return f.passiveMark; }
 // --- Editing a frame list -----------------------------------------------------------
 
 // A reading's frame list read into records. A list the reading does not have
-// yet exists only once Create() ran, and is allocated by Commit().
+// yet exists only once Create() ran, and is allocated by Commit(); until then
+// (or until Clear()) its records are unset, so nothing reads them.
 template <class Record, class Storage, int N>
 class CFrameList {
  public:
   explicit CFrameList(Storage*& storage) : storage_(storage) {
     static_assert(sizeof(Record) == sizeof(Storage));
-    if (storage_ != nullptr) std::memcpy(records_, storage_, sizeof records_);
+    if (storage_ != nullptr) std::memcpy(static_cast<void*>(records_), storage_, sizeof records_);
   }
   CFrameList(const CFrameList&) = delete;
   CFrameList& operator=(const CFrameList&) = delete;
@@ -180,6 +181,8 @@ class CFrameList {
   // Makes the list exist, every record cleared, when it does not yet.
   void Create() {
     if (Exists()) return;
+    // The padding is zero too: the stored records are read as Storage.
+    std::memset(static_cast<void*>(records_), 0, sizeof records_);
     Clear();
     created_ = true;
   }
@@ -207,7 +210,7 @@ class CFrameList {
 
  private:
   Storage*& storage_;
-  Record records_[N] = {};
+  Record records_[N];
   bool created_ = false;
 };
 

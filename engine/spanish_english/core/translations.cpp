@@ -95,7 +95,8 @@ char* CTranslationList::CollectText(char* out, int maxLength) const {
 
 CHomonym::CHomonym(int capacity, int growBy) : CTranslationList(capacity, growBy) {}
 
-CHomonym::CHomonym(const CHomonym& other) : CTranslationList(16, 4), HomonymFields(other) {
+CHomonym::CHomonym(const CHomonym& other)
+    : CTranslationList(16, 4), HomonymFields(HomonymFields::BlockCopy{}, other) {
   tag = other.tag;
   CopyVariants(other, *this);
   valencyFrame = CopyFrameList(other.valencyFrame, kValencyFrameEntries);

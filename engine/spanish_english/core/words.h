@@ -13,6 +13,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/item_list.h"
@@ -78,25 +80,41 @@ class CTranslationList : public CItemList<TranslationVariant, kListInlineSlots> 
 // The fields of a reading besides its translations: plain data, copied as one
 // block (the frame lists it points to are then copied for the copy).
 struct HomonymFields {
-  char shortCode[kShortCodeMax + 1] = {};  // marker characters of the reading
-  char note[kNoteMax + 1] = {};            // explanatory text that travels with the translation
-  char partOfSpeech = '0';
-  char secondClass = '0';                  // second class byte ("pairing letter")
-  int16_t firstIndex = 0;
-  int16_t lastIndex = -1;
-  char grammarCode[kGrammarCodeSize + 1] = {};  // one letter per position; byte 500 stays NUL
-  FeatureMatrix features = {};
-  ValencySlot* valencyFrame = nullptr;          // kValencyFrameEntries, or null
-  ValencySlot* valencyList = nullptr;           // kValencyListEntries, or null
-  ClauseGovernment* clauseGovernments = nullptr;  // kClauseGovernmentEntries, or null
-  GovernmentFrame ownFrame = {};
-  GovernmentFrame governments[kGovernmentFrames] = {};
-  GovernmentFrame* nounFrames = nullptr;        // kNounFrameEntries, or null
-  VerbFrame* verbFrames = nullptr;              // kVerbFrameEntries, or null
-  int16_t dictNumber = -1;                      // -3 once the engine set a translation of its own
-  char lemma[128] = {};
-  char phraseMark[128] = {};                    // non-empty: starts a multi-word expression
+  // Every field zero but the class bytes ('0'), lastIndex and dictNumber (-1).
+  HomonymFields() {
+    std::memset(static_cast<void*>(this), 0, sizeof *this);
+    partOfSpeech = '0';
+    secondClass = '0';
+    lastIndex = -1;
+    dictNumber = -1;
+  }
+  HomonymFields(const HomonymFields&) = default;
+  HomonymFields& operator=(const HomonymFields&) = default;
+  // The block copy a reading's copy makes: the implicit copy of a base
+  // passes through a temporary (two copies of 1.6 KB).
+  struct BlockCopy {};
+  HomonymFields(BlockCopy, const HomonymFields& other) { std::memcpy(static_cast<void*>(this), &other, sizeof *this); }
+
+  char shortCode[kShortCodeMax + 1];    // marker characters of the reading
+  char note[kNoteMax + 1];              // explanatory text that travels with the translation
+  char partOfSpeech;
+  char secondClass;                     // second class byte ("pairing letter")
+  int16_t firstIndex;
+  int16_t lastIndex;
+  char grammarCode[kGrammarCodeSize + 1];  // one letter per position; byte 500 stays NUL
+  FeatureMatrix features;
+  ValencySlot* valencyFrame;               // kValencyFrameEntries, or null
+  ValencySlot* valencyList;                // kValencyListEntries, or null
+  ClauseGovernment* clauseGovernments;     // kClauseGovernmentEntries, or null
+  GovernmentFrame ownFrame;
+  GovernmentFrame governments[kGovernmentFrames];
+  GovernmentFrame* nounFrames;             // kNounFrameEntries, or null
+  VerbFrame* verbFrames;                   // kVerbFrameEntries, or null
+  int16_t dictNumber;                      // -3 once the engine set a translation of its own
+  char lemma[128];
+  char phraseMark[128];                    // non-empty: starts a multi-word expression
 };
+static_assert(std::is_trivially_copyable_v<HomonymFields>);
 
 // One reading of a word; it is its own list of translations.
 class CHomonym : public CTranslationList, public HomonymFields {

@@ -207,17 +207,29 @@ constexpr ComplementKindRow kComplementKinds[] = {
 };
 static_assert(std::size(kComplementKinds) == 21);
 
+// Row of each kind letter, by letter; -1 for a letter that is no kind (most
+// pairs are empty, so the look-up must not walk the rows).
+struct ComplementKindIndex {
+  int8_t row[256];
+};
+constexpr ComplementKindIndex IndexComplementKinds() {
+  ComplementKindIndex index{};
+  for (int8_t& r : index.row) r = -1;
+  for (int i = static_cast<int>(std::size(kComplementKinds)) - 1; i >= 0; --i)
+    index.row[static_cast<uint8_t>(kComplementKinds[i].letter)] = static_cast<int8_t>(i);
+  return index;
+}
+constexpr ComplementKindIndex kComplementKindIndex = IndexComplementKinds();
+
 void DecodeComplementKind(ComplementSlot& s, int16_t letter) {
-  for (const ComplementKindRow& row : kComplementKinds) {
-    if (row.letter != letter) continue;
-    s.kindLetter = row.kindLetter;
-    if (row.flags & kFlagK) s.flagK = 1;
-    if (row.flags & kFlagR) s.flagR = 1;
-    if (row.flags & kFlagC) s.flagC = 1;
-    if (row.flags & kFlagA) s.flagA = 1;
-    if (row.flags & kFlagB) s.flagB = 1;
-    return;
-  }
+  if (letter < 0 || letter > 255 || kComplementKindIndex.row[letter] < 0) return;
+  const ComplementKindRow& row = kComplementKinds[kComplementKindIndex.row[letter]];
+  s.kindLetter = row.kindLetter;
+  if (row.flags & kFlagK) s.flagK = 1;
+  if (row.flags & kFlagR) s.flagR = 1;
+  if (row.flags & kFlagC) s.flagC = 1;
+  if (row.flags & kFlagA) s.flagA = 1;
+  if (row.flags & kFlagB) s.flagB = 1;
 }
 
 void DecodeComplementLetter(ComplementSlot& s, int16_t letter) {

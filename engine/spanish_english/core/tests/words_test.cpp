@@ -154,6 +154,22 @@ TEST(ReadingTest, ShortCodeAndNotePrefixes) {
   }
 }
 
+TEST(ReadingTest, EmptyReadingIsZeroButItsClassBytesAndNumbers) {
+  CHomonym h;
+  EXPECT_EQ(h.partOfSpeech, '0');
+  EXPECT_EQ(h.secondClass, '0');
+  EXPECT_EQ(h.firstIndex, 0);
+  EXPECT_EQ(h.lastIndex, -1);
+  EXPECT_EQ(h.dictNumber, -1);
+  EXPECT_EQ(h.valencyFrame, nullptr);
+  EXPECT_EQ(h.verbFrames, nullptr);
+  const char zero[kGrammarCodeSize + 1] = {};
+  EXPECT_EQ(std::memcmp(h.grammarCode, zero, sizeof h.grammarCode), 0);
+  EXPECT_EQ(std::memcmp(h.lemma, zero, sizeof h.lemma), 0);
+  EXPECT_EQ(h.governments[9].govCode, 0);
+  EXPECT_EQ(h.features[kFeatureRows - 1][kFeatureVerbForm], 0);
+}
+
 TEST(ReadingTest, CopyIsDeep) {
   CHomonym* h = Reading('v', "ab", {{"go"}, {"leave"}});
   h->nounFrames = new GovernmentFrame[kNounFrameEntries]();
@@ -161,6 +177,7 @@ TEST(ReadingTest, CopyIsDeep) {
   h->governments[1].govCode = 'A';
   h->features[2][kFeatureNumber] = 2;
   std::strcpy(h->lemma, "ir");
+  h->lemma[100] = 'x';  // bytes after the text are copied too
   CHomonym copy(*h);
   delete h;
   EXPECT_EQ(Texts(copy), (std::vector<std::string>{"go", "leave"}));
@@ -170,6 +187,7 @@ TEST(ReadingTest, CopyIsDeep) {
   EXPECT_EQ(copy.governments[1].govCode, 'A');
   EXPECT_EQ(copy.features[2][kFeatureNumber], 2);
   EXPECT_STREQ(copy.lemma, "ir");
+  EXPECT_EQ(copy.lemma[100], 'x');
   EXPECT_STREQ(copy.shortCode, "ab");
 }
 

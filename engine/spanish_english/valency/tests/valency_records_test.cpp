@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/spanish_english/core/homonym_filters.h"
 #include "engine/spanish_english/core/words.h"
 #include "engine/spanish_english/lexical/frame_builders.h"
@@ -68,6 +70,17 @@ TEST(GovernmentList, searches_stop_at_kind_0_the_whole_list_reader_does_not) {
   EXPECT_EQ(e.kindLetter, 'o');
   EXPECT_FALSE(ReadGovernmentEntry(&h, 16, &e));
   EXPECT_FALSE(ReadGovernmentEntry(&h, -1, &e));
+}
+
+TEST(GovernmentList, a_list_created_here_is_stored_zero_but_its_positions) {
+  CHomonym h;
+  CComplementSlots list(h.valencyList);
+  list.Create();
+  ASSERT_TRUE(list.Commit());
+  ComplementSlot expected[kValencyListEntries];
+  std::memset(static_cast<void*>(expected), 0, sizeof expected);
+  for (ComplementSlot& s : expected) s.position = -1;
+  EXPECT_EQ(std::memcmp(h.valencyList, expected, sizeof expected), 0);
 }
 
 TEST(VerbFrames, list_ends_at_present_0) {
