@@ -112,11 +112,24 @@ void AddCopulaSenses(CWord* word) {
   }
 }
 
+// The family of each position-130 letter, by letter (-1: none): every
+// reading of a word is asked, so the look-up must not scan the families.
+struct AspectFamilyIndex {
+  int8_t family[256];
+};
+constexpr AspectFamilyIndex IndexAspectFamilies() {
+  AspectFamilyIndex index{};
+  for (int8_t& f : index.family) f = -1;
+  for (int i = static_cast<int>(std::size(kAspectFamilies)) - 1; i >= 0; --i)
+    for (const char* c = kAspectFamilies[i].letters; *c != '\0'; ++c)
+      index.family[static_cast<uint8_t>(*c)] = static_cast<int8_t>(i);
+  return index;
+}
+constexpr AspectFamilyIndex kAspectFamilyIndex = IndexAspectFamilies();
+
 const AspectFamily* FindAspectFamily(const CHomonym* h) {
-  const int16_t letter = CodeLetter(h, kPosVerbFamily);
-  for (const AspectFamily& family : kAspectFamilies)
-    if (letter != 0 && std::strchr(family.letters, letter) != nullptr) return &family;
-  return nullptr;
+  const int8_t family = kAspectFamilyIndex.family[CodeLetter(h, kPosVerbFamily) & 0xFF];
+  return family >= 0 ? &kAspectFamilies[family] : nullptr;
 }
 
 // Inserts the copy of reading i for the sense at index at; false when it
