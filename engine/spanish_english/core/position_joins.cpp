@@ -35,44 +35,40 @@ bool OrderRange(CEngine* e, int16_t& start, int16_t& end, int16_t& last) {
   return start >= 0 && start <= last && last <= end && end < e->sentence->Count();
 }
 
-// Takes alternative k of position from into position to (in front or at the
-// end), with the links and records that named it. The word leaves its old
-// position first, so no fix-up meets it twice; the fix-ups of its leaving
-// follow the re-pointing as if it had left last. The three fix-ups (insert,
-// re-pointing, leaving) are made in one walk: each link and each record goes
-// through them in that order, as InsertAlternative, RepointLinks,
-// RepointSlotRecords and FixUpsAfterAlternativeLeft would take it.
-void CarryAlternative(CEngine* e, int16_t from, int16_t k, int16_t to, bool front) {
+// Takes every alternative of position from into position to, in their order:
+// in front of to's own or after them. The target has room for all (the caller
+// reserved it), so no word is refused. The links and records that named a
+// carried word follow it, those of to's alternatives from the landing place
+// on move up, and those past from's last alternative move down by the number
+// carried, all in one walk: what carrying the words one by one (the last first
+// to the front, the first first to the end) with the fix-ups of an insert, a
+// re-pointing and a leaving gives.
+void CarryAlternatives(CEngine* e, int16_t from, int16_t to, bool front) {
   CWordSlot* source = SentenceSlot(e, from);
-  CWord* word = source->GetAt(k);
-  source->DetachAt(k);
   CWordSlot* target = SentenceSlot(e, to);
-  const int16_t at = front ? 0 : target->Count();
-  if (!target->InsertAt(at, word)) {  // the slot deleted the refused word
-    FixUpsAfterAlternativeLeft(e, from, k);
-    return;
+  const int16_t n = source->Count();
+  const int16_t landing = front ? 0 : target->Count();
+  for (int i = 0; i < n; ++i) {
+    const int k = front ? n - 1 - i : 0;
+    CWord* word = source->GetAt(k);
+    source->DetachAt(k);
+    target->InsertAt(front ? 0 : target->Count(), word);
   }
-  const bool fromValid = IsValidPosition(e, from) != 0;
-  ForEachSentenceWord(e, [&](CWord* w) {
-    if (w->linkPos == to && w->linkAlt != -1 && w->linkAlt >= at) ++w->linkAlt;
-    if (w->linkPos == from && w->linkAlt == k && fromValid) {
-      w->linkPos = to;
-      w->linkAlt = at;
+  auto follow = [&](int16_t& pos, int16_t& alt) {
+    if (pos == to && alt >= landing) {
+      alt = I16(alt + n);
+    } else if (pos == from && alt >= 0) {
+      if (alt < n) {
+        pos = to;
+        alt = I16(landing + alt);
+      } else {
+        alt = I16(alt - n);
+      }
     }
-    if (w->linkPos != from || w->linkAlt == -1) return;
-    if (w->linkAlt > k)
-      --w->linkAlt;
-    else if (w->linkAlt == k)
-      w->linkAlt = -1;
-  });
+  };
+  ForEachSentenceWord(e, [&](CWord* w) { follow(w->linkPos, w->linkAlt); });
   ForEachSlotRecord(e, [&](SlotRecordRef r) {
-    if (!IsValidPosition(e, r.word)) return;
-    if (r.predicatePos == to && r.predicateVariant >= at) ++r.predicateVariant;
-    if (r.predicatePos == from && r.predicateVariant == k) {
-      r.predicatePos = to;
-      r.predicateVariant = at;
-    }
-    if (r.predicatePos == from && r.predicateVariant >= k) --r.predicateVariant;
+    if (IsValidPosition(e, r.word)) follow(r.predicatePos, r.predicateVariant);
   });
 }
 
@@ -93,14 +89,14 @@ CWordSlot* JoinPositionRange(CEngine* e, int16_t start, int16_t end, int16_t las
   const int16_t lastHead = I16(SentenceSlot(e, end)->third + AlternativesIn(e, start, end));
   while (start < last) {
     const int16_t b = I16(last - 1);
-    for (int k = SentenceSlot(e, b)->Count() - 1; k >= 0; --k) CarryAlternative(e, b, I16(k), last, true);
+    CarryAlternatives(e, b, last, true);
     DropEmptiedPosition(e, b);
     last = b;
     end = I16(end - 1);
   }
   while (last < end) {
     const int16_t c = I16(last + 1);
-    while (SentenceSlot(e, c)->Count() > 0) CarryAlternative(e, c, 0, last, false);
+    CarryAlternatives(e, c, last, false);
     DropEmptiedPosition(e, c);
     end = I16(end - 1);
   }
