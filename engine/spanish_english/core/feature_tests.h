@@ -39,17 +39,21 @@ int16_t HasPronounFeatureRowAt(CEngine* engine, int16_t pos, int16_t col, int16_
 // 1 when a verb row holds one of the values in column 3 (tried in order);
 // one walk over the verb rows (up to the first without a form) for all the
 // values. Inline, with its members: the rules ask them in their inner loops.
+// A plain loop for the same reason as WordHasCodeIn.
 inline int16_t WordHasVerbFormOf(CEngine*, CWord* word, std::span<const int16_t> values) {
-  return AnyReading(word, [&](const CHomonym* h) {
-    if (h->partOfSpeech != 'v') return false;
+  if (word == nullptr) return 0;
+  const int16_t n = word->homonyms.Count();
+  for (int i = 0; i < n; ++i) {
+    const CHomonym* h = word->homonyms.GetAt(i);
+    if (h->partOfSpeech != 'v') continue;
     for (int r = 0; r < kFeatureRows; ++r) {
       const int16_t form = h->features[r][kFeatureVerbForm];
-      if (form == 0) return false;
+      if (form == 0) break;
       for (int16_t value : values)
-        if (form == value) return true;
+        if (form == value) return 1;
     }
-    return false;
-  });
+  }
+  return 0;
 }
 
 #define ZELVO_RESULT_VerbFormIs int16_t

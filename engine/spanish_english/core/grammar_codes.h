@@ -52,16 +52,20 @@ inline int16_t WordHasCode(CEngine* engine, CWord* word, char cls, int16_t k, ch
   return AnyReading(word, [&](CHomonym* h) { return HomonymHasCode(engine, h, cls, k, ch) != 0; });
 }
 // 1 when some reading of class cls ('X': any) has at k a letter of set (NUL never matches).
+// A plain loop, not a FindReading predicate: the rules ask it about 70 times
+// a word, and the predicate's call reads its captures back from memory.
 inline int16_t WordHasCodeIn(CEngine*, CWord* word, char cls, int16_t k, const char* set) {
-  if (set == nullptr) return 0;
-  return AnyReading(word, [&](const CHomonym* h) {
-    if (cls != kAnyClass && h->partOfSpeech != cls) return false;
-    const char letter = static_cast<char>(CodeLetter(h, k));
-    if (letter == '\0') return false;
+  if (set == nullptr || word == nullptr || k < 0 || k >= kGrammarCodeSize) return 0;
+  const int16_t n = word->homonyms.Count();
+  for (int i = 0; i < n; ++i) {
+    const CHomonym* h = word->homonyms.GetAt(i);
+    if (cls != kAnyClass && h->partOfSpeech != cls) continue;
+    const char letter = h->grammarCode[k];
+    if (letter == '\0') continue;
     for (const char* s = set; *s != '\0'; ++s)
-      if (*s == letter) return true;
-    return false;
-  });
+      if (*s == letter) return 1;
+  }
+  return 0;
 }
 // Writes ch at k into every reading of class cls / into every reading.
 void WordSetCodeOfClass(CEngine* engine, CWord* word, char cls, int16_t k, char ch);
