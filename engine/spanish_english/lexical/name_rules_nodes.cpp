@@ -120,12 +120,15 @@ bool IsSurnameAt(CEngine* e, int16_t a) {
 bool IsGivenNameAt(CEngine* e, int16_t a) {
   CWord* w = W(e, a);
   if (w == nullptr) return false;
+  // Every test before the first "true" only refuses, so the refusals most
+  // words meet (a head, or neither a name-like noun nor a table name) go first.
+  if ((w->nameFlags & kNameHead) != 0) return false;
+  if ((w->nameFlags & kNameInTable) == 0 && !NameLike(e, a, 'a')) return false;
   if (a > 1) {
     if (Has(e, a - 1, 't')) return false;
     if (GetCodeOfClassAt(e, I16(a - 1), 'p', 5) == '1' && !NameLike(e, a, 'n')) return false;
   }
   if (Has(e, a, 'j') || GetCodeOfClassAt(e, a, 't', 3) == 'b') return false;
-  if ((w->nameFlags & kNameHead) != 0) return false;
   if (NameLike(e, a, 'a')) return true;
   if ((w->nameFlags & kNameInTable) == 0) return false;
   if ((w->nameFlags & kNameCaseDiffers) != 0 || (w->nameProps[1] & kNameGiven) == 0) return false;
@@ -219,6 +222,9 @@ bool TestInitial(NameMatchState* s) {
   if (!InBounds(s, n - 1)) return false;
   const int skip = EndsWith(s->path, "fINI1 ") && BeginsWith(e, a, '.') && a + 1 <= n ? 1 : 0;
   const int b = a + skip;
+  // Casing keeps the length: an initial has one or two characters.
+  const size_t length = std::strlen(W(e, b)->text);
+  if (length != 1 && length != 2) return false;
   const std::string t = Cased(e, b);
   const bool capital = !t.empty() && (CharClassOf(t[0]) & CHAR_UPPER) != 0;
   const bool caseA = capital && t.size() == 1 && GetClassLetterAt(e, I16(b + 1)) == '.';
@@ -235,7 +241,7 @@ bool TestInitial(NameMatchState* s) {
 bool TestDoubleInitial(NameMatchState* s) {
   CEngine* e = s->engine;
   const int a = s->position;
-  if (!InBounds(s, Count(e) - 2)) return false;
+  if (!InBounds(s, Count(e) - 2) || std::strlen(W(e, a)->text) != 3) return false;
   const std::string t = Cased(e, a);
   auto up = [](char c) { return (CharClassOf(c) & CHAR_UPPER) != 0; };
   if (t.size() != 3 || !up(t[0]) || t[1] != '.' || !up(t[2])) return false;
@@ -311,10 +317,10 @@ bool TestVanDer(NameMatchState* s) {
   CEngine* e = s->engine;
   const int a = s->position;
   if (!InBounds(s, Count(e) - 4)) return false;
-  const bool given = IsGivenNameAt(e, I16(a));
-  if (!given && !(a > 1 && GetCaseMarkAt(e, I16(a)) == 'L')) return false;
   if (CompareNoCaseAscii(W(e, a + 1)->text, "van") != 0 || CompareNoCaseAscii(W(e, a + 2)->text, "der") != 0)
     return false;
+  const bool given = IsGivenNameAt(e, I16(a));
+  if (!given && !(a > 1 && GetCaseMarkAt(e, I16(a)) == 'L')) return false;
   if (!Upper(e, a + 3)) return false;
   if (!given) Mark(e, a, kNameOwnText);
   return Advance(s, 4);
