@@ -32,9 +32,15 @@ bool ReadingHasRow(const CHomonym* h, char cls, int16_t col, int16_t val, int16_
   return false;
 }
 
+// A plain loop: through a FindReading predicate every reading's test would
+// read its eight arguments back from memory.
 bool WordHasRow(CWord* w, char cls, int16_t col, int16_t val, int16_t col2, int16_t val2, int16_t col3,
                 int16_t val3) {
-  return AnyReading(w, [&](CHomonym* h) { return ReadingHasRow(h, cls, col, val, col2, val2, col3, val3); });
+  if (w == nullptr || !IsColumn(col)) return false;
+  const int16_t n = w->homonyms.Count();
+  for (int i = 0; i < n; ++i)
+    if (ReadingHasRow(w->homonyms.GetAt(i), cls, col, val, col2, val2, col3, val3)) return true;
+  return false;
 }
 
 }  // namespace
