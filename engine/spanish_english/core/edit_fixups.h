@@ -36,6 +36,9 @@ void RepointSlotRecords(CEngine* e, int16_t fromPos, int16_t fromAlt, int16_t to
 // The fix-ups of links and slot records after alternative j of position i
 // left it (RemoveAlternative without taking it out).
 void FixUpsAfterAlternativeLeft(CEngine* e, int16_t i, int16_t j);
+// ShiftStoredPositions but for the words' links (a caller that fixes the
+// links of several edits in one walk).
+void ShiftStoredPositionsButLinks(CEngine* e, int16_t p, char kind);
 // The sentence slot at i, null outside.
 CWordSlot* SentenceSlot(CEngine* e, int16_t i);
 

@@ -80,6 +80,11 @@ void ShiftPosition(CEngine*, int16_t& value, int16_t p, PositionEditKind kind) {
 void ShiftStoredPositions(CEngine* e, int16_t p, PositionEditKind kind) {
   if (e == nullptr || (kind != '-' && kind != '+')) return;
   ForEachSentenceWord(e, [&](CWord* w) { ShiftPosition(e, w->linkPos, p, kind); });
+  ShiftStoredPositionsButLinks(e, p, kind);
+}
+
+void ShiftStoredPositionsButLinks(CEngine* e, int16_t p, PositionEditKind kind) {
+  if (e == nullptr || (kind != '-' && kind != '+')) return;
   ShiftStart(e->sentenceClauseStart, p, kind);
   ShiftEnd(e->sentenceClauseEnd, p, kind);
   ShiftPosition(e, e->trackedPosition, p, kind);

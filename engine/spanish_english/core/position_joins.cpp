@@ -1,5 +1,6 @@
 // Joining a range of positions into one and splitting one into two.
 #include <new>
+#include <vector>
 
 #include "engine/spanish_english/core/code_positions.h"
 #include "engine/spanish_english/core/edit_fixups.h"
@@ -37,12 +38,12 @@ bool OrderRange(CEngine* e, int16_t& start, int16_t& end, int16_t& last) {
 
 // Takes every alternative of position from into position to, in their order:
 // in front of to's own or after them. The target has room for all (the caller
-// reserved it), so no word is refused. The links and records that named a
-// carried word follow it, those of to's alternatives from the landing place
-// on move up, and those past from's last alternative move down by the number
-// carried, all in one walk: what carrying the words one by one (the last first
-// to the front, the first first to the end) with the fix-ups of an insert, a
-// re-pointing and a leaving gives.
+// reserved it), so no word is refused. The records that named a carried word
+// follow it, those of to's alternatives from the landing place on move up,
+// and those past from's last alternative move down by the number carried, in
+// one walk: what carrying the words one by one (the last first to the front,
+// the first first to the end) with the fix-ups of an insert, a re-pointing
+// and a leaving gives. The words' links are the caller's (FollowJoinedLinks).
 void CarryAlternatives(CEngine* e, int16_t from, int16_t to, bool front) {
   CWordSlot* source = SentenceSlot(e, from);
   CWordSlot* target = SentenceSlot(e, to);
@@ -54,28 +55,63 @@ void CarryAlternatives(CEngine* e, int16_t from, int16_t to, bool front) {
     source->DetachAt(k);
     target->InsertAt(front ? 0 : target->Count(), word);
   }
-  auto follow = [&](int16_t& pos, int16_t& alt) {
-    if (pos == to && alt >= landing) {
-      alt = I16(alt + n);
-    } else if (pos == from && alt >= 0) {
-      if (alt < n) {
-        pos = to;
-        alt = I16(landing + alt);
+  ForEachSlotRecord(e, [&](SlotRecordRef r) {
+    if (!IsValidPosition(e, r.word)) return;
+    if (r.predicatePos == to && r.predicateVariant >= landing) {
+      r.predicateVariant = I16(r.predicateVariant + n);
+    } else if (r.predicatePos == from && r.predicateVariant >= 0) {
+      if (r.predicateVariant < n) {
+        r.predicatePos = to;
+        r.predicateVariant = I16(landing + r.predicateVariant);
       } else {
-        alt = I16(alt - n);
+        r.predicateVariant = I16(r.predicateVariant - n);
       }
     }
-  };
-  ForEachSentenceWord(e, [&](CWord* w) { follow(w->linkPos, w->linkAlt); });
-  ForEachSlotRecord(e, [&](SlotRecordRef r) {
-    if (IsValidPosition(e, r.word)) follow(r.predicatePos, r.predicateVariant);
   });
 }
 
-// Deletes the emptied position p and shifts what lies after it.
+// The positions start..end as they stood before the join and where their
+// alternatives went: offset[i] is the joined index of the first alternative
+// of position start + i (offset[count] all of them).
+struct JoinedRange {
+  int16_t start;
+  int16_t last;
+  int16_t end;
+  std::vector<int16_t> offset;
+};
+
+// The words' links after the join, in one walk: what the carries' re-pointing
+// and the deletes of the emptied positions give one by one. A link to a
+// carried alternative names it in the joined position; a link to an emptied
+// position (no alternative, or one past its last) is cleared to -1 with its
+// alternative moved down by the number carried; the kept position's links
+// past its alternatives move up by the others' count; positions after the
+// range move down by the number deleted.
+void FollowJoinedLinks(CEngine* e, const JoinedRange& j) {
+  const int16_t total = j.offset.back();
+  ForEachSentenceWord(e, [&](CWord* w) {
+    const int16_t p = w->linkPos;
+    if (p < j.start) return;
+    if (p > j.end) {
+      w->linkPos = I16(p - (j.end - j.start));
+      return;
+    }
+    const int16_t first = j.offset[p - j.start];
+    const int16_t n = I16(j.offset[p - j.start + 1] - first);
+    const int16_t a = w->linkAlt;
+    w->linkPos = p == j.last || (a >= 0 && a < n) ? j.start : -1;
+    if (a >= 0 && a < n)
+      w->linkAlt = I16(first + a);
+    else if (a >= 0)
+      w->linkAlt = I16(p == j.last ? a + total - n : a - n);
+  });
+}
+
+// Deletes the emptied position p and shifts what lies after it, but for the
+// links.
 void DropEmptiedPosition(CEngine* e, int16_t p) {
   e->sentence->RemoveAt(p);
-  ShiftStoredPositions(e, p, '-');
+  ShiftStoredPositionsButLinks(e, p, '-');
 }
 
 }  // namespace
@@ -87,6 +123,8 @@ CWordSlot* JoinPositionRange(CEngine* e, int16_t start, int16_t end, int16_t las
   const int16_t current = I16(SentenceSlot(e, last)->current + AlternativesIn(e, start, last));
   const int16_t firstHead = SentenceSlot(e, start)->second;
   const int16_t lastHead = I16(SentenceSlot(e, end)->third + AlternativesIn(e, start, end));
+  JoinedRange range{start, last, end, {0}};
+  for (int p = start; p <= end; ++p) range.offset.push_back(I16(range.offset.back() + SentenceSlot(e, I16(p))->Count()));
   while (start < last) {
     const int16_t b = I16(last - 1);
     CarryAlternatives(e, b, last, true);
@@ -100,6 +138,7 @@ CWordSlot* JoinPositionRange(CEngine* e, int16_t start, int16_t end, int16_t las
     DropEmptiedPosition(e, c);
     end = I16(end - 1);
   }
+  FollowJoinedLinks(e, range);
   CWordSlot* joined = SentenceSlot(e, last);
   joined->current = current;
   joined->second = firstHead;
