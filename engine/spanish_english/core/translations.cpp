@@ -84,12 +84,19 @@ CTranslationList::CTranslationList(const CTranslationList& other)
 }
 
 char* CTranslationList::CollectText(char* out, int maxLength) const {
-  out[0] = '\0';
+  // The text's length is kept, not measured again for each piece.
+  int used = 0;
+  auto append = [&](const char* piece, int length) {
+    const int n = length < maxLength - used ? length : maxLength - used;
+    if (n > 0) std::memcpy(out + used, piece, static_cast<size_t>(n));
+    used += n > 0 ? n : 0;
+  };
   for (int i = 0; i < Count(); ++i) {
     const char* text = GetAt(i)->text;
-    AppendSubstring(text, 0, static_cast<int>(std::strlen(text)), out, maxLength);
-    AppendSubstring(i + 1 == Count() ? "#" : "&", 0, 1, out, maxLength);
+    append(text, static_cast<int>(std::strlen(text)));
+    append(i + 1 == Count() ? "#" : "&", 1);
   }
+  out[used] = '\0';
   return out;
 }
 

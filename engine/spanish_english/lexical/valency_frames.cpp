@@ -233,14 +233,12 @@ void DecodeComplementKind(ComplementSlot& s, int16_t letter) {
 }
 
 void DecodeComplementLetter(ComplementSlot& s, int16_t letter) {
-  if (InSet(letter, "ij"))
-    s.secondLetter = '\xAF';
-  else if (letter == 'k')
-    s.secondLetter = 't';
-  else if (InSet(letter, "ghlm"))
-    s.secondLetter = '\xE6';
-  else
-    s.secondLetter = '0';
+  switch (letter) {
+    case 'i': case 'j': s.secondLetter = '\xAF'; break;
+    case 'k': s.secondLetter = 't'; break;
+    case 'g': case 'h': case 'l': case 'm': s.secondLetter = '\xE6'; break;
+    default: s.secondLetter = '0'; break;
+  }
 }
 
 void AddComplementSlot(CHomonym* h, CComplementSlots& slots, const ComplementSource& src, int& count) {
