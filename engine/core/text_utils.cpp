@@ -41,12 +41,6 @@ const char* CopySubstring(const char* src, int start, int count, char* dst, int 
   return src + start + n;
 }
 
-void CopyString(const char* src, char* dst, int dstMax) {
-  const size_t n = dstMax > 0 ? strnlen(src, size_t(dstMax)) : 0;
-  std::memmove(dst, src, n);
-  dst[n] = '\0';
-}
-
 void CopyBytes(const char* src, char* dst, int n) {
   if (n <= 0) return;
   std::memmove(dst, src, size_t(n < kMaxCopyBytes ? n : kMaxCopyBytes));

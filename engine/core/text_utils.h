@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/com/com.h"
@@ -27,8 +28,13 @@ const char* CopySubstring(const char* src, int start, int count, char* dst, int 
 inline char* CopySubstring(char* src, int start, int count, char* dst, int dstMax) {
   return const_cast<char*>(CopySubstring(static_cast<const char*>(src), start, count, dst, dstMax));
 }
-// All of src, at most dstMax characters, always terminated.
-void CopyString(const char* src, char* dst, int dstMax);
+// All of src, at most dstMax characters, always terminated. Inline: both
+// engines copy about 40 texts a word.
+inline void CopyString(const char* src, char* dst, int dstMax) {
+  const size_t n = dstMax > 0 ? strnlen(src, size_t(dstMax)) : 0;
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
+}
 // min(n, 1024) bytes, no terminator; nothing when n <= 0.
 void CopyBytes(const char* src, char* dst, int n);
 // Copies n bytes and answers n when 0 < n <= available; else copies nothing, 0.
