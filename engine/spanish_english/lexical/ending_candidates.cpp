@@ -97,15 +97,15 @@ struct Context {
   const char* stem;
   int32_t record;
   char last;  // the stem's last letter
-  mutable int8_t clitic = -1;
-  mutable int8_t determiner = -1;
+  int8_t* clitic;      // -1 until asked
+  int8_t* determiner;  // -1 until asked
   bool Clitic() const {
-    if (clitic < 0) clitic = PreviousIsClitic(e) ? 1 : 0;
-    return clitic != 0;
+    if (*clitic < 0) *clitic = PreviousIsClitic(e) ? 1 : 0;
+    return *clitic != 0;
   }
   bool Determiner() const {
-    if (determiner < 0) determiner = PreviousIsDeterminer(e) ? 1 : 0;
-    return determiner != 0;
+    if (*determiner < 0) *determiner = PreviousIsDeterminer(e) ? 1 : 0;
+    return *determiner != 0;
   }
   const char* R(int16_t i) const {
     const char* text = SlotText(record, i, false);
@@ -191,6 +191,20 @@ int16_t AcceptOtherCut(const Context& c, const char* cut, int16_t* slot) {
   return 0;
 }
 
+int16_t Accept(const Context& c, const char* cut, int16_t* slot) {
+  if (Is(cut, "a")) return AcceptAfterA(c, slot);
+  if (Is(cut, "e")) return AcceptAfterE(c, slot);
+  if (Is(cut, "i")) return AcceptAfterI(c, slot);
+  if (Is(cut, "o")) return AcceptAfterO(c, slot);
+  return AcceptOtherCut(c, cut, slot);
+}
+
+// The first n characters of text into out, terminated.
+void CopyPrefix(const char* text, int n, char* out) {
+  std::memcpy(out, text, static_cast<size_t>(n));
+  out[n] = '\0';
+}
+
 // The service walk's filter.
 bool ServiceAccepts(const char* stem, const char* r) {
   if (stem[0] == '\0' && r[0] == '\0') return false;
@@ -202,7 +216,9 @@ bool ServiceAccepts(const char* stem, const char* r) {
 
 // The key of a candidate and its look-up; true when it counts as found.
 bool LookUpCandidate(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules) {
-  ConcatStrings(walk.stem, walk.replacement, walk.candidate, kCandidateSize - 1);
+  // Stem and replacement fit the candidate (127 and 19 characters at most).
+  std::memcpy(walk.candidate, walk.stem, static_cast<size_t>(walk.stemLength));
+  CopyPrefix(walk.replacement, walk.replacementLength, walk.candidate + walk.stemLength);
   e->lookupAlt = 0;
   walk.further = 0;
   int16_t found = 0;
@@ -260,6 +276,8 @@ bool LookUpCandidate(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules
       }
     });
     e->lookupFlag = 0;
+    // Words were built and removed: the word before is tested again.
+    walk.previousClitic = walk.previousDeterminer = -1;
   }
   return found != 0 && (rules.mode != 1 || e->matchLength != 0);
 }
@@ -274,8 +292,9 @@ bool OfferNextSlot(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules) 
   }
   if (walk.splitAt != walk.position) {
     // The slots of one position share its stem and cut ending.
-    CopySubstring(walk.word, 0, walk.position - 1, walk.stem, kWordTextMax);
-    CopySubstring(walk.word, walk.position - 1, walk.length, walk.cut, kCutMax);
+    walk.stemLength = static_cast<int16_t>(walk.position - 1);
+    CopyPrefix(walk.word, walk.stemLength, walk.stem);
+    CopyPrefix(walk.word + walk.stemLength, std::min<int>(walk.length - walk.stemLength, kCutMax), walk.cut);
     walk.splitAt = walk.position;
   }
   ++walk.slot;
@@ -284,7 +303,9 @@ bool OfferNextSlot(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules) 
   if (accepted && rules.service) {
     accepted = ServiceAccepts(walk.stem, r);
   } else if (accepted) {
-    accepted = AcceptReplacement(e, walk.stem, walk.cut, walk.record, &walk.slot) != 0;
+    const char last = walk.stemLength > 0 ? walk.stem[walk.stemLength - 1] : '\0';
+    accepted = Accept({e, walk.stem, walk.record, last, &walk.previousClitic, &walk.previousDeterminer}, walk.cut,
+                      &walk.slot) != 0;
     r = SlotText(walk.record, walk.slot, false);
   }
   if (!accepted || r == nullptr) {
@@ -292,7 +313,8 @@ bool OfferNextSlot(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules) 
     return false;
   }
   if ((walk.stem[0] == '\0' && r[0] == '\0') || (Is(r, "ser") && walk.stem[0] != '\0')) return false;
-  CopyString(r, walk.replacement, kEndingKeySize - 1);
+  walk.replacementLength = static_cast<int16_t>(strnlen(r, kEndingKeySize - 1));
+  CopyPrefix(r, walk.replacementLength, walk.replacement);
   if (LookUpCandidate(e, walk, rules)) return true;
   e->lookupAlt = 0;
   return false;
@@ -329,11 +351,20 @@ bool StepLeft(CEngine* e, CEndingWalk& walk) {
 }  // namespace
 
 void CEndingWalk::Start(const char* text, int16_t previousCutLength) {
-  *this = CEndingWalk{};
-  CopyString(text, word, kWordTextMax - 1);
-  length = static_cast<int16_t>(std::strlen(word));
+  length = static_cast<int16_t>(strnlen(text, kWordTextMax - 1));
+  CopyPrefix(text, length, word);
+  node = 1;
   position = static_cast<int16_t>(length + 1);
+  record = 1;
+  slot = 0;
+  offering = rootMatched = false;
   previousCut = previousCutLength;
+  splitAt = 0;
+  stem[0] = cut[0] = replacement[0] = candidate[0] = key[0] = '\0';
+  stemLength = replacementLength = 0;
+  further = 0;
+  windowClear = false;
+  previousClitic = previousDeterminer = -1;
 }
 
 const char* SlotText(int32_t record, int16_t i, bool asLoaded) {
@@ -343,8 +374,9 @@ const char* SlotText(int32_t record, int16_t i, bool asLoaded) {
 }
 
 int16_t NextEndingCandidate(CEngine* engine, CEndingWalk& walk, const EndingWalkRules& rules) {
-  // The caller may have used the window since the last call.
+  // The caller may have used the window and built words since the last call.
   walk.windowClear = false;
+  walk.previousClitic = walk.previousDeterminer = -1;
   if (!walk.rootMatched && walk.slot == 0 && !walk.offering && rules.salAtRoot &&
       (Is(walk.word, "sal") || Is(walk.word, "SAL")))
     walk.offering = true;  // record 1 completes "sal"
@@ -360,13 +392,10 @@ int16_t NextEndingCandidate(CEngine* engine, CEndingWalk& walk, const EndingWalk
 }
 
 int16_t AcceptReplacement(CEngine* engine, const char* stem, const char* cut, int32_t record, int16_t* slot) {
+  int8_t clitic = -1, determiner = -1;
   const size_t stemLength = std::strlen(stem);
-  const Context c{engine, stem, record, stemLength > 0 ? stem[stemLength - 1] : '\0'};
-  if (Is(cut, "a")) return AcceptAfterA(c, slot);
-  if (Is(cut, "e")) return AcceptAfterE(c, slot);
-  if (Is(cut, "i")) return AcceptAfterI(c, slot);
-  if (Is(cut, "o")) return AcceptAfterO(c, slot);
-  return AcceptOtherCut(c, cut, slot);
+  return Accept({engine, stem, record, stemLength > 0 ? stem[stemLength - 1] : '\0', &clitic, &determiner}, cut,
+                slot);
 }
 
 }  // namespace lexical

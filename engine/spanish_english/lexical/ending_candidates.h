@@ -40,12 +40,18 @@ struct CEndingWalk {
   char stem[128] = {};
   char cut[kCutMax + 1] = {};
   char replacement[kEndingKeySize] = {};
+  int16_t stemLength = 0;
+  int16_t replacementLength = 0;
   char candidate[kCandidateSize] = {};
   char key[kCandidateSize] = {};  // the text the service walk looked up
   int32_t further = 0;      // the look-up's further-entries indicator
   // Within one NextEndingCandidate: the last candidate was known to begin no
   // entry, so the engine's window slots hold no marks or second texts.
   bool windowClear = false;
+  // Within one NextEndingCandidate: the filter's tests of the word before
+  // (-1 not made yet, else 0 or 1); that word does not change meanwhile.
+  int8_t previousClitic = -1;
+  int8_t previousDeterminer = -1;
 
   void Start(const char* text, int16_t previousCutLength);
   // The current record's slots are done: the walk goes on one character left.
