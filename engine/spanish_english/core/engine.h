@@ -25,6 +25,7 @@
 #include "engine/spanish_english/core/automaton_state.h"
 #include "engine/spanish_english/core/block_pool.h"
 #include "engine/spanish_english/core/clause_area.h"
+#include "engine/spanish_english/core/ending_walk_memo.h"
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/output_word.h"
@@ -124,6 +125,7 @@ class CEngine : public CEngineFrame {
   char savedToken[kTokenTextSize] = {};
   char analysedWordText[kTokenTextSize] = {};
   int16_t matchCount = 0;
+  CEndingWalkMemo endingWalks;  // words whose ending walk begins nothing, this request
   int16_t labelCode = 0;
   int16_t unitMatchCount = 0;
   char tokenCaseMark = 0;

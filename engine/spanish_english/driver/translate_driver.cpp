@@ -72,6 +72,12 @@ struct CSentencePhases {
 }  // namespace
 
 void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* outputSink) {
+  // What the ending walks learn holds for this request's dictionaries only.
+  struct CWalkMemoScope {
+    CEndingWalkMemo& memo;
+    explicit CWalkMemoScope(CEndingWalkMemo& m) : memo(m) { memo.BeginRequest(); }
+    ~CWalkMemoScope() { memo.EndRequest(); }
+  } scope(engine->endingWalks);
   TranslateWindows<CEngine, CSentencePhases>(engine, text, sink, outputSink);
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/engine.h"
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/case_maps.h"
 #include "engine/spanish_english/core/class_tests.h"
@@ -244,9 +245,11 @@ bool LookUpCandidate(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules
                          &e->lookupStart, &searchMode, &walk.further, walk.windowClear)) {
     e->matchCount = found;
     walk.windowClear = true;
+    walk.metNothing = true;
     return false;
   }
   walk.windowClear = false;
+  walk.askedEntry = true;
   if (rules.mode != 2) AppendWindowText(e, walk.candidate, kCandidateSize - 1);
   const bool pendingBefore = e->lookupFlag != 0;
   LookUpEntry(e, walk.candidate, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt,
@@ -348,6 +351,19 @@ bool StepLeft(CEngine* e, CEndingWalk& walk) {
   return true;
 }
 
+// The analysis walk of a word whose walk earlier this request met only
+// candidates that begin no entry, as the filter sees the word before now.
+// Each such candidate leaves the engine as the others do, so the first
+// stands for all.
+bool KnownToBeginNothing(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules) {
+  CEndingWalkMemo::View view;
+  if (!e->endingWalks.Find(walk.word, walk.length, &view)) return false;
+  // With a brace or no blank behind the token a candidate is looked up in full.
+  if (rules.mode != 2 && !WindowTextStartsAKey(e)) return false;
+  if (view.clitic >= 0 && (walk.previousClitic = PreviousIsClitic(e) ? 1 : 0) != view.clitic) return false;
+  return view.determiner < 0 || (walk.previousDeterminer = PreviousIsDeterminer(e) ? 1 : 0) == view.determiner;
+}
+
 }  // namespace
 
 void CEndingWalk::Start(const char* text, int16_t previousCutLength) {
@@ -365,6 +381,7 @@ void CEndingWalk::Start(const char* text, int16_t previousCutLength) {
   further = 0;
   windowClear = false;
   previousClitic = previousDeterminer = -1;
+  started = beginsNothing = metNothing = askedEntry = false;
 }
 
 const char* SlotText(int32_t record, int16_t i, bool asLoaded) {
@@ -377,6 +394,10 @@ int16_t NextEndingCandidate(CEngine* engine, CEndingWalk& walk, const EndingWalk
   // The caller may have used the window and built words since the last call.
   walk.windowClear = false;
   walk.previousClitic = walk.previousDeterminer = -1;
+  // The memo holds walks made in full from the last letter on.
+  const bool first = !walk.started && !rules.service && walk.previousCut == 0;
+  walk.started = true;
+  if (first) walk.beginsNothing = KnownToBeginNothing(engine, walk, rules);
   if (!walk.rootMatched && walk.slot == 0 && !walk.offering && rules.salAtRoot &&
       (Is(walk.word, "sal") || Is(walk.word, "SAL")))
     walk.offering = true;  // record 1 completes "sal"
@@ -384,9 +405,14 @@ int16_t NextEndingCandidate(CEngine* engine, CEndingWalk& walk, const EndingWalk
   for (int guard = 0; guard < (kSlotLimit + 2) * (walk.length + 2); ++guard) {
     if (walk.offering) {
       if (OfferNextSlot(engine, walk, rules)) return 1;
+      if (walk.beginsNothing && walk.metNothing && !walk.askedEntry) return 0;
       continue;
     }
-    if (!StepLeft(engine, walk)) return 0;
+    if (!StepLeft(engine, walk)) {
+      if (first && !walk.beginsNothing && !walk.askedEntry)
+        engine->endingWalks.Add(walk.word, walk.length, {walk.previousClitic, walk.previousDeterminer});
+      return 0;
+    }
   }
   return 0;
 }

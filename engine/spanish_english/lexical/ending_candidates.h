@@ -52,6 +52,12 @@ struct CEndingWalk {
   // (-1 not made yet, else 0 or 1); that word does not change meanwhile.
   int8_t previousClitic = -1;
   int8_t previousDeterminer = -1;
+  // The analysis walk's first call: known to begin nothing, every candidate
+  // stands for all; what its look-ups met.
+  bool started = false;
+  bool beginsNothing = false;
+  bool metNothing = false;   // a candidate was known to begin no entry
+  bool askedEntry = false;   // a candidate was looked up in full
 
   void Start(const char* text, int16_t previousCutLength);
   // The current record's slots are done: the walk goes on one character left.

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
 #include "engine/spanish_english/lexical/ending_candidates.h"
 #include "engine/spanish_english/lexical/tests/lookup_fixture.h"
 #include "engine/spanish_english/lexical/token_lookup.h"
@@ -93,6 +98,44 @@ TEST_F(UnknownWordTest, NothingFoundAddsNoWord) {
   const std::string token = Prepare("zzzas casa", 1);
   EXPECT_EQ(AnalyzeUnknownWord(e_, token.c_str(), kAnalyzeWithText), 0);
   EXPECT_EQ(Count(), 0);
+}
+
+// A word whose walk met only candidates that begin no entry is walked again
+// as far as its first candidate: the engine is left as by the walk in full.
+TEST_F(UnknownWordTest, AWalkKnownToBeginNothingLeavesTheEngineAsTheFullWalk) {
+  for (int i = 0; i < 500 && e_->lookup2->HeadsNothing("zzz", 0, 0) != S_OK; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  auto dirty = [&] {
+    for (PhraseWord& slot : e_->phraseWords) {
+      slot.mark = 3;
+      std::strcpy(slot.secondText, "x");
+    }
+    e_->phraseWordCount = 4;
+    e_->lookupAlt = e_->lookupStart = e_->matchLength = e_->matchCount = 7;
+    e_->entryRecords[0].dictNumber = 4;
+  };
+  auto state = [&] {
+    return std::string(reinterpret_cast<const char*>(e_->phraseWords), sizeof e_->phraseWords) +
+           std::to_string(e_->phraseWordCount) + " " + std::to_string(e_->lookupAlt) + " " +
+           std::to_string(e_->lookupStart) + " " + std::to_string(e_->matchLength) + " " +
+           std::to_string(e_->matchCount) + " " + std::to_string(e_->entryRecords[0].dictNumber) + " " +
+           std::to_string(e_->wholePhraseRetry);
+  };
+  for (const int16_t mode : {kAnalyzeWithText, kAnalyzeWordOnly}) {
+    SCOPED_TRACE(mode);
+    const std::string token = Prepare("zzzas casa", 1);
+    e_->endingWalks.BeginRequest();
+    dirty();
+    EXPECT_EQ(AnalyzeUnknownWord(e_, token.c_str(), mode), 0);
+    const std::string full = state();
+    CEndingWalkMemo::View view;
+    EXPECT_TRUE(e_->endingWalks.Find(token.c_str(), static_cast<int>(token.size()), &view));
+    dirty();
+    EXPECT_EQ(AnalyzeUnknownWord(e_, token.c_str(), mode), 0);
+    EXPECT_EQ(state(), full);
+    EXPECT_EQ(Count(), 0);
+    e_->endingWalks.EndRequest();
+  }
 }
 
 TEST_F(UnknownWordTest, CutEndingAAfterAnArticleOrAPronounPassesOverReplacements) {
