@@ -132,19 +132,23 @@ HRESULT SearchWindow(CDictionaryFile& file, const SearchRequest& request,
                      SearchAnswer* answer) {
   std::string_view token = keyWords[0];
   bool expressionsOnly = file.classBlocks() && (request.options & kOptionExpressionsOnly) != 0;
-  std::vector<PhraseCandidate> candidates;
-  if (!expressionsOnly) candidates = found.phrases;
-  candidates.insert(candidates.end(), found.expressions.begin(), found.expressions.end());
+  // The candidates in entry order, held where the token's candidates keep them.
+  std::vector<const PhraseCandidate*> candidates;
+  candidates.reserve((expressionsOnly ? 0 : found.phrases.size()) + found.expressions.size());
+  if (!expressionsOnly)
+    for (const PhraseCandidate& phrase : found.phrases) candidates.push_back(&phrase);
+  for (const PhraseCandidate& expression : found.expressions) candidates.push_back(&expression);
   std::sort(candidates.begin(), candidates.end(),
-            [](const PhraseCandidate& a, const PhraseCandidate& b) { return a.id < b.id; });
+            [](const PhraseCandidate* a, const PhraseCandidate* b) { return a->id < b->id; });
   answer->windowSearch = true;
   std::vector<WindowMatch> matches =
       MatchWindow(SlotTexts(request, keyWords), candidates, request.moreThan);
   auto index = static_cast<size_t>(request.resultIndex);
   if (request.resultIndex < 0 || index >= matches.size()) return S_FALSE;
   const WindowMatch& match = matches[index];
+  const int64_t phraseId = candidates[match.candidate]->id;
   if (!LoadWord(file, found.words, 0, token, &answer->word)) return E_FAIL;
-  if (!LoadPhrase(file, candidates[match.candidate].id, answer)) return E_FAIL;
+  if (!LoadPhrase(file, phraseId, answer)) return E_FAIL;
   answer->slots = match.slots;
   answer->nextResult = index + 1 < matches.size() ? static_cast<int32_t>(index + 1) : 0;
   return S_OK;

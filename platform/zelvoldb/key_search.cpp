@@ -258,17 +258,27 @@ class CWindowWalk {
   std::vector<SlotMatch> path_;
 };
 
+// Whether a candidate can cover slot 1 at all: a plain second word must equal
+// its text, a gap marker second always can. A walk first splits the whole
+// headword, so most candidates of a token are ruled out here.
+bool MayCoverSecondSlot(const std::vector<std::string_view>& slotTexts, std::string_view headword) {
+  CWordCursor cursor(headword);
+  std::string_view first, second;
+  if (!cursor.Next(&first) || !cursor.Next(&second)) return false;
+  return GapMarkerWidth(second) != 0 || (slotTexts.size() > 1 && SameWordAnyCase(slotTexts[1], second));
+}
+
 }  // namespace
 
 std::vector<WindowMatch> MatchWindow(const std::vector<std::string_view>& slotTexts,
-                                     const std::vector<PhraseCandidate>& candidates,
+                                     const std::vector<const PhraseCandidate*>& candidates,
                                      int moreThan) {
   std::vector<WindowMatch> matches;
   if (slotTexts.empty()) return matches;
   std::vector<std::string_view> words;
   for (size_t i = 0; i < candidates.size(); ++i) {
-    SplitWords(candidates[i].headword, &words);
-    if (words.size() < 2) continue;
+    if (!MayCoverSecondSlot(slotTexts, candidates[i]->headword)) continue;
+    SplitWords(candidates[i]->headword, &words);
     CWindowWalk(slotTexts, words, i, &matches).Run();
   }
   std::erase_if(matches, [&](const WindowMatch& m) {
@@ -278,6 +288,15 @@ std::vector<WindowMatch> MatchWindow(const std::vector<std::string_view>& slotTe
     return a.slots.size() > b.slots.size();
   });
   return matches;
+}
+
+std::vector<WindowMatch> MatchWindow(const std::vector<std::string_view>& slotTexts,
+                                     const std::vector<PhraseCandidate>& candidates,
+                                     int moreThan) {
+  std::vector<const PhraseCandidate*> held;
+  held.reserve(candidates.size());
+  for (const PhraseCandidate& candidate : candidates) held.push_back(&candidate);
+  return MatchWindow(slotTexts, held, moreThan);
 }
 
 }  // namespace zelvoldb

@@ -74,6 +74,10 @@ inline constexpr size_t kWindowMatchLimit = 256;
 std::vector<WindowMatch> MatchWindow(const std::vector<std::string_view>& slotTexts,
                                      const std::vector<PhraseCandidate>& candidates,
                                      int moreThan);
+// The same over candidates held elsewhere; a match's candidate indexes this list.
+std::vector<WindowMatch> MatchWindow(const std::vector<std::string_view>& slotTexts,
+                                     const std::vector<const PhraseCandidate*>& candidates,
+                                     int moreThan);
 
 // The headword without its first word: "nueva york" -> "york".
 std::string ContinuationOf(std::string_view headword);
