@@ -156,6 +156,16 @@ int16_t UnpackEntryBlock(const EntryBlock* in, EntryBlock* out) {
   return UnpackEntryFields(FieldsOf(in), FieldsOf(out));
 }
 
+const EntryBlock* ReadableEntryBlock(const EntryBlock* in, EntryBlock* scratch) {
+  const int textLength = MeasureField(in->translation, kBlockTextSize);
+  if (MeasureField(in->headword, kHeadwordSize) < 0 || textLength <= 0 || in->translation[textLength - 1] != '#')
+    return nullptr;
+  int n = 0;
+  while (n < kBlockPairs && in->pairs[n].code != 0) ++n;
+  if (n == 0 || in->pairs[n - 1].form < kPackedFormBase) return in;
+  return UnpackEntryBlock(in, scratch) == kCodecOk ? scratch : nullptr;
+}
+
 void ShortEntryToBlock(const ShortEntry* in, EntryBlock* out) {
   int headword = MeasureField(in->headword, sizeof in->headword);
   if (headword < 0) headword = kHeadwordSize - 1;

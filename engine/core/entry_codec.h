@@ -47,6 +47,12 @@ int MeasureField(const char* field, int size);
 int16_t UnpackEntryFields(const EntryFields& in, const EntryFields& out);
 int16_t UnpackEntryBlock(const EntryBlock* in, EntryBlock* out);
 
+// The block as UnpackEntryBlock would leave it, up to each field's NUL and
+// the first pair with code 0: `in` itself when it is not packed, else
+// `scratch` unpacked; null when UnpackEntryBlock fails. Saves the copy of an
+// entry that needs no unpacking.
+const EntryBlock* ReadableEntryBlock(const EntryBlock* in, EntryBlock* scratch);
+
 // Lays a short entry out as a block: headword cut to 127 characters; grammar
 // code 1024 blanks with the 30-letter head first; the 10 pairs then zeros; the
 // text (127 characters). Parts A and B are not touched.

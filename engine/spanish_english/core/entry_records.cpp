@@ -9,18 +9,28 @@ namespace es_en {
 namespace {
 
 using zelvo::kBlockTextSize;
-using zelvo::kCodecOk;
 using zelvo::MeasureField;
 
-// The record's part shared by both records: grammar code, pairs and text.
+// The pairs a record takes from a block read in place: those before the first
+// code 0 (an unpacked block has only zeros after it).
+int LeadingPairs(const EntryBlock& block) {
+  int n = 0;
+  while (n < kRecordParts && block.pairs[n].code != 0) ++n;
+  return n;
+}
+
+// The record's part shared by both records: grammar code, pairs and text. The
+// first `pairs` pairs are the block's, the rest 0.
 template <class Record>
-void FillRecordBody(const EntryBlock& block, Record* record) {
+void FillRecordBody(const EntryBlock& block, int pairs, Record* record) {
   std::memcpy(record->grammarCode, block.grammarCode, kRecordCodeSize);
   record->grammarCode[kRecordCodeSize - 1] = 0;
-  for (int i = 0; i < kRecordParts; ++i) {
+  for (int i = 0; i < pairs; ++i) {
     record->codes[i] = block.pairs[i].code;
     record->forms[i] = block.pairs[i].form;
   }
+  std::memset(record->codes + pairs, 0, sizeof(int16_t) * static_cast<size_t>(kRecordParts - pairs));
+  std::memset(record->forms + pairs, 0, sizeof(int16_t) * static_cast<size_t>(kRecordParts - pairs));
   int length = MeasureField(block.translation, kBlockTextSize);
   if (length < 0) length = kBlockTextSize;
   if (length > kRecordTextSize - 1) {
@@ -46,32 +56,34 @@ void EmptyRecord(Record* record) {
 }  // namespace
 
 void BlockToDictEntryRecord(const EntryBlock* block, DictEntryRecord* entry) {
-  EntryBlock local;
+  EntryBlock scratch;
   entry->recordWord = 0;
-  if (zelvo::UnpackEntryBlock(block, &local) != kCodecOk) {
+  const EntryBlock* in = zelvo::ReadableEntryBlock(block, &scratch);
+  if (in == nullptr) {
     EmptyRecord(entry);
     return;
   }
-  size_t length = std::min<size_t>(strlen(local.headword), kHeadwordSize - 1);
+  size_t length = std::min<size_t>(strlen(in->headword), kHeadwordSize - 1);
   std::memset(entry->headword, ' ', kHeadwordSize - 1);
-  std::memcpy(entry->headword, local.headword, length);
+  std::memcpy(entry->headword, in->headword, length);
   entry->headword[kHeadwordSize - 1] = 0;
-  FillRecordBody(local, entry);
+  FillRecordBody(*in, in == block ? LeadingPairs(*in) : kRecordParts, entry);
 }
 
 void BlockToLookupRecord(const EntryBlock* block, LookupRecord* phrase) {
-  EntryBlock local;
+  EntryBlock scratch;
   phrase->headwordLength = 0;
   phrase->flag1 = phrase->flag2 = 0;
-  if (zelvo::UnpackEntryBlock(block, &local) != kCodecOk) {
+  const EntryBlock* in = zelvo::ReadableEntryBlock(block, &scratch);
+  if (in == nullptr) {
     EmptyRecord(phrase);
     return;
   }
-  size_t length = std::min<size_t>(strlen(local.headword), kHeadwordSize - 1);
-  std::memcpy(phrase->headword, local.headword, length);
+  size_t length = std::min<size_t>(strlen(in->headword), kHeadwordSize - 1);
+  std::memcpy(phrase->headword, in->headword, length);
   phrase->headword[length] = 0;
   phrase->headwordLength = static_cast<int16_t>(length);
-  FillRecordBody(local, phrase);
+  FillRecordBody(*in, in == block ? LeadingPairs(*in) : kRecordParts, phrase);
 }
 
 void DecodeShortEntry(const ShortEntry* in, DictEntryRecord* out) {
