@@ -147,8 +147,15 @@ struct CKeptGrammarCode {
   }
   void Keep(const char* code) {
     constexpr size_t kRunEnd = kRecordCodeSize - 1;
+    const char run = code[kRunEnd - 1];
+    // The run is walked back eight bytes at a time, then byte by byte.
+    const uint64_t runWord = 0x0101010101010101ull * static_cast<uint8_t>(run);
     size_t head = kRunEnd - 1;
-    while (head > 0 && code[head - 1] == code[kRunEnd - 1]) --head;
+    for (uint64_t chunk; head >= 8; head -= 8) {
+      std::memcpy(&chunk, code + head - 8, sizeof chunk);
+      if (chunk != runWord) break;
+    }
+    while (head > 0 && code[head - 1] == run) --head;
     this->head.assign(code, head);
     fill = code[head];
     last = code[kRunEnd];

@@ -489,6 +489,7 @@ TEST_F(WordEntryTest, RecordMetAgainGivesTheWordOfAFirstBuild) {
     const char* tokenText;
     char tokenClass;
     char classByte;
+    int markAt = 0;  // a further code letter there
   } cases[] = {
       {"casa", "house#home#", "casa", 'W', 'n'},
       {"casa", "house#home#", "Casas", 'W', 'n'},  // same record, other token
@@ -496,12 +497,19 @@ TEST_F(WordEntryTest, RecordMetAgainGivesTheWordOfAFirstBuild) {
       {"casa", "house#home#", "casa", 'W', 'v'},   // other codes
       {"casa", "house#", "casa", 'W', 'n'},        // other translation
       {"casa", "house#home#", "CASA", 'W', 'n'},
+      // codes that differ only late in a reading's code, where the blank
+      // run of the record's area starts
+      {"casa", "house#home#", "casa", 'W', 'n', 499},
+      {"casa", "house#home#", "casa", 'W', 'n', 494},
+      {"casa", "house#home#", "casa", 'W', 'n', 493},
+      {"casa", "house#home#", "casa", 'W', 'n', 1},
   };
   UseWordList(0);
   int16_t position = 0;
   for (const Case& c : cases) {
     DictEntryRecord record = Record(c.headword, c.translation, 2);
     record.grammarCode[0] = c.classByte;
+    if (c.markAt > 0) record.grammarCode[c.markAt] = 'x';
     engine_.currentTokenClass = c.tokenClass;
     std::strcpy(engine_.tokenText, c.tokenText);
     engine_.scanPos = static_cast<int16_t>(position + 7);
