@@ -278,10 +278,10 @@ TokenEnd TokenizeWord(CEngine* engine) {
     return TokenEnd::kNext;
   if (LookUpAbbreviationWithPoint(e, e->tokenText, &e->entryRecords[0])) return TokenEnd::kFound;
   RestoreToken(e);
-  char key[kKeySize];
-  BuildTokenKey(e, key, kRestMax, true);
   if (WordKeyHook(e) == 1) return TokenEnd::kFound;
+  char key[kKeySize];
   if (IsCapitalisedToken(e->tokenText)) {
+    BuildTokenKey(e, key, kRestMax, true);
     if (CapitalisedSearch(e, key) == Search::kFound) return TokenEnd::kFound;
     RestoreToken(e);
     if (AnalyzeUnknownWord(e, e->tokenText, 0)) {
