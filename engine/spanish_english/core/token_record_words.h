@@ -1,7 +1,7 @@
 // Words for the records of one plain translation part that the tokenizer
 // writes for nearly every token: built once per engine and token class, then
 // copied with the texts of the record at hand. Words of whole look-up records
-// the same way, a few hundred kept by record and class.
+// the same way, a few hundred kept by record and class in sets of four.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +25,15 @@ class CTokenRecordWords {
 
   // The built word of the class (created empty on first use); null when out of memory.
   CPlainRecordWord* ForClass(char tokenClass);
-  // The slot for words of whole records that the record and class hash to
-  // (created empty on first use); null when out of memory.
-  CLookupRecordWord* ForRecord(const DictEntryRecord& record, char tokenClass);
+  // The slot of the word built for the record with the engine's token class
+  // and build state, *fits telling whether one was kept; without one, the
+  // slot of its set used longest ago, emptied by the caller's next build.
+  // A set's slots are kept in the order of their last use. Null when out of
+  // memory.
+  CLookupRecordWord* ForRecord(const CEngine* engine, const DictEntryRecord& record, bool* fits);
 
  private:
+  static constexpr int kRecordWays = 4;  // slots of one set
   static constexpr int kRecordSlots = 256;
   std::unique_ptr<CPlainRecordWord> byClass_[256];
   std::unique_ptr<CLookupRecordWord> byRecord_[kRecordSlots];

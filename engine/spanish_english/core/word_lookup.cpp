@@ -1,5 +1,6 @@
 // Look-up records into words of the current word list or sentence, and the
 // position rule.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -168,6 +169,7 @@ struct CKeptGrammarCode {
 
 struct CLookupRecordWord {
   ~CLookupRecordWord() { delete word; }
+  // The record's hash in CTokenRecordWords::ForRecord: slots of other hashes need no comparing.
   bool Fits(const CEngine* engine, const DictEntryRecord& r) const {
     return word != nullptr && tokenClass == engine->currentTokenClass && state == CWordBuildState::Of(engine) &&
            r.dictNumber == dictNumber && r.recordWord == recordWord &&
@@ -191,6 +193,7 @@ struct CLookupRecordWord {
   }
 
   CWord* word = nullptr;
+  uint32_t hash = 0;
   char tokenClass = 0;
   CWordBuildState state;
   int16_t dictNumber = 0;
@@ -212,15 +215,24 @@ CPlainRecordWord* CTokenRecordWords::ForClass(char tokenClass) {
   return slot.get();
 }
 
-CLookupRecordWord* CTokenRecordWords::ForRecord(const DictEntryRecord& record, char tokenClass) {
+CLookupRecordWord* CTokenRecordWords::ForRecord(const CEngine* engine, const DictEntryRecord& record, bool* fits) {
+  const char tokenClass = engine->currentTokenClass;
   uint32_t h = 2166136261u ^ static_cast<uint8_t>(tokenClass) ^ (static_cast<uint16_t>(record.dictNumber) << 8);
   for (const char* p = record.headword; p < record.headword + kHeadwordSize && *p != '\0' && *p != ' '; ++p)
     h = (h ^ static_cast<uint8_t>(*p)) * 16777619u;
   for (const char* p = record.translation; p < record.translation + 16 && *p != '\0'; ++p)
     h = (h ^ static_cast<uint8_t>(*p)) * 16777619u;
-  std::unique_ptr<CLookupRecordWord>& slot = byRecord_[(h ^ (h >> 15)) % kRecordSlots];
-  if (slot == nullptr) slot.reset(new (std::nothrow) CLookupRecordWord);
-  return slot.get();
+  h ^= h >> 15;
+  std::unique_ptr<CLookupRecordWord>* set = byRecord_ + h % (kRecordSlots / kRecordWays) * kRecordWays;
+  int way = 0;
+  while (way < kRecordWays && !(set[way] != nullptr && set[way]->hash == h && set[way]->Fits(engine, record)))
+    ++way;
+  *fits = way < kRecordWays;
+  if (!*fits) way = kRecordWays - 1;  // used longest ago
+  std::rotate(set, set + way, set + way + 1);
+  if (set[0] == nullptr) set[0].reset(new (std::nothrow) CLookupRecordWord);
+  if (set[0] != nullptr && !*fits) set[0]->hash = h;  // the caller builds the record's word into it
+  return set[0].get();
 }
 
 void CPlainRecordWord::Build(CEngine* engine, const DictEntryRecord& r) {
@@ -308,8 +320,9 @@ CWord* CopyWordExactly(const CWord& word) {
 bool CopyLookupRecordWord(CEngine* engine, const DictEntryRecord& record, CWord** out) {
   *out = nullptr;
   CTokenRecordWords* words = RecordWords(engine);
-  CLookupRecordWord* slot = words != nullptr ? words->ForRecord(record, engine->currentTokenClass) : nullptr;
-  if (slot != nullptr && slot->Fits(engine, record)) {
+  bool fits = false;
+  CLookupRecordWord* slot = words != nullptr ? words->ForRecord(engine, record, &fits) : nullptr;
+  if (slot != nullptr && fits) {
     CWord* word = CopyWordExactly(*slot->word);
     if (word != nullptr) {
       TakeTokenTextAndEnd(engine, word);

@@ -522,6 +522,28 @@ TEST_F(WordEntryTest, RecordMetAgainGivesTheWordOfAFirstBuild) {
   }
 }
 
+// Records met in turns, more of them than words are kept, each give their own
+// word: kept ones in whichever order they come back, the others built again.
+TEST_F(WordEntryTest, ManyRecordsMetInTurnsGiveTheirOwnWords) {
+  UseWordList(0);
+  engine_.currentTokenClass = 'W';
+  std::strcpy(engine_.tokenText, "w");
+  const int kinds[] = {200, 200, 700, 40, 40};  // records of a turn
+  int16_t position = 0;
+  for (int n : kinds) {
+    for (int i = 0; i < n; ++i) {
+      const std::string headword = "w" + std::to_string(i % 500);
+      const std::string translation = "t" + std::to_string(i) + "#";
+      AddWordFromLookup(&engine_, Record(headword.c_str(), translation.c_str(), 1), ++position);
+      const CHomonym* h = engine_.wordList->Get(position)->homonyms.GetAt(0);
+      ASSERT_STREQ(h->lemma, headword.c_str());
+      ASSERT_STREQ(h->GetAt(0)->text, translation.substr(0, translation.size() - 1).c_str());
+    }
+    while (engine_.wordList->Count() > 0) engine_.wordList->RemoveWord(engine_.wordList->Count());
+    position = 0;
+  }
+}
+
 TEST_F(WordEntryTest, PhraseJoinsTheHeadwords) {
   UseWordList(0);
   LookupRecord phrase = {};
