@@ -94,6 +94,18 @@ bool SameAsWritten(const char* output, const char* source, int length) {
   return true;
 }
 
+// Every kept form holds one of these: a tag's '<', an address's ':', '.' or
+// '@', a path's slash, a code's '&', '#' or '+'.
+bool HoldsKeptMark(const char* text, int length) {
+  for (int i = 0; i < length; ++i) {
+    switch (text[i]) {
+      case '<': case ':': case '.': case '@': case '/': case '\\': case '&': case '#': case '+': return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int TagLengthAt(const char* text, int length) {
@@ -107,7 +119,7 @@ int TagLengthAt(const char* text, int length) {
 }
 
 bool IsKeptToken(const char* text, int length) {
-  if (length < 2) return false;
+  if (length < 2 || !HoldsKeptMark(text, length)) return false;
   if (TagLengthAt(text, length) == length) return true;
   if (Contains(text, length, "://")) return IsLetter(text[0]);
   if (StartsWithNoCase(text, length, "www.")) return length > 4;
