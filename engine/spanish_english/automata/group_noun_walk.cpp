@@ -54,8 +54,11 @@ void DoNounGroupAction(CEngine* e, int16_t code, int16_t& p) {
 
 void ResetNounGroupState(CEngine* e) {
   if (e == nullptr) return;
+  // Copied from one built state: building the stacks anew for every walk
+  // costs more than the copy.
+  static const NounGroupState kInitial{};
   const int16_t runStart = e->nounGroupState.runStart;
-  e->nounGroupState = NounGroupState{};
+  e->nounGroupState = kInitial;
   e->nounGroupState.runStart = runStart;
 }
 
