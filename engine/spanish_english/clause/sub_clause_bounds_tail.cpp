@@ -75,14 +75,16 @@ bool EmbeddedAfterEarlierVerb(CBounds& b) {
   if (cur - 2 >= SUB_CLAUSE_MAX) return false;
   const int w = cur < 2 ? e->sentenceClauseStart : e->subClauses[cur - 2].verb + 1;
   int16_t fallback = -1;
-  int t = SearchSubjectBeforePredicate(e, I16(k), I16(w), I16(b.prev), &fallback);
-  if (!Valid(e, t)) t = SearchSubjectCandidate(e, I16(k), I16(w), I16(b.prev), I16(b.cur - 1), &fallback);
-  const int y = SearchSubjectCandidate(e, I16(k), I16(b.cur), I16(b.cur), b.End(), &fallback);
+  CExpectedSubject expected;  // until the subject search with its clitic rules
+  int t = SearchSubjectBeforePredicate(e, I16(k), I16(w), I16(b.prev), &fallback, &expected);
+  if (!Valid(e, t)) t = SearchSubjectCandidate(e, I16(k), I16(w), I16(b.prev), I16(b.cur - 1), &fallback, &expected);
+  const int y = SearchSubjectCandidate(e, I16(k), I16(b.cur), I16(b.cur), b.End(), &fallback, &expected);
   if (HasStarFlag2(e, b.pred)) {
     GroupSlot out{};
     RunMatchPredicateSubject(e, &out, I16(k), 1);
+    expected.known = false;
   }
-  if (!Valid(e, t)) t = SearchSubjectCandidate(e, I16(k), I16(w), I16(b.prev), b.End(), &fallback);
+  if (!Valid(e, t)) t = SearchSubjectCandidate(e, I16(k), I16(w), I16(b.prev), b.End(), &fallback, &expected);
   RunSynthesizeClause(e, I16(k), static_cast<char>(kTrialMode));
   if (Valid(e, t) && t > b.cur && t > GetSubjectWord(e, I16(k), -1) && t > y && t > SelectedB(b, k))
     return b.SetEnd(t - 1), true;

@@ -252,9 +252,10 @@ void FindClauseSubject(CEngine* e, int16_t k) {
   int16_t fallback = -1;
   const bool code130Is2 = VerbCode130Is2At(e, I16(l.pred)) != 0;
   if (!code130Is2) l.cand = SearchSubjectNearPredicate(e, k, I16(l.start), I16(l.pred), I16(l.end));
-  if (!l.Has(l.cand)) l.cand = SearchSubjectBeforePredicate(e, k, I16(l.start), I16(l.pred), &fallback);
+  CExpectedSubject expected;
+  if (!l.Has(l.cand)) l.cand = SearchSubjectBeforePredicate(e, k, I16(l.start), I16(l.pred), &fallback, &expected);
   if (!l.Has(l.cand) && (!code130Is2 || l.start < l.pred || Cls(e, l.end + 1) == '?'))
-    l.cand = SearchSubjectCandidate(e, k, I16(l.start), I16(l.pred), I16(l.end), &fallback);
+    l.cand = SearchSubjectCandidate(e, k, I16(l.start), I16(l.pred), I16(l.end), &fallback, &expected);
   ApplyValencyCheck(l);
   if (l.Has(l.cand) && l.cand < l.pred && l.pred < l.end && PronounCode4In(e, l.pred + 1, "a")) l.cand = I16(l.pred + 1);
   if (!l.Has(l.cand) && !code130Is2 && VerbClassA(e, GetWordAt(e, I16(l.pred)))) SearchClassALeft(l);

@@ -12,9 +12,20 @@
 
 #include <cstdint>
 
+#include "engine/spanish_english/core/clause_area.h"
+
 namespace es_en {
 
 class CEngine;
+
+// The expected subject of level k's predicate (the subject frame search
+// without its clitic rules), which the before and candidate searches both ask
+// for. A caller keeps one for a run of searches on one level between which no
+// word and no level changes; it is asked for once in that run.
+struct CExpectedSubject {
+  bool known = false;
+  GroupSlot slot{};
+};
 
 // Fills candidateGroup[k].word when it is not valid yet and the level has a
 // valid predicate: the three searches in turn, then the repair rules.
@@ -25,10 +36,10 @@ int16_t SearchSubjectNearPredicate(CEngine* engine, int16_t k, int16_t start, in
 // Three leftward scans (strict, accepting, loose) from predicate - 1 down to
 // start; -1 when none. Scan 1 may note a noun in *fallback.
 int16_t SearchSubjectBeforePredicate(CEngine* engine, int16_t k, int16_t start, int16_t predicate,
-                                     int16_t* fallback);
+                                     int16_t* fallback, CExpectedSubject* expected = nullptr);
 // Mainly rightward from predicate + 1 up to end (inverted subjects), guided
 // by the predicate's expected subject; -1 when none. May write *fallback.
 int16_t SearchSubjectCandidate(CEngine* engine, int16_t k, int16_t start, int16_t predicate, int16_t end,
-                               int16_t* fallback);
+                               int16_t* fallback, CExpectedSubject* expected = nullptr);
 
 }  // namespace es_en

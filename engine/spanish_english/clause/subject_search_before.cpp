@@ -27,6 +27,7 @@ struct CBefore {
   int k, start, pred;
   CWord* v;          // the predicate's secondary alternative
   CWordSlot* slot;   // the predicate's slot
+  CExpectedSubject* memo;  // the caller's, or null
   int expected = -1; // scan 1's expected subject, once known
   bool expectedKnown = false;
 
@@ -46,12 +47,7 @@ int ExpectedSubject(CBefore& b) {
   CEngine* e = b.e;
   b.expectedKnown = true;
   if (HasSubject(e, I16(b.k), -1) != 0) return b.expected = e->subjects[b.k][0].word;
-  const int16_t saved = e->subjects[b.k][0].word;
-  GroupSlot out{};
-  out.word = -1;
-  RunMatchPredicateSubject(e, &out, I16(b.k), 0);
-  e->subjects[b.k][0].word = saved;
-  return b.expected = out.word;
+  return b.expected = AskExpectedSubject(e, b.k, b.memo).word;
 }
 
 // Rule 3 of scan 2: after a verb of saying, a quoted stretch before a comma.
@@ -192,10 +188,11 @@ int LooseScan(const CBefore& b) {
 
 }  // namespace
 
-int16_t SearchSubjectBeforePredicate(CEngine* e, int16_t k, int16_t start, int16_t predicate, int16_t* fallback) {
+int16_t SearchSubjectBeforePredicate(CEngine* e, int16_t k, int16_t start, int16_t predicate, int16_t* fallback,
+                                     CExpectedSubject* expected) {
   if (e == nullptr || e->sentence == nullptr || !IsClauseLevel(k) || !Valid(e, predicate)) return -1;
   if (IsInfinitiveWord(e, FirstAlt(e, predicate))) return -1;
-  CBefore b{e, k, start, predicate, GetSecondaryAltAt(e, predicate), GetSlotAt(e, predicate)};
+  CBefore b{e, k, start, predicate, GetSecondaryAltAt(e, predicate), GetSlotAt(e, predicate), expected};
   int found = StrictScan(b, fallback);
   if (found == kLeave) found = AcceptingScan(b);
   if (found == kLeave) found = LooseScan(b);

@@ -30,6 +30,7 @@ struct CCandidate {
   int16_t* fallback;
   CWord* v;          // the predicate's secondary alternative
   CWordSlot* slot;   // the predicate's slot
+  CExpectedSubject* memo;  // the caller's, or null
   GroupSlot expected{};
   bool adverbC = false, parity = false;
   int found = -1;
@@ -67,9 +68,7 @@ void FindExpected(CCandidate& c) {
   } else if (c.Has(e->subjects[c.k][0].word)) {
     c.expected = e->subjects[c.k][0];
   } else {
-    const int16_t saved = e->subjects[c.k][0].word;
-    RunMatchPredicateSubject(e, &c.expected, I16(c.k), 0);
-    e->subjects[c.k][0].word = saved;
+    c.expected = AskExpectedSubject(e, c.k, c.memo);
   }
 }
 
@@ -263,9 +262,9 @@ int LastResort(CCandidate& c) {
 }  // namespace
 
 int16_t SearchSubjectCandidate(CEngine* e, int16_t k, int16_t start, int16_t predicate, int16_t end,
-                               int16_t* fallback) {
+                               int16_t* fallback, CExpectedSubject* expected) {
   if (e == nullptr || e->sentence == nullptr || !IsClauseLevel(k) || !Valid(e, predicate)) return -1;
-  CCandidate c{e, k, start, predicate, end, fallback, GetSecondaryAltAt(e, predicate), GetSlotAt(e, predicate)};
+  CCandidate c{e, k, start, predicate, end, fallback, GetSecondaryAltAt(e, predicate), GetSlotAt(e, predicate), expected};
   Prepare(c);
   const int found = MainScan(c);
   if (found != -2) return I16(found);

@@ -20,6 +20,17 @@ namespace es_en {
 
 namespace subject_terms {
 
+GroupSlot AskExpectedSubject(CEngine* e, int k, CExpectedSubject* memo) {
+  if (memo != nullptr && memo->known) return memo->slot;
+  GroupSlot out{};
+  out.word = out.predicateVariant = -1;
+  const int16_t saved = e->subjects[k][0].word;
+  RunMatchPredicateSubject(e, &out, I16(k), 0);
+  e->subjects[k][0].word = saved;
+  if (memo != nullptr) *memo = {true, out};
+  return out;
+}
+
 const char* PhraseFinalPreposition(const char* text) {
   static constexpr const char* kPrepositions[] = {"a", "al", "con", "contra", "de", "del", "en",
                                                   "entre", "hacia", "para", "por", "sin", "sobre"};

@@ -10,6 +10,7 @@
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/verb_codes.h"
 #include "engine/spanish_english/core/word_access.h"
+#include "engine/spanish_english/clause/subject_search.h"
 
 namespace es_en {
 
@@ -47,6 +48,9 @@ inline bool HasCommaMark(CEngine* e, int p) {
 // Letter k of the first reading of the current word; 0.
 inline int16_t CodeAt(CEngine* e, int p, int k) { return Valid(e, p) ? GetCodeAt(e, I16(p), I16(k)) : 0; }
 
+// Level k's expected subject: the memo's once known, else the subject frame
+// search's answer (the stored subject word is put back), kept in the memo.
+GroupSlot AskExpectedSubject(CEngine* e, int k, CExpectedSubject* memo);
 // The word at p can be the subject of the verb at v by person and number.
 bool Agrees(CEngine* e, int p, int v);
 // CheckSubjectCandidate accepts p (answers 0).

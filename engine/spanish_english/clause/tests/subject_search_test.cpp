@@ -246,6 +246,17 @@ TEST_P(SubjectSearch, finds_the_expected_subject) {
       EXPECT_EQ(SearchSubjectCandidate(e.get(), k, start, pred, end, &fallback), c.expected);
       break;
   }
+  // A kept expected subject answers as a fresh one, in both searches.
+  if (c.search == Search::kBefore || c.search == Search::kCandidate) {
+    CExpectedSubject expected;
+    for (int round = 0; round < 2; ++round) {
+      int16_t kept = -1;
+      const int16_t found = c.search == Search::kBefore
+                                ? SearchSubjectBeforePredicate(e.get(), k, start, pred, &kept, &expected)
+                                : SearchSubjectCandidate(e.get(), k, start, pred, end, &kept, &expected);
+      EXPECT_EQ(found, c.expected) << "round " << round;
+    }
+  }
   if (c.levelZeroStart != -2) {
     EXPECT_EQ(e->clauseStart[0], c.levelZeroStart);
   }
