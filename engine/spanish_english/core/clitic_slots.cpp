@@ -25,13 +25,14 @@ CliticSlot& Refused(CEngine* e) {
 
 bool Matches(const CliticSlot& s, int16_t v) { return v == -1 || s.predicateVariant == v; }
 
-// Some slot passes pred (with its word valid).
+// Some slot passes pred (with its word valid; pred, on the slot's own
+// fields, is tested first).
 template <class Pred>
 int16_t AnyHeld(CEngine* e, int16_t k, Pred pred) {
   CliticSlot* s = Clitics(e, k);
   if (s == nullptr) return 0;
   for (int i = 0; i < kCliticSlots; ++i)
-    if (IsValidPosition(e, s[i].word) && pred(s[i])) return 1;
+    if (pred(s[i]) && IsValidPosition(e, s[i].word)) return 1;
   return 0;
 }
 

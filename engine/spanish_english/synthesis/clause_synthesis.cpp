@@ -57,9 +57,10 @@ bool IsMarkAt(const ClauseRun& r, int16_t pos, char mark) {
   return r.Valid(pos) && GetClassLetterAt(r.e, pos) == mark;
 }
 
-// A subordinator of code3 'e' or a pronoun of code3 'q' in the opener role.
+// A subordinator of code3 'e' or a pronoun of code3 'q' in the opener role
+// (the role, a field of the slot, is tested first).
 bool IsOpenerWordAt(const ClauseRun& r, int16_t i) {
-  return (GetSubordinatorCode3At(r.e, i) == 'e' || HasPronounCode3At(r.e, i, 'q') != 0) && GetRoleAt(r.e, i) == 'S';
+  return GetRoleAt(r.e, i) == 'S' && (GetSubordinatorCode3At(r.e, i) == 'e' || HasPronounCode3At(r.e, i, 'q') != 0);
 }
 
 // A leading preposition of an infinitive clause stays outside while the frame is built.
