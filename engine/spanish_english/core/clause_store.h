@@ -119,12 +119,35 @@ void SetObjectFlags(CEngine* engine, int16_t k, char c, int16_t v);
 void SetSubjectFlags(CEngine* engine, int16_t k, char c, int16_t v);
 // Until empty: word := w in every object slot whose variant is exactly v.
 void SetObjectWordForVariant(CEngine* engine, int16_t k, int16_t w, int16_t v);
+// The four queries below are inline: the rules ask them at nearly every step.
+namespace slot_queries {
+inline int16_t HasWord(CEngine* e, const GroupSlot* s, int16_t v) {
+  if (v < 0) return IsValidPosition(e, s[0].word) ? 1 : 0;
+  for (int i = 0; i < kObjectSlots; ++i)
+    if (s[i].predicateVariant == v && IsValidPosition(e, s[i].word)) return 1;
+  return 0;
+}
+inline int16_t WordOf(const GroupSlot* s, int16_t v) {
+  if (v != -1)
+    for (int i = 0; i < kObjectSlots; ++i)
+      if (s[i].predicateVariant == v) return s[i].word;
+  return s[0].word;
+}
+}  // namespace slot_queries
 // v < 0: slot 0 holds a valid word; else some slot has variant v and a valid word.
-int16_t HasObject(CEngine* engine, int16_t k, int16_t v);
-int16_t HasSubject(CEngine* engine, int16_t k, int16_t v);
+inline int16_t HasObject(CEngine* e, int16_t k, int16_t v) {
+  return e != nullptr && IsClauseLevel(k) ? slot_queries::HasWord(e, e->objects[k], v) : 0;
+}
+inline int16_t HasSubject(CEngine* e, int16_t k, int16_t v) {
+  return e != nullptr && IsClauseLevel(k) ? slot_queries::HasWord(e, e->subjects[k], v) : 0;
+}
 // v -1: slot 0's word; else the word of the first slot of variant v, slot 0's.
-int16_t GetObjectWord(CEngine* engine, int16_t k, int16_t v);
-int16_t GetSubjectWord(CEngine* engine, int16_t k, int16_t v);
+inline int16_t GetObjectWord(CEngine* e, int16_t k, int16_t v) {
+  return e != nullptr && IsClauseLevel(k) ? slot_queries::WordOf(e->objects[k], v) : int16_t{-1};
+}
+inline int16_t GetSubjectWord(CEngine* e, int16_t k, int16_t v) {
+  return e != nullptr && IsClauseLevel(k) ? slot_queries::WordOf(e->subjects[k], v) : int16_t{-1};
+}
 // Up to a slot with word -1: 1 when a slot matching v holds p.
 int16_t IsObjectWord(CEngine* engine, int16_t k, int16_t p, int16_t v);
 // Up to a slot with word -1: the first slot of variant v decides whether it

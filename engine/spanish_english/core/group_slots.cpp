@@ -82,22 +82,6 @@ int16_t HasWithCode(CEngine* e, const GroupSlot* s, char c, int16_t v) {
 }
 const GroupSlot* First(CEngine* e, const GroupSlot* s, int16_t v) { return s ? FirstMatching(e, s, v) : nullptr; }
 
-int16_t HasWord(CEngine* e, const GroupSlot* s, int16_t v) {
-  if (s == nullptr) return 0;
-  if (v < 0) return IsValidPosition(e, s[0].word) ? 1 : 0;
-  for (int i = 0; i < kObjectSlots; ++i)
-    if (s[i].predicateVariant == v && IsValidPosition(e, s[i].word)) return 1;
-  return 0;
-}
-
-int16_t WordOf(const GroupSlot* s, int16_t v) {
-  if (s == nullptr) return -1;
-  if (v != -1)
-    for (int i = 0; i < kObjectSlots; ++i)
-      if (s[i].predicateVariant == v) return s[i].word;
-  return s[0].word;
-}
-
 }  // namespace
 
 void CompactLevelSlots(CEngine* e, int16_t k) {
@@ -157,10 +141,6 @@ void SetObjectWordForVariant(CEngine* e, int16_t k, int16_t w, int16_t v) {
     if (s[i].predicateVariant == v) s[i].word = w;
 }
 
-int16_t HasObject(CEngine* e, int16_t k, int16_t v) { return HasWord(e, Objects(e, k), v); }
-int16_t HasSubject(CEngine* e, int16_t k, int16_t v) { return HasWord(e, Subjects(e, k), v); }
-int16_t GetObjectWord(CEngine* e, int16_t k, int16_t v) { return WordOf(Objects(e, k), v); }
-int16_t GetSubjectWord(CEngine* e, int16_t k, int16_t v) { return WordOf(Subjects(e, k), v); }
 
 int16_t IsObjectWord(CEngine* e, int16_t k, int16_t p, int16_t v) {
   const GroupSlot* s = Objects(e, k);
