@@ -39,6 +39,9 @@ void FixUpsAfterAlternativeLeft(CEngine* e, int16_t i, int16_t j);
 // ShiftStoredPositions but for the words' links (a caller that fixes the
 // links of several edits in one walk).
 void ShiftStoredPositionsButLinks(CEngine* e, int16_t p, char kind);
+// ShiftStoredPositionsButLinks but for the slot records and their compaction
+// (a caller that fixes the records of several edits in one walk).
+void ShiftStoredPositionsButRecords(CEngine* e, int16_t p, char kind);
 // The sentence slot at i, null outside.
 CWordSlot* SentenceSlot(CEngine* e, int16_t i);
 

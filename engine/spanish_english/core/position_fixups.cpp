@@ -51,31 +51,16 @@ void ShiftSubClausesAfterInsert(CEngine* e, int16_t p) {
   }
 }
 
+// A level's bounds, predicate and candidate group.
 void ShiftLevel(CEngine* e, int k, int16_t p, PositionEditKind kind) {
   ShiftStart(e->clauseStart[k], p, kind);
   ShiftEnd(e->clauseEnd[k], p, kind);
   ShiftPosition(e, e->predicate[k], p, kind);
   ShiftPosition(e, e->candidateGroup[k].word, p, kind);
   ShiftPosition(e, e->candidateGroup[k].predicatePos, p, kind);
-  ForEachLevelSlotRecord(e, k, [&](SlotRecordRef r) {
-    ShiftPosition(e, r.word, p, kind);
-    ShiftPosition(e, r.predicatePos, p, kind);
-  });
-  if (kind == '-') CompactLevelSlots(e, I16(k));
 }
 
 }  // namespace
-
-void ShiftPosition(CEngine*, int16_t& value, int16_t p, PositionEditKind kind) {
-  if (kind == '-') {
-    if (value == p)
-      value = -1;
-    else if (value > p)
-      --value;
-  } else if (kind == '+' && value > p) {
-    ++value;
-  }
-}
 
 void ShiftStoredPositions(CEngine* e, int16_t p, PositionEditKind kind) {
   if (e == nullptr || (kind != '-' && kind != '+')) return;
@@ -84,6 +69,18 @@ void ShiftStoredPositions(CEngine* e, int16_t p, PositionEditKind kind) {
 }
 
 void ShiftStoredPositionsButLinks(CEngine* e, int16_t p, PositionEditKind kind) {
+  if (e == nullptr || (kind != '-' && kind != '+')) return;
+  ShiftStoredPositionsButRecords(e, p, kind);
+  for (int k = 0; k < CLAUSE_LEVELS; ++k) {
+    ForEachLevelSlotRecord(e, k, [&](SlotRecordRef r) {
+      ShiftPosition(e, r.word, p, kind);
+      ShiftPosition(e, r.predicatePos, p, kind);
+    });
+    if (kind == '-') CompactLevelSlots(e, I16(k));
+  }
+}
+
+void ShiftStoredPositionsButRecords(CEngine* e, int16_t p, PositionEditKind kind) {
   if (e == nullptr || (kind != '-' && kind != '+')) return;
   ShiftStart(e->sentenceClauseStart, p, kind);
   ShiftEnd(e->sentenceClauseEnd, p, kind);

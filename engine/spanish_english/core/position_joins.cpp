@@ -1,4 +1,5 @@
 // Joining a range of positions into one and splitting one into two.
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -36,38 +37,47 @@ bool OrderRange(CEngine* e, int16_t& start, int16_t& end, int16_t& last) {
   return start >= 0 && start <= last && last <= end && end < e->sentence->Count();
 }
 
+// One carry of a join: the n alternatives of position from went into position
+// to at landing, while the sentence had count positions; from is deleted next.
+struct CarryStep {
+  int16_t from, to, landing, n, count;
+};
+
 // Takes every alternative of position from into position to, in their order:
 // in front of to's own or after them. The target has room for all (the caller
-// reserved it), so no word is refused. The records that named a carried word
-// follow it, those of to's alternatives from the landing place on move up,
-// and those past from's last alternative move down by the number carried, in
-// one walk: what carrying the words one by one (the last first to the front,
-// the first first to the end) with the fix-ups of an insert, a re-pointing
-// and a leaving gives. The words' links are the caller's (FollowJoinedLinks).
-void CarryAlternatives(CEngine* e, int16_t from, int16_t to, bool front) {
+// reserved it), so no word is refused. The records and links are the
+// caller's (FollowCarry, FollowJoinedLinks).
+CarryStep CarryAlternatives(CEngine* e, int16_t from, int16_t to, bool front) {
   CWordSlot* source = SentenceSlot(e, from);
   CWordSlot* target = SentenceSlot(e, to);
   const int16_t n = source->Count();
-  const int16_t landing = front ? 0 : target->Count();
+  const CarryStep step{from, to, front ? int16_t(0) : target->Count(), n, I16(e->sentence->Count())};
   for (int i = 0; i < n; ++i) {
     const int k = front ? n - 1 - i : 0;
     CWord* word = source->GetAt(k);
     source->DetachAt(k);
     target->InsertAt(front ? 0 : target->Count(), word);
   }
-  ForEachSlotRecord(e, [&](SlotRecordRef r) {
-    if (!IsValidPosition(e, r.word)) return;
-    if (r.predicatePos == to && r.predicateVariant >= landing) {
-      r.predicateVariant = I16(r.predicateVariant + n);
-    } else if (r.predicatePos == from && r.predicateVariant >= 0) {
-      if (r.predicateVariant < n) {
-        r.predicatePos = to;
-        r.predicateVariant = I16(landing + r.predicateVariant);
-      } else {
-        r.predicateVariant = I16(r.predicateVariant - n);
-      }
+  return step;
+}
+
+// A slot record after one carry, its word valid or not: one that named a
+// carried word follows it, one of to's alternatives from the landing place on
+// moves up, and one past from's last alternative moves down by the number
+// carried (what carrying the words one by one with the fix-ups of an insert,
+// a re-pointing and a leaving gives).
+void FollowCarry(SlotRecordRef r, bool valid, const CarryStep& s) {
+  if (!valid) return;
+  if (r.predicatePos == s.to && r.predicateVariant >= s.landing) {
+    r.predicateVariant = I16(r.predicateVariant + s.n);
+  } else if (r.predicatePos == s.from && r.predicateVariant >= 0) {
+    if (r.predicateVariant < s.n) {
+      r.predicatePos = s.to;
+      r.predicateVariant = I16(s.landing + r.predicateVariant);
+    } else {
+      r.predicateVariant = I16(r.predicateVariant - s.n);
     }
-  });
+  }
 }
 
 // The positions start..end as they stood before the join and where their
@@ -107,11 +117,58 @@ void FollowJoinedLinks(CEngine* e, const JoinedRange& j) {
   });
 }
 
-// Deletes the emptied position p and shifts what lies after it, but for the
-// links.
-void DropEmptiedPosition(CEngine* e, int16_t p) {
-  e->sentence->RemoveAt(p);
-  ShiftStoredPositionsButLinks(e, p, '-');
+// True when the compaction after each delete of the join has nothing to do:
+// the objects, subjects and clitics of every level stand compacted and none
+// names a position the join deletes. The slot records can then follow all
+// carries and deletes in one walk.
+bool CompactionStaysIdle(CEngine* e, const JoinedRange& j) {
+  auto idle = [&](const auto& slots) {
+    for (size_t i = 0; i < std::size(slots); ++i) {
+      const int16_t w = slots[i].word;
+      if (i > 0 && slots[i - 1].word == -1 && w != -1) return false;
+      if (w >= j.start && w <= j.end && w != j.last) return false;
+    }
+    return true;
+  };
+  for (int k = 0; k < CLAUSE_LEVELS; ++k)
+    if (!idle(e->objects[k]) || !idle(e->subjects[k]) || !idle(e->clitics[k])) return false;
+  return true;
+}
+
+// The slot records after all carries, each followed by the delete of its
+// emptied position, in one walk (the compaction stays idle). Every carry and
+// delete touches only positions from the range's start on: a record wholly
+// before it stays, one wholly after it moves down by the number deleted.
+void FollowCarries(CEngine* e, const JoinedRange& j, const std::vector<CarryStep>& steps) {
+  const int16_t deleted = I16(steps.size());
+  ForEachSlotRecord(e, [&](SlotRecordRef r) {
+    if (r.word < j.start && r.predicatePos < j.start) return;
+    if (r.word > j.end && r.predicatePos > j.end) {
+      r.word = I16(r.word - deleted);
+      r.predicatePos = I16(r.predicatePos - deleted);
+      return;
+    }
+    for (const CarryStep& s : steps) {
+      FollowCarry(r, r.word >= 0 && r.word < s.count, s);
+      ShiftPosition(e, r.word, s.from, '-');
+      ShiftPosition(e, r.predicatePos, s.from, '-');
+    }
+  });
+}
+
+// Deletes the emptied position of a carry. With inOneWalk the slot records
+// are left to FollowCarries, else they follow the carry and the delete now.
+void DropEmptiedPosition(CEngine* e, const CarryStep& s, bool inOneWalk, std::vector<CarryStep>* steps) {
+  if (inOneWalk) {
+    steps->push_back(s);
+  } else {
+    ForEachSlotRecord(e, [&](SlotRecordRef r) { FollowCarry(r, IsValidPosition(e, r.word) != 0, s); });
+  }
+  e->sentence->RemoveAt(s.from);
+  if (inOneWalk)
+    ShiftStoredPositionsButRecords(e, s.from, '-');
+  else
+    ShiftStoredPositionsButLinks(e, s.from, '-');
 }
 
 }  // namespace
@@ -125,19 +182,21 @@ CWordSlot* JoinPositionRange(CEngine* e, int16_t start, int16_t end, int16_t las
   const int16_t lastHead = I16(SentenceSlot(e, end)->third + AlternativesIn(e, start, end));
   JoinedRange range{start, last, end, {0}};
   for (int p = start; p <= end; ++p) range.offset.push_back(I16(range.offset.back() + SentenceSlot(e, I16(p))->Count()));
+  const bool inOneWalk = e->wordList == nullptr && CompactionStaysIdle(e, range);
+  std::vector<CarryStep> steps;
+  if (inOneWalk) steps.reserve(size_t(end - start));
   while (start < last) {
     const int16_t b = I16(last - 1);
-    CarryAlternatives(e, b, last, true);
-    DropEmptiedPosition(e, b);
+    DropEmptiedPosition(e, CarryAlternatives(e, b, last, true), inOneWalk, &steps);
     last = b;
     end = I16(end - 1);
   }
   while (last < end) {
     const int16_t c = I16(last + 1);
-    CarryAlternatives(e, c, last, false);
-    DropEmptiedPosition(e, c);
+    DropEmptiedPosition(e, CarryAlternatives(e, c, last, false), inOneWalk, &steps);
     end = I16(end - 1);
   }
+  if (inOneWalk) FollowCarries(e, range, steps);
   FollowJoinedLinks(e, range);
   CWordSlot* joined = SentenceSlot(e, last);
   joined->current = current;

@@ -42,8 +42,18 @@ using PositionEditKind = char;
 
 // --- Fix-ups --------------------------------------------------------------------------
 
-// '-': p becomes -1, above p one less; '+': above p one more.
-void ShiftPosition(CEngine* engine, int16_t& value, int16_t p, PositionEditKind kind);
+// '-': p becomes -1, above p one less; '+': above p one more. Inline: the
+// fix-ups run it on every stored position.
+inline void ShiftPosition(CEngine*, int16_t& value, int16_t p, PositionEditKind kind) {
+  if (kind == '-') {
+    if (value == p)
+      value = -1;
+    else if (value > p)
+      --value;
+  } else if (kind == '+' && value > p) {
+    ++value;
+  }
+}
 // Every stored position of the sentence stage after an insert or a delete.
 void ShiftStoredPositions(CEngine* engine, int16_t p, PositionEditKind kind);
 // The head links of the word list after an insert or a delete.
