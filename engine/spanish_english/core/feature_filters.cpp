@@ -20,31 +20,36 @@ struct FilterColumns {
   int count = 0;
 };
 
-struct FilterRule {
-  int defaults[5];
-  int defaultCount;
-  int lowest, highest;  // the column numbers that take part
-  RowTest readingRows;  // where a reading's rows end
-  RowTest filterRows;   // where the filter's rows end
+// The defaults and bounds of one filter's columns; ReadingRows and FilterRows
+// tell where a reading's rows and the filter's rows end.
+struct FeatureFilter {
+  static constexpr int defaults[5] = {0, 1, 2, 3, 0};
+  static constexpr int defaultCount = 4, lowest = 0, highest = 3;
+  static bool ReadingRows(const FeatureRow& r) { return HasNumber(r); }
+  static bool FilterRows(const FeatureRow& r) { return HasNumber(r); }
+};
+struct DictFilter {
+  static constexpr int defaults[5] = {5, 6, 7, 8, 9};
+  static constexpr int defaultCount = 5, lowest = 5, highest = 9;
+  static bool ReadingRows(const FeatureRow& r) { return HasDictNumber(r); }
+  static bool FilterRows(const FeatureRow& r) { return HasDictFeatures(r); }
 };
 
-constexpr FilterRule kFeatureFilter = {{0, 1, 2, 3}, 4, 0, 3, HasNumber, HasNumber};
-constexpr FilterRule kDictFilter = {{5, 6, 7, 8, 9}, 5, 5, 9, HasDictNumber, HasDictFeatures};
-
-FilterColumns ChooseColumns(const FilterRule& rule, int16_t c1, int16_t c2, int16_t c3, int16_t c4) {
+template <class Rule>
+FilterColumns ChooseColumns(int16_t c1, int16_t c2, int16_t c3, int16_t c4) {
   FilterColumns cols;
   if (c1 == -1) {
-    for (int i = 0; i < rule.defaultCount; ++i) cols.col[cols.count++] = rule.defaults[i];
+    for (int i = 0; i < Rule::defaultCount; ++i) cols.col[cols.count++] = Rule::defaults[i];
     return cols;
   }
   for (int16_t c : {c1, c2, c3, c4})
-    if (c >= rule.lowest && c <= rule.highest) cols.col[cols.count++] = c;
+    if (c >= Rule::lowest && c <= Rule::highest) cols.col[cols.count++] = c;
   return cols;
 }
 
-bool RowPasses(const FeatureRow& row, const FeatureMatrix& filter, const FilterRule& rule,
-               const FilterColumns& cols) {
-  for (int j = 0; j < kFeatureRows && rule.filterRows(filter[j]); ++j) {
+template <class Rule>
+bool RowPasses(const FeatureRow& row, const FeatureMatrix& filter, const FilterColumns& cols) {
+  for (int j = 0; j < kFeatureRows && Rule::FilterRows(filter[j]); ++j) {
     bool match = true;
     for (int k = 0; k < cols.count && match; ++k) match = Compatible(row[cols.col[k]], filter[j][cols.col[k]]);
     if (match) return true;
@@ -53,10 +58,11 @@ bool RowPasses(const FeatureRow& row, const FeatureMatrix& filter, const FilterR
 }
 
 // Deletes the reading's rows that no filter row lets pass.
-void FilterRows(CHomonym* h, const FeatureMatrix& filter, const FilterRule& rule, const FilterColumns& cols) {
+template <class Rule>
+void FilterRows(CHomonym* h, const FeatureMatrix& filter, const FilterColumns& cols) {
   FeatureMatrix& m = h->features;
-  for (int r = 0; r < kFeatureRows && rule.readingRows(m[r]);) {
-    if (RowPasses(m[r], filter, rule, cols))
+  for (int r = 0; r < kFeatureRows && Rule::ReadingRows(m[r]);) {
+    if (RowPasses<Rule>(m[r], filter, cols))
       ++r;
     else
       DeleteRow(m, r);
@@ -76,8 +82,8 @@ bool IsNarrowedClass(char cls) { return cls != 0 && std::strchr("nasthv", cls) !
 void FilterHomonymsByMatrix(CEngine*, CWord* word, const FeatureMatrix* filter, int16_t c1, int16_t c2,
                             int16_t c3, int16_t c4) {
   if (word == nullptr || filter == nullptr) return;
-  const FilterColumns cols = ChooseColumns(kFeatureFilter, c1, c2, c3, c4);
-  ForEachReading(word, [&](CHomonym* h) { FilterRows(h, *filter, kFeatureFilter, cols); });
+  const FilterColumns cols = ChooseColumns<FeatureFilter>(c1, c2, c3, c4);
+  ForEachReading(word, [&](CHomonym* h) { FilterRows<FeatureFilter>(h, *filter, cols); });
   auto emptied = [](const CHomonym* h) { return !HasNumber(h->features[0]); };
   const int16_t count = CountReadings(word, emptied);
   if (count == 0 || count >= ReadingCount(word)) return;
@@ -93,11 +99,11 @@ void FilterHomonymsByMatrixAt(CEngine* e, int16_t pos, const FeatureMatrix* filt
 void FilterHomonymsByDictFeatures(CEngine*, CWord* word, const FeatureMatrix* filter, int16_t c1, int16_t c2,
                                   int16_t c3, int16_t c4) {
   if (word == nullptr || filter == nullptr) return;
-  const FilterColumns cols = ChooseColumns(kDictFilter, c1, c2, c3, c4);
+  const FilterColumns cols = ChooseColumns<DictFilter>(c1, c2, c3, c4);
   int16_t emptied = 0;
   ForEachReading(word, [&](CHomonym* h) {
     if (!HasDictNumber(h->features[0])) return;
-    FilterRows(h, *filter, kDictFilter, cols);
+    FilterRows<DictFilter>(h, *filter, cols);
     if (!HasDictNumber(h->features[0])) ++emptied;
   });
   if (emptied == 0 || emptied >= ReadingCount(word)) return;

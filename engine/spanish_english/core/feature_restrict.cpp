@@ -78,7 +78,10 @@ bool StepApplies(SenseStep step, int16_t genders, int16_t numbers) {
   return false;
 }
 
+// Every step only drops readings and none takes a word's last one: a word of
+// one reading keeps it.
 void ChooseSenses(CEngine* e, CWord* w, const Agreement& agreement, const SenseRule& rule) {
+  if (ReadingCount(w) < 2) return;
   for (int i = 0; i < 4; ++i)
     if (StepApplies(rule.steps[i], agreement.genders, agreement.numbers)) RunSenseStep(e, w, rule.steps[i], rule);
 }
@@ -161,7 +164,8 @@ void UnifyWordFeatures(CEngine* e, CWord* word1, CWord* word2) {
 
 void SelectGenderReadings(CEngine* e, CWord* word, int16_t gender) {
   const char* set = gender == kMasculine ? MASCULINE_CODES : gender == kFeminine ? FEMININE_CODES : nullptr;
-  if (set == nullptr || word == nullptr) return;
+  // A word of one reading keeps it (each call keeps some reading).
+  if (set == nullptr || word == nullptr || ReadingCount(word) < 2) return;
   // Each call may cut the word down to one class: the order decides.
   static constexpr struct { char cls; int16_t position; } kClasses[] = {
       {'a', 2}, {'n', 2}, {'t', 2}, {'h', 4}, {'s', 2}, {'e', 2}};
