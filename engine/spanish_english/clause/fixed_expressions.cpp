@@ -27,7 +27,7 @@ unsigned char Prep3(CEngine* e, int p) { return CodeAt(e, p, 'p', 3); }
 
 // F1: "de" + noun 65 'Q' with a determiner -> "part".
 void TranslatePart(CEngine* e, int i) {
-  if (!HasAt(e, i, 'n', 65, 'Q') || AltCount(e, i) != 2 || !Exists(e, i - 1) || Prep3(e, i - 1) != 'd' ||
+  if (AltCount(e, i) != 2 || !HasAt(e, i, 'n', 65, 'Q') || !Exists(e, i - 1) || Prep3(e, i - 1) != 'd' ||
       !Has(e, FirstAlt(e, i), 's', 5, 'e'))
     return;
   if (Exists(e, i + 2) && Prep3(e, i + 1) == 'd' && NounPositionAt(e, i + 2)) return;
@@ -96,9 +96,10 @@ enum class F5Result { kNone, kActed, kSkipF6 };
 // F5: a comparison or interrogative word with "estar" or the pronoun of
 // "ellas" -> "how is life".
 F5Result TranslateHowIsLife(CEngine* e, int i) {
+  if (!Exists(e, i + 1) || AltCount(e, i + 1) != 1) return F5Result::kNone;
   const bool opener = CodeAt(e, i, 'd', 3) == 0xE1 || CodeAt(e, i, 'c', 3) == '2' || CodeAt(e, i, 'j', 3) == 'c' ||
                       Prep3(e, i) == 'x' || HasAt(e, i, 'm', 3, 'L');
-  if (!opener || !Exists(e, i + 1) || AltCount(e, i + 1) != 1) return F5Result::kNone;
+  if (!opener) return F5Result::kNone;
   CWord* next = FirstAlt(e, i + 1);
   CHomonym* h = FirstHomonym(next);
   if (h == nullptr || h->phraseMark[0] != '\0') return F5Result::kNone;
@@ -116,10 +117,11 @@ F5Result TranslateHowIsLife(CEngine* e, int i) {
 
 // F6: "dada" + agreeing noun at a clause start -> "considering".
 void TranslateConsidering(CEngine* e, int i) {
+  if (AltCount(e, i) != 1 || !HasAt(e, i, 'v', kPosVerbFamily, 'l')) return;
   const bool atStart = i == e->sentenceClauseStart ||
                        (Exists(e, i - 1) && (IsClauseDelimiterAt(e, I16(i - 1)) != 0 || SeparatorAt(e, i - 1)));
-  if (!atStart || AltCount(e, i) != 1 || IsParticipleAt(e, I16(i)) == 0 || !HasAt(e, i, 'v', kPosVerbFamily, 'l') ||
-      !Exists(e, i + 1) || !NounPositionAt(e, i + 1) || AgreesAt(e, i, 'e', i + 1, 'n', 0) == 0)
+  if (!atStart || IsParticipleAt(e, I16(i)) == 0 || !Exists(e, i + 1) || !NounPositionAt(e, i + 1) ||
+      AgreesAt(e, i, 'e', i + 1, 'n', 0) == 0)
     return;
   SetTranslationAt(e, I16(i), "considering");
   fixed_words::Rewrite(At(e, i), 'j', fixed_words::kSubordinator);
