@@ -40,6 +40,21 @@ const PosClassScores* FindPosClassScores(char cls) {
   return nullptr;
 }
 
+CForScores::CForScores(CEngine* engine, int16_t p)
+    : e_(engine), p_(p), keep_(PosTrainingDirection(engine, p, 'v', true) == 0) {}
+
+int CForScores::Get(char cls) {
+  const PosClassScores* entry = FindPosClassScores(cls);
+  if (entry == nullptr) return 0;
+  const auto i = entry - kPosClassScores;
+  if (!keep_) return entry->scoreFor(e_, p_);
+  if (!known_[i]) {
+    score_[i] = entry->scoreFor(e_, p_);
+    known_[i] = true;
+  }
+  return score_[i];
+}
+
 bool PosTrainingAllowedByEnvironment() {
   // Read once: the setting is for the whole process.
   static const bool allowed = [] {

@@ -38,19 +38,27 @@ bool VerbRowIsReplaced(CEngine* e, int16_t p, bool finite) {
          PosTrainingDirection(e, p, 'v', false) == 0;
 }
 
+// The against-score of a row; the verb pair's rules ask the for-scores of
+// the table.
+int ScoreAgainst(CEngine* e, int16_t p, const PosClassScores& entry, CForScores& forScores) {
+  if (entry.cls == 'v' || entry.cls == 'e') return ScoreAgainstVerb(e, p, entry.cls, forScores);
+  return entry.scoreAgainst(e, p);
+}
+
 // The rows in class order; a participle that is no finite verb replaces the
 // verb row, so it is scored as e only.
 int FillScoreTable(CEngine* e, int16_t p, PosCandidate* rows) {
   int count = 0;
   const bool finite = IsFiniteVerbAt(e, p) != 0;
+  CForScores forScores(e, p);
   for (const PosClassScores& entry : kPosClassScores) {
     if (!HasCandidateClass(e, p, entry.cls)) continue;
     if (entry.cls == 'v' && VerbRowIsReplaced(e, p, finite)) {
       if (count < kPosCandidateMax) rows[count++] = PosCandidate{entry.cls, 0.0f, 0.0f};
       continue;
     }
-    PosCandidate row{entry.cls, static_cast<float>(entry.scoreFor(e, p)),
-                     static_cast<float>(entry.scoreAgainst(e, p))};
+    PosCandidate row{entry.cls, static_cast<float>(forScores.Get(entry.cls)),
+                     static_cast<float>(ScoreAgainst(e, p, entry, forScores))};
     if (entry.cls == 'e' && !finite && count > 0) rows[count - 1] = row;
     else if (count < kPosCandidateMax) rows[count++] = row;
   }

@@ -24,9 +24,14 @@ int ScoreForArticle(CEngine* engine, int16_t p);
 int ScoreAgainstArticle(CEngine* engine, int16_t p);
 int ScoreForNoun(CEngine* engine, int16_t p);
 int ScoreAgainstNoun(CEngine* engine, int16_t p);
+class CForScores;
+
 // cls 'v' scores the finite verb, 'e' the participle.
 int ScoreForVerb(CEngine* engine, int16_t p, char cls);
 int ScoreAgainstVerb(CEngine* engine, int16_t p, char cls);
+// The same with the for-scores of the word's score table (its rules for the
+// verb ask the noun, adjective, adverb, preposition and verb for-scores of p).
+int ScoreAgainstVerb(CEngine* engine, int16_t p, char cls, CForScores& forScores);
 // The sum (16-bit) of the noun, adjective and adverb for-scores of the word
 // at p, each only when it has a reading of that class; each trains as usual.
 int16_t ScoreForNounAdjAdverb(CEngine* engine, int16_t p);
@@ -66,6 +71,24 @@ extern const PosClassScores kPosClassScores[kPosClassCount];
 
 // The entry of class cls; null for a letter that is no candidate class.
 const PosClassScores* FindPosClassScores(char cls);
+
+// The for-scores of the word at p while its score table is filled. When its
+// rules train no weight (PosTrainingDirection 0) each class is scored once
+// and kept for the table's life (the table changes no word); otherwise every
+// ask runs the score function, as training must see each call.
+class CForScores {
+ public:
+  CForScores(CEngine* engine, int16_t p);
+  // The for-score of class cls ('e': the verb pair's participle score).
+  int Get(char cls);
+
+ private:
+  CEngine* const e_;
+  const int16_t p_;
+  const bool keep_;
+  bool known_[kPosClassCount] = {};
+  int score_[kPosClassCount] = {};
+};
 
 // --- Training -----------------------------------------------------------------------
 

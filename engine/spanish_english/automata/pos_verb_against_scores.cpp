@@ -22,10 +22,20 @@ int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 constexpr int16_t kAgainstRow = 11;
 
+// The 16-bit sum of the noun, adjective and adverb for-scores of P, each
+// when P has a reading of the class.
+int16_t NounAdjAdverbSum(const CRuleContext& c, CForScores& scores) {
+  int16_t sum = 0;
+  for (const char cls : {'n', 'a', 'd'})
+    if (c.Is(c.p, cls)) sum = static_cast<int16_t>(sum + static_cast<int16_t>(scores.Get(cls)));
+  return sum;
+}
+
 struct CVerbAgainstContext : CScoreContext {
-  CVerbAgainstContext(CEngine* e, int16_t p, char cls, int16_t direction)
+  CVerbAgainstContext(CEngine* e, int16_t p, char cls, int16_t direction, CForScores* forScores)
       : CScoreContext(e, p, kAgainstRow, direction),
         cls(cls),
+        forScores(forScores),
         k(SubordinatorBefore()),
         o(NextVerbOrOpener(p, 1)),
         u(NounLeft(p)) {
@@ -36,6 +46,7 @@ struct CVerbAgainstContext : CScoreContext {
     if (b >= 0 && Agreement(b, g) == 0) b = -1;
   }
   const char cls;
+  CForScores* const forScores;  // the score table's for-scores of P, or null
   const int k;  // a subordinator of code position 3 'e' before P in its clause part
   const int o;  // the next verb or opener
   const int u;  // the noun whose post-modifiers reach P
@@ -131,10 +142,12 @@ bool HasFormRow(const Ctx& c, std::initializer_list<int16_t> forms) {
 bool OtherClassesExplain(Ctx& c) {
   if ((c.k >= 0 && c.o < 0) || !c.V() || !c.Exists(c.p)) return false;
   if (!HasFormRow(c, {16, 32, 64}) || HasFormRow(c, {1, 2, 4, 8, 128})) return false;
+  CForScores own(c.e, I16(c.p));
+  CForScores& scores = c.forScores != nullptr ? *c.forScores : own;
   // Both score calls train their own weights (a second time in this pass).
-  int other = ScoreForNounAdjAdverb(c.e, I16(c.p));
-  if (c.Is(c.p, 'p')) other += ScoreForPreposition(c.e, I16(c.p));
-  if (other == 0 && ScoreForVerb(c.e, I16(c.p), 'v') != 0) return false;
+  int other = NounAdjAdverbSum(c, scores);
+  if (c.Is(c.p, 'p')) other += scores.Get('p');
+  if (other == 0 && scores.Get('v') != 0) return false;
   return !(c.Exists(c.p + 1) && c.AuxIn(c.p, "123") && c.Is(c.p + 1, 'e'));
 }
 
@@ -471,20 +484,22 @@ constexpr VerbRule kAgainstVerb[] = {
 };
 static_assert(std::size(kAgainstVerb) == 51);
 
-}  // namespace
-
-int ScoreAgainstVerb(CEngine* e, int16_t p, char cls) {
-  Ctx c(e, p, cls, PosTrainingDirection(e, p, 'v', false));
+int RunAgainstVerb(CEngine* e, int16_t p, char cls, CForScores* forScores) {
+  Ctx c(e, p, cls, PosTrainingDirection(e, p, 'v', false), forScores);
   return RunPosRules<Ctx>(c, kAgainstVerb);
 }
 
+}  // namespace
+
+int ScoreAgainstVerb(CEngine* e, int16_t p, char cls) { return RunAgainstVerb(e, p, cls, nullptr); }
+
+int ScoreAgainstVerb(CEngine* e, int16_t p, char cls, CForScores& forScores) {
+  return RunAgainstVerb(e, p, cls, &forScores);
+}
+
 int16_t ScoreForNounAdjAdverb(CEngine* e, int16_t p) {
-  int16_t sum = 0;
-  const CRuleContext c(e, p);
-  if (c.Is(p, 'n')) sum = static_cast<int16_t>(sum + static_cast<int16_t>(ScoreForNoun(e, p)));
-  if (c.Is(p, 'a')) sum = static_cast<int16_t>(sum + static_cast<int16_t>(ScoreForAdjective(e, p)));
-  if (c.Is(p, 'd')) sum = static_cast<int16_t>(sum + static_cast<int16_t>(ScoreForAdverb(e, p)));
-  return sum;
+  CForScores scores(e, p);
+  return NounAdjAdverbSum(CRuleContext(e, p), scores);
 }
 
 }  // namespace es_en

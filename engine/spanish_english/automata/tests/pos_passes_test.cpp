@@ -39,6 +39,7 @@ int ScoreForNoun(CEngine*, int16_t p) { return For(p, 'n'); }
 int ScoreAgainstNoun(CEngine*, int16_t p) { return Against(p, 'n'); }
 int ScoreForVerb(CEngine*, int16_t p, char cls) { return For(p, cls); }
 int ScoreAgainstVerb(CEngine*, int16_t p, char cls) { return Against(p, cls); }
+int ScoreAgainstVerb(CEngine*, int16_t p, char cls, CForScores&) { return Against(p, cls); }
 int ScoreForAdjective(CEngine*, int16_t p) { return For(p, 'a'); }
 int ScoreAgainstAdjective(CEngine*, int16_t p) { return Against(p, 'a'); }
 int ScoreForAdverb(CEngine*, int16_t p) { return For(p, 'd'); }
@@ -260,6 +261,24 @@ TEST_F(PassTest, TrainingOffLeavesTheWeightsUnchanged) {
   List({W{{article, Of('m', {SgM})}, "el", ' ', 'W', 't'}, One(Of('n', {SgM}, {{2, 'B'}})), kFiller});
   ResolvePosFirstPass(e());
   EXPECT_EQ(g_homonymFactors[0][0], before[0][0] + 1);
+}
+
+// A score table's for-scores: while the word trains no weight each class is
+// scored once however often it is asked; a word that trains (class byte
+// fixed, training on) is scored at every ask.
+TEST_F(PassTest, ForScoresOfATableAreScoredOnceUnlessTheWordTrains) {
+  for (const int training : {0, 1}) {
+    g_calls.clear();
+    e()->posTraining = training;
+    List({W{{Of('n'), Of('v')}, "casa", ' ', 'W', 'n'}, kFiller});
+    CForScores scores(e(), 1);
+    scores.Get('n');
+    scores.Get('v');
+    scores.Get('n');
+    EXPECT_EQ(Calls(1, 'n'), training != 0 ? 2 : 1);
+    EXPECT_EQ(Calls(1, 'v'), 1);
+  }
+  e()->posTraining = 0;
 }
 
 }  // namespace
