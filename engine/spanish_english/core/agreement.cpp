@@ -1,5 +1,6 @@
 // The agreement tests: can two words, or a word and a gender and number,
 // stand together as agreeing parts of one phrase.
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -73,12 +74,27 @@ void MakeMasculine(CEngine* e, FeatureMatrix* m) {
 }
 
 // The collected matrices of the two sides; a side whose word is null asks
-// its neuter question of the matrix.
+// its neuter question of the matrix. Collected rows end at a zero row (or
+// fill the matrix); the rows after it are set by Complete only.
 struct Side {
-  FeatureMatrix rows{};
+  Side(int16_t c, CWord* w) : cls(c), word(w) {}
+  FeatureMatrix rows;  // not cleared: Collect or the caller sets it
   int16_t cls;
   CWord* word;
-  bool NeuterOnly(CEngine* e) const { return word != nullptr ? NeuterOnlyWord(e, word) : NeuterOnlyMatrix(e, rows); }
+  int16_t count = kFeatureRows;  // the rows set from row 0
+  bool NeuterOnly(CEngine* e) {
+    Complete();
+    return word != nullptr ? NeuterOnlyWord(e, word) : NeuterOnlyMatrix(e, rows);
+  }
+  void Collect(CEngine* e, CWord* w, char c) {
+    count = static_cast<int16_t>(std::min<int>(CollectFeaturesInto(e, w, &rows, c) + 1, kFeatureRows));
+  }
+  // The rows after those set are cleared, for the matrix operations and
+  // MakeMasculine.
+  void Complete() {
+    for (int r = count; r < kFeatureRows; ++r) rows[r] = FeatureRow{};
+    count = kFeatureRows;
+  }
 };
 
 int16_t SidesAgree(CEngine* e, Side& first, Side& second, int16_t mode) {
@@ -110,13 +126,15 @@ bool ArticleFitsNextNoun(CEngine* e, int16_t article, int16_t noun) {
 int16_t AgreesWithWord(CEngine* e, int16_t i, int16_t clsI, CWord* word, char clsJ, int16_t mode) {
   // No rows on the word's side: no matrix can agree with them.
   if (!feature_rows::HasRowsOfClass(word, clsJ)) return 0;
-  Side first{{}, clsI, nullptr};
-  Side second{{}, static_cast<uint8_t>(clsJ), word};
-  if (IsMaskPair(clsI))
+  Side first(clsI, nullptr);
+  Side second(static_cast<uint8_t>(clsJ), word);
+  if (IsMaskPair(clsI)) {
+    first.rows = FeatureMatrix{};
     MaskRows(i, clsI, &first.rows);
-  else
-    CollectFeaturesAt(e, i, &first.rows, static_cast<char>(clsI));
-  CollectFeatures(e, word, &second.rows, clsJ);
+  } else {
+    first.Collect(e, GetWordAt(e, i), static_cast<char>(clsI));
+  }
+  second.Collect(e, word, clsJ);
   return SidesAgree(e, first, second, mode);
 }
 
@@ -129,10 +147,10 @@ int16_t AgreesAt(CEngine* e, int i, int clsI, int j, int clsJ, int mode) {
 }
 
 int16_t WordsAgree(CEngine* e, CWord* word1, char cls1, CWord* word2, char cls2, int16_t mode) {
-  Side first{{}, static_cast<uint8_t>(cls1), word1};
-  Side second{{}, static_cast<uint8_t>(cls2), word2};
-  CollectFeatures(e, word1, &first.rows, cls1);
-  CollectFeatures(e, word2, &second.rows, cls2);
+  Side first(static_cast<uint8_t>(cls1), word1);
+  Side second(static_cast<uint8_t>(cls2), word2);
+  first.Collect(e, word1, cls1);
+  second.Collect(e, word2, cls2);
   return SidesAgree(e, first, second, mode);
 }
 

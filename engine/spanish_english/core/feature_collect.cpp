@@ -44,6 +44,14 @@ int16_t CollectFeatures(CEngine*, CWord* word, FeatureMatrix* out, char cls) {
   return static_cast<int16_t>(n);
 }
 
+int16_t CollectFeaturesInto(CEngine* e, CWord* word, FeatureMatrix* out, char cls) {
+  if (out == nullptr) return 0;
+  (*out)[0] = FeatureRow{};
+  const int16_t n = CollectFeatures(e, word, out, cls);
+  if (n < kFeatureRows) (*out)[n] = FeatureRow{};
+  return n;
+}
+
 int16_t CollectFeaturesAt(CEngine* e, int16_t pos, FeatureMatrix* out, char cls) {
   return CollectFeatures(e, GetWordAt(e, pos), out, cls);
 }

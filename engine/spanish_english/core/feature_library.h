@@ -55,6 +55,10 @@ inline constexpr int16_t kAgreePerson = 4;
 // *out is not cleared: callers pass a zeroed matrix. The rows in *out after.
 int16_t CollectFeatures(CEngine* engine, CWord* word, FeatureMatrix* out, char cls);
 int16_t CollectFeaturesAt(CEngine* engine, int16_t pos, FeatureMatrix* out, char cls);
+// CollectFeatures into a matrix nobody cleared: only the rows collected and
+// one zero row after them (none after 20) are written, the rest keep what
+// they held. For a caller that reads the rows up to the first zero one.
+int16_t CollectFeaturesInto(CEngine* engine, CWord* word, FeatureMatrix* out, char cls);
 // Deletes every row equal (all 12 columns) to an earlier one; the number of
 // leading rows with number or verb form > 0.
 int16_t CompactFeatureMatrix(CEngine* engine, FeatureMatrix* matrix);

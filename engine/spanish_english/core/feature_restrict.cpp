@@ -21,15 +21,22 @@ namespace {
 constexpr int16_t kMasculine = 1, kFeminine = 2;
 constexpr int16_t kSingular = 1, kPlural = 2;
 
-// The rows two words share and the or of their genders and numbers.
+// The rows two words share and the or of their genders and numbers. Without
+// cleared, only the rows added are set until End puts a zero row after them.
 struct Agreement {
-  FeatureMatrix rows{};
+  explicit Agreement(bool cleared) {
+    if (cleared) rows = FeatureMatrix{};
+  }
+  FeatureMatrix rows;
   int count = 0;
   int16_t genders = 0, numbers = 0;
   void Add(const FeatureRow& row) {
     rows[count++] = row;
     genders = static_cast<int16_t>(genders | row[kFeatureGender]);
     numbers = static_cast<int16_t>(numbers | row[kFeatureNumber]);
+  }
+  void End() {
+    if (count < kFeatureRows) rows[count] = FeatureRow{};
   }
 };
 
@@ -118,19 +125,23 @@ void PairRows(const FeatureMatrix& first, const FeatureMatrix& second, bool noun
 
 void RestrictFeatures(CEngine* e, CWord* word, int16_t a, int16_t b) {
   if (word == nullptr) return;
-  FeatureMatrix first{}, second{};
-  CollectFeatures(e, word, &first, 0);
+  // The matrices are read up to their first zero row only: none is cleared.
+  FeatureMatrix first, second;
+  CollectFeaturesInto(e, word, &first, 0);
   CWord* other = nullptr;
+  second[0] = FeatureRow{};
   if (b != 0) {
     second[0][kFeatureGender] = a;
     second[0][kFeatureNumber] = b;
+    second[1] = FeatureRow{};
   } else if (IsValidPosition(e, a)) {
     other = GetWordAt(e, a);
-    CollectFeatures(e, other, &second, 0);
+    CollectFeaturesInto(e, other, &second, 0);
   }
-  Agreement agreement;
+  Agreement agreement(false);
   PairRows(first, second, other != nullptr && IsNounLikePair(e, word, other), &agreement);
   if (agreement.count == 0) return;
+  agreement.End();
   ChooseSenses(e, word, agreement, {kRestrictOrder, KeepsAllGenders(e, word), true});
   if (other != nullptr) ChooseSenses(e, other, agreement, {kRestrictOrder, KeepsAllGenders(e, other), true});
   FilterHomonymsByMatrix(e, word, &agreement.rows, -1, -1, -1, -1);
@@ -146,7 +157,7 @@ void UnifyWordFeatures(CEngine* e, CWord* word1, CWord* word2) {
   FeatureMatrix rows1{}, rows2{};
   CollectFeatures(e, word1, &rows1, 0);
   CollectFeatures(e, word2, &rows2, 0);
-  Agreement agreement;
+  Agreement agreement(true);
   for (int i = 0; i < kFeatureRows && HasPerson(rows1[i]); ++i)
     for (int j = 0; j < kFeatureRows && HasPerson(rows2[j]) && agreement.count < kFeatureRows; ++j) {
       bool equal = true;
