@@ -43,6 +43,9 @@ constexpr int kAlternativeMarksMax = 5;
 // Resets the list (enclosure mark '0', invalid) and takes a block of pool.
 // Without a block the list stays invalid with parts null.
 void InitAlternativesList(CBlockPool* pool, AlternativesList* list);
+// InitAlternativesList for a list ParseAlternatives fills at once: the parts
+// are not cleared here, as the parse clears every one before it reads any.
+void InitAlternativesListForParse(CBlockPool* pool, AlternativesList* list);
 // Gives the block back to pool; the pool's answer (0 without a block).
 int FreeAlternativesList(CBlockPool* pool, AlternativesList* list);
 // ParseAlternatives fills the list from a template; values are the forms followed by the homonym tags (i16[100]).

@@ -75,7 +75,7 @@ int Fail(AlternativesList* list) {
 
 }  // namespace
 
-void InitAlternativesList(CBlockPool* pool, AlternativesList* list) {
+void InitAlternativesListForParse(CBlockPool* pool, AlternativesList* list) {
   if (list == nullptr) return;
   list->enclosureMark = '0';
   list->keepLeadingMarks = 0;
@@ -84,9 +84,14 @@ void InitAlternativesList(CBlockPool* pool, AlternativesList* list) {
   list->invalid = 1;
   list->wordId = 0;
   list->scratch = 0;
-  void* block = pool != nullptr ? pool->Acquire() : nullptr;
-  list->parts = block != nullptr ? new (block) AlternativePart[kAlternativePartsMax] : nullptr;
-  if (list->parts != nullptr) list->parts[kIdSlot].code = 0;
+  list->parts = static_cast<AlternativePart*>(pool != nullptr ? pool->Acquire() : nullptr);
+}
+
+void InitAlternativesList(CBlockPool* pool, AlternativesList* list) {
+  InitAlternativesListForParse(pool, list);
+  if (list == nullptr || list->parts == nullptr) return;
+  list->parts = new (list->parts) AlternativePart[kAlternativePartsMax];
+  list->parts[kIdSlot].code = 0;
 }
 
 int FreeAlternativesList(CBlockPool* pool, AlternativesList* list) {

@@ -75,7 +75,7 @@ void ReworkWord(CEngine* engine, int l, bool contract) {
   std::memcpy(values, word.forms, sizeof word.forms);
   std::memcpy(values + kAlternativePartsMax, word.homonyms, sizeof word.homonyms);
   AlternativesList list;
-  InitAlternativesList(&engine->alternativeBlocks, &list);
+  InitAlternativesListForParse(&engine->alternativeBlocks, &list);
   if (list.parts != nullptr && BeginTemplateParse(&list, word.text, word.codes, values, word.grammarCode)) {
     GlueFixedPrefixes(&list);
     // The style first, so that alternatives compare and export as written.
