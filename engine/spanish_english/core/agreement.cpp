@@ -176,8 +176,8 @@ int16_t NounAlternativeAgrees(CEngine* e, int16_t pos, int16_t pos2, char cls2, 
 
 int16_t NarrowGenderNumber(CEngine* e, int16_t* gender, int16_t* number, int16_t pos, char cls) {
   if (gender == nullptr || number == nullptr) return 0;
-  FeatureMatrix rows{};
-  CollectFeaturesAt(e, pos, &rows, cls);
+  FeatureMatrix rows;  // read up to its first zero row
+  CollectFeaturesInto(e, GetWordAt(e, pos), &rows, cls);
   int16_t genders = 0, numbers = 0;
   for (int r = 0; r < kFeatureRows && rows[r][kFeatureNumber] > 0; ++r) {
     genders = static_cast<int16_t>(genders | rows[r][kFeatureGender]);

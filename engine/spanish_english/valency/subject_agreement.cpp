@@ -50,16 +50,19 @@ void InfinitiveSubjectRow(FeatureMatrix& m) {
 // Steps 2 to 5 of the core test, the subject's rows collected by collect(cls).
 template <class Collect>
 int16_t SubjectAgrees(CEngine* e, const SubjectSide& side, CWord* verb, bool imperativeAgrees, Collect collect) {
-  FeatureMatrix subject = {};
+  // Both matrices are read up to their first row without number only: they
+  // are not cleared.
+  FeatureMatrix subject;
   if (side.infinitive) {
+    subject[0] = subject[1] = FeatureRow{};
     InfinitiveSubjectRow(subject);
   } else {
     const char cls = SubjectClass(side);
     if (cls == 0) return 0;
     collect(&subject, cls);
   }
-  FeatureMatrix rows = {};
-  CollectFeatures(e, verb, &rows, 'v');
+  FeatureMatrix rows;
+  CollectFeaturesInto(e, verb, &rows, 'v');
   return RowsAgree(subject, rows, imperativeAgrees);
 }
 
@@ -71,7 +74,7 @@ int16_t CanBeSubjectOfVerb(CEngine* e, CWord* subject, CWord* verb) {
   const SubjectSide side{WordIsInfinitive(e, subject) != 0, WordIsNoun(e, subject) != 0,
                          WordIsPronoun(e, subject) != 0, WordIsAdjective(e, subject) != 0};
   return SubjectAgrees(e, side, verb, false,
-                       [&](FeatureMatrix* m, char cls) { CollectFeatures(e, subject, m, cls); });
+                       [&](FeatureMatrix* m, char cls) { CollectFeaturesInto(e, subject, m, cls); });
 }
 
 int16_t CanBeSubjectOfVerbAt(CEngine* e, int16_t subjectPos, CWord* verb) {
@@ -85,7 +88,7 @@ int16_t CanBeSubjectAt(CEngine* e, int16_t subjectPos, CWord* verb) {
                          IsPronounAt(e, subjectPos) != 0, IsAdjectiveAt(e, subjectPos) != 0};
   const bool imperativeAgrees = GetCodeOfClassAt(e, subjectPos, 'm', 19) == 'I';
   return SubjectAgrees(e, side, verb, imperativeAgrees,
-                       [&](FeatureMatrix* m, char cls) { CollectFeaturesAt(e, subjectPos, m, cls); });
+                       [&](FeatureMatrix* m, char cls) { CollectFeaturesInto(e, GetWordAt(e, subjectPos), m, cls); });
 }
 
 int16_t CanBeSubjectOfVerbPos(CEngine* e, int16_t subjectPos, int16_t verbPos) {
