@@ -160,7 +160,7 @@ int ParseAlternatives(AlternativesList* list, const char* text, const int16_t* c
   list->invalid = 0;
   list->wordId = 0;
   if (codes[kIdSlot - 1] == 0 && codes[kIdSlot] > 9999 && codes[kIdSlot] < kFixedCode) list->wordId = codes[kIdSlot];
-  for (int i = 0; i < kAlternativePartsMax; ++i) list->parts[i] = AlternativePart{};
+  std::memset(static_cast<void*>(list->parts), 0, sizeof(AlternativePart) * kAlternativePartsMax);  // every part empty
   if (IsEmptyTemplate(text, codes, values)) {
     list->atPlaceholder = text[0] == '@' ? 1 : 0;
     return 1;
