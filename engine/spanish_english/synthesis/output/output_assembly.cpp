@@ -34,7 +34,11 @@ constexpr char kUnknownMark = '\xE9';
 const OutputWord kNoWord{};
 
 bool In(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
-bool HasJoinByte(const std::string& text) { return text.find_first_of("\x01\x02") != std::string::npos; }
+bool HasJoinByte(const std::string& text) {
+  for (char c : text)
+    if (c == kJoinBlank || c == kJoinApostrophe) return true;
+  return false;
+}
 
 COutputWorkspace& Workspace(CEngine* e) {
   std::shared_ptr<COutputWorkspace>& work = e->outputState.workspace;
