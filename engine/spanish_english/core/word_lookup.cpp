@@ -1,6 +1,7 @@
 // Look-up records into words of the current word list or sentence, and the
 // position rule.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -169,7 +170,6 @@ struct CKeptGrammarCode {
 
 struct CLookupRecordWord {
   ~CLookupRecordWord() { delete word; }
-  // The record's hash in CTokenRecordWords::ForRecord: slots of other hashes need no comparing.
   bool Fits(const CEngine* engine, const DictEntryRecord& r) const {
     return word != nullptr && tokenClass == engine->currentTokenClass && state == CWordBuildState::Of(engine) &&
            r.dictNumber == dictNumber && r.recordWord == recordWord &&
@@ -193,7 +193,7 @@ struct CLookupRecordWord {
   }
 
   CWord* word = nullptr;
-  uint32_t hash = 0;
+  uint32_t hash = 0;  // of the record in ForRecord: a slot of another hash is not compared
   char tokenClass = 0;
   CWordBuildState state;
   int16_t dictNumber = 0;
