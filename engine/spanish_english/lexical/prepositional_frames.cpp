@@ -115,8 +115,6 @@ void DecodePrepositionalForm(PrepositionalFrame& f, int16_t letter, bool kindKno
 // Decodes the pair into entry count; 1 when the entry is counted.
 int AddPrepositionalFrame(CHomonym* h, CPrepositionalFrames& list, const LetterPair& pair, int& count) {
   if (count >= kClauseGovernmentEntries) return 0;
-  list.Create();
-  if (count == 0) list.Clear();
   PrepositionalFrame& f = list[count];
   const bool known = DecodePrepositionalKind(f, CodeLetter(h, pair.kind));
   const int16_t form = CodeLetter(h, pair.form);
@@ -153,6 +151,13 @@ void BuildPrepositionalFrames(CWord*, CHomonym* reading) {
   if (reading == nullptr) return;
   CPrepositionalFrames list(reading->clauseGovernments);
   int count = 0;
+  // A noun's or verb's list is made anew, every record cleared.
+  if (reading->partOfSpeech == 'n' || reading->partOfSpeech == 'v') {
+    if (list.Exists())
+      list.Clear();
+    else
+      list.Create();
+  }
   if (reading->partOfSpeech == 'n')
     AddGroup(reading, list, kNounPairs, count, &PrepositionalFrame::nounEntry);
   else if (reading->partOfSpeech == 'v')
