@@ -47,7 +47,10 @@ void ReadBuffer(CPhraseCheck& c) {
     PhraseEntry& entry = c.entries[i];
     const bool dictionaryWord = w.secondText[0] != '\0' && w.secondText[0] != '{';
     CopyString(dictionaryWord ? w.secondText : w.text, entry.text, kPhraseTextMax);
-    if (std::strcmp(w.text, entry.text) != 0) CopyString(w.text, entry.written, kPhraseTextMax);
+    if (std::strcmp(w.text, entry.text) != 0)
+      CopyString(w.text, entry.written, kPhraseTextMax);
+    else
+      entry.written[0] = '\0';
     entry.present = w.mark != 0;
   }
 }

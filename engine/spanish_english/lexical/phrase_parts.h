@@ -16,11 +16,12 @@ namespace lexical {
 inline constexpr int kPhraseTextMax = 40;  // characters of a buffer entry's text
 inline constexpr int kPhrasePartsMax = 4;
 
-// One entry of the look-up's phrase buffer.
+// One entry of the look-up's phrase buffer; only the entries in use are set
+// (by the buffer's reading), the others stay unwritten.
 struct PhraseEntry {
-  char text[kPhraseTextMax + 1] = {};     // the entry's word
-  char written[kPhraseTextMax + 3] = {};  // the word as written beyond it, or empty
-  bool present = false;
+  char text[kPhraseTextMax + 1];     // the entry's word
+  char written[kPhraseTextMax + 3];  // the word as written beyond it, or empty
+  bool present;
 };
 
 // One inflected word of the phrase.
