@@ -62,9 +62,18 @@ int16_t CheckVerbAgreement(CEngine* engine, int16_t a, int16_t b);
 
 // --- Clitics (eight slots per level) -------------------------------------------------
 
-int16_t HasReflexiveClitic(CEngine* engine, int16_t k, int16_t v);
-int16_t HasDirectObjectClitic(CEngine* engine, int16_t k, int16_t v);
-int16_t HasIndirectObjectClitic(CEngine* engine, int16_t k, int16_t v);
+// A slot of the role matching v holds a valid word. Inline, as the rules ask
+// it at nearly every step.
+inline int16_t HasCliticOfRole(CEngine* e, int16_t k, char role, int16_t v) {
+  if (e == nullptr || !IsClauseLevel(k)) return 0;
+  const CliticSlot* s = e->clitics[k];
+  for (int i = 0; i < kCliticSlots; ++i)
+    if (s[i].role == role && (v == -1 || s[i].predicateVariant == v) && IsValidPosition(e, s[i].word)) return 1;
+  return 0;
+}
+inline int16_t HasReflexiveClitic(CEngine* e, int16_t k, int16_t v) { return HasCliticOfRole(e, k, 'R', v); }
+inline int16_t HasDirectObjectClitic(CEngine* e, int16_t k, int16_t v) { return HasCliticOfRole(e, k, 'P', v); }
+inline int16_t HasIndirectObjectClitic(CEngine* e, int16_t k, int16_t v) { return HasCliticOfRole(e, k, 'I', v); }
 // The first slot with the role, a valid word and matching v, or holding no
 // valid word; slot 0 when every slot holds another clitic.
 CliticSlot& FindReflexiveCliticSlot(CEngine* engine, int16_t k, int16_t v);
@@ -149,10 +158,24 @@ inline int16_t GetSubjectWord(CEngine* e, int16_t k, int16_t v) {
   return e != nullptr && IsClauseLevel(k) ? slot_queries::WordOf(e->subjects[k], v) : int16_t{-1};
 }
 // Up to a slot with word -1: 1 when a slot matching v holds p.
-int16_t IsObjectWord(CEngine* engine, int16_t k, int16_t p, int16_t v);
+inline int16_t IsObjectWord(CEngine* e, int16_t k, int16_t p, int16_t v) {
+  if (e == nullptr || !IsClauseLevel(k) || p == -1) return 0;
+  const GroupSlot* s = e->objects[k];
+  for (int i = 0; i < kObjectSlots && s[i].word != -1; ++i)
+    if (s[i].word == p && (v == -1 || s[i].predicateVariant == v)) return 1;
+  return 0;
+}
 // Up to a slot with word -1: the first slot of variant v decides whether it
 // holds p; with v -1 any slot holding p answers 1.
-int16_t IsSubjectWord(CEngine* engine, int16_t k, int16_t p, int16_t v);
+inline int16_t IsSubjectWord(CEngine* e, int16_t k, int16_t p, int16_t v) {
+  if (e == nullptr || !IsClauseLevel(k) || p == -1) return 0;
+  const GroupSlot* s = e->subjects[k];
+  for (int i = 0; i < kSubjectSlots && s[i].word != -1; ++i) {
+    if (s[i].predicateVariant == v) return s[i].word == p ? 1 : 0;
+    if (v == -1 && s[i].word == p) return 1;
+  }
+  return 0;
+}
 // 1 when one of the three object slots holds p with variant exactly v.
 int16_t IsObjectWordForVariant(CEngine* engine, int16_t k, int16_t p, int16_t v);
 // Empties the slots matching v (holding p); then compaction.

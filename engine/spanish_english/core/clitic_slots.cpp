@@ -36,9 +36,6 @@ int16_t AnyHeld(CEngine* e, int16_t k, Pred pred) {
   return 0;
 }
 
-int16_t HasRole(CEngine* e, int16_t k, char role, int16_t v) {
-  return AnyHeld(e, k, [role, v](const CliticSlot& s) { return s.role == role && Matches(s, v); });
-}
 
 CliticSlot& FindSlot(CEngine* e, int16_t k, char role, int16_t v) {
   CliticSlot* s = Clitics(e, k);
@@ -66,10 +63,6 @@ void Store(CliticSlot& s, int16_t w, int16_t v, char role, int16_t predicate) {
 }
 
 }  // namespace
-
-int16_t HasReflexiveClitic(CEngine* e, int16_t k, int16_t v) { return HasRole(e, k, kReflexive, v); }
-int16_t HasDirectObjectClitic(CEngine* e, int16_t k, int16_t v) { return HasRole(e, k, kDirectObject, v); }
-int16_t HasIndirectObjectClitic(CEngine* e, int16_t k, int16_t v) { return HasRole(e, k, kIndirectObject, v); }
 
 CliticSlot& FindReflexiveCliticSlot(CEngine* e, int16_t k, int16_t v) { return FindSlot(e, k, kReflexive, v); }
 CliticSlot& FindDirectObjectCliticSlot(CEngine* e, int16_t k, int16_t v) {

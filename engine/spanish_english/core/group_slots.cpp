@@ -142,24 +142,6 @@ void SetObjectWordForVariant(CEngine* e, int16_t k, int16_t w, int16_t v) {
 }
 
 
-int16_t IsObjectWord(CEngine* e, int16_t k, int16_t p, int16_t v) {
-  const GroupSlot* s = Objects(e, k);
-  if (s == nullptr || p == -1) return 0;
-  for (int i = 0; i < kObjectSlots && s[i].word != -1; ++i)
-    if (s[i].word == p && Matches(s[i], v)) return 1;
-  return 0;
-}
-
-int16_t IsSubjectWord(CEngine* e, int16_t k, int16_t p, int16_t v) {
-  const GroupSlot* s = Subjects(e, k);
-  if (s == nullptr || p == -1) return 0;
-  for (int i = 0; i < kSubjectSlots && s[i].word != -1; ++i) {
-    if (s[i].predicateVariant == v) return s[i].word == p ? 1 : 0;
-    if (v == -1 && s[i].word == p) return 1;
-  }
-  return 0;
-}
-
 int16_t IsObjectWordForVariant(CEngine* e, int16_t k, int16_t p, int16_t v) {
   const GroupSlot* s = Objects(e, k);
   if (s == nullptr) return 0;
