@@ -205,6 +205,13 @@ void SettleCandidate(const Level& L) {
   }
 }
 
+// Some clitic slot of the level holds a word.
+bool HoldsClitics(const Level& L) {
+  for (int i = 0; i < kCliticSlots; ++i)
+    if (L.V(ClSlot(L, i).word)) return true;
+  return false;
+}
+
 }  // namespace
 
 // Also step 1 of the argument placement.
@@ -215,6 +222,7 @@ void clause_args::PullCliticVariantsIntoRange(CEngine* e, int16_t k) {
 void RebuildCliticSlots(CEngine* e, int16_t k) {
   if (e == nullptr || !ValidLevel(k) || !Valid(e, e->predicate[k])) return;
   const Level L{e, k, 0};
+  if (!HoldsClitics(L)) return SettleEncliticObjects(L);  // the other steps start from a clitic
   BindEnclitics(L);
   PullVariantsIntoRange(L);
   SettleGroupReflexive(L);

@@ -123,12 +123,14 @@ void OrderPossessiveDeterminers(CEngine* e, int16_t k) {
   // may hold a noun after it.
   int16_t c = e->candidateGroup[k].word;
   if (!Valid(e, c) && HasSubject(e, k, -1) != 0) c = GetSubjectWord(e, k, -1);
-  const int16_t wanted = WantedParadigm(e, k, c);
+  // Asked at the first possessive, before any reading moves.
+  int16_t wanted = -1;
   for (int16_t x = e->clauseStart[k]; x <= e->clauseEnd[k]; ++x) {
     if (!Valid(e, x) || IsWordInClause(e, x, k) == 0) continue;
     CWordSlot* slot = GetSlotAt(e, x);
     for (int i = 0; slot != nullptr && i < slot->Count(); ++i) {
       if (!IsThirdPossessive(slot->GetAt(i))) continue;
+      if (wanted < 0) wanted = WantedParadigm(e, k, c);
       const int16_t coordinated = CoordinatedParadigm(e, slot, i);
       const int16_t paradigm = coordinated != 0 ? coordinated : x == c ? 0 : wanted;
       if (paradigm != 0) MoveToFront(slot->GetAt(i), I16(g_flexHeader[16] + paradigm));
