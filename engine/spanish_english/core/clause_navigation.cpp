@@ -98,9 +98,14 @@ Step ModeOneStep(CEngine* e, int* p, int* found) {
 
 namespace {
 
-bool LetterIn(const CHomonym* h, int k, const char* set) {
+// The set is a literal: its letters are compared in place, with no search call.
+template <size_t N>
+bool LetterIn(const CHomonym* h, int k, const char (&set)[N]) {
   const int16_t letter = CodeLetter(h, k);
-  return letter != 0 && std::strchr(set, letter) != nullptr;
+  if (letter == 0) return false;
+  for (size_t i = 0; i + 1 < N; ++i)
+    if (static_cast<char>(letter) == set[i]) return true;
+  return false;
 }
 
 }  // namespace
