@@ -32,7 +32,9 @@ inline int16_t WordHasClassReading(CEngine* engine, CWord* word, char cls) {
 #undef ZELVO_BODY_ClassIs
 
 // 1 when some reading's letter equals cls.
-int16_t WordHasClass(CEngine* engine, CWord* word, char cls);
+inline int16_t WordHasClass(CEngine*, CWord* word, char cls) {
+  return AnyReading(word, [cls](const CHomonym* h) { return h->partOfSpeech == cls; }) ? 1 : 0;
+}
 // 1 when the first reading's letter is '0'.
 int16_t IsNullWordAt(CEngine* engine, int16_t pos);
 int16_t WordIsNullWord(CEngine* engine, CWord* word);
@@ -54,11 +56,36 @@ inline int16_t HasMixedClassesAt(CEngine* e, int16_t pos) { return WordHasMixedC
 int16_t IsFunctionWordAt(CEngine* engine, int16_t pos);
 int16_t WordIsFunctionWord(CEngine* engine, CWord* word);
 // 1-based position of the first reading's letter in the separator / clause
-// delimiter set; 0 when it is not there.
-int16_t IsSeparatorAt(CEngine* engine, int16_t pos);
-int16_t WordIsSeparator(CEngine* engine, CWord* word);
-int16_t IsClauseDelimiterAt(CEngine* engine, int16_t pos);
-int16_t WordIsClauseDelimiter(CEngine* engine, CWord* word);
+// delimiter set; 0 when it is not there. Inline, by table: the clause rules
+// ask them at every position they scan.
+namespace class_letters {
+// The 1-based position of each byte's first occurrence in a letter set, 0
+// for the bytes outside it and for NUL.
+struct LetterPlaces {
+  uint8_t place[256] = {};
+  explicit constexpr LetterPlaces(const char* set) {
+    for (int i = 0; set[i] != '\0'; ++i) {
+      const auto letter = static_cast<uint8_t>(set[i]);
+      if (place[letter] == 0) place[letter] = static_cast<uint8_t>(i + 1);
+    }
+  }
+};
+inline constexpr LetterPlaces kSeparatorPlaces(kSeparatorLetters);
+inline constexpr LetterPlaces kClauseDelimiterPlaces(kClauseDelimiterLetters);
+// 1-based position of the first reading's letter in the set; 0 without a reading.
+inline int16_t ClassLetterIn(CWord* word, const LetterPlaces& set) {
+  const CHomonym* h = FirstHomonym(word);
+  return h != nullptr ? set.place[static_cast<uint8_t>(h->partOfSpeech)] : 0;
+}
+}  // namespace class_letters
+inline int16_t WordIsSeparator(CEngine*, CWord* word) {
+  return class_letters::ClassLetterIn(word, class_letters::kSeparatorPlaces);
+}
+inline int16_t IsSeparatorAt(CEngine* e, int16_t pos) { return WordIsSeparator(e, GetWordAt(e, pos)); }
+inline int16_t WordIsClauseDelimiter(CEngine*, CWord* word) {
+  return class_letters::ClassLetterIn(word, class_letters::kClauseDelimiterPlaces);
+}
+inline int16_t IsClauseDelimiterAt(CEngine* e, int16_t pos) { return WordIsClauseDelimiter(e, GetWordAt(e, pos)); }
 // 1 when the enclosure marks are equal or both are "none" ('0' or blank).
 int16_t SameEnclosureAt(CEngine* engine, int16_t posA, int16_t posB);
 int16_t WordsSameEnclosure(CEngine* engine, CWord* wordA, CWord* wordB);
