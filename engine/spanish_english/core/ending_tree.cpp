@@ -3,8 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/char_class.h"
 #include "engine/core/data_file.h"
 #include "engine/core/load_status.h"
+#include "engine/spanish_english/core/case_maps.h"
 #include "engine/spanish_english/core/framework.h"
 #include "platform/kelds40/kelds40.h"
 
@@ -18,6 +20,25 @@ int32_t g_endingRecordCount = 0;
 namespace {
 
 constexpr int16_t kSpanishLanguage = 32;
+
+// EndingChild's answers for the root's list (first node g_rootList), by
+// character; the walks start there and the list is long.
+int32_t g_rootList = 0;
+int16_t g_rootChildren[256];
+
+int32_t ScanEndingList(int32_t first, char c) {
+  const uint8_t lower = static_cast<uint8_t>(ToLowerCp850(nullptr, c));
+  const bool letter = (CharClassOf(c) & (CHAR_LOWER | CHAR_UPPER)) != 0;
+  int32_t n = first;
+  for (int steps = 0; steps < kTrieNodes; ++steps) {
+    const uint8_t nodeChar = g_endingTrie[n].character;
+    if (nodeChar == static_cast<uint8_t>(c) || nodeChar == lower) break;
+    const int32_t sibling = g_endingTrie[n].sibling;
+    if (!letter || lower <= nodeChar || sibling <= 0 || sibling > kTrieNodes) return 0;
+    n = sibling;
+  }
+  return n;
+}
 
 int16_t ReadLe16(const unsigned char* p) {
   return static_cast<int16_t>(p[0] | (p[1] << 8));
@@ -104,6 +125,11 @@ bool MergeNormalisedKeys() {
 
 }  // namespace
 
+int32_t EndingChild(int32_t first, char c) {
+  if (first == g_rootList) return g_rootChildren[static_cast<uint8_t>(c)];
+  return first > 0 && first <= kTrieNodes ? ScanEndingList(first, c) : 0;
+}
+
 int32_t FindTrieNode(const char* key) {
   int32_t node = 1;
   for (size_t i = std::strlen(key); i > 0; --i) {
@@ -116,6 +142,7 @@ int32_t FindTrieNode(const char* key) {
 
 int16_t LoadTree(const char* name) {
   std::memset(g_endingTrie, 0, sizeof g_endingTrie);
+  g_rootList = 0;
   DataFileHandle file = nullptr;
   if (!OpenDataFile(&file, name, kDataFileRead)) return LoadFailure(kLoadNotFound, "tree not found");
   CDataFileCloser closer(&file);
@@ -128,6 +155,12 @@ int16_t LoadTree(const char* name) {
     const int16_t sibling = ReadLe16(p + 3);
     if (!IsNodeLink(child) || !IsNodeLink(sibling)) return LoadFailure(kLoadReadError, "tree read error");
     g_endingTrie[i + 1] = {p[0], static_cast<int16_t>(child > 0 ? -child : child), sibling, 0};
+  }
+  const int32_t rootList = -g_endingTrie[1].child;
+  if (rootList > 0) {
+    for (int c = 0; c < 256; ++c)
+      g_rootChildren[c] = static_cast<int16_t>(ScanEndingList(rootList, static_cast<char>(c)));
+    g_rootList = rootList;
   }
   return kLoadOk;
 }

@@ -55,6 +55,13 @@ int16_t LoadTree(const char* name);
 // characters, two keys ending at one node, or a merge past 9 values).
 int16_t LoadTree2(const char* name);
 
+// The node of the list that begins at node `first` that a word's character c
+// continues to: the first whose character is c or c in lower case, met while
+// the list's characters stay below the lower-case c (a character that is no
+// letter must be the list's first); 0 when none. The root's list is answered
+// from a table LoadTree makes.
+int32_t EndingChild(int32_t first, char c);
+
 // Walks `key` through the trie from its last character; the end node, or 0
 // when the trie does not hold the key. The empty key ends at the root.
 int32_t FindTrieNode(const char* key);

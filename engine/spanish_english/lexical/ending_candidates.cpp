@@ -24,7 +24,6 @@ namespace {
 constexpr int kWindowTextMax = 127;
 constexpr int16_t kSlotLimit = ENDING_SLOTS;
 
-bool IsLetter(char c) { return (CharClassOf(c) & (CHAR_LOWER | CHAR_UPPER)) != 0; }
 // Equal texts. Inline: the walk compares its short endings and replacements
 // by the hundred thousand, most differing in the first letter.
 bool Is(const char* a, const char* b) {
@@ -324,7 +323,7 @@ bool OfferNextSlot(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules) 
 }
 
 // One character further left; false when the walk is over.
-bool StepLeft(CEngine* e, CEndingWalk& walk) {
+bool StepLeft(CEndingWalk& walk) {
   if (!walk.rootMatched) {
     // The blank behind the last letter matches the root: the empty ending.
     walk.rootMatched = true;
@@ -334,16 +333,8 @@ bool StepLeft(CEngine* e, CEndingWalk& walk) {
   }
   if (walk.node <= 0 || walk.node > kTrieNodes) return false;
   if (--walk.position <= 0) return false;
-  const char c = walk.word[walk.position - 1];
-  const uint8_t lower = static_cast<uint8_t>(ToLowerCp850(e, c));
-  int32_t n = walk.node;
-  for (int steps = 0; steps < kTrieNodes; ++steps) {
-    const uint8_t nodeChar = g_endingTrie[n].character;
-    if (nodeChar == static_cast<uint8_t>(c) || nodeChar == lower) break;
-    const int32_t sibling = g_endingTrie[n].sibling;
-    if (!IsLetter(c) || lower <= nodeChar || sibling <= 0 || sibling > kTrieNodes) return false;
-    n = sibling;
-  }
+  const int32_t n = EndingChild(walk.node, walk.word[walk.position - 1]);
+  if (n == 0) return false;
   walk.slot = 0;
   walk.record = g_endingTrie[n].record;
   walk.node = std::abs(g_endingTrie[n].child);
@@ -408,7 +399,7 @@ int16_t NextEndingCandidate(CEngine* engine, CEndingWalk& walk, const EndingWalk
       if (walk.beginsNothing && walk.metNothing && !walk.askedEntry) return 0;
       continue;
     }
-    if (!StepLeft(engine, walk)) {
+    if (!StepLeft(walk)) {
       if (first && !walk.beginsNothing && !walk.askedEntry)
         engine->endingWalks.Add(walk.word, walk.length, {walk.previousClitic, walk.previousDeterminer});
       return 0;
