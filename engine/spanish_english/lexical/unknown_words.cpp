@@ -4,7 +4,10 @@
 // service's form of the analysis.
 #include "engine/spanish_english/lexical/unknown_words.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
@@ -36,10 +39,19 @@ constexpr const char* kFunctionWords[] = {
     "tambi\x82n", "siempre",
 };
 
+// The function words by their first letter: bit i stands for kFunctionWords[i].
+static_assert(std::size(kFunctionWords) <= 64);
+constexpr auto kFunctionWordsByFirst = [] {
+  std::array<uint64_t, 256> bits{};
+  for (size_t i = 0; i < std::size(kFunctionWords); ++i)
+    bits[static_cast<uint8_t>(kFunctionWords[i][0])] |= uint64_t{1} << i;
+  return bits;
+}();
+
 bool IsRefusedWord(CEngine* e, const char* word) {
   if (word[0] == '\0') return true;
-  for (const char* refused : kFunctionWords) {
-    if (word[0] != refused[0] || std::strcmp(word, refused) != 0) continue;
+  for (uint64_t bits = kFunctionWordsByFirst[static_cast<uint8_t>(word[0])]; bits != 0; bits &= bits - 1) {
+    if (std::strcmp(word, kFunctionWords[std::countr_zero(bits)]) != 0) continue;
     // "se" is analysed when the token was written "SE".
     return std::strcmp(word, "se") != 0 || std::strcmp(e->savedToken, "SE") != 0;
   }
