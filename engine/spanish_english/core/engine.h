@@ -90,6 +90,10 @@ class CEngine : public CEngineFrame {
   uint8_t lookupFlag = 0;
   PhraseWord phraseWords[kPhraseWordMax] = {};
   int16_t phraseWordCount = 0;
+  // The slots of phraseWords from this one on have mark 0 and an empty second
+  // text (kPhraseWordMax: not known). Kept by the dictionary look-up, which then
+  // leaves the rest of the window to the database uncleared.
+  int16_t phraseWordsClearFrom = 0;
   CParadigmFormTexts paradigmFormTexts;  // owner: form identification
   CTokenRecordWords* tokenRecordWords = nullptr;  // owner: word look-up (token_record_words.h)
   CWord* reportedWord = nullptr;  // word being reported as left in the source

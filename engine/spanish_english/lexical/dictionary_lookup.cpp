@@ -1,5 +1,6 @@
 #include "engine/spanish_english/lexical/dictionary_lookup.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/spanish_english/core/engine.h"
@@ -25,6 +26,9 @@ constexpr int32_t kFlagWindow = 8;
 constexpr int32_t kFlagNoCoverDemand = 0x40;
 constexpr int16_t kMatchLimit = 10000;
 constexpr int16_t kNoDictionary = -2;
+// Slots a key look-up hands the database at least: it writes the key words its
+// answer covers and clears the others of those slots.
+constexpr int16_t kFewSlots = 8;
 
 // The blocks of one answer into the records.
 void TakeAnswer(CEngine* e, const EntryBlock& word, const EntryBlock& phrase, int16_t dictNumber,
@@ -105,11 +109,27 @@ void LookUpEntryText(CEngine* e, Window window, const char* key, DictEntryRecord
     FetchDictionaryEntry(e, {key, mode, nullptr, nullptr, 0, lookupFlags, resultIndex}, entry, phrase,
                          matchLength, &foundByte, dictNumber);
   } else {
-    *window.count = kPhraseWordMax;
-    foundByte = kKeyWindowRequest;
     if (e->singleWordMode == 0) *lookupFlags |= kFlagWindow;
-    FetchDictionaryEntry(e, {key, mode, window.words, window.count, 1, lookupFlags, resultIndex},
-                         entry, phrase, matchLength, &foundByte, dictNumber);
+    // The engine's own window is handed over only as far as it may hold marks
+    // (and kFewSlots at least); an answer that fills what was handed over may
+    // have been cut, and is asked again over the whole window.
+    const bool ownWindow = window.words == e->phraseWords;
+    int16_t slots = kPhraseWordMax;
+    if (ownWindow) slots = static_cast<int16_t>(std::clamp<int>(e->phraseWordsClearFrom + 1, kFewSlots, kPhraseWordMax));
+    const int32_t askedResult = *resultIndex;
+    for (;;) {
+      *window.count = slots;
+      foundByte = kKeyWindowRequest;
+      FetchDictionaryEntry(e, {key, mode, window.words, window.count, 1, lookupFlags, resultIndex},
+                           entry, phrase, matchLength, &foundByte, dictNumber);
+      if (slots == kPhraseWordMax || *window.count < slots) break;
+      slots = kPhraseWordMax;
+      *dictNumber = remembered;
+      *resultIndex = askedResult;
+      entry->dictNumber = kNoDictionary;
+      *matchLength = 0;
+    }
+    if (ownWindow) e->phraseWordsClearFrom = static_cast<int16_t>(std::clamp<int>(*window.count, 0, kPhraseWordMax));
     if (foundByte > 1) {
       e->lookupFlag = 1;
       foundByte = static_cast<uint8_t>(foundByte - 2);
@@ -178,11 +198,12 @@ bool LookUpFindsNothing(CEngine* e, const char* token, DictEntryRecord* entry, i
   // kPhraseWordMax slots, all cleared.
   entry->dictNumber = kNoDictionary;
   if (!windowClear) {
-#pragma GCC unroll 10
-    for (PhraseWord& slot : e->phraseWords) {
-      slot.mark = 0;
-      slot.secondText[0] = 0;
+    const int clearFrom = std::min<int>(e->phraseWordsClearFrom, kPhraseWordMax);
+    for (int i = 0; i < clearFrom; ++i) {
+      e->phraseWords[i].mark = 0;
+      e->phraseWords[i].secondText[0] = 0;
     }
+    e->phraseWordsClearFrom = 0;
   }
   e->phraseWordCount = 0;
   if (e->singleWordMode == 0) {
@@ -237,7 +258,10 @@ int16_t LookUpPhrase(CEngine* e, PhraseWord* window, int16_t* needed, int16_t wo
     e->matchLength = 0;
     EntryBlock word, phrase;
     QueryWindow w{&found, window, &used, count, &limit, lookupFlags, &resultIndex};
-    if (QueryDictionary(e, key, 0, &word, &phrase, &n, &w) == S_OK) {
+    const HRESULT hr = QueryDictionary(e, key, 0, &word, &phrase, &n, &w);
+    // The window search writes and clears as far as the words asked.
+    if (window == e->phraseWords) e->phraseWordsClearFrom = kPhraseWordMax;
+    if (hr == S_OK) {
       TakeAnswer(e, word, phrase, n, entry, &e->lookupRecord);
       e->matchLength = static_cast<int16_t>(strlen(phrase.headword));
     } else {

@@ -101,6 +101,7 @@ HRESULT QueryPair(CEngine* e, IDictionary* dictionary, const char* word, const c
       phrase) {
     hr = phrase->LookUpPairInWindow(word, rest, 1, 0, &entry, &phraseEntry, w->found,
                                     Wire(e->phraseWords), w->windowCount, w->count, w->matchLength);
+    e->phraseWordsClearFrom = kPhraseWordMax;
     *windowAnswered = true;
   } else {
     hr = dictionary->LookUpPair(word, rest, 1, 0, &entry, &phraseEntry);

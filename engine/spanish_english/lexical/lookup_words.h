@@ -138,7 +138,7 @@ class CSavedLookupState {
     phrase_ = e->lookupRecord;
     std::memcpy(words_, e->phraseWords, sizeof words_);
     values_ = {e->wordCount, e->matchLength, e->matchCount, e->lookupAlt, e->lookupStart, e->wholePhraseRetry,
-               e->phraseWordCount, e->tokenLength, e->lookupFlag};
+               e->phraseWordCount, e->tokenLength, e->lookupFlag, e->phraseWordsClearFrom};
   }
   ~CSavedLookupState() {
     e_->entryRecords[0] = entry_;
@@ -153,6 +153,7 @@ class CSavedLookupState {
     e_->phraseWordCount = values_.phraseWordCount;
     e_->tokenLength = values_.tokenLength;
     e_->lookupFlag = values_.lookupFlag;
+    e_->phraseWordsClearFrom = values_.phraseWordsClearFrom;
   }
   CSavedLookupState(const CSavedLookupState&) = delete;
   CSavedLookupState& operator=(const CSavedLookupState&) = delete;
@@ -162,6 +163,7 @@ class CSavedLookupState {
     int16_t wordCount, matchLength, matchCount, lookupAlt, lookupStart, wholePhraseRetry, phraseWordCount,
         tokenLength;
     uint8_t lookupFlag;
+    int16_t phraseWordsClearFrom;
   };
   CEngine* e_;
   DictEntryRecord entry_;

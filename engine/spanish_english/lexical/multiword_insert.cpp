@@ -78,7 +78,10 @@ bool Merge(CEngine* e, int16_t p, int16_t a, int16_t P, int16_t gap1, int16_t ga
 
 int16_t InsertPhraseAsWord(CEngine* e, PhraseWord* window, int16_t n, int16_t p, int16_t a) {
   if (e == nullptr || window == nullptr || n < 2) return 0;
-  if (window != e->phraseWords) std::memcpy(e->phraseWords, window, sizeof e->phraseWords);
+  if (window != e->phraseWords) {
+    std::memcpy(e->phraseWords, window, sizeof e->phraseWords);
+    e->phraseWordsClearFrom = kPhraseWordMax;
+  }
   CWordCountGuard guard(e);
   e->wordCount = lexical::EndPosition(e);
   const int16_t P = e->wordCount;

@@ -240,6 +240,7 @@ TEST_F(LookupComponentTest, TokenThatHeadsNothingAnswersAsItsLookUp) {
       engine_->phraseWords[i].mark = 2;
       std::strcpy(engine_->phraseWords[i].secondText, "x");
     }
+    engine_->phraseWordsClearFrom = kPhraseWordMax;  // marks the look-up did not write
     engine_->phraseWordCount = 3;
     engine_->wholePhraseRetry = 1;
     engine_->entryRecords[0].dictNumber = 4;
@@ -280,6 +281,27 @@ TEST_F(LookupComponentTest, TokenThatHeadsNothingAnswersAsItsLookUp) {
     EXPECT_FALSE(skip(token, &s));
     EXPECT_TRUE(state({}) == before);
   }
+}
+
+// Marks left in the window, known to the look-up or not, are gone behind the
+// words a look-up covers; the words it covers keep theirs.
+TEST_F(LookupComponentTest, LookUpLeavesNoMarkBehindItsWords) {
+  auto clearBehind = [&](int from) {
+    for (int i = from; i < kPhraseWordMax; ++i)
+      if (engine_->phraseWords[i].mark != 0 || engine_->phraseWords[i].secondText[0] != 0) return false;
+    return true;
+  };
+  for (int i = 0; i < kPhraseWordMax; i += 3) engine_->phraseWords[i].mark = 1;
+  engine_->phraseWordsClearFrom = kPhraseWordMax;
+  ASSERT_EQ(Look("nueva york es grande").found, 1);
+  EXPECT_EQ(engine_->phraseWordCount, 2);
+  EXPECT_STREQ(engine_->phraseWords[1].secondText, "york");
+  EXPECT_TRUE(clearBehind(2));
+  ASSERT_EQ(Look("casa grande").found, 1);
+  EXPECT_EQ(engine_->phraseWordCount, 1);
+  EXPECT_TRUE(clearBehind(1));
+  EXPECT_EQ(Look("zzz y").found, 0);
+  EXPECT_TRUE(clearBehind(0));
 }
 
 TEST_F(LookupComponentTest, ResultIndexGivesTheFurtherEntriesOfAKey) {
