@@ -67,6 +67,19 @@ bool Look(CEngine* e, const char* key, int32_t* flags, int32_t* more) {
   return found != 0;
 }
 
+// Look with the further entries of a key: mostly no later dictionary has an
+// entry that begins with the token, and the database's index answers that
+// without the look-up.
+bool LookFurther(CEngine* e, const char* key, int32_t* flags, int32_t* more) {
+  int16_t found = 0;
+  if (!LookUpFindsNothing(e, key, &e->entryRecords[0], &e->matchLength, &found, &e->lookupAlt, &e->lookupStart,
+                          flags, more, false))
+    LookUpEntry(e, key, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt,
+                &e->lookupStart, 0, flags, more);
+  e->matchCount = found;
+  return found != 0;
+}
+
 bool ClassBeforeIn(CEngine* e, const char* set) {
   if (e->wordCount < 2) return false;
   const char cls = GetClassLetterAt(e, static_cast<int16_t>(e->wordCount - 1));
@@ -133,7 +146,7 @@ void AddFurtherEntries(CEngine* e, CVariantState& s, int16_t remembered) {
   for (int pass = 0; pass < kPassMax; ++pass) {
     e->lookupAlt = static_cast<int16_t>(remembered + 1);
     e->lookupStart = start;
-    if (Look(e, s.text, &flags, &more) && e->matchLength == s.startLength)
+    if (LookFurther(e, s.text, &flags, &more) && e->matchLength == s.startLength)
       LookUpToken(e, s.text, more, 0);
     else
       e->lookupAlt = remembered;
