@@ -308,7 +308,8 @@ Route SingleWordRoute(CEngine* e, CTokenLookupCall& call) {
 
 int16_t CreateTokenWord(CEngine* engine, const char* lookupText, const char* endingHint, int16_t noRetry,
                         int16_t keepEndingCodes) {
-  char workText[kWorkTextSize] = {};
+  char workText[kWorkTextSize];
+  workText[0] = '\0';  // read as text only
   return LookUpTokenWord(engine, lookupText, endingHint, noRetry, keepEndingCodes, workText);
 }
 
@@ -318,7 +319,8 @@ int16_t LookUpTokenWord(CEngine* engine, const char* lookupText, const char* end
   if (e == nullptr || lookupText == nullptr || (e->wordList == nullptr && e->sentence == nullptr)) return 0;
   char text[kLookupTextSize];
   CopyString(lookupText, text, kLookupTextSize - 1);
-  char emptyWork[kWorkTextSize] = {};
+  char emptyWork[kWorkTextSize];
+  emptyWork[0] = '\0';  // read as text only
   if (workText == nullptr) workText = emptyWork;
   CTokenLookupCall call;
   call.lookupText = text;

@@ -96,14 +96,17 @@ bool IsAbbreviationLetter(const char* word) {
 
 // The locals of one LookUpToken call.
 struct CVariantState {
-  CVariantState(const char* t, int16_t m, int32_t c) : text(t), mode(m), continuation(c) {}
+  // The word buffers are read as text only: their first byte is enough.
+  CVariantState(const char* t, int16_t m, int32_t c) : text(t), mode(m), continuation(c) {
+    firstWord[0] = loweredFirst[0] = '\0';
+  }
   const char* text;
   int16_t mode;
   int32_t continuation;
   int16_t startLength = 0;
   int16_t retryOnEntry = 0;
-  char firstWord[kWordSize] = {};
-  char loweredFirst[kWordSize] = {};
+  char firstWord[kWordSize];
+  char loweredFirst[kWordSize];
   char caseMark = ' ';
   bool joined = false;
   // Copies of the records at the first look-up (the phrase record only when
