@@ -9,14 +9,6 @@ namespace es_en {
 
 namespace {
 
-// The marked letters, one table for the engine's code page 850 bytes.
-constexpr char kMarkedLetters[] =
-    "\xA0\x82\xA1\xA2\xA3\xA4"   // a e i o u acute, n tilde
-    "\xB5\x90\xD6\xE0\xE9\xA5"   // the same in capitals
-    "\x84\x89\x8B\x94\x81"       // a e i o u diaeresis
-    "\x8E\xD3\xD8\x9A";          // A E I U diaeresis
-static_assert(sizeof(kMarkedLetters) == 22);
-
 // Each pair: a plain letter and its marked lower-case form.
 constexpr char kAccentPairs[][3] = {"a\xA0", "e\x82", "i\xA1", "o\xA2", "u\xA3", "n\xA4"};
 
@@ -40,8 +32,6 @@ bool SameLetterGroup(char a, char b) {
 }
 
 }  // namespace
-
-int16_t IsMarkedLetter(CEngine*, char ch) { return InSet(kMarkedLetters, ch) ? 1 : 0; }
 
 int16_t DiffersOnlyByAccent(CEngine*, const char* a, const char* b, int n) {
   bool differs = false;
@@ -67,7 +57,7 @@ bool HasMarkedLetter(const char* text) { return LastMarkedIndex(text) >= 0; }
 int LastMarkedIndex(const char* text) {
   int last = -1;
   for (int i = 0; text[i] != '\0'; ++i)
-    if (InSet(kMarkedLetters, text[i])) last = i;
+    if (IsMarkedLetter(nullptr, text[i])) last = i;
   return last;
 }
 
