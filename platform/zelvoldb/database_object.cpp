@@ -139,7 +139,8 @@ HRESULT CDictionaryDatabase::SearchObjects(const LookupArgs& args, int32_t alter
     if (hr != S_OK) return hr;
     int answered = *dictNumber >= kExpressionNumbers ? *dictNumber - kExpressionNumbers : *dictNumber;
     std::shared_ptr<CDictionaryFile> file = set_.File(answered);
-    return PutEntryObjects(hr, answer, set_.NameOf(answered), file && file->classBlocks(), word,
+    static const std::string kNoName;
+    return PutEntryObjects(hr, answer, file ? file->templateAnsi() : kNoName, file && file->classBlocks(), word,
                            phrase);
   });
 }
