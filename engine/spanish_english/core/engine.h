@@ -29,6 +29,7 @@
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/output_word.h"
+#include "engine/spanish_english/core/reading_pool.h"
 
 struct IDictionaryBase;
 struct IDictionaryLookup;
@@ -68,6 +69,9 @@ class CEngine : public CEngineFrame {
   CEngine();
   ~CEngine();
   CEngine(const CEngine&) = delete;
+
+  // First member: the readings of every word the engine holds go back to it.
+  CReadingPool readingPool;
   CEngine& operator=(const CEngine&) = delete;
 
   // Allocates the buffers and the objects built with the engine. False when a

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/framework.h"
@@ -181,6 +182,31 @@ int CHomonym::RemoveTranslation(int j) {
   if (lastIndex >= j) --lastIndex;
   if (j < firstIndex) --firstIndex;
   return RemoveAt(j);
+}
+
+namespace {
+
+template <class Source>
+CHomonym* NewReading(CReadingPool* pool, Source&& source) {
+  void* block = pool != nullptr ? pool->Acquire() : ::operator new(sizeof(CHomonym), std::nothrow);
+  return block != nullptr ? new (block) CHomonym(std::forward<Source>(source)) : nullptr;
+}
+
+}  // namespace
+
+void CHomonymList::DeleteItem(CHomonym* item) {
+  if (pool == nullptr || item == nullptr) {
+    delete item;
+    return;
+  }
+  item->~CHomonym();
+  pool->Release(item);
+}
+
+CHomonym* CHomonymList::NewCopy(const CHomonym& other) const { return NewReading(pool, other); }
+
+CHomonym* CHomonymList::NewFromDictionary(CTranslationList&& dictHomonym) const {
+  return NewReading(pool, std::move(dictHomonym));
 }
 
 bool CHomonym::HoldsOnlyPlaceholder() const {

@@ -76,7 +76,7 @@ int PlaceWord(CEngine* engine, CWord* word, int16_t position, CWord** placed) {
 }
 
 int PlaceTokenWord(CEngine* engine, CToken&& token, int16_t position, CWord** placed) {
-  return PlaceWord(engine, new (std::nothrow) CWord(std::move(token)), position, placed);
+  return PlaceWord(engine, new (std::nothrow) CWord(std::move(token), &engine->readingPool), position, placed);
 }
 
 // --- Words of plain one-part records -----------------------------------------------
@@ -245,7 +245,7 @@ void CPlainRecordWord::Build(CEngine* engine, const DictEntryRecord& r) {
   std::memcpy(record.translation, "a#", 2);
   CToken* token = NewLookupToken(engine, record);
   if (token == nullptr) return;
-  word = new (std::nothrow) CWord(std::move(*token));
+  word = new (std::nothrow) CWord(std::move(*token), &engine->readingPool);
   delete token;
   state = CWordBuildState::Of(engine);
 }
@@ -332,7 +332,7 @@ bool CopyLookupRecordWord(CEngine* engine, const DictEntryRecord& record, CWord*
   }
   CToken* token = NewLookupToken(engine, record);
   if (token == nullptr) return false;
-  *out = new (std::nothrow) CWord(std::move(*token));
+  *out = new (std::nothrow) CWord(std::move(*token), &engine->readingPool);
   delete token;
   if (slot != nullptr && *out != nullptr) {
     delete slot->word;

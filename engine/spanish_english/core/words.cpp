@@ -56,11 +56,11 @@ CWord::CWord(const CWord& other)
   std::memcpy(nameProps, other.nameProps, sizeof(nameProps));
   std::memcpy(values, other.values, sizeof(values));
   CopyString(other.text, text, kWordTextMax);
-  for (int i = 0; i < other.homonyms.Count(); ++i)
-    homonyms.Append(new (std::nothrow) CHomonym(*other.homonyms.GetAt(i)));
+  homonyms.pool = other.homonyms.pool;
+  for (int i = 0; i < other.homonyms.Count(); ++i) homonyms.Append(homonyms.NewCopy(*other.homonyms.GetAt(i)));
 }
 
-CWord::CWord(CToken&& token)
+CWord::CWord(CToken&& token, CReadingPool* pool)
     : tokenClass(token.tokenClass),
       endPos(token.endPos),
       startPos(token.startPos),
@@ -70,8 +70,8 @@ CWord::CWord(CToken&& token)
   std::memcpy(marks, token.marks, sizeof(marks));
   std::memcpy(values, token.values, sizeof(values));
   CopyString(token.text, text, kWordTextMax);
-  for (int i = 0; i < token.Count(); ++i)
-    homonyms.Append(new (std::nothrow) CHomonym(std::move(*token.GetAt(i))));
+  homonyms.pool = pool;
+  for (int i = 0; i < token.Count(); ++i) homonyms.Append(homonyms.NewFromDictionary(std::move(*token.GetAt(i))));
   if (homonyms.Count() == 0) {
     // The primitives read reading 0 unchecked: a token without dictionary
     // homonyms still gives a word, one still without translation.

@@ -22,6 +22,7 @@
 #include "engine/spanish_english/core/entry_records.h"
 #include "engine/spanish_english/core/features.h"
 #include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/reading_pool.h"
 
 namespace es_en {
 
@@ -117,7 +118,7 @@ struct HomonymFields {
 static_assert(std::is_trivially_copyable_v<HomonymFields>);
 
 // One reading of a word; it is its own list of translations.
-class CHomonym : public CTranslationList, public HomonymFields {
+class CHomonym final : public CTranslationList, public HomonymFields {
  public:
   // Empty reading: no translations, class bytes '0', dictNumber -1.
   explicit CHomonym(int capacity = 16, int growBy = 4);
@@ -148,11 +149,20 @@ class CHomonym : public CTranslationList, public HomonymFields {
   void FreeFrameLists();
 };
 
-// The readings of a word.
+// The readings of a word. With a pool (the engine's, for the words it
+// builds) the list's readings are made from it and go back to it.
 class CHomonymList : public CItemList<CHomonym, kListInlineSlots> {
  public:
   CHomonymList() : CItemList(16, 4) {}
   ~CHomonymList() override { DeleteAll(); }
+
+  void DeleteItem(CHomonym* item) override;
+  // A copy of the reading (null when out of memory), from the pool if any.
+  CHomonym* NewCopy(const CHomonym& other) const;
+  // A reading from a dictionary homonym, as CHomonym(CTranslationList&&).
+  CHomonym* NewFromDictionary(CTranslationList&& dictHomonym) const;
+
+  CReadingPool* pool = nullptr;  // the engine's; it outlives the list
 };
 
 // A look-up result: one translation list per dictionary homonym.
@@ -202,7 +212,8 @@ class CWord {
   // Word from a token: one reading per dictionary homonym (a placeholder
   // reading when the token has none), grammar codes built from the token.
   // The readings take the token's translations; its lists are left empty.
-  explicit CWord(CToken&& token);
+  // The readings come from the pool when one is given.
+  explicit CWord(CToken&& token, CReadingPool* pool = nullptr);
   CWord& operator=(const CWord&) = delete;
   ~CWord() = default;
 

@@ -1,0 +1,73 @@
+// The engine's kept reading blocks and the words whose readings use them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/spanish_english/core/reading_pool.h"
+#include "engine/spanish_english/core/words.h"
+
+namespace es_en {
+
+namespace {
+
+// A word built from a token of n dictionary homonyms, one translation each.
+std::unique_ptr<CWord> WordOf(int n, CReadingPool* pool) {
+  CToken token;
+  for (int i = 0; i < n; ++i) {
+    auto* list = new CTranslationList(1, 1);
+    list->Append(NewTranslationVariant("house", 32000, 0));
+    token.Append(list);
+  }
+  return std::make_unique<CWord>(std::move(token), pool);
+}
+
+TEST(ReadingPoolTest, KeepsAtMostItsBoundAndReusesTheLastBlock) {
+  CReadingPool pool;
+  std::vector<void*> blocks;
+  for (int i = 0; i < CReadingPool::kKept + 3; ++i) blocks.push_back(pool.Acquire());
+  for (void* b : blocks) ASSERT_NE(b, nullptr);
+  for (void* b : blocks) pool.Release(b);
+  EXPECT_EQ(pool.KeptCount(), CReadingPool::kKept);
+  void* last = blocks[CReadingPool::kKept - 1];
+  EXPECT_EQ(pool.Acquire(), last);
+  EXPECT_EQ(pool.KeptCount(), CReadingPool::kKept - 1);
+  pool.Release(last);
+  pool.Release(nullptr);
+  EXPECT_EQ(pool.KeptCount(), CReadingPool::kKept);
+}
+
+TEST(ReadingPoolTest, WordsTakeTheirReadingsFromThePoolAndGiveThemBack) {
+  CReadingPool pool;
+  auto word = WordOf(3, &pool);
+  ASSERT_EQ(word->homonyms.Count(), 3);
+  EXPECT_EQ(word->homonyms.pool, &pool);
+  EXPECT_EQ(pool.KeptCount(), 0);
+  word->homonyms.RemoveAt(2);
+  EXPECT_EQ(pool.KeptCount(), 1);
+
+  // The copy keeps the pool and takes its readings from it, deep-copied.
+  auto copy = std::make_unique<CWord>(*word);
+  EXPECT_EQ(copy->homonyms.pool, &pool);
+  EXPECT_EQ(pool.KeptCount(), 0);
+  ASSERT_EQ(copy->homonyms.Count(), 2);
+  EXPECT_NE(copy->homonyms.GetAt(0), word->homonyms.GetAt(0));
+  EXPECT_STREQ(copy->homonyms.GetAt(0)->GetAt(0)->text, "house");
+
+  // A reading moved to a word without a pool is deleted the ordinary way;
+  // one made the ordinary way goes to the pool from a word with one.
+  CWord plain;
+  CHomonym* moved = copy->homonyms.GetAt(1);
+  copy->homonyms.DetachAt(1);
+  plain.homonyms.Append(moved);
+  copy->homonyms.Append(new CHomonym);
+  copy.reset();
+  word.reset();
+  EXPECT_EQ(pool.KeptCount(), 4);
+  EXPECT_EQ(plain.homonyms.Count(), 1);
+}
+
+}  // namespace
+
+}  // namespace es_en
