@@ -42,11 +42,6 @@ bool IsApostrophe(int ch) { return ch == 0x27 || ch == kApostropheAlt; }
 bool IsPunctuation(int ch) { return ch >= 0 && ch != ' ' && !Has(ch, kLetterOrDigit | CHAR_CONTROL); }
 bool IsSeparating(int ch) { return IsPunctuation(ch) && !Has(ch, CHAR_WORD_PUNCT); }
 bool NoneOrBlank(int p) { return p == kNoPrevious || p == ' '; }
-// A letter of no other class (no control, digit or punctuation bit).
-bool IsPlainLetter(int ch) {
-  const uint8_t c = ClassOf(ch);
-  return (c & kLetter) != 0 && (c & ~(kLetter | CHAR_BASIC_LOWER | CHAR_BASIC_UPPER)) == 0;
-}
 
 SpacingStep Step(bool before, bool after, int consume = 1) { return {before, true, after, consume}; }
 SpacingStep Copy(bool after = false) { return Step(false, after); }
@@ -178,11 +173,7 @@ static_assert(sizeof(kRules) / sizeof(kRules[0]) == 8);
 
 SpacingStep DecideSpacing(const SpacingContext& context) {
   const char* at = context.work + context.r;
-  // A letter before a letter, outside a marker, is copied as it stands: no
-  // rule before WordCharacter applies, and it gives a plain copy.
-  if (!context.marker && IsPlainLetter(uint8_t(at[0])) && IsPlainLetter(uint8_t(at[1])) &&
-      !IsApostrophe(uint8_t(at[1])))
-    return Copy();
+  if (!context.marker && CopiesAsItStands(at)) return Copy();
   const Chars k{context, uint8_t(at[0]), uint8_t(at[1]), uint8_t(at[2]), context.previous};
   SpacingStep step;
   for (Rule rule : kRules)

@@ -4,6 +4,10 @@
 // after it, and how many request characters the step consumes.
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/char_class.h"
+
 namespace zelvo {
 
 constexpr int kNoPrevious = -1;  // nothing written to the window yet
@@ -25,5 +29,20 @@ struct SpacingStep {
 
 // The first rule that applies decides.
 SpacingStep DecideSpacing(const SpacingContext& context);
+
+// A letter of no other class (no control, digit or punctuation bit).
+inline bool IsPlainLetter(uint8_t ch) {
+  const uint8_t c = g_charClass[ch];
+  constexpr uint8_t kLetter = CHAR_LOWER | CHAR_UPPER;
+  return (c & kLetter) != 0 && (c & ~(kLetter | CHAR_BASIC_LOWER | CHAR_BASIC_UPPER)) == 0;
+}
+
+// A letter before a letter, outside a marker, is copied as it stands: no
+// rule before the word-character rule applies, and that one gives a plain
+// copy (DecideSpacing answers the default step).
+inline bool CopiesAsItStands(const char* at) {
+  const uint8_t next = uint8_t(at[1]);
+  return IsPlainLetter(uint8_t(at[0])) && IsPlainLetter(next) && next != 0x27 && next != 0xC2;
+}
 
 }  // namespace zelvo

@@ -60,21 +60,23 @@ class CWorkCopy {
   bool inMarker_ = false;
 };
 
+// Maps window position w to request positions [r, end].
+void MapCharacter(CWordInfoMaps& table, int w, int r, int end) {
+  table.startMap[w] = r;
+  table.endMap[w] = end;
+  if (w > table.mappedCount) table.mappedCount = w;
+  if (w >= table.writtenEnd) table.writtenEnd = w + 1;
+  table.RecordPosition(r, w, w);
+}
+
 // Writes one step's characters; C maps the character to its request
 // position(s) unless it is a blank.
 void WriteStep(CEngineFrame* engine, const SpacingStep& step, const char* work, char* window, int* w, int r) {
-  CWordInfoMaps& table = *engine->maps;
   const char c = work[r];
   if (step.before) window[(*w)++] = ' ';
   if (step.copy) {
     window[*w] = c;
-    if (c != ' ') {
-      table.startMap[*w] = r;
-      table.endMap[*w] = (step.consume == 2 && work[r + 1] != ' ') ? r + 1 : r;
-      if (*w > table.mappedCount) table.mappedCount = *w;
-      if (*w >= table.writtenEnd) table.writtenEnd = *w + 1;
-      table.RecordPosition(r, *w, *w);
-    }
+    if (c != ' ') MapCharacter(*engine->maps, *w, r, (step.consume == 2 && work[r + 1] != ' ') ? r + 1 : r);
     ++*w;
   }
   if (step.after) window[(*w)++] = ' ';
@@ -178,6 +180,19 @@ void FillWindow(CEngineFrame* engine, const char* request, int length, char* win
       return;
     }
     work.ConvertThrough(r + 3);  // the rules look up to three characters ahead
+    // Inside a word and outside any marker or kept token, a run of letters
+    // before letters is copied as it stands; no other test applies to them.
+    if (!marker && r > 0 && text[r - 1] != ' ') {
+      const int from = w;
+      while (w <= kWindowCutAt && tokens < kWindowTokenMax && r < length && (r > keptEnd || r < keptStart) &&
+             CopiesAsItStands(text + r)) {
+        if (w == 0 || window[w - 1] == ' ') ++tokens;
+        window[w] = text[r];
+        MapCharacter(*engine->maps, w++, r, r);
+        work.ConvertThrough(++r + 3);
+      }
+      if (w > from) continue;
+    }
     if (r == 0 || text[r - 1] == ' ') {
       marker = ParseNumberedMarker(text + r) >= 0;
       FindKeptTokenAt(work, length, r, &keptStart, &keptEnd);
