@@ -7,7 +7,7 @@
 namespace es_en {
 
 CReadingPool::~CReadingPool() {
-  for (int i = 0; i < count_; ++i) ::operator delete(blocks_[i], sizeof(CHomonym));
+  for (int i = 0; i < count_; ++i) ::operator delete(blocks_[i]);
 }
 
 void* CReadingPool::Acquire() {
@@ -21,7 +21,7 @@ void CReadingPool::Release(void* block) {
     blocks_[count_++] = block;
     return;
   }
-  ::operator delete(block, sizeof(CHomonym));
+  ::operator delete(block);
 }
 
 }  // namespace es_en
