@@ -63,6 +63,13 @@ bool WindowTextStartsAKey(CEngine* e) {
   return std::memchr(text, '{', static_cast<size_t>(n)) == nullptr;
 }
 
+// WindowTextStartsAKey, tested once a call of NextEndingCandidate (the window
+// and the scan position stay while its candidates are looked up).
+bool WindowStartsKey(CEngine* e, CEndingWalk& walk) {
+  if (walk.windowStartsKey < 0) walk.windowStartsKey = WindowTextStartsAKey(e) ? 1 : 0;
+  return walk.windowStartsKey != 0;
+}
+
 // The window text without its "{...}" groups (a group runs to the next blank).
 void AppendWindowTextWithoutGroups(CEngine* e, char* out, int max) {
   char text[kCandidateSize] = {};
@@ -239,7 +246,7 @@ bool LookUpCandidate(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules
   int32_t searchMode = 2;
   if (rules.mode == 2) e->matchLength = 0;
   // Most candidates begin no entry: the key is then neither built nor asked.
-  if ((rules.mode == 2 || WindowTextStartsAKey(e)) &&
+  if ((rules.mode == 2 || WindowStartsKey(e, walk)) &&
       LookUpFindsNothing(e, walk.candidate, &e->entryRecords[0], &e->matchLength, &found, &e->lookupAlt,
                          &e->lookupStart, &searchMode, &walk.further, walk.windowClear)) {
     e->matchCount = found;
@@ -278,8 +285,8 @@ bool LookUpCandidate(CEngine* e, CEndingWalk& walk, const EndingWalkRules& rules
       }
     });
     e->lookupFlag = 0;
-    // Words were built and removed: the word before is tested again.
-    walk.previousClitic = walk.previousDeterminer = -1;
+    // Words were built and removed: the word before and the window are tested again.
+    walk.previousClitic = walk.previousDeterminer = walk.windowStartsKey = -1;
   }
   return found != 0 && (rules.mode != 1 || e->matchLength != 0);
 }
@@ -350,7 +357,7 @@ bool KnownToBeginNothing(CEngine* e, CEndingWalk& walk, const EndingWalkRules& r
   CEndingWalkMemo::View view;
   if (!e->endingWalks.Find(walk.word, walk.length, &view)) return false;
   // With a brace or no blank behind the token a candidate is looked up in full.
-  if (rules.mode != 2 && !WindowTextStartsAKey(e)) return false;
+  if (rules.mode != 2 && !WindowStartsKey(e, walk)) return false;
   if (view.clitic >= 0 && (walk.previousClitic = PreviousIsClitic(e) ? 1 : 0) != view.clitic) return false;
   return view.determiner < 0 || (walk.previousDeterminer = PreviousIsDeterminer(e) ? 1 : 0) == view.determiner;
 }
@@ -371,7 +378,7 @@ void CEndingWalk::Start(const char* text, int16_t previousCutLength) {
   stemLength = replacementLength = 0;
   further = 0;
   windowClear = false;
-  previousClitic = previousDeterminer = -1;
+  previousClitic = previousDeterminer = windowStartsKey = -1;
   started = beginsNothing = metNothing = askedEntry = false;
 }
 
@@ -384,7 +391,7 @@ const char* SlotText(int32_t record, int16_t i, bool asLoaded) {
 int16_t NextEndingCandidate(CEngine* engine, CEndingWalk& walk, const EndingWalkRules& rules) {
   // The caller may have used the window and built words since the last call.
   walk.windowClear = false;
-  walk.previousClitic = walk.previousDeterminer = -1;
+  walk.previousClitic = walk.previousDeterminer = walk.windowStartsKey = -1;
   // The memo holds walks made in full from the last letter on.
   const bool first = !walk.started && !rules.service && walk.previousCut == 0;
   walk.started = true;

@@ -52,6 +52,9 @@ struct CEndingWalk {
   // (-1 not made yet, else 0 or 1); that word does not change meanwhile.
   int8_t previousClitic = -1;
   int8_t previousDeterminer = -1;
+  // Within one NextEndingCandidate: whether the window text behind the token
+  // lets a candidate's key be tested without building it (-1 not tested yet).
+  int8_t windowStartsKey = -1;
   // The analysis walk's first call: known to begin nothing, every candidate
   // stands for all; what its look-ups met.
   bool started = false;

@@ -105,8 +105,11 @@ Fetch BuildEntriesOfKey(CEngine* e, CEndingWalk& walk, const char* text, int16_t
     }
     int16_t found = 0;
     int32_t searchMode = 2;
-    LookUpEntry(e, walk.candidate, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt,
-                &e->lookupStart, 0, &searchMode, &walk.further);
+    // Mostly no later dictionary has an entry that begins with the candidate.
+    if (!LookUpFindsNothing(e, walk.candidate, &e->entryRecords[0], &e->matchLength, &found, &e->lookupAlt,
+                            &e->lookupStart, &searchMode, &walk.further, false))
+      LookUpEntry(e, walk.candidate, &e->entryRecords[0], &e->lookupRecord, &e->matchLength, &found, &e->lookupAlt,
+                  &e->lookupStart, 0, &searchMode, &walk.further);
     if (found == 0) return Fetch::kDone;
     built = BuildCandidate(e, walk, text);
   }
