@@ -54,10 +54,11 @@ void FreeFrameList(T*& list) {
   list = nullptr;
 }
 
-void CopyVariants(const CTranslationList& from, CTranslationList& to) {
+// Texts cut to 86 characters and NUL-filled, or else taken byte for byte.
+void CopyVariants(const CTranslationList& from, CTranslationList& to, bool exactTexts) {
   for (int i = 0; i < from.Count(); ++i) {
     const TranslationVariant* v = from.GetAt(i);
-    to.Append(NewTranslationVariant(v->text, v->code, v->form));
+    to.Append(exactTexts ? new (std::nothrow) TranslationVariant(*v) : NewTranslationVariant(v->text, v->code, v->form));
   }
 }
 
@@ -81,7 +82,7 @@ void ClearTranslationVariant(TranslationVariant* variant) {
 
 CTranslationList::CTranslationList(const CTranslationList& other)
     : CItemList(other.Count(), 1), tag(other.tag) {
-  CopyVariants(other, *this);
+  CopyVariants(other, *this, false);
 }
 
 char* CTranslationList::CollectText(char* out, int maxLength) const {
@@ -103,10 +104,14 @@ char* CTranslationList::CollectText(char* out, int maxLength) const {
 
 CHomonym::CHomonym(int capacity, int growBy) : CTranslationList(capacity, growBy) {}
 
-CHomonym::CHomonym(const CHomonym& other)
+CHomonym::CHomonym(const CHomonym& other) : CHomonym(other, false) {}
+
+CHomonym::CHomonym(const CHomonym& other, ExactTexts) : CHomonym(other, true) {}
+
+CHomonym::CHomonym(const CHomonym& other, bool exactTexts)
     : CTranslationList(16, 4), HomonymFields(HomonymFields::BlockCopy{}, other) {
   tag = other.tag;
-  CopyVariants(other, *this);
+  CopyVariants(other, *this, exactTexts);
   valencyFrame = CopyFrameList(other.valencyFrame, kValencyFrameEntries);
   valencyList = CopyFrameList(other.valencyList, kValencyListEntries);
   clauseGovernments = CopyFrameList(other.clauseGovernments, kClauseGovernmentEntries);
@@ -186,10 +191,10 @@ int CHomonym::RemoveTranslation(int j) {
 
 namespace {
 
-template <class Source>
-CHomonym* NewReading(CReadingPool* pool, Source&& source) {
+template <class... Source>
+CHomonym* NewReading(CReadingPool* pool, Source&&... source) {
   void* block = pool != nullptr ? pool->Acquire() : ::operator new(sizeof(CHomonym), std::nothrow);
-  return block != nullptr ? new (block) CHomonym(std::forward<Source>(source)) : nullptr;
+  return block != nullptr ? new (block) CHomonym(std::forward<Source>(source)...) : nullptr;
 }
 
 }  // namespace
@@ -204,6 +209,10 @@ void CHomonymList::DeleteItem(CHomonym* item) {
 }
 
 CHomonym* CHomonymList::NewCopy(const CHomonym& other) const { return NewReading(pool, other); }
+
+CHomonym* CHomonymList::NewCopy(const CHomonym& other, CHomonym::ExactTexts exact) const {
+  return NewReading(pool, other, exact);
+}
 
 CHomonym* CHomonymList::NewFromDictionary(CTranslationList&& dictHomonym) const {
   return NewReading(pool, std::move(dictHomonym));

@@ -299,20 +299,8 @@ CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int p
   return word;
 }
 
-// A copy of the word whose translation texts are the word's byte for byte
-// (a copied text ends in NULs; a text whose prefix was split off does not).
-CWord* CopyWordExactly(const CWord& word) {
-  CWord* copy = new (std::nothrow) CWord(word);
-  if (copy == nullptr) return nullptr;
-  for (int i = 0; i < word.homonyms.Count() && i < copy->homonyms.Count(); ++i) {
-    const CHomonym* from = word.homonyms.GetAt(i);
-    CHomonym* to = copy->homonyms.GetAt(i);
-    for (int j = 0; from != nullptr && to != nullptr && j < from->Count() && j < to->Count(); ++j)
-      if (from->GetAt(j) != nullptr && to->GetAt(j) != nullptr)
-        std::memcpy(to->GetAt(j)->text, from->GetAt(j)->text, sizeof to->GetAt(j)->text);
-  }
-  return copy;
-}
+// A copy of the word whose translation texts are the word's byte for byte.
+CWord* CopyWordExactly(const CWord& word) { return new (std::nothrow) CWord(word, CHomonym::ExactTexts{}); }
 
 // The word of a look-up record: a copy of the one built before for the same
 // record and token class, with the token's text and end, or else built (and

@@ -39,7 +39,11 @@ void AppendText(const char* text, char* out, int maxLength) {
 
 CWord::CWord() = default;
 
-CWord::CWord(const CWord& other)
+CWord::CWord(const CWord& other) : CWord(other, false) {}
+
+CWord::CWord(const CWord& other, CHomonym::ExactTexts) : CWord(other, true) {}
+
+CWord::CWord(const CWord& other, bool exactTexts)
     : wordClass(other.wordClass),
       tokenClass(other.tokenClass),
       caseMark(other.caseMark),
@@ -57,7 +61,10 @@ CWord::CWord(const CWord& other)
   std::memcpy(values, other.values, sizeof(values));
   CopyString(other.text, text, kWordTextMax);
   homonyms.pool = other.homonyms.pool;
-  for (int i = 0; i < other.homonyms.Count(); ++i) homonyms.Append(homonyms.NewCopy(*other.homonyms.GetAt(i)));
+  for (int i = 0; i < other.homonyms.Count(); ++i) {
+    const CHomonym& reading = *other.homonyms.GetAt(i);
+    homonyms.Append(exactTexts ? homonyms.NewCopy(reading, CHomonym::ExactTexts{}) : homonyms.NewCopy(reading));
+  }
 }
 
 CWord::CWord(CToken&& token, CReadingPool* pool)

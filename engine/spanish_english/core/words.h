@@ -124,6 +124,10 @@ class CHomonym final : public CTranslationList, public HomonymFields {
   explicit CHomonym(int capacity = 16, int growBy = 4);
   // Deep copy: translations, texts, codes, features and every owned frame list.
   CHomonym(const CHomonym& other);
+  // The deep copy with each translation text the other's byte for byte (a
+  // copied text ends in NULs; a text whose prefix was split off does not).
+  struct ExactTexts {};
+  CHomonym(const CHomonym& other, ExactTexts);
   // Reading from a dictionary homonym: its variants (taken over: the list is
   // left empty) with the short-code and note prefixes split off the first
   // one, and the class preset from the short code.
@@ -147,6 +151,9 @@ class CHomonym final : public CTranslationList, public HomonymFields {
   bool HoldsOnlyPlaceholder() const;
   // Frees the owned frame lists (not the inline frames).
   void FreeFrameLists();
+
+ private:
+  CHomonym(const CHomonym& other, bool exactTexts);
 };
 
 // The readings of a word. With a pool (the engine's, for the words it
@@ -159,6 +166,7 @@ class CHomonymList : public CItemList<CHomonym, kListInlineSlots> {
   void DeleteItem(CHomonym* item) override;
   // A copy of the reading (null when out of memory), from the pool if any.
   CHomonym* NewCopy(const CHomonym& other) const;
+  CHomonym* NewCopy(const CHomonym& other, CHomonym::ExactTexts) const;
   // A reading from a dictionary homonym, as CHomonym(CTranslationList&&).
   CHomonym* NewFromDictionary(CTranslationList&& dictHomonym) const;
 
@@ -209,6 +217,8 @@ class CWord {
   CWord();
   // Copy: every reading deep-copied, text cut to 127 characters.
   CWord(const CWord& other);
+  // The copy with the readings' translation texts byte for byte.
+  CWord(const CWord& other, CHomonym::ExactTexts);
   // Word from a token: one reading per dictionary homonym (a placeholder
   // reading when the token has none), grammar codes built from the token.
   // The readings take the token's translations; its lists are left empty.
@@ -268,6 +278,9 @@ class CWord {
   int32_t nameFlags = 0;      // marks of the proper-name analysis (proper_names.h)
   int32_t nameProps[5] = {};  // property words of the names-table entry that matched
   CHomonymList homonyms;
+
+ private:
+  CWord(const CWord& other, bool exactTexts);
 };
 
 // Words addressed 0-based (GetAt) or 1-based (Get).

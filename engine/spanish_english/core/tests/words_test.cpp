@@ -191,6 +191,20 @@ TEST(ReadingTest, CopyIsDeep) {
   EXPECT_STREQ(copy.shortCode, "ab");
 }
 
+// The exact copy keeps the bytes behind a translation's text; the ordinary
+// one clears them.
+TEST(ReadingTest, ExactCopyKeepsTheBytesAfterEachText) {
+  CHomonym* h = Reading('v', "ab", {{"go"}, {"leave"}});
+  h->GetAt(1)->text[50] = 'x';
+  const CHomonym plain(*h);
+  const CHomonym exact(*h, CHomonym::ExactTexts{});
+  delete h;
+  EXPECT_EQ(Texts(exact), (std::vector<std::string>{"go", "leave"}));
+  EXPECT_EQ(exact.GetAt(1)->text[50], 'x');
+  EXPECT_EQ(plain.GetAt(1)->text[50], '\0');
+  EXPECT_STREQ(exact.shortCode, "ab");
+}
+
 TEST(ReadingTest, InsertAndRemoveKeepTheIndexesOnTheirEntries) {
   CHomonym* h = Reading('n', "", {{"a"}, {"b"}, {"c"}});
   h->firstIndex = 1;  // b
