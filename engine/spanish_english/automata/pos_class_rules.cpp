@@ -163,49 +163,67 @@ void DropArticleAtEnd(CEngine* e, int16_t& p) {
   if (!Valid(e, p)) --p;
 }
 
-// The class letters a..z of the word's readings, one bit each.
-uint32_t ReadingClassBits(CWord* word) {
+// The class letters a..z of the word's readings, one bit each, and whether
+// every reading has the first one's letter (HasSingleClassAt), from one walk.
+struct ReadingClasses {
   uint32_t bits = 0;
-  ForEachReading(word, [&](const CHomonym* h) {
-    if (h->partOfSpeech >= 'a' && h->partOfSpeech <= 'z') bits |= 1u << (h->partOfSpeech - 'a');
-  });
-  return bits;
+  bool single = false;
+};
+
+ReadingClasses ClassesOf(CWord* word) {
+  ReadingClasses c;
+  const int n = ReadingCount(word);
+  if (n == 0) return c;
+  const char first = ReadingOf(word, 0)->partOfSpeech;
+  c.single = true;
+  for (int i = 0; i < n; ++i) {
+    const char cls = ReadingOf(word, i)->partOfSpeech;
+    if (cls >= 'a' && cls <= 'z') c.bits |= 1u << (cls - 'a');
+    if (cls != first) c.single = false;
+  }
+  return c;
 }
 
 bool HasClassBit(uint32_t bits, char cls) { return (bits >> (cls - 'a') & 1u) != 0; }
 
 // Each tidying step first asks for a reading of one class at p (a pronoun, an
 // adverb, a preposition with a verb): one walk over the readings tells which
-// steps can act. A step that acts may change the word at p, so the bits are
-// read again after it.
+// steps can act. A step that acts may change the word at p, so the classes
+// are read again after it.
 void TidyAndRun(CEngine* e, int16_t& p, bool& endDone) {
-  uint32_t classes = ReadingClassBits(GetWordAt(e, p));
-  if (HasClassBit(classes, 'm')) {
+  ReadingClasses classes = ClassesOf(GetWordAt(e, p));
+  if (HasClassBit(classes.bits, 'm')) {
     MergeArticleWithRelative(e, p);
     if (!Valid(e, p)) return;
-    classes = ReadingClassBits(GetWordAt(e, p));
+    classes = ClassesOf(GetWordAt(e, p));
   }
-  if (HasClassBit(classes, 'd')) {
+  if (HasClassBit(classes.bits, 'd')) {
     AbsorbAdverbAfterDeterminer(e, p);  // may delete the word: p is then the next one
     SettleRestrictiveAdverb(e, p);
-    classes = ReadingClassBits(GetWordAt(e, p));
+    classes = ClassesOf(GetWordAt(e, p));
   }
   if (!endDone) {
     endDone = true;
     DropArticleAtEnd(e, p);
     if (!Valid(e, p)) return;
-    classes = ReadingClassBits(GetWordAt(e, p));
+    classes = ClassesOf(GetWordAt(e, p));
   }
   if (!Valid(e, p)) return;
   CWord* word = GetWordAt(e, p);
   if (word->enclosureMark == ' ' || word->enclosureMark == '\0') word->enclosureMark = '0';
-  if (HasClassBit(classes, 'p') && HasClassBit(classes, 'v') && GetPrepositionCode3At(e, p) == 'p' &&
-      IsVerbAt(e, p) != 0)
+  if (HasClassBit(classes.bits, 'p') && HasClassBit(classes.bits, 'v') && GetPrepositionCode3At(e, p) == 'p' &&
+      IsVerbAt(e, p) != 0) {
     KeepPrepositionReadingAt(e, p);
-  if (HasSingleClassAt(e, p) != 0) RunClassRuleSet(e, p, true);
+    classes = ClassesOf(word);
+  }
+  if (classes.single) RunClassRuleSet(e, p, true);
 }
 
 }  // namespace
+
+void ApplySettledWordClassRules(CEngine* e, int16_t p) {
+  if (e->classRulesLocked == 0) RunClassRuleSet(e, p, false);
+}
 
 void ApplyWordClassRules(CEngine* e, int16_t position) {
   if (e == nullptr || e->classRulesLocked != 0) return;

@@ -38,6 +38,9 @@ void SplitMultiWordTranslations(CEngine* engine);
 // whole list and runs the rule set of every settled word. Nothing while
 // classRulesLocked is set.
 void ApplyWordClassRules(CEngine* engine, int16_t position);
+// The same for a valid word-list position the caller knows to hold a word of
+// one class (the passes).
+void ApplySettledWordClassRules(CEngine* engine, int16_t position);
 
 // Joins a particle of code position 3 'x' to the word after it.
 void FoldParticleIntoNextWord(CEngine* engine);

@@ -20,8 +20,10 @@ constexpr int16_t kDictGenderColumn = 7;
 
 bool Valid(CEngine* e, int p) { return p >= 1 && p <= 0x7FFF && IsValidPosition(e, static_cast<int16_t>(p)) != 0; }
 
-bool IsCandidate(CEngine* e, int16_t p) {
-  if (HasMixedClassesAt(e, p) != 0 && HasPronounCode3At(e, p, 'q') == 0) return true;
+// single: HasSingleClassAt(p); a word with readings is mixed when it is not.
+bool IsCandidate(CEngine* e, int16_t p, bool single) {
+  const bool mixed = !single && GetWordAt(e, p)->homonyms.Count() > 0;
+  if (mixed && HasPronounCode3At(e, p, 'q') == 0) return true;
   return IsFiniteVerbAt(e, p) != 0 && IsParticipleAt(e, p) != 0;
 }
 
@@ -102,10 +104,15 @@ int16_t ResolvePosPass(CEngine* e) {
   e->mixedClassesLeft = 0;
   int16_t decisions = 0;
   for (int16_t p = 1; Valid(e, p + 1); ++p) {
-    if (IsCandidate(e, p)) decisions = static_cast<int16_t>(decisions + DecideWord(e, p, decisions > 0));
-    if (HasSingleClassAt(e, p) != 0) {
+    // Scoring keeps every reading: only a decision can settle the word.
+    bool single = HasSingleClassAt(e, p) != 0;
+    if (IsCandidate(e, p, single) && DecideWord(e, p, decisions > 0) != 0) {
+      ++decisions;
+      single = HasSingleClassAt(e, p) != 0;
+    }
+    if (single) {
       WidenDisagreeingArticle(e, p);
-      ApplyWordClassRules(e, p);
+      ApplySettledWordClassRules(e, p);
     } else {
       e->mixedClassesLeft = 1;
     }
