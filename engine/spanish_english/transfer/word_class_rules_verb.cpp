@@ -45,8 +45,9 @@ bool HasVerbRowForm(CWord* w, int mask) {
   return false;
 }
 
-void MakeAfter(CEngine* e, int16_t& p) {
-  if (!Infinitive(e, p) || !V(e, p - 2) || !CodeIs(e, p - 1, 'd', 3, 'm') || !HasCode(e, p - 2, 'm', 3, 'N')) return;
+// infinitive: Infinitive(p). True when it folded.
+bool MakeAfter(CEngine* e, int16_t& p, bool infinitive) {
+  if (!infinitive || !V(e, p - 2) || !CodeIs(e, p - 1, 'd', 3, 'm') || !HasCode(e, p - 2, 'm', 3, 'N')) return false;
   Fold(e, p - 2, p - 1);
   --p;
   SetTranslationAt(e, I16(p - 1), "after");
@@ -55,18 +56,22 @@ void MakeAfter(CEngine* e, int16_t& p) {
   const struct { int k; char ch; } kCodes[] = {{2, '0'}, {3, '0'}, {4, '3'}, {5, '0'}, {6, '0'}, {7, '0'}};
   for (const auto& c : kCodes) SetAll(w, c.k, c.ch);
   NormalizeHomonymsLight(e, w);
+  return true;
 }
 
-void KeepGovernedParticiple(CEngine* e, int16_t p) {
-  if (IsParticipleAt(e, p) == 0 || !HasVerbRowForm(W(e, p), kFiniteOrImperative)) return;
+// True when it kept the participle reading.
+bool KeepGovernedParticiple(CEngine* e, int16_t p) {
+  if (IsParticipleAt(e, p) == 0 || !HasVerbRowForm(W(e, p), kFiniteOrImperative)) return false;
   ComplementSlot slot = {};
   int16_t governor = -1;
   FindGoverningWord(e, &slot, p, 'e', &governor);
-  if (V(e, governor)) WordKeepParticipleReading(e, W(e, p));
+  if (!V(e, governor)) return false;
+  WordKeepParticipleReading(e, W(e, p));
+  return true;
 }
 
-bool ArticleBeforeInfinitive(CEngine* e, int p) {
-  if (!Infinitive(e, p) || !V(e, p - 1) || HasCode(e, p, 'v', 429, 'X')) return false;
+bool ArticleBeforeInfinitive(CEngine* e, int p, bool infinitive) {
+  if (!infinitive || !V(e, p - 1) || HasCode(e, p, 'v', 429, 'X')) return false;
   if (CodeIs(e, p - 1, 't', 3, 'a') && CanBe(e, 1, 1, p - 1, 't') && !(V(e, p - 2) && CodeIs(e, p - 2, 'p', 3, 'a')))
     return true;
   return Single(e, p - 1) && Has(e, p - 1, 's') && CanBe(e, 1, 1, p - 1, 's');
@@ -98,8 +103,8 @@ void CopyArticleToCoordinated(CEngine* e, int p) {
   }
 }
 
-void GerundAfterArticle(CEngine* e, int16_t& p) {
-  if (!ArticleBeforeInfinitive(e, p)) return;
+void GerundAfterArticle(CEngine* e, int16_t& p, bool infinitive) {
+  if (!ArticleBeforeInfinitive(e, p, infinitive)) return;
   const bool determiner = Has(e, p - 1, 's');
   CWord* w = W(e, p);
   if (!determiner && (w->caseMark == '0' || w->caseMark == ' ')) w->caseMark = W(e, p - 1)->caseMark;
@@ -117,8 +122,18 @@ void GerundAfterArticle(CEngine* e, int16_t& p) {
   }
 }
 
+// Some verb reading has one of the family letters the filters ask for.
+bool HasFilteredFamily(CWord* w) {
+  return AnyReading(w, [](const CHomonym* h) {
+    if (h->partOfSpeech != 'v') return false;
+    const char family = h->grammarCode[kPosVerbFamily];
+    return family == 'I' || family == '2' || family == 'v';
+  });
+}
+
 void FilterByVerbType(CEngine* e, int16_t p) {
   CWord* w = W(e, p);
+  if (!HasFilteredFamily(w)) return;
   if (HasCode(e, p, 'v', kPosVerbFamily, 'I') && !HasVerbRowForm(w, 2 | 32 | 4 | 64)) WordDropByBothShortCodeChars(e, w, "%", "^");
   if (HasCode(e, p, 'v', kPosVerbFamily, '2') && HasCode(e, p, 'v', 24, 'n') && HasVerbRowForm(w, kImperative) &&
       HasVerbRowForm(w, 3839))
@@ -145,9 +160,10 @@ void MarkAsUntranslated(CEngine* e, int16_t p) {
 
 void TranslateAfter(CEngine* e, int16_t& p) {
   if (e == nullptr || !V(e, p)) return;
-  MakeAfter(e, p);
-  KeepGovernedParticiple(e, p);
-  GerundAfterArticle(e, p);
+  bool infinitive = Infinitive(e, p);
+  if (MakeAfter(e, p, infinitive)) infinitive = Infinitive(e, p);
+  if (KeepGovernedParticiple(e, p)) infinitive = Infinitive(e, p);
+  GerundAfterArticle(e, p, infinitive);
   FilterByVerbType(e, p);
   if (Single(e, p - 1) && (Has(e, p - 1, 't') || Has(e, p - 1, 'p')) && IsNonFiniteAt(e, p) == 0)
     MarkAsUntranslated(e, p);
