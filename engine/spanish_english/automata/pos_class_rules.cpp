@@ -33,6 +33,8 @@ int16_t IsParticipleOnly(CEngine* e, int16_t p) {
 
 struct ClassRuleSet {
   char cls;  // the class letter the test asks for
+  // Null: the has-class test of cls (IsNounAt, ...), which for a word of
+  // that one class reads letter 1 of its first reading.
   int16_t (*test)(CEngine* e, int16_t p);
   bool wholeListOnly;
   void (*run)(CEngine* e, int16_t& p);
@@ -41,17 +43,17 @@ struct ClassRuleSet {
 // In the order the class tests are tried; the first that holds decides. The
 // rule sets that take the position by value get a copy of it.
 constexpr ClassRuleSet kClassRuleSets[] = {
-    {'n', IsNounAt, false, RunTranslateLocalAdjective},
-    {'a', IsAdjectiveAt, false, RunTranslateSuchAsLike},
-    {'s', IsPronAdjectiveAt, false, [](CEngine* e, int16_t& p) { RunTranslateYourApproximately(e, p); }},
-    {'m', IsPronounAt, false, [](CEngine* e, int16_t& p) { RunTranslateAnotherThose(e, p); }},
-    {'t', IsArticleAt, false, [](CEngine* e, int16_t& p) { RunTranslateThatDeterminer(e, p); }},
+    {'n', nullptr, false, RunTranslateLocalAdjective},
+    {'a', nullptr, false, RunTranslateSuchAsLike},
+    {'s', nullptr, false, [](CEngine* e, int16_t& p) { RunTranslateYourApproximately(e, p); }},
+    {'m', nullptr, false, [](CEngine* e, int16_t& p) { RunTranslateAnotherThose(e, p); }},
+    {'t', nullptr, false, [](CEngine* e, int16_t& p) { RunTranslateThatDeterminer(e, p); }},
     {'v', IsParticipleOnly, true, [](CEngine* e, int16_t& p) { RunTranslateOne(e, p); }},
-    {'d', IsAdverbAt, false, RunJoinCoordinatedAdverbs},
-    {'j', IsSubordinatorAt, false, RunTranslateAs},
-    {'v', IsVerbAt, false, RunTranslateAfter},
+    {'d', nullptr, false, RunJoinCoordinatedAdverbs},
+    {'j', nullptr, false, RunTranslateAs},
+    {'v', nullptr, false, RunTranslateAfter},
     {'0', IsNullWordAt, false, RunTranslateNullWord},
-    {'h', IsNumeralAt, false, [](CEngine* e, int16_t& p) { RunTranslateNumeralQuantities(e, p); }},
+    {'h', nullptr, false, [](CEngine* e, int16_t& p) { RunTranslateNumeralQuantities(e, p); }},
 };
 static_assert(std::size(kClassRuleSets) == 11);
 
@@ -79,10 +81,12 @@ static_assert([] {
 // The word at p has one class: a test of another class cannot hold, so only
 // the sets of its letter are tried.
 void RunClassRuleSet(CEngine* e, int16_t& p, bool wholeList) {
-  for (const int8_t i : kSetsByLetter[static_cast<uint8_t>(GetClassLetterAt(e, p))]) {
+  const CHomonym* first = FirstHomonym(GetWordAt(e, p));
+  for (const int8_t i : kSetsByLetter[static_cast<uint8_t>(first->partOfSpeech)]) {
     if (i < 0) return;
     const ClassRuleSet& set = kClassRuleSets[i];
-    if ((set.wholeListOnly && !wholeList) || set.test(e, p) == 0) continue;
+    if (set.wholeListOnly && !wholeList) continue;
+    if (set.test != nullptr ? set.test(e, p) == 0 : first->grammarCode[1] == '\0') continue;
     set.run(e, p);
     return;
   }
