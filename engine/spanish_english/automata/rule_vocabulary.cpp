@@ -17,44 +17,9 @@ namespace {
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 
-// The verb forms behind the pseudo-class letters.
-bool HasVerbForm(CEngine* e, int16_t q, char x) {
-  switch (x) {
-    case 'e': return IsParticipleAt(e, q) != 0;
-    case 'i': return IsInfinitiveAt(e, q) != 0;
-    case 'g': return IsGerundAt(e, q) != 0;
-    case 'f': return IsFiniteVerbAt(e, q) != 0;
-    default: return false;
-  }
-}
-
-bool IsVerbFormLetter(char x) { return x == 'e' || x == 'i' || x == 'g' || x == 'f'; }
-
 }  // namespace
 
-bool CRuleContext::Exists(int q) const { return q >= 1 && q <= 0x7FFF && IsValidPosition(e, I16(q)) != 0; }
-
-bool CRuleContext::Is(int q, char x) const {
-  if (!Exists(q)) return false;
-  if (IsVerbFormLetter(x)) return HasVerbForm(e, I16(q), x);
-  return WordHasClassReading(e, GetWordAt(e, I16(q)), x) != 0;
-}
-
-bool CRuleContext::Only(int q, char x) const { return Is(q, x) && OneClass(q); }
-bool CRuleContext::OneClass(int q) const { return Exists(q) && HasSingleClassAt(e, I16(q)) != 0; }
 bool CRuleContext::IsNullWord(int q) const { return Exists(q) && IsNullWordAt(e, I16(q)) != 0; }
-
-int CRuleContext::Code(int q, char x, int k) const {
-  return Exists(q) ? GetCodeOfClassAt(e, I16(q), x, I16(k)) : 0;
-}
-
-bool CRuleContext::SomeCodeIn(int q, char x, int k, const char* set) const {
-  return Exists(q) && WordHasCodeIn(e, GetWordAt(e, I16(q)), x, I16(k), set) != 0;
-}
-
-bool CRuleContext::SomeCode(int q, char x, int k, char letter) const {
-  return Exists(q) && WordHasCode(e, GetWordAt(e, I16(q)), x, I16(k), letter) != 0;
-}
 
 bool CRuleContext::Agrees(int q, char x, int r, char y) const {
   return Exists(q) && Exists(r) && AgreesAt(e, q, x, r, y, 0) != 0;

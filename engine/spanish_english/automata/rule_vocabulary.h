@@ -26,6 +26,11 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/spanish_english/core/class_tests.h"
+#include "engine/spanish_english/core/feature_tests.h"
+#include "engine/spanish_english/core/grammar_codes.h"
+#include "engine/spanish_english/core/word_access.h"
+
 namespace es_en {
 
 class CEngine;
@@ -40,22 +45,39 @@ class CRuleContext {
   const int16_t p;  // the scored position
 
   // --- Positions and classes --------------------------------------------------
-  bool Exists(int q) const;
+  // Inline, with the code-letter tests: the rows ask them more than any other.
+  bool Exists(int q) const { return q >= 1 && q <= 0x7FFF && IsValidPosition(e, static_cast<int16_t>(q)) != 0; }
   // The word at q has a reading of class x (see the class letters above).
-  bool Is(int q, char x) const;
+  bool Is(int q, char x) const {
+    if (!Exists(q)) return false;
+    const auto at = static_cast<int16_t>(q);
+    switch (x) {
+      case 'e': return IsParticipleAt(e, at) != 0;
+      case 'i': return IsInfinitiveAt(e, at) != 0;
+      case 'g': return IsGerundAt(e, at) != 0;
+      case 'f': return IsFiniteVerbAt(e, at) != 0;
+      default: return WordHasClassReading(e, GetWordAt(e, at), x) != 0;
+    }
+  }
   // Is(q, x) and every reading of q has the class of its first reading.
-  bool Only(int q, char x) const;
+  bool Only(int q, char x) const { return Is(q, x) && OneClass(q); }
   // Every reading of q has the class of its first reading.
-  bool OneClass(int q) const;
+  bool OneClass(int q) const { return Exists(q) && HasSingleClassAt(e, static_cast<int16_t>(q)) != 0; }
   // The first reading has no dictionary class ('0').
   bool IsNullWord(int q) const;
 
   // --- Grammar-code letters ----------------------------------------------------
   // Letter k of the first reading of class x at q; 0 when there is none.
-  int Code(int q, char x, int k) const;
+  int Code(int q, char x, int k) const {
+    return Exists(q) ? GetCodeOfClassAt(e, static_cast<int16_t>(q), x, static_cast<int16_t>(k)) : 0;
+  }
   // Some reading of class x at q has at k a letter of set (one letter: Has).
-  bool SomeCodeIn(int q, char x, int k, const char* set) const;
-  bool SomeCode(int q, char x, int k, char letter) const;
+  bool SomeCodeIn(int q, char x, int k, const char* set) const {
+    return Exists(q) && WordHasCodeIn(e, GetWordAt(e, static_cast<int16_t>(q)), x, static_cast<int16_t>(k), set) != 0;
+  }
+  bool SomeCode(int q, char x, int k, char letter) const {
+    return Exists(q) && WordHasCode(e, GetWordAt(e, static_cast<int16_t>(q)), x, static_cast<int16_t>(k), letter) != 0;
+  }
 
   // --- Agreement (mode 0: number and gender) -----------------------------------
   bool Agrees(int q, char x, int r, char y) const;
