@@ -31,7 +31,12 @@ inline bool V(CEngine* e, int p) { return p >= 0 && p <= 0x7FFF && IsValidPositi
 inline CWord* W(CEngine* e, int p) { return p >= 0 && p <= 0x7FFF ? GetWordAt(e, I16(p)) : nullptr; }  // GetWordAt tests the rest
 inline bool Single(CEngine* e, int p) { return V(e, p) && HasSingleClassAt(e, I16(p)) != 0; }
 // A reading of class cls ('e': the participle rows of a verb reading).
-bool Has(CEngine* e, int p, char cls);
+// Inline: the rules ask it more than any other test.
+inline bool Has(CEngine* e, int p, char cls) {
+  if (!V(e, p)) return false;
+  if (cls == 'e') return IsParticipleAt(e, I16(p)) != 0;
+  return WordHasClassReading(e, W(e, p), cls) != 0;
+}
 // Letter k of the first reading of class cls; 0 without one.
 inline int Code(CEngine* e, int p, char cls, int k) { return V(e, p) ? GetCodeOfClassAt(e, I16(p), cls, I16(k)) : 0; }
 inline bool CodeIs(CEngine* e, int p, char cls, int k, char ch) {

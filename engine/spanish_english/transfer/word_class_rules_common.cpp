@@ -14,12 +14,6 @@ void DisambiguationHookNoOp(CEngine*) {}
 
 namespace word_class {
 
-bool Has(CEngine* e, int p, char cls) {
-  if (!V(e, p)) return false;
-  if (cls == 'e') return IsParticipleAt(e, I16(p)) != 0;
-  return WordHasClassReading(e, W(e, p), cls) != 0;
-}
-
 bool IsMark(CEngine* e, int p, char ch) {
   CHomonym* h = V(e, p) ? FirstHomonym(W(e, p)) : nullptr;
   return h != nullptr && h->partOfSpeech == ch;
