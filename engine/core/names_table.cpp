@@ -1,5 +1,6 @@
 #include "engine/core/names_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -115,7 +116,33 @@ int16_t ReadWholeFile(DataFileHandle* file, std::unique_ptr<uint8_t[]>* bytes, s
   return kLoadOk;
 }
 
+// The hash of the first n characters as CompareNameKeys folds them.
+uint64_t FoldedHash(const char* text, size_t n) {
+  uint64_t h = 14695981039346656037ull;
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t b = uint8_t(text[i]);
+    h = (h ^ (b >= 'A' && b <= 'Z' ? uint8_t(b + 0x20) : b)) * 1099511628211ull;
+  }
+  return h;
+}
+
 }  // namespace
+
+bool CNameTable::MayBeginLongerName(const char* text, size_t n) const {
+  return !nameHeadsBuilt || std::binary_search(nameHeads.begin(), nameHeads.end(), FoldedHash(text, n));
+}
+
+void CNameTable::BuildNameHeads() {
+  nameHeads.clear();
+  for (int i = 1; i <= Count(); ++i) {
+    const char* text = names.At(i).name.Text();
+    for (size_t k = 0; text[k] != '\0'; ++k)
+      if (text[k] == ' ') nameHeads.push_back(FoldedHash(text, k));
+  }
+  std::sort(nameHeads.begin(), nameHeads.end());
+  nameHeads.erase(std::unique(nameHeads.begin(), nameHeads.end()), nameHeads.end());
+  nameHeadsBuilt = true;
+}
 
 int CNameTable::Find(const char* name) const {
   const int n = static_cast<int>(std::strlen(name));
@@ -158,6 +185,7 @@ int16_t LoadNamesFile(const char* name) {
     return LoadFailure(kLoadReadError, kReadError);
   }
   if (!ReadGroups(in, g_nameTable)) g_nameTable->groups.SetSize(0);
+  g_nameTable->BuildNameHeads();
   return kLoadOk;
 }
 

@@ -4,7 +4,9 @@
 // and freed with the last.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/cstr.h"
 #include "engine/core/dyn_array.h"
@@ -40,6 +42,13 @@ class CNameTable {
   // there is none, the name is empty, or no name has its length.
   int Find(const char* name) const;
 
+  // Whether the first n characters of text, compared as Find compares, stand
+  // before a blank in some name: only then can a run of words that begins
+  // with them be a name. True while BuildNameHeads has not run.
+  bool MayBeginLongerName(const char* text, size_t n) const;
+  // Notes the part of every name before each of its blanks; the load runs it.
+  void BuildNameHeads();
+
   // Entry i (1-based); out of range reports and answers a scratch entry.
   const NameEntry& GetAt(int i) const { return names.At(i); }
   int Count() const { return names.Count(); }
@@ -47,6 +56,8 @@ class CNameTable {
   CDynArray<NameEntry> names;
   CDynArray<int32_t> lengthIndex;  // entry n: first name of length n, 0 none
   CDynArray<NameGroup> groups;
+  std::vector<uint64_t> nameHeads;  // sorted hashes of the parts BuildNameHeads notes
+  bool nameHeadsBuilt = false;
 };
 
 // The process's table; null while not loaded.

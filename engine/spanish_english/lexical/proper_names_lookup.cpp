@@ -64,14 +64,18 @@ class CCasedRunTexts {
 
 // The end of the longest run from p that the table holds; 0 when none. A
 // run's key is the cased texts of its words joined by single blanks: the key
-// of the longest run is built once, each shorter run's key is its start.
+// of the longest run is built once, each shorter run's key is its start. The
+// key grows by a word only while what it holds begins some longer name.
 int16_t FindRunFrom(CEngine* engine, CCasedRunTexts& cased, int16_t p, int16_t count) {
   char key[kNameKeySize];
-  const int16_t last = static_cast<int16_t>(p + kNameRunMax - 1 < count ? p + kNameRunMax - 1 : count);
-  if (last < p) return 0;
+  const int16_t limit = static_cast<int16_t>(p + kNameRunMax - 1 < count ? p + kNameRunMax - 1 : count);
+  if (limit < p) return 0;
   size_t ends[kNameRunMax] = {};
   size_t length = 0;
-  for (int16_t i = p; i <= last; ++i) {
+  int16_t last = p;
+  for (int16_t i = p; i <= limit; ++i) {
+    if (i > p && !g_nameTable->MayBeginLongerName(key, length)) break;
+    last = i;
     size_t n = 0;
     const char* text = cased.Text(i, &n);
     if (i > p) key[length++] = ' ';

@@ -250,6 +250,25 @@ TEST_F(DataLoadersTest, NamesLoadAndAreFoundWithoutAsciiCase) {
   EXPECT_STREQ(g_lastLoadError, ": names.xx not found");
 }
 
+// What stands before a blank of a name begins a longer one; a table filled
+// without the load knows nothing of it and lets every run be tried.
+TEST_F(DataLoadersTest, NamesNoteWhatBeginsALongerName) {
+  CNamesFile file;
+  file.Str("Zelvo names").Str("1").U32(3).U32(14);
+  file.Name("Eva", 2).Name("de la", 0).Name("Rio de Janeiro", 4);
+  for (uint32_t length = 1; length <= 14; ++length) file.U32(length == 3 ? 1 : length == 5 ? 2 : length == 14 ? 3 : 0);
+  ASSERT_EQ(LoadNamesFile(File("NAMES.SE", file.Scrambled(file.Size())).c_str()), kLoadOk);
+  const struct {
+    const char* text;
+    size_t length;
+    bool begins;
+  } kCases[] = {{"RIO", 3, true},   {"rio de", 6, true}, {"Rio de Janeiro", 14, false}, {"De", 2, true},
+                {"de la", 5, false}, {"Eva", 3, false},   {"Rio", 2, false},             {"Rio de x", 6, true}};
+  for (const auto& c : kCases) EXPECT_EQ(g_nameTable->MayBeginLongerName(c.text, c.length), c.begins) << c.text;
+  CNameTable byHand;
+  EXPECT_TRUE(byHand.MayBeginLongerName("Eva", 3));
+}
+
 TEST_F(DataLoadersTest, NamesWithLengthsBeyondTheFileAreRefused) {
   struct Case {
     const char* name;

@@ -126,6 +126,7 @@ inline void FillNameTable(CNameTable* table) {
   const int longest = static_cast<int>(std::strlen(names.back().text));
   for (int length = 1; length <= longest; ++length) table->lengthIndex.Add(0);
   for (int i = table->names.Count(); i >= 1; --i) table->lengthIndex.At(table->names.At(i).name.Length()) = i;
+  table->BuildNameHeads();
 }
 
 class NamesTest : public tokenizer_fixture::TokenizerTestOver<kDictionary> {
