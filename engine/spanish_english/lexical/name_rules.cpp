@@ -57,13 +57,24 @@ struct NameSearch {
   std::string trace;
 };
 
-NameMatchState Search(NameSearch& search, NodeId node, const NameMatchState& state) {
+// The longest chain through node from state. The test runs on the caller's
+// state, which is put back as it was: most tests fail, and a copy (with its
+// path) is made for a match only. A test changes the counters only.
+NameMatchState Search(NameSearch& search, NodeId node, NameMatchState& state) {
   const NameRuleNode& rule = kNodes[node];
   if (state.engine == nullptr || state.position == 0 || !IsUsableNameWord(state.engine, int16_t(state.position)))
     return NameMatchState{};
-  NameMatchState r = state;
-  r.trace = &search.trace;
-  if (!rule.test(&r) || r.position == 0) return NameMatchState{};
+  const int position = state.position, surnameCount = state.surnameCount, flags = state.flags;
+  const std::string* trace = state.trace;
+  state.trace = &search.trace;
+  const bool matched = rule.test(&state) && state.position != 0;
+  NameMatchState r;
+  if (matched) r = state;
+  state.position = position;
+  state.surnameCount = surnameCount;
+  state.flags = flags;
+  state.trace = trace;
+  if (!matched) return r;
   if (rule.tag != nullptr) r.path += rule.tag;
   search.trace += rule.name;
   search.trace += ' ';

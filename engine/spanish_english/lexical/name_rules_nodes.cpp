@@ -158,7 +158,7 @@ bool TestSurname(NameMatchState* s) {
   else if (EndsWith(Trace(s), "TITUL ") && Upper(e, a))
     match = true;
   else
-    match = (EndsWith(Trace(s), "N1 ") || EndsWith(Trace(s), "N0 ")) && capital && length >= 3 && room &&
+    match = capital && length >= 3 && room && (EndsWith(Trace(s), "N1 ") || EndsWith(Trace(s), "N0 ")) &&
             !(NounIn(e, a, 32, kCommonNounLetters) && IsNullWordAt(e, I16(a - 1)) != 0);
   if (!match) return false;
   ++s->surnameCount;
