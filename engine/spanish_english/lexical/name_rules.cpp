@@ -57,34 +57,43 @@ struct NameSearch {
   std::string trace;
 };
 
-// The longest chain through node from state. The test runs on the caller's
-// state, which is put back as it was: most tests fail, and a copy (with its
-// path) is made for a match only. A test changes the counters only.
-NameMatchState Search(NameSearch& search, NodeId node, NameMatchState& state) {
+// Whether the word at the chain's next position can take part in a name;
+// no test matches where it cannot.
+bool Usable(const NameMatchState& state) {
+  return state.engine != nullptr && state.position != 0 && IsUsableNameWord(state.engine, int16_t(state.position));
+}
+
+// The longest chain through node from state goes to *chain; false when the
+// node's test fails there. The caller has asked Usable of state. The test
+// runs on the caller's state, which is put back as it was: most tests fail,
+// and the chain (with its path) is copied for a match only. A test changes
+// the counters only.
+bool Search(NameSearch& search, NodeId node, NameMatchState& state, NameMatchState* chain) {
   const NameRuleNode& rule = kNodes[node];
-  if (state.engine == nullptr || state.position == 0 || !IsUsableNameWord(state.engine, int16_t(state.position)))
-    return NameMatchState{};
   const int position = state.position, surnameCount = state.surnameCount, flags = state.flags;
   const std::string* trace = state.trace;
   state.trace = &search.trace;
   const bool matched = rule.test(&state) && state.position != 0;
-  NameMatchState r;
-  if (matched) r = state;
+  if (matched) *chain = state;
   state.position = position;
   state.surnameCount = surnameCount;
   state.flags = flags;
   state.trace = trace;
-  if (!matched) return r;
+  if (!matched) return false;
+  NameMatchState& r = *chain;
   if (rule.tag != nullptr) r.path += rule.tag;
   search.trace += rule.name;
   search.trace += ' ';
-  NameMatchState best;
+  // The children all test the word at r's position, and no test changes
+  // what Usable reads.
+  if (!Usable(r)) return true;
+  NameMatchState best, s;
   for (const NodeId child : rule.children) {
     if (child == kEnd) break;
-    NameMatchState s = Search(search, child, r);
-    if (s.position > best.position) best = std::move(s);  // a tie keeps the earlier child
+    if (Search(search, child, r, &s) && s.position > best.position) best = std::move(s);  // a tie keeps the earlier child
   }
-  return best.position != 0 ? best : r;
+  if (best.position != 0) r = std::move(best);
+  return true;
 }
 
 // Two titles whose second word is an adjective agreeing with the first make
@@ -101,7 +110,8 @@ NameMatchState SearchNameRulesFrom(CEngine* engine, int16_t start, std::string* 
   NameMatchState initial;
   initial.engine = engine;
   initial.position = start;
-  NameMatchState result = Search(search, kRoot, initial);
+  NameMatchState result;
+  if (Usable(initial)) Search(search, kRoot, initial, &result);
   if (trace != nullptr) *trace = search.trace;
   return result;
 }
