@@ -131,7 +131,9 @@ void clause_structure::RunFirstPass(CStructureRun& r, char* states, int count) {
       RunRestrictRelativeClauseForms(e, 1, r.state);
       if (states != nullptr && cur >= 0 && cur < count) states[cur] = r.state == 0 ? '0' : r.state;
     } else {
-      e->clauseEnd[1] = DelimitSubClause(e, 1, 'X');
+      // The end of an entry that opens no level only places the start of
+      // the next one; the last entry has none.
+      if (cur < e->subClauseLast) e->clauseEnd[1] = DelimitSubClause(e, 1, 'X');
       if (states != nullptr && cur >= 0 && cur < count) states[cur] = '-';
     }
     e->clauseStart[1] = I16(std::max<int>(e->clauseEnd[1], e->clauseStart[1]) + 1);
