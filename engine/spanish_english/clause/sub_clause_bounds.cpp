@@ -132,11 +132,16 @@ void CutAtNextSubject(CBounds& b) {
   ValencySlot govSlot{};
   govSlot.argumentPos = -1;
   const int gov = RunGetGovernmentInLevel(e, &govSlot, I16(b.pred), 'n', I16(b.k))->argumentPos;
-  const int16_t savedCandidate = e->candidateGroup[b.k].word;
-  FindClauseSubject(e, I16(b.k));
-  const int found = e->candidateGroup[b.k].word;
-  e->candidateGroup[b.k].word = savedCandidate;
-  const bool relativeOwn = found == g && PronounCode3(e, b.start, 'J') && VerbCode130Is2At(e, I16(b.next)) != 0;
+  // The next verb's subject is the level's own relative's only when the
+  // level's own subject search finds it too; the search is asked last.
+  const auto ownSubjectIsG = [&] {
+    const int16_t savedCandidate = e->candidateGroup[b.k].word;
+    FindClauseSubject(e, I16(b.k));
+    const int found = e->candidateGroup[b.k].word;
+    e->candidateGroup[b.k].word = savedCandidate;
+    return found == g;
+  };
+  const bool relativeOwn = PronounCode3(e, b.start, 'J') && VerbCode130Is2At(e, I16(b.next)) != 0 && ownSubjectIsG();
   if (!SubjectBeforeLevelOne(b) && !relativeOwn && !(Valid(e, g - 2) && GetConjunctionCode3At(e, I16(g - 1)) == '2' && Noun(e, g - 2))) {
     const bool hasSubject = HasSubject(e, I16(b.k), -1) != 0;
     const bool ownBefore = (!hasSubject || GetSubjectWord(e, I16(b.k), -1) < g) && (!Valid(e, gov) || gov < g);
