@@ -193,12 +193,16 @@ bool PassedOver(const CBounds& b, int h, int candidate) {
 // II8: a free noun after the subject, candidate and government ends the level.
 void CutBeforeFreeNoun(CBounds& b) {
   CEngine* e = b.e;
+  // The subject match leaves the candidate as it is: without one before the
+  // end the rule has nothing to pass over.
+  const int candidate = e->candidateGroup[b.k].word;
+  if (!Valid(e, candidate) || candidate >= b.End()) return;
   if (HasStarFlag2(e, b.pred)) {
     GroupSlot out{};
     RunMatchPredicateSubject(e, &out, I16(b.k), 1);
   }
-  const int candidate = e->candidateGroup[b.k].word, subject = GetSubjectWord(e, I16(b.k), -1);
-  if (!Valid(e, candidate) || candidate >= b.End() || HasSubject(e, I16(b.k), -1) == 0 || subject >= b.End()) return;
+  const int subject = GetSubjectWord(e, I16(b.k), -1);
+  if (HasSubject(e, I16(b.k), -1) == 0 || subject >= b.End()) return;
   for (int h = b.End(); h > subject && h > candidate && h > b.pred && h > SelectedB(b, b.k); --h) {
     if (PassedOver(b, h, candidate)) continue;
     if (!(StartsWithCapital(e, h) && Noun(e, h - 1))) b.SetEnd(h - 1);
