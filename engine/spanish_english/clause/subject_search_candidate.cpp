@@ -264,11 +264,14 @@ int LastResort(CCandidate& c) {
 int16_t SearchSubjectCandidate(CEngine* e, int16_t k, int16_t start, int16_t predicate, int16_t end,
                                int16_t* fallback, CExpectedSubject* expected) {
   if (e == nullptr || e->sentence == nullptr || !IsClauseLevel(k) || !Valid(e, predicate)) return -1;
+  // Nothing right of the predicate to scan: the expected subject, which only
+  // guides the scans, is not asked.
+  if (end < predicate + 1) return -1;
   CCandidate c{e, k, start, predicate, end, fallback, GetSecondaryAltAt(e, predicate), GetSlotAt(e, predicate), expected};
   Prepare(c);
   const int found = MainScan(c);
   if (found != -2) return I16(found);
-  return end >= predicate + 1 ? I16(LastResort(c)) : -1;
+  return I16(LastResort(c));
 }
 
 }  // namespace es_en
