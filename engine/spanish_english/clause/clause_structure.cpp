@@ -127,7 +127,9 @@ void clause_structure::RunFirstPass(CStructureRun& r, char* states, int count) {
         if (o == e->openerFrame[1].word) r.state = 'S';
       }
       if (r.state != 'S' && RunTestRelativeAntecedent(e, 1, 'X') != 0) r.state = 'A';
-      RunSynthesizeClause(e, 1, 'X');
+      // The trial's frame serves the form restriction of an 'A' clause and
+      // the next entry; the main pass sets up the last entry afresh.
+      if (cur < e->subClauseLast || r.state == 'A') RunSynthesizeClause(e, 1, 'X');
       RunRestrictRelativeClauseForms(e, 1, r.state);
       if (states != nullptr && cur >= 0 && cur < count) states[cur] = r.state == 0 ? '0' : r.state;
     } else {
