@@ -123,9 +123,56 @@ bool ArticleFitsNextNoun(CEngine* e, int16_t article, int16_t noun) {
 
 }  // namespace
 
+namespace {
+
+// The rows MatricesAgree reads of the matrix CollectFeaturesInto would give
+// for cls (those before the first without a number), pointed to where the
+// readings hold them, in their order with repeats, which change no answer.
+// False when more rows than a matrix holds come first: the matrix would keep
+// only some of them.
+bool RowsReadOf(CWord* w, char cls, const FeatureRow** out, int* n) {
+  *n = 0;
+  for (int i = 0; w != nullptr && i < w->homonyms.Count(); ++i) {
+    const CHomonym* h = w->homonyms.GetAt(i);
+    if (!feature_rows::CollectsClass(h, cls)) continue;
+    for (int r = 0; r < kFeatureRows && feature_rows::HasNumberOrForm(h->features[r]); ++r) {
+      if (h->features[r][kFeatureNumber] <= 0) return true;
+      if (*n == kFeatureRows) return false;
+      out[(*n)++] = &h->features[r];
+    }
+  }
+  return true;
+}
+
+// 1 or 0 when the rows read answer the test without the neuter turn of
+// SidesAgree, -1 when the matrices must be built.
+int QuickAgreement(CEngine* e, int16_t i, int16_t clsI, CWord* word, char clsJ, int16_t mode) {
+  const FeatureRow* first[kFeatureRows];
+  const FeatureRow* second[kFeatureRows];
+  int n1 = 0, n2 = 0;
+  FeatureMatrix mask;
+  if (IsMaskPair(clsI)) {
+    mask = FeatureMatrix{};
+    MaskRows(i, clsI, &mask);
+    for (; n1 < kFeatureRows && mask[n1][kFeatureNumber] > 0; ++n1) first[n1] = &mask[n1];
+  } else if (!RowsReadOf(GetWordAt(e, i), static_cast<char>(clsI), first, &n1)) {
+    return -1;
+  }
+  if (!RowsReadOf(word, clsJ, second, &n2)) return -1;
+  for (int a = 0; a < n1; ++a)
+    for (int b = 0; b < n2; ++b)
+      if (RowsAgree(*first[a], *second[b], mode)) return 1;
+  const int16_t cls2 = static_cast<uint8_t>(clsJ);
+  const bool neuterTurn = (clsI == 'm' && TakesNeuterAsMasculine(cls2)) || (cls2 == 'm' && TakesNeuterAsMasculine(clsI));
+  return neuterTurn ? -1 : 0;
+}
+
+}  // namespace
+
 int16_t AgreesWithWord(CEngine* e, int16_t i, int16_t clsI, CWord* word, char clsJ, int16_t mode) {
   // No rows on the word's side: no matrix can agree with them.
   if (!feature_rows::HasRowsOfClass(word, clsJ)) return 0;
+  if (const int quick = QuickAgreement(e, i, clsI, word, clsJ, mode); quick >= 0) return static_cast<int16_t>(quick);
   Side first(clsI, nullptr);
   Side second(static_cast<uint8_t>(clsJ), word);
   if (IsMaskPair(clsI)) {

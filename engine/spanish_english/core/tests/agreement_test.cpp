@@ -17,6 +17,14 @@ using namespace feature_fixtures;
 using word_fixtures::EngineWithWords;
 
 constexpr Row SgX{4, 1, 0, 0}, PlX{4, 2, 0, 0};  // no gender
+constexpr Row Infinitive{0, 0, 0, 512};            // a form without number
+
+// n distinct masculine singular rows; a collected matrix holds twenty.
+std::vector<Row> MasculineRows(int16_t n) {
+  std::vector<Row> rows;
+  for (int16_t p = 0; p < n; ++p) rows.push_back({p, 1, 1, 0});
+  return rows;
+}
 
 // --- Agreement of two words, in the lexical phase and in the sentence stage --------------
 
@@ -51,6 +59,12 @@ const std::vector<AgreeCase> kAgreeCases = {
     {"neuter_pronoun_not_retried_against_a_noun", {{'m', {SgN}}}, 'm', {{'n', {SgM}}}, 'n', 0, 0},
     {"neuter_pronoun_against_participle", {{'m', {SgN}}}, 'm', {{'v', {{0, 1, 1, 2048}}}}, 'e', 0, 1},
     {"class_without_rows", {{'n', {SgM}}}, 'a', {{'a', {SgM}}}, 'a', 0, 0},
+    {"rows_after_one_without_number_are_not_read", {{'v', {Infinitive, SgF}}}, 'e', {{'a', {SgF}}}, 'a', 0, 0},
+    {"later_reading_after_one_without_number", {{'v', {Infinitive}}, {'a', {SgF}}}, 0, {{'a', {SgF}}}, 'a', 0, 0},
+    {"repeated_rows_still_agree", {{'a', {SgM, SgM}}, {'a', {SgM, SgF}}}, 'a', {{'n', {SgF}}}, 'n', 0, 1},
+    {"a_row_past_the_twenty_a_matrix_holds", {{'a', MasculineRows(20)}, {'a', {SgF}}}, 'a', {{'n', {SgF}}}, 'n', 0, 0},
+    {"a_repeat_takes_no_place_of_the_twenty",
+     {{'a', MasculineRows(19)}, {'a', {{0, 1, 1, 0}, SgF}}}, 'a', {{'n', {SgF}}}, 'n', 0, 1},
 };
 
 void PrintTo(const AgreeCase& c, std::ostream* os) { *os << c.name; }
