@@ -44,5 +44,9 @@ class CTokenRecordWords {
 // gives a copy of the word built for the same codes before; any other record
 // is built as AddWordFromLookup builds it.
 char* AddTokenRecordWord(CEngine* engine, const DictEntryRecord& record, int16_t position);
+// AddTokenRecordWord for a caller whose records differ only in their texts
+// (headword and translation): their codes are compared only while the kept
+// word of the token class comes from another caller's record.
+char* AddTextOnlyRecordWord(CEngine* engine, const DictEntryRecord& record, int16_t position);
 
 }  // namespace es_en

@@ -132,6 +132,7 @@ struct CPlainRecordWord {
   CWord* word = nullptr;
   DictEntryRecord record;
   CWordBuildState state;
+  bool textOnly = false;  // record came from the caller whose records differ only in their texts
 };
 
 // A word built from a whole look-up record for one token class; its text and
@@ -273,12 +274,16 @@ void TrimHeadword(char* headword) {
 
 // The word of a plain record from the built one of its token class: the
 // texts are the only parts of the build that read the record's texts.
-CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int partLength) {
+CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int partLength, bool textOnly) {
   CTokenRecordWords* words = RecordWords(engine);
   CPlainRecordWord* slot = words != nullptr ? words->ForClass(engine->currentTokenClass) : nullptr;
   if (slot == nullptr) return nullptr;
   CPlainRecordWord& known = *slot;
-  if (!known.Fits(engine, record)) known.Build(engine, record);
+  const bool fits = textOnly && known.textOnly
+                        ? known.word != nullptr && known.state == CWordBuildState::Of(engine)
+                        : known.Fits(engine, record);
+  if (!fits) known.Build(engine, record);
+  known.textOnly = textOnly;
   if (known.word == nullptr || known.word->homonyms.Count() != 1) return nullptr;
   CWord* word = new (std::nothrow) CWord(*known.word);
   if (word == nullptr) return nullptr;
@@ -360,13 +365,25 @@ char* AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t 
   return placed != nullptr ? &placed->caseMark : nullptr;
 }
 
-char* AddTokenRecordWord(CEngine* engine, const DictEntryRecord& record, int16_t position) {
+namespace {
+
+char* AddPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int16_t position, bool textOnly) {
   const int partLength = PlainPartLength(record);
-  CWord* word = partLength > 0 ? CopyPlainRecordWord(engine, record, partLength) : nullptr;
+  CWord* word = partLength > 0 ? CopyPlainRecordWord(engine, record, partLength, textOnly) : nullptr;
   if (word == nullptr) return AddWordFromLookup(engine, record, position);
   CWord* placed = nullptr;
   PlaceWord(engine, word, position, &placed);
   return placed != nullptr ? &placed->caseMark : nullptr;
+}
+
+}  // namespace
+
+char* AddTokenRecordWord(CEngine* engine, const DictEntryRecord& record, int16_t position) {
+  return AddPlainRecordWord(engine, record, position, false);
+}
+
+char* AddTextOnlyRecordWord(CEngine* engine, const DictEntryRecord& record, int16_t position) {
+  return AddPlainRecordWord(engine, record, position, true);
 }
 
 int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const LookupRecord& phrase,

@@ -109,7 +109,8 @@ void InitTokenCodes(CEngine* engine, const char* text) {
 
 void AddPunctuationWord(CEngine* engine, const char* text) {
   InitTokenCodes(engine, text);
-  AddTokenRecordWord(engine, engine->entryRecords[0], engine->wordCount);
+  // The codes InitTokenCodes writes are the same for every token.
+  AddTextOnlyRecordWord(engine, engine->entryRecords[0], engine->wordCount);
 }
 
 void AddReservedWord(CEngine* engine, uint8_t length, const DictEntryRecord& entry) {

@@ -493,6 +493,34 @@ TEST_F(WordEntryTest, TokenRecordWordIsTheLookedUpWord) {
   }
 }
 
+// The text-only road gives the looked-up word too, also after the other road
+// kept a word of other codes for the same class.
+TEST_F(WordEntryTest, TextOnlyRecordWordIsTheLookedUpWord) {
+  struct Case {
+    const char* headword;
+    char tokenClass;
+    bool textOnly;
+  } cases[] = {
+      {"casa", 'W', true}, {"perro", 'W', true}, {"mesa", 'W', false}, {"silla", 'W', true}, {",", 'Z', true},
+  };
+  UseWordList(0);
+  int16_t position = 0;
+  for (const Case& c : cases) {
+    const std::string translation = std::string(c.headword) + "#";
+    DictEntryRecord record = Record(c.headword, translation.c_str(), 1);
+    record.grammarCode[0] = c.textOnly ? '0' : 'n';
+    engine_.currentTokenClass = c.tokenClass;
+    std::strcpy(engine_.tokenText, c.headword);
+    engine_.scanPos = static_cast<int16_t>(position + 3);
+    if (c.textOnly)
+      AddTextOnlyRecordWord(&engine_, record, ++position);
+    else
+      AddTokenRecordWord(&engine_, record, ++position);
+    AddWordFromLookup(&engine_, record, ++position);
+    ExpectSameWord(*engine_.wordList->Get(position - 1), *engine_.wordList->Get(position), c.headword);
+  }
+}
+
 // A record met again gives the word a first build of it gives, with the text
 // and end of the token at hand; a change of class, code or translation is
 // another record.
