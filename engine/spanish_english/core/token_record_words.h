@@ -44,6 +44,13 @@ class CTokenRecordWords {
 // gives a copy of the word built for the same codes before; any other record
 // is built as AddWordFromLookup builds it.
 char* AddTokenRecordWord(CEngine* engine, const DictEntryRecord& record, int16_t position);
+// AddWordFromLookup for a word wanted only with a reading of one of the
+// classes: a kept word of the record (the same record met before with the
+// same token class) that has readings and none of them is not copied nor
+// placed. False when refused; *refusedId is then that word's id.
+bool AddClassWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t position, const char* classes,
+                            int32_t* refusedId);
+
 // AddTokenRecordWord for a caller whose records differ only in their texts
 // (headword and translation): their codes are compared only while the kept
 // word of the token class comes from another caller's record.

@@ -307,14 +307,30 @@ CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int p
 // A copy of the word whose translation texts are the word's byte for byte.
 CWord* CopyWordExactly(const CWord& word) { return new (std::nothrow) CWord(word, CHomonym::ExactTexts{}); }
 
+// Whether the word has readings and none of the classes.
+bool LacksClasses(const CWord& word, const char* classes) {
+  if (word.homonyms.Count() == 0) return false;
+  for (int i = 0; i < word.homonyms.Count(); ++i) {
+    const char cls = word.homonyms.GetAt(i)->partOfSpeech;
+    if (cls != '\0' && std::strchr(classes, cls) != nullptr) return false;
+  }
+  return true;
+}
+
 // The word of a look-up record: a copy of the one built before for the same
 // record and token class, with the token's text and end, or else built (and
-// kept for the next). False when no token could be built.
-bool CopyLookupRecordWord(CEngine* engine, const DictEntryRecord& record, CWord** out) {
+// kept for the next). False when no token could be built. With classes, a
+// kept word that lacks them is not copied: *out stays null, *refused is it.
+bool CopyLookupRecordWord(CEngine* engine, const DictEntryRecord& record, CWord** out,
+                          const char* classes = nullptr, const CWord** refused = nullptr) {
   *out = nullptr;
   CTokenRecordWords* words = RecordWords(engine);
   bool fits = false;
   CLookupRecordWord* slot = words != nullptr ? words->ForRecord(engine, record, &fits) : nullptr;
+  if (slot != nullptr && fits && classes != nullptr && LacksClasses(*slot->word, classes)) {
+    *refused = slot->word;
+    return true;
+  }
   if (slot != nullptr && fits) {
     CWord* word = CopyWordExactly(*slot->word);
     if (word != nullptr) {
@@ -363,6 +379,20 @@ char* AddWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t 
   CWord* placed = nullptr;
   PlaceWord(engine, word, position, &placed);
   return placed != nullptr ? &placed->caseMark : nullptr;
+}
+
+bool AddClassWordFromLookup(CEngine* engine, const DictEntryRecord& record, int16_t position, const char* classes,
+                            int32_t* refusedId) {
+  CWord* word = nullptr;
+  const CWord* refused = nullptr;
+  if (!CopyLookupRecordWord(engine, record, &word, classes, &refused)) return true;
+  if (refused != nullptr) {
+    *refusedId = refused->wordId;
+    return false;
+  }
+  CWord* placed = nullptr;
+  PlaceWord(engine, word, position, &placed);
+  return true;
 }
 
 namespace {

@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "engine/core/char_class.h"
+#include "engine/spanish_english/core/token_record_words.h"
 #include "engine/spanish_english/core/translation_access.h"
+#include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/lexical/dictionary_lookup.h"
 #include "engine/spanish_english/lexical/lookup_words.h"
 #include "engine/spanish_english/lexical/phrase_entry_check.h"
@@ -284,8 +286,23 @@ bool RunClassSteps(CEngine* e, CTokenLookupCall& call) {
   return RunCopySteps(e, call, 'v');
 }
 
+// The classes with a form step.
+constexpr char kFormStepClasses[] = "navs";
+
 Route SingleWordRoute(CEngine* e, CTokenLookupCall& call) {
-  AddWordFromLookup(e, e->entryRecords[0], e->wordCount);
+  // An ending asks for a form step: a kept word of the record without a class
+  // that has one gives up. Appended and deleted again, it would only mark its
+  // word-info record removed.
+  if (call.endingHint[0] != '\0' && e->wordList != nullptr && e->wordList->Count() == e->wordCount - 1) {
+    int32_t refusedId = 0;
+    if (!AddClassWordFromLookup(e, e->entryRecords[0], e->wordCount, kFormStepClasses, &refusedId)) {
+      MarkWordInfoRemoved(e->wordList->wordInfo, refusedId);
+      --e->wordCount;
+      return Route::kAnswerZero;
+    }
+  } else {
+    AddWordFromLookup(e, e->entryRecords[0], e->wordCount);
+  }
   CWord* word = GetWordAt(e, e->wordCount);
   if (word == nullptr || FirstHomonym(word) == nullptr) {
     if (word != nullptr) lexical::DeleteWordAtPosition(e, e->wordCount);

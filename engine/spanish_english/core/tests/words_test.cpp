@@ -521,6 +521,28 @@ TEST_F(WordEntryTest, TextOnlyRecordWordIsTheLookedUpWord) {
   }
 }
 
+// A word wanted with a reading of some classes: a kept word without one is
+// refused with its id; one not kept yet, or with such a reading, is placed as
+// AddWordFromLookup places it.
+TEST_F(WordEntryTest, ClassWordIsRefusedOnlyWhenKeptWithoutTheClasses) {
+  UseWordList(0);
+  engine_.currentTokenClass = 'W';
+  std::strcpy(engine_.tokenText, "casa");
+  const DictEntryRecord record = Record("casa", "house#", 1);
+  int32_t refusedId = -7;
+  EXPECT_TRUE(AddClassWordFromLookup(&engine_, record, 1, "#", &refusedId));  // built, not kept before
+  ASSERT_EQ(engine_.wordList->Count(), 1);
+  const char cls = engine_.wordList->Get(1)->homonyms.GetAt(0)->partOfSpeech;
+  const char withClass[] = {cls, '\0'};
+  EXPECT_FALSE(AddClassWordFromLookup(&engine_, record, 2, "#", &refusedId));
+  EXPECT_EQ(refusedId, engine_.wordList->Get(1)->wordId);
+  EXPECT_EQ(engine_.wordList->Count(), 1);
+  EXPECT_TRUE(AddClassWordFromLookup(&engine_, record, 2, withClass, &refusedId));
+  AddWordFromLookup(&engine_, record, 3);
+  ASSERT_EQ(engine_.wordList->Count(), 3);
+  ExpectSameWord(*engine_.wordList->Get(2), *engine_.wordList->Get(3), "casa");
+}
+
 // A record met again gives the word a first build of it gives, with the text
 // and end of the token at hand; a change of class, code or translation is
 // another record.
