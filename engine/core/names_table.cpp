@@ -1,6 +1,7 @@
 #include "engine/core/names_table.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -134,19 +135,26 @@ bool CNameTable::MayBeginLongerName(const char* text, size_t n) const {
 
 void CNameTable::BuildNameHeads() {
   nameHeads.clear();
+  nameHashes.clear();
   for (int i = 1; i <= Count(); ++i) {
     const char* text = names.At(i).name.Text();
-    for (size_t k = 0; text[k] != '\0'; ++k)
+    size_t k = 0;
+    for (; text[k] != '\0'; ++k)
       if (text[k] == ' ') nameHeads.push_back(FoldedHash(text, k));
+    nameHashes.push_back(FoldedHash(text, k));
   }
-  std::sort(nameHeads.begin(), nameHeads.end());
-  nameHeads.erase(std::unique(nameHeads.begin(), nameHeads.end()), nameHeads.end());
+  for (std::vector<uint64_t>* hashes : {&nameHeads, &nameHashes}) {
+    std::sort(hashes->begin(), hashes->end());
+    hashes->erase(std::unique(hashes->begin(), hashes->end()), hashes->end());
+  }
   nameHeadsBuilt = true;
 }
 
 int CNameTable::Find(const char* name) const {
   const int n = static_cast<int>(std::strlen(name));
   if (n == 0 || n > lengthIndex.Count() || lengthIndex.At(n) == 0) return 0;
+  if (nameHeadsBuilt && !std::binary_search(nameHashes.begin(), nameHashes.end(), FoldedHash(name, size_t(n))))
+    return 0;
   int low = lengthIndex.At(n);
   int high = Count();
   for (int m = n + 1; m <= lengthIndex.Count(); ++m) {

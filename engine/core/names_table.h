@@ -46,7 +46,8 @@ class CNameTable {
   // before a blank in some name: only then can a run of words that begins
   // with them be a name. True while BuildNameHeads has not run.
   bool MayBeginLongerName(const char* text, size_t n) const;
-  // Notes the part of every name before each of its blanks; the load runs it.
+  // Notes every name and the part of every name before each of its blanks,
+  // by hash; the load runs it. Find then answers most misses by the hash.
   void BuildNameHeads();
 
   // Entry i (1-based); out of range reports and answers a scratch entry.
@@ -56,7 +57,8 @@ class CNameTable {
   CDynArray<NameEntry> names;
   CDynArray<int32_t> lengthIndex;  // entry n: first name of length n, 0 none
   CDynArray<NameGroup> groups;
-  std::vector<uint64_t> nameHeads;  // sorted hashes of the parts BuildNameHeads notes
+  std::vector<uint64_t> nameHeads;   // sorted hashes of the parts BuildNameHeads notes
+  std::vector<uint64_t> nameHashes;  // sorted hashes of the names
   bool nameHeadsBuilt = false;
 };
 
