@@ -143,11 +143,20 @@ void CountLoneThousand(CEngine* e, int p) {
   AddTranslationAt(e, I16(p), "a", 0);
 }
 
+// Every rule after the lone thousand's asks first for a number at the
+// cursor (a numeral, or a digit or number token) or, the closing quote's,
+// for a numeral just before it; a rule that does not fire changes nothing.
+bool MayJoinNumbers(CEngine* e, int p) {
+  const char token = WordAt(e, p)->tokenClass;
+  return token == 'H' || token == 'N' || NumeralAt(e, p) || NumeralAt(e, p - 1);
+}
+
 }  // namespace
 
 int16_t JoinNumeralGroup(CEngine* engine, int16_t* p) {
   if (!Valid(engine, *p)) return 0;
   CountLoneThousand(engine, *p);
+  if (!MayJoinNumbers(engine, *p)) return 0;
   KeepCalendarNoun(engine, *p);
   MarkNumeralAfterArticle(engine, *p);
   if (JoinAdjacentNumerals(engine, p)) return 1;
