@@ -220,7 +220,7 @@ bool TestInitial(NameMatchState* s) {
   const int a = s->position;
   const int n = Count(e);
   if (!InBounds(s, n - 1)) return false;
-  const int skip = EndsWith(s->path, "fINI1 ") && BeginsWith(e, a, '.') && a + 1 <= n ? 1 : 0;
+  const int skip = BeginsWith(e, a, '.') && a + 1 <= n && EndsWith(s->path, "fINI1 ") ? 1 : 0;
   const int b = a + skip;
   // Casing keeps the length: an initial has one or two characters.
   const size_t length = std::strlen(W(e, b)->text);
