@@ -170,16 +170,27 @@ void MovePronounBeforeAuxiliary(CEngine* e, int16_t b) {
   MoveWordListWord(e, b, d);
 }
 
+// Whether the word at x has a reading of class cls or of class also.
+bool HasReadingOfAt(CEngine* e, int16_t x, char cls, char also) {
+  return AnyReading(GetWordAt(e, x), [&](const CHomonym* h) { return h->partOfSpeech == cls || h->partOfSpeech == also; });
+}
+
 }  // namespace
 
+// Each rule first asks the word at its position for a verb reading (the
+// second pass also for a pronoun one: a clitic's case mark, the pronoun
+// before an auxiliary); a rule that does not fire changes nothing, so a word
+// without one is passed over.
 void FoldParticleIntoVerb(CEngine* e) {
   if (e == nullptr || e->wordList == nullptr) return;
   for (int16_t a = 1; IsWordPosition(e, a); ++a) {
+    if (!HasReadingOfAt(e, a, 'v', 'v')) continue;
     a = FoldDirectNegation(e, a);
     for (int rule = 2; rule <= 4; ++rule) a = FoldNegationOverClitics(e, a, rule);
   }
   for (int16_t a = 1; IsWordPosition(e, a); ++a) {
     const int16_t b = a;
+    if (!HasReadingOfAt(e, b, 'v', 'm')) continue;
     MoveOneClitic(e, b);
     MoveTwoClitics(e, b);
     MoveInfinitiveNegation(e, b);
