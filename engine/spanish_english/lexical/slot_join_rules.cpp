@@ -181,6 +181,9 @@ void AdverbChains(CSlotPass& s) {
 // Infinitives and the modal verbs before them. True when the
 // position is to be examined again.
 bool ModalRules(CSlotPass& s) {
+  // Every rule asks the position's word or its slot's first word for a verb
+  // reading first.
+  if (WordHasClass(s.e, s.Current(s.p), 'v') == 0 && WordHasClass(s.e, s.First(s.p), 'v') == 0) return false;
   if (WordIsInfinitive(s.e, s.First(s.p))) WordSetCodeOfClass(s.e, s.First(s.p), 'v', 25, 't');
   if (IsModal(s, s.p) && s.Valid(s.p + 2) && IsPronounAt(s.e, I16(s.p + 1)) && !IsClauseOpenerAt(s.e, I16(s.p + 1)) &&
       InfinitiveLike(s, s.First(s.p + 2))) {
@@ -206,6 +209,12 @@ bool ModalRules(CSlotPass& s) {
 // An article before an adjective that joins it, "a" + article before an
 // infinitive, and the prefix "un" of a marked participle.
 void ArticleRules(CSlotPass& s) {
+  // The rules ask first for an article or a preposition at the position, or
+  // a verb reading of the slot's first word.
+  CWord* current = s.Current(s.p);
+  if (WordHasClass(s.e, current, 't') == 0 && WordHasClass(s.e, current, 'p') == 0 &&
+      WordHasClass(s.e, s.First(s.p), 'v') == 0)
+    return;
   if (s.Valid(s.p + 1) && GetArticleCode3At(s.e, s.p) == 'a' && HasCode(s, s.Current(s.p + 1), 'a', kPosSecondSemantic, '2'))
     Join(s, s.p, s.p + 1, s.p + 1);
   if (s.Valid(s.p) && GetPrepositionCode3At(s.e, s.p) == 'a' && s.Valid(s.p + 1) &&
