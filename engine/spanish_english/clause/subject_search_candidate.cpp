@@ -32,6 +32,7 @@ struct CCandidate {
   CWordSlot* slot;   // the predicate's slot
   CExpectedSubject* memo;  // the caller's, or null
   GroupSlot expected{};
+  bool expectedKnown = false;
   bool adverbC = false, parity = false;
   int found = -1;
   int govFlags = -1;  // the government flags of the level's words, once asked
@@ -40,7 +41,9 @@ struct CCandidate {
   int okPos = -1;
   bool ok = false;
 
-  int Ex() const { return expected.word; }
+  // The expected subject is found when first read: before that the search
+  // has only read the sentence, so it is the one the start would give.
+  int Ex();
   // Some word after the predicate has a government of flag 4 and none of flag 2.
   bool Gov() {
     if (govFlags < 0) govFlags = RunCollectWordFlagsAfterPredicate(e, I16(k));
@@ -60,6 +63,7 @@ struct CCandidate {
 // Preparation 1: the expected subject.
 void FindExpected(CCandidate& c) {
   CEngine* e = c.e;
+  c.expectedKnown = true;
   const int first = e->clauseStart[c.k];
   c.expected = GroupSlot{};
   c.expected.word = c.expected.predicateVariant = -1;
@@ -72,12 +76,18 @@ void FindExpected(CCandidate& c) {
   }
 }
 
+int CCandidate::Ex() {
+  if (!expectedKnown) FindExpected(*this);
+  return expected.word;
+}
+
 // Preparation 4: an expected subject after the predicate gives way to a
 // personal "a" object before it.
 void MoveExpectedBeforePredicate(CCandidate& c) {
   CEngine* e = c.e;
+  if (!(HasVerbCode134Or135InAt(e, I16(c.pred), "i") != 0 || c.adverbC)) return;
   const int ex = c.Ex();
-  if (!c.Has(ex) || !(HasVerbCode134Or135InAt(e, I16(c.pred), "i") != 0 || c.adverbC) || ex <= c.pred) return;
+  if (!c.Has(ex) || ex <= c.pred) return;
   if (GetPrepositionCode3At(e, I16(ex - 1)) == 'a') return;
   bool parity = false;
   for (int p = c.pred - 1; p > c.start; --p) {
@@ -91,7 +101,6 @@ void MoveExpectedBeforePredicate(CCandidate& c) {
 }
 
 void Prepare(CCandidate& c) {
-  FindExpected(c);
   for (int p = c.start + 1; p < c.pred && !c.adverbC; ++p) c.adverbC = c.Has(p) && AdverbCode8IscAt(c.e, I16(p)) != 0;
   MoveExpectedBeforePredicate(c);
 }
@@ -169,7 +178,7 @@ Next LookAhead(CCandidate& c, int p) {
   return Next::kEndOfPosition;
 }
 
-bool VariantHeld(const CCandidate& c, int p) {
+bool VariantHeld(CCandidate& c, int p) {
   return c.Ex() == p && c.slot->second < c.slot->third && c.slot->third == c.expected.predicateVariant;
 }
 
