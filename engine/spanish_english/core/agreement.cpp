@@ -121,29 +121,6 @@ bool ArticleFitsNextNoun(CEngine* e, int16_t article, int16_t noun) {
   return value != 0 && value <= kLastGenderNumberValue && value == static_cast<uint8_t>(GetNounCode3At(e, noun));
 }
 
-}  // namespace
-
-namespace {
-
-// The rows MatricesAgree reads of the matrix CollectFeaturesInto would give
-// for cls (those before the first without a number), pointed to where the
-// readings hold them, in their order with repeats, which change no answer.
-// False when more rows than a matrix holds come first: the matrix would keep
-// only some of them.
-bool RowsReadOf(CWord* w, char cls, const FeatureRow** out, int* n) {
-  *n = 0;
-  for (int i = 0; w != nullptr && i < w->homonyms.Count(); ++i) {
-    const CHomonym* h = w->homonyms.GetAt(i);
-    if (!feature_rows::CollectsClass(h, cls)) continue;
-    for (int r = 0; r < kFeatureRows && feature_rows::HasNumberOrForm(h->features[r]); ++r) {
-      if (h->features[r][kFeatureNumber] <= 0) return true;
-      if (*n == kFeatureRows) return false;
-      out[(*n)++] = &h->features[r];
-    }
-  }
-  return true;
-}
-
 // 1 or 0 when the rows read answer the test without the neuter turn of
 // SidesAgree, -1 when the matrices must be built.
 int QuickAgreement(CEngine* e, int16_t i, int16_t clsI, CWord* word, char clsJ, int16_t mode) {
@@ -155,10 +132,10 @@ int QuickAgreement(CEngine* e, int16_t i, int16_t clsI, CWord* word, char clsJ, 
     mask = FeatureMatrix{};
     MaskRows(i, clsI, &mask);
     for (; n1 < kFeatureRows && mask[n1][kFeatureNumber] > 0; ++n1) first[n1] = &mask[n1];
-  } else if (!RowsReadOf(GetWordAt(e, i), static_cast<char>(clsI), first, &n1)) {
+  } else if (!FeatureRowsWithNumber(GetWordAt(e, i), static_cast<char>(clsI), first, &n1)) {
     return -1;
   }
-  if (!RowsReadOf(word, clsJ, second, &n2)) return -1;
+  if (!FeatureRowsWithNumber(word, clsJ, second, &n2)) return -1;
   for (int a = 0; a < n1; ++a)
     for (int b = 0; b < n2; ++b)
       if (RowsAgree(*first[a], *second[b], mode)) return 1;

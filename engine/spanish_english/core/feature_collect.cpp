@@ -52,6 +52,20 @@ int16_t CollectFeaturesInto(CEngine* e, CWord* word, FeatureMatrix* out, char cl
   return n;
 }
 
+bool FeatureRowsWithNumber(CWord* word, char cls, const FeatureRow* (&out)[kFeatureRows], int* n) {
+  *n = 0;
+  for (int i = 0; word != nullptr && i < word->homonyms.Count(); ++i) {
+    const CHomonym* h = word->homonyms.GetAt(i);
+    if (!CollectsClass(h, cls)) continue;
+    for (int r = 0; r < kFeatureRows && HasNumberOrForm(h->features[r]); ++r) {
+      if (h->features[r][kFeatureNumber] <= 0) return true;
+      if (*n == kFeatureRows) return false;
+      out[(*n)++] = &h->features[r];
+    }
+  }
+  return true;
+}
+
 int16_t CollectFeaturesAt(CEngine* e, int16_t pos, FeatureMatrix* out, char cls) {
   return CollectFeatures(e, GetWordAt(e, pos), out, cls);
 }

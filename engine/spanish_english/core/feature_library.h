@@ -59,6 +59,12 @@ int16_t CollectFeaturesAt(CEngine* engine, int16_t pos, FeatureMatrix* out, char
 // one zero row after them (none after 20) are written, the rest keep what
 // they held. For a caller that reads the rows up to the first zero one.
 int16_t CollectFeaturesInto(CEngine* engine, CWord* word, FeatureMatrix* out, char cls);
+// The rows of the matrix CollectFeaturesInto gives that come before its first
+// row whose number is 0 or less, pointed to where the word's readings hold
+// them, in their order with repeats (which change no test of "some row").
+// False when more rows than a matrix holds come first: the matrix would keep
+// only some of them, and the caller collects it.
+bool FeatureRowsWithNumber(CWord* word, char cls, const FeatureRow* (&out)[kFeatureRows], int* n);
 // Deletes every row equal (all 12 columns) to an earlier one; the number of
 // leading rows with number or verb form > 0.
 int16_t CompactFeatureMatrix(CEngine* engine, FeatureMatrix* matrix);

@@ -20,15 +20,21 @@ struct SubjectSide {
 // The first row with number 0 ends the rows.
 bool RowCounts(const FeatureRow& r) { return r[kFeatureNumber] >= 1; }
 
-// 1 when a subject row and a verb row have identical person and number and
-// the verb row is not imperative (unless imperatives are let through).
-int16_t RowsAgree(const FeatureMatrix& subject, const FeatureMatrix& verb, bool imperativeAgrees) {
+// A subject row and a verb row with identical person and number, the verb
+// row not imperative (unless imperatives are let through).
+bool RowsAgree(const FeatureRow& s, const FeatureRow& v, bool imperativeAgrees) {
+  return s[kFeaturePerson] == v[kFeaturePerson] && s[kFeatureNumber] == v[kFeatureNumber] &&
+         (v[kFeatureVerbForm] != kImperative || imperativeAgrees);
+}
+
+// 1 when some row of each matrix, both read up to their first row with
+// number 0, agree.
+int16_t MatricesAgree(const FeatureMatrix& subject, const FeatureMatrix& verb, bool imperativeAgrees) {
   for (const FeatureRow& s : subject.rows) {
     if (!RowCounts(s)) break;
     for (const FeatureRow& v : verb.rows) {
       if (!RowCounts(v)) break;
-      if (s[kFeaturePerson] != v[kFeaturePerson] || s[kFeatureNumber] != v[kFeatureNumber]) continue;
-      if (v[kFeatureVerbForm] != kImperative || imperativeAgrees) return 1;
+      if (RowsAgree(s, v, imperativeAgrees)) return 1;
     }
   }
   return 0;
@@ -47,23 +53,31 @@ void InfinitiveSubjectRow(FeatureMatrix& m) {
   m[0][kFeatureNumber] = 1;
 }
 
-// Steps 2 to 5 of the core test, the subject's rows collected by collect(cls).
-template <class Collect>
-int16_t SubjectAgrees(CEngine* e, const SubjectSide& side, CWord* verb, bool imperativeAgrees, Collect collect) {
+// Steps 2 to 5 of the core test over the rows the readings hold; the
+// matrices are collected only when they might cut the rows.
+int16_t SubjectAgrees(CEngine* e, const SubjectSide& side, CWord* subjectWord, CWord* verb, bool imperativeAgrees) {
+  const char cls = SubjectClass(side);
+  if (!side.infinitive && cls == 0) return 0;
+  FeatureMatrix infinitive;
+  infinitive[0] = infinitive[1] = FeatureRow{};
+  InfinitiveSubjectRow(infinitive);
+  const FeatureRow* subject[kFeatureRows] = {&infinitive[0]};
+  const FeatureRow* rows[kFeatureRows];
+  int n1 = 1, n2 = 0;
+  if ((side.infinitive || FeatureRowsWithNumber(subjectWord, cls, subject, &n1)) &&
+      FeatureRowsWithNumber(verb, 'v', rows, &n2)) {
+    for (int a = 0; a < n1; ++a)
+      for (int b = 0; b < n2; ++b)
+        if (RowsAgree(*subject[a], *rows[b], imperativeAgrees)) return 1;
+    return 0;
+  }
   // Both matrices are read up to their first row without number only: they
   // are not cleared.
-  FeatureMatrix subject;
-  if (side.infinitive) {
-    subject[0] = subject[1] = FeatureRow{};
-    InfinitiveSubjectRow(subject);
-  } else {
-    const char cls = SubjectClass(side);
-    if (cls == 0) return 0;
-    collect(&subject, cls);
-  }
-  FeatureMatrix rows;
-  CollectFeaturesInto(e, verb, &rows, 'v');
-  return RowsAgree(subject, rows, imperativeAgrees);
+  FeatureMatrix collected;
+  if (!side.infinitive) CollectFeaturesInto(e, subjectWord, &collected, cls);
+  FeatureMatrix verbRows;
+  CollectFeaturesInto(e, verb, &verbRows, 'v');
+  return MatricesAgree(side.infinitive ? infinitive : collected, verbRows, imperativeAgrees);
 }
 
 }  // namespace
@@ -73,8 +87,7 @@ int16_t CanBeSubjectOfVerb(CEngine* e, CWord* subject, CWord* verb) {
   if (WordIsInfinitive(e, verb)) return 1;
   const SubjectSide side{WordIsInfinitive(e, subject) != 0, WordIsNoun(e, subject) != 0,
                          WordIsPronoun(e, subject) != 0, WordIsAdjective(e, subject) != 0};
-  return SubjectAgrees(e, side, verb, false,
-                       [&](FeatureMatrix* m, char cls) { CollectFeaturesInto(e, subject, m, cls); });
+  return SubjectAgrees(e, side, subject, verb, false);
 }
 
 int16_t CanBeSubjectOfVerbAt(CEngine* e, int16_t subjectPos, CWord* verb) {
@@ -87,8 +100,7 @@ int16_t CanBeSubjectAt(CEngine* e, int16_t subjectPos, CWord* verb) {
   const SubjectSide side{IsInfinitiveAt(e, subjectPos) != 0, IsNounAt(e, subjectPos) != 0,
                          IsPronounAt(e, subjectPos) != 0, IsAdjectiveAt(e, subjectPos) != 0};
   const bool imperativeAgrees = GetCodeOfClassAt(e, subjectPos, 'm', 19) == 'I';
-  return SubjectAgrees(e, side, verb, imperativeAgrees,
-                       [&](FeatureMatrix* m, char cls) { CollectFeaturesInto(e, GetWordAt(e, subjectPos), m, cls); });
+  return SubjectAgrees(e, side, GetWordAt(e, subjectPos), verb, imperativeAgrees);
 }
 
 int16_t CanBeSubjectOfVerbPos(CEngine* e, int16_t subjectPos, int16_t verbPos) {
