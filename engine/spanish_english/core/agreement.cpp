@@ -200,12 +200,22 @@ int16_t NounAlternativeAgrees(CEngine* e, int16_t pos, int16_t pos2, char cls2, 
 
 int16_t NarrowGenderNumber(CEngine* e, int16_t* gender, int16_t* number, int16_t pos, char cls) {
   if (gender == nullptr || number == nullptr) return 0;
-  FeatureMatrix rows;  // read up to its first zero row
-  CollectFeaturesInto(e, GetWordAt(e, pos), &rows, cls);
+  CWord* word = GetWordAt(e, pos);
   int16_t genders = 0, numbers = 0;
-  for (int r = 0; r < kFeatureRows && rows[r][kFeatureNumber] > 0; ++r) {
-    genders = static_cast<int16_t>(genders | rows[r][kFeatureGender]);
-    numbers = static_cast<int16_t>(numbers | rows[r][kFeatureNumber]);
+  const FeatureRow* read[kFeatureRows];
+  int n = 0;
+  if (FeatureRowsWithNumber(word, cls, read, &n)) {
+    for (int r = 0; r < n; ++r) {
+      genders = static_cast<int16_t>(genders | (*read[r])[kFeatureGender]);
+      numbers = static_cast<int16_t>(numbers | (*read[r])[kFeatureNumber]);
+    }
+  } else {
+    FeatureMatrix rows;  // read up to its first zero row
+    CollectFeaturesInto(e, word, &rows, cls);
+    for (int r = 0; r < kFeatureRows && rows[r][kFeatureNumber] > 0; ++r) {
+      genders = static_cast<int16_t>(genders | rows[r][kFeatureGender]);
+      numbers = static_cast<int16_t>(numbers | rows[r][kFeatureNumber]);
+    }
   }
   if ((*number & numbers) == 0 || (*gender & genders) == 0) return 0;
   *gender = static_cast<int16_t>(*gender & genders);
