@@ -132,7 +132,9 @@ HRESULT CDictionaryDatabase::SearchObjects(const LookupArgs& args, int32_t alter
   if (!args.key || !word || !phrase || !dictNumber) return E_POINTER;
   *word = *phrase = nullptr;
   return Guarded([&] {
-    if (AnswerHeadsNothing(args, alternate, dictNumber)) return S_FALSE;
+    // No test of the index first: the engine asks HeadsNothing itself where a
+    // miss is likely, and the search answers a token that heads nothing as
+    // soon.
     SearchAnswer answer;
     HRESULT hr = set_.Search(MakeRequest(args), alternate != 0, dictNumber, &answer);
     WriteLookupOutputs(args, hr, answer);
