@@ -21,7 +21,9 @@ constexpr int16_t kDictGenderColumn = 7;
 bool Valid(CEngine* e, int p) { return p >= 1 && p <= 0x7FFF && IsValidPosition(e, static_cast<int16_t>(p)) != 0; }
 
 // single: HasSingleClassAt(p); a word with readings is mixed when it is not.
+// A word of one class other than a verb has no verb rows.
 bool IsCandidate(CEngine* e, int16_t p, bool single) {
+  if (single && GetClassLetterAt(e, p) != 'v') return false;
   const bool mixed = !single && GetWordAt(e, p)->homonyms.Count() > 0;
   if (mixed && HasPronounCode3At(e, p, 'q') == 0) return true;
   return IsFiniteVerbAt(e, p) != 0 && IsParticipleAt(e, p) != 0;
@@ -111,7 +113,8 @@ int16_t ResolvePosPass(CEngine* e) {
       single = HasSingleClassAt(e, p) != 0;
     }
     if (single) {
-      WidenDisagreeingArticle(e, p);
+      // A word of one class is a noun only when that class is 'n'.
+      if (GetClassLetterAt(e, p) == 'n') WidenDisagreeingArticle(e, p);
       ApplySettledWordClassRules(e, p);
     } else {
       e->mixedClassesLeft = 1;
