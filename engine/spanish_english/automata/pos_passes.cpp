@@ -55,6 +55,12 @@ int FillScoreTable(CEngine* e, int16_t p, PosCandidate* rows) {
   int count = 0;
   const bool finite = IsFiniteVerbAt(e, p) != 0;
   CForScores forScores(e, p);
+  // Scoring changes no word: the score rules' searches keep for the table.
+  struct CMemoScope {
+    explicit CMemoScope(CPosQueryMemo& m) : memo(m) { memo.Start(); }
+    ~CMemoScope() { memo.Stop(); }
+    CPosQueryMemo& memo;
+  } scope(e->posQueryMemo);
   for (const PosClassScores& entry : kPosClassScores) {
     if (!HasCandidateClass(e, p, entry.cls)) continue;
     if (entry.cls == 'v' && VerbRowIsReplaced(e, p, finite)) {

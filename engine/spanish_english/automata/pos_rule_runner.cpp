@@ -75,8 +75,10 @@ bool CScoreContext::NonFinite(int q) const { return Exists(q) && IsNonFiniteAt(e
 
 int CScoreContext::GroupStart(int noun) const {
   if (!Exists(noun)) return -1;
-  const int found = FindNounGroupStart(e, I16(noun));
-  return Exists(found) ? found : -1;
+  return e->posQueryMemo.Answer(PosQueryKey('S', noun, 0), [&] {
+    const int found = FindNounGroupStart(e, I16(noun));
+    return Exists(found) ? found : -1;
+  });
 }
 
 int CScoreContext::GroupEnd(int noun) const {

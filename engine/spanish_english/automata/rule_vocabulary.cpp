@@ -22,7 +22,8 @@ int16_t I16(int v) { return static_cast<int16_t>(v); }
 bool CRuleContext::IsNullWord(int q) const { return Exists(q) && IsNullWordAt(e, I16(q)) != 0; }
 
 bool CRuleContext::Agrees(int q, char x, int r, char y) const {
-  return Exists(q) && Exists(r) && AgreesAt(e, q, x, r, y, 0) != 0;
+  if (!Exists(q) || !Exists(r)) return false;
+  return e->posQueryMemo.Answer(PosQueryKey('A', q, x, r, y), [&] { return AgreesAt(e, q, x, r, y, 0); }) != 0;
 }
 
 bool CRuleContext::CanBe(int r, char y, int gender, int number) const {
@@ -40,16 +41,15 @@ int CRuleContext::NounRightOfP() const {
   return nounRightOfP_;
 }
 
-int CRuleContext::NounRight(int q) const {
-  if (!Exists(q)) return -1;
-  const int found = FindGroupNoun(e, q, 1, 'a');
-  return Exists(found) ? found : -1;
-}
+int CRuleContext::NounRight(int q) const { return GroupNoun(q, 1); }
+int CRuleContext::NounLeft(int q) const { return GroupNoun(q, 0); }
 
-int CRuleContext::NounLeft(int q) const {
+int CRuleContext::GroupNoun(int q, int direction) const {
   if (!Exists(q)) return -1;
-  const int found = FindGroupNoun(e, q, 0, 'a');
-  return Exists(found) ? found : -1;
+  return e->posQueryMemo.Answer(PosQueryKey('N', q, static_cast<char>(direction)), [&] {
+    const int found = FindGroupNoun(e, q, direction, 'a');
+    return Exists(found) ? found : -1;
+  });
 }
 
 bool CRuleContext::PreModifies(int q, int r) const {

@@ -106,6 +106,9 @@ class CRuleContext {
   bool PostModifies(int q, int r) const;
 
  private:
+  // FindGroupNoun from q (mode 'a'), through the engine's score-table memo.
+  int GroupNoun(int q, int direction) const;
+
   mutable int nounRightOfP_ = -2;  // -2: not searched yet
 };
 

@@ -51,4 +51,56 @@ struct AdjGramMarks {
   int16_t mark[kAdjGramMarkCount] = {};
 };
 
+// The answers of the group and agreement searches the score rules ask while
+// one word's score table is filled. No word changes meanwhile, and the rows
+// of the table's several score functions ask many of them again. Keyed on the
+// query and its arguments (PosQueryKey); the fill empties it when it starts
+// and switches it off when it ends, so outside a fill nothing is kept or
+// found. Bounded: a full memo keeps no more.
+class CPosQueryMemo {
+ public:
+  void Start() {
+    count_ = 0;
+    on_ = true;
+  }
+  void Stop() { on_ = false; }
+  // True when the answer of key is kept; *answer is it.
+  bool Find(uint64_t key, int* answer) const {
+    for (int i = 0; on_ && i < count_; ++i)
+      if (keys_[i] == key) {
+        *answer = answers_[i];
+        return true;
+      }
+    return false;
+  }
+  void Keep(uint64_t key, int answer) {
+    if (!on_ || count_ == kSlots) return;
+    keys_[count_] = key;
+    answers_[count_++] = answer;
+  }
+  // The kept answer of key, else compute()'s, kept.
+  template <class Compute>
+  int Answer(uint64_t key, Compute compute) {
+    int answer = 0;
+    if (Find(key, &answer)) return answer;
+    answer = compute();
+    Keep(key, answer);
+    return answer;
+  }
+
+ private:
+  static constexpr int kSlots = 24;
+  bool on_ = false;
+  int count_ = 0;
+  uint64_t keys_[kSlots] = {};
+  int answers_[kSlots] = {};
+};
+
+// The key of query kind (a letter) with two positions and two class letters.
+inline uint64_t PosQueryKey(char kind, int q, char x, int r = 0, char y = 0) {
+  return static_cast<uint64_t>(static_cast<uint8_t>(kind)) << 56 |
+         static_cast<uint64_t>(static_cast<uint16_t>(q)) << 40 | static_cast<uint64_t>(static_cast<uint8_t>(x)) << 32 |
+         static_cast<uint64_t>(static_cast<uint16_t>(r)) << 16 | static_cast<uint64_t>(static_cast<uint8_t>(y));
+}
+
 }  // namespace es_en

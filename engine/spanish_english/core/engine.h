@@ -167,6 +167,7 @@ class CEngine : public CEngineFrame {
   int32_t classRulesLocked = 0;  // set: ApplyWordClassRules does nothing for the rest of the window
   int32_t posTraining = 1;       // 0: the part-of-speech scores leave the shared rule weights as they are
   AdjGramMarks adjGramMarks;
+  CPosQueryMemo posQueryMemo;    // on only while a word's part-of-speech score table is filled
   // Verb-group marks (word-list positions; 0 unset), cleared before every walk.
   int16_t verbMarkA = 0;
   int16_t verbMarkB = 0;
