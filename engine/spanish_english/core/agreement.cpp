@@ -201,21 +201,13 @@ int16_t NounAlternativeAgrees(CEngine* e, int16_t pos, int16_t pos2, char cls2, 
 int16_t NarrowGenderNumber(CEngine* e, int16_t* gender, int16_t* number, int16_t pos, char cls) {
   if (gender == nullptr || number == nullptr) return 0;
   CWord* word = GetWordAt(e, pos);
-  int16_t genders = 0, numbers = 0;
   const FeatureRow* read[kFeatureRows];
-  int n = 0;
-  if (FeatureRowsWithNumber(word, cls, read, &n)) {
-    for (int r = 0; r < n; ++r) {
-      genders = static_cast<int16_t>(genders | (*read[r])[kFeatureGender]);
-      numbers = static_cast<int16_t>(numbers | (*read[r])[kFeatureNumber]);
-    }
-  } else {
-    FeatureMatrix rows;  // read up to its first zero row
-    CollectFeaturesInto(e, word, &rows, cls);
-    for (int r = 0; r < kFeatureRows && rows[r][kFeatureNumber] > 0; ++r) {
-      genders = static_cast<int16_t>(genders | rows[r][kFeatureGender]);
-      numbers = static_cast<int16_t>(numbers | rows[r][kFeatureNumber]);
-    }
+  FeatureMatrix room;
+  const int n = NumberedFeatureRows(e, word, cls, &room, read);
+  int16_t genders = 0, numbers = 0;
+  for (int r = 0; r < n; ++r) {
+    genders = static_cast<int16_t>(genders | (*read[r])[kFeatureGender]);
+    numbers = static_cast<int16_t>(numbers | (*read[r])[kFeatureNumber]);
   }
   if ((*number & numbers) == 0 || (*gender & genders) == 0) return 0;
   *gender = static_cast<int16_t>(*gender & genders);

@@ -66,6 +66,14 @@ bool FeatureRowsWithNumber(CWord* word, char cls, const FeatureRow* (&out)[kFeat
   return true;
 }
 
+int NumberedFeatureRows(CEngine* e, CWord* word, char cls, FeatureMatrix* room, const FeatureRow* (&out)[kFeatureRows]) {
+  int n = 0;
+  if (FeatureRowsWithNumber(word, cls, out, &n)) return n;
+  CollectFeaturesInto(e, word, room, cls);
+  for (n = 0; n < kFeatureRows && (*room)[n][kFeatureNumber] > 0; ++n) out[n] = &(*room)[n];
+  return n;
+}
+
 int16_t CollectFeaturesAt(CEngine* e, int16_t pos, FeatureMatrix* out, char cls) {
   return CollectFeatures(e, GetWordAt(e, pos), out, cls);
 }

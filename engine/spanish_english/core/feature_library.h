@@ -65,6 +65,10 @@ int16_t CollectFeaturesInto(CEngine* engine, CWord* word, FeatureMatrix* out, ch
 // False when more rows than a matrix holds come first: the matrix would keep
 // only some of them, and the caller collects it.
 bool FeatureRowsWithNumber(CWord* word, char cls, const FeatureRow* (&out)[kFeatureRows], int* n);
+// The same rows, pointed to in the readings or, when those cannot serve, in
+// *room, where CollectFeaturesInto puts them. Their count.
+int NumberedFeatureRows(CEngine* engine, CWord* word, char cls, FeatureMatrix* room,
+                        const FeatureRow* (&out)[kFeatureRows]);
 // Deletes every row equal (all 12 columns) to an earlier one; the number of
 // leading rows with number or verb form > 0.
 int16_t CompactFeatureMatrix(CEngine* engine, FeatureMatrix* matrix);

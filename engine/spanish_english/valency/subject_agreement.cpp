@@ -17,27 +17,11 @@ struct SubjectSide {
   bool noun, pronoun, adjective;
 };
 
-// The first row with number 0 ends the rows.
-bool RowCounts(const FeatureRow& r) { return r[kFeatureNumber] >= 1; }
-
 // A subject row and a verb row with identical person and number, the verb
 // row not imperative (unless imperatives are let through).
 bool RowsAgree(const FeatureRow& s, const FeatureRow& v, bool imperativeAgrees) {
   return s[kFeaturePerson] == v[kFeaturePerson] && s[kFeatureNumber] == v[kFeatureNumber] &&
          (v[kFeatureVerbForm] != kImperative || imperativeAgrees);
-}
-
-// 1 when some row of each matrix, both read up to their first row with
-// number 0, agree.
-int16_t MatricesAgree(const FeatureMatrix& subject, const FeatureMatrix& verb, bool imperativeAgrees) {
-  for (const FeatureRow& s : subject.rows) {
-    if (!RowCounts(s)) break;
-    for (const FeatureRow& v : verb.rows) {
-      if (!RowCounts(v)) break;
-      if (RowsAgree(s, v, imperativeAgrees)) return 1;
-    }
-  }
-  return 0;
 }
 
 // The subject's class letter for its rows; 0 when it has none of the three.
@@ -53,31 +37,27 @@ void InfinitiveSubjectRow(FeatureMatrix& m) {
   m[0][kFeatureNumber] = 1;
 }
 
-// Steps 2 to 5 of the core test over the rows the readings hold; the
-// matrices are collected only when they might cut the rows.
+// Steps 2 to 5 of the core test: some subject row agrees with some verb row,
+// each side's rows read up to the first without a number.
 int16_t SubjectAgrees(CEngine* e, const SubjectSide& side, CWord* subjectWord, CWord* verb, bool imperativeAgrees) {
   const char cls = SubjectClass(side);
   if (!side.infinitive && cls == 0) return 0;
-  FeatureMatrix infinitive;
-  infinitive[0] = infinitive[1] = FeatureRow{};
-  InfinitiveSubjectRow(infinitive);
-  const FeatureRow* subject[kFeatureRows] = {&infinitive[0]};
-  const FeatureRow* rows[kFeatureRows];
-  int n1 = 1, n2 = 0;
-  if ((side.infinitive || FeatureRowsWithNumber(subjectWord, cls, subject, &n1)) &&
-      FeatureRowsWithNumber(verb, 'v', rows, &n2)) {
-    for (int a = 0; a < n1; ++a)
-      for (int b = 0; b < n2; ++b)
-        if (RowsAgree(*subject[a], *rows[b], imperativeAgrees)) return 1;
-    return 0;
+  FeatureMatrix subjectRoom;
+  const FeatureRow* subject[kFeatureRows] = {&subjectRoom[0]};
+  int n1 = 1;
+  if (side.infinitive) {
+    subjectRoom[0] = FeatureRow{};
+    InfinitiveSubjectRow(subjectRoom);
+  } else {
+    n1 = NumberedFeatureRows(e, subjectWord, cls, &subjectRoom, subject);
   }
-  // Both matrices are read up to their first row without number only: they
-  // are not cleared.
-  FeatureMatrix collected;
-  if (!side.infinitive) CollectFeaturesInto(e, subjectWord, &collected, cls);
-  FeatureMatrix verbRows;
-  CollectFeaturesInto(e, verb, &verbRows, 'v');
-  return MatricesAgree(side.infinitive ? infinitive : collected, verbRows, imperativeAgrees);
+  FeatureMatrix verbRoom;
+  const FeatureRow* rows[kFeatureRows];
+  const int n2 = NumberedFeatureRows(e, verb, 'v', &verbRoom, rows);
+  for (int a = 0; a < n1; ++a)
+    for (int b = 0; b < n2; ++b)
+      if (RowsAgree(*subject[a], *rows[b], imperativeAgrees)) return 1;
+  return 0;
 }
 
 }  // namespace
