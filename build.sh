@@ -50,6 +50,23 @@ build_fuzz() {
   cmake --build build-fuzz -j "$JOBS" --target zelvo_fuzz
 }
 
+# The optimised tree BUILD: the engines and the platform layers first built to
+# count what runs, then that build translates each direction's prose and
+# quality sentences once, and BUILD's own build lays their code out by those
+# counts (profile-guided, with link-time optimisation).
+build_optimised() {  # build_optimised BUILD CMAKE-ARGS...
+  local dir=$1
+  shift
+  local profile=$PWD/$dir-profile
+  configure "$profile" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCH=OFF -DZELVO_WERROR=OFF \
+    -DZELVO_PROFILE=generate "-DZELVO_PROFILE_DIR=$profile/counts"
+  cmake --build "$profile" -j "$JOBS" --target zelvo-translate zelvo_sample_device
+  rm -rf "$profile/counts"
+  tools/translate/profile_run.sh "$profile"
+  configure "$dir" -DCMAKE_BUILD_TYPE=Release -DZELVO_PROFILE=use "-DZELVO_PROFILE_DIR=$profile/counts" "$@"
+  cmake --build "$dir" -j "$JOBS"
+}
+
 # The English-to-Spanish module's thread tests under ThreadSanitizer:
 # translators made, initialised and released on many threads at once (no race
 # on the shared engine count), and translating the same text on many threads
@@ -65,8 +82,7 @@ run_thread_check() {
 case "${1:-}" in
   run)
     install_missing
-    configure build -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCH=ON
-    cmake --build build -j "$JOBS"
+    build_optimised build -DZELVO_TESTS=OFF -DZELVO_BENCH=ON
     if [ -x build/bin/zelvo-translate ] && [ -x tools/translate/sample.sh ]; then
       tools/translate/sample.sh build
     else
@@ -83,8 +99,7 @@ case "${1:-}" in
     # The optimised build of ./build.sh run: it must translate its sample too.
     # Warnings are held to -Werror by the debug tree; the optimiser's
     # array-bounds guesses about inlined code do not stop it.
-    configure build -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCH=ON -DZELVO_WERROR=OFF
-    cmake --build build -j "$JOBS"
+    build_optimised build -DZELVO_TESTS=OFF -DZELVO_BENCH=ON -DZELVO_WERROR=OFF
     tools/translate/sample.sh build
     run_thread_check
     build_fuzz

@@ -1,3 +1,23 @@
+# zelvo_profiled_directory()
+# The targets of the calling directory (and below) built by ZELVO_PROFILE: with
+# counters that write a profile, or optimised from one. The profile's file names
+# leave out the build tree, so a tree of another name reads them. A profile
+# older than a source only warns. ccache is off for "use": it would take the
+# object of an older profile.
+macro(zelvo_profiled_directory)
+  if(ZELVO_PROFILE STREQUAL "generate")
+    add_compile_options(-fprofile-generate=${ZELVO_PROFILE_DIR} -fprofile-prefix-path=${CMAKE_BINARY_DIR}
+                        -fprofile-update=prefer-atomic)
+  elseif(ZELVO_PROFILE STREQUAL "use")
+    add_compile_options(-fprofile-use=${ZELVO_PROFILE_DIR} -fprofile-prefix-path=${CMAKE_BINARY_DIR}
+                        -fprofile-partial-training -fprofile-correction -Wno-missing-profile
+                        -Wno-error=coverage-mismatch)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+    set(CMAKE_C_COMPILER_LAUNCHER "")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "")
+  endif()
+endmacro()
+
 # zelvo_test(NAME SOURCES file... [LIBS lib...] [SERIAL])
 # One GoogleTest binary beside the code it tests, its cases registered with CTest.
 # SERIAL: its cases run while no other test runs (they watch shared files).
