@@ -1,10 +1,15 @@
 # zelvo_profiled_directory()
 # The targets of the calling directory (and below) built by ZELVO_PROFILE: with
 # counters that write a profile, or optimised from one. The profile's file names
-# leave out the build tree, so a tree of another name reads them. A profile
-# older than a source only warns. ccache is off for "use": it would take the
-# object of an older profile.
+# leave out the build tree, so a tree of another name reads them; both trees
+# compile the same source tree. A profile older than a source only warns.
+# ccache is off for both: it may rewrite the source paths a profile is checked
+# by (base_dir), and would give back the object of an older profile.
 macro(zelvo_profiled_directory)
+  if(ZELVO_PROFILE)
+    set(CMAKE_C_COMPILER_LAUNCHER "")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "")
+  endif()
   if(ZELVO_PROFILE STREQUAL "generate")
     add_compile_options(-fprofile-generate=${ZELVO_PROFILE_DIR} -fprofile-prefix-path=${CMAKE_BINARY_DIR}
                         -fprofile-update=prefer-atomic)
@@ -13,8 +18,6 @@ macro(zelvo_profiled_directory)
                         -fprofile-partial-training -fprofile-correction -Wno-missing-profile
                         -Wno-error=coverage-mismatch)
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
-    set(CMAKE_C_COMPILER_LAUNCHER "")
-    set(CMAKE_CXX_COMPILER_LAUNCHER "")
   endif()
 endmacro()
 
