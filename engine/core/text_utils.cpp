@@ -30,12 +30,14 @@ int InSet(const char* set, char ch) { return ch != '\0' && std::strchr(set, ch) 
 // --- Bounded copies and edits -------------------------------------------------
 
 const char* CopySubstring(const char* src, int start, int count, char* dst, int dstMax) {
-  int length = Length(src);
   if (start < 0) start = 0;
-  if (start > length) start = length;
   int n = count < dstMax ? count : dstMax;
-  if (n > length - start) n = length - start;
   if (n < 0) n = 0;
+  // src's length matters only up to the end of the copy: a window text runs
+  // far past the few characters taken from it.
+  const int reach = int(strnlen(src, size_t(start) + size_t(n)));
+  if (start > reach) start = reach;
+  if (n > reach - start) n = reach - start;
   std::memmove(dst, src + start, size_t(n));
   dst[n] = '\0';
   return src + start + n;

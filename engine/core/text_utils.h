@@ -23,7 +23,8 @@ class CStr;
 
 // Copies min(count, dstMax) characters of src from 0-based start into dst
 // (never past src's terminator) and terminates dst; count <= 0 copies nothing.
-// Answers src advanced past the copied part. dstMax must be >= 0.
+// src is read no further than the copied part. Answers src advanced past the
+// copied part. dstMax must be >= 0.
 const char* CopySubstring(const char* src, int start, int count, char* dst, int dstMax);
 inline char* CopySubstring(char* src, int start, int count, char* dst, int dstMax) {
   return const_cast<char*>(CopySubstring(static_cast<const char*>(src), start, count, dst, dstMax));

@@ -27,6 +27,10 @@ TEST(TextUtils, copy_substring_bounds) {
   EXPECT_STREQ(dst, "");
   CopySubstring(src, 4, 10, dst, 10);
   EXPECT_STREQ(dst, "ef");
+  // A text without a terminator is read only as far as the copy goes.
+  const char unterminated[4] = {'w', 'x', 'y', 'z'};
+  CopySubstring(unterminated, 1, 3, dst, 2);
+  EXPECT_STREQ(dst, "xy");
   CopyString("abcdef", dst, 4);
   EXPECT_STREQ(dst, "abcd");
 }

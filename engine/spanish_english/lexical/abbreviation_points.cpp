@@ -31,7 +31,7 @@ void BuildKey(const CEngine* e, const char* token, char* key) {
   const int from = e->scanPos + 2;
   int n = e->windowLength - from;
   if (n > kRestMax) n = kRestMax;
-  if (n > 0) AppendSubstring(e->window, from, n, key, kKeySize - 1);
+  if (n > 0) AppendSubstring(e->window + from, 0, n, key, kKeySize - 1);
 }
 
 // The first character after the blank that follows position p.

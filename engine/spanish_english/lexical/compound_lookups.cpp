@@ -69,7 +69,7 @@ void BuildPhrase(CEngine* e, const char* text, char* phrase) {
   char rest[kPartMax + 1] = {};
   int n = e->windowLength - e->scanPos;
   n = std::clamp(n, 0, kPartMax);
-  if (n > 0) CopySubstring(e->window, e->scanPos, n, rest, kPartMax);
+  if (n > 0) CopySubstring(e->window + e->scanPos, 0, n, rest, kPartMax);
   // Headwords are lower case; the database matches exactly.
   for (char* p = rest; *p != '\0'; ++p) *p = ToLowerCp850(e, *p);
   LookupKeyHook(e, rest, kPartMax);

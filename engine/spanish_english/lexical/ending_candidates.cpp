@@ -50,7 +50,7 @@ void AppendWindowText(CEngine* e, char* out, int max) {
   if (e->window == nullptr || e->scanPos < 0 || e->scanPos >= e->windowLength) return;
   int n = e->windowLength - e->scanPos;
   if (n > kWindowTextMax) n = kWindowTextMax;
-  AppendSubstring(e->window, e->scanPos, n, out, max);
+  AppendSubstring(e->window + e->scanPos, 0, n, out, max);
 }
 
 // True when the window text behind the token, as AppendWindowText gives it,

@@ -97,7 +97,7 @@ bool LookUp(CEngine* e, const char* key) {
 bool OpensPhrase(CEngine* e, const Token& tk) {
   char rest[kRestMax + 1] = {};
   if (e->window != nullptr && e->scanPos >= 0 && e->scanPos < e->windowLength)
-    CopySubstring(e->window, e->scanPos, e->windowLength - e->scanPos, rest, kRestMax);
+    CopySubstring(e->window + e->scanPos, 0, e->windowLength - e->scanPos, rest, kRestMax);
   LookupKeyHook(e, rest, kRestMax);
   char key[kKeyMax + 1];
   ConcatStrings(tk.t, rest, key, kKeyMax);

@@ -142,7 +142,7 @@ bool BeginsLongerEntry(CEngine* e) {
   char rest[kRestMax + 1] = {};
   int n = e->windowLength - scan;
   if (n > kRestMax) n = kRestMax;
-  if (n > 0) CopySubstring(e->window, scan, n, rest, kRestMax);
+  if (n > 0) CopySubstring(e->window + scan, 0, n, rest, kRestMax);
   LookupKeyHook(e, rest, kRestMax);
   char key[kKeySize];
   ConcatStrings(e->tokenText, rest, key, kKeySize - 1);

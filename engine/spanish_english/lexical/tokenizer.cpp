@@ -78,7 +78,7 @@ bool TakeNumberedMarker(CEngine* e) {
   if (ParseNumberedMarker(e->window + e->scanPos, marker, kTokenTextSize - 1) == -1) return false;
   int n = 0;
   while (e->scanPos + n < e->windowLength && e->window[e->scanPos + n] != ' ' && n < kTokenTextSize - 1) ++n;
-  CopySubstring(e->window, e->scanPos, n, e->tokenText, kTokenTextSize - 1);
+  CopySubstring(e->window + e->scanPos, 0, n, e->tokenText, kTokenTextSize - 1);
   InitTokenCodes(e, e->tokenText);
   std::memcpy(e->entryRecords[0].grammarCode, marker, std::strlen(marker));
   AddReservedWord(e, static_cast<uint8_t>(n), e->entryRecords[0]);
@@ -90,7 +90,7 @@ bool TakeReservedWord(CEngine* e, DictEntryRecord* local) {
   const int length = GetReservedWordLength(e, e->window + e->scanPos,
                                            static_cast<int16_t>(e->windowLength - e->scanPos + 1)) & 0xFF;
   if (length == 0) return false;
-  CopySubstring(e->window, e->scanPos, length, e->tokenText, kTokenTextSize - 1);
+  CopySubstring(e->window + e->scanPos, 0, length, e->tokenText, kTokenTextSize - 1);
   if (!FetchReservedWord(e, e->tokenText, local)) return false;
   CopyString(e->tokenText, e->savedToken, kTokenTextSize - 1);
   AddReservedWord(e, static_cast<uint8_t>(length), *local);

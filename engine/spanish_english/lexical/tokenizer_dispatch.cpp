@@ -210,7 +210,7 @@ void BuildTokenKey(CEngine* engine, char* key, int restMax, bool withHook) {
   char rest[kWholeRest + 1] = {};
   int n = engine->windowLength - engine->scanPos;
   if (n > restMax) n = restMax;
-  if (n > 0) CopySubstring(engine->window, engine->scanPos, n, rest, restMax);
+  if (n > 0) CopySubstring(engine->window + engine->scanPos, 0, n, rest, restMax);
   for (char* p = rest; *p != '\0'; ++p) *p = ToLowerCp850(engine, *p);
   if (withHook) LookupKeyHook(engine, rest, kRestMax);
   ConcatStrings(engine->tokenText, rest, key, kKeySize - 1);

@@ -62,7 +62,7 @@ void AppendWindowText(CEngine* e, char* out) {
   if (e->window == nullptr || e->scanPos < 0 || e->scanPos >= e->windowLength) return;
   int n = e->windowLength - e->scanPos;
   if (n > kWindowTextMax) n = kWindowTextMax;
-  AppendSubstring(e->window, e->scanPos, n, out, kTextSize - 1);
+  AppendSubstring(e->window + e->scanPos, 0, n, out, kTextSize - 1);
 }
 
 // Readings of the word at the cursor without a phrase key get text.
