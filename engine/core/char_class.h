@@ -24,6 +24,26 @@ extern const std::array<uint8_t, 256> g_charClass;
 
 inline uint8_t CharClassOf(char ch) { return g_charClass[uint8_t(ch)]; }
 
+// The bytes of a text as a set, for testing a letter against a list of
+// letters with one bit test instead of a scan of the list. NUL is never a
+// member. constexpr for a literal list, built at run time for any other.
+class CCharSet {
+ public:
+  constexpr explicit CCharSet(const char* members) {
+    for (; *members != '\0'; ++members) {
+      const uint8_t b = uint8_t(*members);
+      bits_[b >> 6] |= uint64_t{1} << (b & 63);
+    }
+  }
+  constexpr bool Has(char ch) const {
+    const uint8_t b = uint8_t(ch);
+    return ((bits_[b >> 6] >> (b & 63)) & 1) != 0;
+  }
+
+ private:
+  uint64_t bits_[4] = {};
+};
+
 // Case modes of ToUpperChar / ToLowerChar / IsUpperLetter.
 constexpr int CASE_MODE_CP850 = 0;
 constexpr int CASE_MODE_CP866 = 1;

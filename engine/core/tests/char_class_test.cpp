@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace zelvo {
 
 namespace {
@@ -60,6 +62,17 @@ TEST(CharClass, upper_case_lowers_back_in_both_modes) {
     }
   }
   EXPECT_FALSE(IsUpperLetter('5', 0));
+}
+
+// Every byte answers as the scan of the list would, the cp850 letters above
+// 0x7F and the last bit of each word included; NUL is never a member.
+TEST(CharClass, char_set_holds_the_bytes_of_its_list) {
+  constexpr char kList[] = "a?\x7F\x80\xA4\xBF\xC0\xFF";
+  constexpr CCharSet kSet(kList);
+  static_assert(kSet.Has('\xA4') && !kSet.Has('b'));
+  for (int b = 0; b < 256; ++b)
+    EXPECT_EQ(kSet.Has(B(b)), b != 0 && std::string_view(kList).find(B(b)) != std::string_view::npos) << b;
+  EXPECT_FALSE(CCharSet("").Has('a'));
 }
 
 }  // namespace

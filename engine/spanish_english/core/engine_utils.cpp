@@ -13,7 +13,7 @@ namespace es_en {
 
 namespace {
 
-constexpr char kOpeningMarks[] = "('{`[\"<\xAE";
+constexpr CCharSet kOpeningMarks("('{`[\"<\xAE");
 
 // The text of word i: from the word list while it exists, else output record i.
 const char* WordTextForMarks(CEngine* engine, int16_t i) {
@@ -54,7 +54,7 @@ int16_t CountOpeningMarksBefore(CEngine* engine, int16_t p) {
   int16_t count = 0;
   for (int16_t i = static_cast<int16_t>(p - 1); i >= 1; --i) {
     const char* text = WordTextForMarks(engine, i);
-    if (text == nullptr || text[0] == '\0' || FindChar(text[0], kOpeningMarks) == 0) break;
+    if (text == nullptr || !kOpeningMarks.Has(text[0])) break;
     ++count;
   }
   return count;

@@ -48,6 +48,7 @@ using zelvo::AnswerVersionQuery;
 using zelvo::AppendSubstring;
 using zelvo::AsciiToWide;
 using zelvo::CASE_MODE_CP850;
+using zelvo::CCharSet;
 using zelvo::CCritSec;
 using zelvo::CDataFileCloser;
 using zelvo::CDynArray;

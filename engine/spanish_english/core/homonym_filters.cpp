@@ -98,7 +98,8 @@ int16_t WordKeepClassReadingWithCode(CEngine*, CWord* word, char cls, int16_t k,
 }
 int16_t WordKeepClassReadingWithCodeIn(CEngine*, CWord* word, char cls, int16_t k, const char* set) {
   if (set == nullptr) return 0;
-  return KeepClassWithLetter(word, cls, k, [set](int16_t letter) { return FindChar(static_cast<char>(letter), set) != 0; });
+  const CCharSet members(set);
+  return KeepClassWithLetter(word, cls, k, [&members](int16_t letter) { return members.Has(static_cast<char>(letter)); });
 }
 void WordSelectClassReadingWithCodeIn(CEngine* e, CWord* word, char cls, int16_t k, const char* set) {
   WordKeepClassReadingWithCodeIn(e, word, cls, k, set);

@@ -1,4 +1,5 @@
 // Translations and readings: TranslationVariant, CTranslationList, CHomonym.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -23,11 +24,21 @@ constexpr MarkerClass kMarkerClasses[] = {
 };
 static_assert(sizeof(kMarkerClasses) / sizeof(kMarkerClasses[0]) == 6);
 
+// A marker's place in kMarkerClasses plus one; 0 for any other byte.
+constexpr auto kMarkerRanks = [] {
+  std::array<uint8_t, 256> ranks{};
+  for (size_t i = 0; i < std::size(kMarkerClasses); ++i) ranks[static_cast<uint8_t>(kMarkerClasses[i].marker)] = uint8_t(i + 1);
+  return ranks;
+}();
+
+// One pass over the code: the marker first in test order wins wherever it stands.
 char PartOfSpeechFromMarkers(const char* shortCode) {
-  if (shortCode[0] == '\0') return '0';
-  for (const MarkerClass& m : kMarkerClasses)
-    if (FindChar(m.marker, shortCode)) return m.partOfSpeech;
-  return '0';
+  size_t best = std::size(kMarkerClasses);
+  for (const char* c = shortCode; *c != '\0'; ++c) {
+    const size_t rank = kMarkerRanks[static_cast<uint8_t>(*c)];
+    if (rank != 0 && rank - 1 < best) best = rank - 1;
+  }
+  return best < std::size(kMarkerClasses) ? kMarkerClasses[best].partOfSpeech : '0';
 }
 
 // Moves the characters before `end` (at most max) into out and drops them and

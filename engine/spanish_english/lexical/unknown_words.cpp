@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "engine/spanish_english/core/grammar_codes.h"
 #include "engine/spanish_english/core/class_tests.h"
@@ -39,19 +40,30 @@ constexpr const char* kFunctionWords[] = {
     "tambi\x82n", "siempre",
 };
 
-// The function words by their first letter: bit i stands for kFunctionWords[i].
+// The function words by their first letter and by their length: bit i stands
+// for kFunctionWords[i].
 static_assert(std::size(kFunctionWords) <= 64);
+constexpr size_t kFunctionWordMax = 7;
 constexpr auto kFunctionWordsByFirst = [] {
   std::array<uint64_t, 256> bits{};
   for (size_t i = 0; i < std::size(kFunctionWords); ++i)
     bits[static_cast<uint8_t>(kFunctionWords[i][0])] |= uint64_t{1} << i;
   return bits;
 }();
+constexpr auto kFunctionWordsByLength = [] {
+  std::array<uint64_t, kFunctionWordMax + 1> bits{};
+  for (size_t i = 0; i < std::size(kFunctionWords); ++i)
+    bits.at(std::string_view(kFunctionWords[i]).size()) |= uint64_t{1} << i;
+  return bits;
+}();
 
 bool IsRefusedWord(CEngine* e, const char* word) {
   if (word[0] == '\0') return true;
-  for (uint64_t bits = kFunctionWordsByFirst[static_cast<uint8_t>(word[0])]; bits != 0; bits &= bits - 1) {
-    if (std::strcmp(word, kFunctionWords[std::countr_zero(bits)]) != 0) continue;
+  const size_t n = strnlen(word, kFunctionWordMax + 1);
+  if (n > kFunctionWordMax) return false;
+  const uint64_t candidates = kFunctionWordsByFirst[static_cast<uint8_t>(word[0])] & kFunctionWordsByLength[n];
+  for (uint64_t bits = candidates; bits != 0; bits &= bits - 1) {
+    if (std::memcmp(word, kFunctionWords[std::countr_zero(bits)], n) != 0) continue;
     // "se" is analysed when the token was written "SE".
     return std::strcmp(word, "se") != 0 || std::strcmp(e->savedToken, "SE") != 0;
   }
