@@ -56,18 +56,28 @@ int CopyIfAvailable(const char* src, int available, char* dst, int n) {
 
 void ConcatStrings(const char* a, const char* b, char* dst, int dstMax) {
   if (dstMax < 0) return;
+  const size_t na = strnlen(a, size_t(dstMax));
+  const size_t nb = strnlen(b, size_t(dstMax) - na);
+  // The part of b that is taken is set aside only where a's copy would write
+  // over it (b may be dst).
+  const auto at = [](const char* p) { return reinterpret_cast<uintptr_t>(p); };
+  const bool overlaps = nb > 0 && at(b) < at(dst) + na && at(dst) < at(b) + nb;
   char local[kConcatLocalMax + 4];
   std::unique_ptr<char[]> heap;
-  char* aside = local;
-  if (dstMax > kConcatLocalMax) {
-    heap.reset(new (std::nothrow) char[size_t(dstMax) + 1]);
-    if (heap == nullptr) return;  // dst keeps what it had
-    aside = heap.get();
+  const char* tail = b;
+  if (overlaps) {
+    char* aside = local;
+    if (nb > size_t(kConcatLocalMax)) {
+      heap.reset(new (std::nothrow) char[nb]);
+      if (heap == nullptr) return;  // dst keeps what it had
+      aside = heap.get();
+    }
+    std::memcpy(aside, b, nb);
+    tail = aside;
   }
-  CopyString(b, aside, dstMax);  // b may be dst
-  int n = Length(a) < dstMax ? Length(a) : dstMax;
-  std::memmove(dst, a, size_t(n));
-  CopyString(aside, dst + n, dstMax - n);
+  std::memmove(dst, a, na);
+  std::memmove(dst + na, tail, nb);
+  dst[na + nb] = '\0';
 }
 
 void AppendSubstring(const char* text, int start, int count, char* dst, int dstMax) {

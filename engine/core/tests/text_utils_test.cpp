@@ -69,8 +69,16 @@ TEST(TextUtils, concat_strings_in_place_and_cut) {
   std::string a(1500, 'a');
   std::string big(2101, '\0');
   std::strcpy(big.data(), a.c_str());
-  ConcatStrings(big.c_str(), std::string(700, 'b').c_str(), big.data(), 2000);  // heap path
+  ConcatStrings(big.c_str(), std::string(700, 'b').c_str(), big.data(), 2000);
   EXPECT_EQ(std::string(big.c_str()), a + std::string(500, 'b'));
+  // Prepending to a long text in place sets the text aside on the heap.
+  std::strcpy(big.data(), a.c_str());
+  ConcatStrings("xy", big.c_str(), big.data(), 1200);
+  EXPECT_EQ(std::string(big.c_str()), "xy" + std::string(1198, 'a'));
+  // A b that starts inside the bytes a's copy writes is taken before them.
+  char shifted[16] = "abcdef";
+  ConcatStrings("123", shifted + 2, shifted, 15);
+  EXPECT_STREQ(shifted, "123cdef");
 }
 
 TEST(TextUtils, edits_in_place) {

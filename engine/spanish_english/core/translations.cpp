@@ -7,6 +7,7 @@
 
 #include "engine/core/text_utils.h"
 #include "engine/spanish_english/core/framework.h"
+#include "engine/spanish_english/core/text_collector.h"
 #include "engine/spanish_english/core/translation_marks.h"
 #include "engine/spanish_english/core/words.h"
 
@@ -97,20 +98,12 @@ CTranslationList::CTranslationList(const CTranslationList& other)
 }
 
 char* CTranslationList::CollectText(char* out, int maxLength) const {
-  // The text's length is kept, not measured again for each piece.
-  int used = 0;
-  auto append = [&](const char* piece, int length) {
-    const int n = length < maxLength - used ? length : maxLength - used;
-    if (n > 0) std::memcpy(out + used, piece, static_cast<size_t>(n));
-    used += n > 0 ? n : 0;
-  };
+  CTextCollector collected(out, maxLength);
   for (int i = 0; i < Count(); ++i) {
-    const char* text = GetAt(i)->text;
-    append(text, static_cast<int>(std::strlen(text)));
-    append(i + 1 == Count() ? "#" : "&", 1);
+    collected.Append(GetAt(i)->text);
+    collected.Append(i + 1 == Count() ? "#" : "&", 1);
   }
-  out[used] = '\0';
-  return out;
+  return collected.Finish();
 }
 
 CHomonym::CHomonym(int capacity, int growBy) : CTranslationList(capacity, growBy) {}

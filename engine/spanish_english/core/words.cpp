@@ -8,6 +8,7 @@
 #include "engine/spanish_english/core/word_info_table.h"
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/stage_hooks.h"
+#include "engine/spanish_english/core/text_collector.h"
 #include "engine/spanish_english/core/words.h"
 
 namespace es_en {
@@ -31,9 +32,6 @@ int32_t CodeMarkOf(const char* grammarCode) {
   return 0;
 }
 
-void AppendText(const char* text, char* out, int maxLength) {
-  AppendSubstring(text, 0, static_cast<int>(std::strlen(text)), out, maxLength);
-}
 
 }  // namespace
 
@@ -98,7 +96,7 @@ CWord::CWord(CToken&& token, CReadingPool* pool)
 }
 
 char* CWord::CollectTranslationText(char* out, int maxLength) const {
-  out[0] = '\0';
+  CTextCollector collected(out, maxLength);
   int total = 0;
   char listText[kCollectedTextMax + 1];
   for (int i = 0; i < homonyms.Count(); ++i) {
@@ -106,16 +104,16 @@ char* CWord::CollectTranslationText(char* out, int maxLength) const {
     total += h->Count();
     if (total > kCollectedTranslationsMax) break;
     if (h->shortCode[0] != '\0') {
-      AppendText(h->shortCode, out, maxLength);
-      AppendText("\x03", out, maxLength);
+      collected.Append(h->shortCode);
+      collected.Append("\x03", 1);
     }
     if (h->note[0] != '\0') {
-      AppendText(h->note, out, maxLength);
-      AppendText("\x02", out, maxLength);
+      collected.Append(h->note);
+      collected.Append("\x02", 1);
     }
-    AppendText(h->CollectText(listText, kCollectedTextMax), out, maxLength);
+    collected.Append(h->CollectText(listText, kCollectedTextMax));
   }
-  return out;
+  return collected.Finish();
 }
 
 bool CWord::IsPlaceholderWord() const {

@@ -96,8 +96,11 @@ void InitTokenCodes(CEngine* engine, const char* text) {
   record.grammarCode[kRecordCodeSize - 1] = '\0';  // kept readable as a C string
   if (engine->wordList != nullptr && engine->wordCount - 1 <= engine->wordList->Count())
     ConfirmSentenceEnd(engine, text);
-  CopyString(text, record.translation, kRecordTextSize - 2);
-  AppendSubstring("#", 0, 1, record.translation, kRecordTextSize - 1);
+  // The token's text closed by '#'.
+  const size_t n = strnlen(text, kRecordTextSize - 2);
+  std::memmove(record.translation, text, n);
+  record.translation[n] = '#';
+  record.translation[n + 1] = '\0';
   CopyString(text, record.headword, kHeadwordSize - 1);
   record.recordWord = 0;
   std::memset(record.codes, 0, sizeof record.codes);
