@@ -43,18 +43,24 @@ const char* PhraseFinalPreposition(const char* text) {
 
 namespace {
 
-bool LetterIn(int16_t letter, const char* set) {
-  return letter != 0 && std::strchr(set, static_cast<char>(letter)) != nullptr;
+bool Code30In(CEngine* e, CWord* verb, const CCharSet& set) {
+  return set.Has(static_cast<char>(WordGetCodeOfClass(e, verb, 'v', 30)));
 }
 
-bool Code30In(CEngine* e, CWord* verb, const char* set) { return LetterIn(WordGetCodeOfClass(e, verb, 'v', 30), set); }
+// One verb class: the code-30 letters that go with each government test.
+struct VerbClassSets {
+  CCharSet star;
+  CCharSet flag4;
+  CCharSet code14;
+};
+constexpr VerbClassSets kVerbClassA{CCharSet("137"), CCharSet("18"), CCharSet("15")};
+constexpr VerbClassSets kVerbClassB{CCharSet("248"), CCharSet("27"), CCharSet("26")};
 
-// One verb class: the three pairs of government test and code-30 set.
-bool VerbClass(CEngine* e, CWord* verb, const char* starSet, const char* flag4Set, const char* code14Set) {
+bool VerbClass(CEngine* e, CWord* verb, const VerbClassSets& sets) {
   if (verb == nullptr) return false;
-  return (WordHasStarGovernmentFlag2(e, verb) != 0 && Code30In(e, verb, starSet)) ||
-         (WordHasGovernmentFlag4(e, verb) != 0 && Code30In(e, verb, flag4Set)) ||
-         (WordVerbCode14InAbrdvc(e, verb) != 0 && Code30In(e, verb, code14Set));
+  return (WordHasStarGovernmentFlag2(e, verb) != 0 && Code30In(e, verb, sets.star)) ||
+         (WordHasGovernmentFlag4(e, verb) != 0 && Code30In(e, verb, sets.flag4)) ||
+         (WordVerbCode14InAbrdvc(e, verb) != 0 && Code30In(e, verb, sets.code14));
 }
 
 // The nearest position left of p, not before start, whose test holds; -1.
@@ -79,8 +85,8 @@ bool NotAfterPreposition(CEngine* e, int p, int k) {
 bool HasStarFlag2(CEngine* e, int p) { return Valid(e, p) && HasStarGovernmentFlag2At(e, I16(p)) != 0; }
 bool IsInfinitiveWord(CEngine* e, CWord* w) { return w != nullptr && WordIsInfinitive(e, w) != 0; }
 
-bool VerbClassA(CEngine* e, CWord* verb) { return VerbClass(e, verb, "137", "18", "15"); }
-bool VerbClassB(CEngine* e, CWord* verb) { return VerbClass(e, verb, "248", "27", "26"); }
+bool VerbClassA(CEngine* e, CWord* verb) { return VerbClass(e, verb, kVerbClassA); }
+bool VerbClassB(CEngine* e, CWord* verb) { return VerbClass(e, verb, kVerbClassB); }
 bool ThirdPersonSingular(CEngine* e, CWord* verb) {
   return verb != nullptr && WordHasVerbFeatureRow(e, verb, 0, 4, 1, 1, -1, -1) != 0;
 }

@@ -142,7 +142,9 @@ void DecodeOtherClass(CHomonym* h) {
   }
 }
 
-bool IsGenderNumberClass(char cls) { return cls != 0 && std::strchr("ahnst", cls) != nullptr; }
+constexpr CCharSet kGenderNumberClasses("ahnst");
+
+bool IsGenderNumberClass(char cls) { return kGenderNumberClasses.Has(cls); }
 
 }  // namespace
 

@@ -35,12 +35,16 @@ constexpr char kNormalisingMark = '\x0C';
 constexpr char kWideX = '\x95';  // counts as 'X'
 
 constexpr const char* kNeverNumerals[] = {"l", "L", "ill", "Ill", "ILL", "IL", "il", "Il"};
+constexpr CCharSet kNeverNumeralFirst("lLiI");  // the first letters of kNeverNumerals
+constexpr CCharSet kRomanLetters("iIvVxXlL");
+constexpr CCharSet kUpperRomanLetters("IVXL");
 
 char At(const CEngine* e, int i) { return i >= 0 && i < e->windowLength ? e->window[i] : ' '; }
 bool IsLowerLetter(char c) { return (CharClassOf(c) & CHAR_LOWER) != 0; }
 bool IsUpperLetter(char c) { return (CharClassOf(c) & (CHAR_UPPER | CHAR_BASIC_UPPER)) != 0; }
 
 bool IsNeverNumeral(const char* t) {
+  if (!kNeverNumeralFirst.Has(t[0])) return false;
   for (const char* n : kNeverNumerals)
     if (std::strcmp(t, n) == 0) return true;
   return false;
@@ -60,8 +64,8 @@ bool ReadRomanLetters(char* t, RomanCase* letters) {
       *c = 'X';
       continue;
     }
-    if (std::strchr("iIvVxXlL", *c) == nullptr) return false;
-    if (std::strchr("IVXL", *c) == nullptr) letters->upper = letters->strict = false;
+    if (!kRomanLetters.Has(*c)) return false;
+    if (!kUpperRomanLetters.Has(*c)) letters->upper = letters->strict = false;
   }
   return t[0] != '\0';
 }
@@ -69,7 +73,7 @@ bool ReadRomanLetters(char* t, RomanCase* letters) {
 // "IIº": the ordinal's word at the cursor.
 bool TakeRomanOrdinal(CEngine* e) {
   const char* t = e->tokenText;
-  if (std::strchr("ILVX", t[0]) == nullptr || (std::strlen(t) <= 2 && t[0] != 'X')) return false;
+  if (!kUpperRomanLetters.Has(t[0]) || (std::strlen(t) <= 2 && t[0] != 'X')) return false;
   if (!RecognizeOrdinalNumeral(e, t)) return false;
   AddWordFromLookup(e, e->entryRecords[0], e->wordCount);
   if (CWord* word = GetWordAt(e, e->wordCount)) word->tokenClass = 'N';

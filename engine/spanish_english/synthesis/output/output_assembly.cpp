@@ -33,7 +33,10 @@ constexpr char kJoinKept = '\xC8';
 constexpr char kUnknownMark = '\xE9';
 const OutputWord kNoWord{};
 
-bool In(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+constexpr CCharSet kClosingPunctuation("!),:;>?]}");
+constexpr CCharSet kOpeningBrackets("({[");
+constexpr CCharSet kEnclosureMarks("\")(");
+constexpr CCharSet kSentenceEnds(".?!");
 bool HasJoinByte(const std::string& text) {
   for (char c : text)
     if (c == kJoinBlank || c == kJoinApostrophe) return true;
@@ -177,7 +180,7 @@ bool IsQuoteWord(const OutputWord& word, char side) {
 
 // A closing mark, or the closing quote, touches the word before it.
 bool OpensWithPunctuation(const std::string& text, const OutputWord& word) {
-  return In("!),:;>?]}", text[0]) || (text[0] == '.' && ClassCodeAt(word, 1) == '.') ||
+  return kClosingPunctuation.Has(text[0]) || (text[0] == '.' && ClassCodeAt(word, 1) == '.') ||
          (text[0] == '"' && IsQuoteWord(word, ')'));
 }
 
@@ -212,7 +215,7 @@ void WritePart(CWordWriter& writer, const OutputWord& word, int o, PartCounters&
     ExportVariantWord(e, "", writer.w, n.alternative, n.number, ends);
   } else {
     if (e->outputState.outputUsed > 0 && OpensWithPunctuation(part.output, word)) DropTrailingBlank(e);
-    if (e->outputState.outputUsed >= 3 && LastOutputChar(e) == ' ' && In("({[", LastOutputChar(e, 2)))
+    if (e->outputState.outputUsed >= 3 && LastOutputChar(e) == ' ' && kOpeningBrackets.Has(LastOutputChar(e, 2)))
       DropTrailingBlank(e);
     // The word after an opening quote touches it.
     if (e->outputState.outputUsed >= 2 && LastOutputChar(e) == ' ' && LastOutputChar(e, 2) == '"' &&
@@ -271,13 +274,13 @@ void AssembleWord(CWordWriter& writer) {
   CutTemplate(word, work);
   SetWorkingSeparators(work);
   NoteJoinHolders(work);
-  const bool enclosed = In("\")(", EnclosureMarkOf(word)) || In("\")(", ClassCodeAt(word, 1));
+  const bool enclosed = kEnclosureMarks.Has(EnclosureMarkOf(word)) || kEnclosureMarks.Has(ClassCodeAt(word, 1));
   e->outputState.capBuffer[0] = '\0';
   char pending = '\0';
   for (int o = 0; o < work.partCount; ++o) PreparePart(writer, word, o, enclosed, &pending);
   if (e->outputState.sentenceStart == 1) ++writer.firstWordIndex;
   const char mark = ClassCodeAt(word, 1);
-  if (In(".?!", mark) || mark == kUnknownMark) e->outputState.sentenceStart = 1;
+  if (kSentenceEnds.Has(mark) || mark == kUnknownMark) e->outputState.sentenceStart = 1;
   if (mark == kUnknownMark && work.partCount > 0 &&
       work.parts[work.partCount - 1].output.find(' ') != std::string::npos)
     e->outputState.sentenceStart = 0;
