@@ -70,21 +70,22 @@ int AddNeuterCopies(FeatureMatrix& m, int from, int end) {
   return r;
 }
 
-bool InSet(uint8_t letter, const char* set) {
-  return letter != 0 && std::strchr(set, static_cast<char>(letter)) != nullptr;
-}
+constexpr CCharSet kAnimateNouns("apnxy");
+constexpr CCharSet kInanimateNouns("lgxy");
+constexpr CCharSet kAnimatePronouns("ax");
+constexpr CCharSet kInanimatePronouns("ix");
 
 // 2 for a letter only of the animate set, 1 only of the inanimate set, else 3.
-int16_t AnimacyOf(uint8_t letter, const char* animate, const char* inanimate) {
-  const bool a = InSet(letter, animate), i = InSet(letter, inanimate);
+int16_t AnimacyOf(uint8_t letter, const CCharSet& animate, const CCharSet& inanimate) {
+  const bool a = animate.Has(static_cast<char>(letter)), i = inanimate.Has(static_cast<char>(letter));
   if (a && !i) return kAnimate;
   if (i && !a) return kInanimate;
   return kEitherAnimacy;
 }
 
 int16_t ReadingAnimacy(const CHomonym* h) {
-  if (h->partOfSpeech == 'n') return AnimacyOf(Letter(h, kPosSemanticClass), "apnxy", "lgxy");
-  if (h->partOfSpeech == 'm') return AnimacyOf(Letter(h, kPosAnimacy), "ax", "ix");
+  if (h->partOfSpeech == 'n') return AnimacyOf(Letter(h, kPosSemanticClass), kAnimateNouns, kInanimateNouns);
+  if (h->partOfSpeech == 'm') return AnimacyOf(Letter(h, kPosAnimacy), kAnimatePronouns, kInanimatePronouns);
   return kEitherAnimacy;
 }
 

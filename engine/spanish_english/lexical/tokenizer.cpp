@@ -31,13 +31,15 @@ namespace {
 
 using lexical::TokenEnd;
 
-constexpr char kSentenceMarks[] = ".!?\xAD\xA8\xE9";
-constexpr char kSentenceMarksColon[] = ":.!?\xAD\xA8\xE9";
-constexpr char kInvertedMarks[] = "\xAD\xA8";
-constexpr char kOpeningMarks[] = "{(`<'[\"\xE9\xAE";
-constexpr char kDigitsAndSigns[] = "1234567890$%";
+constexpr CCharSet kSentenceMarks(".!?\xAD\xA8\xE9");
+constexpr CCharSet kSentenceMarksColon(":.!?\xAD\xA8\xE9");
+constexpr CCharSet kInvertedMarks("\xAD\xA8");
+constexpr CCharSet kOpeningMarks("{(`<'[\"\xE9\xAE");
+constexpr char kDigitsAndSignsText[] = "1234567890$%";
+constexpr CCharSet kDigitsAndSigns(kDigitsAndSignsText);
+constexpr CCharSet kCaseLetters("1L");
 
-bool In(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool In(const CCharSet& set, char c) { return set.Has(c); }
 bool IsUpper(char c) { return (CharClassOf(c) & (CHAR_UPPER | CHAR_BASIC_UPPER)) != 0; }
 
 const char* TextAt(CEngine* e, int p) {
@@ -171,7 +173,7 @@ void SetInitialCapital(CEngine* e) {
   bool capital = IsUpper(SourceInitial(e, i)) || In(kDigitsAndSigns, text[0]);
   if (In(kInvertedMarks, text[0]) && i + 1 <= count) {
     const char* next = TextAt(e, i + 1);
-    capital = IsUpper(SourceInitial(e, i + 1)) || FindCharOfSet(kDigitsAndSigns, next) != 0;
+    capital = IsUpper(SourceInitial(e, i + 1)) || FindCharOfSet(kDigitsAndSignsText, next) != 0;
   }
   if (capital) e->initialCapital = 'L';
 }
@@ -198,7 +200,7 @@ void SetPhraseCapitalMarks(CEngine* e) {
     const char* text = TextAt(e, p);
     const char* blank = std::strchr(text, ' ');
     char* code = CodeAt(e, p);
-    if (blank == nullptr || code == nullptr || !In("1L", code[kPosCaseLetter])) continue;
+    if (blank == nullptr || code == nullptr || !In(kCaseLetters, code[kPosCaseLetter])) continue;
     const int m = CountOpeningMarksBefore(e, static_cast<int16_t>(p));
     if (p != 1 && !(p - m - 1 > 0 && EndsSentence(e, p - m - 1))) continue;
     const bool upper = IsUpper(blank[1]);

@@ -82,7 +82,7 @@ using namespace clause_transfer;
 namespace {
 
 constexpr char kMarkers[] = "\x0E\xB1\xFC\x0F";
-constexpr char kBrackets[] = "()<>[]{}";
+constexpr CCharSet kBrackets("()<>[]{}");
 
 bool IsInverted(CEngine* e, int p) {
   const auto c = static_cast<unsigned char>(ClassAt(e, p));
@@ -94,8 +94,7 @@ char LastAltClass(CEngine* e, int p) {
   return w != nullptr ? WordGetClassLetter(e, w) : 0;
 }
 bool LastAltIsBracket(CEngine* e, int p) {
-  const char c = LastAltClass(e, p);
-  return c != 0 && std::strchr(kBrackets, c) != nullptr;
+  return kBrackets.Has(LastAltClass(e, p));
 }
 bool LastAltIsDelimiter(CEngine* e, int p) {
   CWord* w = LastAlt(e, p);
