@@ -1,6 +1,7 @@
 // Look-up records into words of the current word list or sentence, and the
 // position rule.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -97,6 +98,26 @@ int PlainPartLength(const DictEntryRecord& record) {
 
 }  // namespace
 
+namespace {
+
+// A record's grammar code, codes, forms and homonym numbers lie in a row, so
+// a build's record is compared with one memcmp of them.
+static_assert(offsetof(DictEntryRecord, codes) == offsetof(DictEntryRecord, grammarCode) + kRecordCodeSize);
+static_assert(offsetof(DictEntryRecord, forms) == offsetof(DictEntryRecord, codes) + sizeof(int16_t) * kRecordParts);
+static_assert(offsetof(DictEntryRecord, homonymNumbers) ==
+              offsetof(DictEntryRecord, forms) + sizeof(int16_t) * kRecordParts);
+constexpr size_t kPartNumbersSize = 3 * sizeof(int16_t) * kRecordParts;
+constexpr size_t kCodesAndPartNumbersSize = kRecordCodeSize + kPartNumbersSize;
+
+const char* CodesAndPartNumbers(const DictEntryRecord& r) {
+  return reinterpret_cast<const char*>(&r) + offsetof(DictEntryRecord, grammarCode);
+}
+const char* PartNumbers(const DictEntryRecord& r) {
+  return reinterpret_cast<const char*>(&r) + offsetof(DictEntryRecord, codes);
+}
+
+}  // namespace
+
 // What a word's build reads besides its record and token class: the dropping
 // of readings marked 0xFD, the code hook and the inflection header's ranges.
 struct CWordBuildState {
@@ -122,10 +143,7 @@ struct CPlainRecordWord {
     if (word == nullptr || !(state == CWordBuildState::Of(engine)) || r.dictNumber != record.dictNumber ||
         r.recordWord != record.recordWord)
       return false;
-    return std::memcmp(r.grammarCode, record.grammarCode, sizeof r.grammarCode) == 0 &&
-           std::memcmp(r.codes, record.codes, sizeof r.codes) == 0 &&
-           std::memcmp(r.forms, record.forms, sizeof r.forms) == 0 &&
-           std::memcmp(r.homonymNumbers, record.homonymNumbers, sizeof r.homonymNumbers) == 0;
+    return std::memcmp(CodesAndPartNumbers(r), CodesAndPartNumbers(record), kCodesAndPartNumbersSize) == 0;
   }
   void Build(CEngine* engine, const DictEntryRecord& r);
 
@@ -176,8 +194,7 @@ struct CLookupRecordWord {
            r.dictNumber == dictNumber && r.recordWord == recordWord &&
            std::memcmp(r.headword, headword, sizeof headword) == 0 &&
            grammarCode.Matches(r.grammarCode) &&
-           std::memcmp(r.codes, codes, sizeof codes) == 0 && std::memcmp(r.forms, forms, sizeof forms) == 0 &&
-           std::memcmp(r.homonymNumbers, homonymNumbers, sizeof homonymNumbers) == 0 &&
+           std::memcmp(PartNumbers(r), partNumbers, sizeof partNumbers) == 0 &&
            translation == std::string_view(r.translation, strnlen(r.translation, sizeof r.translation));
   }
   void Keep(const CEngine* engine, const DictEntryRecord& r) {
@@ -187,9 +204,7 @@ struct CLookupRecordWord {
     recordWord = r.recordWord;
     std::memcpy(headword, r.headword, sizeof headword);
     grammarCode.Keep(r.grammarCode);
-    std::memcpy(codes, r.codes, sizeof codes);
-    std::memcpy(forms, r.forms, sizeof forms);
-    std::memcpy(homonymNumbers, r.homonymNumbers, sizeof homonymNumbers);
+    std::memcpy(partNumbers, PartNumbers(r), sizeof partNumbers);
     translation.assign(r.translation, strnlen(r.translation, sizeof r.translation));
   }
 
@@ -201,9 +216,7 @@ struct CLookupRecordWord {
   int16_t recordWord = 0;
   char headword[kHeadwordSize] = {};
   CKeptGrammarCode grammarCode;
-  int16_t codes[kRecordParts] = {};
-  int16_t forms[kRecordParts] = {};
-  int16_t homonymNumbers[kRecordParts] = {};
+  int16_t partNumbers[3 * kRecordParts] = {};  // the record's codes, forms and homonym numbers
   std::string translation;
 };
 
