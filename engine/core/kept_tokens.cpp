@@ -13,10 +13,12 @@ namespace zelvo {
 namespace {
 
 // Marks that may open or close a kept token without belonging to it.
-constexpr char kOpeningMarks[] = "\"'([{<`\xAD\xA8\xAE";
-constexpr char kClosingMarks[] = "\"')]}>.,;:!?\xAF";
+constexpr CCharSet kOpeningMarks("\"'([{<`\xAD\xA8\xAE");
+constexpr CCharSet kClosingMarks("\"')]}>.,;:!?\xAF");
+constexpr CCharSet kMailSigns("._-+");
+constexpr CCharSet kPathSigns("/\\.-_~:");
 
-bool In(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool In(const CCharSet& set, char c) { return set.Has(c); }
 bool IsLetter(char c) { return (CharClassOf(c) & (CHAR_LOWER | CHAR_UPPER)) != 0; }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetterOrDigit(char c) { return IsLetter(c) || IsAsciiDigit(c); }
@@ -46,7 +48,7 @@ bool IsMailAddress(const char* text, int length) {
     const char c = text[i];
     if (i == a) continue;
     if (c == '@') return false;
-    if (!IsLetterOrDigit(c) && !In("._-+", c)) return false;
+    if (!IsLetterOrDigit(c) && !In(kMailSigns, c)) return false;
     if (i > a + 1 && c == '.' && i + 1 < length) dot = true;
   }
   return dot;
@@ -58,7 +60,7 @@ bool IsPath(const char* text, int length) {
   for (int i = 0; i < length; ++i) {
     const char c = text[i];
     if (c == '/' || c == '\\') ++slashes;
-    if (!IsLetterOrDigit(c) && !In("/\\.-_~:", c)) return false;
+    if (!IsLetterOrDigit(c) && !In(kPathSigns, c)) return false;
   }
   if (length >= 3 && IsLetter(text[0]) && text[1] == ':' && text[2] == '\\') return true;
   if (StartsWithNoCase(text, length, "~/") || StartsWithNoCase(text, length, "./") ||

@@ -30,21 +30,21 @@ constexpr char kRomanMark = 'R';
 
 // Code letters of a mark before which a new sentence can start; the inverted
 // marks pass a confirmation on only to the narrower set.
-constexpr char kEndMarksBeforeToken[] = "|.?!\xAD\xA8\xE9-";
-constexpr char kEndMarksBeforeInverted[] = "|.?!\xAD\xA8\xE9";
-constexpr char kInvertedMarks[] = "\xAD\xA8";
+constexpr CCharSet kEndMarksBeforeToken("|.?!\xAD\xA8\xE9-");
+constexpr CCharSet kEndMarksBeforeInverted("|.?!\xAD\xA8\xE9");
+constexpr CCharSet kInvertedMarks("\xAD\xA8");
 // A token that starts a sentence: a capital first, or one of these inside.
 constexpr char kDigitsAndSigns[] = "1234567890$%";
 
-bool InSet(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool InSet(char c, const CCharSet& set) { return set.Has(c); }
 
 // Whether the word at q is a mark after which a sentence may begin: its code
 // starts with one of marks, or its text holds an ellipsis.
-bool EndsSentenceBefore(CEngine* e, int16_t q, const char* marks) {
+bool EndsSentenceBefore(CEngine* e, int16_t q, const CCharSet& marks) {
   CWord* word = GetWordAt(e, q);
   CHomonym* reading = FirstHomonym(word);
   if (reading == nullptr) return false;
-  return InSet(reading->grammarCode[0], marks) || std::strstr(word->text, "..") != nullptr;
+  return InSet(reading->grammarCode[0], marks) || HoldsPointPair(word->text);
 }
 
 // A roman label ("IV.") holds its value in code positions 2-3 (4 'R'); its
@@ -88,6 +88,13 @@ int HeadwordLength(const char* headword) {
 }
 
 }  // namespace
+
+bool HoldsPointPair(const char* text) {
+  // The points are sought one at a time: few words have any.
+  for (const char* point = std::strchr(text, '.'); point != nullptr; point = std::strchr(point + 1, '.'))
+    if (point[1] == '.') return true;
+  return false;
+}
 
 void InitTokenCodes(CEngine* engine, const char* text) {
   DictEntryRecord& record = engine->entryRecords[0];

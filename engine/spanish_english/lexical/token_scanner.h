@@ -59,6 +59,9 @@ void ScanToken(CEngine* engine, char* text, char* kind, int16_t* length, int16_t
 
 // --- The token record -------------------------------------------------------------
 
+// Whether text holds ".." (an ellipsis written with points).
+bool HoldsPointPair(const char* text);
+
 // Fills `entryRecords[0]` with the defaults for text: code "000000000", blanks,
 // '0' at 27, '0' in the rest of the area (its last byte NUL, as every record
 // keeps it); the text as headword (127 characters at most) and as its only

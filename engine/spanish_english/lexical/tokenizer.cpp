@@ -52,7 +52,7 @@ char* CodeAt(CEngine* e, int p) { return GetGrammarCodeAt(e, static_cast<int16_t
 // A sentence ends at the word: a sentence-mark class letter or an ellipsis.
 bool EndsSentence(CEngine* e, int p) {
   return p > 0 && (In(kSentenceMarks, GetClassLetterAt(e, static_cast<int16_t>(p))) ||
-                   std::strstr(TextAt(e, p), "..") != nullptr);
+                   HoldsPointPair(TextAt(e, p)));
 }
 
 // The untokenised rest of the window, from window position `from`, goes in

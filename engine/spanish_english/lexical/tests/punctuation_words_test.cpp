@@ -145,6 +145,14 @@ TEST_F(PunctuationWordTest, MarksAGraphicWord) {
   EXPECT_EQ(CodeAt(2, 27), '\xE9');
 }
 
+// Two points in a row anywhere in a word are an ellipsis; lone points are not.
+TEST(PointPairTest, FindsTwoPointsInARow) {
+  struct Case { const char* text; bool pair; };
+  constexpr Case kCases[] = {{"...", true}, {"pero..", true}, {"a.b..c", true}, {"a.b.c.", false},
+                             {".", false}, {"", false}};
+  for (const Case& c : kCases) EXPECT_EQ(HoldsPointPair(c.text), c.pair) << c.text;
+}
+
 }  // namespace
 
 }  // namespace es_en
