@@ -74,7 +74,8 @@ constexpr AspectFamily kAspectFamilies[] = {
 };
 static_assert(std::size(kAspectFamilies) == 8);
 // The letters the families write at position 415.
-constexpr char kAspectLetters[] = "cdgh";
+constexpr CCharSet kAspectLetters("cdgh");
+constexpr CCharSet kCopulaSenseMarks("anmg");
 
 bool Holds(const CHomonym* h, int k, char ch) { return CodeLetter(h, k) == static_cast<uint8_t>(ch); }
 
@@ -88,13 +89,13 @@ CHomonym* CopyReading(const CHomonym* source, const char* shortCode) {
 bool HasCopulaSenses(CWord* word) {
   return AnyReading(word, [](CHomonym* h) {
     const int16_t mark = CodeLetter(h, kCopulaSensePosition);
-    return (mark != 0 && std::strchr("anmg", mark) != nullptr) || Holds(h, kDurationPosition, 'X');
+    return kCopulaSenseMarks.Has(static_cast<char>(mark)) || Holds(h, kDurationPosition, 'X');
   });
 }
 
 bool HasAspectSense(CHomonym* h) {
   const int16_t aspect = CodeLetter(h, kPosVerbAspect);
-  return aspect != 0 && std::strchr(kAspectLetters, aspect) != nullptr;
+  return kAspectLetters.Has(static_cast<char>(aspect));
 }
 
 void AddCopulaSenses(CWord* word) {

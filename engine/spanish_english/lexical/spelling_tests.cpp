@@ -1,6 +1,9 @@
 #include "engine/spanish_english/lexical/spelling_tests.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/char_class.h"
 #include "engine/spanish_english/core/case_maps.h"
@@ -17,7 +20,14 @@ constexpr const char* kLetterGroups[] = {
     "aA\xA0\xB5\x85\xB7", "eE\x82\x90\x8A\xD4", "iI\xA1\xD6\x8D\xDE",
     "oO\xA2\xE0\x95\xE3", "uU\xA3\xE9\x97\xEB\x81\x9A", "nN\xA4\xA5"};
 
-bool InSet(const char* set, char ch) { return ch != '\0' && std::strchr(set, ch) != nullptr; }
+// A byte's group in kLetterGroups plus one; 0 for a byte of no group. The
+// groups share no byte.
+constexpr auto kLetterGroupOf = [] {
+  std::array<uint8_t, 256> groups{};
+  for (size_t g = 0; g < std::size(kLetterGroups); ++g)
+    for (const char* c = kLetterGroups[g]; *c != '\0'; ++c) groups.at(static_cast<uint8_t>(*c)) = uint8_t(g + 1);
+  return groups;
+}();
 
 bool IsAccentPair(char a, char b) {
   for (const char* pair : kAccentPairs)
@@ -26,9 +36,8 @@ bool IsAccentPair(char a, char b) {
 }
 
 bool SameLetterGroup(char a, char b) {
-  for (const char* group : kLetterGroups)
-    if (InSet(group, a) && InSet(group, b)) return true;
-  return false;
+  const uint8_t group = kLetterGroupOf[static_cast<uint8_t>(a)];
+  return group != 0 && group == kLetterGroupOf[static_cast<uint8_t>(b)];
 }
 
 }  // namespace
