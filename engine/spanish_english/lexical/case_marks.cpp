@@ -20,12 +20,12 @@ constexpr int kCaseBufferMax = 254;      // characters of the 255-byte work buff
 constexpr char kKeepsWrittenForm = 'B';
 
 // Class letters after which a word starts a sentence.
-constexpr char kSentenceStartMarks[] = ".!?\xE9\xAD\xA8";
+constexpr CCharSet kSentenceStartMarks(".!?\xE9\xAD\xA8");
 
 bool IsUpper(char c) { return (CharClassOf(c) & CHAR_UPPER) != 0; }
 bool IsLower(char c) { return (CharClassOf(c) & CHAR_LOWER) != 0; }
 bool IsApostropheChar(char c) { return IsApostrophe(nullptr, c) != 0; }
-bool IsStartMark(char c) { return c != '\0' && std::strchr(kSentenceStartMarks, c) != nullptr; }
+bool IsStartMark(char c) { return kSentenceStartMarks.Has(c); }
 
 // Whether the matched entry (phrase record when a length was given, or the
 // word record) asks to keep the token as written.

@@ -27,11 +27,11 @@ constexpr uint8_t kDeterminerMark = 0xF1;  // short code: a pronominal adjective
 constexpr char kGraphicClass = '\xE9';
 
 // Part-of-speech letters that a class byte can be itself.
-constexpr char kPosLetters[] = "vnasdmhpcjtk";
+constexpr CCharSet kPosLetters("vnasdmhpcjtk");
 // Letters whose code goes only to the readings preset to them, when some are.
-constexpr char kPresetLetters[] = "cdhjkpst";
+constexpr CCharSet kPresetLetters("cdhjkpst");
 
-bool IsOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool IsOneOf(char c, const CCharSet& set) { return set.Has(c); }
 
 bool ShortCodeHolds(const CHomonym* h, uint8_t mark) {
   return std::strchr(h->shortCode, static_cast<char>(mark)) != nullptr;

@@ -17,19 +17,20 @@ constexpr int kTokenTextMax = 127;             // characters a token buffer hold
 constexpr int kCutCount = kTokenCharsMax + 1;  // the count at which a run is cut
 
 // The 33 marks that make or keep a punctuation token.
-constexpr char kScannerMarks[] = ".,?!;:[]()+\"'_=-{}<>*&%$#\\/|@`\xAD\xA8\xC1";
-static_assert(sizeof(kScannerMarks) - 1 == 33);
+constexpr char kScannerMarksText[] = ".,?!;:[]()+\"'_=-{}<>*&%$#\\/|@`\xAD\xA8\xC1";
+static_assert(sizeof(kScannerMarksText) - 1 == 33);
+constexpr CCharSet kScannerMarks(kScannerMarksText);
 // Marks that keep a number or a mixed token as it is.
-constexpr char kNumberOperators[] = ".,+-&*/%";
+constexpr CCharSet kNumberOperators(".,+-&*/%");
 // Marks that keep a word a word.
-constexpr char kWordInnerMarks[] = ".'-/\"";
+constexpr CCharSet kWordInnerMarks(".'-/\"");
 // First characters that tail rule 1 lets start a word ("-ción", "/a").
-constexpr char kWordLeadMarks[] = "/-.";
+constexpr CCharSet kWordLeadMarks("/-.");
 
 constexpr char kApostrophe = '\x27';
 constexpr char kCp850Apostrophe = '\xC2';
 
-bool InSet(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool InSet(char c, const CCharSet& set) { return set.Has(c); }
 bool Has(char c, uint8_t bits) { return (CharClassOf(c) & bits) != 0; }
 bool IsLetter(char c) { return Has(c, CHAR_LOWER | CHAR_UPPER); }
 

@@ -20,12 +20,12 @@ namespace {
 constexpr int16_t kFixedCode = 32000;
 constexpr char kNoCapital = '\xEB';     // case mark: never capitalised
 constexpr char kUnknownMark = '\xE9';   // class mark of a token the dictionary lacks
-constexpr char kOpeningClasses[] = "\"'[{(-<`";  // behind them a sentence may begin
-constexpr char kLeadingClasses[] = "(`{'<[\"";   // passed over towards the sentence mark
-constexpr char kSentenceMarks[] = ".:!?\xAD\xA8\xE9-";
-constexpr char kCapitalsMarks[] = "CK2";
+constexpr CCharSet kOpeningClasses("\"'[{(-<`");  // behind them a sentence may begin
+constexpr CCharSet kLeadingClasses("(`{'<[\"");   // passed over towards the sentence mark
+constexpr CCharSet kSentenceMarks(".:!?\xAD\xA8\xE9-");
+constexpr CCharSet kCapitalsMarks("CK2");
 
-bool In(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool In(const CCharSet& set, char c) { return set.Has(c); }
 
 // A word without output ("#" or "@#" with the fixed code).
 bool IsEmptyWord(const OutputWord& word) {
