@@ -17,6 +17,8 @@ const char* const kEntrySql = "SELECT headword, code, pairs, text FROM entries W
 const char* const kHeadwordSql = "SELECT id FROM entries WHERE headword = ?1 ORDER BY id";
 // Every key, grouped by first word and in candidate order within the group.
 const char* const kIndexSql = "SELECT first_word, kind, id FROM entries ORDER BY first_word, kind, words DESC, id";
+// The headwords of several words (phrases and expressions), for the index.
+const char* const kPhraseHeadwordSql = "SELECT id, headword FROM entries WHERE instr(headword, x'20') > 0";
 
 namespace {
 
@@ -161,15 +163,21 @@ const TokenCandidates* CDictionaryFile::Candidates(std::string_view token) {
   if (group < 0) return &kNone;
   if (const TokenCandidates* kept = shared_->KeptCandidates(group)) return kept;
   auto found = std::make_unique<TokenCandidates>();
+  const CHeadwordTable* headwords = shared_->Headwords();
   for (const IndexedEntry& row : index_->Entries(group)) {
     if (row.kind == EntryKind::kWord) {
       found->words.push_back(row.id);
       continue;
     }
-    const StoredEntry* entry = Entry(row.id);
-    if (!entry) return nullptr;
-    if (row.kind == EntryKind::kPhrase) found->phrases.push_back({row.id, entry->headword});
-    if (row.kind == EntryKind::kExpression) found->expressions.push_back({row.id, entry->headword});
+    // The loader's headwords once read, else the entry's.
+    std::string_view headword = headwords ? headwords->Find(row.id) : std::string_view();
+    if (headword.empty()) {
+      const StoredEntry* entry = Entry(row.id);
+      if (!entry) return nullptr;
+      headword = entry->headword;
+    }
+    if (row.kind == EntryKind::kPhrase) found->phrases.push_back({row.id, std::string(headword)});
+    if (row.kind == EntryKind::kExpression) found->expressions.push_back({row.id, std::string(headword)});
   }
   IndexPhrases(found.get());
   return shared_->KeepCandidates(group, std::move(found));
@@ -209,9 +217,12 @@ const StoredEntry* CDictionaryFile::KeptEntry(int64_t id) {
   if (const StoredEntry* kept = entries_->Find(id)) return kept;
   auto entry = std::make_unique<StoredEntry>();
   if (!ReadEntry(id, entry.get())) return nullptr;
-  // Packed here, before the entry is shared: every block of it wants the same.
-  entry->packed.packs = PackBlockText(*entry, &entry->packed.text);
-  entry->packed.made = true;
+  // Packed here, before the entry is shared: every block of it wants the
+  // same. Only class-block blocks carry the packed text.
+  if (classBlocks_) {
+    entry->packed.packs = PackBlockText(*entry, &entry->packed.text);
+    entry->packed.made = true;
+  }
   return entries_->Keep(id, std::move(entry));
 }
 

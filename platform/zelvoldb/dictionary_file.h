@@ -47,6 +47,7 @@ extern const char* const kCandidatesSql;
 extern const char* const kEntrySql;
 extern const char* const kHeadwordSql;
 extern const char* const kIndexSql;
+extern const char* const kPhraseHeadwordSql;
 
 class CDictionaryFile {
  public:

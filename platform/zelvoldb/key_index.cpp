@@ -53,4 +53,19 @@ int CKeyIndex::Find(std::string_view token) const {
   return -1;
 }
 
+void CHeadwordTable::Add(int64_t id, std::string_view headword) {
+  rows_.push_back({id, static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(headword.size())});
+  text_.append(headword);
+}
+
+void CHeadwordTable::Seal() {
+  std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
+}
+
+std::string_view CHeadwordTable::Find(int64_t id) const {
+  auto at = std::lower_bound(rows_.begin(), rows_.end(), id, [](const Row& r, int64_t wanted) { return r.id < wanted; });
+  if (at == rows_.end() || at->id != id) return {};
+  return std::string_view(text_).substr(at->offset, at->size);
+}
+
 }  // namespace zelvoldb

@@ -54,4 +54,24 @@ class CKeyIndex {
   size_t mask_ = 0;
 };
 
+// The headwords of a file's entries of several words, by entry id. Built
+// once from the store, then read-only.
+class CHeadwordTable {
+ public:
+  void Add(int64_t id, std::string_view headword);
+  // Sorts the rows for Find; call once after the last Add.
+  void Seal();
+  // The headword of entry `id`; empty when none was added.
+  std::string_view Find(int64_t id) const;
+
+ private:
+  struct Row {
+    int64_t id;
+    uint32_t offset;  // into text_
+    uint32_t size;
+  };
+  std::vector<Row> rows_;
+  std::string text_;  // the headwords, back to back
+};
+
 }  // namespace zelvoldb

@@ -65,12 +65,29 @@ void CSharedKeyIndex::Load() {
     index.Add(firstWord, sqlite3_column_int64(s, 2), static_cast<EntryKind>(sqlite3_column_int(s, 1)));
   }
   sqlite3_finalize(s);
+  s = nullptr;
+  if (rc == SQLITE_DONE && !cancel_) {
+    index.Seal();
+    candidates_ = std::make_unique<std::atomic<const TokenCandidates*>[]>(static_cast<size_t>(index.groupCount()));
+    index_ = std::move(index);
+    ready_.store(true, std::memory_order_release);
+    // The candidates of a token then need no entry read for their headwords.
+    CHeadwordTable headwords;
+    rc = sqlite3_prepare_v2(db, kPhraseHeadwordSql, -1, &s, nullptr);
+    while (rc == SQLITE_OK && !cancel_ && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+      rc = SQLITE_OK;
+      if (sqlite3_column_type(s, 1) != SQLITE_BLOB) continue;
+      headwords.Add(sqlite3_column_int64(s, 0),
+                    std::string_view(static_cast<const char*>(sqlite3_column_blob(s, 1)), sqlite3_column_bytes(s, 1)));
+    }
+    sqlite3_finalize(s);
+    if (rc == SQLITE_DONE && !cancel_) {
+      headwords.Seal();
+      headwords_ = std::move(headwords);
+      headwordsReady_.store(true, std::memory_order_release);
+    }
+  }
   sqlite3_close(db);
-  if (rc != SQLITE_DONE || cancel_) return;
-  index.Seal();
-  candidates_ = std::make_unique<std::atomic<const TokenCandidates*>[]>(static_cast<size_t>(index.groupCount()));
-  index_ = std::move(index);
-  ready_.store(true, std::memory_order_release);
 }
 
 }  // namespace zelvoldb

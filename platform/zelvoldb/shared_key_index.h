@@ -1,6 +1,7 @@
 // The key index of one dictionary file, shared by every open of that file in
 // the process: the first open that searches starts the load on a thread of
-// its own, the others find it loading or loaded. The file is known by its
+// its own, the others find it loading or loaded. Once the index is ready the
+// loader reads the headwords of the entries of several words. The file is known by its
 // path and identity (device, inode, size, modification time), so a file the
 // compiler replaced by renaming gets an index of its own. The index is
 // read-only once ready, and any thread may read it, and so are the
@@ -65,6 +66,11 @@ class CSharedKeyIndex {
   // Keeps `found` as the candidates of `group` unless another open kept
   // them first; answers the ones kept.
   const TokenCandidates* KeepCandidates(int group, std::unique_ptr<TokenCandidates> found);
+  // The headwords of the entries of several words, read after the index
+  // is ready; null until then.
+  const CHeadwordTable* Headwords() const {
+    return headwordsReady_.load(std::memory_order_acquire) ? &headwords_ : nullptr;
+  }
 
  private:
   explicit CSharedKeyIndex(std::string path) : path_(std::move(path)) {}
@@ -78,6 +84,9 @@ class CSharedKeyIndex {
   CKeyIndex index_;
   std::unique_ptr<std::atomic<const TokenCandidates*>[]> candidates_;  // per group
   std::atomic<bool> ready_{false};
+  // The loader writes headwords_ after ready_ and then sets headwordsReady_.
+  CHeadwordTable headwords_;
+  std::atomic<bool> headwordsReady_{false};
   std::atomic<bool> cancel_{false};
 };
 

@@ -44,6 +44,20 @@ TEST(KeyIndexTest, FindsGroupsByExactBytesInTheirOrder) {
   EXPECT_EQ(CKeyIndex().Find("casa"), -1);
 }
 
+// Headwords added in any order are found by their ids; another id finds none.
+TEST(KeyIndexTest, HeadwordTableFindsHeadwordsByTheirIds) {
+  CHeadwordTable table;
+  table.Add(8, "tener {1 cuenta");
+  table.Add(2, "tener en cuenta");
+  table.Add(5, "nueva york");
+  table.Seal();
+  EXPECT_EQ(table.Find(2), "tener en cuenta");
+  EXPECT_EQ(table.Find(5), "nueva york");
+  EXPECT_EQ(table.Find(8), "tener {1 cuenta");
+  for (int64_t missing : {0, 1, 3, 9}) EXPECT_EQ(table.Find(missing), "") << missing;
+  EXPECT_EQ(CHeadwordTable().Find(2), "");
+}
+
 // Enough groups that keys share probe runs: each is found as its own group,
 // and keys one byte off are not.
 TEST(KeyIndexTest, FindsEveryKeyOfALargeIndex) {
@@ -79,6 +93,19 @@ TEST(SharedKeyIndexTest, OneIndexPerFileAndAFreshOneForAReplacedFile) {
   for (int i = 0; i < 500 && first->Ready() == nullptr; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_NE(first->Ready(), nullptr);
   EXPECT_GT(first->Ready()->groupCount(), 0);
+  // The headwords of several words follow the index; a word's are not read.
+  for (int i = 0; i < 500 && first->Headwords() == nullptr; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_NE(first->Headwords(), nullptr);
+  {
+    std::string error;
+    auto file = CDictionaryFile::Open(path, &error);
+    ASSERT_TRUE(file) << error;
+    std::vector<int64_t> phrase, word;
+    ASSERT_TRUE(file->FindHeadword("tener en cuenta", &phrase) && file->FindHeadword("casa", &word));
+    ASSERT_FALSE(phrase.empty() || word.empty());
+    EXPECT_EQ(first->Headwords()->Find(phrase[0]), "tener en cuenta");
+    EXPECT_EQ(first->Headwords()->Find(word[0]), "");
+  }
 
   const std::string next = (dir / "general.zdb.new").string();
   fs::copy_file(sample, next, fs::copy_options::overwrite_existing);

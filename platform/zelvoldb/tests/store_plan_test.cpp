@@ -28,22 +28,26 @@ TEST(StorePlanTest, LookUpStatementsSearchByIndex) {
   sqlite3_close(db);
 }
 
-// The key index is read in one pass over the first-word index: no table
-// scan and no sort at open.
-TEST(StorePlanTest, KeyIndexReadsTheIndexInOrder) {
+// The key index is read in one pass over the first-word index, and the
+// headwords of several words in one over the headword index: no table scan
+// and no sort at open.
+TEST(StorePlanTest, KeyIndexReadsTheIndexesInOrder) {
   sqlite3* db = nullptr;
   std::string path = std::string(ZELVOLDB_SAMPLE_DIR) + "/se_general.zdb";
   ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* plan = nullptr;
-  std::string explain = std::string("EXPLAIN QUERY PLAN ") + kIndexSql;
-  ASSERT_EQ(sqlite3_prepare_v2(db, explain.c_str(), -1, &plan, nullptr), SQLITE_OK);
-  std::string details;
-  while (sqlite3_step(plan) == SQLITE_ROW)
-    details += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
-  sqlite3_finalize(plan);
+  for (auto [sql, index] : {std::pair{kIndexSql, "COVERING INDEX entries_by_first"},
+                            std::pair{kPhraseHeadwordSql, "COVERING INDEX entries_by_headword"}}) {
+    sqlite3_stmt* plan = nullptr;
+    std::string explain = std::string("EXPLAIN QUERY PLAN ") + sql;
+    ASSERT_EQ(sqlite3_prepare_v2(db, explain.c_str(), -1, &plan, nullptr), SQLITE_OK) << sql;
+    std::string details;
+    while (sqlite3_step(plan) == SQLITE_ROW)
+      details += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
+    sqlite3_finalize(plan);
+    EXPECT_NE(details.find(index), std::string::npos) << details;
+    EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
+  }
   sqlite3_close(db);
-  EXPECT_NE(details.find("COVERING INDEX entries_by_first"), std::string::npos) << details;
-  EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
 }
 
 TEST(StorePlanTest, RefusesFilesOfAnotherFormat) {
