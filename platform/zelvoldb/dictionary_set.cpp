@@ -94,14 +94,28 @@ bool LoadPhrase(CDictionaryFile& file, int64_t id, SearchAnswer* answer) {
   return true;
 }
 
-HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
-                  const std::vector<std::string_view>& words, const TokenCandidates& found,
+// The first `count` of the key's words as the text that holds them.
+void CoverKeyWords(const std::vector<std::string_view>& words, size_t count, SearchAnswer* answer) {
+  const std::string_view& last = words[count - 1];
+  answer->keyText = std::string_view(words[0].data(), static_cast<size_t>(last.data() + last.size() - words[0].data()));
+  answer->keyWordCount = count;
+}
+
+// `words` holds the key's first two words (one when the token's phrases are
+// all shorter); the others are split only for a phrase listed under the
+// second.
+HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request, std::string_view key,
+                  std::vector<std::string_view>& words, const TokenCandidates& found,
                   SearchAnswer* answer) {
   int phrase = -1;
   // Every entry of the key reports the phrase: the tokenizer reads the match
   // length after the last entry it fetches.
-  if (request.withPhrase)
-    phrase = FindLongestPhrase(words, found.phrases, request.moreThan, found.phrasesBySecond);
+  if (request.withPhrase && words.size() >= 2) {
+    if (const std::vector<int>* listed = PhrasesBySecondWord(found.phrasesBySecond, words[1])) {
+      SplitWords(key, &words, found.longestPhraseWords);
+      phrase = FindLongestPhrase(words, found.phrases, request.moreThan, *listed);
+    }
+  }
   if (found.words.empty() && phrase < 0) {
     // A class-block word that only heads expressions answers its stub (found 2).
     if (!file.classBlocks() || found.expressions.empty() || request.resultIndex != 0) return S_FALSE;
@@ -113,7 +127,7 @@ HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
   if (!LoadWord(file, found.words, index, words[0], &answer->word)) return E_FAIL;
   answer->nextResult = index + 1 < found.words.size() ? static_cast<int32_t>(index + 1) : 0;
   if (phrase < 0) {
-    answer->keyWords.assign(words.begin(), words.begin() + 1);
+    CoverKeyWords(words, 1, answer);
     if (index > 0 || !request.withExpression || found.expressions.empty() || file.classBlocks())
       return S_OK;
     auto first = std::min_element(found.expressions.begin(), found.expressions.end(),
@@ -122,8 +136,7 @@ HRESULT SearchKey(CDictionaryFile& file, const SearchRequest& request,
     return LoadPhrase(file, first->id, answer) ? S_OK : E_FAIL;
   }
   if (!LoadPhrase(file, found.phrases[phrase].id, answer)) return E_FAIL;
-  size_t covered = CountWords(answer->phraseHeadword);
-  answer->keyWords.assign(words.begin(), words.begin() + covered);
+  CoverKeyWords(words, CountWords(answer->phraseHeadword), answer);
   return S_OK;
 }
 
@@ -171,10 +184,10 @@ HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAn
   // A key search reads the key's words only as far as the token's longest
   // phrase reaches (the key holds the rest of the text).
   std::vector<std::string_view>& words = file.KeyWords();
-  SplitWords(key, &words, window ? static_cast<size_t>(-1) : std::max<size_t>(found.longestPhraseWords, 1));
+  SplitWords(key, &words, window ? static_cast<size_t>(-1) : std::clamp<size_t>(found.longestPhraseWords, 1, 2));
   answer->headsExpressions = !found.expressions.empty();
   if (window) return SearchWindow(file, request, words, found, answer);
-  return SearchKey(file, request, words, found, answer);
+  return SearchKey(file, request, key, words, found, answer);
 }
 
 HRESULT CDictionarySet::Open(std::string_view prefix, const std::string& path, int count,
@@ -243,7 +256,7 @@ HRESULT CDictionarySet::TakeLongestPhrase(const SearchRequest& request, int last
   if (key.find(' ') == std::string_view::npos || !request.withPhrase) return S_OK;
   const std::string_view token = key.substr(0, key.find(' '));
   auto phraseWords = [](const SearchAnswer& a) {
-    return a.hasPhrase && !a.phraseIsExpression ? a.keyWords.size() : 0;
+    return a.hasPhrase && !a.phraseIsExpression ? a.keyWordCount : 0;
   };
   SearchRequest first = request;
   first.resultIndex = 0;

@@ -50,7 +50,10 @@ struct SearchAnswer {
   bool phraseIsExpression = false;  // the phrase entry covers no key words
   std::shared_ptr<const StoredEntry> phrase;  // its headword: the continuation beyond the token
   std::string phraseHeadword;     // the phrase's headword as stored
-  std::vector<std::string_view> keyWords;  // key search: the key's words the phrase covers (in the request's key)
+  // Key search: the key's words the answer covers (the token, or the
+  // phrase's words), as the text of the request's key that holds them.
+  std::string_view keyText;
+  size_t keyWordCount = 0;
   std::vector<SlotMatch> slots;        // window search: the covered slots
   bool headsExpressions = false;
   bool windowSearch = false;        // the answer is a window match

@@ -194,15 +194,31 @@ size_t LongestWordCount(const std::vector<PhraseCandidate>& phrases) {
   return longest;
 }
 
+const std::vector<int>* PhrasesBySecondWord(const PhraseIndex& index, std::string_view second) {
+  // No phrase word is longer than a headword; the word is folded on the stack.
+  if (index.empty() || second.size() > static_cast<size_t>(kHeadwordMax)) return nullptr;
+  char folded[kHeadwordMax];
+  static const CFoldMap kFold;
+  CFoldCursor cursor(kFold.map);
+  for (size_t i = 0; i < second.size(); ++i) folded[i] = static_cast<char>(cursor.Next(second[i]));
+  auto listed = index.find(std::string_view(folded, second.size()));
+  return listed == index.end() ? nullptr : &listed->second;
+}
+
+int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
+                      const std::vector<PhraseCandidate>& phrases, int moreThan,
+                      const std::vector<int>& listed) {
+  if (keyWords.size() < 2) return -1;
+  size_t k = 0;
+  return LongestOf(keyWords, phrases, moreThan, [&] { return k < listed.size() ? listed[k++] : -1; });
+}
+
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
                       const std::vector<PhraseCandidate>& phrases, int moreThan,
                       const PhraseIndex& index) {
   if (keyWords.size() < 2) return -1;
-  auto listed = index.find(FoldedWord(keyWords[1]));
-  if (listed == index.end()) return -1;
-  size_t k = 0;
-  const std::vector<int>& ids = listed->second;
-  return LongestOf(keyWords, phrases, moreThan, [&] { return k < ids.size() ? ids[k++] : -1; });
+  const std::vector<int>* listed = PhrasesBySecondWord(index, keyWords[1]);
+  return listed ? FindLongestPhrase(keyWords, phrases, moreThan, *listed) : -1;
 }
 
 namespace {

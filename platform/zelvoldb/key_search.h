@@ -33,10 +33,19 @@ int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
 // same in any case exactly when their folded forms are equal.
 std::string FoldedWord(std::string_view word);
 
+// Hashes a folded word held as a string or a view of one.
+struct FoldedWordHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+};
+
 // The indexes of the phrases by the folded form of their second word, each
 // list ascending; phrases of one word or with a gap marker second are left out.
-using PhraseIndex = std::unordered_map<std::string, std::vector<int>>;
+using PhraseIndex = std::unordered_map<std::string, std::vector<int>, FoldedWordHash, std::equal_to<>>;
 PhraseIndex IndexBySecondWord(const std::vector<PhraseCandidate>& phrases);
+
+// The list `index` holds for a key's second word; null when none.
+const std::vector<int>* PhrasesBySecondWord(const PhraseIndex& index, std::string_view second);
 
 // The most words a phrase of the list has (0 for none): no key word after
 // that many can change FindLongestPhrase's answer.
@@ -47,6 +56,10 @@ size_t LongestWordCount(const std::vector<PhraseCandidate>& phrases);
 int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
                       const std::vector<PhraseCandidate>& phrases, int moreThan,
                       const PhraseIndex& index);
+// The same over the list PhrasesBySecondWord gave for keyWords[1].
+int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
+                      const std::vector<PhraseCandidate>& phrases, int moreThan,
+                      const std::vector<int>& listed);
 
 // What one window slot became in a match.
 enum class SlotRole : uint8_t { kGap = 0, kWord = 1, kMember = 2 };

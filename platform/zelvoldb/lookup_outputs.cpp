@@ -38,11 +38,15 @@ void ClearSlots(DictPhraseWord* window, int from, int to) {
 // Key search: the covered key words, each its own dictionary word, mark 1, as
 // far as the window's `slots` reach.
 int WriteKeyWindow(const SearchAnswer& answer, DictPhraseWord* window, int slots) {
-  int covered = std::min(static_cast<int>(answer.keyWords.size()), slots);
+  int covered = std::min(static_cast<int>(answer.keyWordCount), slots);
+  std::string_view text = answer.keyText;
   for (int i = 0; i < covered; ++i) {
-    PutWindowText(window[i].text, answer.keyWords[i]);
-    PutWindowText(window[i].secondText, answer.keyWords[i]);
+    size_t end = std::min(text.find(' '), text.size());
+    const std::string_view word = text.substr(0, end);
+    PutWindowText(window[i].text, word);
+    PutWindowText(window[i].secondText, word);
     window[i].mark = static_cast<uint8_t>(SlotRole::kWord);
+    text.remove_prefix(std::min(text.find_first_not_of(' ', end), text.size()));
   }
   return covered;
 }

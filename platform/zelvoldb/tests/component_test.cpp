@@ -194,7 +194,14 @@ TEST_F(ComponentTest, PhraseKeyGivesTheWordAndTheLongestContinuation) {
     EXPECT_EQ(phrase.headword, c.continuation);
     EXPECT_EQ(phrase.partA, std::string(c.word) + " " + c.continuation);
     EXPECT_EQ(a.matchLength, static_cast<int16_t>(strlen(c.continuation)));
-    EXPECT_EQ(window_[a.wordsUsed - 1].mark, 1);
+    // Each covered slot holds its key word, as text and second text.
+    std::string covered;
+    for (int i = 0; i < a.wordsUsed; ++i) {
+      covered += (i ? " " : "") + std::string(window_[i].text);
+      EXPECT_STREQ(window_[i].secondText, window_[i].text);
+      EXPECT_EQ(window_[i].mark, 1);
+    }
+    EXPECT_EQ(covered, phrase.partA);
   }
 }
 
