@@ -145,17 +145,14 @@ HRESULT SearchWindow(CDictionaryFile& file, const SearchRequest& request,
                      SearchAnswer* answer) {
   std::string_view token = keyWords[0];
   bool expressionsOnly = file.classBlocks() && (request.options & kOptionExpressionsOnly) != 0;
-  // The candidates in entry order, held where the token's candidates keep them.
+  const std::vector<std::string_view> slots = SlotTexts(request, keyWords);
+  // The candidates that may cover slot 1, in entry order, held where the
+  // token's candidates keep them.
   std::vector<const PhraseCandidate*> candidates;
-  candidates.reserve((expressionsOnly ? 0 : found.phrases.size()) + found.expressions.size());
-  if (!expressionsOnly)
-    for (const PhraseCandidate& phrase : found.phrases) candidates.push_back(&phrase);
-  for (const PhraseCandidate& expression : found.expressions) candidates.push_back(&expression);
-  std::sort(candidates.begin(), candidates.end(),
-            [](const PhraseCandidate* a, const PhraseCandidate* b) { return a->id < b->id; });
+  CandidatesForWindow(found.window, found.phrases, found.expressions, slots.size() > 1 ? &slots[1] : nullptr,
+                      expressionsOnly, &candidates);
   answer->windowSearch = true;
-  std::vector<WindowMatch> matches =
-      MatchWindow(SlotTexts(request, keyWords), candidates, request.moreThan);
+  std::vector<WindowMatch> matches = MatchWindow(slots, candidates, request.moreThan);
   auto index = static_cast<size_t>(request.resultIndex);
   if (request.resultIndex < 0 || index >= matches.size()) return S_FALSE;
   const WindowMatch& match = matches[index];

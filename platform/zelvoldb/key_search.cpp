@@ -172,15 +172,66 @@ std::string FoldedWord(std::string_view word) {
   return folded;
 }
 
+namespace {
+
+// The second word of a headword; false for one of fewer words.
+bool SecondWordOf(std::string_view headword, std::string_view* second) {
+  CWordCursor cursor(headword);
+  std::string_view first;
+  return cursor.Next(&first) && cursor.Next(second);
+}
+
+}  // namespace
+
 PhraseIndex IndexBySecondWord(const std::vector<PhraseCandidate>& phrases) {
   PhraseIndex index;
   for (size_t i = 0; i < phrases.size(); ++i) {
-    CWordCursor cursor(phrases[i].headword);
-    std::string_view first, second;
-    if (!cursor.Next(&first) || !cursor.Next(&second) || GapMarkerWidth(second) != 0) continue;
+    std::string_view second;
+    if (!SecondWordOf(phrases[i].headword, &second) || GapMarkerWidth(second) != 0) continue;
     index[FoldedWord(second)].push_back(static_cast<int>(i));
   }
   return index;
+}
+
+WindowCandidates IndexForWindow(const std::vector<PhraseCandidate>& phrases,
+                                const std::vector<PhraseCandidate>& expressions) {
+  WindowCandidates out;
+  for (size_t i = 0; i < phrases.size(); ++i) out.byEntry.push_back({false, static_cast<int>(i)});
+  for (size_t i = 0; i < expressions.size(); ++i) out.byEntry.push_back({true, static_cast<int>(i)});
+  auto of = [&](const WindowCandidates::Item& item) -> const PhraseCandidate& {
+    return item.expression ? expressions[item.index] : phrases[item.index];
+  };
+  std::stable_sort(out.byEntry.begin(), out.byEntry.end(),
+                   [&](const auto& a, const auto& b) { return of(a).id < of(b).id; });
+  for (size_t at = 0; at < out.byEntry.size(); ++at) {
+    std::string_view second;
+    if (!SecondWordOf(of(out.byEntry[at]).headword, &second)) continue;
+    if (GapMarkerWidth(second) != 0)
+      out.gapSecond.push_back(static_cast<int>(at));
+    else
+      out.bySecond[FoldedWord(second)].push_back(static_cast<int>(at));
+  }
+  return out;
+}
+
+void CandidatesForWindow(const WindowCandidates& index, const std::vector<PhraseCandidate>& phrases,
+                         const std::vector<PhraseCandidate>& expressions, const std::string_view* second,
+                         bool expressionsOnly, std::vector<const PhraseCandidate*>* out) {
+  out->clear();
+  static const std::vector<int> kNone;
+  const std::vector<int>* listed = second ? PhrasesBySecondWord(index.bySecond, *second) : nullptr;
+  const std::vector<int>& plain = listed ? *listed : kNone;
+  const std::vector<int>& gap = index.gapSecond;
+  // Both lists ascend: merged, they keep the entry order.
+  size_t p = 0, g = 0;
+  while (p < plain.size() || g < gap.size()) {
+    int at = g == gap.size() || (p < plain.size() && plain[p] < gap[g]) ? plain[p++] : gap[g++];
+    const WindowCandidates::Item& item = index.byEntry[at];
+    if (item.expression)
+      out->push_back(&expressions[item.index]);
+    else if (!expressionsOnly)
+      out->push_back(&phrases[item.index]);
+  }
 }
 
 size_t LongestWordCount(const std::vector<PhraseCandidate>& phrases) {
@@ -226,11 +277,13 @@ namespace {
 // Depth-first walk over the ways one candidate covers the slots.
 class CWindowWalk {
  public:
+  // `path` is room for the walk, kept from walk to walk.
   CWindowWalk(const std::vector<std::string_view>& slots, const std::vector<std::string_view>& words,
-              size_t candidate, std::vector<WindowMatch>* out)
-      : slots_(slots), words_(words), candidate_(candidate), out_(out) {}
+              size_t candidate, std::vector<WindowMatch>* out, std::vector<SlotMatch>* path)
+      : slots_(slots), words_(words), candidate_(candidate), out_(out), path_(*path) {}
 
   void Run() {
+    path_.clear();
     path_.push_back({SlotRole::kWord, 0});
     Step(1, 1);
   }
@@ -244,26 +297,25 @@ class CWindowWalk {
       return;
     }
     int width = GapMarkerWidth(words_[w]);
+    const auto word = static_cast<int16_t>(w);
     if (width == 0) {
-      if (s < slots_.size() && SameWordAnyCase(slots_[s], words_[w])) Extend(w + 1, s + 1, {{SlotRole::kWord, w}});
+      if (s < slots_.size() && SameWordAnyCase(slots_[s], words_[w])) {
+        path_.push_back({SlotRole::kWord, word});
+        Step(w + 1, s + 1);
+        path_.pop_back();
+      }
       return;
     }
+    // The marker takes n slots as gap words; a member's last one is the member.
     bool member = w + 1 == words_.size();
-    std::vector<std::pair<SlotRole, size_t>> taken;
-    for (int n = 0; n <= width && s + n <= slots_.size(); ++n) {
-      if (n > 0) taken.push_back({SlotRole::kGap, w});
-      if (member && n == 0) continue;
-      std::vector<std::pair<SlotRole, size_t>> roles = taken;
-      if (member) roles.back().first = SlotRole::kMember;
-      Extend(w + 1, s + n, roles);
-    }
-  }
-
-  void Extend(size_t w, size_t s, const std::vector<std::pair<SlotRole, size_t>>& roles) {
     size_t mark = path_.size();
-    for (const auto& [role, word] : roles)
-      path_.push_back({role, static_cast<int16_t>(role == SlotRole::kGap ? -1 : word)});
-    Step(w, s);
+    for (int n = 0; n <= width && s + n <= slots_.size(); ++n) {
+      if (n > 0) path_.push_back({SlotRole::kGap, -1});
+      if (member && n == 0) continue;
+      if (member) path_.back() = {SlotRole::kMember, word};
+      Step(w + 1, s + n);
+      if (member) path_.back() = {SlotRole::kGap, -1};
+    }
     path_.resize(mark);
   }
 
@@ -271,7 +323,7 @@ class CWindowWalk {
   const std::vector<std::string_view>& words_;
   size_t candidate_;
   std::vector<WindowMatch>* out_;
-  std::vector<SlotMatch> path_;
+  std::vector<SlotMatch>& path_;
 };
 
 // Whether a candidate can cover slot 1 at all: a plain second word must equal
@@ -292,10 +344,11 @@ std::vector<WindowMatch> MatchWindow(const std::vector<std::string_view>& slotTe
   std::vector<WindowMatch> matches;
   if (slotTexts.empty()) return matches;
   std::vector<std::string_view> words;
+  std::vector<SlotMatch> path;
   for (size_t i = 0; i < candidates.size(); ++i) {
     if (!MayCoverSecondSlot(slotTexts, candidates[i]->headword)) continue;
     SplitWords(candidates[i]->headword, &words);
-    CWindowWalk(slotTexts, words, i, &matches).Run();
+    CWindowWalk(slotTexts, words, i, &matches, &path).Run();
   }
   std::erase_if(matches, [&](const WindowMatch& m) {
     return m.slots.size() <= static_cast<size_t>(std::max(moreThan, 0)) || m.slots.size() < 2;

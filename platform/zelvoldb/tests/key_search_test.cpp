@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/zelvoldb/stored_entry.h"
 
 namespace zelvoldb {
@@ -77,6 +79,38 @@ TEST(KeySearchTest, WindowGapsTakeUpToTheirWidthAndAFinalGapIsAMember) {
     std::vector<std::string> roles;
     for (const WindowMatch& m : found) roles.push_back(Roles(m));
     EXPECT_EQ(roles, c.matches) << c.headword;
+  }
+}
+
+// The window search's short list of a token's candidates matches as the
+// whole list does, in entry order, for windows whose slot 1 a candidate's
+// second word names in any case, or a gap marker takes, or that end at the head.
+TEST(KeySearchTest, WindowCandidatesListedBySecondWordMatchAsAllDo) {
+  std::vector<PhraseCandidate> phrases = {{4, "tomar el pelo"}, {1, "tomar El sol"}, {9, "tomar parte"}};
+  std::vector<PhraseCandidate> expressions = {{7, "tomar {2 pelo"}, {2, "tomar el {1"}, {5, "tomar {1"}};
+  const WindowCandidates index = IndexForWindow(phrases, expressions);
+  const std::vector<std::vector<std::string_view>> windows = {
+      {"tomar", "el", "pelo"}, {"tomar", "EL", "sol"}, {"tomar", "parte"}, {"tomar", "nada"}, {"tomar"}};
+  auto idsOf = [](const std::vector<const PhraseCandidate*>& list, const std::vector<WindowMatch>& matches) {
+    std::vector<int64_t> ids;
+    for (const WindowMatch& m : matches) ids.push_back(list[m.candidate]->id);
+    return ids;
+  };
+  for (bool expressionsOnly : {false, true}) {
+    std::vector<const PhraseCandidate*> all;
+    for (const auto* list : {&phrases, &expressions})
+      for (const PhraseCandidate& c : *list)
+        if (list == &expressions || !expressionsOnly) all.push_back(&c);
+    std::sort(all.begin(), all.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
+    for (const auto& slots : windows) {
+      std::vector<const PhraseCandidate*> listed;
+      CandidatesForWindow(index, phrases, expressions, slots.size() > 1 ? &slots[1] : nullptr, expressionsOnly,
+                          &listed);
+      EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end(), [](const auto* a, const auto* b) { return a->id < b->id; }));
+      if (!expressionsOnly) EXPECT_LT(listed.size(), all.size());
+      EXPECT_EQ(idsOf(listed, MatchWindow(slots, listed, 1)), idsOf(all, MatchWindow(slots, all, 1)))
+          << slots.size() << " slots, " << (slots.size() > 1 ? slots[1] : "") << (expressionsOnly ? ", expressions" : "");
+    }
   }
 }
 
