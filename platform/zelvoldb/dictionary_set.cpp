@@ -248,10 +248,13 @@ std::string CDictionarySet::NameOf(int number) const {
 
 HRESULT CDictionarySet::TakeLongestPhrase(const SearchRequest& request, int last, int* number,
                                           SearchAnswer* answer) {
+  // Without a later dictionary the answer stands.
+  if (*number >= last || !request.withPhrase) return S_OK;
   const std::string_view key = request.key.substr(0, kKeyMax);
   // A key of one word holds no phrase.
-  if (key.find(' ') == std::string_view::npos || !request.withPhrase) return S_OK;
-  const std::string_view token = key.substr(0, key.find(' '));
+  const size_t blank = key.find(' ');
+  if (blank == std::string_view::npos) return S_OK;
+  const std::string_view token = key.substr(0, blank);
   auto phraseWords = [](const SearchAnswer& a) {
     return a.hasPhrase && !a.phraseIsExpression ? a.keyWordCount : 0;
   };

@@ -18,12 +18,14 @@ void PutTextField(const std::string& text, char* out) {
   out[text.size()] = 0;
 }
 
-void EmptyBlock(const BlockBuffers& b) {
+// Empties the buffers; code and pairs from `codeFrom` and `pairsFrom` on
+// (what is before them is written next).
+void EmptyBlock(const BlockBuffers& b, int32_t codeFrom = 0, int32_t pairsFrom = 0) {
   for (auto [size, buffer] : {std::pair{b.headwordSize, b.headword}, std::pair{b.textSize, b.text},
                               std::pair{b.partBSize, b.partB}, std::pair{b.partASize, b.partA}})
     if (size > 0) buffer[0] = 0;
-  if (b.codeSize > 0) std::memset(b.code, ' ', b.codeSize);
-  if (b.pairValues > 0) std::memset(b.pairs, 0, sizeof(int16_t) * b.pairValues);
+  if (b.codeSize > codeFrom) std::memset(b.code + codeFrom, ' ', b.codeSize - codeFrom);
+  if (b.pairValues > pairsFrom) std::memset(b.pairs + pairsFrom, 0, sizeof(int16_t) * (b.pairValues - pairsFrom));
 }
 
 }  // namespace
@@ -48,8 +50,11 @@ HRESULT FillBlock(const StoredEntry& entry, const std::string& storedHeadword,
               Fits(b.codeSize, entry.code.size()) && Fits(b.pairValues, 2 * entry.pairs.size()) &&
               Fits(b.textSize, text.size() + 1) && Fits(b.partBSize, dictName.size() + 1) &&
               Fits(b.partASize, storedHeadword.size() + 1);
-  EmptyBlock(b);
-  if (!fits) return E_INVALIDARG;
+  if (!fits) {
+    EmptyBlock(b);
+    return E_INVALIDARG;
+  }
+  EmptyBlock(b, static_cast<int32_t>(entry.code.size()), static_cast<int32_t>(2 * entry.pairs.size()));
   PutTextField(entry.headword, b.headword);
   std::memcpy(b.code, entry.code.data(), entry.code.size());
   for (size_t i = 0; i < entry.pairs.size(); ++i) {

@@ -153,6 +153,43 @@ TEST_F(ComponentTest, EntryObjectsCarryTheWholeGrammarCodeAndAllPairs) {
   EXPECT_EQ(exists, 1);
 }
 
+// Whatever the buffers held: the code is blank and the pairs zero to their
+// capacity behind the entry's own; a capacity below a field's needs empties
+// every buffer.
+TEST_F(ComponentTest, GetBlockFillsCodeAndPairsToTheirCapacity) {
+  ASSERT_EQ(Open({}), S_OK);
+  Answer a;
+  LookUp("casa es grande", &a);
+  ASSERT_EQ(a.hr, S_OK);
+  IDictionaryEntry2* entry2 = nullptr;
+  ASSERT_EQ(a.word->QueryInterface(IID_IDictionaryEntry2, reinterpret_cast<void**>(&entry2)), S_OK);
+  for (int32_t headwordSize : {128, 4}) {
+    SCOPED_TRACE(headwordSize);
+    char headword[128], code[1024], text[1024], partB[128], partA[128];
+    int16_t pairs[256];
+    for (auto [buffer, size] : {std::pair{headword, sizeof headword}, std::pair{code, sizeof code},
+                                std::pair{text, sizeof text}, std::pair{partB, sizeof partB},
+                                std::pair{partA, sizeof partA}, std::pair{reinterpret_cast<char*>(pairs), sizeof pairs}})
+      std::memset(buffer, 0x5A, size);
+    const HRESULT hr = entry2->GetBlock(headwordSize, headword, 1024, code, 256, pairs, 1024, text, 128, partB, 128, partA);
+    const std::string codeText(code, sizeof code);
+    const size_t codeEnd = codeText.find_last_not_of(' ') + 1;
+    EXPECT_EQ(codeText.find_first_not_of(' ', codeEnd), std::string::npos);
+    const int pairValues = hr == S_OK ? 6 : 0;  // casa: three pairs
+    for (int i = pairValues; i < 256; ++i) ASSERT_EQ(pairs[i], 0) << i;
+    if (hr == S_OK) {
+      EXPECT_EQ(codeText.substr(0, 4), "n 1\x8D");
+      EXPECT_GT(codeEnd, 130u);
+      EXPECT_NE(pairs[pairValues - 2], 0);
+      continue;
+    }
+    EXPECT_EQ(hr, E_INVALIDARG);
+    EXPECT_EQ(codeEnd, 0u);
+    for (const char* field : {headword, text, partB, partA}) EXPECT_EQ(field[0], 0);
+  }
+  entry2->Release();
+}
+
 TEST_F(ComponentTest, PhraseKeyGivesTheWordAndTheLongestContinuation) {
   ASSERT_EQ(Open({}), S_OK);
   struct Case {
