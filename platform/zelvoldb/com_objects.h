@@ -110,8 +110,11 @@ class CEntryObject final : public CObjectBase<CEntryObject, IDictionaryEntry2> {
  public:
   CEntryObject(std::shared_ptr<const StoredEntry> entry, std::string storedHeadword, std::string dictName,
                bool packed)
-      : entry_(std::move(entry)), storedHeadword_(std::move(storedHeadword)),
+      : entry_(std::move(entry)), storedHeadword_(std::move(storedHeadword)), ownHeadword_(false),
         dictName_(std::move(dictName)), packed_(packed) {}
+  // An entry whose headword is the one stored.
+  CEntryObject(std::shared_ptr<const StoredEntry> entry, std::string dictName, bool packed)
+      : entry_(std::move(entry)), ownHeadword_(true), dictName_(std::move(dictName)), packed_(packed) {}
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
   HRESULT IsValid(int32_t* exists) override;
@@ -125,7 +128,8 @@ class CEntryObject final : public CObjectBase<CEntryObject, IDictionaryEntry2> {
   ~CEntryObject() = default;
 
   std::shared_ptr<const StoredEntry> entry_;  // never null
-  std::string storedHeadword_;
+  std::string storedHeadword_;  // unless ownHeadword_: then entry_'s
+  bool ownHeadword_;
   std::string dictName_;
   bool packed_;
 };

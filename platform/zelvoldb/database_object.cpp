@@ -106,7 +106,11 @@ bool CDictionaryDatabase::AnswerHeadsNothing(const LookupArgs& args, int32_t alt
 
 HRESULT CDictionaryDatabase::HeadsNothing(const char* key, int32_t alternate, int16_t dictNumber) {
   if (!key) return E_POINTER;
-  return Guarded([&] { return set_.HeadsNothing(key, alternate != 0, dictNumber) ? S_OK : S_FALSE; });
+  // Only the token is read: the key up to its first blank.
+  size_t length = 0;
+  while (length < kKeyMax && key[length] != 0 && key[length] != ' ') ++length;
+  const std::string_view token(key, length);
+  return Guarded([&] { return set_.HeadsNothing(token, alternate != 0, dictNumber) ? S_OK : S_FALSE; });
 }
 
 HRESULT CDictionaryDatabase::SearchShort(const LookupArgs& args, int32_t alternate,

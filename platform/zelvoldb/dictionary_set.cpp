@@ -170,7 +170,9 @@ HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAn
   const std::string_view key = request.key.substr(0, kKeyMax);
   // A key that begins with a blank has no token.
   if (key.empty() || key.front() == ' ') return S_FALSE;
-  const TokenCandidates* candidates = file.Candidates(key.substr(0, key.find(' ')));
+  const size_t blank = key.find(' ');
+  const std::string_view token = key.substr(0, blank);
+  const TokenCandidates* candidates = file.Candidates(token);
   if (!candidates) return E_FAIL;
   const TokenCandidates& found = *candidates;
   // A token that heads no entry answers nothing: the rest of the key is not
@@ -181,7 +183,14 @@ HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAn
   // A key search reads the key's words only as far as the token's longest
   // phrase reaches (the key holds the rest of the text).
   std::vector<std::string_view>& words = file.KeyWords();
-  SplitWords(key, &words, window ? static_cast<size_t>(-1) : std::clamp<size_t>(found.longestPhraseWords, 1, 2));
+  if (window) {
+    SplitWords(key, &words);
+  } else {
+    // The token, and the second word when a phrase may follow.
+    words.assign(1, token);
+    const size_t second = found.longestPhraseWords >= 2 ? key.find_first_not_of(' ', blank) : std::string_view::npos;
+    if (second != std::string_view::npos) words.push_back(key.substr(second, key.find(' ', second) - second));
+  }
   answer->headsExpressions = !found.expressions.empty();
   if (window) return SearchWindow(file, request, words, found, answer);
   return SearchKey(file, request, key, words, found, answer);

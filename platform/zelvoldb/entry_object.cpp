@@ -96,7 +96,9 @@ HRESULT CEntryObject::GetBlock(int32_t headwordSize, char* headword, int32_t cod
                                int32_t partASize, char* partA) {
   BlockBuffers block{headwordSize, headword, codeSize, code,  pairValues, pairs,
                      textSize,     translation, partBSize, partB, partASize, partA};
-  return Guarded([&] { return FillBlock(*entry_, storedHeadword_, dictName_, packed_, block); });
+  return Guarded([&] {
+    return FillBlock(*entry_, ownHeadword_ ? entry_->headword : storedHeadword_, dictName_, packed_, block);
+  });
 }
 
 }  // namespace zelvoldb

@@ -124,8 +124,7 @@ HRESULT PutEntryObjects(HRESULT hr, SearchAnswer& answer, const std::string& dic
   *word = nullptr;
   if (phrase) *phrase = nullptr;
   if (hr != S_OK) return hr;
-  std::string wordHeadword = answer.word->headword;
-  IDictionaryEntry* made = new CEntryObject(std::move(answer.word), std::move(wordHeadword), dictName, packed);
+  IDictionaryEntry* made = new CEntryObject(std::move(answer.word), dictName, packed);
   try {
     if (phrase && answer.hasPhrase)
       *phrase = new CEntryObject(std::move(answer.phrase), std::move(answer.phraseHeadword), dictName, packed);
