@@ -98,7 +98,7 @@ HRESULT CDictionaryDatabase::GetDictionaryText(int16_t code, int16_t index, int1
 bool CDictionaryDatabase::AnswerHeadsNothing(const LookupArgs& args, int32_t alternate,
                                              int16_t* dictNumber) {
   // Most keys of the ending walk begin with a stem no entry begins with.
-  if (!set_.HeadsNothing(args.key, alternate != 0, *dictNumber)) return false;
+  if (!set_.HeadsNothing(TokenOf(args.key), alternate != 0, *dictNumber)) return false;
   *dictNumber = -1;
   WriteLookupOutputs(args, S_FALSE, kNoAnswer);
   return true;
@@ -106,11 +106,7 @@ bool CDictionaryDatabase::AnswerHeadsNothing(const LookupArgs& args, int32_t alt
 
 HRESULT CDictionaryDatabase::HeadsNothing(const char* key, int32_t alternate, int16_t dictNumber) {
   if (!key) return E_POINTER;
-  // Only the token is read: the key up to its first blank.
-  size_t length = 0;
-  while (length < kKeyMax && key[length] != 0 && key[length] != ' ') ++length;
-  const std::string_view token(key, length);
-  return Guarded([&] { return set_.HeadsNothing(token, alternate != 0, dictNumber) ? S_OK : S_FALSE; });
+  return Guarded([&] { return set_.HeadsNothing(TokenOf(key), alternate != 0, dictNumber) ? S_OK : S_FALSE; });
 }
 
 HRESULT CDictionaryDatabase::SearchShort(const LookupArgs& args, int32_t alternate,

@@ -305,14 +305,11 @@ HRESULT CDictionarySet::TakeLongestPhrase(const SearchRequest& request, int last
   return hr;
 }
 
-bool CDictionarySet::HeadsNothing(std::string_view key, bool alternate, int16_t dictNumber) {
-  if (!isOpen() || dictNumber >= kExpressionNumbers) return false;
-  key = key.substr(0, kKeyMax);
-  if (key.empty() || key.front() == ' ') return false;
+bool CDictionarySet::HeadsNothing(std::string_view token, bool alternate, int16_t dictNumber) {
+  if (!isOpen() || dictNumber >= kExpressionNumbers || token.empty()) return false;
   const int first = dictNumber < 0 ? (alternate ? generalNumber() : 0) : dictNumber;
   const int last = alternate ? first : dictionaryCount() - 1;
   if (alternate && first >= dictionaryCount()) return false;
-  const std::string_view token = key.substr(0, key.find(' '));
   for (int n = first; n <= last; ++n) {
     if (!alternate && !on_[n]) continue;
     if (!files_[n]->HeadsNoEntry(token)) return false;

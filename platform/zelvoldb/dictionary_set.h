@@ -23,6 +23,14 @@ inline constexpr int kExpressionNumbers = 10000;
 // The option bit that restricts the expression search to expressions.
 inline constexpr int32_t kOptionExpressionsOnly = 0x20;
 
+// The token of a look-up key: the key up to its first blank, within the
+// characters that count (empty for a key that begins with a blank).
+inline std::string_view TokenOf(const char* key) {
+  size_t length = 0;
+  while (length < kKeyMax && key[length] != 0 && key[length] != ' ') ++length;
+  return {key, length};
+}
+
 struct SearchRequest {
   std::string_view key;
   const DictPhraseWord* window = nullptr;  // set: window search over `windowSlots`
@@ -96,9 +104,9 @@ class CDictionarySet {
   HRESULT Search(const SearchRequest& request, bool alternate, int16_t* dictNumber,
                  SearchAnswer* answer);
   // True when Search from dictNumber would answer S_FALSE because no
-  // dictionary it asks has an entry that begins with the key's token (the rest
-  // of the key is not read then); false when that is not known.
-  bool HeadsNothing(std::string_view key, bool alternate, int16_t dictNumber);
+  // dictionary it asks has an entry that begins with `token` (a key's
+  // TokenOf); false when that is not known.
+  bool HeadsNothing(std::string_view token, bool alternate, int16_t dictNumber);
 
  private:
   // A key search answered by dictionary *number: the later dictionaries up to

@@ -179,7 +179,7 @@ TEST(HeadsNothingTest, KnowsTheTokensNoDictionaryAskedBegins) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     ASSERT_EQ(set.SetTemplate(0, c.subjectOn), S_OK);
-    EXPECT_EQ(set.HeadsNothing(c.key, c.alternate, c.from), c.nothing);
+    EXPECT_EQ(set.HeadsNothing(TokenOf(c.key), c.alternate, c.from), c.nothing);
     if (!c.nothing) continue;
     SearchRequest request;
     request.key = c.key;
