@@ -140,7 +140,7 @@ HRESULT CDictionaryDatabase::SearchObjects(const LookupArgs& args, int32_t alter
     WriteLookupOutputs(args, hr, answer);
     if (hr != S_OK) return hr;
     int answered = *dictNumber >= kExpressionNumbers ? *dictNumber - kExpressionNumbers : *dictNumber;
-    std::shared_ptr<CDictionaryFile> file = set_.File(answered);
+    const CDictionaryFile* file = set_.FileAt(answered);
     static const std::string kNoName;
     return PutEntryObjects(hr, answer, file ? file->templateAnsi() : kNoName, file && file->classBlocks(), word,
                            phrase);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/zelvoldb/store_schema.h"
@@ -166,6 +167,19 @@ HRESULT SearchWindow(CDictionaryFile& file, const SearchRequest& request,
 
 }  // namespace
 
+void SearchAnswer::Reset() {
+  word.reset();
+  hasPhrase = phraseIsExpression = false;
+  phrase.reset();
+  phraseHeadword.clear();
+  keyText = {};
+  keyWordCount = 0;
+  slots.clear();
+  headsExpressions = windowSearch = onlyExpressions = false;
+  nextResult = 0;
+  dictNumber = -1;
+}
+
 HRESULT SearchFile(CDictionaryFile& file, const SearchRequest& request, SearchAnswer* answer) {
   const std::string_view key = request.key.substr(0, kKeyMax);
   // A key that begins with a blank has no token.
@@ -250,6 +264,11 @@ std::shared_ptr<CDictionaryFile> CDictionarySet::File(int number) const {
   return files_[number < 0 ? generalNumber() : number];
 }
 
+const CDictionaryFile* CDictionarySet::FileAt(int number) const {
+  if (!isOpen() || number >= dictionaryCount()) return nullptr;
+  return files_[number < 0 ? generalNumber() : number].get();
+}
+
 std::string CDictionarySet::NameOf(int number) const {
   std::shared_ptr<CDictionaryFile> file = File(number);
   return file ? file->templateAnsi() : std::string();
@@ -319,16 +338,16 @@ bool CDictionarySet::HeadsNothing(std::string_view token, bool alternate, int16_
 
 HRESULT CDictionarySet::Search(const SearchRequest& request, bool alternate,
                                int16_t* dictNumber, SearchAnswer* answer) {
-  *answer = {};
+  answer->Reset();
   if (!isOpen()) return E_UNEXPECTED;
-  SearchRequest expression;
+  std::optional<SearchRequest> expression;
   int offset = 0;
   if (*dictNumber >= kExpressionNumbers) {
     offset = kExpressionNumbers;
     expression = request;
-    expression.expressionSearch = true;
+    expression->expressionSearch = true;
   }
-  const SearchRequest& asked = offset ? expression : request;
+  const SearchRequest& asked = expression ? *expression : request;
   int wanted = *dictNumber - offset;
   int first = wanted < 0 ? (alternate ? generalNumber() : 0) : wanted;
   int last = alternate ? first : dictionaryCount() - 1;
@@ -340,7 +359,7 @@ HRESULT CDictionarySet::Search(const SearchRequest& request, bool alternate,
     if (!alternate && !on_[n]) continue;
     // The expression search is the class-block dictionaries'.
     if (offset && !files_[n]->classBlocks()) continue;
-    if (written) *answer = {};
+    if (written) answer->Reset();
     written = true;
     HRESULT hr = SearchFile(*files_[n], asked, answer);
     if (hr != S_FALSE) {
@@ -350,7 +369,7 @@ HRESULT CDictionarySet::Search(const SearchRequest& request, bool alternate,
       return hr;
     }
   }
-  if (written) *answer = {};
+  if (written) answer->Reset();
   return S_FALSE;
 }
 

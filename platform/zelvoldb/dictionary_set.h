@@ -68,6 +68,9 @@ struct SearchAnswer {
   bool onlyExpressions = false;     // class blocks: a stub word that only heads expressions
   int32_t nextResult = 0;
   int16_t dictNumber = -1;
+
+  // Back to a default answer, keeping the room of its texts.
+  void Reset();
 };
 
 // One dictionary's answer: S_OK found, S_FALSE nothing, E_FAIL storage error.
@@ -92,6 +95,8 @@ class CDictionarySet {
   HRESULT SetTemplate(int index, bool on);
   // The file of dictionary `number` (below 0: the general one); null when none.
   std::shared_ptr<CDictionaryFile> File(int number) const;
+  // The same without a hold: valid while the dictionaries stay open.
+  const CDictionaryFile* FileAt(int number) const;
   // Its name as partB of an entry block hands it out ("" general).
   std::string NameOf(int number) const;
 
