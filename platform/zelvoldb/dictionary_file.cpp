@@ -75,7 +75,7 @@ bool ForEachRow(sqlite3* db, const char* sql, Row row) {
 void IndexPhrases(TokenCandidates* candidates) {
   candidates->phrasesBySecond = IndexBySecondWord(candidates->phrases);
   candidates->longestPhraseWords = LongestWordCount(candidates->phrases);
-  candidates->window = IndexForWindow(candidates->phrases, candidates->expressions);
+  candidates->gapSecondPhrases = GapSecondPhrases(candidates->phrases);
 }
 
 }  // namespace

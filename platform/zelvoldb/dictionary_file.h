@@ -40,7 +40,7 @@ struct TokenCandidates {
   std::vector<PhraseCandidate> expressions;    // longest first
   PhraseIndex phrasesBySecond;                 // IndexBySecondWord(phrases)
   size_t longestPhraseWords = 0;               // LongestWordCount(phrases)
-  WindowCandidates window;                     // IndexForWindow(phrases, expressions)
+  std::vector<int> gapSecondPhrases;           // GapSecondPhrases(phrases)
 };
 
 // The SQL of the translate path, for the test that checks their query plans.

@@ -150,8 +150,8 @@ HRESULT SearchWindow(CDictionaryFile& file, const SearchRequest& request,
   // The candidates that may cover slot 1, in entry order, held where the
   // token's candidates keep them.
   std::vector<const PhraseCandidate*> candidates;
-  CandidatesForWindow(found.window, found.phrases, found.expressions, slots.size() > 1 ? &slots[1] : nullptr,
-                      expressionsOnly, &candidates);
+  CandidatesForWindow(found.phrases, found.phrasesBySecond, found.gapSecondPhrases, found.expressions,
+                      slots.size() > 1 ? &slots[1] : nullptr, expressionsOnly, &candidates);
   answer->windowSearch = true;
   std::vector<WindowMatch> matches = MatchWindow(slots, candidates, request.moreThan);
   auto index = static_cast<size_t>(request.resultIndex);

@@ -193,45 +193,32 @@ PhraseIndex IndexBySecondWord(const std::vector<PhraseCandidate>& phrases) {
   return index;
 }
 
-WindowCandidates IndexForWindow(const std::vector<PhraseCandidate>& phrases,
-                                const std::vector<PhraseCandidate>& expressions) {
-  WindowCandidates out;
-  for (size_t i = 0; i < phrases.size(); ++i) out.byEntry.push_back({false, static_cast<int>(i)});
-  for (size_t i = 0; i < expressions.size(); ++i) out.byEntry.push_back({true, static_cast<int>(i)});
-  auto of = [&](const WindowCandidates::Item& item) -> const PhraseCandidate& {
-    return item.expression ? expressions[item.index] : phrases[item.index];
-  };
-  std::stable_sort(out.byEntry.begin(), out.byEntry.end(),
-                   [&](const auto& a, const auto& b) { return of(a).id < of(b).id; });
-  for (size_t at = 0; at < out.byEntry.size(); ++at) {
+std::vector<int> GapSecondPhrases(const std::vector<PhraseCandidate>& phrases) {
+  std::vector<int> gap;
+  for (size_t i = 0; i < phrases.size(); ++i) {
     std::string_view second;
-    if (!SecondWordOf(of(out.byEntry[at]).headword, &second)) continue;
-    if (GapMarkerWidth(second) != 0)
-      out.gapSecond.push_back(static_cast<int>(at));
-    else
-      out.bySecond[FoldedWord(second)].push_back(static_cast<int>(at));
+    if (SecondWordOf(phrases[i].headword, &second) && GapMarkerWidth(second) != 0) gap.push_back(static_cast<int>(i));
   }
-  return out;
+  return gap;
 }
 
-void CandidatesForWindow(const WindowCandidates& index, const std::vector<PhraseCandidate>& phrases,
-                         const std::vector<PhraseCandidate>& expressions, const std::string_view* second,
-                         bool expressionsOnly, std::vector<const PhraseCandidate*>* out) {
+void CandidatesForWindow(const std::vector<PhraseCandidate>& phrases, const PhraseIndex& bySecond,
+                         const std::vector<int>& gapSecond, const std::vector<PhraseCandidate>& expressions,
+                         const std::string_view* second, bool expressionsOnly,
+                         std::vector<const PhraseCandidate*>* out) {
   out->clear();
-  static const std::vector<int> kNone;
-  const std::vector<int>* listed = second ? PhrasesBySecondWord(index.bySecond, *second) : nullptr;
-  const std::vector<int>& plain = listed ? *listed : kNone;
-  const std::vector<int>& gap = index.gapSecond;
-  // Both lists ascend: merged, they keep the entry order.
-  size_t p = 0, g = 0;
-  while (p < plain.size() || g < gap.size()) {
-    int at = g == gap.size() || (p < plain.size() && plain[p] < gap[g]) ? plain[p++] : gap[g++];
-    const WindowCandidates::Item& item = index.byEntry[at];
-    if (item.expression)
-      out->push_back(&expressions[item.index]);
-    else if (!expressionsOnly)
-      out->push_back(&phrases[item.index]);
+  if (!expressionsOnly) {
+    if (const std::vector<int>* listed = second ? PhrasesBySecondWord(bySecond, *second) : nullptr)
+      for (int i : *listed) out->push_back(&phrases[i]);
+    for (int i : gapSecond) out->push_back(&phrases[i]);
   }
+  // A token heads few expressions: each is tested.
+  for (const PhraseCandidate& expression : expressions) {
+    std::string_view word;
+    if (!SecondWordOf(expression.headword, &word)) continue;
+    if (GapMarkerWidth(word) != 0 || (second && SameWordAnyCase(*second, word))) out->push_back(&expression);
+  }
+  std::sort(out->begin(), out->end(), [](const PhraseCandidate* a, const PhraseCandidate* b) { return a->id < b->id; });
 }
 
 size_t LongestWordCount(const std::vector<PhraseCandidate>& phrases) {

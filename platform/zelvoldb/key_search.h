@@ -61,26 +61,19 @@ int FindLongestPhrase(const std::vector<std::string_view>& keyWords,
                       const std::vector<PhraseCandidate>& phrases, int moreThan,
                       const std::vector<int>& listed);
 
-// A token's phrases and expressions as the window search takes them: in
-// entry order, listed by what their second word can cover.
-struct WindowCandidates {
-  struct Item {
-    bool expression;  // index into the expressions, else the phrases
-    int index;
-  };
-  std::vector<Item> byEntry;    // ascending id
-  PhraseIndex bySecond;         // positions in byEntry by folded plain second word
-  std::vector<int> gapSecond;   // positions whose second word is a gap marker
-};
-WindowCandidates IndexForWindow(const std::vector<PhraseCandidate>& phrases,
-                                const std::vector<PhraseCandidate>& expressions);
+// The phrases whose second word is a gap marker, ascending (IndexBySecondWord
+// leaves them out; only expressions hold markers in a compiled file).
+std::vector<int> GapSecondPhrases(const std::vector<PhraseCandidate>& phrases);
 // Into *out (cleared first), in entry order: the candidates that may cover the
-// window's slot 1, whose text is `second` (null: the window has no slot 1),
-// the phrases left out when `expressionsOnly`. MatchWindow finds no match
-// among the others.
-void CandidatesForWindow(const WindowCandidates& index, const std::vector<PhraseCandidate>& phrases,
-                         const std::vector<PhraseCandidate>& expressions, const std::string_view* second,
-                         bool expressionsOnly, std::vector<const PhraseCandidate*>* out);
+// window's slot 1, whose text is `second` (null: the window has no slot 1):
+// the phrases `bySecond` (IndexBySecondWord(phrases)) lists for it and those
+// of `gapSecond` (GapSecondPhrases(phrases)), left out when `expressionsOnly`,
+// and the expressions whose second word is a gap marker or names it. MatchWindow
+// finds no match among the others.
+void CandidatesForWindow(const std::vector<PhraseCandidate>& phrases, const PhraseIndex& bySecond,
+                         const std::vector<int>& gapSecond, const std::vector<PhraseCandidate>& expressions,
+                         const std::string_view* second, bool expressionsOnly,
+                         std::vector<const PhraseCandidate*>* out);
 
 // What one window slot became in a match.
 enum class SlotRole : uint8_t { kGap = 0, kWord = 1, kMember = 2 };

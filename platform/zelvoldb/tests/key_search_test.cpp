@@ -86,9 +86,11 @@ TEST(KeySearchTest, WindowGapsTakeUpToTheirWidthAndAFinalGapIsAMember) {
 // whole list does, in entry order, for windows whose slot 1 a candidate's
 // second word names in any case, or a gap marker takes, or that end at the head.
 TEST(KeySearchTest, WindowCandidatesListedBySecondWordMatchAsAllDo) {
-  std::vector<PhraseCandidate> phrases = {{4, "tomar el pelo"}, {1, "tomar El sol"}, {9, "tomar parte"}};
-  std::vector<PhraseCandidate> expressions = {{7, "tomar {2 pelo"}, {2, "tomar el {1"}, {5, "tomar {1"}};
-  const WindowCandidates index = IndexForWindow(phrases, expressions);
+  std::vector<PhraseCandidate> phrases = {{4, "tomar el pelo"}, {1, "tomar El sol"}, {9, "tomar parte"}, {3, "tomar {1 sol"}};
+  std::vector<PhraseCandidate> expressions = {{7, "tomar {2 pelo"}, {2, "tomar el {1"}, {5, "tomar {1"}, {8, "tomar parte {1"}};
+  const PhraseIndex bySecond = IndexBySecondWord(phrases);
+  const std::vector<int> gapSecond = GapSecondPhrases(phrases);
+  EXPECT_EQ(gapSecond, std::vector<int>{3});
   const std::vector<std::vector<std::string_view>> windows = {
       {"tomar", "el", "pelo"}, {"tomar", "EL", "sol"}, {"tomar", "parte"}, {"tomar", "nada"}, {"tomar"}};
   auto idsOf = [](const std::vector<const PhraseCandidate*>& list, const std::vector<WindowMatch>& matches) {
@@ -104,8 +106,8 @@ TEST(KeySearchTest, WindowCandidatesListedBySecondWordMatchAsAllDo) {
     std::sort(all.begin(), all.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
     for (const auto& slots : windows) {
       std::vector<const PhraseCandidate*> listed;
-      CandidatesForWindow(index, phrases, expressions, slots.size() > 1 ? &slots[1] : nullptr, expressionsOnly,
-                          &listed);
+      CandidatesForWindow(phrases, bySecond, gapSecond, expressions, slots.size() > 1 ? &slots[1] : nullptr,
+                          expressionsOnly, &listed);
       EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end(), [](const auto* a, const auto* b) { return a->id < b->id; }));
       if (!expressionsOnly) EXPECT_LT(listed.size(), all.size());
       EXPECT_EQ(idsOf(listed, MatchWindow(slots, listed, 1)), idsOf(all, MatchWindow(slots, all, 1)))
