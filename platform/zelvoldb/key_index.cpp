@@ -60,6 +60,9 @@ void CHeadwordTable::Add(int64_t id, std::string_view headword) {
 
 void CHeadwordTable::Seal() {
   std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
+  // Kept for the process: no room beyond the rows.
+  rows_.shrink_to_fit();
+  text_.shrink_to_fit();
 }
 
 std::string_view CHeadwordTable::Find(int64_t id) const {
