@@ -1,6 +1,7 @@
 #include "platform/zelvoldb/key_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zelvoldb {
 
@@ -48,7 +49,9 @@ int CKeyIndex::Find(std::string_view token) const {
   }
   for (size_t at = HashOf(token) & mask_; slots_[at] != 0; at = (at + 1) & mask_) {
     uint32_t g = slots_[at] - 1;
-    if (KeyOf(groups_[g]) == token) return static_cast<int>(g);
+    const Group& group = groups_[g];
+    if (group.keySize == token.size() && std::memcmp(keys_.data() + group.keyOffset, token.data(), token.size()) == 0)
+      return static_cast<int>(g);
   }
   return -1;
 }
