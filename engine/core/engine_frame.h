@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct IUnknown;
 
@@ -46,6 +47,9 @@ struct CEngineFrame {
 
   // ---- Word information ------------------------------------------------------
   CWordInfoMaps* maps = nullptr;  // the engine's table; never null once built
+  // The word offsets one window sends, kept so each window refills the same
+  // block (four values per output item of a window; emptied before each use).
+  std::vector<int32_t> wordOffsets;
 };
 
 }  // namespace zelvo

@@ -3,8 +3,8 @@
 #include "engine/core/sink_calls.h"
 
 #include <cstring>
-#include <memory>
 #include <new>
+#include <vector>
 
 #include "engine/core/engine_frame.h"
 #include "engine/core/itranslator.h"
@@ -62,20 +62,24 @@ void EmitTranslation(CEngineFrame* engine, const char* text, int16_t length) {
 void EmitWordOffsets(CEngineFrame* engine, int32_t targetOffset) {
   const CWordInfoMaps& table = *engine->maps;
   const int32_t n = table.OutputItemCount();
-  std::unique_ptr<int32_t[]> values(new (std::nothrow) int32_t[size_t(n) * kValuesPerSpan + 1]);
-  if (values == nullptr) return;
-  int32_t count = 0;
+  std::vector<int32_t>& values = engine->wordOffsets;
+  values.clear();
+  try {
+    values.reserve(size_t(n) * kValuesPerSpan + 1);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   for (int32_t i = 0; i < n; ++i) {
     int32_t sourceStart = 0, sourceLength = 0, targetStart = 0, targetLength = 0;
     int16_t dictNumber = 0;
     table.GetOutputSpan(i, &sourceStart, &sourceLength, &targetStart, &targetLength, &dictNumber);
     if (targetLength <= 0) continue;
-    values[size_t(count++)] = sourceStart;
-    values[size_t(count++)] = sourceStart + sourceLength - 1;
-    values[size_t(count++)] = targetOffset + targetStart;
-    values[size_t(count++)] = targetOffset + targetStart + targetLength - 1;
+    values.insert(values.end(), {sourceStart, sourceStart + sourceLength - 1, targetOffset + targetStart,
+                                 targetOffset + targetStart + targetLength - 1});
   }
-  CallSink(engine, [&](auto* s) { return s->PutWordOffsets(count, values.get()); });
+  // The reserve above keeps data() valid also for a window without spans.
+  const int32_t count = static_cast<int32_t>(values.size());
+  CallSink(engine, [&](auto* s) { return s->PutWordOffsets(count, values.data()); });
 }
 
 void PrescanText(CEngineFrame* engine, const char* text, int32_t length) {
