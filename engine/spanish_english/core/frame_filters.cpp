@@ -113,7 +113,7 @@ int16_t WordKeepValencyFrameMatch(CEngine*, CWord* word, const ValencySlot& slot
 
 void HomonymResetValencyFrame(CEngine*, CWord*, CHomonym* homonym) {
   if (homonym == nullptr) return;
-  if (homonym->valencyFrame == nullptr) homonym->valencyFrame = new (std::nothrow) ValencySlot[kValencyFrameEntries];
+  if (homonym->valencyFrame == nullptr) homonym->valencyFrame = homonym->NewFrameList<ValencySlot>(kValencyFrameEntries);
   if (homonym->valencyFrame == nullptr) return;
   std::memset(homonym->valencyFrame, 0, sizeof(ValencySlot) * kValencyFrameEntries);
   for (int i = 0; i < kValencyFrameEntries; ++i) {

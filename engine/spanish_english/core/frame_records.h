@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "engine/spanish_english/core/features.h"
+#include "engine/spanish_english/core/reading_pool.h"
 
 namespace es_en {
 
@@ -170,7 +171,8 @@ inline char FrameFinalByte(const VerbPattern& f) { return f.passiveMark; }
 template <class Record, class Storage, int N>
 class CFrameList {
  public:
-  explicit CFrameList(Storage*& storage) : storage_(storage) {
+  // A list created here comes from the pool when one is given (the reading's).
+  explicit CFrameList(Storage*& storage, CReadingPool* pool = nullptr) : storage_(storage), pool_(pool) {
     static_assert(sizeof(Record) == sizeof(Storage));
     if (storage_ != nullptr) std::memcpy(static_cast<void*>(records_), storage_, sizeof records_);
   }
@@ -201,7 +203,8 @@ class CFrameList {
   bool Commit() {
     if (storage_ == nullptr) {
       if (!created_) return true;
-      storage_ = new (std::nothrow) Storage[N];
+      storage_ = pool_ != nullptr ? static_cast<Storage*>(pool_->AcquireFrameList(sizeof(Storage) * N))
+                                  : new (std::nothrow) Storage[N];
       if (storage_ == nullptr) return false;
     }
     std::memcpy(static_cast<void*>(storage_), records_, sizeof records_);
@@ -210,6 +213,7 @@ class CFrameList {
 
  private:
   Storage*& storage_;
+  CReadingPool* pool_;
   Record records_[N];
   bool created_ = false;
 };

@@ -6,22 +6,80 @@
 
 namespace es_en {
 
+namespace {
+
+// The byte sizes of the frame lists a reading owns, one kept set each.
+constexpr size_t kFrameListBytes[CReadingPool::kFrameListSizes] = {
+    sizeof(ValencySlot) * kValencyFrameEntries, sizeof(ValencySlot) * kValencyListEntries,
+    sizeof(ClauseGovernment) * kClauseGovernmentEntries, sizeof(GovernmentFrame) * kNounFrameEntries,
+    sizeof(VerbFrame) * kVerbFrameEntries};
+
+int FrameListSet(size_t bytes) {
+  for (int i = 0; i < CReadingPool::kFrameListSizes; ++i)
+    if (kFrameListBytes[i] == bytes) return i;
+  return -1;
+}
+
+template <class Kept>
+void* Take(Kept& kept) {
+  return kept.count > 0 ? kept.blocks[--kept.count] : nullptr;
+}
+
+template <class Kept>
+bool Keep(Kept& kept, void* block) {
+  constexpr int kBound = sizeof kept.blocks / sizeof kept.blocks[0];
+  if (kept.count == kBound) return false;
+  kept.blocks[kept.count++] = block;
+  return true;
+}
+
+}  // namespace
+
 CReadingPool::~CReadingPool() {
-  for (int i = 0; i < count_; ++i) ::operator delete(blocks_[i]);
+  for (int i = 0; i < readings_.count; ++i) ::operator delete(readings_.blocks[i]);
+  for (int i = 0; i < words_.count; ++i) ::operator delete(words_.blocks[i]);
+  for (int i = 0; i < translations_.count; ++i) ::operator delete(translations_.blocks[i]);
+  for (auto& kept : frameLists_)
+    for (int i = 0; i < kept.count; ++i) ::operator delete[](kept.blocks[i]);
 }
 
 void* CReadingPool::Acquire() {
-  if (count_ > 0) return blocks_[--count_];
+  if (void* block = Take(readings_)) return block;
   return ::operator new(sizeof(CHomonym), std::nothrow);
 }
 
 void CReadingPool::Release(void* block) {
+  if (block != nullptr && !Keep(readings_, block)) ::operator delete(block);
+}
+
+void* CReadingPool::AcquireWord() {
+  if (void* block = Take(words_)) return block;
+  return ::operator new(sizeof(CWord), std::nothrow);
+}
+
+void CReadingPool::ReleaseWord(void* block) {
+  if (block != nullptr && !Keep(words_, block)) ::operator delete(block);
+}
+
+void* CReadingPool::AcquireTranslation() {
+  if (void* block = Take(translations_)) return block;
+  return ::operator new(sizeof(TranslationVariant), std::nothrow);
+}
+
+void CReadingPool::ReleaseTranslation(void* block) {
+  if (block != nullptr && !Keep(translations_, block)) ::operator delete(block);
+}
+
+void* CReadingPool::AcquireFrameList(size_t bytes) {
+  const int set = FrameListSet(bytes);
+  if (void* block = set >= 0 ? Take(frameLists_[set]) : nullptr) return block;
+  return ::operator new[](bytes, std::nothrow);
+}
+
+void CReadingPool::ReleaseFrameList(void* block, size_t bytes) {
   if (block == nullptr) return;
-  if (count_ < kKept) {
-    blocks_[count_++] = block;
-    return;
-  }
-  ::operator delete(block);
+  const int set = FrameListSet(bytes);
+  if (set < 0 || !Keep(frameLists_[set], block)) ::operator delete[](block);
 }
 
 }  // namespace es_en

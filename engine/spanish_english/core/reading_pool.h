@@ -1,8 +1,10 @@
-// The engine's kept reading blocks: the memory of up to 64 deleted readings
-// of its words, handed to its next readings instead of the allocator. The
-// blocks are plain allocations of one reading's size, so a reading from the
-// pool may also be deleted the ordinary way. A pool belongs to its engine,
-// used by one thread at a time, so it takes no lock.
+// The engine's kept reading blocks: the memory of up to 256 deleted words,
+// of up to 256 of their readings, of up to 256 of the readings' translations
+// and of up to 64 frame lists of each size a reading owns, handed to its next readings instead of
+// the allocator. The blocks are plain allocations of one object's (or one
+// list's) size, so an object made from the pool may also be deleted the
+// ordinary way, and an ordinary one may be given back. A pool belongs to its
+// engine, used by one thread at a time, so it takes no lock.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +13,11 @@ namespace es_en {
 
 class CReadingPool {
  public:
-  static constexpr int kKept = 64;
+  static constexpr int kKept = 256;
+  static constexpr int kKeptWords = 256;
+  static constexpr int kKeptTranslations = 256;
+  static constexpr int kKeptFrameLists = 64;  // of each frame list size
+  static constexpr int kFrameListSizes = 5;
 
   CReadingPool() = default;
   ~CReadingPool();
@@ -24,11 +30,32 @@ class CReadingPool {
   // else frees it.
   void Release(void* block);
 
-  int KeptCount() const { return count_; }
+  // The same for one word (CWord, from operator new).
+  void* AcquireWord();
+  void ReleaseWord(void* block);
+
+  // The same for one translation (TranslationVariant, from operator new).
+  void* AcquireTranslation();
+  void ReleaseTranslation(void* block);
+
+  // The same for a frame list of the given byte size (from operator new[]);
+  // a size no reading list has is allocated and freed the ordinary way.
+  void* AcquireFrameList(size_t bytes);
+  void ReleaseFrameList(void* block, size_t bytes);
+
+  int KeptCount() const { return readings_.count; }
 
  private:
-  void* blocks_[kKept] = {};
-  int count_ = 0;
+  template <int N>
+  struct CKept {
+    void* blocks[N] = {};
+    int count = 0;
+  };
+
+  CKept<kKept> readings_;
+  CKept<kKeptWords> words_;
+  CKept<kKeptTranslations> translations_;
+  CKept<kKeptFrameLists> frameLists_[kFrameListSizes];
 };
 
 }  // namespace es_en

@@ -53,17 +53,30 @@ void SplitPrefix(char* text, char end, char* out, int max) {
 
 // A copy of an owned frame list of n records; null when absent or out of memory.
 template <class T>
-T* CopyFrameList(const T* source, int n) {
+T* CopyFrameList(CHomonym& reading, const T* source, int n) {
   if (source == nullptr) return nullptr;
-  T* copy = new (std::nothrow) T[n];
-  if (copy != nullptr) std::memcpy(copy, source, sizeof(T) * n);
+  T* copy = reading.NewFrameList<T>(n);
+  if (copy != nullptr) std::memcpy(static_cast<void*>(copy), source, sizeof(T) * n);
   return copy;
 }
 
 template <class T>
-void FreeFrameList(T*& list) {
-  delete[] list;
+void FreeFrameList(CReadingPool* pool, T*& list, int n) {
+  if (pool != nullptr)
+    pool->ReleaseFrameList(list, sizeof(T) * n);
+  else
+    delete[] list;
   list = nullptr;
+}
+
+// A variant with the text cut to 86 characters and NUL-filled, in block.
+TranslationVariant* MakeVariant(void* block, const char* text, int16_t code, int16_t form) {
+  if (block == nullptr) return nullptr;
+  TranslationVariant* v = new (block) TranslationVariant{};
+  v->code = code;
+  v->form = form;
+  CopyString(text != nullptr ? text : "", v->text, kVariantTextMax);
+  return v;
 }
 
 // Texts cut to 86 characters and NUL-filled, or else taken byte for byte.
@@ -77,12 +90,7 @@ void CopyVariants(const CTranslationList& from, CTranslationList& to, bool exact
 }  // namespace
 
 TranslationVariant* NewTranslationVariant(const char* text, int16_t code, int16_t form) {
-  TranslationVariant* v = new (std::nothrow) TranslationVariant{};
-  if (v == nullptr) return nullptr;
-  v->code = code;
-  v->form = form;
-  CopyString(text != nullptr ? text : "", v->text, kVariantTextMax);
-  return v;
+  return MakeVariant(::operator new(sizeof(TranslationVariant), std::nothrow), text, code, form);
 }
 
 void ClearTranslationVariant(TranslationVariant* variant) {
@@ -108,19 +116,37 @@ char* CTranslationList::CollectText(char* out, int maxLength) const {
 
 CHomonym::CHomonym(int capacity, int growBy) : CTranslationList(capacity, growBy) {}
 
-CHomonym::CHomonym(const CHomonym& other) : CHomonym(other, false) {}
+CHomonym::CHomonym(const CHomonym& other) : CHomonym(other, false, nullptr) {}
 
-CHomonym::CHomonym(const CHomonym& other, ExactTexts) : CHomonym(other, true) {}
+CHomonym::CHomonym(const CHomonym& other, ExactTexts) : CHomonym(other, true, nullptr) {}
 
-CHomonym::CHomonym(const CHomonym& other, bool exactTexts)
-    : CTranslationList(16, 4), HomonymFields(HomonymFields::BlockCopy{}, other) {
+CHomonym::CHomonym(const CHomonym& other, bool exactTexts, CReadingPool* pool)
+    : CTranslationList(16, 4), HomonymFields(HomonymFields::BlockCopy{}, other), pool(pool) {
   tag = other.tag;
-  CopyVariants(other, *this, exactTexts);
-  valencyFrame = CopyFrameList(other.valencyFrame, kValencyFrameEntries);
-  valencyList = CopyFrameList(other.valencyList, kValencyListEntries);
-  clauseGovernments = CopyFrameList(other.clauseGovernments, kClauseGovernmentEntries);
-  nounFrames = CopyFrameList(other.nounFrames, kNounFrameEntries);
-  verbFrames = CopyFrameList(other.verbFrames, kVerbFrameEntries);
+  for (int i = 0; i < other.Count(); ++i) {
+    const TranslationVariant* v = other.GetAt(i);
+    void* block = NewTranslationBlock();
+    Append(exactTexts ? (block != nullptr ? new (block) TranslationVariant(*v) : nullptr)
+                      : MakeVariant(block, v->text, v->code, v->form));
+  }
+  valencyFrame = CopyFrameList(*this, other.valencyFrame, kValencyFrameEntries);
+  valencyList = CopyFrameList(*this, other.valencyList, kValencyListEntries);
+  clauseGovernments = CopyFrameList(*this, other.clauseGovernments, kClauseGovernmentEntries);
+  nounFrames = CopyFrameList(*this, other.nounFrames, kNounFrameEntries);
+  verbFrames = CopyFrameList(*this, other.verbFrames, kVerbFrameEntries);
+}
+
+void* CHomonym::NewTranslationBlock() {
+  return pool != nullptr ? pool->AcquireTranslation() : ::operator new(sizeof(TranslationVariant), std::nothrow);
+}
+
+void CHomonym::DeleteItem(TranslationVariant* item) {
+  if (pool == nullptr || item == nullptr) {
+    delete item;
+    return;
+  }
+  item->~TranslationVariant();
+  pool->ReleaseTranslation(item);
 }
 
 CHomonym::CHomonym(CTranslationList&& dictHomonym) : CTranslationList(16, 4) {
@@ -145,11 +171,11 @@ CHomonym::~CHomonym() {
 }
 
 void CHomonym::FreeFrameLists() {
-  FreeFrameList(valencyFrame);
-  FreeFrameList(valencyList);
-  FreeFrameList(clauseGovernments);
-  FreeFrameList(nounFrames);
-  FreeFrameList(verbFrames);
+  FreeFrameList(pool, valencyFrame, kValencyFrameEntries);
+  FreeFrameList(pool, valencyList, kValencyListEntries);
+  FreeFrameList(pool, clauseGovernments, kClauseGovernmentEntries);
+  FreeFrameList(pool, nounFrames, kNounFrameEntries);
+  FreeFrameList(pool, verbFrames, kVerbFrameEntries);
 }
 
 void CHomonym::SetGrammarCode(const char* code, int len) {
@@ -161,7 +187,7 @@ void CHomonym::SetGrammarCode(const char* code, int len) {
 
 int16_t CHomonym::SetSingleTranslation(int16_t code, int16_t form, const char* text) {
   DeleteAll();
-  return Append(NewTranslationVariant(text, code, form));
+  return Append(MakeVariant(NewTranslationBlock(), text, code, form));
 }
 
 int16_t CHomonym::CodeHasAnyOf(const char* chars) const {
@@ -195,10 +221,8 @@ int CHomonym::RemoveTranslation(int j) {
 
 namespace {
 
-template <class... Source>
-CHomonym* NewReading(CReadingPool* pool, Source&&... source) {
-  void* block = pool != nullptr ? pool->Acquire() : ::operator new(sizeof(CHomonym), std::nothrow);
-  return block != nullptr ? new (block) CHomonym(std::forward<Source>(source)...) : nullptr;
+void* NewReadingBlock(CReadingPool* pool) {
+  return pool != nullptr ? pool->Acquire() : ::operator new(sizeof(CHomonym), std::nothrow);
 }
 
 }  // namespace
@@ -212,14 +236,22 @@ void CHomonymList::DeleteItem(CHomonym* item) {
   pool->Release(item);
 }
 
-CHomonym* CHomonymList::NewCopy(const CHomonym& other) const { return NewReading(pool, other); }
+CHomonym* CHomonymList::NewCopy(const CHomonym& other) const {
+  void* block = NewReadingBlock(pool);
+  return block != nullptr ? new (block) CHomonym(other, false, pool) : nullptr;
+}
 
-CHomonym* CHomonymList::NewCopy(const CHomonym& other, CHomonym::ExactTexts exact) const {
-  return NewReading(pool, other, exact);
+CHomonym* CHomonymList::NewCopy(const CHomonym& other, CHomonym::ExactTexts) const {
+  void* block = NewReadingBlock(pool);
+  return block != nullptr ? new (block) CHomonym(other, true, pool) : nullptr;
 }
 
 CHomonym* CHomonymList::NewFromDictionary(CTranslationList&& dictHomonym) const {
-  return NewReading(pool, std::move(dictHomonym));
+  void* block = NewReadingBlock(pool);
+  if (block == nullptr) return nullptr;
+  CHomonym* reading = new (block) CHomonym(std::move(dictHomonym));
+  reading->pool = pool;
+  return reading;
 }
 
 bool CHomonym::HoldsOnlyPlaceholder() const {

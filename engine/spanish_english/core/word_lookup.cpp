@@ -35,18 +35,20 @@ constexpr int kJoinMarkPosition = 27;
 
 bool IsBlankMark(char c) { return c == ' ' || c == '\0'; }
 
-// The token for a record with the tokenizer's current state.
-CToken* NewLookupToken(CEngine* engine, const DictEntryRecord& record) {
-  CToken* token = new (std::nothrow) CToken(record, engine->currentTokenClass, engine->scanPos);
-  if (token == nullptr) return nullptr;
-  token->lookupFlag = static_cast<char>(engine->lookupFlag);
-  token->tokenMark = engine->currentTokenClass;
-  SetHomonymTags(engine, record, token);
-  CopyString(engine->tokenText, token->text, kWordTextMax);
-  CopyString(engine->savedToken, token->altText, kWordTextMax);
-  if (engine->singleWordMode == 0) TokenDropFdMarked(token);
-  return token;
-}
+// The token for a record with the tokenizer's current state. Built where it
+// is used (it lives only until its word is built from it).
+class CLookupToken : public CToken {
+ public:
+  CLookupToken(CEngine* engine, const DictEntryRecord& record)
+      : CToken(record, engine->currentTokenClass, engine->scanPos) {
+    lookupFlag = static_cast<char>(engine->lookupFlag);
+    tokenMark = engine->currentTokenClass;
+    SetHomonymTags(engine, record, this);
+    CopyString(engine->tokenText, text, kWordTextMax);
+    CopyString(engine->savedToken, altText, kWordTextMax);
+    if (engine->singleWordMode == 0) TokenDropFdMarked(this);
+  }
+};
 
 // Puts a list item at a 1-based (word list) or 0-based (sentence) position:
 // appended one past the end, else replacing the item there. The list owns the
@@ -54,6 +56,23 @@ CToken* NewLookupToken(CEngine* engine, const DictEntryRecord& record) {
 template <class List, class Item>
 int PlaceItem(List* list, int index, Item* item) {
   return index == list->Count() ? list->InsertAt(index, item) : list->SetAt(index, item);
+}
+
+// A text cut at max characters, the bytes behind its end zeroed.
+template <size_t N>
+void CutAndClear(char (&text)[N], int max) {
+  const size_t n = strnlen(text, size_t(max));
+  std::memset(text + n, 0, N - n);
+}
+
+// The texts of the word as the word's copy has them: the word's text and
+// every translation text cut and NUL-filled.
+void CutTextsAsCopied(CWord* word) {
+  CutAndClear(word->text, kWordTextMax);
+  for (int i = 0; i < word->homonyms.Count(); ++i) {
+    const CHomonym& reading = *word->homonyms.GetAt(i);
+    for (int j = 0; j < reading.Count(); ++j) CutAndClear(reading.GetAt(j)->text, kVariantTextMax);
+  }
 }
 
 // The word for the token enters the word list or the sentence. Answers the
@@ -67,17 +86,23 @@ int PlaceWord(CEngine* engine, CWord* word, int16_t position, CWord** placed) {
     *placed = word;
     return 1;
   }
-  int placedSlot = 0;
-  if (engine->sentence != nullptr) {
-    CWordSlot* slot = new (std::nothrow) CWordSlot(*word, 0);
-    if (slot != nullptr) placedSlot = PlaceItem(engine->sentence, position, slot);
+  if (engine->sentence == nullptr) {
+    delete word;
+    return 0;
   }
-  delete word;
-  return placedSlot;
+  // The slot takes the word itself, its texts as a copy of it has them.
+  CutTextsAsCopied(word);
+  CWordSlot* slot = new (std::nothrow) CWordSlot(word, 0);
+  if (slot == nullptr) {
+    delete word;
+    return 0;
+  }
+  return PlaceItem(engine->sentence, position, slot);
 }
 
 int PlaceTokenWord(CEngine* engine, CToken&& token, int16_t position, CWord** placed) {
-  return PlaceWord(engine, new (std::nothrow) CWord(std::move(token), &engine->readingPool), position, placed);
+  return PlaceWord(engine, NewPooledWord(&engine->readingPool, std::move(token), &engine->readingPool), position,
+                   placed);
 }
 
 // --- Words of plain one-part records -----------------------------------------------
@@ -257,10 +282,8 @@ void CPlainRecordWord::Build(CEngine* engine, const DictEntryRecord& r) {
   std::memset(record.translation, 0, sizeof record.translation);
   std::memcpy(record.headword, "a", 1);
   std::memcpy(record.translation, "a#", 2);
-  CToken* token = NewLookupToken(engine, record);
-  if (token == nullptr) return;
-  word = new (std::nothrow) CWord(std::move(*token), &engine->readingPool);
-  delete token;
+  CLookupToken token(engine, record);
+  word = new (std::nothrow) CWord(std::move(token), &engine->readingPool);
   state = CWordBuildState::Of(engine);
 }
 
@@ -298,7 +321,7 @@ CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int p
   if (!fits) known.Build(engine, record);
   known.textOnly = textOnly;
   if (known.word == nullptr || known.word->homonyms.Count() != 1) return nullptr;
-  CWord* word = new (std::nothrow) CWord(*known.word);
+  CWord* word = NewPooledWord(known.word->homonyms.pool, *known.word);
   if (word == nullptr) return nullptr;
   CHomonym* reading = word->homonyms.GetAt(0);
   TranslationVariant* part = reading != nullptr ? reading->GetAt(0) : nullptr;
@@ -318,7 +341,7 @@ CWord* CopyPlainRecordWord(CEngine* engine, const DictEntryRecord& record, int p
 }
 
 // A copy of the word whose translation texts are the word's byte for byte.
-CWord* CopyWordExactly(const CWord& word) { return new (std::nothrow) CWord(word, CHomonym::ExactTexts{}); }
+CWord* CopyWordExactly(const CWord& word) { return NewPooledWord(word.homonyms.pool, word, CHomonym::ExactTexts{}); }
 
 // Whether the word has readings and none of the classes.
 bool LacksClasses(const CWord& word, const char* classes) {
@@ -352,10 +375,8 @@ bool CopyLookupRecordWord(CEngine* engine, const DictEntryRecord& record, CWord*
       return true;
     }
   }
-  CToken* token = NewLookupToken(engine, record);
-  if (token == nullptr) return false;
-  *out = new (std::nothrow) CWord(std::move(*token), &engine->readingPool);
-  delete token;
+  CLookupToken token(engine, record);
+  *out = NewPooledWord(&engine->readingPool, std::move(token), &engine->readingPool);
   if (slot != nullptr && *out != nullptr) {
     delete slot->word;
     slot->word = CopyWordExactly(**out);
@@ -445,18 +466,16 @@ int16_t AddPhraseFromLookup(CEngine* engine, DictEntryRecord record, const Looku
   TakeOverPhraseEntry(&record, second);
   MarkJoinedPhrase(engine, &record);
 
-  CToken* token = NewLookupToken(engine, record);
-  if (token == nullptr) return 0;
+  CLookupToken token(engine, record);
   if (!startsWithSecond && engine->tokenText[0] != '\0') {
-    CopyString(engine->tokenText, token->text, kWordTextMax);
-    AppendSubstring(" ", 0, 1, token->text, kWordTextMax);
-    AppendSubstring(second.headword, 0, secondLength, token->text, kWordTextMax);
+    CopyString(engine->tokenText, token.text, kWordTextMax);
+    AppendSubstring(" ", 0, 1, token.text, kWordTextMax);
+    AppendSubstring(second.headword, 0, secondLength, token.text, kWordTextMax);
   } else {
-    CopyString(record.headword, token->text, kWordTextMax);
+    CopyString(record.headword, token.text, kWordTextMax);
   }
   CWord* placed = nullptr;
-  int result = PlaceTokenWord(engine, std::move(*token), position, &placed);
-  delete token;
+  int result = PlaceTokenWord(engine, std::move(token), position, &placed);
   return static_cast<int16_t>(placed != nullptr ? result : 0);
 }
 

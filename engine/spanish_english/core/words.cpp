@@ -120,6 +120,16 @@ bool CWord::IsPlaceholderWord() const {
   return homonyms.Count() == 1 && homonyms.GetAt(0)->HoldsOnlyPlaceholder();
 }
 
+void CWordArray::DeleteItem(CWord* item) {
+  CReadingPool* pool = item != nullptr ? item->homonyms.pool : nullptr;
+  if (pool == nullptr) {
+    delete item;
+    return;
+  }
+  item->~CWord();
+  pool->ReleaseWord(item);
+}
+
 int CWordList::RemoveWord(int i) {
   CWord* word = Get(i);
   if (word == nullptr) return 0;
@@ -129,7 +139,7 @@ int CWordList::RemoveWord(int i) {
 
 CWordSlot::CWordSlot(const CWord& word, int16_t index)
     : CWordArray(1, 1), current(index), second(index), third(index) {
-  Append(new (std::nothrow) CWord(word));
+  Append(NewPooledWord(word.homonyms.pool, word));
 }
 
 CWordSlot::CWordSlot(CWord* word, int16_t index)
@@ -152,7 +162,10 @@ CWordSlot::CWordSlot(const CWordSlot& other, int16_t index)
 }
 
 void CWordSlot::CopyAlternatives(const CWordSlot& other) {
-  for (int i = 0; i < other.Count(); ++i) Append(new (std::nothrow) CWord(*other.GetAt(i)));
+  for (int i = 0; i < other.Count(); ++i) {
+    const CWord& word = *other.GetAt(i);
+    Append(NewPooledWord(word.homonyms.pool, word));
+  }
 }
 
 int CWordSlot::InsertAt(int a, CWord* word) {

@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <type_traits>
+#include <utility>
 
 #include "engine/spanish_english/core/engine.h"
 #include "engine/core/item_list.h"
@@ -151,9 +153,25 @@ class CHomonym final : public CTranslationList, public HomonymFields {
   bool HoldsOnlyPlaceholder() const;
   // Frees the owned frame lists (not the inline frames).
   void FreeFrameLists();
+  // A frame list of n records for one of the owned list pointers (not
+  // cleared; from the pool when the reading has one), null when out of memory.
+  template <class T>
+  T* NewFrameList(int n) {
+    return static_cast<T*>(pool != nullptr ? pool->AcquireFrameList(sizeof(T) * n)
+                                           : ::operator new[](sizeof(T) * n, std::nothrow));
+  }
+  // Gives a translation back to the pool when the reading has one.
+  void DeleteItem(TranslationVariant* item) override;
+
+  // The engine's pool the reading, its translations and its frame lists come
+  // from and go back to; null for a reading of the heap. It outlives the reading.
+  CReadingPool* pool = nullptr;
 
  private:
-  CHomonym(const CHomonym& other, bool exactTexts);
+  friend class CHomonymList;
+  CHomonym(const CHomonym& other, bool exactTexts, CReadingPool* pool);
+  // A translation of the pool or of the heap (not constructed).
+  void* NewTranslationBlock();
 };
 
 // The readings of a word. With a pool (the engine's, for the words it
@@ -283,9 +301,19 @@ class CWord {
   CWord(const CWord& other, bool exactTexts);
 };
 
-// Words addressed 0-based (GetAt) or 1-based (Get).
+// A word made in a block of the pool (of the heap without one); null when out
+// of memory. Such a word may also be deleted the ordinary way.
+template <class... Source>
+CWord* NewPooledWord(CReadingPool* pool, Source&&... source) {
+  void* block = pool != nullptr ? pool->AcquireWord() : ::operator new(sizeof(CWord), std::nothrow);
+  return block != nullptr ? new (block) CWord(std::forward<Source>(source)...) : nullptr;
+}
+
+// Words addressed 0-based (GetAt) or 1-based (Get). A word whose readings
+// come from a pool goes back to that pool when the array deletes it.
 class CWordArray : public CItemList<CWord, kSlotInlineSlots> {
  public:
+  void DeleteItem(CWord* item) override;
   // 1-based access: GetAt(i - 1).
   CWord* Get(int i) const { return GetAt(i - 1); }
   int MoveWordListItem(int from, int to) { return MoveItem(from, to); }

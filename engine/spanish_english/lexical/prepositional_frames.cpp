@@ -149,7 +149,7 @@ void AddVerbFrames(CHomonym* h, CPrepositionalFrames& list) {
 
 void BuildPrepositionalFrames(CWord*, CHomonym* reading) {
   if (reading == nullptr) return;
-  CPrepositionalFrames list(reading->clauseGovernments);
+  CPrepositionalFrames list(reading->clauseGovernments, reading->pool);
   int count = 0;
   // A noun's or verb's list is made anew, every record cleared.
   if (reading->partOfSpeech == 'n' || reading->partOfSpeech == 'v') {

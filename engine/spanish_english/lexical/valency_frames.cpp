@@ -301,7 +301,7 @@ void BuildValencyFrame(CWord* word, CHomonym* reading) {
 
 void BuildComplementSlots(CWord*, CHomonym* reading) {
   if (reading == nullptr) return;
-  CComplementSlots slots(reading->valencyList);
+  CComplementSlots slots(reading->valencyList, reading->pool);
   if (slots.Exists()) slots.Clear();
   if (reading->partOfSpeech == 'v') {
     int count = 0;

@@ -171,7 +171,7 @@ void AddVerbReadingPatterns(CHomonym* h, CVerbPatterns& list) {
 
 void BuildVerbPatterns(CWord*, CHomonym* reading) {
   if (reading == nullptr) return;
-  CVerbPatterns list(reading->verbFrames);
+  CVerbPatterns list(reading->verbFrames, reading->pool);
   if (list.Exists()) list.Clear();
   if (reading->partOfSpeech == 'v')
     AddVerbReadingPatterns(reading, list);

@@ -1,6 +1,7 @@
 // The engine's kept reading blocks and the words whose readings use them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -66,6 +67,42 @@ TEST(ReadingPoolTest, WordsTakeTheirReadingsFromThePoolAndGiveThemBack) {
   word.reset();
   EXPECT_EQ(pool.KeptCount(), 4);
   EXPECT_EQ(plain.homonyms.Count(), 1);
+}
+
+TEST(ReadingPoolTest, DeletedWordsGiveTheirWordReadingTranslationAndFrameBlocksBack) {
+  CReadingPool pool;
+  auto word = WordOf(1, &pool);
+  CHomonym* reading = word->homonyms.GetAt(0);
+  constexpr size_t kFrameBytes = sizeof(ValencySlot) * kValencyFrameEntries;
+  reading->valencyFrame = reading->NewFrameList<ValencySlot>(kValencyFrameEntries);
+  ASSERT_NE(reading->valencyFrame, nullptr);
+  std::memset(static_cast<void*>(reading->valencyFrame), 0, kFrameBytes);
+  const void* frame = reading->valencyFrame;
+  const void* translation = reading->GetAt(0);
+
+  // A copy in the pool takes its own blocks; the array that deletes it gives
+  // them back, the word's block too (the original is an ordinary one).
+  CWord* copy = NewPooledWord(&pool, *word);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->homonyms.GetAt(0)->valencyFrame, nullptr);
+  EXPECT_NE(static_cast<const void*>(copy->homonyms.GetAt(0)->valencyFrame), frame);
+  auto slot = std::make_unique<CWordSlot>(word.release(), int16_t{0});
+  const void* wordBlock = slot->GetAt(0);
+  slot.reset();
+  EXPECT_EQ(pool.KeptCount(), 1);
+  void* block = pool.AcquireWord();
+  EXPECT_EQ(block, wordBlock);
+  pool.ReleaseWord(block);
+
+  // The kept blocks serve the next copy.
+  CWord* second = NewPooledWord(&pool, *copy);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(static_cast<const void*>(second), wordBlock);
+  EXPECT_EQ(static_cast<const void*>(second->homonyms.GetAt(0)->valencyFrame), frame);
+  EXPECT_EQ(static_cast<const void*>(second->homonyms.GetAt(0)->GetAt(0)), translation);
+  EXPECT_STREQ(second->homonyms.GetAt(0)->GetAt(0)->text, "house");
+  delete copy;  // the ordinary way
+  delete second;
 }
 
 }  // namespace
