@@ -38,6 +38,7 @@ bool Keep(Kept& kept, void* block) {
 CReadingPool::~CReadingPool() {
   for (int i = 0; i < readings_.count; ++i) ::operator delete(readings_.blocks[i]);
   for (int i = 0; i < words_.count; ++i) ::operator delete(words_.blocks[i]);
+  for (int i = 0; i < slots_.count; ++i) ::operator delete(slots_.blocks[i]);
   for (int i = 0; i < translations_.count; ++i) ::operator delete(translations_.blocks[i]);
   for (auto& kept : frameLists_)
     for (int i = 0; i < kept.count; ++i) ::operator delete[](kept.blocks[i]);
@@ -59,6 +60,15 @@ void* CReadingPool::AcquireWord() {
 
 void CReadingPool::ReleaseWord(void* block) {
   if (block != nullptr && !Keep(words_, block)) ::operator delete(block);
+}
+
+void* CReadingPool::AcquireSlot() {
+  if (void* block = Take(slots_)) return block;
+  return ::operator new(sizeof(CWordSlot), std::nothrow);
+}
+
+void CReadingPool::ReleaseSlot(void* block) {
+  if (block != nullptr && !Keep(slots_, block)) ::operator delete(block);
 }
 
 void* CReadingPool::AcquireTranslation() {

@@ -1,4 +1,5 @@
-// The engine's kept reading blocks: the memory of up to 256 deleted words,
+// The engine's kept reading blocks: the memory of up to 256 deleted sentence
+// positions and words,
 // of up to 256 of their readings, of up to 256 of the readings' translations
 // and of up to 64 frame lists of each size a reading owns, handed to its next readings instead of
 // the allocator. The blocks are plain allocations of one object's (or one
@@ -15,6 +16,7 @@ class CReadingPool {
  public:
   static constexpr int kKept = 256;
   static constexpr int kKeptWords = 256;
+  static constexpr int kKeptSlots = 256;
   static constexpr int kKeptTranslations = 256;
   static constexpr int kKeptFrameLists = 64;  // of each frame list size
   static constexpr int kFrameListSizes = 5;
@@ -33,6 +35,10 @@ class CReadingPool {
   // The same for one word (CWord, from operator new).
   void* AcquireWord();
   void ReleaseWord(void* block);
+
+  // The same for one sentence position (CWordSlot, from operator new).
+  void* AcquireSlot();
+  void ReleaseSlot(void* block);
 
   // The same for one translation (TranslationVariant, from operator new).
   void* AcquireTranslation();
@@ -54,6 +60,7 @@ class CReadingPool {
 
   CKept<kKept> readings_;
   CKept<kKeptWords> words_;
+  CKept<kKeptSlots> slots_;
   CKept<kKeptTranslations> translations_;
   CKept<kKeptFrameLists> frameLists_[kFrameListSizes];
 };

@@ -140,14 +140,7 @@ void* CHomonym::NewTranslationBlock() {
   return pool != nullptr ? pool->AcquireTranslation() : ::operator new(sizeof(TranslationVariant), std::nothrow);
 }
 
-void CHomonym::DeleteItem(TranslationVariant* item) {
-  if (pool == nullptr || item == nullptr) {
-    delete item;
-    return;
-  }
-  item->~TranslationVariant();
-  pool->ReleaseTranslation(item);
-}
+void CHomonym::DeleteItem(TranslationVariant* item) { DeleteToPool(pool, &CReadingPool::ReleaseTranslation, item); }
 
 CHomonym::CHomonym(CTranslationList&& dictHomonym) : CTranslationList(16, 4) {
   tag = dictHomonym.tag;
@@ -227,14 +220,7 @@ void* NewReadingBlock(CReadingPool* pool) {
 
 }  // namespace
 
-void CHomonymList::DeleteItem(CHomonym* item) {
-  if (pool == nullptr || item == nullptr) {
-    delete item;
-    return;
-  }
-  item->~CHomonym();
-  pool->Release(item);
-}
+void CHomonymList::DeleteItem(CHomonym* item) { DeleteToPool(pool, &CReadingPool::Release, item); }
 
 CHomonym* CHomonymList::NewCopy(const CHomonym& other) const {
   void* block = NewReadingBlock(pool);

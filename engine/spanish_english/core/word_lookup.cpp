@@ -92,7 +92,7 @@ int PlaceWord(CEngine* engine, CWord* word, int16_t position, CWord** placed) {
   }
   // The slot takes the word itself, its texts as a copy of it has them.
   CutTextsAsCopied(word);
-  CWordSlot* slot = new (std::nothrow) CWordSlot(word, 0);
+  CWordSlot* slot = NewPooledSlot(&engine->readingPool, word, int16_t{0});
   if (slot == nullptr) {
     delete word;
     return 0;

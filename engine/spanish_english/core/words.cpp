@@ -121,14 +121,10 @@ bool CWord::IsPlaceholderWord() const {
 }
 
 void CWordArray::DeleteItem(CWord* item) {
-  CReadingPool* pool = item != nullptr ? item->homonyms.pool : nullptr;
-  if (pool == nullptr) {
-    delete item;
-    return;
-  }
-  item->~CWord();
-  pool->ReleaseWord(item);
+  DeleteToPool(item != nullptr ? item->homonyms.pool : nullptr, &CReadingPool::ReleaseWord, item);
 }
+
+void CSentence::DeleteItem(CWordSlot* item) { DeleteToPool(pool, &CReadingPool::ReleaseSlot, item); }
 
 int CWordList::RemoveWord(int i) {
   CWord* word = Get(i);

@@ -48,6 +48,25 @@ inline constexpr int kCollectedTranslationsMax = 50;
 inline constexpr int kListInlineSlots = 16;
 inline constexpr int kSlotInlineSlots = 4;
 
+// An object made in a block the pool's acquire gives (the heap's without a
+// pool); null when out of memory. Such an object may be deleted the ordinary way.
+template <class T, class... Source>
+T* NewInPool(CReadingPool* pool, void* (CReadingPool::*acquire)(), Source&&... source) {
+  void* block = pool != nullptr ? (pool->*acquire)() : ::operator new(sizeof(T), std::nothrow);
+  return block != nullptr ? new (block) T(std::forward<Source>(source)...) : nullptr;
+}
+// Destroys the item and gives its block to the pool's release, or deletes it
+// the ordinary way without a pool.
+template <class T>
+void DeleteToPool(CReadingPool* pool, void (CReadingPool::*release)(void*), T* item) {
+  if (pool == nullptr || item == nullptr) {
+    delete item;
+    return;
+  }
+  item->~T();
+  (pool->*release)(item);
+}
+
 // One translation of a reading. Code 32000 with text "@" is the placeholder
 // for a translation not yet given; code 32000 with an empty text translates
 // to nothing.
@@ -301,12 +320,10 @@ class CWord {
   CWord(const CWord& other, bool exactTexts);
 };
 
-// A word made in a block of the pool (of the heap without one); null when out
-// of memory. Such a word may also be deleted the ordinary way.
+// A word made in a block of the pool (NewInPool).
 template <class... Source>
 CWord* NewPooledWord(CReadingPool* pool, Source&&... source) {
-  void* block = pool != nullptr ? pool->AcquireWord() : ::operator new(sizeof(CWord), std::nothrow);
-  return block != nullptr ? new (block) CWord(std::forward<Source>(source)...) : nullptr;
+  return NewInPool<CWord>(pool, &CReadingPool::AcquireWord, std::forward<Source>(source)...);
 }
 
 // Words addressed 0-based (GetAt) or 1-based (Get). A word whose readings
@@ -371,15 +388,26 @@ class CWordSlot : public CWordArray {
   void ShiftAfterRemoval(int a);
 };
 
-// The positions of a sentence after the lexical phase, 0-based.
+// A position made in a block of the pool (NewInPool).
+template <class... Source>
+CWordSlot* NewPooledSlot(CReadingPool* pool, Source&&... source) {
+  return NewInPool<CWordSlot>(pool, &CReadingPool::AcquireSlot, std::forward<Source>(source)...);
+}
+
+// The positions of a sentence after the lexical phase, 0-based. With a pool
+// (the engine's) the positions it deletes go back to it.
 class CSentence : public CItemList<CWordSlot> {
  public:
-  explicit CSentence(OutputWord* outputWords) : CItemList(250, 250), outputWords(outputWords) {}
+  explicit CSentence(OutputWord* outputWords, CReadingPool* pool = nullptr)
+      : CItemList(250, 250), outputWords(outputWords), pool(pool) {}
   ~CSentence() override { DeleteAll(); }
+
+  void DeleteItem(CWordSlot* item) override;
 
   int MoveListItem(int from, int to) { return MoveItem(from, to); }
 
   OutputWord* outputWords;
+  CReadingPool* pool;  // the engine's; it outlives the sentence
 };
 
 // Look-up results into words (need the engine).

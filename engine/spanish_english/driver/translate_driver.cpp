@@ -35,7 +35,7 @@ struct CSentencePhases {
   static bool AnalyseWindow(CEngine* engine) {
     CWordInfoTable& table = engine->wordInfo;
     engine->wordList = new (std::nothrow) CWordList(engine->outputWords, &table);
-    engine->sentence = new (std::nothrow) CSentence(engine->outputWords);
+    engine->sentence = new (std::nothrow) CSentence(engine->outputWords, &engine->readingPool);
     if (engine->wordList == nullptr || engine->sentence == nullptr) FatalStop();
     TokenizeSentence(engine);
     table.AssignWordIds(engine->wordList);

@@ -38,10 +38,10 @@ void FindGroup(const CWordList* list, int* end, int* head) {
 }
 
 // Moves (does not copy) the first end + 1 words of the list into a new slot.
-CWordSlot* TakeGroup(CWordList* list, int end, int head) {
+CWordSlot* TakeGroup(CWordList* list, int end, int head, CReadingPool* pool) {
   CWord* first = list->GetAt(0);
   list->DetachAt(0);
-  CWordSlot* slot = new (std::nothrow) CWordSlot(first, static_cast<int16_t>(head));
+  CWordSlot* slot = NewPooledSlot(pool, first, static_cast<int16_t>(head));
   if (slot == nullptr) delete first;
   for (int k = 1; k <= end; ++k) {
     CWord* word = list->GetAt(0);
@@ -91,12 +91,12 @@ void RunRulePass(CEngine* engine) {
 
 void BuildSentenceSlots(CEngine* engine) {
   if (engine == nullptr || engine->wordList == nullptr) return;
-  if (engine->sentence == nullptr) engine->sentence = new (std::nothrow) CSentence(engine->outputWords);
+  if (engine->sentence == nullptr) engine->sentence = new (std::nothrow) CSentence(engine->outputWords, &engine->readingPool);
   CWordList* list = engine->wordList;
   while (engine->sentence != nullptr && list->Count() > 0) {
     int end = 0, head = 0;
     FindGroup(list, &end, &head);
-    if (CWordSlot* slot = TakeGroup(list, end, head)) engine->sentence->Append(slot);
+    if (CWordSlot* slot = TakeGroup(list, end, head, &engine->readingPool)) engine->sentence->Append(slot);
   }
   delete list;
   engine->wordList = nullptr;

@@ -80,19 +80,25 @@ TEST(ReadingPoolTest, DeletedWordsGiveTheirWordReadingTranslationAndFrameBlocksB
   const void* frame = reading->valencyFrame;
   const void* translation = reading->GetAt(0);
 
-  // A copy in the pool takes its own blocks; the array that deletes it gives
-  // them back, the word's block too (the original is an ordinary one).
+  // A copy in the pool takes its own blocks; the sentence that deletes the
+  // original's position gives its blocks back, the word's ordinary one too.
   CWord* copy = NewPooledWord(&pool, *word);
   ASSERT_NE(copy, nullptr);
   ASSERT_NE(copy->homonyms.GetAt(0)->valencyFrame, nullptr);
   EXPECT_NE(static_cast<const void*>(copy->homonyms.GetAt(0)->valencyFrame), frame);
-  auto slot = std::make_unique<CWordSlot>(word.release(), int16_t{0});
+  CSentence sentence(nullptr, &pool);
+  CWordSlot* slot = NewPooledSlot(&pool, word.release(), int16_t{0});
+  ASSERT_EQ(sentence.Append(slot), 0);
   const void* wordBlock = slot->GetAt(0);
-  slot.reset();
+  const void* slotBlock = slot;
+  sentence.RemoveAt(0);
   EXPECT_EQ(pool.KeptCount(), 1);
   void* block = pool.AcquireWord();
   EXPECT_EQ(block, wordBlock);
   pool.ReleaseWord(block);
+  block = pool.AcquireSlot();
+  EXPECT_EQ(block, slotBlock);
+  pool.ReleaseSlot(block);
 
   // The kept blocks serve the next copy.
   CWord* second = NewPooledWord(&pool, *copy);
