@@ -140,7 +140,7 @@ void* CHomonym::NewTranslationBlock() {
   return pool != nullptr ? pool->AcquireTranslation() : ::operator new(sizeof(TranslationVariant), std::nothrow);
 }
 
-void CHomonym::DeleteItem(TranslationVariant* item) { DeleteToPool(pool, &CReadingPool::ReleaseTranslation, item); }
+void CHomonym::DeleteItem(TranslationVariant* item) { DeleteToPool<&CReadingPool::ReleaseTranslation>(pool, item); }
 
 CHomonym::CHomonym(CTranslationList&& dictHomonym) : CTranslationList(16, 4) {
   tag = dictHomonym.tag;
@@ -220,7 +220,7 @@ void* NewReadingBlock(CReadingPool* pool) {
 
 }  // namespace
 
-void CHomonymList::DeleteItem(CHomonym* item) { DeleteToPool(pool, &CReadingPool::Release, item); }
+void CHomonymList::DeleteItem(CHomonym* item) { DeleteToPool<&CReadingPool::Release>(pool, item); }
 
 CHomonym* CHomonymList::NewCopy(const CHomonym& other) const {
   void* block = NewReadingBlock(pool);

@@ -121,10 +121,10 @@ bool CWord::IsPlaceholderWord() const {
 }
 
 void CWordArray::DeleteItem(CWord* item) {
-  DeleteToPool(item != nullptr ? item->homonyms.pool : nullptr, &CReadingPool::ReleaseWord, item);
+  DeleteToPool<&CReadingPool::ReleaseWord>(item != nullptr ? item->homonyms.pool : nullptr, item);
 }
 
-void CSentence::DeleteItem(CWordSlot* item) { DeleteToPool(pool, &CReadingPool::ReleaseSlot, item); }
+void CSentence::DeleteItem(CWordSlot* item) { DeleteToPool<&CReadingPool::ReleaseSlot>(pool, item); }
 
 int CWordList::RemoveWord(int i) {
   CWord* word = Get(i);

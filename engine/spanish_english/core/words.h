@@ -50,21 +50,21 @@ inline constexpr int kSlotInlineSlots = 4;
 
 // An object made in a block the pool's acquire gives (the heap's without a
 // pool); null when out of memory. Such an object may be deleted the ordinary way.
-template <class T, class... Source>
-T* NewInPool(CReadingPool* pool, void* (CReadingPool::*acquire)(), Source&&... source) {
-  void* block = pool != nullptr ? (pool->*acquire)() : ::operator new(sizeof(T), std::nothrow);
+template <class T, void* (CReadingPool::*kAcquire)(), class... Source>
+T* NewInPool(CReadingPool* pool, Source&&... source) {
+  void* block = pool != nullptr ? (pool->*kAcquire)() : ::operator new(sizeof(T), std::nothrow);
   return block != nullptr ? new (block) T(std::forward<Source>(source)...) : nullptr;
 }
 // Destroys the item and gives its block to the pool's release, or deletes it
 // the ordinary way without a pool.
-template <class T>
-void DeleteToPool(CReadingPool* pool, void (CReadingPool::*release)(void*), T* item) {
+template <void (CReadingPool::*kRelease)(void*), class T>
+void DeleteToPool(CReadingPool* pool, T* item) {
   if (pool == nullptr || item == nullptr) {
     delete item;
     return;
   }
   item->~T();
-  (pool->*release)(item);
+  (pool->*kRelease)(item);
 }
 
 // One translation of a reading. Code 32000 with text "@" is the placeholder
@@ -323,7 +323,7 @@ class CWord {
 // A word made in a block of the pool (NewInPool).
 template <class... Source>
 CWord* NewPooledWord(CReadingPool* pool, Source&&... source) {
-  return NewInPool<CWord>(pool, &CReadingPool::AcquireWord, std::forward<Source>(source)...);
+  return NewInPool<CWord, &CReadingPool::AcquireWord>(pool, std::forward<Source>(source)...);
 }
 
 // Words addressed 0-based (GetAt) or 1-based (Get). A word whose readings
@@ -391,7 +391,7 @@ class CWordSlot : public CWordArray {
 // A position made in a block of the pool (NewInPool).
 template <class... Source>
 CWordSlot* NewPooledSlot(CReadingPool* pool, Source&&... source) {
-  return NewInPool<CWordSlot>(pool, &CReadingPool::AcquireSlot, std::forward<Source>(source)...);
+  return NewInPool<CWordSlot, &CReadingPool::AcquireSlot>(pool, std::forward<Source>(source)...);
 }
 
 // The positions of a sentence after the lexical phase, 0-based. With a pool
