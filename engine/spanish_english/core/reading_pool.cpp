@@ -33,6 +33,19 @@ bool Keep(Kept& kept, void* block) {
   return true;
 }
 
+// A kept block, else a new one of `bytes`.
+template <class Kept>
+void* TakeOrNew(Kept& kept, size_t bytes) {
+  if (void* block = Take(kept)) return block;
+  return ::operator new(bytes, std::nothrow);
+}
+
+// The block kept, else freed.
+template <class Kept>
+void KeepOrDelete(Kept& kept, void* block) {
+  if (block != nullptr && !Keep(kept, block)) ::operator delete(block);
+}
+
 }  // namespace
 
 CReadingPool::~CReadingPool() {
@@ -44,41 +57,14 @@ CReadingPool::~CReadingPool() {
     for (int i = 0; i < kept.count; ++i) ::operator delete[](kept.blocks[i]);
 }
 
-void* CReadingPool::Acquire() {
-  if (void* block = Take(readings_)) return block;
-  return ::operator new(sizeof(CHomonym), std::nothrow);
-}
-
-void CReadingPool::Release(void* block) {
-  if (block != nullptr && !Keep(readings_, block)) ::operator delete(block);
-}
-
-void* CReadingPool::AcquireWord() {
-  if (void* block = Take(words_)) return block;
-  return ::operator new(sizeof(CWord), std::nothrow);
-}
-
-void CReadingPool::ReleaseWord(void* block) {
-  if (block != nullptr && !Keep(words_, block)) ::operator delete(block);
-}
-
-void* CReadingPool::AcquireSlot() {
-  if (void* block = Take(slots_)) return block;
-  return ::operator new(sizeof(CWordSlot), std::nothrow);
-}
-
-void CReadingPool::ReleaseSlot(void* block) {
-  if (block != nullptr && !Keep(slots_, block)) ::operator delete(block);
-}
-
-void* CReadingPool::AcquireTranslation() {
-  if (void* block = Take(translations_)) return block;
-  return ::operator new(sizeof(TranslationVariant), std::nothrow);
-}
-
-void CReadingPool::ReleaseTranslation(void* block) {
-  if (block != nullptr && !Keep(translations_, block)) ::operator delete(block);
-}
+void* CReadingPool::Acquire() { return TakeOrNew(readings_, sizeof(CHomonym)); }
+void CReadingPool::Release(void* block) { KeepOrDelete(readings_, block); }
+void* CReadingPool::AcquireWord() { return TakeOrNew(words_, sizeof(CWord)); }
+void CReadingPool::ReleaseWord(void* block) { KeepOrDelete(words_, block); }
+void* CReadingPool::AcquireSlot() { return TakeOrNew(slots_, sizeof(CWordSlot)); }
+void CReadingPool::ReleaseSlot(void* block) { KeepOrDelete(slots_, block); }
+void* CReadingPool::AcquireTranslation() { return TakeOrNew(translations_, sizeof(TranslationVariant)); }
+void CReadingPool::ReleaseTranslation(void* block) { KeepOrDelete(translations_, block); }
 
 void* CReadingPool::AcquireFrameList(size_t bytes) {
   const int set = FrameListSet(bytes);

@@ -9,18 +9,24 @@
 namespace zelvoldb {
 namespace {
 
+// The steps of sql's query plan, each followed by "; ".
+bool QueryPlan(sqlite3* db, const char* sql, std::string* details) {
+  sqlite3_stmt* plan = nullptr;
+  const std::string explain = std::string("EXPLAIN QUERY PLAN ") + sql;
+  if (sqlite3_prepare_v2(db, explain.c_str(), -1, &plan, nullptr) != SQLITE_OK) return false;
+  while (sqlite3_step(plan) == SQLITE_ROW)
+    *details += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
+  sqlite3_finalize(plan);
+  return true;
+}
+
 TEST(StorePlanTest, LookUpStatementsSearchByIndex) {
   sqlite3* db = nullptr;
   std::string path = std::string(ZELVOLDB_SAMPLE_DIR) + "/se_general.zdb";
   ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   for (const char* sql : {kCandidatesSql, kEntrySql, kHeadwordSql}) {
-    sqlite3_stmt* plan = nullptr;
-    std::string explain = std::string("EXPLAIN QUERY PLAN ") + sql;
-    ASSERT_EQ(sqlite3_prepare_v2(db, explain.c_str(), -1, &plan, nullptr), SQLITE_OK) << sql;
     std::string details;
-    while (sqlite3_step(plan) == SQLITE_ROW)
-      details += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
-    sqlite3_finalize(plan);
+    ASSERT_TRUE(QueryPlan(db, sql, &details)) << sql;
     EXPECT_EQ(details.find("SCAN"), std::string::npos) << sql << ": " << details;
     EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << sql << ": " << details;
     EXPECT_NE(details.find("SEARCH"), std::string::npos) << sql << ": " << details;
@@ -37,13 +43,8 @@ TEST(StorePlanTest, KeyIndexReadsTheIndexesInOrder) {
   ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   for (auto [sql, index] : {std::pair{kIndexSql, "COVERING INDEX entries_by_first"},
                             std::pair{kPhraseHeadwordSql, "COVERING INDEX entries_by_headword"}}) {
-    sqlite3_stmt* plan = nullptr;
-    std::string explain = std::string("EXPLAIN QUERY PLAN ") + sql;
-    ASSERT_EQ(sqlite3_prepare_v2(db, explain.c_str(), -1, &plan, nullptr), SQLITE_OK) << sql;
     std::string details;
-    while (sqlite3_step(plan) == SQLITE_ROW)
-      details += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("; ");
-    sqlite3_finalize(plan);
+    ASSERT_TRUE(QueryPlan(db, sql, &details)) << sql;
     EXPECT_NE(details.find(index), std::string::npos) << details;
     EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
   }
