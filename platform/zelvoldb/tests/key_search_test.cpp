@@ -109,7 +109,9 @@ TEST(KeySearchTest, WindowCandidatesListedBySecondWordMatchAsAllDo) {
       CandidatesForWindow(phrases, bySecond, gapSecond, expressions, slots.size() > 1 ? &slots[1] : nullptr,
                           expressionsOnly, &listed);
       EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end(), [](const auto* a, const auto* b) { return a->id < b->id; }));
-      if (!expressionsOnly) EXPECT_LT(listed.size(), all.size());
+      if (!expressionsOnly) {
+        EXPECT_LT(listed.size(), all.size());
+      }
       EXPECT_EQ(idsOf(listed, MatchWindow(slots, listed, 1)), idsOf(all, MatchWindow(slots, all, 1)))
           << slots.size() << " slots, " << (slots.size() > 1 ? slots[1] : "") << (expressionsOnly ? ", expressions" : "");
     }
