@@ -94,6 +94,12 @@ struct EngineRules {
   HRESULT (*reselectVariants)(CEngineFrame* engine, const std::u16string& first,
                               const std::vector<std::u16string>& variants, const std::u16string& separator,
                               const std::u16string& last, std::u16string* result);
+  // The batch interface: requests [0, count) as `translate` would run them
+  // one after another, with *done counting those finished; a failure thrown
+  // out of it belongs to request *done. Null: the translator calls
+  // `translate` for each.
+  void (*translateBatch)(CEngineFrame* engine, int32_t count, const char* const* texts,
+                         struct ITranslationSink* const* sinks, int32_t* done) = nullptr;
 };
 
 // Makes `rules` the module's table; the module does this once as it loads,

@@ -147,6 +147,26 @@ struct ITranslator : IUnknown {
   ~ITranslator() = default;
 };
 
+// The translator's batch interface, answered by QueryInterface of both
+// modules beside the tables above: a host hands several requests at once so
+// that the engine may start on a later one while it finishes an earlier one.
+constexpr IID IID_ITranslatorBatch = MakeGuid("{02E3CB9B-DA82-43FA-B608-43C26CD68E94}");
+
+struct ITranslatorBatch : IUnknown {
+  // 3: the same as Translate(texts[i], sinks[i]) for each i from 0 to
+  // count - 1, in that order, under one hold of the object lock: each sink
+  // gets what Translate would give it, before the next sink gets anything
+  // but its reserved-word and option questions, which may come earlier and
+  // from another thread. A failing request leaves its sink with what it got
+  // and the rest are still translated; the answer is the first failure, else
+  // S_OK (S_FALSE without an engine). E_INVALIDARG for a negative count or a
+  // missing text or sink, before any is translated.
+  virtual HRESULT TranslateBatch(int32_t count, const char* const* texts, ITranslationSink* const* sinks) = 0;
+
+ protected:
+  ~ITranslatorBatch() = default;
+};
+
 // The interface id the English-to-Spanish module answers besides the seven.
 constexpr IID IID_ITranslator2Extra = MakeGuid("{C38D4F8C-535E-4DB6-906B-E933AC617752}");
 

@@ -51,6 +51,11 @@ CTranslator::~CTranslator() {
 HRESULT CTranslator::QueryInterface(REFIID iid, void** out) noexcept {
   if (out == nullptr) return E_POINTER;
   *out = nullptr;
+  if (iid == IID_ITranslatorBatch) {
+    *out = static_cast<ITranslatorBatch*>(this);
+    AddRef();
+    return S_OK;
+  }
   if (!IsTranslatorInterface(*rules, iid)) return E_NOINTERFACE;
   if (rules->face == TranslatorFace::kTranslator2)
     *out = static_cast<ITranslator2*>(this);
@@ -175,6 +180,33 @@ HRESULT CTranslator::Translate(const char* text, ITranslationSink* sink) noexcep
   });
   engine->sink = nullptr;  // the sink lives for this call only
   return hr;
+}
+
+HRESULT CTranslator::TranslateBatch(int32_t count, const char* const* texts, ITranslationSink* const* sinks) noexcept {
+  if (count < 0 || (count > 0 && (texts == nullptr || sinks == nullptr))) return E_INVALIDARG;
+  for (int32_t i = 0; i < count; ++i)
+    if (texts[i] == nullptr || sinks[i] == nullptr) return E_INVALIDARG;
+  CObjectLock hold(this);
+  hold.Lock();
+  if (engine == nullptr) return S_FALSE;
+  HRESULT first = S_OK;
+  // A failed request is skipped and the batch goes on after it.
+  for (int32_t at = 0; at < count;) {
+    int32_t done = 0;
+    const HRESULT hr = GuardCall([&] {
+      if (rules->translateBatch != nullptr) {
+        rules->translateBatch(engine, count - at, texts + at, sinks + at, &done);
+      } else {
+        for (; done < count - at; ++done) rules->translate(engine, texts[at + done], sinks[at + done]);
+      }
+      return S_OK;
+    });
+    engine->sink = nullptr;
+    if (SUCCEEDED(hr)) break;
+    if (first == S_OK) first = hr;
+    at += done + 1;
+  }
+  return first;
 }
 
 }  // namespace zelvo

@@ -29,7 +29,7 @@ struct EngineRules;
 constexpr int kDataDirSize = 1024;  // 1023 characters and a NUL
 constexpr int kExtSize = 256;
 
-class CTranslator final : public ITranslator, public ITranslator2 {
+class CTranslator final : public ITranslator, public ITranslator2, public ITranslatorBatch {
  public:
   // Over the module's registered rules (RegisteredEngineRules).
   CTranslator();
@@ -68,6 +68,7 @@ class CTranslator final : public ITranslator, public ITranslator2 {
                         char* out) noexcept override;
   HRESULT TranslateTextObjects(IHostTextObject* source, IHostTextObject* target) noexcept override;
   HRESULT TranslateTextW(const char16_t* text, IWideTranslationSink* outer) noexcept override;
+  HRESULT TranslateBatch(int32_t count, const char* const* texts, ITranslationSink* const* sinks) noexcept override;
 
   // Releases the engine and, with the last engine of the process, the shared
   // tables. Takes the object lock, then g_moduleLock. Nothing without engine.
