@@ -67,14 +67,16 @@ build_optimised() {  # build_optimised BUILD CMAKE-ARGS...
   cmake --build "$dir" -j "$JOBS"
 }
 
-# The English-to-Spanish module's thread tests under ThreadSanitizer:
+# The thread tests under ThreadSanitizer: the English-to-Spanish module's:
 # translators made, initialised and released on many threads at once (no race
 # on the shared engine count), and translating the same text on many threads
 # with the real dictionary (nothing a translation writes is shared).
 run_thread_check() {
   configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DZELVO_TSAN=ON -DZELVO_WERROR=OFF
-  cmake --build build-tsan -j "$JOBS" --target es_module_test parallel_jobs_test
+  cmake --build build-tsan -j "$JOBS" --target es_module_test parallel_jobs_test se_translate_driver_module_test
   TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/es_module_test --gtest_filter='*many_threads*'
+  # A Spanish-to-English batch: its first stages on a second thread.
+  TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/se_translate_driver_module_test --gtest_filter='*Batch*'
   # The command line's translators, both directions, started while others translate.
   TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/parallel_jobs_test --gtest_filter='ParallelJobsTest.ManyTranslators*'
 }

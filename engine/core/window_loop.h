@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "engine/core/engine_frame.h"
@@ -61,12 +62,10 @@ void CopyRequest(Engine* engine, const char* text, int16_t length) {
   engine->inputCopy[length] = '\0';
 }
 
+// The target text and word offsets of the window AnalyseWindow left, to the
+// sink; *sent counts the target characters sent before it in the request.
 template <class Engine, class Phases>
-bool RunWindow(Engine* engine, const int16_t* length, int32_t* sent) {
-  Phases::ResetWindowCounts(engine);
-  NextWindow(engine, engine->inputCopy, length);
-  CWindowScope<Engine, Phases> scope(engine);
-  if (!Phases::AnalyseWindow(engine)) return false;
+void SendWindow(Engine* engine, int32_t* sent) {
   engine->outputLength = 0;
   Phases::AssembleWindow(engine, &engine->outputLength);
   if (engine->outputText != nullptr) {
@@ -77,7 +76,48 @@ bool RunWindow(Engine* engine, const int16_t* length, int32_t* sent) {
   EmitWordOffsets(engine, *sent);
   EmitTranslation(engine, engine->outputText != nullptr ? engine->outputText : "", engine->outputLength);
   *sent += engine->outputLength;
+}
+
+template <class Engine, class Phases>
+bool RunWindow(Engine* engine, const int16_t* length, int32_t* sent) {
+  Phases::ResetWindowCounts(engine);
+  NextWindow(engine, engine->inputCopy, length);
+  CWindowScope<Engine, Phases> scope(engine);
+  if (!Phases::AnalyseWindow(engine)) return false;
+  SendWindow<Engine, Phases>(engine, sent);
   return true;
+}
+
+// A request's state before its first window: the sinks, the options (asked of
+// the sink when askOptions, else left as they are), the window cutter and the
+// request copy. Answers the reply of a version query (then nothing is to be
+// cut), else null; *length is the request's length.
+template <class Engine, class Phases>
+std::unique_ptr<char[]> StartRequest(Engine* engine, const char* text, ITranslationSink* sink,
+                                     COutputSink* outputSink, bool askOptions, int16_t* length) {
+  engine->outputSink = outputSink;
+  engine->sink = sink;
+  Phases::BeginRequest(engine);
+  if (askOptions) GetSinkOptionFlags(engine);
+  engine->firstWindow = 1;
+  CWordInfoMaps& maps = *engine->maps;
+  maps.cutShift = 0;
+  maps.carriedCount = 0;
+  maps.ResetPositions();
+  if (text == nullptr) text = "";
+  // The rest of a longer text is dropped.
+  *length = static_cast<int16_t>(strnlen(text, kRequestMax));
+  engine->callerText = text;
+  engine->callerLength = *length;
+  CopyRequest(engine, text, *length);
+  Phases::ResetWindowCounts(engine);
+  return AnswerVersionQuery(engine->inputCopy, *length);
+}
+
+// Sends a version query's reply.
+template <class Engine>
+void SendVersionReply(Engine* engine, const char* reply) {
+  EmitTranslation(engine, reply, static_cast<int16_t>(strnlen(reply, kVersionReplySize)));
 }
 
 }  // namespace window_loop
@@ -88,24 +128,9 @@ bool RunWindow(Engine* engine, const int16_t* length, int32_t* sent) {
 // through FatalStop.
 template <class Engine, class Phases>
 void TranslateWindows(Engine* engine, const char* text, ITranslationSink* sink, COutputSink* outputSink) {
-  engine->outputSink = outputSink;
-  engine->sink = sink;
-  Phases::BeginRequest(engine);
-  GetSinkOptionFlags(engine);
-  engine->firstWindow = 1;
-  CWordInfoMaps& maps = *engine->maps;
-  maps.cutShift = 0;
-  maps.carriedCount = 0;
-  maps.ResetPositions();
-  if (text == nullptr) text = "";
-  // The rest of a longer text is dropped.
-  const int16_t length = static_cast<int16_t>(strnlen(text, kRequestMax));
-  engine->callerText = text;
-  engine->callerLength = length;
-  window_loop::CopyRequest(engine, text, length);
-  Phases::ResetWindowCounts(engine);
-  if (auto reply = AnswerVersionQuery(engine->inputCopy, length)) {
-    EmitTranslation(engine, reply.get(), static_cast<int16_t>(strnlen(reply.get(), kVersionReplySize)));
+  int16_t length = 0;
+  if (auto reply = window_loop::StartRequest<Engine, Phases>(engine, text, sink, outputSink, true, &length)) {
+    window_loop::SendVersionReply(engine, reply.get());
     return;
   }
   Phases::PrepareWindows(engine, length);

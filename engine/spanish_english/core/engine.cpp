@@ -61,6 +61,10 @@ bool CEngine::BuildBuffers() {
 }
 
 CEngine::~CEngine() {
+  if (frontEngine != nullptr) {
+    ReleaseLookups(frontEngine);
+    delete frontEngine;
+  }
   delete[] inputCopy;
   delete tokenRecordWords;
   delete arrayBundle;
@@ -101,10 +105,18 @@ void AttachDictionary(CEngine* engine, IDictionaryBase* dictionary) {
 }
 
 void ReleaseDictionary(CEngine* engine) {
+  if (engine->frontEngine != nullptr) ReleaseLookups(engine->frontEngine);
   ReleaseAndClear(&engine->dictionary);
   ReleaseAndClear(&engine->lookup);
   ReleaseAndClear(&engine->lookup2);
   ReleaseAndClear(&engine->lookup3);
+}
+
+void ReleaseLookups(CEngine* engine) {
+  ReleaseAndClear(&engine->lookup);
+  ReleaseAndClear(&engine->lookup2);
+  ReleaseAndClear(&engine->lookup3);
+  engine->dictionary = nullptr;
 }
 
 }  // namespace es_en

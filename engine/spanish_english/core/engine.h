@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -209,6 +210,30 @@ class CEngine : public CEngineFrame {
   GroupSlot refusedComplement = {};
   int16_t lookupDepth = 0;  // LookUpToken calls active on this engine
   int16_t resolvingPos = 0;  // a clause-stage class resolution is running
+
+  // A batch of requests runs the window cut, the tokenizer and the lexical
+  // phase of its later windows on frontEngine (made on first use, owned here,
+  // over this engine's dictionary) on a thread of its own. The dictionary
+  // object serves one thread at a time: while a batch runs, both engines
+  // point dictionaryLock at one lock, and every dictionary call holds it.
+  CEngine* frontEngine = nullptr;
+  std::recursive_mutex* dictionaryLock = nullptr;
+};
+
+// Holds the engine's dictionary lock, when it has one, for its lifetime.
+class CDictionaryGuard {
+ public:
+  explicit CDictionaryGuard(const CEngine* engine) : lock_(engine->dictionaryLock) {
+    if (lock_ != nullptr) lock_->lock();
+  }
+  ~CDictionaryGuard() {
+    if (lock_ != nullptr) lock_->unlock();
+  }
+  CDictionaryGuard(const CDictionaryGuard&) = delete;
+  CDictionaryGuard& operator=(const CDictionaryGuard&) = delete;
+
+ private:
+  std::recursive_mutex* lock_;
 };
 
 // Creates an engine over `dictionary` (no reference is taken here). Null when
@@ -225,5 +250,10 @@ void AttachDictionary(CEngine* engine, IDictionaryBase* dictionary);
 // Releases the dictionary and the look-up interfaces held by the engine and
 // clears the fields, so a second call releases nothing.
 void ReleaseDictionary(CEngine* engine);
+
+// The same for the look-up interfaces only, of an engine over another
+// engine's dictionary (a front engine): the dictionary field is cleared
+// without a release.
+void ReleaseLookups(CEngine* engine);
 
 }  // namespace es_en

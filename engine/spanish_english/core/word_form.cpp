@@ -42,6 +42,7 @@ HRESULT GetDictionaryText(CEngine* engine, char* out, int16_t code, int16_t inde
   out[0] = 0;
   if (code <= 0 || index <= 0) return E_INVALIDARG;
   if (engine == nullptr || engine->dictionary == nullptr) return E_UNEXPECTED;
+  CDictionaryGuard guard(engine);
   HRESULT hr = engine->dictionary->GetDictionaryText(code, index, kDictTextMax, out);
   if (hr != S_OK) out[0] = 0;
   return hr;

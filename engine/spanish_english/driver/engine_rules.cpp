@@ -44,6 +44,8 @@ const EngineRules kRules = {
     TranslateTextObjects,
     TranslateTextW,
     ReselectVariants,
+    [](CEngineFrame* engine, int32_t count, const char* const* texts, ITranslationSink* const* sinks,
+       int32_t* done) { TranslateBatch(Se(engine), count, texts, sinks, done); },
 };
 
 }  // namespace

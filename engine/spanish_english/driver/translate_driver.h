@@ -3,6 +3,8 @@
 // the engine's phases.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/spanish_english/core/framework.h"
 
 namespace zelvo {
@@ -20,5 +22,14 @@ class CEngine;
 // allocated ends the request through FatalStop (E_OUTOFMEMORY at the module
 // boundary); per-window objects are freed on the way out.
 void TranslateText(CEngine* engine, const char* text, ITranslationSink* sink, COutputSink* outputSink);
+
+// TranslateText(texts[i], sinks[i], null) for i from 0 to count - 1 in that
+// order, *done counting the requests finished (a failure thrown belongs to
+// request *done). Unless the stages are traced or the weights may train, the
+// window cut, the tokenizer and the lexical phase run on a second engine of
+// this one (made on first use) on a thread of their own, ahead of the stages
+// after them: the output is the same.
+void TranslateBatch(CEngine* engine, int32_t count, const char* const* texts, ITranslationSink* const* sinks,
+                    int32_t* done);
 
 }  // namespace es_en

@@ -193,7 +193,10 @@ bool LookUpFindsNothing(CEngine* e, const char* token, DictEntryRecord* entry, i
                         int16_t* found, int16_t* dictNumber, int16_t* answeredNumber, int32_t* lookupFlags,
                         int32_t* resultIndex, bool windowClear) {
   if (!e->lookup2 || !token || token[0] == 0 || token[0] == ' ' || std::strchr(token, '{')) return false;
-  if (e->lookup2->HeadsNothing(token, 0, *dictNumber) != S_OK) return false;
+  {
+    CDictionaryGuard guard(e);
+    if (e->lookup2->HeadsNothing(token, 0, *dictNumber) != S_OK) return false;
+  }
   // What the look-up of such a key gives: nothing found over a window of
   // kPhraseWordMax slots, all cleared.
   entry->dictNumber = kNoDictionary;

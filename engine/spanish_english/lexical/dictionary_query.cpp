@@ -155,6 +155,7 @@ HRESULT ReadEntryObject(IDictionaryEntry* entry, EntryBlock* block) {
 
 HRESULT QueryDictionary(CEngine* e, const char* key, int32_t alternate, EntryBlock* word,
                         EntryBlock* phrase, int16_t* dictNumber, const QueryWindow* w) {
+  CDictionaryGuard guard(e);
   if (IsPlaceholderKey(key)) {
     if (w && w->found) *w->found = 0;
     return S_FALSE;
@@ -170,6 +171,7 @@ HRESULT QueryDictionary(CEngine* e, const char* key, int32_t alternate, EntryBlo
 HRESULT QueryDictionaryAlternate(CEngine* e, const char* key, int32_t alternate, EntryBlock* word,
                                  EntryBlock* phrase, int16_t* dictNumber, const QueryWindow* w) {
   if (alternate == 0) return S_FALSE;
+  CDictionaryGuard guard(e);
   if (e->lookup2) return QueryDictionary(e, key, alternate, word, phrase, dictNumber, w);
   word->headword[0] = phrase->headword[0] = 0;
   IDictionary* dictionary = nullptr;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,10 @@ namespace es_en {
 namespace {
 
 constexpr size_t kRequestMax = 32747;
+
+// The weights do not train in this process, as on the command line: so a
+// batch runs its windows' first stages on a thread of their own.
+const bool kNoTraining = setenv("ZELVO_POS_TRAINING", "0", 1) == 0;
 
 std::string Sentences(size_t atLeast) {
   std::string text;
@@ -120,6 +127,91 @@ TEST_F(TranslateDriverModuleTest, OptionFlagsAreAskedOnceAndAFailingAnswerIsHarm
   int asked = 0;
   for (const std::string& name : sink_.Names()) asked += name == "GetOptionFlags";
   EXPECT_EQ(asked, 1);
+}
+
+// A recording sink that may be asked from two threads: a batch asks the
+// questions of a later window while it sends an earlier one.
+class CLockedSink final : public ITranslationSink {
+ public:
+  HRESULT QueryInterface(REFIID iid, void** out) override { return Locked([&] { return inner.QueryInterface(iid, out); }); }
+  ULONG AddRef() override { return 1; }
+  ULONG Release() override { return 1; }
+  HRESULT PutTranslation(uint16_t length, const char* text) override {
+    return Locked([&] { return inner.PutTranslation(length, text); });
+  }
+  HRESULT PutSourceWord(const char* word, zelvo::CEngineFrame* engine) override {
+    return Locked([&] { return inner.PutSourceWord(word, engine); });
+  }
+  HRESULT GetReservedWordLength(const char* position, int16_t* length) override {
+    return Locked([&] { return inner.GetReservedWordLength(position, length); });
+  }
+  HRESULT GetReservedWordEntry(const char* text, char* entry) override {
+    return Locked([&] { return inner.GetReservedWordEntry(text, entry); });
+  }
+  HRESULT GetOptionFlags(int32_t* flags, int32_t reserved) override {
+    return Locked([&] { return inner.GetOptionFlags(flags, reserved); });
+  }
+  HRESULT PutWordOffsets(int32_t count, int32_t* values) override {
+    return Locked([&] { return inner.PutWordOffsets(count, values); });
+  }
+
+  zelvo::CRecordingSink inner;
+
+ private:
+  template <class Call>
+  HRESULT Locked(Call&& call) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    return call();
+  }
+  std::mutex mutex_;
+};
+
+// A batch gives every sink what Translate gives it, in the same order: the
+// long requests of several windows, the version query, the empty request, the
+// one cut at 32747 characters, twice over, so that the second round runs on
+// the engines the first one left.
+TEST_F(TranslateDriverModuleTest, ABatchGivesEachSinkWhatTranslateGives) {
+  const std::string requests[] = {
+      " " + Sentences(4000) + "   ", "#ZELVO-VERSI:0N-QUERY#", "", "Veo AZJQ0X y ZAJQ17X, ZQYW3Pcasa.",
+      "  hola  ", Sentences(kRequestMax + 500), "Buenos dias.", Sentences(2500)};
+  std::vector<const char*> texts;
+  for (int round = 0; round < 2; ++round)
+    for (const std::string& request : requests) texts.push_back(request.c_str());
+  std::vector<std::unique_ptr<CLockedSink>> batch;
+  std::vector<ITranslationSink*> sinks;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    batch.push_back(std::make_unique<CLockedSink>());
+    sinks.push_back(batch.back().get());
+  }
+  zelvo::ITranslatorBatch* batcher = nullptr;
+  ASSERT_EQ(translator_->QueryInterface(zelvo::IID_ITranslatorBatch, reinterpret_cast<void**>(&batcher)), S_OK);
+  ASSERT_EQ(batcher->TranslateBatch(int32_t(texts.size()), texts.data(), sinks.data()), S_OK);
+  batcher->Release();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    zelvo::CRecordingSink alone;
+    ASSERT_EQ(translator_->Translate(texts[i], &alone), S_OK);
+    const zelvo::CRecordingSink& got = batch[i]->inner;
+    EXPECT_EQ(got.translations, alone.translations) << i;
+    EXPECT_EQ(got.offsets, alone.offsets) << i;
+    EXPECT_EQ(got.sourceWords, alone.sourceWords) << i;
+    EXPECT_EQ(got.OutputNames(), alone.OutputNames()) << i;
+    EXPECT_EQ(got.calls.size(), alone.calls.size()) << i;
+  }
+}
+
+TEST_F(TranslateDriverModuleTest, ABatchRefusesMissingRequestsBeforeItTranslates) {
+  zelvo::ITranslatorBatch* batcher = nullptr;
+  ASSERT_EQ(translator_->QueryInterface(zelvo::IID_ITranslatorBatch, reinterpret_cast<void**>(&batcher)), S_OK);
+  const char* texts[] = {"Hola.", nullptr};
+  ITranslationSink* sinks[] = {&sink_, &sink_};
+  EXPECT_EQ(batcher->TranslateBatch(-1, texts, sinks), E_INVALIDARG);
+  EXPECT_EQ(batcher->TranslateBatch(1, nullptr, sinks), E_INVALIDARG);
+  EXPECT_EQ(batcher->TranslateBatch(2, texts, sinks), E_INVALIDARG);
+  EXPECT_TRUE(sink_.calls.empty());
+  EXPECT_EQ(batcher->TranslateBatch(0, nullptr, nullptr), S_OK);
+  EXPECT_EQ(batcher->TranslateBatch(1, texts, sinks), S_OK);
+  EXPECT_EQ(sink_.Text(), "Hola.");
+  batcher->Release();
 }
 
 }  // namespace
