@@ -77,8 +77,10 @@ run_thread_check() {
   TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/es_module_test --gtest_filter='*many_threads*'
   # A Spanish-to-English batch: its first stages on a second thread.
   TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/se_translate_driver_module_test --gtest_filter='*Batch*'
-  # The command line's translators, both directions, started while others translate.
-  TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/parallel_jobs_test --gtest_filter='ParallelJobsTest.ManyTranslators*'
+  # The command line's translators, both directions, started while others translate;
+  # and one translator handed all runs of a window at once (--jobs 1, and in this process).
+  TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/parallel_jobs_test \
+    --gtest_filter='ParallelJobsTest.ManyTranslators*:ParallelJobsTest.BatchRuns*'
 }
 
 case "${1:-}" in

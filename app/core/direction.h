@@ -12,7 +12,8 @@
 // bind.
 //
 // Ownership: the direction owns its templates and, while bound, one reference
-// to the engine and one to the database object, and the open engine module.
+// to the engine (and one to its batch interface, when it has one) and one to
+// the database object, and the open engine module.
 // One thread at a time: the program's window thread, or a worker it waits for.
 #pragma once
 
@@ -31,6 +32,7 @@ inline constexpr char16_t kDirectionsKey[] = u"Software\\Zelvo Labs\\Pocket Zelv
 
 namespace zelvo {
 struct ITranslator;
+struct ITranslatorBatch;
 }  // namespace zelvo
 struct IDictionaryBase;
 
@@ -104,6 +106,10 @@ class CDirection {
   // than it keeps pass through unchanged in their place
   // (text_placeholders.h). Unbound, only the separators come back.
   std::u16string Translate(std::u16string_view text);
+  // Off by default. On, the engine gets all runs of one Translate call in one
+  // batch (when it answers the batch interface), so it may start on a later
+  // run early; the output is the same.
+  void SetBatchRuns(bool on) { batchRuns_ = on; }
 
  private:
   void ReadTemplates(CRegistryKey& key);
@@ -115,14 +121,13 @@ class CDirection {
   bool CreateEngine(const CLSID& clsid);
   bool OpenDatabase();
   void DropRefusedTemplates(const std::vector<HRESULT>& results);
-  // One piece of a line (line_pieces.h), with its stand-ins and
-  // placeholders, appended to the output.
-  void TranslatePiece(std::u16string_view piece);
-  // The engine's translation of one run of engine-ready text.
-  std::u16string TranslateRun(std::u16string_view run);
+  // The engine's translation of each run of engine bytes (empty for a run
+  // without bytes): in one batch with batch runs on, else one call each.
+  std::vector<std::u16string> TranslateRuns(const std::vector<std::string>& runs);
 
   IDictionaryBase* database_ = nullptr;
   zelvo::ITranslator* engine_ = nullptr;
+  zelvo::ITranslatorBatch* batch_ = nullptr;  // the engine's batch interface, if it has one
   std::u16string subKey_;
   std::u16string path_;
   std::u16string prefix_;
@@ -133,7 +138,7 @@ class CDirection {
   uint32_t menuId_ = 0;
   int16_t currentTemplate_ = -1;
   std::vector<std::unique_ptr<CDirectionTemplate>> templates_;
-  std::u16string output_;
+  bool batchRuns_ = false;
 
   // Binding state that lives only while bound.
   bool hasOpenEx_ = false;

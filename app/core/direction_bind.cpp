@@ -138,6 +138,9 @@ bool CDirection::CreateEngine(const CLSID& clsid) {
   HRESULT hr = CreateComObjectFromDll(host, clsid, zelvo::IID_ITranslator, &object, &engineModule_, &why);
   if (FAILED(hr) || !object) return Fail("the engine module " + host + " does not load: " + why, hr);
   engine_ = static_cast<zelvo::ITranslator*>(object);
+  void* batch = nullptr;
+  if (SUCCEEDED(engine_->QueryInterface(zelvo::IID_ITranslatorBatch, &batch)) && batch)
+    batch_ = static_cast<zelvo::ITranslatorBatch*>(batch);
   return true;
 }
 
@@ -218,6 +221,8 @@ bool CDirection::BindSteps(bool checkFiles) {
 }
 
 void CDirection::Unbind() {
+  if (batch_) batch_->Release();
+  batch_ = nullptr;
   if (engine_) engine_->Release();
   engine_ = nullptr;
   if (database_) database_->Release();

@@ -28,16 +28,10 @@ std::vector<TextWindow> SplitIntoWindows(std::u16string_view text, size_t target
 
 namespace {
 
-// The translation of one window: one Translate call per paragraph, as the
-// single-translator path makes them.
+// The translation of one window: one Translate call, which copies the line
+// ends through, so a window gives what its paragraphs give one by one.
 std::string TranslateWindow(CDirection* direction, std::u16string_view window) {
-  std::string out;
-  while (!window.empty()) {
-    const size_t n = ParagraphLength(window);
-    out += platform::Utf16ToUtf8(direction->Translate(window.substr(0, n)));
-    window.remove_prefix(n);
-  }
-  return out;
+  return platform::Utf16ToUtf8(direction->Translate(window));
 }
 
 // The windows' translations as the workers finish them. A worker hands its

@@ -1,8 +1,9 @@
 // A long input translated on several translators at once: the text is cut
 // into windows of whole paragraphs, each window goes to the next free
-// translator, and the translations come back in input order. Each paragraph
-// is one Translate call, exactly as on one translator, so the output is the
-// same byte for byte as long as a translation depends on its paragraph only.
+// translator, and the translations come back in input order. Each window is
+// one Translate call, which translates each line on its own and copies the
+// line ends through, so the output is the same byte for byte as on one
+// translator as long as a translation depends on its paragraph only.
 #pragma once
 
 #include <cstddef>

@@ -25,12 +25,12 @@
 // The text comes from the files in order, or from standard input, and is
 // UTF-8; a line that is not is read as Windows-1252, with one warning naming
 // the first such line. Every input is read before anything is written; the
-// translation then goes to standard output paragraph by paragraph as each is
-// done, and each input ends its own line of output before the next (a named
-// file also at the end). With standard error
-// on a terminal and more than a megabyte of input, a progress line is kept
-// there. Errors go to standard error; the exit status is 1 for an error and 2
-// for a bad command line.
+// translation then goes to standard output in windows of whole paragraphs as
+// each is done, and each input ends its own line of output before the next
+// (a named file also at the end). With standard error on a terminal and more
+// than a megabyte of input, a progress line is kept there. Errors go to
+// standard error; the exit status is 1 for an error and 2 for a bad command
+// line.
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,6 +84,9 @@ constexpr size_t kProgressThreshold = 1 << 20;
 // and a window of this size some milliseconds, and the translators that
 // finish first wait for the last window at most that long.
 constexpr size_t kWindowChars = 1024;
+// Characters of one window on one translator: its runs go to the engine in
+// one batch, so the engine may start on the next run while it finishes one.
+constexpr size_t kBatchWindowChars = 16384;
 constexpr int kJobsMax = 256;
 
 struct Options {
@@ -397,9 +400,10 @@ void TranslateInputs(CTranslationKernel& kernel, size_t wanted, const std::vecto
   }
   const size_t useful = std::min(wanted, std::max<size_t>(mostWindows, 1));
   CTranslators translators(kernel.GetCurrentDirection(), useful);
-  // One translator writes each paragraph as it is done.
-  if (translators.Wanted() == 1)
-    for (size_t i = 0; i < inputs.size(); ++i) windows[i] = SplitIntoWindows(inputs[i].text, 1);
+  if (translators.Wanted() == 1) {
+    kernel.GetCurrentDirection()->SetBatchRuns(true);
+    for (size_t i = 0; i < inputs.size(); ++i) windows[i] = SplitIntoWindows(inputs[i].text, kBatchWindowChars);
+  }
   Progress progress(total, bytes);
   for (size_t i = 0; i < inputs.size(); ++i) {
     const Input& input = inputs[i];

@@ -1,7 +1,8 @@
 // A stand-in engine module: one translator class answering both engine class
 // ids. Initialize fails when the data folder holds a file "FAIL"; Translate
 // answers "<text>" unless a test hooks it, and ends the process on the text
-// "ABORT" as a crashing engine would.
+// "ABORT" as a crashing engine would. The batch interface logs its count and
+// translates each request as Translate does.
 #include <sys/stat.h>
 
 #include <atomic>
@@ -21,7 +22,9 @@ using zelvo::IHostPropertyBag;
 using zelvo::IHostTextObject;
 using zelvo::IID_ITranslator;
 using zelvo::ITranslationSink;
+using zelvo::IID_ITranslatorBatch;
 using zelvo::ITranslator;
+using zelvo::ITranslatorBatch;
 using zelvo::IWideTranslationSink;
 
 CCallLog g_log;
@@ -29,7 +32,7 @@ std::atomic<int> g_live{0};
 FakeTranslateHook g_hook = nullptr;
 void* g_hookContext = nullptr;
 
-class CFakeTranslator final : public ITranslator {
+class CFakeTranslator final : public ITranslator, public ITranslatorBatch {
  public:
   CFakeTranslator() { ++g_live; }
   ~CFakeTranslator() {
@@ -39,8 +42,12 @@ class CFakeTranslator final : public ITranslator {
   HRESULT QueryInterface(REFIID iid, void** out) override {
     if (!out) return E_POINTER;
     *out = nullptr;
-    if (iid != IID_IUnknown && iid != IID_ITranslator) return E_NOINTERFACE;
-    *out = static_cast<ITranslator*>(this);
+    if (iid == IID_ITranslatorBatch)
+      *out = static_cast<ITranslatorBatch*>(this);
+    else if (iid == IID_IUnknown || iid == IID_ITranslator)
+      *out = static_cast<ITranslator*>(this);
+    else
+      return E_NOINTERFACE;
     AddRef();
     return S_OK;
   }
@@ -63,6 +70,11 @@ class CFakeTranslator final : public ITranslator {
     if (std::string(text) == "ABORT") std::_Exit(3);
     std::string answer = std::string("<") + text + ">";
     return sink->PutTranslation(static_cast<uint16_t>(answer.size()), answer.c_str());
+  }
+  HRESULT TranslateBatch(int32_t count, const char* const* texts, ITranslationSink* const* sinks) override {
+    g_log += "TranslateBatch(" + std::to_string(count) + ")";
+    for (int32_t i = 0; i < count; ++i) Translate(texts[i], sinks[i]);
+    return S_OK;
   }
   HRESULT IsReady(int32_t*) override { return E_NOTIMPL; }
   HRESULT IsReady2(int32_t*) override { return E_NOTIMPL; }

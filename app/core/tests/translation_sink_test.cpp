@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/core/tests/host_fixture.h"
 #include "app/core/translation_kernel.h"
 #include "app/core/translation_sink.h"
@@ -212,6 +214,62 @@ TEST_F(DirectionTranslateTest, keeps_words_whole_whose_letters_the_engine_lacks)
   ASSERT_NE(se, nullptr);
   EXPECT_EQ(se->Translate(u"Kaucký y Dvořák, Kužel. Havířov's"), u"<Kaucký y Dvořák, Kužel. Havířov's>");
   EXPECT_EQ(runs_, (std::vector<std::string>{"Kaucky y Dvorak, Kuzel. Havirov's"}));
+}
+
+// With batch runs on, the runs of one call reach the engine in one batch:
+// the same runs in the same order, and the same output, as one call each.
+TEST_F(DirectionTranslateTest, batch_runs_give_what_one_call_per_run_gives) {
+  // A piece the placeholders make longer than the engine takes, cut at blanks.
+  std::u16string dashes;
+  for (int i = 0; i < 9000; ++i) dashes += u"x\u2014 ";
+  const std::u16string texts[] = {
+      u"uno\r\n\r\ndos\f",
+      u"  - El gato.\n\nUno.   Dos!\tTres?\r\nEl perro \U0001F415 come\u00b3.\n\u201cS\u00ed\u201d\n" + dashes +
+          u"\nKauck\u00fd y Dvo\u0159\u00e1k.",
+      std::u16string(u"El perro\0 come pan.", 19),
+      u"\r\n\n",
+  };
+  for (const char16_t* prefix : {u"SE", u"ES"}) {
+    CDirection* direction = Bind(prefix);
+    ASSERT_NE(direction, nullptr);
+    for (const std::u16string& text : texts) {
+      const std::string name = platform::Utf16ToUtf8(prefix) + " " + platform::Utf16ToUtf8(text.substr(0, 12));
+      Export<PFN_FakeReset>(EngineFile(prefix), "FakeReset")();
+      runs_.clear();
+      direction->SetBatchRuns(false);
+      const std::u16string each = direction->Translate(text);
+      const std::vector<std::string> eachRuns = runs_;
+      EXPECT_EQ(EngineLog(prefix), "") << name;
+      runs_.clear();
+      direction->SetBatchRuns(true);
+      EXPECT_TRUE(direction->Translate(text) == each) << name;  // the text is long to print
+      EXPECT_EQ(runs_, eachRuns) << name;
+      EXPECT_EQ(EngineLog(prefix), eachRuns.empty() ? "" : "TranslateBatch(" + std::to_string(eachRuns.size()) + ")")
+          << name;
+    }
+  }
+  // The cut piece went in several runs and came back whole.
+  CDirection* se = Bind(u"SE");
+  ASSERT_NE(se, nullptr);
+  runs_.clear();
+  const std::u16string translated = se->Translate(dashes);
+  EXPECT_GE(runs_.size(), 3u);
+  EXPECT_EQ(std::count(translated.begin(), translated.end(), u'\u2014'), 9000);
+}
+
+// A further translator asks for the batch interface at its own bind.
+TEST_F(DirectionTranslateTest, a_further_translator_batches_its_runs_too) {
+  CDirection* se = Bind(u"SE");
+  ASSERT_NE(se, nullptr);
+  CDirection further;
+  ASSERT_TRUE(further.BindAs(*se)) << further.GetBindError();
+  Export<PFN_FakeReset>(EngineFile(u"SE"), "FakeReset")();
+  further.SetBatchRuns(true);
+  EXPECT_EQ(further.Translate(u"Uno.  Dos.\nTres."), u"<Uno.>  <Dos.>\n<Tres.>");
+  EXPECT_EQ(EngineLog(u"SE"), "TranslateBatch(3)");
+  further.Unbind();
+  further.SetBatchRuns(true);
+  EXPECT_EQ(further.Translate(u"Uno.\n"), u"\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Long texts on several translators: windows of whole paragraphs, the same
 // output as on one translator, and a translating run that writes nothing to
-// the device root.
+// the device root; on one translator the runs of a window go to the engine
+// in one batch, with the same output.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/core/translation_kernel.h"
+#include "platform/device/device.h"
+#include "platform/registry/registry.h"
+#include "platform/text/utf.h"
+#include "tools/translate/input_text.h"
 #include "tools/translate/parallel_windows.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +108,52 @@ TEST_F(ParallelJobsTest, ManyTranslatorsGiveTheOutputOfOneAndWriteNothing) {
   EXPECT_EQ(Slurp(registry), before);
   EXPECT_EQ(fs::last_write_time(registry), time);
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(device_), fs::directory_iterator{}), listing);
+}
+
+// In one process with the real engines: a text of many paragraphs gives the
+// same with batch runs on as with one engine call per run, and the same as
+// its paragraphs one by one, in both directions.
+TEST_F(ParallelJobsTest, BatchRunsGiveTheOutputOfOneCallPerRun) {
+  std::string error;
+  ASSERT_TRUE(platform::AttachDevice(device_, false, &error)) << error;
+  ASSERT_TRUE(platform::AttachDeviceRegistry(*platform::CurrentDevice(), &error)) << error;
+  CTranslationKernel kernel;
+  ASSERT_TRUE(kernel.Init());
+  ASSERT_EQ(kernel.GetCount(), 2);
+  for (int16_t index = 0; index < kernel.GetCount(); ++index) {
+    const DWORD dirId = kernel.GetDirID(index);
+    const std::string prose = Slurp(dirId == 0x00010020 ? ZELVO_PROSE_TEXT : ZELVO_PROSE_TEXT_EN);
+    ASSERT_FALSE(prose.empty());
+    // Blank lines and CR LF between the paragraphs, and a line of stand-ins
+    // and placeholders.
+    const std::u16string paragraphs = platform::Utf8ToUtf16(prose);
+    std::u16string text;
+    for (std::u16string_view rest = paragraphs; !rest.empty();) {
+      const size_t n = ParagraphLength(rest);
+      const std::u16string_view line = rest.substr(0, n);
+      text += line.substr(0, line.find_last_not_of(u"\r\n") + 1);
+      text += u"\r\n\r\n";
+      rest.remove_prefix(n);
+    }
+    text += u"Dvo\u0159\u00e1k \u2014 \u201cS\u00ed\u201d \U0001F415.\n\n  - Kauck\u00fd.";
+    ASSERT_TRUE(kernel.SelectDirection(index)) << kernel.GetDirection(index)->GetBindError();
+    CDirection* direction = kernel.GetCurrentDirection();
+    direction->SetBatchRuns(false);
+    const std::u16string each = direction->Translate(text);
+    std::u16string byParagraph;
+    for (std::u16string_view rest = text; !rest.empty();) {
+      const size_t n = ParagraphLength(rest);
+      byParagraph += direction->Translate(rest.substr(0, n));
+      rest.remove_prefix(n);
+    }
+    EXPECT_EQ(platform::Utf16ToUtf8(byParagraph), platform::Utf16ToUtf8(each)) << dirId;
+    direction->SetBatchRuns(true);
+    EXPECT_EQ(platform::Utf16ToUtf8(direction->Translate(text)), platform::Utf16ToUtf8(each)) << dirId;
+    EXPECT_GT(each.size(), text.size() / 2) << dirId;
+  }
+  kernel.Shutdown();
+  platform::DetachDeviceRegistry();
+  platform::DetachDevice();
 }
 
 TEST_F(ParallelJobsTest, RefusesABadJobCount) {

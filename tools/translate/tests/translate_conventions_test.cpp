@@ -168,12 +168,21 @@ TEST_F(TranslateConventionsTest, keeps_the_text_after_a_nul_byte) {
   EXPECT_EQ(r.out, std::string("<El perro>\0 <come pan.>\n", 24));  // the blank is the line's layout
 }
 
-TEST_F(TranslateConventionsTest, writes_each_paragraph_as_it_is_done) {
-  // The stand-in engine ends the process at "ABORT": what came before it is
-  // already out.
-  Result r = Translate("", "uno\n\ndos\nABORT\ntres\n");
+TEST_F(TranslateConventionsTest, writes_each_window_of_paragraphs_as_it_is_done) {
+  // The stand-in engine ends the process at "ABORT": on one translator the
+  // windows of whole paragraphs before it are already out.
+  const std::string line = std::string(999, 'a');
+  std::string input;
+  for (int i = 0; i < 40; ++i) input += line + "\n";
+  Result r = Translate("--jobs 1", input + "ABORT\ntres\n");
   EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.out, "<uno>\n\n<dos>\n");
+  const std::string done = "<" + line + ">\n";
+  const size_t lines = r.out.size() / done.size();
+  EXPECT_GT(lines, 0u);
+  EXPECT_LT(lines, 40u);
+  std::string expected;
+  for (size_t i = 0; i < lines; ++i) expected += done;
+  EXPECT_EQ(r.out, expected);
 }
 
 TEST_F(TranslateConventionsTest, shows_progress_on_a_terminal_for_a_long_input) {
