@@ -31,6 +31,7 @@
 // than a megabyte of input, a progress line is kept there. Errors go to
 // standard error; the exit status is 1 for an error and 2 for a bad command
 // line.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -401,6 +402,10 @@ void TranslateInputs(CTranslationKernel& kernel, size_t wanted, const std::vecto
   const size_t useful = std::min(wanted, std::max<size_t>(mostWindows, 1));
   CTranslators translators(kernel.GetCurrentDirection(), useful);
   if (translators.Wanted() == 1) {
+    // The engine may hand a window's words from one thread to another: with
+    // one malloc arena they are freed without crossing arenas, and the
+    // process keeps less memory.
+    mallopt(M_ARENA_MAX, 1);
     kernel.GetCurrentDirection()->SetBatchRuns(true);
     for (size_t i = 0; i < inputs.size(); ++i) windows[i] = SplitIntoWindows(inputs[i].text, kBatchWindowChars);
   }

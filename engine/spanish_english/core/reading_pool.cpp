@@ -46,7 +46,22 @@ void KeepOrDelete(Kept& kept, void* block) {
   if (block != nullptr && !Keep(kept, block)) ::operator delete(block);
 }
 
+template <class Kept>
+void MoveBlocks(Kept& from, Kept& to, int keepShare) {
+  constexpr int kBound = sizeof from.blocks / sizeof from.blocks[0];
+  const int keep = keepShare > 0 ? kBound / keepShare : 0;
+  while (from.count > keep && to.count < kBound) to.blocks[to.count++] = from.blocks[--from.count];
+}
+
 }  // namespace
+
+void CReadingPool::MoveKept(CReadingPool* to, int keepShare) {
+  MoveBlocks(readings_, to->readings_, keepShare);
+  MoveBlocks(words_, to->words_, keepShare);
+  MoveBlocks(slots_, to->slots_, keepShare);
+  MoveBlocks(translations_, to->translations_, keepShare);
+  for (int i = 0; i < kFrameListSizes; ++i) MoveBlocks(frameLists_[i], to->frameLists_[i], keepShare);
+}
 
 CReadingPool::~CReadingPool() {
   for (int i = 0; i < readings_.count; ++i) ::operator delete(readings_.blocks[i]);

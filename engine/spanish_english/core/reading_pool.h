@@ -50,6 +50,10 @@ class CReadingPool {
   void ReleaseFrameList(void* block, size_t bytes);
 
   int KeptCount() const { return readings_.count; }
+  // Hands kept blocks of every kind to `to` while `to` has room and this pool
+  // keeps more than 1/keepShare of its bound for the kind (0: all go). For
+  // pools whose threads take turns: a batch's two engines.
+  void MoveKept(CReadingPool* to, int keepShare);
 
  private:
   template <int N>

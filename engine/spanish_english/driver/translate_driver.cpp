@@ -178,9 +178,10 @@ class CWorkQueue {
 
   // A used window, or a new one shaped like `shape`; null when the back
   // stages have stopped.
-  std::unique_ptr<CWindowWork> TakeFree(const CWordInfoTable& shape) {
+  std::unique_ptr<CWindowWork> TakeFree(const CWordInfoTable& shape, CReadingPool* pool) {
     {
       std::unique_lock<std::mutex> lock(mutex_);
+      transit_.MoveKept(pool, 0);
       changed_.wait(lock, [this] { return stopped_ || works_.size() < kLookahead; });
       if (stopped_) return nullptr;
       if (!free_.empty()) {
@@ -216,6 +217,12 @@ class CWorkQueue {
     std::lock_guard<std::mutex> lock(mutex_);
     free_.push_back(std::move(work));
   }
+  // The readings of a window are made by the front engine and freed by the
+  // back: half the blocks the back engine's pool keeps go back to the front.
+  void GiveBack(CReadingPool* pool) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pool->MoveKept(&transit_, 2);
+  }
   void Finish(std::exception_ptr failure) {
     std::lock_guard<std::mutex> lock(mutex_);
     finished_ = true;
@@ -233,6 +240,7 @@ class CWorkQueue {
   std::condition_variable changed_;
   std::deque<std::unique_ptr<CWindowWork>> works_;
   std::vector<std::unique_ptr<CWindowWork>> free_;
+  CReadingPool transit_;  // blocks from the back engine's pool to the front's
   bool finished_ = false;
   bool stopped_ = false;
   std::exception_ptr failure_;
@@ -260,7 +268,7 @@ void RunFrontWindows(CEngine* front, int32_t count, const char* const* texts, IT
       GetSinkOptionFlags(front);
       CSentencePhases::PrepareWindows(front, length);
       do {
-        std::unique_ptr<CWindowWork> work = queue->TakeFree(front->wordInfo);
+        std::unique_ptr<CWindowWork> work = queue->TakeFree(front->wordInfo, &front->readingPool);
         if (work == nullptr) {  // the back stages stopped
           queue->Finish(nullptr);
           return;
@@ -386,6 +394,7 @@ bool TranslateOverlapped(CEngine* engine, CEngine* front, int32_t count, const c
       TakeWork(engine, work.get());
       queue.GiveBack(std::move(work));
       RunBackStages(engine);
+      queue.GiveBack(&engine->readingPool);
       window_loop::SendWindow<CEngine, CSentencePhases>(engine, &sent);
     } while (engine->endOfInput == 0);
   }

@@ -39,6 +39,20 @@ TEST(ReadingPoolTest, KeepsAtMostItsBoundAndReusesTheLastBlock) {
   EXPECT_EQ(pool.KeptCount(), CReadingPool::kKept);
 }
 
+// Blocks move between pools up to the receiver's bound; with a share the
+// giver keeps that part of its own bound.
+TEST(ReadingPoolTest, KeptBlocksMoveToAnotherPool) {
+  CReadingPool from, transit, to;
+  for (int i = 0; i < CReadingPool::kKept; ++i) from.Release(::operator new(sizeof(CHomonym)));
+  from.MoveKept(&transit, 2);
+  EXPECT_EQ(from.KeptCount(), CReadingPool::kKept / 2);
+  EXPECT_EQ(transit.KeptCount(), CReadingPool::kKept / 2);
+  for (int i = 0; i < CReadingPool::kKept - 1; ++i) to.Release(::operator new(sizeof(CHomonym)));
+  transit.MoveKept(&to, 0);
+  EXPECT_EQ(to.KeptCount(), CReadingPool::kKept);
+  EXPECT_EQ(transit.KeptCount(), CReadingPool::kKept / 2 - 1);
+}
+
 TEST(ReadingPoolTest, WordsTakeTheirReadingsFromThePoolAndGiveThemBack) {
   CReadingPool pool;
   auto word = WordOf(3, &pool);
