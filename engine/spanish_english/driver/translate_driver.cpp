@@ -145,6 +145,19 @@ struct CWindowWork {
   char sentenceMark = 0;  // the grammar code the lexical phase gives record 0
 };
 
+// The window values the back stages read of the front stages (the engine
+// and a window name them alike).
+template <class From, class To>
+void CopyWindowValues(const From& from, To* to) {
+  to->optionFlags = from.optionFlags;
+  to->accentsPresent = from.accentsPresent;
+  to->leadingBlanks = from.leadingBlanks;
+  to->trailingBlanks = from.trailingBlanks;
+  to->endOfInput = from.endOfInput;
+  to->wordCount = from.wordCount;
+  to->initialCapital = from.initialCapital;
+}
+
 // The front engine's sink: the host answers the questions; the source words
 // wait with their window until its back stages run.
 class CFrontSink final : public ITranslationSink {
@@ -283,13 +296,7 @@ void RunFrontWindows(CEngine* front, int32_t count, const char* const* texts, IT
         work->sentence = front->sentence;
         front->sentence = nullptr;
         CopyWindowTable(front->wordInfo, &work->table);
-        work->optionFlags = front->optionFlags;
-        work->accentsPresent = front->accentsPresent;
-        work->leadingBlanks = front->leadingBlanks;
-        work->trailingBlanks = front->trailingBlanks;
-        work->endOfInput = front->endOfInput;
-        work->wordCount = front->wordCount;
-        work->initialCapital = front->initialCapital;
+        CopyWindowValues(*front, work.get());
         work->sentenceMark = front->outputWords[0].grammarCode[0];
         front->firstWindow = 0;  // as the back stages' output assembly leaves it
         queue->Push(std::move(work));
@@ -306,13 +313,7 @@ void RunFrontWindows(CEngine* front, int32_t count, const char* const* texts, IT
 // source words.
 void TakeWork(CEngine* engine, CWindowWork* work) {
   CopyWindowTable(work->table, &engine->wordInfo);
-  engine->optionFlags = work->optionFlags;
-  engine->accentsPresent = work->accentsPresent;
-  engine->leadingBlanks = work->leadingBlanks;
-  engine->trailingBlanks = work->trailingBlanks;
-  engine->endOfInput = work->endOfInput;
-  engine->wordCount = work->wordCount;
-  engine->initialCapital = work->initialCapital;
+  CopyWindowValues(*work, engine);
   engine->outputWords[0].grammarCode[0] = work->sentenceMark;
   CSentence* sentence = work->sentence;
   work->sentence = nullptr;
