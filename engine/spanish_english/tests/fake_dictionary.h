@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "platform/zelvoldb/dictionary_interfaces.h"
@@ -44,6 +45,8 @@ class CFakeDictionary final : public IDictionaryLookup {
     return E_NOTIMPL;
   }
   HRESULT LookUp(const char* key, int32_t, DictShortEntry* word, DictShortEntry*, int16_t* number) override {
+    if (!breaksOn.empty() && std::strncmp(key, breaksOn.c_str(), breaksOn.size()) == 0)
+      throw std::runtime_error("the dictionary broke");
     if (known.count(key) == 0) return S_FALSE;
     std::strncpy(word->headword, key, sizeof word->headword - 1);
     *number = 0;
@@ -70,6 +73,7 @@ class CFakeDictionary final : public IDictionaryLookup {
   int refs = 0;
   bool flexFails = false;
   std::set<std::string> known = {"casa", "perro"};
+  std::string breaksOn;  // the start of keys whose look-up fails the request (throws)
 
  private:
   bool offersLookup_;

@@ -199,6 +199,31 @@ TEST_F(TranslateDriverModuleTest, ABatchGivesEachSinkWhatTranslateGives) {
   }
 }
 
+// A request that fails in its first stages fails alone: the requests before
+// and after it are translated, and the next batch runs as before.
+TEST_F(TranslateDriverModuleTest, ABatchGoesOnAfterAFailedRequest) {
+  zelvo::ITranslatorBatch* batcher = nullptr;
+  ASSERT_EQ(translator_->QueryInterface(zelvo::IID_ITranslatorBatch, reinterpret_cast<void**>(&batcher)), S_OK);
+  dictionary_.breaksOn = "zzz";
+  const std::string first = Sentences(3000);
+  const char* texts[] = {first.c_str(), "Veo zzz.", "Buenos dias.", "  hola  "};
+  for (int round = 0; round < 2; ++round) {
+    CLockedSink sinks[4];
+    ITranslationSink* pointers[] = {&sinks[0], &sinks[1], &sinks[2], &sinks[3]};
+    EXPECT_EQ(batcher->TranslateBatch(4, texts, pointers), E_FAIL) << round;
+    EXPECT_EQ(sinks[0].inner.Text(), first);
+    EXPECT_TRUE(sinks[1].inner.translations.empty());
+    EXPECT_EQ(sinks[2].inner.Text(), "Buenos dias.");
+    EXPECT_EQ(sinks[3].inner.Text(), "  hola  ");
+  }
+  dictionary_.breaksOn.clear();
+  CLockedSink sinks[2];
+  ITranslationSink* pointers[] = {&sinks[0], &sinks[1]};
+  EXPECT_EQ(batcher->TranslateBatch(2, texts + 1, pointers), S_OK);
+  EXPECT_EQ(sinks[0].inner.Text(), "Veo zzz.");
+  batcher->Release();
+}
+
 TEST_F(TranslateDriverModuleTest, ABatchRefusesMissingRequestsBeforeItTranslates) {
   zelvo::ITranslatorBatch* batcher = nullptr;
   ASSERT_EQ(translator_->QueryInterface(zelvo::IID_ITranslatorBatch, reinterpret_cast<void**>(&batcher)), S_OK);
