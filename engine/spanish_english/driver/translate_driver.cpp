@@ -137,6 +137,8 @@ struct CWindowWork {
   std::vector<std::string> sourceWords;  // reported by the front stages
   int32_t optionFlags = 0;
   int32_t accentsPresent = 0;
+  int32_t mixedClassesLeft = 0;
+  int32_t classRulesLocked = 0;
   int16_t leadingBlanks = 0;
   int16_t trailingBlanks = 0;
   int16_t endOfInput = 0;
@@ -156,6 +158,10 @@ void CopyWindowValues(const From& from, To* to) {
   to->endOfInput = from.endOfInput;
   to->wordCount = from.wordCount;
   to->initialCapital = from.initialCapital;
+  // Class resolution in the clause stages reads what the lexical phase's
+  // passes left.
+  to->mixedClassesLeft = from.mixedClassesLeft;
+  to->classRulesLocked = from.classRulesLocked;
 }
 
 // The front engine's sink: the host answers the questions; the source words
