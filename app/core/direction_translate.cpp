@@ -2,7 +2,6 @@
 // cuts the text into the output's parts and the engine's runs, the runs are
 // translated (in one batch, or one call each), and the parts are put together.
 #include <algorithm>
-#include <climits>
 #include <deque>
 #include <optional>
 #include <string>
@@ -172,11 +171,7 @@ std::vector<std::u16string> CDirection::TranslateRuns(const std::vector<std::str
     sinkOf.push_back(&sinks.back());
     runOf.push_back(i);
   }
-  for (size_t at = 0; at < texts.size();) {
-    const size_t count = std::min<size_t>(texts.size() - at, INT32_MAX);
-    batch_->TranslateBatch(static_cast<int32_t>(count), texts.data() + at, sinkOf.data() + at);
-    at += count;
-  }
+  if (!texts.empty()) batch_->TranslateBatch(static_cast<int32_t>(texts.size()), texts.data(), sinkOf.data());
   for (size_t k = 0; k < runOf.size(); ++k) translations[runOf[k]] = sinks[k].GetOutput();
   return translations;
 }

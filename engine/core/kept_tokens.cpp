@@ -18,7 +18,6 @@ constexpr CCharSet kClosingMarks("\"')]}>.,;:!?\xAF");
 constexpr CCharSet kMailSigns("._-+");
 constexpr CCharSet kPathSigns("/\\.-_~:");
 
-bool In(const CCharSet& set, char c) { return set.Has(c); }
 bool IsLetter(char c) { return (CharClassOf(c) & (CHAR_LOWER | CHAR_UPPER)) != 0; }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetterOrDigit(char c) { return IsLetter(c) || IsAsciiDigit(c); }
@@ -48,7 +47,7 @@ bool IsMailAddress(const char* text, int length) {
     const char c = text[i];
     if (i == a) continue;
     if (c == '@') return false;
-    if (!IsLetterOrDigit(c) && !In(kMailSigns, c)) return false;
+    if (!IsLetterOrDigit(c) && !kMailSigns.Has(c)) return false;
     if (i > a + 1 && c == '.' && i + 1 < length) dot = true;
   }
   return dot;
@@ -60,7 +59,7 @@ bool IsPath(const char* text, int length) {
   for (int i = 0; i < length; ++i) {
     const char c = text[i];
     if (c == '/' || c == '\\') ++slashes;
-    if (!IsLetterOrDigit(c) && !In(kPathSigns, c)) return false;
+    if (!IsLetterOrDigit(c) && !kPathSigns.Has(c)) return false;
   }
   if (length >= 3 && IsLetter(text[0]) && text[1] == ':' && text[2] == '\\') return true;
   if (StartsWithNoCase(text, length, "~/") || StartsWithNoCase(text, length, "./") ||
@@ -134,8 +133,8 @@ bool FindKeptToken(const char* text, int start, int end, int* keptStart, int* ke
   // A tag that touches the token ends it.
   for (int i = s + 1; i < e; ++i)
     if (text[i] == '<' && TagLengthAt(text + i, e - i) > 0) e = i;
-  while (s < e && In(kOpeningMarks, text[s])) ++s;
-  while (e > s && In(kClosingMarks, text[e - 1])) --e;
+  while (s < e && kOpeningMarks.Has(text[s])) ++s;
+  while (e > s && kClosingMarks.Has(text[e - 1])) --e;
   // A web address keeps a closing slash; a path its leading dot.
   if (!IsKeptToken(text + s, e - s)) return false;
   *keptStart = s;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "engine/spanish_english/core/framework.h"
 #include "engine/spanish_english/core/words.h"
@@ -45,6 +46,25 @@ CWordInfoTable::CWordInfoTable(int32_t positions, int32_t words, int32_t spans)
 }
 
 CWordInfoTable::~CWordInfoTable() { FreeStorage(); }
+
+void CWordInfoTable::CopyWindow(const CWordInfoTable& from) {
+  const size_t n = size_t(std::max(from.writtenEnd, writtenEnd));
+  for (auto [source, target] : {std::pair{from.startMap, startMap}, std::pair{from.endMap, endMap},
+                                std::pair{from.startMap2, startMap2}, std::pair{from.endMap2, endMap2}})
+    std::memcpy(target, source, n * sizeof(int32_t));
+  mappedCount = from.mappedCount;
+  cutShift = from.cutShift;
+  carriedCount = from.carriedCount;
+  writtenEnd = from.writtenEnd;
+  for (int i = 0; i < from.recordCount; ++i) records[i] = from.records[i];
+  recordCount = from.recordCount;
+  for (int i = 0; i < from.outputCount; ++i) {
+    outputRecords[i] = from.outputRecords[i];
+    targetSpans[i] = from.targetSpans[i];
+    outputValues[i] = from.outputValues[i];
+  }
+  outputCount = from.outputCount;
+}
 
 void CWordInfoTable::FreeStorage() {
   // The records' destructors free their slot strings.

@@ -164,6 +164,9 @@ class CWordInfoTable final : public CWordInfoMaps {
   // Output span index; out of range: zeros and dictNumber -2.
   void GetOutputRecord(int32_t index, OutputSpanInfo* out) const;
   char GetOutputSlotChar(int32_t index, int slot) const;
+  // The position maps, word records and output spans of `from`'s window, a
+  // table of the same sizes (a window handed to another engine).
+  void CopyWindow(const CWordInfoTable& from);
   void GetOutputSpan(int32_t index, int32_t* sourceStart, int32_t* sourceLength,
                      int32_t* targetStart, int32_t* targetLength, int16_t* dictNumber) const override;
   int32_t OutputItemCount() const override { return outputCount; }

@@ -126,6 +126,18 @@ void CWordArray::DeleteItem(CWord* item) {
 
 void CSentence::DeleteItem(CWordSlot* item) { DeleteToPool<&CReadingPool::ReleaseSlot>(pool, item); }
 
+void CSentence::UsePool(CReadingPool* to) {
+  pool = to;
+  for (int i = 0; i < Count(); ++i) {
+    CWordSlot* slot = GetAt(i);
+    for (int j = 0; j < slot->Count(); ++j) {
+      CHomonymList& readings = slot->GetAt(j)->homonyms;
+      readings.pool = to;
+      for (int k = 0; k < readings.Count(); ++k) readings.GetAt(k)->pool = to;
+    }
+  }
+}
+
 int CWordList::RemoveWord(int i) {
   CWord* word = Get(i);
   if (word == nullptr) return 0;

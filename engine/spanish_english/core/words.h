@@ -405,6 +405,10 @@ class CSentence : public CItemList<CWordSlot> {
   void DeleteItem(CWordSlot* item) override;
 
   int MoveListItem(int from, int to) { return MoveItem(from, to); }
+  // The positions, words and readings (with their translations and frame
+  // lists) go back to `pool` from now on: the sentence moved to another
+  // engine.
+  void UsePool(CReadingPool* pool);
 
   OutputWord* outputWords;
   CReadingPool* pool;  // the engine's; it outlives the sentence

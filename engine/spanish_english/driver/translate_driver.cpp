@@ -2,7 +2,6 @@
 // over this engine's phases, in the order they run for each window.
 #include "engine/spanish_english/driver/translate_driver.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -105,27 +104,6 @@ struct CSentencePhases {
 // the next front stages read (firstWindow) the front engine sets itself. The
 // weights' training writes rows the front stages read, so a batch runs as one
 // request after another whenever training may run.
-
-// Copies the position maps, the word records and the output spans of a
-// window from one table to another of the same sizes.
-void CopyWindowTable(const CWordInfoTable& from, CWordInfoTable* to) {
-  const size_t n = size_t(std::max(from.writtenEnd, to->writtenEnd));
-  for (auto [source, target] : {std::pair{from.startMap, to->startMap}, std::pair{from.endMap, to->endMap},
-                                std::pair{from.startMap2, to->startMap2}, std::pair{from.endMap2, to->endMap2}})
-    std::memcpy(target, source, n * sizeof(int32_t));
-  to->mappedCount = from.mappedCount;
-  to->cutShift = from.cutShift;
-  to->carriedCount = from.carriedCount;
-  to->writtenEnd = from.writtenEnd;
-  for (int i = 0; i < from.recordCount; ++i) to->records[i] = from.records[i];
-  to->recordCount = from.recordCount;
-  for (int i = 0; i < from.outputCount; ++i) {
-    to->outputRecords[i] = from.outputRecords[i];
-    to->targetSpans[i] = from.targetSpans[i];
-    to->outputValues[i] = from.outputValues[i];
-  }
-  to->outputCount = from.outputCount;
-}
 
 // One window after its front stages.
 struct CWindowWork {
@@ -301,7 +279,7 @@ void RunFrontWindows(CEngine* front, int32_t count, const char* const* texts, IT
         sink.words = nullptr;
         work->sentence = front->sentence;
         front->sentence = nullptr;
-        CopyWindowTable(front->wordInfo, &work->table);
+        work->table.CopyWindow(front->wordInfo);
         CopyWindowValues(*front, work.get());
         work->sentenceMark = front->outputWords[0].grammarCode[0];
         front->firstWindow = 0;  // as the back stages' output assembly leaves it
@@ -318,22 +296,14 @@ void RunFrontWindows(CEngine* front, int32_t count, const char* const* texts, IT
 // words and readings now go back to this engine's pool), its values and its
 // source words.
 void TakeWork(CEngine* engine, CWindowWork* work) {
-  CopyWindowTable(work->table, &engine->wordInfo);
+  engine->wordInfo.CopyWindow(work->table);
   CopyWindowValues(*work, engine);
   engine->outputWords[0].grammarCode[0] = work->sentenceMark;
   CSentence* sentence = work->sentence;
   work->sentence = nullptr;
   engine->sentence = sentence;
   sentence->outputWords = engine->outputWords;
-  sentence->pool = &engine->readingPool;
-  for (int i = 0; i < sentence->Count(); ++i) {
-    CWordSlot* slot = sentence->GetAt(i);
-    for (int j = 0; j < slot->Count(); ++j) {
-      CHomonymList& readings = slot->GetAt(j)->homonyms;
-      readings.pool = &engine->readingPool;
-      for (int k = 0; k < readings.Count(); ++k) readings.GetAt(k)->pool = &engine->readingPool;
-    }
-  }
+  sentence->UsePool(&engine->readingPool);
   for (const std::string& word : work->sourceWords) NotifySourceWord(engine, word.c_str());
 }
 
